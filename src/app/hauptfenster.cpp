@@ -1,0 +1,231 @@
+// The main window: creation with the screen geometry and the static tables,
+// the hook before dispatch (mouse throttle and shortcuts), the logo and
+// start-menu messages, the orderly shutdown and the options write-back.
+#include "app/hauptfenster.h"
+
+#include "app/nachrichten.h"
+#include "app/spiel_app.h"
+#include "app/spiel_daten.h"
+#include "app/stamm_daten.h"
+#include "landscape/landschaft.h"
+#include "mapview/spiel_feld.h"
+#include "panel/haupt_dialog.h"
+#include "platform/gdi.h"
+#include "platform/system.h"
+#include "vehicles/fahrzeug_liste.h"
+
+CWnd* fs_verkauf = nullptr;
+CWnd* fs_fahrplan_neu = nullptr;
+CWnd* gen_fortschritt = nullptr;
+
+namespace {
+
+// A screen is told to close itself by the command of its own cancel or OK
+// button; one without a window is simply deleted.
+void schliesse_bildschirm(CWnd*& fs, UINT befehl) {
+    if (fs == nullptr) return;
+    if (fs->GetSafeHwnd() != nullptr) {
+        fs->SendMessage(WM_COMMAND, befehl, 0);
+    } else {
+        delete fs;
+        fs = nullptr;
+    }
+}
+
+}  // namespace
+
+HAUPTFENSTER::HAUPTFENSTER() {
+    haupt_dialog = nullptr;
+    gen_fortschritt = nullptr;
+    fs_verkauf = nullptr;
+    fs_fahrplan_neu = nullptr;
+    ClipCursor(nullptr);
+
+    SPIEL_DATEN& d = *spiel_daten;
+    d.bildschirm_breite = GetSystemMetrics(SM_CXSCREEN);
+    d.bildschirm_hoehe = GetSystemMetrics(SM_CYSCREEN);
+    if (d.bildschirm_breite >= 1024 && d.bildschirm_hoehe >= 768) {
+        d.bildschirm_breite = 1024;
+        d.bildschirm_hoehe = 768;
+    } else if (d.bildschirm_breite >= 800 && d.bildschirm_hoehe >= 600) {
+        // A size between the supported ones uses the largest that fits.
+        d.bildschirm_breite = 800;
+        d.bildschirm_hoehe = 600;
+    } else {
+        d.bildschirm_breite = 640;
+        d.bildschirm_hoehe = 480;
+    }
+    d.bildschirm_links = 0;
+    d.bildschirm_oben = 0;
+
+    CreateEx(WS_EX_TOPMOST, nullptr, "Der Montanor", WS_POPUP | WS_CHILD | WS_VISIBLE | WS_BORDER,
+             d.bildschirm_links, d.bildschirm_oben, d.bildschirm_breite + d.bildschirm_links,
+             d.bildschirm_hoehe + d.bildschirm_oben, nullptr);
+}
+
+int HAUPTFENSTER::OnCreate(CREATESTRUCT* cs) {
+    if (CWnd::OnCreate(cs) == -1) return -1;
+    fenster_dc_ = GetDC(m_hWnd);
+    stamm_daten = new STAMM_DATEN();
+    stamm_daten->fenster_dc = fenster_dc_;
+    lade_tastenkuerzel();
+    verstecke_taskleiste();
+    return 0;
+}
+
+void HAUPTFENSTER::lade_tastenkuerzel() {
+    tastenkuerzel = nullptr;
+    tastenkuerzel = LoadAccelerators(AfxGetResourceHandle(), TASTENKUERZEL_RESSOURCE);
+}
+
+void HAUPTFENSTER::loesche_tastenkuerzel() {
+    if (tastenkuerzel != nullptr) DestroyAcceleratorTable(tastenkuerzel);
+    tastenkuerzel = nullptr;
+}
+
+BOOL HAUPTFENSTER::PreTranslateMessage(MSG* msg) {
+    if (msg->message == WM_MOUSEMOVE && spiel_feld != nullptr) {
+        if (msg->hwnd != spiel_feld->GetSafeHwnd()) {
+            spiel_feld->verberge_markierung();
+        } else {
+            maus_wartet = 1;
+            maus_jetzt = timeGetTime();
+            maus_abstand = maus_jetzt - maus_zuletzt;
+            if (maus_abstand < 250) {
+                // The newest queued move replaces the one in hand.
+                MSG neuere;
+                while (PeekMessage(&neuere, spiel_feld->GetSafeHwnd(), WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE))
+                    *msg = neuere;
+            }
+        }
+    }
+    CWnd* haupt = AfxGetMainWnd();
+    if (haupt != nullptr) {
+        HACCEL tabelle = static_cast<HAUPTFENSTER*>(haupt)->hole_tastenkuerzel();
+        if (tabelle != nullptr && TranslateAccelerator(haupt->GetSafeHwnd(), tabelle, msg)) return TRUE;
+    }
+    return CWnd::PreTranslateMessage(msg);
+}
+
+LRESULT HAUPTFENSTER::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
+    switch (WM_USER + n) {
+        case WM_LOGO_AUF: return on_logo_auf(w, l);
+        case WM_LOGO_ZU: return on_logo_zu(w, l);
+        case WM_START_AUF: return on_start_auf(w, l);
+        case WM_START_ZU: return on_start_zu(w, l);
+        case WM_PROGRAMM_ABBRECHEN: return on_programm_abbrechen(w, l);
+        default: return 0;
+    }
+}
+
+// The logo and the start menu are screens of the game flow; until they are
+// built, these keep only the state changes the rest of the program reads.
+LRESULT HAUPTFENSTER::on_logo_auf(WPARAM, LPARAM) { return 0; }
+
+LRESULT HAUPTFENSTER::on_logo_zu(WPARAM, LPARAM) {
+    delete fs_logo;
+    fs_logo = nullptr;
+    return 0;
+}
+
+LRESULT HAUPTFENSTER::on_start_auf(WPARAM, LPARAM) {
+    SPIEL_DATEN& d = *spiel_daten;
+    d.jahr = 1960;
+    d.punkte_prozent = 0;
+    d.vollbild_offen = 1;
+    d.spiel_beendet = 1;
+    Invalidate();
+    return 0;
+}
+
+LRESULT HAUPTFENSTER::on_start_zu(WPARAM, LPARAM) {
+    delete fs_start;
+    fs_start = nullptr;
+    spiel_daten->vollbild_offen = 0;
+    return 0;
+}
+
+LRESULT HAUPTFENSTER::on_programm_abbrechen(WPARAM, LPARAM) {
+    abgebrochen_ = true;
+    delete gen_fortschritt;
+    gen_fortschritt = nullptr;
+    delete fs_tutorial;
+    fs_tutorial = nullptr;
+    delete fs_logo;
+    fs_logo = nullptr;
+
+    schliesse_bildschirm(fs_start, 40187);
+    schliesse_bildschirm(fs_spielstart, 40113);
+    schliesse_bildschirm(fs_spielende, 40129);
+    schliesse_bildschirm(fs_select_gegner, 40122);
+    schliesse_bildschirm(fs_neue_welt, 40113);
+    schliesse_bildschirm(fs_karriere, 40187);
+    schliesse_bildschirm(fs_editorstart, 40113);
+    schliesse_bildschirm(fs_bestenliste, 40129);
+    schliesse_bildschirm(fs_fahrplan_neu, 40133);
+    schliesse_bildschirm(fs_produkt_hilfe, 40129);
+    schliesse_bildschirm(fs_fahrzeug_kauf, 40141);
+    schliesse_bildschirm(fs_fahrzeug_kauf_lkw, 40141);
+    schliesse_bildschirm(fs_gebaude_kauf, 40128);
+    schliesse_bildschirm(fs_lagerhalle, 40129);
+    schliesse_bildschirm(fs_produktion, 40113);
+    schliesse_bildschirm(fs_statistik, 40112);
+    // The sales statistics close the sales screen with them.
+    if (fs_verkauf_statistik != nullptr)
+        schliesse_bildschirm(fs_verkauf_statistik, 40123);
+    else
+        schliesse_bildschirm(fs_verkauf, 40113);
+
+    SendMessage(WM_CLOSE, 0, 0);
+    return 0;
+}
+
+void HAUPTFENSTER::OnPaint() {
+    CPaintDC dc(this);
+    // Until the screens are built, the window shows the screen material.
+    const SPIEL_DATEN* d = spiel_daten;
+    if (d == nullptr || !d->tile.geladen()) return;
+    RECT r;
+    GetClientRect(&r);
+    for (int y = 0; y < r.bottom; y += d->tile.hoehe())
+        for (int x = 0; x < r.right; x += d->tile.breite)
+            BitBlt(dc, x, y, d->tile.breite, d->tile.hoehe(), d->tile.dc, 0, 0, SRCCOPY);
+}
+
+void HAUPTFENSTER::OnClose() {
+    ClipCursor(nullptr);
+    delete spiel_feld;
+    spiel_feld = nullptr;
+    delete landschaft;
+    landschaft = nullptr;
+    loesche_tastenkuerzel();
+    const UINT code = abgebrochen_ ? 1 : 0;
+    DestroyWindow();
+    AfxGetApp()->m_pMainWnd = nullptr;
+    delete this;
+    ExitProcess(code);
+}
+
+HAUPTFENSTER::~HAUPTFENSTER() {
+    SPIEL_DATEN* d = spiel_daten;
+    if (d != nullptr) {
+        if (d->tile.geladen()) d->tile.gib_frei();
+        if (d->schrift_1.geladen()) d->schrift_1.gib_frei();
+        if (d->schrift_2.geladen()) d->schrift_2.gib_frei();
+    }
+    delete stamm_daten;
+    stamm_daten = nullptr;
+    loesche_alle_fahrzeuge();
+    zeige_taskleiste();
+    if (d != nullptr) {
+        schreibe_optionen_zurueck(*d);
+        delete d;
+        spiel_daten = nullptr;
+    }
+    if (fenster_dc_ != nullptr) {
+        ReleaseDC(m_hWnd, fenster_dc_);
+        fenster_dc_ = nullptr;
+    }
+    if (m_hWnd != nullptr) DestroyWindow();
+    if (AfxGetApp() != nullptr && AfxGetApp()->m_pMainWnd == this) AfxGetApp()->m_pMainWnd = nullptr;
+}

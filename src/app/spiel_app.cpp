@@ -1,0 +1,140 @@
+// Start-up of the program: finds the data drive, creates the game state,
+// the rivals, the landscape engine and the main window, reads the options,
+// fills the data-folder table, loads the fonts and opens the start menu.
+#include "app/spiel_app.h"
+
+#include "app/gegner.h"
+#include "app/hauptfenster.h"
+#include "app/nachrichten.h"
+#include "app/spiel_daten.h"
+#include "gfx/sound_system.h"
+#include "landscape/landschaft.h"
+#include "platform/system.h"
+#include "platform/zufall.h"
+
+#include <string>
+
+char cd_laufwerk = 'Z';
+int32_t tick_laenge = 15000;
+int32_t umgebung_zaehler = 0;
+int32_t maus_wartet = 0;
+uint32_t maus_jetzt = 0;
+uint32_t maus_zuletzt = 0;
+uint32_t maus_abstand = 0;
+const char* const OPTIONEN_DATEI = "korvat.ini";
+
+namespace {
+
+// The eight options in the order they are read and written back.
+struct OPTION {
+    const char* schluessel;
+    int32_t SPIEL_DATEN::*feld;
+};
+constexpr OPTION OPTIONEN[] = {
+    {"Audio", &SPIEL_DATEN::Audio},
+    {"Fahrzeug", &SPIEL_DATEN::Fahrzeug},
+    {"Umgebung", &SPIEL_DATEN::Umgebung},
+    {"Stadtverkehr", &SPIEL_DATEN::Stadtverkehr},
+    {"Animationen", &SPIEL_DATEN::Animationen},
+    {"Jahreszeiten", &SPIEL_DATEN::Jahreszeiten},
+    {"Autosave", &SPIEL_DATEN::Autosave},
+};
+
+std::string cd_pfad(const char* rest) { return std::string(1, cd_laufwerk) + ":\\" + rest; }
+
+// The data-folder table: per kind, the folder for install modes 0, 1, 2
+// (C: the CD, A: the current folder at start-up).
+void fuelle_pfade(SPIEL_DATEN& d, const std::string& ordner) {
+    enum QUELLE { C, A };
+    struct ART {
+        QUELLE modus[3];
+        const char* cd;
+    };
+    constexpr ART ARTEN[PFAD_ARTEN] = {
+        {{C, A, A}, "korvat"},           // PFAD_DATEN
+        {{C, C, A}, "korvat"},           // PFAD_BILDER
+        {{C, A, A}, "korvat"},           // PFAD_LANDSCHAFT
+        {{C, C, A}, "korvat"},           // PFAD_OBJEKTE
+        {{C, C, C}, "korvat\\fx"},       // PFAD_FX
+        {{C, C, C}, "korvat\\mission"},  // PFAD_MISSION
+        {{C, C, C}, "korvat\\scenario"}, // PFAD_SZENARIO
+        {{C, C, C}, "korvat\\karriere"}, // PFAD_KARRIERE
+        {{A, A, A}, nullptr},            // PFAD_BEWERB
+    };
+    for (int art = 0; art < PFAD_ARTEN; ++art) {
+        for (int modus = 0; modus < 3; ++modus) {
+            std::string& eintrag = d.pfade[3 * art + modus];
+            if (art == PFAD_BEWERB)
+                eintrag = ordner + "\\bewerb";
+            else if (ARTEN[art].modus[modus] == C)
+                eintrag = cd_pfad(ARTEN[art].cd);
+            else
+                eintrag = ordner;
+        }
+    }
+}
+
+}  // namespace
+
+BOOL SPIEL_APP::InitInstance() {
+    sound_system = nullptr;
+
+    for (char laufwerk = 'A'; laufwerk <= 'Z'; ++laufwerk) {
+        cd_laufwerk = laufwerk;
+        const std::string wurzel = std::string(1, laufwerk) + ":\\";
+        if (GetDriveTypeA(wurzel.c_str()) == DRIVE_CDROM) break;
+    }
+
+    tick_laenge = 15000;
+    umgebung_zaehler = 0;
+    spiel_srand_zeit();
+
+    spiel_daten = new SPIEL_DATEN();
+    SPIEL_DATEN& d = *spiel_daten;
+    for (int k = 0; k < 3; ++k) d.gegner[k] = new GEGNER(k, k);
+
+    const std::string ordner = hole_aktuellen_ordner();
+    const std::string ini = ordner + "\\" + OPTIONEN_DATEI;
+    d.Installation = static_cast<int32_t>(GetPrivateProfileIntA("INSTALL", "Installation", 0, ini.c_str()));
+    // A mode outside 0..2 would pick another kind's folder: such a file counts as mode 0.
+    if (d.Installation < 0 || d.Installation > 2) d.Installation = 0;
+    for (const OPTION& o : OPTIONEN)
+        d.*o.feld = static_cast<int32_t>(GetPrivateProfileIntA("OPTIONEN", o.schluessel, 1, ini.c_str()));
+    d.Scrollspeed = static_cast<uint8_t>(GetPrivateProfileIntA("OPTIONEN", "Scrollspeed", 1, ini.c_str()) & 0xFF);
+
+    fuelle_pfade(d, ordner);
+
+    landschaft = new LANDSCHAFT();
+
+    HAUPTFENSTER* haupt = new HAUPTFENSTER();
+    m_pMainWnd = haupt;
+
+    haupt->SendMessage(WM_LOGO_AUF, 0, 0);
+
+    sound_system = new SOUND_SYSTEM(haupt, RECT{0, 0, 0, 0});
+
+    const std::string& daten = d.pfad(PFAD_DATEN);
+    d.schrift_1.lade(daten + "\\font_1.rwm", nullptr, 1);
+    d.tile.lade(daten + "\\tile.rwm");
+    d.schrift_2.lade(daten + "\\font_2.rwm");
+
+    haupt->SendMessage(WM_START_AUF, 0, 0);
+    haupt->SendMessage(WM_LOGO_ZU, 0, 0);
+
+    d.jahreszeit = 1;
+    return TRUE;
+}
+
+BOOL SPIEL_APP::OnIdle(LONG zaehler) {
+    (void)zaehler;
+    // The main loop with its clocks and the calendar comes here.
+    return TRUE;
+}
+
+void schreibe_optionen_zurueck(const SPIEL_DATEN& d) {
+    const std::string ini = d.pfade[2] + "\\" + OPTIONEN_DATEI;
+    for (const OPTION& o : OPTIONEN)
+        WritePrivateProfileStringA("OPTIONEN", o.schluessel, std::to_string(d.*o.feld).c_str(), ini.c_str());
+    WritePrivateProfileStringA("OPTIONEN", "Scrollspeed", std::to_string(static_cast<unsigned>(d.Scrollspeed)).c_str(),
+                               ini.c_str());
+}

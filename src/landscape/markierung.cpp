@@ -1,0 +1,4 @@
+// The one marker object.
+#include "landscape/markierung.h"
+
+MARKIERUNG* markierung = nullptr;

@@ -1,0 +1,132 @@
+// Entry of the program: picks the backend from the command line and runs
+// the application object.
+//
+//   montanor [--size WxH] [--data DIR] [--seed N]
+//   montanor --headless [--size WxH] [--data DIR] [--seed N] --script FILE
+#include "app/spiel_app.h"
+#include "platform/backend.h"
+#include "platform/headless/headless.h"
+#include "platform/intern.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/system.h"
+#include "platform/zufall.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace {
+
+SPIEL_APP spiel_app;
+
+struct OPTIONEN {
+    bool headless = false;
+    int breite = 0, hoehe = 0;
+    std::string daten;
+    bool saat_gesetzt = false;
+    uint32_t saat = 0;
+    std::string skript;
+};
+
+void hilfe() {
+    std::cerr << "usage: montanor [--size WxH] [--data DIR] [--seed N]\n"
+                 "       montanor --headless [--size WxH] [--data DIR] [--seed N] --script FILE\n";
+}
+
+bool lies_groesse(const std::string& text, int* b, int* h) {
+    if (text == "640x480") { *b = 640; *h = 480; return true; }
+    if (text == "800x600") { *b = 800; *h = 600; return true; }
+    if (text == "1024x768") { *b = 1024; *h = 768; return true; }
+    return false;
+}
+
+bool lies_optionen(int argc, char** argv, OPTIONEN& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto wert = [&](std::string& ziel) {
+            if (i + 1 >= argc) return false;
+            ziel = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--size") {
+            if (!wert(v) || !lies_groesse(v, &o.breite, &o.hoehe)) {
+                std::cerr << "montanor: --size takes 640x480, 800x600 or 1024x768\n";
+                return false;
+            }
+        } else if (a == "--data") {
+            if (!wert(o.daten)) return false;
+        } else if (a == "--seed") {
+            if (!wert(v)) return false;
+            char* ende = nullptr;
+            const unsigned long long s = std::strtoull(v.c_str(), &ende, 10);
+            if (ende == v.c_str() || *ende != '\0' || s > 0xFFFFFFFFull) {
+                std::cerr << "montanor: --seed takes a number 0..4294967295\n";
+                return false;
+            }
+            o.saat_gesetzt = true;
+            o.saat = static_cast<uint32_t>(s);
+        } else if (a == "--script") {
+            if (!wert(o.skript)) return false;
+        } else {
+            std::cerr << "montanor: unknown option " << a << "\n";
+            return false;
+        }
+    }
+    if (o.headless && o.skript.empty()) {
+        std::cerr << "montanor: --headless needs --script FILE\n";
+        return false;
+    }
+    return true;
+}
+
+// The data set next to the program, unless --data names another.
+std::filesystem::path datenordner(const OPTIONEN& o, const char* argv0) {
+    if (!o.daten.empty()) return std::filesystem::absolute(o.daten);
+    std::error_code f;
+    std::filesystem::path programm = std::filesystem::read_symlink("/proc/self/exe", f);
+    if (f) programm = std::filesystem::absolute(argv0);
+    return programm.parent_path() / "data";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    OPTIONEN o;
+    if (!lies_optionen(argc, argv, o)) {
+        hilfe();
+        return 2;
+    }
+    setze_datenordner(datenordner(o, argv[0]));
+    setze_feste_saat(o.saat_gesetzt, o.saat);
+
+    if (o.headless) {
+        std::ifstream skript(o.skript);
+        if (!skript) {
+            std::cerr << "montanor: cannot read the script " << o.skript << "\n";
+            return 2;
+        }
+        HEADLESS_BACKEND backend;
+        setze_backend(&backend, o.breite ? o.breite : 640, o.hoehe ? o.hoehe : 480);
+        setze_ausgabe_aktiv(true);
+        return fuehre_skript_aus(spiel_app, backend, skript);
+    }
+
+    int breite = 0, hoehe = 0;
+    std::string fehler;
+    std::unique_ptr<BACKEND> backend = erzeuge_sdl_backend(o.breite, o.hoehe, &breite, &hoehe, &fehler);
+    if (!backend) {
+        std::cerr << "montanor: no display could be opened (" << fehler
+                  << "); run it headless instead: montanor --headless --script FILE\n";
+        return 1;
+    }
+    setze_backend(backend.get(), breite, hoehe);
+    setze_ausgabe_aktiv(false);
+    const int code = starte_anwendung(spiel_app);
+    setze_backend(nullptr, breite, hoehe);
+    return code;
+}

@@ -1,0 +1,257 @@
+// The application loop: the backend of the run, the start of the
+// application, input turned into window messages, and the passes of the
+// loop with their idle calls, until the process ends.
+#include "platform/backend.h"
+#include "platform/fenster.h"
+#include "platform/intern.h"
+#include "platform/system.h"
+
+namespace {
+
+struct LAUF {
+    BACKEND* backend = nullptr;
+    int breite = 0;
+    int hoehe = 0;
+    uint8_t knoepfe = 0;  // buttons as the input saw them, for the MK_ flags
+    LONG idle_zaehler = 0;
+    bool idle_aktiv = true;
+    bool beendet = false;
+    int code = 0;
+};
+
+LAUF& lauf() {
+    static LAUF l;
+    return l;
+}
+
+HWND tastatur_ziel() {
+    if (HWND f = GetFocus())
+        return f;
+    CWnd* haupt = AfxGetMainWnd();
+    return haupt != nullptr ? haupt->m_hWnd : nullptr;
+}
+
+}  // namespace
+
+void verarbeite_eingabe(const EINGABE& e) {
+    LAUF& l = lauf();
+    uint8_t mods = static_cast<uint8_t>((e.umschalt ? EINGABE_UMSCHALT : 0) | (e.strg ? EINGABE_STRG : 0) |
+                                        (e.alt ? EINGABE_ALT : 0));
+    switch (e.art) {
+    case EINGABE::MAUS_BEWEGT:
+    case EINGABE::KNOPF_GEDRUECKT:
+    case EINGABE::KNOPF_LOSGELASSEN: {
+        POINT p{e.x, e.y};
+        setze_mausposition(p);
+        bool rechts = e.knopf == 1;
+        uint8_t bit = rechts ? EINGABE_RECHTS : EINGABE_LINKS;
+        UINT n = WM_MOUSEMOVE;
+        if (e.art == EINGABE::KNOPF_GEDRUECKT) {
+            l.knoepfe |= bit;
+            n = rechts ? WM_RBUTTONDOWN : WM_LBUTTONDOWN;
+        } else if (e.art == EINGABE::KNOPF_LOSGELASSEN) {
+            l.knoepfe &= static_cast<uint8_t>(~bit);
+            n = rechts ? WM_RBUTTONUP : WM_LBUTTONUP;
+        }
+        HWND ziel = GetCapture();
+        if (ziel == nullptr)
+            ziel = fenster_an_punkt(e.x, e.y);
+        POINT u;
+        if (ziel == nullptr || !fenster_zeichenbereich(ziel, &u, nullptr))
+            return;
+        WPARAM w = ((l.knoepfe & EINGABE_LINKS) ? MK_LBUTTON : 0) | ((l.knoepfe & EINGABE_RECHTS) ? MK_RBUTTON : 0) |
+                   (e.umschalt ? MK_SHIFT : 0) | (e.strg ? MK_CONTROL : 0);
+        reihe_eingabe_ein(ziel, n, w, MAKELPARAM(e.x - u.x, e.y - u.y), p, static_cast<uint8_t>(l.knoepfe | mods));
+        return;
+    }
+    case EINGABE::TASTE_GEDRUECKT:
+    case EINGABE::TASTE_LOSGELASSEN: {
+        bool unten = e.art == EINGABE::TASTE_GEDRUECKT;
+        // A modifier key changes its own state, whatever its flags say.
+        uint8_t bit = e.taste == VK_SHIFT ? EINGABE_UMSCHALT
+                      : e.taste == VK_CONTROL ? EINGABE_STRG
+                      : e.taste == VK_MENU    ? EINGABE_ALT
+                                              : 0;
+        mods = unten ? static_cast<uint8_t>(mods | bit) : static_cast<uint8_t>(mods & ~bit);
+        HWND ziel = tastatur_ziel();
+        if (ziel == nullptr)
+            return;
+        POINT p;
+        GetCursorPos(&p);
+        LPARAM lp = unten ? 1 : static_cast<LPARAM>(0xC0000001u);
+        reihe_eingabe_ein(ziel, unten ? WM_KEYDOWN : WM_KEYUP, e.taste, lp, p, static_cast<uint8_t>(l.knoepfe | mods));
+        return;
+    }
+    case EINGABE::TEXT: {
+        HWND ziel = tastatur_ziel();
+        if (ziel == nullptr)
+            return;
+        POINT p;
+        GetCursorPos(&p);
+        for (char c : utf8_nach_cp1252(e.text))
+            reihe_eingabe_ein(ziel, WM_CHAR, static_cast<unsigned char>(c), 1, p, static_cast<uint8_t>(l.knoepfe | mods));
+        return;
+    }
+    case EINGABE::SCHLIESSEN:
+        if (CWnd* haupt = AfxGetMainWnd())
+            ::PostMessage(haupt->m_hWnd, WM_CLOSE, 0, 0);
+        return;
+    case EINGABE::NICHTS:
+        return;
+    }
+}
+
+namespace {
+
+void zeige_wenn_geaendert() {
+    LAUF& l = lauf();
+    if (bildschirm_nimm_aenderung() && l.backend != nullptr)
+        l.backend->zeige(hole_bildschirm());
+}
+
+// One message: the hook first, then the window. False for WM_QUIT.
+bool verarbeite(CWinApp& app, MSG& m) {
+    if (m.message == WM_QUIT) {
+        lauf().beendet = true;
+        lauf().code = static_cast<int>(m.wParam);
+        return false;
+    }
+    if (m.hwnd != nullptr && !IsWindow(m.hwnd))
+        return true;
+    if (app.PreTranslateMessage(&m))
+        return true;
+    if (m.hwnd == nullptr || !IsWindow(m.hwnd))
+        return true;
+    if (m.message == WM_PAINT)
+        male_fenster(m.hwnd);
+    else
+        ::SendMessage(m.hwnd, m.message, m.wParam, m.lParam);
+    return true;
+}
+
+// Handles every queued message; false once the loop has ended.
+bool alle_nachrichten(CWinApp& app) {
+    LAUF& l = lauf();
+    beginne_durchgang();
+    uebernimm_eingaben();
+    MSG m;
+    while (nimm_nachricht(&m)) {
+        if (m.message != WM_PAINT) {
+            l.idle_zaehler = 0;
+            l.idle_aktiv = true;
+        }
+        if (!verarbeite(app, m))
+            return false;
+    }
+    return true;
+}
+
+bool ende(int code, int* aus) {
+    LAUF& l = lauf();
+    l.beendet = true;
+    l.code = code;
+    if (aus != nullptr)
+        *aus = code;
+    return false;
+}
+
+}  // namespace
+
+void setze_backend(BACKEND* b, int breite, int hoehe) {
+    LAUF& l = lauf();
+    l.backend = b;
+    l.breite = breite;
+    l.hoehe = hoehe;
+    bildschirm_anlegen(breite, hoehe);
+}
+
+BACKEND* hole_backend() { return lauf().backend; }
+
+int GetSystemMetrics(int index) {
+    if (index == SM_CXSCREEN)
+        return lauf().breite;
+    if (index == SM_CYSCREEN)
+        return lauf().hoehe;
+    return 0;
+}
+
+void uebernimm_eingaben() {
+    BACKEND* b = lauf().backend;
+    if (b == nullptr)
+        return;
+    EINGABE e;
+    while (b->hole_eingabe(e))
+        verarbeite_eingabe(e);
+}
+
+bool anwendung_beginnt(CWinApp& app, int* code) {
+    LAUF& l = lauf();
+    l.beendet = false;
+    l.code = 0;
+    l.idle_zaehler = 0;
+    l.idle_aktiv = true;
+    try {
+        // An application that cannot start must not look like a clean end.
+        if (!app.InitInstance())
+            return ende(1, code);
+        zeige_wenn_geaendert();
+    } catch (const ProzessEnde& e) {
+        return ende(e.code, code);
+    }
+    return true;
+}
+
+bool anwendung_nachrichten(CWinApp& app, int* code) {
+    LAUF& l = lauf();
+    if (l.beendet)
+        return ende(l.code, code);
+    try {
+        bool weiter = alle_nachrichten(app);
+        zeige_wenn_geaendert();
+        if (!weiter)
+            return ende(l.code, code);
+    } catch (const ProzessEnde& e) {
+        return ende(e.code, code);
+    }
+    return true;
+}
+
+bool anwendung_schritt(CWinApp& app, int* code) {
+    LAUF& l = lauf();
+    if (l.beendet)
+        return ende(l.code, code);
+    try {
+        if (!alle_nachrichten(app)) {
+            zeige_wenn_geaendert();
+            return ende(l.code, code);
+        }
+        if (l.idle_aktiv && !app.OnIdle(l.idle_zaehler++))
+            l.idle_aktiv = false;
+        zeige_wenn_geaendert();
+    } catch (const ProzessEnde& e) {
+        return ende(e.code, code);
+    }
+    return true;
+}
+
+int starte_anwendung(CWinApp& app) {
+    int code = 0;
+    if (!anwendung_beginnt(app, &code))
+        return code;
+    while (anwendung_schritt(app, &code)) {
+        if (BACKEND* b = lauf().backend)
+            b->ruhe();
+    }
+    return code;
+}
+
+void plattform_zuruecksetzen() {
+    fenster_zuruecksetzen();
+    gdi_zuruecksetzen();
+    LAUF& l = lauf();
+    l.knoepfe = 0;
+    l.idle_zaehler = 0;
+    l.idle_aktiv = true;
+    l.beendet = false;
+    l.code = 0;
+}

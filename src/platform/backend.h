@@ -1,0 +1,59 @@
+// The interface between the platform core and its two backends (SDL2 and
+// headless): showing the screen buffer, delivering input, time, message
+// boxes and the cursor.
+#pragma once
+#include "platform/gdi.h"
+#include "platform/typen.h"
+
+#include <string>
+
+// One input event in screen-buffer pixels; the core turns it into window
+// messages (mouse to the window under the point or to the capture window,
+// keys to the focus window).
+struct EINGABE {
+    enum Art { NICHTS, MAUS_BEWEGT, TASTE_GEDRUECKT, TASTE_LOSGELASSEN, KNOPF_GEDRUECKT,
+               KNOPF_LOSGELASSEN, TEXT, SCHLIESSEN } art = NICHTS;
+    int x = 0, y = 0;
+    int knopf = 0;         // 0 left, 1 right
+    UINT taste = 0;        // virtual key
+    bool umschalt = false;
+    bool strg = false;
+    std::string text;      // UTF-8 text input
+    bool alt = false;
+};
+
+class BACKEND {
+public:
+    virtual ~BACKEND() = default;
+    virtual DWORD zeit() = 0;
+    // Next waiting input event; false when none waits.
+    virtual bool hole_eingabe(EINGABE& e) = 0;
+    // Shows the screen buffer (called after it changed).
+    virtual void zeige(const BILDSCHIRM& b) = 0;
+    virtual int nachrichtenbox(const std::string& text_utf8, const std::string& titel_utf8, UINT stil) = 0;
+    virtual void setze_mauszeiger(int ressource) = 0;
+    // Called when the loop has nothing to do for a moment.
+    virtual void ruhe() = 0;
+};
+
+// The game size chosen for this run (640 x 480, 800 x 600 or 1024 x 768)
+// and the backend that serves it; set once before the application starts.
+void setze_backend(BACKEND* b, int breite, int hoehe);
+BACKEND* hole_backend();
+
+// Runs the application: InitInstance, then the message loop with idle
+// passes until the process ends. Answers the exit code.
+class CWinApp;
+int starte_anwendung(CWinApp& app);
+
+// One pass of the loop, for drivers that step the program themselves:
+// takes waiting input, handles every queued message, then one idle pass.
+// Answers false once the process has ended (exit code in *code).
+bool anwendung_schritt(CWinApp& app, int* code);
+// Handles every queued message without an idle pass.
+bool anwendung_nachrichten(CWinApp& app, int* code);
+// Initialises the application for stepping; false when it ended already.
+bool anwendung_beginnt(CWinApp& app, int* code);
+// Empties every table of the platform (windows, queue, timers, capture,
+// cursor, screen), for tests that start the program more than once.
+void plattform_zuruecksetzen();

@@ -1,0 +1,463 @@
+// The SDL2 backend: the window with its streaming texture, the mapping of
+// the game picture into the window and of the mouse back, the key symbols,
+// message boxes and cursors.
+#include "platform/sdl/sdl_backend.h"
+
+#include "platform/fenster.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+// ---------------------------------------------------------------------------
+// Pure helpers
+
+namespace {
+
+struct SPIELGROESSE {
+    int breite;
+    int hoehe;
+};
+// Largest first: the first that fits wins.
+constexpr SPIELGROESSE spielgroessen[] = {
+    {1024, 768},
+    {800, 600},
+    {640, 480},
+};
+
+}  // namespace
+
+void waehle_spielgroesse(int desktop_breite, int desktop_hoehe, int* breite, int* hoehe) {
+    for (const SPIELGROESSE& g : spielgroessen) {
+        if (g.breite <= desktop_breite && g.hoehe <= desktop_hoehe) {
+            *breite = g.breite;
+            *hoehe = g.hoehe;
+            return;
+        }
+    }
+    *breite = 640;
+    *hoehe = 480;
+}
+
+int startfaktor(int spiel_breite, int spiel_hoehe, int desktop_breite, int desktop_hoehe) {
+    return (2 * spiel_breite <= desktop_breite && 2 * spiel_hoehe <= desktop_hoehe) ? 2 : 1;
+}
+
+RECT zielrechteck(int fenster_breite, int fenster_hoehe, int spiel_breite, int spiel_hoehe) {
+    RECT r;
+    if (fenster_breite <= 0 || fenster_hoehe <= 0 || spiel_breite <= 0 || spiel_hoehe <= 0) return r;
+    int b = 0;
+    int h = 0;
+    const int faktor = std::min(fenster_breite / spiel_breite, fenster_hoehe / spiel_hoehe);
+    if (faktor >= 1) {
+        // Whole multiples keep every game pixel the same size on screen.
+        b = spiel_breite * faktor;
+        h = spiel_hoehe * faktor;
+    } else if (static_cast<int64_t>(fenster_breite) * spiel_hoehe <=
+               static_cast<int64_t>(fenster_hoehe) * spiel_breite) {
+        b = fenster_breite;
+        h = static_cast<int>(static_cast<int64_t>(fenster_breite) * spiel_hoehe / spiel_breite);
+    } else {
+        h = fenster_hoehe;
+        b = static_cast<int>(static_cast<int64_t>(fenster_hoehe) * spiel_breite / spiel_hoehe);
+    }
+    b = std::max(b, 1);
+    h = std::max(h, 1);
+    r.left = (fenster_breite - b) / 2;
+    r.top = (fenster_hoehe - h) / 2;
+    r.right = r.left + b;
+    r.bottom = r.top + h;
+    return r;
+}
+
+POINT fenster_zu_spiel(const RECT& ziel, int spiel_breite, int spiel_hoehe, int x, int y) {
+    POINT p;
+    const int b = rect_breite(ziel);
+    const int h = rect_hoehe(ziel);
+    if (b <= 0 || h <= 0 || spiel_breite <= 0 || spiel_hoehe <= 0) return p;
+    // Clamp in window pixels first, so a point on a bar lands on the edge
+    // pixel and never outside the picture.
+    const int64_t rx = std::clamp<int64_t>(static_cast<int64_t>(x) - ziel.left, 0, b - 1);
+    const int64_t ry = std::clamp<int64_t>(static_cast<int64_t>(y) - ziel.top, 0, h - 1);
+    p.x = static_cast<LONG>(rx * spiel_breite / b);
+    p.y = static_cast<LONG>(ry * spiel_hoehe / h);
+    return p;
+}
+
+void farbtabelle_argb(const RGBQUAD farben[256], uint32_t argb[256]) {
+    for (int i = 0; i < 256; ++i) {
+        argb[i] = 0xFF000000u | (static_cast<uint32_t>(farben[i].rgbRed) << 16) |
+                  (static_cast<uint32_t>(farben[i].rgbGreen) << 8) | farben[i].rgbBlue;
+    }
+}
+
+void wandle_zeilen(const uint8_t* pixel, int breite, int hoehe, const uint32_t argb[256], void* ziel,
+                   int ziel_abstand) {
+    auto* zeile = static_cast<uint8_t*>(ziel);
+    for (int y = 0; y < hoehe; ++y) {
+        const uint8_t* q = pixel + static_cast<size_t>(y) * static_cast<size_t>(breite);
+        auto* z = reinterpret_cast<uint32_t*>(zeile);
+        for (int x = 0; x < breite; ++x) z[x] = argb[q[x]];
+        zeile += ziel_abstand;
+    }
+}
+
+namespace {
+
+struct TASTE {
+    SDL_Keycode sdl;
+    UINT vk;
+};
+// The keys the game's shortcuts and fields use, by symbol, so that they sit
+// where the player's layout puts them. Letters and digits are handled apart.
+constexpr TASTE tasten[] = {
+    {SDLK_F1, VK_F1},
+    {SDLK_F2, VK_F1 + 1},
+    {SDLK_F3, VK_F1 + 2},
+    {SDLK_F4, VK_F1 + 3},
+    {SDLK_F5, VK_F1 + 4},
+    {SDLK_F6, VK_F1 + 5},
+    {SDLK_F7, VK_F1 + 6},
+    {SDLK_F8, VK_F1 + 7},
+    {SDLK_F9, VK_F1 + 8},
+    {SDLK_F10, VK_F1 + 9},
+    {SDLK_F11, VK_F1 + 10},
+    {SDLK_F12, VK_F12},
+    {SDLK_RETURN, VK_RETURN},
+    {SDLK_KP_ENTER, VK_RETURN},
+    {SDLK_ESCAPE, VK_ESCAPE},
+    {SDLK_SPACE, VK_SPACE},
+    {SDLK_LEFT, VK_LEFT},
+    {SDLK_RIGHT, VK_RIGHT},
+    {SDLK_UP, VK_UP},
+    {SDLK_DOWN, VK_DOWN},
+    {SDLK_TAB, VK_TAB},
+    {SDLK_BACKSPACE, VK_BACK},
+    {SDLK_DELETE, VK_DELETE},
+    {SDLK_INSERT, VK_INSERT},
+    {SDLK_HOME, VK_HOME},
+    {SDLK_END, VK_END},
+    {SDLK_PAGEUP, VK_PRIOR},
+    {SDLK_PAGEDOWN, VK_NEXT},
+    {SDLK_PAUSE, VK_PAUSE},
+    {SDLK_KP_PLUS, VK_ADD},
+    {SDLK_KP_MINUS, VK_SUBTRACT},
+    {SDLK_LSHIFT, VK_SHIFT},
+    {SDLK_RSHIFT, VK_SHIFT},
+    {SDLK_LCTRL, VK_CONTROL},
+    {SDLK_RCTRL, VK_CONTROL},
+    {SDLK_LALT, VK_MENU},
+    {SDLK_RALT, VK_MENU},
+};
+
+}  // namespace
+
+UINT sdl_taste_zu_vk(int32_t sdl_taste) {
+    if (sdl_taste >= SDLK_a && sdl_taste <= SDLK_z) return static_cast<UINT>('A' + (sdl_taste - SDLK_a));
+    if (sdl_taste >= SDLK_0 && sdl_taste <= SDLK_9) return static_cast<UINT>('0' + (sdl_taste - SDLK_0));
+    for (const TASTE& t : tasten) {
+        if (t.sdl == sdl_taste) return t.vk;
+    }
+    return 0;
+}
+
+bool treiber_zeigt_etwas(const char* treiber, const char* verlangt) {
+    if (treiber == nullptr) return false;
+    static const char* const unsichtbar[] = {"offscreen", "dummy", "evdev"};
+    for (const char* u : unsichtbar) {
+        if (SDL_strcasecmp(treiber, u) != 0) continue;
+        return verlangt != nullptr && SDL_strcasestr(verlangt, u) != nullptr;
+    }
+    return true;
+}
+
+int nachrichtenbox_knoepfe(UINT stil, BOX_KNOPF knoepfe[3]) {
+    switch (stil & 0x0F) {
+    case MB_OKCANCEL:
+        knoepfe[0] = {"OK", IDOK, true, false};
+        knoepfe[1] = {"Abbrechen", IDCANCEL, false, true};
+        return 2;
+    case MB_RETRYCANCEL:
+        knoepfe[0] = {"Wiederholen", IDRETRY, true, false};
+        knoepfe[1] = {"Abbrechen", IDCANCEL, false, true};
+        return 2;
+    case MB_YESNO:
+        knoepfe[0] = {"Ja", IDYES, true, false};
+        knoepfe[1] = {"Nein", IDNO, false, true};
+        return 2;
+    default:
+        knoepfe[0] = {"OK", IDOK, true, true};
+        return 1;
+    }
+}
+
+int nachrichtenbox_abbruch(UINT stil) {
+    switch (stil & 0x0F) {
+    case MB_OKCANCEL:
+    case MB_RETRYCANCEL:
+        return IDCANCEL;
+    case MB_YESNO:
+        return IDNO;
+    default:
+        return IDOK;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The backend
+
+SDL_BACKEND::SDL_BACKEND(int breite, int hoehe) : spiel_breite_(breite), spiel_hoehe_(hoehe) {}
+
+SDL_BACKEND::~SDL_BACKEND() {
+    if (zeiger_pfeil_ != nullptr) SDL_FreeCursor(zeiger_pfeil_);
+    if (zeiger_warten_ != nullptr) SDL_FreeCursor(zeiger_warten_);
+    if (zeiger_kreuz_ != nullptr) SDL_FreeCursor(zeiger_kreuz_);
+    if (textur_ != nullptr) SDL_DestroyTexture(textur_);
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (fenster_ != nullptr) SDL_DestroyWindow(fenster_);
+    if (sdl_laeuft_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
+}
+
+std::unique_ptr<BACKEND> erzeuge_sdl_backend(int breite, int hoehe, int* gewaehlt_breite,
+                                             int* gewaehlt_hoehe, std::string* fehler) {
+    std::unique_ptr<SDL_BACKEND> b(new SDL_BACKEND(breite, hoehe));
+    std::string grund;
+    if (!b->oeffne(&grund)) {
+        if (fehler != nullptr) *fehler = grund;
+        return nullptr;
+    }
+    if (gewaehlt_breite != nullptr) *gewaehlt_breite = b->spiel_breite_;
+    if (gewaehlt_hoehe != nullptr) *gewaehlt_hoehe = b->spiel_hoehe_;
+    return b;
+}
+
+bool SDL_BACKEND::oeffne(std::string* fehler) {
+    // Without a Wayland display the Wayland library would only complain
+    // on stderr before failing; the player should see one clear line.
+    if (std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+        *fehler = SDL_GetError();
+        if (fehler->empty()) *fehler = "SDL cannot start its video";
+        return false;
+    }
+    sdl_laeuft_ = true;
+    // Without any display SDL falls back on drivers that draw nowhere; the
+    // player would see nothing, so they count only when asked for by name
+    // (the tests ask for "dummy").
+    const char* treiber = SDL_GetCurrentVideoDriver();
+    if (!treiber_zeigt_etwas(treiber, std::getenv("SDL_VIDEODRIVER"))) {
+        *fehler = std::string("SDL found only its \"") + treiber + "\" video driver";
+        return false;
+    }
+
+    SDL_Rect desktop{0, 0, 0, 0};
+    const bool desktop_bekannt = SDL_GetDisplayUsableBounds(0, &desktop) == 0;
+    if (spiel_breite_ <= 0 || spiel_hoehe_ <= 0) {
+        waehle_spielgroesse(desktop_bekannt ? desktop.w : 0, desktop_bekannt ? desktop.h : 0, &spiel_breite_,
+                            &spiel_hoehe_);
+    }
+    const int faktor = desktop_bekannt ? startfaktor(spiel_breite_, spiel_hoehe_, desktop.w, desktop.h) : 1;
+
+    fenster_ = SDL_CreateWindow("Der Montanor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                spiel_breite_ * faktor, spiel_hoehe_ * faktor, SDL_WINDOW_RESIZABLE);
+    if (fenster_ == nullptr) {
+        *fehler = std::string("SDL cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    // Below half the smallest game size nothing on screen could be read.
+    SDL_SetWindowMinimumSize(fenster_, 320, 240);
+    renderer_ = SDL_CreateRenderer(fenster_, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(fenster_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_ == nullptr) {
+        *fehler = std::string("SDL cannot draw into the window: ") + SDL_GetError();
+        return false;
+    }
+    if (!lege_textur_an(spiel_breite_, spiel_hoehe_)) {
+        *fehler = std::string("SDL cannot make the screen texture: ") + SDL_GetError();
+        return false;
+    }
+    berechne_abbildung();
+    praesentiere();
+    SDL_StartTextInput();
+    setze_mauszeiger(IDC_ARROW);
+    return true;
+}
+
+bool SDL_BACKEND::lege_textur_an(int breite, int hoehe) {
+    if (textur_ != nullptr) SDL_DestroyTexture(textur_);
+    textur_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, breite, hoehe);
+    textur_breite_ = textur_ != nullptr ? breite : 0;
+    textur_hoehe_ = textur_ != nullptr ? hoehe : 0;
+    textur_gefuellt_ = false;
+    return textur_ != nullptr;
+}
+
+void SDL_BACKEND::berechne_abbildung() {
+    int b = 0;
+    int h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &b, &h) != 0) SDL_GetWindowSize(fenster_, &b, &h);
+    ziel_ausgabe_ = zielrechteck(b, h, spiel_breite_, spiel_hoehe_);
+    // Whole multiples stay sharp; a picture squeezed below the game size
+    // reads better smoothed than with rows dropped.
+    const bool ganzzahlig = rect_breite(ziel_ausgabe_) % spiel_breite_ == 0;
+    if (textur_ != nullptr && ganzzahlig != ganzzahlig_) {
+        SDL_SetTextureScaleMode(textur_, ganzzahlig ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    }
+    ganzzahlig_ = ganzzahlig;
+}
+
+void SDL_BACKEND::praesentiere() {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (textur_gefuellt_) {
+        const SDL_Rect ziel{ziel_ausgabe_.left, ziel_ausgabe_.top, rect_breite(ziel_ausgabe_),
+                            rect_hoehe(ziel_ausgabe_)};
+        SDL_RenderCopy(renderer_, textur_, nullptr, &ziel);
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+DWORD SDL_BACKEND::zeit() { return SDL_GetTicks(); }
+
+void SDL_BACKEND::zeige(const BILDSCHIRM& b) {
+    if (b.pixel == nullptr || b.breite <= 0 || b.hoehe <= 0) {
+        textur_gefuellt_ = false;
+        praesentiere();
+        return;
+    }
+    if (b.breite != textur_breite_ || b.hoehe != textur_hoehe_) {
+        // Only when the screen buffer changed its size, never per frame.
+        if (!lege_textur_an(b.breite, b.hoehe)) return;
+        spiel_breite_ = b.breite;
+        spiel_hoehe_ = b.hoehe;
+        ganzzahlig_ = true;
+        berechne_abbildung();
+    }
+    void* ziel = nullptr;
+    int abstand = 0;
+    if (SDL_LockTexture(textur_, nullptr, &ziel, &abstand) != 0) return;
+    farbtabelle_argb(b.farben, argb_);
+    wandle_zeilen(b.pixel, b.breite, b.hoehe, argb_, ziel, abstand);
+    SDL_UnlockTexture(textur_);
+    textur_gefuellt_ = true;
+    praesentiere();
+}
+
+bool SDL_BACKEND::hole_eingabe(EINGABE& e) {
+    SDL_Event ereignis;
+    while (SDL_PollEvent(&ereignis) != 0) {
+        e = EINGABE();
+        const SDL_Keymod mod = SDL_GetModState();
+        e.umschalt = (mod & KMOD_SHIFT) != 0;
+        e.strg = (mod & KMOD_CTRL) != 0;
+        switch (ereignis.type) {
+        case SDL_QUIT:
+            e.art = EINGABE::SCHLIESSEN;
+            return true;
+        case SDL_WINDOWEVENT:
+            if (ereignis.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                berechne_abbildung();
+                praesentiere();
+            } else if (ereignis.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                praesentiere();
+            }
+            break;
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            int x = 0;
+            int y = 0;
+            if (ereignis.type == SDL_MOUSEMOTION) {
+                x = ereignis.motion.x;
+                y = ereignis.motion.y;
+                e.art = EINGABE::MAUS_BEWEGT;
+            } else {
+                if (ereignis.button.button == SDL_BUTTON_LEFT) {
+                    e.knopf = 0;
+                } else if (ereignis.button.button == SDL_BUTTON_RIGHT) {
+                    e.knopf = 1;
+                } else {
+                    break;
+                }
+                x = ereignis.button.x;
+                y = ereignis.button.y;
+                e.art = ereignis.type == SDL_MOUSEBUTTONDOWN ? EINGABE::KNOPF_GEDRUECKT : EINGABE::KNOPF_LOSGELASSEN;
+            }
+            // Mouse positions come in window points, which may differ from
+            // renderer pixels on a high-density screen.
+            int fb = 0;
+            int fh = 0;
+            SDL_GetWindowSize(fenster_, &fb, &fh);
+            ziel_fenster_ = zielrechteck(fb, fh, spiel_breite_, spiel_hoehe_);
+            const POINT p = fenster_zu_spiel(ziel_fenster_, spiel_breite_, spiel_hoehe_, x, y);
+            e.x = p.x;
+            e.y = p.y;
+            return true;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const UINT vk = sdl_taste_zu_vk(ereignis.key.keysym.sym);
+            if (vk == 0) break;
+            e.art = ereignis.type == SDL_KEYDOWN ? EINGABE::TASTE_GEDRUECKT : EINGABE::TASTE_LOSGELASSEN;
+            e.taste = vk;
+            e.umschalt = (ereignis.key.keysym.mod & KMOD_SHIFT) != 0;
+            e.strg = (ereignis.key.keysym.mod & KMOD_CTRL) != 0;
+            return true;
+        }
+        case SDL_TEXTINPUT:
+            e.art = EINGABE::TEXT;
+            e.text = ereignis.text.text;
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+int SDL_BACKEND::nachrichtenbox(const std::string& text_utf8, const std::string& titel_utf8, UINT stil) {
+    BOX_KNOPF knoepfe[3];
+    const int anzahl = nachrichtenbox_knoepfe(stil, knoepfe);
+    SDL_MessageBoxButtonData daten[3];
+    for (int i = 0; i < anzahl; ++i) {
+        Uint32 flags = 0;
+        if (knoepfe[i].eingabe) flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+        if (knoepfe[i].abbruch) flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+        daten[i] = {flags, knoepfe[i].antwort, knoepfe[i].text};
+    }
+    SDL_MessageBoxData box{};
+    box.flags = ((stil & MB_ICONHAND) != 0 ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION) |
+                SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
+    box.window = fenster_;
+    box.title = titel_utf8.c_str();
+    box.message = text_utf8.c_str();
+    box.numbuttons = anzahl;
+    box.buttons = daten;
+    box.colorScheme = nullptr;
+    int gewaehlt = -1;
+    // A box that cannot be shown must not let the game go on as if the
+    // player had agreed: it answers cancel.
+    if (SDL_ShowMessageBox(&box, &gewaehlt) != 0) return IDCANCEL;
+    if (gewaehlt < 0) return nachrichtenbox_abbruch(stil);
+    return gewaehlt;
+}
+
+void SDL_BACKEND::setze_mauszeiger(int ressource) {
+    SDL_Cursor** platz = &zeiger_pfeil_;
+    SDL_SystemCursor art = SDL_SYSTEM_CURSOR_ARROW;
+    if (ressource == IDC_WAIT) {
+        platz = &zeiger_warten_;
+        art = SDL_SYSTEM_CURSOR_WAIT;
+    } else if (ressource == IDC_CROSS) {
+        platz = &zeiger_kreuz_;
+        art = SDL_SYSTEM_CURSOR_CROSSHAIR;
+    }
+    // Made once each and kept: the game sets the cursor on every move.
+    if (*platz == nullptr) *platz = SDL_CreateSystemCursor(art);
+    if (*platz != nullptr) SDL_SetCursor(*platz);
+}
+
+void SDL_BACKEND::ruhe() { SDL_Delay(1); }

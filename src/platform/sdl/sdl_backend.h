@@ -1,0 +1,108 @@
+// The SDL2 backend: a window that shows the game-size screen buffer scaled
+// to its size, mouse and keyboard input, real time and message boxes.
+#pragma once
+#include "platform/backend.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// Opens the window; null (with the reason in *fehler) when no display can
+// be opened. breite/hoehe 0: the largest game size that fits the desktop.
+std::unique_ptr<BACKEND> erzeuge_sdl_backend(int breite, int hoehe, int* gewaehlt_breite,
+                                             int* gewaehlt_hoehe, std::string* fehler);
+
+// The pure arithmetic of the backend, kept apart from SDL so that it can be
+// checked without a display.
+
+// The largest of the game sizes 1024 x 768, 800 x 600 and 640 x 480 that
+// fits the desktop; 640 x 480 when none does (or the desktop is unknown).
+void waehle_spielgroesse(int desktop_breite, int desktop_hoehe, int* breite, int* hoehe);
+// The factor of the window size at start: 2 when twice the game size fits
+// the desktop, else 1.
+int startfaktor(int spiel_breite, int spiel_hoehe, int desktop_breite, int desktop_hoehe);
+
+// Where the game picture lies in a window (or output) of the given size:
+// the largest whole multiple of the game size that fits, centred; a window
+// smaller than the game gets the largest picture with the game's aspect
+// that fits. What is left around it stays black.
+RECT zielrechteck(int fenster_breite, int fenster_hoehe, int spiel_breite, int spiel_hoehe);
+// A window point in game pixels through that rectangle, clamped inside the
+// game picture (a point on a black bar goes to the nearest edge).
+POINT fenster_zu_spiel(const RECT& ziel, int spiel_breite, int spiel_hoehe, int x, int y);
+
+// The colour table as 32-bit ARGB (alpha opaque).
+void farbtabelle_argb(const RGBQUAD farben[256], uint32_t argb[256]);
+// Converts 8-bit rows (stride = breite) through the ARGB table into 32-bit
+// rows of ziel_abstand bytes.
+void wandle_zeilen(const uint8_t* pixel, int breite, int hoehe, const uint32_t argb[256], void* ziel,
+                   int ziel_abstand);
+
+// The virtual key for an SDL key symbol (SDL_Keycode); 0 for a key the game
+// does not know.
+UINT sdl_taste_zu_vk(int32_t sdl_taste);
+
+// Whether an SDL video driver shows the player anything: the drivers that
+// draw into memory only count when SDL_VIDEODRIVER (verlangt) names them.
+bool treiber_zeigt_etwas(const char* treiber, const char* verlangt);
+
+// The buttons of a message box of the given style, in the order shown, with
+// the answer each gives; the one that Return and the one that Escape picks.
+struct BOX_KNOPF {
+    const char* text = nullptr;
+    int antwort = 0;
+    bool eingabe = false;   // Return picks it
+    bool abbruch = false;   // Escape picks it
+};
+int nachrichtenbox_knoepfe(UINT stil, BOX_KNOPF knoepfe[3]);
+// The answer when the box is closed without a button.
+int nachrichtenbox_abbruch(UINT stil);
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Cursor;
+
+// The backend itself. Made only through erzeuge_sdl_backend.
+class SDL_BACKEND : public BACKEND {
+public:
+    SDL_BACKEND(const SDL_BACKEND&) = delete;
+    SDL_BACKEND& operator=(const SDL_BACKEND&) = delete;
+    ~SDL_BACKEND() override;
+
+    DWORD zeit() override;
+    bool hole_eingabe(EINGABE& e) override;
+    void zeige(const BILDSCHIRM& b) override;
+    int nachrichtenbox(const std::string& text_utf8, const std::string& titel_utf8, UINT stil) override;
+    void setze_mauszeiger(int ressource) override;
+    void ruhe() override;
+
+    SDL_Window* fenster() const { return fenster_; }
+    int spiel_breite() const { return spiel_breite_; }
+    int spiel_hoehe() const { return spiel_hoehe_; }
+
+private:
+    friend std::unique_ptr<BACKEND> erzeuge_sdl_backend(int, int, int*, int*, std::string*);
+    SDL_BACKEND(int breite, int hoehe);
+    bool oeffne(std::string* fehler);
+    void berechne_abbildung();
+    void praesentiere();
+    bool lege_textur_an(int breite, int hoehe);
+
+    int spiel_breite_ = 640;
+    int spiel_hoehe_ = 480;
+    bool sdl_laeuft_ = false;
+    SDL_Window* fenster_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* textur_ = nullptr;
+    int textur_breite_ = 0;
+    int textur_hoehe_ = 0;
+    bool textur_gefuellt_ = false;
+    RECT ziel_ausgabe_;  // the picture in renderer pixels
+    RECT ziel_fenster_;  // the picture in window points (mouse)
+    bool ganzzahlig_ = true;
+    uint32_t argb_[256] = {};
+    SDL_Cursor* zeiger_pfeil_ = nullptr;
+    SDL_Cursor* zeiger_warten_ = nullptr;
+    SDL_Cursor* zeiger_kreuz_ = nullptr;
+};

@@ -1,0 +1,86 @@
+// Kernel services of the platform layer: time, the current folder and the
+// drive lookup, the mapping of the game's Windows paths to real files,
+// files by handle, text files, profile strings and the message box.
+#pragma once
+#include "platform/typen.h"
+
+#include <filesystem>
+#include <string>
+
+// Milliseconds since an arbitrary start, wrapping at 2^32. Headless: the
+// driver's virtual clock.
+DWORD timeGetTime();
+
+// The current folder of the game (the real folder, as a plain string).
+std::string hole_aktuellen_ordner();
+
+// The drive letter that stands for the data folder; GetDriveTypeA reports
+// it as the CD drive and every other letter as missing.
+constexpr char DATEN_LAUFWERK = 'D';
+constexpr UINT DRIVE_NO_ROOT_DIR = 1;
+constexpr UINT DRIVE_CDROM = 5;
+UINT GetDriveTypeA(const char* wurzel);  // "X:\"
+
+// The data folder that the data drive letter maps to.
+void setze_datenordner(const std::filesystem::path& ordner);
+const std::filesystem::path& hole_datenordner();
+
+// Maps a path of the game ("D:\korvat\fx\fx_2_1.wav", "<cwd>\bewerb\3.lvl")
+// to a real path: the data drive letter becomes the data folder, a
+// backslash a slash, and each name is looked up without regard to case
+// when it does not exist as written.
+std::filesystem::path wandle_pfad(const std::string& spiel_pfad);
+
+// Files by handle. OpenFile gives HFILE_ERROR (-1) when the file cannot be
+// opened; reads and writes answer the bytes moved, -1 on error.
+constexpr HFILE HFILE_ERROR = -1;
+constexpr UINT OF_READ = 0x0000;
+constexpr UINT OF_WRITE = 0x0001;
+constexpr UINT OF_READWRITE = 0x0002;
+constexpr UINT OF_CREATE = 0x1000;
+constexpr UINT OF_EXIST = 0x4000;
+struct OFSTRUCT {
+    BYTE cBytes = 0;
+};
+HFILE OpenFile(const char* pfad, OFSTRUCT* info, UINT modus);
+long _hread(HFILE f, void* ziel, long anzahl);
+long _hwrite(HFILE f, const void* quelle, long anzahl);
+constexpr int FILE_BEGIN = 0;
+constexpr int FILE_CURRENT = 1;
+constexpr int FILE_END = 2;
+long _llseek(HFILE f, long versatz, int ursprung);  // new position, -1 on error
+HFILE _lclose(HFILE f);  // 0, or HFILE_ERROR when the close (flush) failed
+
+// Text files read line by line, as the framework's text-file class does:
+// the line break is removed, the bytes are passed on unchanged.
+class CStdioFile {
+public:
+    CStdioFile() = default;
+    ~CStdioFile();
+    CStdioFile(const CStdioFile&) = delete;
+    CStdioFile& operator=(const CStdioFile&) = delete;
+    enum { modeRead = 0, modeWrite = 1, modeCreate = 2 };
+    BOOL Open(const char* pfad, UINT modus);
+    BOOL ReadString(std::string& zeile);  // FALSE at the end of the file
+    BOOL WriteString(const std::string& text);
+    void Close();
+private:
+    void* datei_ = nullptr;
+};
+
+// Profile strings of an INI file, read and written as the Windows profile
+// functions do: sections in brackets, "key=value" lines, names compared
+// without regard to case; writing keeps every other line of the file.
+UINT GetPrivateProfileIntA(const char* abschnitt, const char* schluessel, int vorgabe, const char* datei);
+DWORD GetPrivateProfileStringA(const char* abschnitt, const char* schluessel, const char* vorgabe,
+                               char* ziel, DWORD groesse, const char* datei);
+BOOL WritePrivateProfileStringA(const char* abschnitt, const char* schluessel, const char* wert,
+                                const char* datei);
+
+// A modal message box. SDL2: a real box; headless: the line
+// "msgbox <caption>: <text>" on standard output and the scripted answer.
+int MessageBoxA(HWND besitzer, const char* text, const char* titel, UINT stil);
+
+// Text in the game's 8-bit code (Windows-1252) to UTF-8 and back.
+std::string cp1252_nach_utf8(const std::string& text);
+std::string utf8_nach_cp1252(const std::string& text);

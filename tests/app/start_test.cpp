@@ -1,0 +1,162 @@
+// Start-up of the whole program on the headless backend: the order of its
+// steps shows in the state it leaves, and closing the main window writes
+// the options back and removes every global object.
+#include "app/gegner.h"
+#include "app/spiel_app.h"
+#include "app/spiel_daten.h"
+#include "app/stamm_daten.h"
+#include "gfx/sound_system.h"
+#include "landscape/bau_regeln.h"
+#include "landscape/landschaft.h"
+#include "landscape/markierung.h"
+#include "platform/backend.h"
+#include "platform/headless/headless.h"
+#include "platform/intern.h"
+#include "platform/system.h"
+#include "platform/zufall.h"
+#include "tracks/wege_netz.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class StartTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        alter_ordner_ = fs::current_path();
+        ordner_ = fs::temp_directory_path() / ("montanor_start_" + std::to_string(::getpid()) + "_" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(ordner_ / "bewerb");
+        fs::current_path(ordner_);
+        setze_datenordner(MONTANOR_DATEN);
+        setze_feste_saat(true, 1234);
+        setze_ausgabe_aktiv(false);
+        setze_backend(&backend_, 800, 600);
+    }
+    void TearDown() override {
+        plattform_zuruecksetzen();
+        setze_backend(nullptr, 640, 480);
+        setze_feste_saat(false, 0);
+        fs::current_path(alter_ordner_);
+        fs::remove_all(ordner_);
+    }
+    std::string lies_ini() {
+        std::ifstream f(ordner_ / "korvat.ini");
+        std::string s((std::istreambuf_iterator<char>(f)), {});
+        std::string ohne_cr;
+        for (char c : s)
+            if (c != '\r') ohne_cr += c;
+        return ohne_cr;
+    }
+
+    HEADLESS_BACKEND backend_;
+    SPIEL_APP app_;
+    fs::path ordner_, alter_ordner_;
+};
+
+TEST_F(StartTest, BautDasSystemInDerReihenfolgeAuf) {
+    int code = -1;
+    ASSERT_TRUE(anwendung_beginnt(app_, &code)) << "start-up ended with code " << code;
+    ASSERT_NE(spiel_daten, nullptr);
+    const SPIEL_DATEN& d = *spiel_daten;
+
+    EXPECT_EQ(cd_laufwerk, DATEN_LAUFWERK) << "the data folder is the first CD drive";
+    EXPECT_EQ(tick_laenge, 15000);
+    EXPECT_EQ(d.Installation, 0) << "a missing options file gives mode 0";
+    EXPECT_EQ(d.Audio, 1);
+    EXPECT_EQ(d.Scrollspeed, 1);
+
+    // The rivals come from profiles 0..2 with their names and capital.
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_NE(d.gegner[k], nullptr);
+        EXPECT_EQ(d.gegner[k]->firmennummer, k + 1);
+        EXPECT_STREQ(d.firmenname[k + 1], d.gegner_profile[k].name);
+        EXPECT_EQ(d.kasse[k + 1], d.gegner_profile[k].startkapital);
+    }
+
+    // The data-folder table: CD entries name the drive, the others the current folder.
+    const std::string ordner = hole_aktuellen_ordner();
+    EXPECT_EQ(d.pfade[0], "D:\\korvat");
+    EXPECT_EQ(d.pfade[1], ordner);
+    EXPECT_EQ(d.pfade[2], ordner);
+    EXPECT_EQ(d.pfade[3 * 1 + 1], "D:\\korvat");
+    EXPECT_EQ(d.pfade[3 * 4 + 2], "D:\\korvat\\fx");
+    EXPECT_EQ(d.pfade[3 * 7 + 0], "D:\\korvat\\karriere");
+    EXPECT_EQ(d.pfade[3 * 8 + 1], ordner + "\\bewerb");
+
+    // The landscape engine and its three objects; the wiped map.
+    ASSERT_NE(landschaft, nullptr);
+    EXPECT_NE(markierung, nullptr);
+    EXPECT_NE(wege_netz, nullptr);
+    EXPECT_NE(bau_regeln, nullptr);
+    EXPECT_EQ(d.karte[0].lies(feld_bits::feldchange), 1u);
+    EXPECT_EQ(d.karte[KARTE_ZELLEN - 1].lies(feld_bits::feldchange), 1u);
+
+    // The main window made the static tables and the screen geometry.
+    ASSERT_NE(stamm_daten, nullptr);
+    EXPECT_NE(stamm_daten->fenster_dc, nullptr);
+    EXPECT_EQ(d.bildschirm_breite, 800);
+    EXPECT_EQ(d.bildschirm_hoehe, 600);
+    ASSERT_NE(app_.m_pMainWnd, nullptr);
+    EXPECT_STREQ(app_.m_pMainWnd->klassen_name(), "HAUPTFENSTER");
+
+    // Sound system, fonts and tile; the start menu is open, the season set.
+    EXPECT_NE(sound_system, nullptr);
+    EXPECT_TRUE(d.schrift_1.geladen());
+    EXPECT_EQ(d.schrift_1.breite, 16);
+    EXPECT_TRUE(d.schrift_2.geladen());
+    EXPECT_EQ(d.schrift_2.breite, 8);
+    EXPECT_TRUE(d.tile.geladen());
+    EXPECT_EQ(d.vollbild_offen, 1);
+    EXPECT_EQ(d.spiel_beendet, 1);
+    EXPECT_EQ(d.jahr, 1960);
+    EXPECT_EQ(d.jahreszeit, 1);
+
+    // Closing the main window ends the program with code 0.
+    app_.m_pMainWnd->PostMessage(WM_CLOSE, 0, 0);
+    EXPECT_FALSE(anwendung_nachrichten(app_, &code));
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(spiel_daten, nullptr);
+    EXPECT_EQ(stamm_daten, nullptr);
+    EXPECT_EQ(landschaft, nullptr);
+    EXPECT_EQ(sound_system, nullptr);
+    EXPECT_EQ(markierung, nullptr);
+    EXPECT_EQ(lies_ini(),
+              "[OPTIONEN]\nAudio=1\nFahrzeug=1\nUmgebung=1\nStadtverkehr=1\nAnimationen=1\nJahreszeiten=1\n"
+              "Autosave=1\nScrollspeed=1\n");
+}
+
+TEST_F(StartTest, OptionenAusDerDatei) {
+    {
+        std::ofstream f(ordner_ / "korvat.ini");
+        f << "[INSTALL]\r\nInstallation=1\r\n[OPTIONEN]\r\nUmgebung=0\r\nScrollspeed=258\r\nAnimationen=7\r\n";
+    }
+    // Mode 1 reads the fonts from the current folder: give it the files.
+    for (const char* name : {"font_1.rwm", "font_2.rwm", "tile.rwm"})
+        fs::copy_file(fs::path(MONTANOR_DATEN) / "korvat" / name, ordner_ / name);
+    int code = -1;
+    ASSERT_TRUE(anwendung_beginnt(app_, &code));
+    EXPECT_EQ(spiel_daten->Installation, 1);
+    EXPECT_EQ(spiel_daten->Umgebung, 0);
+    EXPECT_EQ(spiel_daten->Scrollspeed, 2) << "only the low byte is kept";
+    EXPECT_EQ(spiel_daten->Animationen, 7);
+    EXPECT_EQ(spiel_daten->pfad(PFAD_DATEN), hole_aktuellen_ordner());
+    EXPECT_EQ(spiel_daten->pfad(PFAD_BILDER), "D:\\korvat");
+    spiel_daten->Audio = 0;
+    app_.m_pMainWnd->PostMessage(WM_CLOSE, 0, 0);
+    EXPECT_FALSE(anwendung_nachrichten(app_, &code));
+    const std::string ini = lies_ini();
+    EXPECT_NE(ini.find("Installation=1\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Audio=0\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Scrollspeed=2\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Umgebung=0\n"), std::string::npos) << ini;
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Runs one end-to-end script through the headless driver in a fresh game
+# folder. Usage: e2e_lauf.sh PROGRAM DATA_DIR TEST_BASE (without extension)
+set -euo pipefail
+programm=$1; daten=$2; basis=$3
+ordner=$(mktemp -d)
+trap 'rm -rf "$ordner"' EXIT
+mkdir -p "$ordner/bewerb"
+if [ -d "$daten/bewerb" ]; then cp -r "$daten/bewerb/." "$ordner/bewerb/"; fi
+if [ -f "$basis.setup" ]; then ( cd "$ordner" && bash "$basis.setup" ); fi
+argumente=()
+[ -f "$basis.args" ] && read -r -a argumente < "$basis.args"
+set +e
+( cd "$ordner" && "$programm" --headless --data "$daten" "${argumente[@]}" --script "$basis.script" ) > "$ordner/.ausgabe" 2> "$ordner/.fehler"
+code=$?
+set -e
+erwartet_code=0
+[ -f "$basis.code" ] && erwartet_code=$(cat "$basis.code")
+if [ "$code" != "$erwartet_code" ]; then
+  echo "exit code $code, expected $erwartet_code"; cat "$ordner/.ausgabe"; cat "$ordner/.fehler"; exit 1
+fi
+if [ -f "$basis.expect" ]; then
+  # every expected line must appear, in order
+  zeile_nr=0
+  while IFS= read -r erwartet || [ -n "$erwartet" ]; do
+    [ -z "$erwartet" ] && continue
+    gefunden=$(tail -n +$((zeile_nr + 1)) "$ordner/.ausgabe" | grep -n -F -x -m1 -- "$erwartet" | cut -d: -f1 || true)
+    if [ -z "$gefunden" ]; then
+      echo "missing output line: $erwartet"; echo "--- output:"; cat "$ordner/.ausgabe"; exit 1
+    fi
+    zeile_nr=$((zeile_nr + gefunden))
+  done < "$basis.expect"
+fi
+if [ -f "$basis.check" ]; then
+  ( cd "$ordner" && AUSGABE="$ordner/.ausgabe" bash "$basis.check" ) || { echo "check failed"; cat "$ordner/.ausgabe"; exit 1; }
+fi
+echo "ok"

@@ -1,0 +1,336 @@
+// The kernel services: path mapping, files by handle, text files, profile
+// strings, the message box and the 8-bit text conversion.
+#include "platform/system.h"
+
+#include "platform/backend.h"
+#include "test_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh folder per test that serves as the current folder and holds the
+// data folder "cd"; the previous current folder and data folder come back
+// afterwards.
+class SystemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        backend_ = erzeuge_test_backend();
+        setze_backend(backend_.get(), 640, 480);
+        std::string muster = (fs::temp_directory_path() / "montanor_system_XXXXXX").string();
+        ASSERT_NE(mkdtemp(muster.data()), nullptr);
+        ordner_ = muster;
+        alter_ordner_ = fs::current_path();
+        alte_daten_ = hole_datenordner();
+        fs::current_path(ordner_);
+        fs::create_directories(ordner_ / "cd");
+        setze_datenordner(ordner_ / "cd");
+    }
+    void TearDown() override {
+        fs::current_path(alter_ordner_);
+        setze_datenordner(alte_daten_);
+        std::error_code f;
+        fs::remove_all(ordner_, f);
+        plattform_zuruecksetzen();
+    }
+    void schreibe(const fs::path& p, const std::string& inhalt) {
+        fs::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << inhalt;
+    }
+    std::string lies(const fs::path& p) {
+        std::ifstream d(p, std::ios::binary);
+        std::stringstream s;
+        s << d.rdbuf();
+        return s.str();
+    }
+    // The game's form of a path below the test folder.
+    std::string spiel(const std::string& rest) { return ordner_.string() + "\\" + rest; }
+
+    std::unique_ptr<BACKEND> backend_;
+    fs::path ordner_, alter_ordner_, alte_daten_;
+};
+
+}  // namespace
+
+TEST(Laufwerk, NurDerDatenbuchstabeIstDieCd) {
+    struct Fall {
+        const char* wurzel;
+        UINT art;
+    };
+    const Fall faelle[] = {{"D:\\", DRIVE_CDROM}, {"d:\\", DRIVE_CDROM}, {"C:\\", DRIVE_NO_ROOT_DIR},
+                           {"Z:\\", DRIVE_NO_ROOT_DIR}, {"", DRIVE_NO_ROOT_DIR}, {nullptr, DRIVE_NO_ROOT_DIR}};
+    for (const Fall& f : faelle)
+        EXPECT_EQ(GetDriveTypeA(f.wurzel), f.art) << (f.wurzel ? f.wurzel : "null");
+}
+
+TEST_F(SystemTest, PfadeFindenNamenOhneRuecksichtAufGrossschreibung) {
+    schreibe(ordner_ / "cd" / "KORVAT" / "fx" / "Fx_2_1.WAV", "x");
+    schreibe(ordner_ / "bewerb" / "3.lvl", "y");
+    const fs::path wav = ordner_ / "cd" / "KORVAT" / "fx" / "Fx_2_1.WAV";
+    struct Fall {
+        std::string spiel_pfad;
+        fs::path erwartet;
+    };
+    const Fall faelle[] = {
+        {"D:\\korvat\\fx\\fx_2_1.wav", wav},
+        {"d:\\KORVAT\\FX\\FX_2_1.wav", wav},
+        {"D:/korvat\\fx//fx_2_1.wav", wav},                        // mixed and doubled separators
+        {"D:\\korvat\\", ordner_ / "cd" / "KORVAT"},                 // trailing separator
+        {"D:\\korvat\\fehlt\\Neu.lvl", ordner_ / "cd" / "KORVAT" / "fehlt" / "Neu.lvl"},  // kept as written
+        {spiel("BEWERB\\3.LVL"), ordner_ / "bewerb" / "3.lvl"},
+        {"bewerb\\3.lvl", fs::path("bewerb") / "3.lvl"},            // relative to the current folder
+        {"E:\\korvat\\fx\\fx_2_1.wav", fs::path()},                   // another drive: nothing there
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(wandle_pfad(f.spiel_pfad).lexically_normal(), f.erwartet.lexically_normal()) << f.spiel_pfad;
+
+    OFSTRUCT of;
+    EXPECT_EQ(OpenFile("E:\\korvat\\fx\\fx_2_1.wav", &of, OF_READ), HFILE_ERROR);
+    HFILE h = OpenFile("D:\\KORVAT\\FX\\FX_2_1.WAV", &of, OF_READ);
+    ASSERT_NE(h, HFILE_ERROR);
+    _lclose(h);
+}
+
+TEST_F(SystemTest, LangerAktuellerOrdner) {
+    // Far longer than the 250 characters an old path buffer held.
+    fs::path tief = ordner_;
+    for (int i = 0; i < 6; ++i)
+        tief /= std::string(60, static_cast<char>('a' + i));
+    fs::create_directories(tief / "bewerb");
+    fs::current_path(tief);
+    std::string cwd = hole_aktuellen_ordner();
+    EXPECT_EQ(fs::path(cwd), tief);
+    ASSERT_GT(cwd.size(), 360u);
+
+    OFSTRUCT of;
+    HFILE h = OpenFile((cwd + "\\bewerb\\Spiel.lvl").c_str(), &of, OF_CREATE | OF_READWRITE);
+    ASSERT_NE(h, HFILE_ERROR);
+    EXPECT_EQ(_hwrite(h, "abc", 3), 3);
+    EXPECT_EQ(_lclose(h), 0);
+    EXPECT_EQ(lies(tief / "bewerb" / "Spiel.lvl"), "abc");
+    EXPECT_EQ(WritePrivateProfileStringA("OPTIONEN", "Audio", "0", (cwd + "\\korvat.ini").c_str()), TRUE);
+    EXPECT_EQ(GetPrivateProfileIntA("OPTIONEN", "Audio", 1, (cwd + "\\korvat.ini").c_str()), 0u);
+}
+
+TEST_F(SystemTest, DateienUeberHandles) {
+    OFSTRUCT of;
+    const std::string pfad = spiel("daten.bin");
+    EXPECT_EQ(OpenFile(pfad.c_str(), &of, OF_READ), HFILE_ERROR);
+    EXPECT_EQ(OpenFile(pfad.c_str(), &of, OF_EXIST), HFILE_ERROR);
+
+    HFILE h = OpenFile(pfad.c_str(), &of, OF_CREATE | OF_READWRITE);
+    ASSERT_NE(h, HFILE_ERROR);
+    EXPECT_EQ(_hwrite(h, "0123456789", 10), 10);
+    EXPECT_EQ(_llseek(h, 0, FILE_BEGIN), 0);
+    char puffer[32] = {};
+    EXPECT_EQ(_hread(h, puffer, 4), 4);
+    EXPECT_EQ(std::string(puffer, 4), "0123");
+    EXPECT_EQ(_hwrite(h, "xy", 2), 2);  // a write right after a read goes where the read stopped
+    EXPECT_EQ(_llseek(h, -3, FILE_CURRENT), 3);
+    EXPECT_EQ(_hread(h, puffer, 32), 7);  // short read at the end
+    EXPECT_EQ(std::string(puffer, 7), "3xy6789");
+    EXPECT_EQ(_hread(h, puffer, 32), 0);
+    EXPECT_EQ(_llseek(h, 0, FILE_END), 10);
+    EXPECT_EQ(_llseek(h, -11, FILE_END), -1);
+    EXPECT_EQ(_llseek(h, 0, 7), -1);
+    EXPECT_EQ(_lclose(h), 0);
+    EXPECT_EQ(_lclose(h), HFILE_ERROR);
+    EXPECT_EQ(_hread(h, puffer, 1), -1);
+    EXPECT_EQ(_hwrite(h, "a", 1), -1);
+    EXPECT_EQ(_llseek(h, 0, FILE_BEGIN), -1);
+    EXPECT_NE(OpenFile(pfad.c_str(), &of, OF_EXIST), HFILE_ERROR);
+
+    // A read-only handle refuses writes; OF_CREATE empties an existing file.
+    HFILE r = OpenFile(pfad.c_str(), &of, OF_READ);
+    HFILE w = OpenFile(pfad.c_str(), &of, OF_CREATE | OF_READWRITE);
+    ASSERT_NE(r, HFILE_ERROR);
+    ASSERT_NE(w, HFILE_ERROR);
+    EXPECT_NE(r, w);
+    EXPECT_EQ(_hwrite(r, "z", 1), -1);
+    EXPECT_EQ(_hread(r, puffer, 32), 0);
+    EXPECT_EQ(_lclose(r), 0);
+    EXPECT_EQ(_lclose(w), 0);
+    EXPECT_EQ(fs::file_size(ordner_ / "daten.bin"), 0u);
+
+    // OF_WRITE keeps what is there; a folder is no file.
+    schreibe(ordner_ / "alt.bin", "abcdef");
+    HFILE a = OpenFile(spiel("ALT.BIN").c_str(), &of, OF_WRITE);
+    ASSERT_NE(a, HFILE_ERROR);
+    EXPECT_EQ(_hwrite(a, "XY", 2), 2);
+    EXPECT_EQ(_lclose(a), 0);
+    EXPECT_EQ(lies(ordner_ / "alt.bin"), "XYcdef");
+    EXPECT_EQ(OpenFile(ordner_.string().c_str(), &of, OF_READ), HFILE_ERROR);
+    EXPECT_EQ(OpenFile(spiel("fehlt\\neu.bin").c_str(), &of, OF_CREATE | OF_READWRITE), HFILE_ERROR);
+    EXPECT_EQ(_lclose(12345), HFILE_ERROR);
+}
+
+TEST_F(SystemTest, TextdateiZeilenweise) {
+    schreibe(ordner_ / "Namen1.txt", std::string("eins\r\nzwei\n\n\xE4nde\r\ndrei"));
+    CStdioFile d;
+    ASSERT_TRUE(d.Open(spiel("NAMEN1.TXT").c_str(), CStdioFile::modeRead));
+    std::string z;
+    std::vector<std::string> zeilen;
+    while (d.ReadString(z))
+        zeilen.push_back(z);
+    EXPECT_EQ(zeilen, (std::vector<std::string>{"eins", "zwei", "", "\xE4nde", "drei"}));
+    d.Close();
+    EXPECT_FALSE(d.ReadString(z));
+    EXPECT_FALSE(d.Open(spiel("fehlt.txt").c_str(), CStdioFile::modeRead));
+
+    CStdioFile n;
+    ASSERT_TRUE(n.Open(spiel("neu.txt").c_str(), CStdioFile::modeCreate | CStdioFile::modeWrite));
+    EXPECT_TRUE(n.WriteString("a\nb\r\n"));
+    n.Close();
+    EXPECT_EQ(lies(ordner_ / "neu.txt"), "a\r\nb\r\n");
+}
+
+TEST_F(SystemTest, ProfilLesen) {
+    const std::string ini = spiel("korvat.ini");
+    // A missing file gives every default.
+    EXPECT_EQ(GetPrivateProfileIntA("OPTIONEN", "Audio", 1, ini.c_str()), 1u);
+    char puffer[64];
+    EXPECT_EQ(GetPrivateProfileStringA("A", "B", "vorgabe", puffer, sizeof puffer, ini.c_str()), 7u);
+    EXPECT_STREQ(puffer, "vorgabe");
+
+    schreibe(ordner_ / "korvat.ini",
+             "; Kopf\r\n[INSTALL]\r\nInstallation=2\r\n\r\n[optionen]\r\n  Audio = 0 \r\nScrollspeed=300\n"
+             "Zahl=12abc\r\nNeg=-5\r\nPlus=+7\r\nWort=abc\r\nLeer=\r\nText=\"in Anf\xFChrung\"\r\n"
+             "[Andere]\r\nAudio=7\r\n");
+    struct Fall {
+        const char* abschnitt;
+        const char* schluessel;
+        int vorgabe;
+        UINT wert;
+    };
+    const Fall faelle[] = {
+        {"INSTALL", "Installation", 0, 2},
+        {"OPTIONEN", "audio", 1, 0},  // names without regard to case, blanks around the value
+        {"Optionen", "Scrollspeed", 1, 300},
+        {"OPTIONEN", "Zahl", 0, 12},  // leading digits only
+        {"OPTIONEN", "Neg", 0, static_cast<UINT>(-5)},
+        {"OPTIONEN", "Plus", 0, 7},
+        {"OPTIONEN", "Wort", 3, 0},
+        {"OPTIONEN", "Leer", 9, 9},
+        {"OPTIONEN", "Fehlt", 1, 1},
+        {"FEHLT", "Audio", -1, static_cast<UINT>(-1)},
+        {"Andere", "Audio", 1, 7},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(GetPrivateProfileIntA(f.abschnitt, f.schluessel, f.vorgabe, ini.c_str()), f.wert)
+            << f.abschnitt << "/" << f.schluessel;
+
+    EXPECT_EQ(GetPrivateProfileStringA("OPTIONEN", "Text", "", puffer, sizeof puffer, ini.c_str()), 12u);
+    EXPECT_STREQ(puffer, "in Anf\xFChrung");
+    // A value longer than the buffer is cut and still ends in a NUL.
+    EXPECT_EQ(GetPrivateProfileStringA("OPTIONEN", "Text", "", puffer, 5, ini.c_str()), 4u);
+    EXPECT_STREQ(puffer, "in A");
+    // Without a key: the list of keys of the section.
+    DWORD n = GetPrivateProfileStringA("INSTALL", nullptr, "", puffer, sizeof puffer, ini.c_str());
+    EXPECT_EQ(std::string(puffer, n + 1), std::string("Installation\0\0", 14));
+}
+
+TEST_F(SystemTest, ProfilSchreibenBehaeltAlleAnderenZeilen) {
+    const std::string ini = spiel("korvat.ini");
+    const fs::path datei = ordner_ / "korvat.ini";
+    // A missing file is created.
+    EXPECT_EQ(WritePrivateProfileStringA("OPTIONEN", "Audio", "1", ini.c_str()), TRUE);
+    EXPECT_EQ(lies(datei), "[OPTIONEN]\r\nAudio=1\r\n");
+
+    schreibe(datei, "; Kopf\n[INSTALL]\nInstallation=2\n\n[optionen]\nAUDIO = 0\nText=x\n\n[Andere]\nAudio=7\n");
+    EXPECT_EQ(WritePrivateProfileStringA("OPTIONEN", "audio", "1", ini.c_str()), TRUE);
+    EXPECT_EQ(WritePrivateProfileStringA("Optionen", "Scrollspeed", "44", ini.c_str()), TRUE);
+    EXPECT_EQ(WritePrivateProfileStringA("Neu", "Wert", "-3", ini.c_str()), TRUE);
+    EXPECT_EQ(lies(datei),
+              "; Kopf\r\n[INSTALL]\r\nInstallation=2\r\n\r\n[optionen]\r\nAUDIO=1\r\nText=x\r\nScrollspeed=44\r\n"
+              "\r\n[Andere]\r\nAudio=7\r\n[Neu]\r\nWert=-3\r\n");
+    EXPECT_EQ(GetPrivateProfileIntA("ANDERE", "Audio", 0, ini.c_str()), 7u);
+    EXPECT_EQ(GetPrivateProfileIntA("OPTIONEN", "Scrollspeed", 0, ini.c_str()), 44u);
+
+    // A null value removes the key, a null key the section.
+    EXPECT_EQ(WritePrivateProfileStringA("OPTIONEN", "Text", nullptr, ini.c_str()), TRUE);
+    EXPECT_EQ(WritePrivateProfileStringA("andere", nullptr, nullptr, ini.c_str()), TRUE);
+    EXPECT_EQ(lies(datei),
+              "; Kopf\r\n[INSTALL]\r\nInstallation=2\r\n\r\n[optionen]\r\nAUDIO=1\r\nScrollspeed=44\r\n"
+              "\r\n[Neu]\r\nWert=-3\r\n");
+    // No temporary file stays behind.
+    int dateien = 0;
+    for (const auto& e : fs::directory_iterator(ordner_))
+        dateien += e.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(dateien, 1);
+
+    // A folder that does not exist: the write fails and leaves nothing.
+    EXPECT_EQ(WritePrivateProfileStringA("A", "B", "C", spiel("fehlt\\x.ini").c_str()), FALSE);
+    EXPECT_FALSE(fs::exists(ordner_ / "fehlt"));
+}
+
+namespace {
+class BOX_BACKEND : public BACKEND {
+public:
+    DWORD zeit() override { return 4000000000u; }
+    bool hole_eingabe(EINGABE&) override { return false; }
+    void zeige(const BILDSCHIRM&) override {}
+    int nachrichtenbox(const std::string& text, const std::string& titel, UINT stil) override {
+        this->text = text;
+        this->titel = titel;
+        this->stil = stil;
+        return IDRETRY;
+    }
+    void setze_mauszeiger(int) override {}
+    void ruhe() override {}
+    std::string text, titel;
+    UINT stil = 0;
+};
+}  // namespace
+
+TEST_F(SystemTest, NachrichtenboxUndZeitGehenAnDasBackend) {
+    BOX_BACKEND box;
+    setze_backend(&box, 640, 480);
+    EXPECT_EQ(timeGetTime(), 4000000000u);
+    EXPECT_EQ(MessageBoxA(nullptr, "Pr\xFC" "fen Sie\n", "Der Montanor", MB_SYSTEMMODAL | MB_ICONHAND | MB_RETRYCANCEL),
+              IDRETRY);
+    EXPECT_EQ(box.text, "Pr\xC3\xBC" "fen Sie\n");
+    EXPECT_EQ(box.titel, "Der Montanor");
+    EXPECT_EQ(box.stil, 0x1015u);
+    setze_backend(backend_.get(), 640, 480);
+}
+
+TEST(Zeichensatz, Windows1252UndUtf8) {
+    struct Fall {
+        std::string cp1252, utf8;
+    };
+    const Fall faelle[] = {
+        {"abc", "abc"},
+        {"\xE4\xF6\xFC\xC4\xD6\xDC\xDF", "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x84\xC3\x96\xC3\x9C\xC3\x9F"},
+        {"\x80", "\xE2\x82\xAC"},
+        {"\x9F", "\xC5\xB8"},
+        {"\x81", "\xC2\x81"},  // a byte the code leaves free stays its control character
+        {"\xA0\xFF", "\xC2\xA0\xC3\xBF"},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(cp1252_nach_utf8(f.cp1252), f.utf8);
+        EXPECT_EQ(utf8_nach_cp1252(f.utf8), f.cp1252);
+    }
+    // every byte comes back unchanged
+    std::string alle;
+    for (int i = 1; i < 256; ++i)
+        alle.push_back(static_cast<char>(i));
+    EXPECT_EQ(utf8_nach_cp1252(cp1252_nach_utf8(alle)), alle);
+    // what the code cannot hold, and damaged UTF-8, become '?'
+    const Fall fragezeichen[] = {
+        {"?", "\xE6\x97\xA5"},        // a CJK character
+        {"?", "\xF0\x9F\x98\x80"},    // beyond the basic plane
+        {"?", "\xC2\x85"},            // a control character that has a letter in the code
+        {"a?", "a\xC3"},              // cut short
+        {"??", "\xC0\xAF"},           // overlong
+        {"???b", "\xED\xA0\x80" "b"},  // a surrogate: each byte is damage
+    };
+    for (const Fall& f : fragezeichen)
+        EXPECT_EQ(utf8_nach_cp1252(f.utf8), f.cp1252) << f.cp1252;
+}

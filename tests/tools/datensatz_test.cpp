@@ -1,0 +1,48 @@
+// The whole data set written into a fresh folder, and a failing write reported.
+#include "datensatz.h"
+#include "rwm_schreiber.h"
+#include "temp_ordner.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <stdexcept>
+
+TEST(Datensatz, OrdnerbaumUndBilderFuerInstallationNull) {
+    TEMP_ORDNER ordner;
+    baue_datensatz(ordner.pfad());
+    for (const char* o : {"korvat", "korvat/fx", "korvat/mission", "korvat/scenario", "korvat/karriere",
+                          "korvat/spring", "korvat/summer", "korvat/autumn", "bewerb"})
+        EXPECT_TRUE(std::filesystem::is_directory(ordner.pfad() / o)) << o;
+
+    struct Fall { const char* datei; int breite, hoehe; };
+    const Fall faelle[] = {
+        {"korvat/font_1.rwm", 16, 3680},
+        {"korvat/font_2.rwm", 8, 560},
+        {"korvat/tile.rwm", 100, 100},
+    };
+    for (const Fall& f : faelle) {
+        const RWM_BILD b = lies_rwm(ordner.pfad() / f.datei);
+        EXPECT_EQ(b.breite(), f.breite) << f.datei;
+        EXPECT_EQ(b.hoehe(), f.hoehe) << f.datei;
+    }
+    // Every file of the table is written, and nothing beside it.
+    for (const DATENSATZ_DATEI& d : datensatz_dateien())
+        EXPECT_TRUE(std::filesystem::is_regular_file(ordner.pfad() / d.pfad)) << d.pfad;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(ordner.pfad()))
+        EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+
+    // A second run over an existing set replaces it.
+    EXPECT_NO_THROW(baue_datensatz(ordner.pfad()));
+}
+
+TEST(Datensatz, UnbeschreibbarerZielordnerIstEinFehler) {
+    TEMP_ORDNER ordner;
+    const auto datei = ordner.pfad() / "belegt";
+    std::ofstream(datei) << "kein Ordner";
+    EXPECT_THROW(baue_datensatz(datei), std::runtime_error);
+    // A file where a subfolder must go.
+    std::filesystem::create_directories(ordner.pfad() / "ziel");
+    std::ofstream(ordner.pfad() / "ziel" / "korvat") << "kein Ordner";
+    EXPECT_THROW(baue_datensatz(ordner.pfad() / "ziel"), std::runtime_error);
+}

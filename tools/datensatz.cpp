@@ -1,0 +1,49 @@
+// The table of folders and files of the data set, and the loop that writes them.
+#include "datensatz.h"
+
+#include "kachel.h"
+#include "rwm_schreiber.h"
+#include "schrift.h"
+
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+namespace {
+
+constexpr const char* ORDNER[] = {
+    "korvat",
+    "korvat/fx",
+    "korvat/mission",
+    "korvat/scenario",
+    "korvat/karriere",
+    "korvat/spring",
+    "korvat/summer",
+    "korvat/autumn",
+    "bewerb",
+};
+
+constexpr DATENSATZ_DATEI DATEIEN[] = {
+    {"korvat/font_1.rwm", [](const std::filesystem::path& z) { schreibe_rwm(zeichne_schrift_1(), z); }},
+    {"korvat/font_2.rwm", [](const std::filesystem::path& z) { schreibe_rwm(zeichne_schrift_2(), z); }},
+    {"korvat/tile.rwm", [](const std::filesystem::path& z) { schreibe_rwm(zeichne_kachel(), z); }},
+};
+
+}  // namespace
+
+std::span<const char* const> datensatz_ordner() { return ORDNER; }
+
+std::span<const DATENSATZ_DATEI> datensatz_dateien() { return DATEIEN; }
+
+void baue_datensatz(const std::filesystem::path& wurzel) {
+    for (const char* ordner : datensatz_ordner()) {
+        std::error_code fehler;
+        const std::filesystem::path pfad = wurzel / ordner;
+        std::filesystem::create_directories(pfad, fehler);
+        if (fehler || !std::filesystem::is_directory(pfad))
+            throw std::runtime_error("kann den Ordner nicht anlegen: " + pfad.string() +
+                                     (fehler ? " (" + fehler.message() + ")" : ""));
+    }
+    for (const DATENSATZ_DATEI& datei : datensatz_dateien())
+        datei.schreibe(wurzel / datei.pfad);
+}

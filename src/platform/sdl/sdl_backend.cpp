@@ -353,6 +353,7 @@ bool SDL_BACKEND::hole_eingabe(EINGABE& e) {
         const SDL_Keymod mod = SDL_GetModState();
         e.umschalt = (mod & KMOD_SHIFT) != 0;
         e.strg = (mod & KMOD_CTRL) != 0;
+        e.alt = (mod & KMOD_ALT) != 0;
         switch (ereignis.type) {
         case SDL_QUIT:
             e.art = EINGABE::SCHLIESSEN;
@@ -405,6 +406,7 @@ bool SDL_BACKEND::hole_eingabe(EINGABE& e) {
             e.taste = vk;
             e.umschalt = (ereignis.key.keysym.mod & KMOD_SHIFT) != 0;
             e.strg = (ereignis.key.keysym.mod & KMOD_CTRL) != 0;
+            e.alt = (ereignis.key.keysym.mod & KMOD_ALT) != 0;
             return true;
         }
         case SDL_TEXTINPUT:

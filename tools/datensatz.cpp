@@ -2,6 +2,9 @@
 #include "datensatz.h"
 
 #include "kachel.h"
+#include "kartengrafik.h"
+#include "klaenge.h"
+#include "objektgrafik.h"
 #include "rwm_schreiber.h"
 #include "schrift.h"
 
@@ -23,17 +26,22 @@ constexpr const char* ORDNER[] = {
     "bewerb",
 };
 
-constexpr DATENSATZ_DATEI DATEIEN[] = {
-    {"korvat/font_1.rwm", [](const std::filesystem::path& z) { schreibe_rwm(zeichne_schrift_1(), z); }},
-    {"korvat/font_2.rwm", [](const std::filesystem::path& z) { schreibe_rwm(zeichne_schrift_2(), z); }},
-    {"korvat/tile.rwm", [](const std::filesystem::path& z) { schreibe_rwm(zeichne_kachel(), z); }},
-};
 
 }  // namespace
 
 std::span<const char* const> datensatz_ordner() { return ORDNER; }
 
-std::span<const DATENSATZ_DATEI> datensatz_dateien() { return DATEIEN; }
+DATEI_LISTE datensatz_dateien() {
+    DATEI_LISTE dateien = {
+        {"korvat/font_1.rwm", [](const std::filesystem::path& z) { schreibe_rwm(zeichne_schrift_1(), z); }},
+        {"korvat/font_2.rwm", [](const std::filesystem::path& z) { schreibe_rwm(zeichne_schrift_2(), z); }},
+        {"korvat/tile.rwm", [](const std::filesystem::path& z) { schreibe_rwm(zeichne_kachel(), z); }},
+    };
+    fuege_kartengrafik_hinzu(dateien);
+    fuege_objektgrafik_hinzu(dateien);
+    fuege_klaenge_hinzu(dateien);
+    return dateien;
+}
 
 void baue_datensatz(const std::filesystem::path& wurzel) {
     for (const char* ordner : datensatz_ordner()) {

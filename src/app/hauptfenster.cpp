@@ -90,7 +90,7 @@ BOOL HAUPTFENSTER::PreTranslateMessage(MSG* msg) {
         } else {
             maus_wartet = 1;
             maus_jetzt = timeGetTime();
-            maus_abstand = maus_jetzt - maus_zuletzt;
+            maus_abstand = maus_jetzt - maus_zeit;
             if (maus_abstand < 250) {
                 // The newest queued move replaces the one in hand.
                 MSG neuere;

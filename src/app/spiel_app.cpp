@@ -19,7 +19,7 @@ int32_t tick_laenge = 15000;
 int32_t umgebung_zaehler = 0;
 int32_t maus_wartet = 0;
 uint32_t maus_jetzt = 0;
-uint32_t maus_zuletzt = 0;
+uint32_t maus_zeit = 0;
 uint32_t maus_abstand = 0;
 const char* const OPTIONEN_DATEI = "korvat.ini";
 

@@ -24,7 +24,7 @@ extern int32_t umgebung_zaehler;
 // queued move, and the idle loop delivers the last one later.
 extern int32_t maus_wartet;
 extern uint32_t maus_jetzt;
-extern uint32_t maus_zuletzt;
+extern uint32_t maus_zeit;
 extern uint32_t maus_abstand;
 
 // The options file read at start-up: "<current folder>\korvat.ini".

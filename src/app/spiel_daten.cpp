@@ -154,10 +154,10 @@ int32_t SPIEL_DATEN::pruefe_sichtbar(int32_t x, int32_t y) const {
         case 16: s = 4; break;
         default: s = 0; break;
     }
-    const int32_t a = f.sicht_mitte + static_cast<int32_t>(std::trunc(f.ursprung_u + f.ursprung_v));
-    const int32_t b = f.sicht_mitte + static_cast<int32_t>(std::trunc(f.ursprung_v - f.ursprung_u));
-    const int32_t w = (f.sicht_breite + 4) << s;
-    const int32_t h = (f.sicht_hoehe + 4) << s;
+    const int32_t a = f.mitte_versatz + static_cast<int32_t>(std::trunc(f.ursprung_u + f.ursprung_v));
+    const int32_t b = f.mitte_versatz + static_cast<int32_t>(std::trunc(f.ursprung_v - f.ursprung_u));
+    const int32_t w = (f.ausdehnung_x + 4) << s;
+    const int32_t h = (f.ausdehnung_y + 4) << s;
     const int32_t p = x + y;
     const int32_t q = y - x;
     if (rotation == 0 || rotation == 2) {

@@ -13,3 +13,17 @@ void loesche_alle_fahrzeuge() {
         delete knoten;
     }
 }
+
+FAHRZEUG* FAHRZEUG::suche_nach_id(int32_t id) {
+    for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster) {
+        if (k->fahrzeug != nullptr && k->fahrzeug->id == id)
+            return k->fahrzeug->typ_code == TYP_STADTAUTO ? nullptr : k->fahrzeug;
+    }
+    return nullptr;
+}
+
+FAHRZEUG* FAHRZEUG::suche_an_bildpunkt(int32_t x, int32_t y) {
+    (void)x;
+    (void)y;
+    return nullptr;
+}

@@ -82,9 +82,9 @@ protected:
         SpielDatenTest::SetUp();
         feld_ = std::make_unique<SPIEL_FELD>();
         feld_->zoom = 1;
-        feld_->sicht_mitte = 0;
-        feld_->sicht_breite = 10;  // W = 14
-        feld_->sicht_hoehe = 6;    // H = 10
+        feld_->mitte_versatz = 0;
+        feld_->ausdehnung_x = 10;  // W = 14
+        feld_->ausdehnung_y = 6;    // H = 10
         spiel_feld = feld_.get();
     }
     void TearDown() override { spiel_feld = nullptr; }

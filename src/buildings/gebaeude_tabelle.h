@@ -1,0 +1,33 @@
+// The buildings by index: 1,024 entries, entry 0 always empty; a map cell
+// with a building stores its index. Until the buildings are built, its
+// operations build nothing and change nothing.
+#pragma once
+#include <cstdint>
+
+class GEBAEUDE;
+
+constexpr int32_t GEBAEUDE_EINTRAEGE = 1024;
+
+class GEBAEUDE_TABELLE {
+public:
+    GEBAEUDE_TABELLE();
+    ~GEBAEUDE_TABELLE();
+    GEBAEUDE_TABELLE(const GEBAEUDE_TABELLE&) = delete;
+    GEBAEUDE_TABELLE& operator=(const GEBAEUDE_TABELLE&) = delete;
+
+    // Creates the selected building with its footprint corner at (x, y);
+    // its index, or 0 when nothing was built.
+    int32_t baue_gebaeude(int32_t x, int32_t y);
+    void reisse_ab_gebaeude(int32_t index);
+    void aktualisiere_rohstoffproduzenten() {}
+    // The platform count of building i; updates the timetable stops at the
+    // terminal whose first platform starts at (x, y).
+    int32_t aktualisiere_fahrplanhalte(int32_t x, int32_t y, int32_t typ, int32_t index);
+    GEBAEUDE* hole(int32_t index) const {
+        return (index > 0 && index < GEBAEUDE_EINTRAEGE) ? eintraege[index] : nullptr;
+    }
+
+    GEBAEUDE* eintraege[GEBAEUDE_EINTRAEGE];
+};
+
+extern GEBAEUDE_TABELLE* gebaeude_tabelle;

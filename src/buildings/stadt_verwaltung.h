@@ -1,0 +1,27 @@
+// The town manager: 63 town slots, slot s holding town s + 1. Until the
+// towns are built its operations found no town and change nothing.
+#pragma once
+#include <cstdint>
+
+class STADT;
+
+constexpr int32_t STADT_PLAETZE = 63;
+
+class STADT_VERWALTUNG {
+public:
+    STADT_VERWALTUNG();
+    ~STADT_VERWALTUNG();
+    STADT_VERWALTUNG(const STADT_VERWALTUNG&) = delete;
+    STADT_VERWALTUNG& operator=(const STADT_VERWALTUNG&) = delete;
+
+    void aktualisiere_staedte() {}
+    void aktualisiere_verkaeufe() {}
+    void lade_stadtnamen() {}
+    // The slot of the new town, or -1 when none was founded.
+    int32_t gruende_stadt(int32_t x, int32_t y);
+    int32_t loesche_alle();
+
+    STADT* staedte[STADT_PLAETZE];
+};
+
+extern STADT_VERWALTUNG* stadt_verwaltung;

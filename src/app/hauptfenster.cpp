@@ -185,6 +185,11 @@ void HAUPTFENSTER::OnPaint() {
     // Until the screens are built, the window shows the screen material.
     const SPIEL_DATEN* d = spiel_daten;
     if (d == nullptr || !d->tile.geladen()) return;
+    // The game palette comes with every picture; the font sheet carries it too.
+    if (d->schrift_1.fenster_palette != nullptr) {
+        SelectPalette(dc, d->schrift_1.fenster_palette, FALSE);
+        RealizePalette(dc);
+    }
     RECT r;
     GetClientRect(&r);
     for (int y = 0; y < r.bottom; y += d->tile.hoehe())

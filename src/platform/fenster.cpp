@@ -460,6 +460,26 @@ bool fenster_zeichenbereich(HWND h, POINT* ursprung, RECT* clip) {
     return true;
 }
 
+int fenster_verdeckungen(HWND h, RECT* aus, int max) {
+    FENSTER* f = finde(h);
+    if (f == nullptr)
+        return 0;
+    while (f->kind && f->eltern != nullptr)
+        f = f->eltern;
+    const auto& l = z().oberste;
+    auto it = std::find(l.begin(), l.end(), f);
+    if (it == l.end())
+        return 0;
+    int n = 0;
+    for (++it; it != l.end() && n < max; ++it) {
+        POINT u;
+        RECT c;
+        if (lage(*it, &u, &c) && !leer(c))
+            aus[n++] = c;
+    }
+    return n;
+}
+
 bool fenster_ungueltiger_bereich(HWND h, RECT* r) {
     FENSTER* f = finde(h);
     if (f == nullptr || !f->ist_ungueltig)

@@ -239,6 +239,57 @@ bool flaeche_von(HDC dc, FLAECHE& f) {
     return true;
 }
 
+// A window draws only where no other top-level window lies above it: its
+// surface is cut into the pieces of its clip that stay uncovered. A memory
+// surface is one piece. Answers -1 for a dead DC.
+constexpr int MAX_TEILE = 32;
+int ziel_teile(HDC dc, FLAECHE (&teile)[MAX_TEILE]) {
+    FLAECHE f;
+    if (!flaeche_von(dc, f))
+        return -1;
+    teile[0] = f;
+    if (!f.bildschirm || dc->fenster == nullptr || f.basis == nullptr)
+        return 1;
+    RECT decken[16];
+    const int nd = fenster_verdeckungen(dc->fenster, decken, 16);
+    if (nd == 0)
+        return 1;
+    RECT stuecke[MAX_TEILE];
+    int n = 1;
+    stuecke[0] = f.clip;
+    for (int d = 0; d < nd; ++d) {
+        const RECT loch{decken[d].left - f.ox, decken[d].top - f.oy, decken[d].right - f.ox,
+                        decken[d].bottom - f.oy};
+        RECT neu[MAX_TEILE];
+        int m = 0;
+        auto dazu = [&](const RECT& r) {
+            // Past the limit a piece is left out: drawing less beats drawing over another window.
+            if (!leer(r) && m < MAX_TEILE)
+                neu[m++] = r;
+        };
+        for (int i = 0; i < n; ++i) {
+            const RECT& p = stuecke[i];
+            const RECT t = schnitt(p, loch);
+            if (leer(t)) {
+                dazu(p);
+                continue;
+            }
+            dazu(RECT{p.left, p.top, p.right, t.top});
+            dazu(RECT{p.left, t.bottom, p.right, p.bottom});
+            dazu(RECT{p.left, t.top, t.left, t.bottom});
+            dazu(RECT{t.right, t.top, p.right, t.bottom});
+        }
+        for (int i = 0; i < m; ++i)
+            stuecke[i] = neu[i];
+        n = m;
+    }
+    for (int i = 0; i < n; ++i) {
+        teile[i] = f;
+        teile[i].clip = stuecke[i];
+    }
+    return n;
+}
+
 void gezeichnet(const FLAECHE& f) {
     if (f.bildschirm)
         zustand().geaendert = true;
@@ -410,13 +461,15 @@ void linie(const FLAECHE& f, int x0, int y0, int x1, int y1, int dicke, uint8_t 
 }
 
 void zeichne_strecke(HDC dc, int x0, int y0, int x1, int y1) {
-    FLAECHE f;
-    if (!flaeche_von(dc, f))
+    FLAECHE teile[MAX_TEILE];
+    const int n = ziel_teile(dc, teile);
+    if (n < 0)
         return;
     GDI_OBJEKT* stift = dc->stift;
     if (stift == nullptr || stift->unsichtbar)
         return;
-    linie(f, x0, y0, x1, y1, stift->dicke, farbindex(f, stift->farbe));
+    for (int i = 0; i < n; ++i)
+        linie(teile[i], x0, y0, x1, y1, stift->dicke, farbindex(teile[i], stift->farbe));
 }
 
 void loese_von_dcs(GDI_OBJEKT* o) {
@@ -714,12 +767,14 @@ DWORD GetVersion() { return 4; }
 // ---------------------------------------------------------------- copies and fills
 
 BOOL BitBlt(HDC ziel, int x, int y, int breite, int hoehe, HDC quelle, int qx, int qy, DWORD rop) {
-    FLAECHE z;
-    if (!flaeche_von(ziel, z))
+    FLAECHE teile[MAX_TEILE];
+    const int n = ziel_teile(ziel, teile);
+    if (n < 0)
         return FALSE;
     if (rop == BLACKNESS || rop == WHITENESS) {
         if (breite > 0 && hoehe > 0)
-            fuelle(z, schneide(x, y, breite, hoehe, z.clip), rop == BLACKNESS ? 0 : 255);
+            for (int i = 0; i < n; ++i)
+                fuelle(teile[i], schneide(x, y, breite, hoehe, teile[i].clip), rop == BLACKNESS ? 0 : 255);
         return TRUE;
     }
     if (rop != SRCCOPY)
@@ -727,7 +782,8 @@ BOOL BitBlt(HDC ziel, int x, int y, int breite, int hoehe, HDC quelle, int qx, i
     FLAECHE q;
     if (!flaeche_von(quelle, q))
         return FALSE;
-    kopiere(z, x, y, breite, hoehe, q, qx, qy);
+    for (int i = 0; i < n; ++i)
+        kopiere(teile[i], x, y, breite, hoehe, q, qx, qy);
     return TRUE;
 }
 
@@ -736,10 +792,12 @@ BOOL WinGBitBlt(HDC ziel, int x, int y, int breite, int hoehe, HDC quelle, int q
 }
 
 BOOL WinGStretchBlt(HDC ziel, int x, int y, int breite, int hoehe, HDC quelle, int qx, int qy, int qb, int qh) {
-    FLAECHE z, q;
-    if (!flaeche_von(ziel, z) || !flaeche_von(quelle, q))
+    FLAECHE teile[MAX_TEILE], q;
+    const int n = ziel_teile(ziel, teile);
+    if (n < 0 || !flaeche_von(quelle, q))
         return FALSE;
-    dehne(z, x, y, breite, hoehe, q, qx, qy, qb, qh);
+    for (int i = 0; i < n; ++i)
+        dehne(teile[i], x, y, breite, hoehe, q, qx, qy, qb, qh);
     return TRUE;
 }
 
@@ -754,8 +812,9 @@ int StretchDIBits(HDC dc, int zx, int zy, int zb, int zh, int qx, int qy, int qb
     if (k.biBitCount != 8 || k.biCompression != BI_RGB || k.biWidth <= 0 || k.biWidth > DIB_GRENZE ||
         k.biHeight == 0 || k.biHeight > DIB_GRENZE || k.biHeight < -DIB_GRENZE)
         return 0;
-    FLAECHE z;
-    if (!flaeche_von(dc, z))
+    FLAECHE teile[MAX_TEILE];
+    const int n = ziel_teile(dc, teile);
+    if (n < 0)
         return 0;
     // The source rectangle counts from the top row of the picture as shown.
     FLAECHE q;
@@ -766,7 +825,8 @@ int StretchDIBits(HDC dc, int zx, int zy, int zb, int zh, int qx, int qy, int qb
     q.clip = RECT{0, 0, k.biWidth, q.hoehe};
     if (zb <= 0 || zh <= 0 || qb <= 0 || qh <= 0)
         return 0;
-    dehne(z, zx, zy, zb, zh, q, qx, qy, qb, qh);
+    for (int i = 0; i < n; ++i)
+        dehne(teile[i], zx, zy, zb, zh, q, qx, qy, qb, qh);
     return zh;
 }
 
@@ -779,12 +839,14 @@ int SetStretchBltMode(HDC dc, int modus) {
 }
 
 BOOL FillRect(HDC dc, const RECT* r, COLORREF farbe) {
-    FLAECHE f;
-    if (r == nullptr || !flaeche_von(dc, f))
+    FLAECHE teile[MAX_TEILE];
+    const int n = r == nullptr ? -1 : ziel_teile(dc, teile);
+    if (n < 0)
         return FALSE;
-    fuelle(f, schneide(r->left, r->top, static_cast<long long>(r->right) - r->left,
-                       static_cast<long long>(r->bottom) - r->top, f.clip),
-           farbindex(f, farbe));
+    for (int i = 0; i < n; ++i)
+        fuelle(teile[i], schneide(r->left, r->top, static_cast<long long>(r->right) - r->left,
+                                  static_cast<long long>(r->bottom) - r->top, teile[i].clip),
+               farbindex(teile[i], farbe));
     return TRUE;
 }
 
@@ -836,12 +898,17 @@ BOOL Polygon(HDC dc, const POINT* punkte, int anzahl) {
 }
 
 BOOL SetPixel(HDC dc, int x, int y, COLORREF farbe) {
-    FLAECHE f;
-    if (!flaeche_von(dc, f) || f.basis == nullptr || !rect_enthaelt(f.clip, x, y))
-        return FALSE;
-    *f.adresse(x, y) = farbindex(f, farbe);
-    gezeichnet(f);
-    return TRUE;
+    FLAECHE teile[MAX_TEILE];
+    const int n = ziel_teile(dc, teile);
+    for (int i = 0; i < n; ++i) {
+        const FLAECHE& f = teile[i];
+        if (f.basis == nullptr || !rect_enthaelt(f.clip, x, y))
+            continue;
+        *f.adresse(x, y) = farbindex(f, farbe);
+        gezeichnet(f);
+        return TRUE;
+    }
+    return FALSE;
 }
 
 // ---------------------------------------------------------------- WinG surfaces

@@ -10,6 +10,10 @@
 // every parent; empty while it or a parent is hidden). False for a
 // destroyed or unknown handle.
 bool fenster_zeichenbereich(HWND h, POINT* ursprung, RECT* clip);
+// The screen rectangles of the visible top-level windows that lie above the
+// top-level window of h (h itself when it is one): a window's drawing never
+// reaches them. Answers how many were written, at most `max`.
+int fenster_verdeckungen(HWND h, RECT* aus, int max);
 
 // Screen buffer (gdi.cpp): made at the game size when the backend is set,
 // marked changed by every draw into a window DC; the loop shows it through

@@ -531,6 +531,55 @@ TEST_F(GdiTest, FensterZeichnetNurInSeinRechteck) {
     DeleteObject(p);
 }
 
+TEST_F(GdiTest, FensterZeichnetNichtUeberFensterDarueber) {
+    // The map view draws outside its paint handler every frame; a pop-up
+    // lying above it must keep its pixels.
+    MALFENSTER unten;
+    ASSERT_TRUE(unten.CreateEx(0, nullptr, "unten", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr));
+    MALFENSTER oben;
+    ASSERT_TRUE(oben.CreateEx(0, nullptr, "oben", WS_POPUP | WS_VISIBLE, 40, 30, 20, 20, nullptr));
+    CWnd kind;  // a child of the lower window is not covered by it
+    ASSERT_TRUE(kind.CreateEx(0, nullptr, "kind", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, unten.GetSafeHwnd()));
+    HDC dc = GetDC(unten.GetSafeHwnd());
+    RECT alles{0, 0, 100, 100};
+    EXPECT_TRUE(FillRect(dc, &alles, PALETTEINDEX(7)));
+    int sieben = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            sieben += bildpunkt(x, y) == 7;
+    EXPECT_EQ(sieben, 100 * 100 - 20 * 20);
+    EXPECT_EQ(bildpunkt(5, 5), 7) << "the window still draws over its own children";
+    EXPECT_NE(bildpunkt(40, 30), 7);
+    EXPECT_NE(bildpunkt(59, 49), 7);
+    EXPECT_EQ(bildpunkt(60, 49), 7);
+    EXPECT_EQ(bildpunkt(39, 30), 7);
+
+    // copies and lines keep off the upper window too
+    const uint8_t verdeckt = bildpunkt(45, 35);
+    FLAECHE_T q(100, 100);
+    q.muster(20);
+    EXPECT_TRUE(BitBlt(dc, 0, 0, 100, 100, q.dc, 0, 0, SRCCOPY));
+    EXPECT_EQ(bildpunkt(39, 35), q.at(39, 35));
+    EXPECT_EQ(bildpunkt(45, 35), verdeckt);
+    HPEN stift = CreatePen(PS_SOLID, 1, PALETTEINDEX(9));
+    SelectObject(dc, stift);
+    MoveToEx(dc, 0, 40, nullptr);
+    LineTo(dc, 100, 40);
+    EXPECT_EQ(bildpunkt(39, 40), 9);
+    EXPECT_EQ(bildpunkt(45, 40), verdeckt);
+    EXPECT_EQ(bildpunkt(60, 40), 9);
+    EXPECT_FALSE(SetPixel(dc, 45, 40, PALETTEINDEX(9)));
+    EXPECT_TRUE(SetPixel(dc, 61, 41, PALETTEINDEX(9)));
+
+    // once the upper window is hidden the whole area is the lower one's again
+    oben.ShowWindow(SW_HIDE);
+    EXPECT_TRUE(FillRect(dc, &alles, PALETTEINDEX(8)));
+    EXPECT_EQ(bildpunkt(45, 40), 8);
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    DeleteObject(stift);
+    ReleaseDC(unten.GetSafeHwnd(), dc);
+}
+
 TEST_F(GdiTest, PaintDcDecktDenClientBereichUndGibtFrei) {
     MALFENSTER f;
     f.farbe = 12;

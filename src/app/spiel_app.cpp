@@ -125,12 +125,6 @@ BOOL SPIEL_APP::InitInstance() {
     return TRUE;
 }
 
-BOOL SPIEL_APP::OnIdle(LONG zaehler) {
-    (void)zaehler;
-    // The main loop with its clocks and the calendar comes here.
-    return TRUE;
-}
-
 void schreibe_optionen_zurueck(const SPIEL_DATEN& d) {
     const std::string ini = d.pfade[2] + "\\" + OPTIONEN_DATEI;
     for (const OPTION& o : OPTIONEN)

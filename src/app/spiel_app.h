@@ -9,7 +9,24 @@ class SPIEL_APP : public CWinApp {
 public:
     ~SPIEL_APP() override = default;
     BOOL InitInstance() override;
+    // The main loop: runs whatever is due by its clocks; always asks to be
+    // called again.
     BOOL OnIdle(LONG zaehler) override;
+    // The frame work: animations, vehicles, the moving layer, the cash
+    // read-out, the score and goal checks and the ambient sounds.
+    void aktualisiere_bild();
+    // One chance of an ambient sound.
+    void spiele_umgebungsklang();
+
+    // Applies the random event named in `ereignis` to the products and
+    // starts its month counter (ereignisse.cpp).
+    void starte_ereignis();
+    // Ends the running event: puts the old prices back, no event, pause 11.
+    void beende_ereignis();
+
+private:
+    // One simulation tick, a quarter of a month, with the calendar.
+    void fuehre_tick_aus();
 };
 
 // Letter of the first CD drive ('Z' when there is none).
@@ -18,6 +35,11 @@ extern char cd_laufwerk;
 extern int32_t tick_laenge;
 // Counter of the ambient sounds.
 extern int32_t umgebung_zaehler;
+// The music clock: now, the start of the current pause between titles, and
+// their difference.
+extern uint32_t musik_jetzt;
+extern uint32_t musik_basis;
+extern uint32_t musik_abstand;
 
 // The mouse throttle of the main window: a move over the map view that
 // comes within 250 ms of the last handled one is replaced by the newest

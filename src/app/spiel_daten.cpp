@@ -3,6 +3,7 @@
 #include "app/spiel_daten.h"
 
 #include "app/gegner.h"
+#include "app/statistik.h"
 #include "gfx/sound_system.h"
 #include "mapview/spiel_feld.h"
 
@@ -126,7 +127,7 @@ SPIEL_DATEN::SPIEL_DATEN() {
     kasse[0] = 300000;
     kasse[1] = kasse[2] = kasse[3] = 0;
     for (int k = 0; k < 4; ++k) kasse_angezeigt[k] = kasse[k];
-    // The mission goals are reset here too once the goal block exists.
+    setze_ziele_zurueck();
 }
 
 SPIEL_DATEN::~SPIEL_DATEN() {

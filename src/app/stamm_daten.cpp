@@ -359,6 +359,58 @@ constexpr PRODUKT_ZEILE PRODUKTE[ANZAHL_PRODUKTE] = {
 };
 
 // ---------------------------------------------------------------------------
+// Random events
+
+// One price change of an event: the product, its price while the event runs
+// and the price put back at its end. Unused slots keep product -1.
+struct PREISAENDERUNG {
+    int8_t produkt = -1;
+    int32_t wert_neu = 0;
+    int32_t wert_alt = 0;
+};
+
+struct EREIGNIS_ZEILE {
+    int32_t erstes_jahr;
+    uint8_t dauer;
+    PREISAENDERUNG aenderungen[9];
+};
+
+// Columns: first year of the random trigger, months, then per product
+// {product, price during the event, price afterwards}.
+// Event 26 puts "Rodeln" back to its product-table price 12093: it was
+// worked out from 11250, and ending it would have left sledges cheaper for
+// the rest of the game.
+constexpr EREIGNIS_ZEILE EREIGNISSE[ANZAHL_EREIGNISSE] = {
+    {1960,  40, {{8, 4548, 3032}, {9, 4785, 3190}, {10, 4760, 3173}, {11, 5670, 3780}, {12, 6296, 4197}, {13, 8975, 5983}, {14, 6510, 4340}, {15, 16842, 11228}, {16, 24756, 16504}}},  // 0
+    {1970,  26, {{8, 2426, 3032}, {9, 2552, 3190}, {10, 2538, 3173}, {11, 3024, 3780}, {12, 3358, 4197}, {13, 4786, 5983}, {14, 3472, 4340}, {15, 8982, 11228}, {16, 13203, 16504}}},  // 1
+    {1960,  32, {{17, 5385, 3590}, {18, 7910, 5273}, {19, 7595, 5063}, {20, 6161, 4107}, {21, 6851, 4567}, {22, 13661, 9107}, {23, 11498, 7665}, {24, 11298, 7532}, {25, 18140, 12093}}},  // 2
+    {1970,  28, {{17, 2992, 3590}, {18, 4394, 5273}, {19, 4219, 5063}, {20, 3423, 4107}, {21, 3806, 4567}, {22, 7589, 9107}, {23, 6388, 7665}, {24, 6277, 7532}, {25, 10078, 12093}}},  // 3
+    {1960,  13, {{17, 7180, 3590}, {23, 15330, 7665}, {25, 24186, 12093}}},  // 4
+    {1960,  14, {{18, 7910, 5273}, {20, 6161, 4107}, {21, 6851, 4567}, {22, 13661, 9107}, {24, 11298, 7532}}},  // 5
+    {1970,  35, {{8, 2426, 3032}, {11, 7560, 3780}}},  // 6
+    {2005,  47, {{18, 7382, 5273}, {22, 12750, 9107}}},  // 7
+    {1970,  33, {{20, 8214, 4107}}},  // 8
+    {1985,  11, {{15, 5614, 11228}}},  // 9
+    {1978,  34, {{21, 9134, 4567}}},  // 10
+    {1980,  19, {{21, 3806, 4567}}},  // 11
+    {1996,  14, {{16, 11789, 16504}}},  // 12
+    {1994,  32, {{16, 20630, 16504}}},  // 13
+    {1970,  38, {{19, 10126, 5063}}},  // 14
+    {1996,  33, {{24, 9792, 7532}}},  // 15
+    {1980,  32, {{14, 8680, 4340}}},  // 16
+    {1982,  36, {{32, 53271, 42617}, {33, 68271, 54617}, {34, 74763, 59810}}},  // 17
+    {1990,  23, {{32, 28411, 42617}, {33, 36411, 54617}, {34, 39873, 59810}}},  // 18
+    {1960,  29, {{26, 18139, 10077}}},  // 19
+    {1974,  27, {{13, 8376, 5983}}},  // 20
+    {1970,  28, {{8, 4548, 3032}, {11, 3150, 3780}}},  // 21
+    {2000,  35, {{40, 22874, 17595}}},  // 22
+    {1990,  25, {{35, 16697, 12368}, {37, 18135, 13433}}},  // 23
+    {1990,  26, {{39, 26927, 22439}}},  // 24
+    {2003, 140, {{8, 1516, 3032}, {9, 1595, 3190}, {10, 1587, 3173}, {11, 1890, 3780}, {12, 2099, 4197}, {13, 2992, 5983}, {14, 2170, 4340}, {15, 5614, 11228}, {16, 8252, 16504}}},  // 25
+    {2013, 140, {{17, 1795, 3590}, {23, 3833, 7665}, {25, 5625, 12093}}},  // 26
+};
+
+// ---------------------------------------------------------------------------
 // Vehicle sprite frames
 //
 // Every vehicle sheet is one strip of eight views side by side, in clockwise
@@ -709,16 +761,19 @@ void STAMM_DATEN::fuelle_produkte() {
 }
 
 void STAMM_DATEN::fuelle_ereignisse() {
-    // Only empty slots for now: the defined events come with the random
-    // events themselves.
-    for (EREIGNIS& e : spiel_daten->ereignisse) {
-        e.erstes_jahr = 0;
+    // Records 0..26 from the table, the rest empty; the running event, the
+    // pause and the products stay as they are.
+    for (int n = 0; n < EREIGNIS_PLAETZE; ++n) {
+        EREIGNIS& e = spiel_daten->ereignisse[n];
+        const EREIGNIS_ZEILE* z = n < ANZAHL_EREIGNISSE ? &EREIGNISSE[n] : nullptr;
+        e.erstes_jahr = z != nullptr ? z->erstes_jahr : 0;
         for (int i = 0; i < 9; ++i) {
-            e.produkt[i] = -1;
-            e.wert_neu[i] = 0;
-            e.wert_alt[i] = 0;
+            const PREISAENDERUNG a = z != nullptr ? z->aenderungen[i] : PREISAENDERUNG{};
+            e.produkt[i] = a.produkt;
+            e.wert_neu[i] = a.wert_neu;
+            e.wert_alt[i] = a.wert_alt;
         }
-        e.dauer = 0;
+        e.dauer = z != nullptr ? z->dauer : 0;
         e.restdauer = 0;
         e.starts = 0;
     }

@@ -17,8 +17,10 @@ public:
         (void)stadt_slot;
         (void)gewicht;
     }
-    // Rebuilds the building's catchment on the current town zone grid.
-    virtual void berechne_einzugsbereich() {}
+    // Rebuilds the building's catchment on the current town zone grid: a
+    // shop (types 21..26) counts 1 on each dwelling of its own town in its
+    // 8 x 8 window; other buildings add nothing.
+    virtual void berechne_einzugsbereich();
 
     int32_t typ = 0;
     int32_t besitzer = 0;

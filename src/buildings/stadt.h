@@ -1,9 +1,15 @@
 // One town: its number, its 27 x 27 area and its inhabitants. Until the
-// towns are built it holds these fields and answers the overlap test.
+// towns are built it holds these fields, answers the overlap test and
+// gathers its shops of one type onto the zone grid.
 #pragma once
 #include <cstdint>
 
+class GEBAEUDE;
+
 constexpr int32_t STADT_SEITE = 27;
+// Every cell of the area could name a building of its own, so the shop list
+// never needs more; it is sized once with the town.
+constexpr int32_t STADT_LADEN_PLAETZE = STADT_SEITE * STADT_SEITE;
 
 class STADT {
 public:
@@ -18,10 +24,15 @@ public:
                    ? 1
                    : 0;
     }
+    // Fills the zone grid stadt_raster for this town and one shop type 21..26:
+    // -1 off the town, on its cells the number of its shops of that type
+    // whose catchment covers them. Any other type only clears grid and list.
     void sammle_laeden(int32_t laden_typ);
 
     int32_t nummer = 0;
     int32_t ursprung_x = 0;
     int32_t ursprung_y = 0;
     int32_t stadt_einw = 0;
+    GEBAEUDE* laeden[STADT_LADEN_PLAETZE] = {};
+    int32_t laden_anzahl = 0;
 };

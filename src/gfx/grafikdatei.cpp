@@ -1,4 +1,5 @@
-// Reading .rwm picture files and the loading frame of the picture holders.
+// Reading .rwm picture files, the palette helpers and the loading frame of
+// the picture holders.
 #include "gfx/grafikdatei.h"
 
 #include "app/nachrichten.h"
@@ -8,13 +9,10 @@
 #include "platform/fenster.h"
 #include "platform/system.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
-
-// Widest and highest picture the game accepts; the largest sheet is far
-// below this, so anything bigger is a damaged header.
-constexpr int32_t GROESSTE_SEITE = 8192;
 
 uint16_t u16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 uint32_t u32(const uint8_t* p) {
@@ -22,52 +20,58 @@ uint32_t u32(const uint8_t* p) {
            (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 
-struct DATEI {
+bool lies(HFILE h, void* ziel, long n) { return _hread(h, ziel, n) == n; }
+
+// Closes the file on every way out of lade_dib.
+struct OFFENE_DATEI {
     HFILE h = HFILE_ERROR;
-    ~DATEI() {
+    ~OFFENE_DATEI() {
         if (h != HFILE_ERROR) _lclose(h);
     }
-    bool lies(void* ziel, long n) { return _hread(h, ziel, n) == n; }
 };
 
 }  // namespace
 
 const uint8_t* DIB_BILD::zeile(int32_t y) const {
-    const int32_t zeile_im_speicher = kopf.biHeight < 0 ? y : hoehe() - 1 - y;
-    return bits.data() + static_cast<size_t>(zeile_im_speicher) * static_cast<size_t>(zeilenlaenge());
+    const int32_t im_speicher = kopf.biHeight < 0 ? y : hoehe() - 1 - y;
+    return bits.data() + static_cast<size_t>(im_speicher) * static_cast<size_t>(zeilenlaenge());
 }
 
-std::unique_ptr<DIB_BILD> lade_dib(const std::string& pfad) {
-    OFSTRUCT of;
-    DATEI d;
-    d.h = OpenFile(pfad.c_str(), &of, OF_READ);
-    if (d.h == HFILE_ERROR) return nullptr;
-    const long dateilaenge = _llseek(d.h, 0, FILE_END);
-    if (dateilaenge < 0 || _llseek(d.h, 0, FILE_BEGIN) != 0) return nullptr;
+uint8_t* DIB_BILD::zeile(int32_t y) {
+    return const_cast<uint8_t*>(static_cast<const DIB_BILD*>(this)->zeile(y));
+}
+
+std::unique_ptr<DIB_BILD> lies_dib_kopf(HFILE h) {
+    const long beginn = _llseek(h, 0, FILE_CURRENT);
+    if (beginn < 0) return nullptr;
 
     uint8_t dateikopf[14];
-    if (!d.lies(dateikopf, 14)) return nullptr;
+    if (!lies(h, dateikopf, 14)) return nullptr;
     uint32_t bits_versatz = 0;
     if (dateikopf[0] == 'B' && dateikopf[1] == 'M') {
         bits_versatz = u32(dateikopf + 10);
-    } else if (_llseek(d.h, 0, FILE_BEGIN) != 0) {
-        return nullptr;
+    } else if (_llseek(h, beginn, FILE_BEGIN) != beginn) {
+        return nullptr;  // no file header: the info header starts the file
     }
-    const long kopf_beginn = _llseek(d.h, 0, FILE_CURRENT);
-
+    const long kopf_beginn = _llseek(h, 0, FILE_CURRENT);
     uint8_t k[40];
-    if (!d.lies(k, 40)) return nullptr;
+    if (kopf_beginn < 0 || !lies(h, k, 40)) return nullptr;
+
     auto bild = std::make_unique<DIB_BILD>();
     BITMAPINFOHEADER& kopf = bild->kopf;
     const uint32_t kopfgroesse = u32(k);
-    int eintragsgroesse = 4;
+    long eintragsgroesse = 4;
     if (kopfgroesse == 12) {
         kopf.biWidth = u16(k + 4);
         kopf.biHeight = u16(k + 6);
         kopf.biPlanes = u16(k + 8);
         kopf.biBitCount = u16(k + 10);
+        kopf.biCompression = BI_RGB;
+        kopf.biSizeImage = 0;
+        kopf.biClrUsed = 0;
         eintragsgroesse = 3;
-    } else if (kopfgroesse == 40) {
+    } else if (kopfgroesse == 40 || kopfgroesse == 108 || kopfgroesse == 124) {
+        // the longer headers begin with the same 40 bytes
         kopf.biWidth = static_cast<LONG>(u32(k + 4));
         kopf.biHeight = static_cast<LONG>(u32(k + 8));
         kopf.biPlanes = u16(k + 12);
@@ -79,55 +83,163 @@ std::unique_ptr<DIB_BILD> lade_dib(const std::string& pfad) {
         kopf.biClrUsed = u32(k + 32);
         kopf.biClrImportant = u32(k + 36);
     } else {
-        return nullptr;  // other header sizes are no picture of ours
+        return nullptr;
     }
     kopf.biSize = 40;
-    // Only 8-bit, uncompressed pictures of a sane size can be held.
+
+    // The holders take only 8-bit, uncompressed pixels of a sane size; a
+    // header that promises anything else would drive the copies off their
+    // memory.
     if (kopf.biBitCount != 8 || kopf.biCompression != BI_RGB) return nullptr;
-    if (kopf.biWidth < 1 || kopf.biWidth > GROESSTE_SEITE) return nullptr;
-    if (kopf.biHeight == 0 || kopf.biHeight > GROESSTE_SEITE || kopf.biHeight < -GROESSTE_SEITE) return nullptr;
+    if (kopf.biWidth < 1 || kopf.biWidth > GROESSTE_BILDSEITE) return nullptr;
+    if (kopf.biHeight == 0 || kopf.biHeight > GROESSTE_BILDSEITE || kopf.biHeight < -GROESSTE_BILDSEITE)
+        return nullptr;
     if (kopf.biClrUsed > 256) return nullptr;
-    if (kopf.biClrUsed == 0) kopf.biClrUsed = 256;
-    const uint32_t zeilenlaenge = static_cast<uint32_t>(bild->zeilenlaenge());
-    const uint32_t bitsgroesse = zeilenlaenge * static_cast<uint32_t>(bild->hoehe());
-    kopf.biSizeImage = bitsgroesse;
+    const uint32_t n = kopf.biClrUsed == 0 ? 256 : kopf.biClrUsed;
 
     const long tabelle_beginn = kopf_beginn + static_cast<long>(kopfgroesse);
-    if (_llseek(d.h, tabelle_beginn, FILE_BEGIN) != tabelle_beginn) return nullptr;
-    const uint32_t n = kopf.biClrUsed;
+    if (_llseek(h, tabelle_beginn, FILE_BEGIN) != tabelle_beginn) return nullptr;
     uint8_t tabelle[256 * 4];
-    if (!d.lies(tabelle, static_cast<long>(n * eintragsgroesse))) return nullptr;
+    if (!lies(h, tabelle, static_cast<long>(n) * eintragsgroesse)) return nullptr;
     for (uint32_t i = 0; i < n; ++i) {
-        bild->farben[i].rgbBlue = tabelle[i * eintragsgroesse];
-        bild->farben[i].rgbGreen = tabelle[i * eintragsgroesse + 1];
-        bild->farben[i].rgbRed = tabelle[i * eintragsgroesse + 2];
-        bild->farben[i].rgbReserved = 0;
+        const uint8_t* e = tabelle + i * eintragsgroesse;
+        bild->farben[i] = RGBQUAD{e[0], e[1], e[2], 0};
     }
-    // The table is always 256 entries in memory; missing ones stay black.
+    // The surfaces take 256 colours; entries a short table lacks stay black.
     kopf.biClrUsed = 256;
+    kopf.biSizeImage = static_cast<DWORD>(bild->zeilenlaenge()) * static_cast<DWORD>(bild->hoehe());
 
-    long bits_beginn = tabelle_beginn + static_cast<long>(n * eintragsgroesse);
-    if (bits_versatz != 0) bits_beginn = static_cast<long>(bits_versatz);
-    if (bits_beginn < 0 || bits_beginn > dateilaenge ||
-        static_cast<uint64_t>(dateilaenge - bits_beginn) < bitsgroesse)
-        return nullptr;
-    if (_llseek(d.h, bits_beginn, FILE_BEGIN) != bits_beginn) return nullptr;
-    bild->bits.resize(bitsgroesse);
-    if (!d.lies(bild->bits.data(), static_cast<long>(bitsgroesse))) return nullptr;
+    const long tabelle_ende = tabelle_beginn + static_cast<long>(n) * eintragsgroesse;
+    if (bits_versatz != 0) {
+        const long bits_beginn = beginn + static_cast<long>(bits_versatz);
+        if (bits_beginn < tabelle_ende) return nullptr;  // bits inside the headers: damaged
+        if (_llseek(h, bits_beginn, FILE_BEGIN) != bits_beginn) return nullptr;
+    }
     return bild;
 }
 
-std::unique_ptr<DIB_BILD> lade_grafik_mit_rahmen(const std::string& pfad) {
+std::unique_ptr<DIB_BILD> lade_dib(const std::string& pfad) {
+    OFSTRUCT of;
+    OFFENE_DATEI d;
+    d.h = OpenFile(pfad.c_str(), &of, OF_READ);
+    if (d.h == HFILE_ERROR) return nullptr;
+    // (Pictures are never taken from the program's resources: it carries none.)
+    std::unique_ptr<DIB_BILD> bild = lies_dib_kopf(d.h);
+    if (!bild) return nullptr;
+    const long bits_beginn = _llseek(d.h, 0, FILE_CURRENT);
+    const long ende = _llseek(d.h, 0, FILE_END);
+    const long groesse = static_cast<long>(bild->kopf.biSizeImage);
+    if (bits_beginn < 0 || ende < bits_beginn || ende - bits_beginn < groesse) return nullptr;
+    if (_llseek(d.h, bits_beginn, FILE_BEGIN) != bits_beginn) return nullptr;
+    bild->bits.resize(static_cast<size_t>(groesse));
+    if (!lies(d.h, bild->bits.data(), groesse)) return nullptr;
+    return bild;
+}
+
+// ---------------------------------------------------------------- palettes
+
+void loesche_systempalette() {
+    // Clearing the system palette keeps stale colours from collapsing the
+    // entries of the next identity palette. Our screen takes a realised
+    // palette entry for entry, so there is nothing to clear, and blanking it
+    // would only show black until the next paint.
+}
+
+HPALETTE erzeuge_identitaetspalette(const RGBQUAD* farben, int anzahl) {
+    const int k = std::clamp(anzahl, 0, 256);
+    LOGPALETTE lp;
+    lp.palVersion = 0x300;
+    lp.palNumEntries = 256;
+    for (PALETTEENTRY& e : lp.palPalEntry) e = PALETTEENTRY{};
+    HDC schirm = GetDC(nullptr);
+    if (GetSystemPaletteUse(schirm) == SYSPAL_NOSTATIC) {
+        for (int i = 0; i < 256; ++i) {
+            lp.palPalEntry[i].peFlags = PC_NOCOLLAPSE;
+            if (i < k && farben != nullptr) {
+                lp.palPalEntry[i].peRed = farben[i].rgbRed;
+                lp.palPalEntry[i].peGreen = farben[i].rgbGreen;
+                lp.palPalEntry[i].peBlue = farben[i].rgbBlue;
+            }
+        }
+        lp.palPalEntry[255] = PALETTEENTRY{255, 255, 255, 0};
+        lp.palPalEntry[0] = PALETTEENTRY{0, 0, 0, 0};
+    } else {
+        // The static colours at both ends stay the system's; the picture
+        // fills the entries between them.
+        const int h = std::clamp(GetDeviceCaps(schirm, NUMRESERVED) / 2, 0, 128);
+        GetSystemPaletteEntries(schirm, 0, 256, lp.palPalEntry);
+        for (int i = 0; i < 256; ++i) {
+            PALETTEENTRY& e = lp.palPalEntry[i];
+            if (i < h || i >= 256 - h) {
+                e.peFlags = 0;
+            } else if (i < k - h && farben != nullptr) {
+                e = PALETTEENTRY{farben[i].rgbRed, farben[i].rgbGreen, farben[i].rgbBlue, PC_RESERVED};
+            } else {
+                e.peFlags = PC_NOCOLLAPSE;
+            }
+        }
+    }
+    ReleaseDC(nullptr, schirm);
+    return CreatePalette(&lp);
+}
+
+void passe_dib_an_palette(DIB_BILD& bild, HPALETTE palette) {
+    WORD m = 0;
+    if (GetObject(palette, sizeof m, &m) == 0 || m == 0 || m > 256) return;
+    PALETTEENTRY eintraege[256];
+    if (GetPaletteEntries(palette, 0, m, eintraege) != m) return;
+    uint8_t abbildung[256];
+    const uint32_t n = std::min<uint32_t>(bild.kopf.biClrUsed, 256);
+    for (uint32_t i = 0; i < 256; ++i) {
+        const RGBQUAD& f = bild.farben[i < n ? i : 0];
+        const UINT j = GetNearestPaletteIndex(palette, RGB(f.rgbRed, f.rgbGreen, f.rgbBlue));
+        abbildung[i] = static_cast<uint8_t>(j < m ? j : 0);
+    }
+    for (uint8_t& b : bild.bits) b = abbildung[b];
+    for (int i = 0; i < 256; ++i)
+        bild.farben[i] = i < m ? RGBQUAD{eintraege[i].peBlue, eintraege[i].peGreen, eintraege[i].peRed, 0} : RGBQUAD{};
+    bild.kopf.biClrUsed = m;
+}
+
+void setze_dib_palettenindizes(DIB_BILD& bild, HPALETTE palette, int modus) {
+    (void)palette;  // mode 1 numbers the entries; it needs no palette
+    if (modus != 1) return;
+    const uint32_t n = std::min<uint32_t>(bild.kopf.biClrUsed, 256);
+    auto* tabelle = reinterpret_cast<uint8_t*>(bild.farben);
+    for (uint32_t i = 0; i < n; ++i) {
+        tabelle[2 * i] = static_cast<uint8_t>(i & 0xFF);
+        tabelle[2 * i + 1] = static_cast<uint8_t>(i >> 8);
+    }
+}
+
+// ---------------------------------------------------------------- the loading frame
+
+std::string fehlende_grafik_text(const std::string& pfad) {
+    return "Folgende Grafikdatei konnte nicht gefunden werden:\n " + pfad +
+           " \n Pr\xFC" "fen Sie ob die Datei vorhanden ist bzw. ob die CD eingelegt ist";
+}
+
+LADE_RAHMEN::LADE_RAHMEN(const std::string& pfad) {
     if (spiel_feld != nullptr) {
         spiel_feld->mauszeiger = LoadCursor(nullptr, IDC_WAIT);
         SetCursor(spiel_feld->mauszeiger);
     }
+    // Reading from the CD while it plays music would make both stutter;
+    // the music stays paused until its owner resumes it.
     if (!pfad.empty() && pfad[0] == cd_laufwerk && sound_system != nullptr) sound_system->pausiere_musik();
+}
 
+LADE_RAHMEN::~LADE_RAHMEN() {
+    if (spiel_feld != nullptr) {
+        spiel_feld->mauszeiger = LoadCursor(nullptr, IDC_ARROW);
+        SetCursor(spiel_feld->mauszeiger);
+    }
+}
+
+std::unique_ptr<DIB_BILD> LADE_RAHMEN::lade(const std::string& pfad) {
     std::unique_ptr<DIB_BILD> bild = lade_dib(pfad);
     while (!bild) {
-        const std::string text = "Folgende Grafikdatei konnte nicht gefunden werden:\n " + pfad +
-                                 " \n Pr\xFC" "fen Sie ob die Datei vorhanden ist bzw. ob die CD eingelegt ist";
+        const std::string text = fehlende_grafik_text(pfad);
         const int antwort = MessageBoxA(nullptr, text.c_str(), "Der Montanor",
                                         MB_SYSTEMMODAL | MB_ICONHAND | MB_RETRYCANCEL);
         if (antwort == IDRETRY) {
@@ -139,11 +251,6 @@ std::unique_ptr<DIB_BILD> lade_grafik_mit_rahmen(const std::string& pfad) {
             if (CWnd* haupt = AfxGetMainWnd()) haupt->SendMessage(WM_PROGRAMM_ABBRECHEN, 0, 0);
         }
         break;
-    }
-
-    if (spiel_feld != nullptr) {
-        spiel_feld->mauszeiger = LoadCursor(nullptr, IDC_ARROW);
-        SetCursor(spiel_feld->mauszeiger);
     }
     return bild;
 }

@@ -1,6 +1,8 @@
 // Reading picture files (8-bit Windows DIBs with the extension .rwm) into a
-// checked memory image, and the loading frame the picture holders share:
-// wait cursor, music pause, and the missing-file box with Retry and Cancel.
+// checked memory image, the palette helpers that let the 8-bit surfaces
+// share the screen's palette, and the loading frame the picture holders
+// share: wait cursor, music pause, and the missing-file box with Retry and
+// Cancel.
 #pragma once
 #include "platform/gdi.h"
 
@@ -9,11 +11,12 @@
 #include <string>
 #include <vector>
 
-// A picture read from a file: its header as a 40-byte info header, the
-// 256-entry colour table and the pixel rows as stored (bottom-up for a
-// positive height), each row padded to 4 bytes.
+// The memory image of a picture file: its info header as a 40-byte header
+// (a 12-byte core header widened), the colour table padded to 256 entries
+// and the pixel rows as the file stores them (bottom-up for a positive
+// height, top-down for a negative one), each row padded to 4 bytes.
 struct DIB_BILD {
-    BITMAPINFOHEADER kopf{};
+    BITMAPINFOHEADER kopf{};  // biClrUsed 256, biSizeImage = bits.size()
     RGBQUAD farben[256]{};
     std::vector<uint8_t> bits;
 
@@ -22,12 +25,51 @@ struct DIB_BILD {
     int32_t zeilenlaenge() const { return (breite() + 3) & ~3; }
     // Row y counted from the top of the picture.
     const uint8_t* zeile(int32_t y) const;
+    uint8_t* zeile(int32_t y);
 };
 
-// Reads the file; none when it cannot be opened or is not an 8-bit,
-// uncompressed picture whose header, colour table and rows the file holds.
+// Widest and highest picture the game accepts; the largest sheet is far
+// below this, so anything bigger is a damaged header.
+constexpr int32_t GROESSTE_BILDSEITE = 8192;
+
+// Reads file header, info header and colour table of an open file and
+// leaves the file at the pixel bits. None when the headers are short or
+// describe no picture the holders can take: 8 bits per pixel, uncompressed,
+// width and height 1..8192 (either row order), at most 256 colours, and the
+// pixel bits lying behind the colour table.
+std::unique_ptr<DIB_BILD> lies_dib_kopf(HFILE datei);
+
+// Reads the whole file; none when it cannot be opened, when its headers are
+// refused (see lies_dib_kopf) or when it holds fewer pixel bytes than the
+// picture needs. A bad file is thus reported like a missing one.
 std::unique_ptr<DIB_BILD> lade_dib(const std::string& pfad);
 
-// The loading frame around lade_dib: none after the player cancelled the
-// missing-file box (the program is then being shut down).
-std::unique_ptr<DIB_BILD> lade_grafik_mit_rahmen(const std::string& pfad);
+// Palette helpers. Our screen takes a realised palette entry for entry, so
+// the identity palette keeps every pixel value and the picture's colours.
+void loesche_systempalette();
+HPALETTE erzeuge_identitaetspalette(const RGBQUAD* farben, int anzahl);
+// Moves every pixel to the palette entry nearest its colour and takes the
+// palette's colours as the colour table.
+void passe_dib_an_palette(DIB_BILD& bild, HPALETTE palette);
+// Overwrites the colour table with the 16-bit indices 0, 1, ... (mode 1,
+// the only one), for a copy with DIB_PAL_COLORS.
+void setze_dib_palettenindizes(DIB_BILD& bild, HPALETTE palette, int modus);
+
+// The frame of every picture load. Made before the load: shows the wait
+// cursor while a map view exists and pauses the CD music when the path lies
+// on the CD drive; when it ends, the map view shows the arrow again.
+class LADE_RAHMEN {
+public:
+    explicit LADE_RAHMEN(const std::string& pfad);
+    ~LADE_RAHMEN();
+    LADE_RAHMEN(const LADE_RAHMEN&) = delete;
+    LADE_RAHMEN& operator=(const LADE_RAHMEN&) = delete;
+
+    // lade_dib, asking with the missing-file box while it fails: Retry
+    // tries again, Cancel asks the main window to end the program. None
+    // when the picture could not be had.
+    std::unique_ptr<DIB_BILD> lade(const std::string& pfad);
+};
+
+// The text of the missing-file box for a path (in the game's 8-bit code).
+std::string fehlende_grafik_text(const std::string& pfad);

@@ -16,16 +16,22 @@ int PIXEL_BLOCK::setze_zurueck() {
 }
 
 void PIXEL_BLOCK::lade(const std::string& pfad) {
-    std::unique_ptr<DIB_BILD> bild = lade_grafik_mit_rahmen(pfad);
+    LADE_RAHMEN rahmen(pfad);
+    std::unique_ptr<DIB_BILD> bild = rahmen.lade(pfad);
     if (!bild) return;
-    const int32_t zl = bild->zeilenlaenge();
-    const size_t groesse = static_cast<size_t>(zl) * static_cast<size_t>(bild->hoehe());
-    uint8_t* block = new uint8_t[groesse];
-    for (int32_t y = 0; y < bild->hoehe(); ++y) std::memcpy(block + y * zl, bild->zeile(y), static_cast<size_t>(zl));
+    const int32_t b = bild->breite();
+    const int32_t h = bild->hoehe();
+    // The block keeps only the pixels: rows of exactly `breite` bytes,
+    // taken from the file's rows without their padding.
+    auto* block = new uint8_t[static_cast<size_t>(b) * static_cast<size_t>(h)]();
+    for (int32_t y = 0; y < h; ++y)
+        std::memcpy(block + static_cast<size_t>(y) * static_cast<size_t>(b), bild->zeile(y), static_cast<size_t>(b));
+    // A block the holder had would be lost otherwise.
+    gib_frei();
     speicher = block;
     pixel = block;
-    breite = bild->breite();
-    neg_hoehe = -bild->hoehe();
+    breite = b;
+    neg_hoehe = -h;
 }
 
 void PIXEL_BLOCK::gib_frei() {

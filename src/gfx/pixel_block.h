@@ -1,23 +1,25 @@
-// The raw 8-bit pixels of a picture file in plain memory (the map's sprite
-// sheets and the small font), rows top-down with the file's 4-byte stride.
+// The raw 8-bit pixels of a picture file in plain memory, without palette
+// or device context (the map's sprite sheets and the small font).
 #pragma once
 #include <cstdint>
 #include <string>
 
+// Pixel (x, y) is pixel[y * breite + x], row 0 the top row; the rows lie
+// breite bytes apart, whatever the width.
 class PIXEL_BLOCK {
 public:
     PIXEL_BLOCK();
     ~PIXEL_BLOCK();
 
+    // Zeroes every field without releasing anything.
     int setze_zurueck();
     void lade(const std::string& pfad);
     void gib_frei();
     bool geladen() const { return pixel != nullptr; }
     int32_t hoehe() const { return -neg_hoehe; }
-    int32_t zeilenlaenge() const { return (breite + 3) & ~3; }
 
     int32_t breite = 0;
     int32_t neg_hoehe = 0;
-    void* speicher = nullptr;
+    void* speicher = nullptr;  // the memory block that owns the pixels
     uint8_t* pixel = nullptr;
 };

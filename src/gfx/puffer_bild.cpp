@@ -1,44 +1,46 @@
-// Off-screen surfaces: made empty at a size or filled from a picture file.
+// Off-screen surfaces: made empty at a size or filled from a picture file,
+// and the colour-keyed copies and the fill into them.
 #include "gfx/puffer_bild.h"
 
 #include "gfx/grafikdatei.h"
+#include "gfx/pixel_block.h"
+#include "gfx/schluessel_kopie.h"
 #include "gfx/wing_bild.h"
 
 #include <cstring>
-
-namespace {
-
-bool lege_flaeche_an(PUFFER_BILD& p, const RGBQUAD* farben, int32_t breite, int32_t hoehe) {
-    BITMAPINFO info;
-    info.bmiHeader.biWidth = breite;
-    info.bmiHeader.biHeight = -hoehe;
-    info.bmiHeader.biClrUsed = 256;
-    std::memcpy(info.bmiColors, farben, sizeof info.bmiColors);
-    p.dc = WinGCreateDC();
-    void* bits = nullptr;
-    p.bitmap = WinGCreateBitmap(p.dc, &info, &bits);
-    if (p.bitmap == nullptr || bits == nullptr) {
-        DeleteDC(p.dc);
-        p.dc = nullptr;
-        p.bitmap = nullptr;
-        return false;
-    }
-    p.altes_bitmap = SelectObject(p.dc, p.bitmap);
-    p.pixel = static_cast<uint8_t*>(bits);
-    p.breite = breite;
-    p.neg_hoehe = -hoehe;
-    return true;
-}
-
-}  // namespace
 
 PUFFER_BILD::PUFFER_BILD() = default;
 PUFFER_BILD::~PUFFER_BILD() = default;
 
 void PUFFER_BILD::erzeuge(const WING_BILD& farbquelle, int32_t b, int32_t h) {
-    if (b < 1 || h < 1) return;
-    if (lege_flaeche_an(*this, farbquelle.farben, b, h))
-        std::memset(pixel, 0, static_cast<size_t>((b + 3) & ~3) * static_cast<size_t>(h));
+    gib_frei();
+    if (b < 1 || h < 1 || b > GROESSTE_BILDSEITE || h > GROESSTE_BILDSEITE) return;
+    // Rows must lie `breite` bytes apart, as the surface's rows are 4-byte aligned.
+    const int32_t flaechen_breite = (b + 3) & ~3;
+    BITMAPINFO info;
+    info.bmiHeader.biSize = 40;
+    info.bmiHeader.biWidth = flaechen_breite;
+    info.bmiHeader.biHeight = -h;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 8;
+    info.bmiHeader.biCompression = BI_RGB;
+    info.bmiHeader.biClrUsed = 0;
+    std::memcpy(info.bmiColors, farbquelle.farben, sizeof info.bmiColors);
+    dc = WinGCreateDC();
+    void* bits = nullptr;
+    bitmap = WinGCreateBitmap(dc, &info, &bits);
+    if (bitmap == nullptr || bits == nullptr) {
+        if (bitmap != nullptr) DeleteObject(bitmap);
+        DeleteDC(dc);
+        dc = nullptr;
+        bitmap = nullptr;
+        return;
+    }
+    altes_bitmap = SelectObject(dc, bitmap);
+    WinGSetDIBColorTable(dc, 0, 256, farbquelle.farben);
+    pixel = static_cast<uint8_t*>(bits);
+    breite = flaechen_breite;
+    neg_hoehe = -h;
 }
 
 int PUFFER_BILD::gib_frei() {
@@ -55,14 +57,73 @@ int PUFFER_BILD::gib_frei() {
 }
 
 void PUFFER_BILD::lade(const std::string& pfad) {
-    std::unique_ptr<DIB_BILD> bild = lade_grafik_mit_rahmen(pfad);
-    if (!bild) return;
-    if (!lege_flaeche_an(*this, bild->farben, bild->breite(), bild->hoehe())) return;
-    const int32_t zl = bild->zeilenlaenge();
-    for (int32_t y = 0; y < bild->hoehe(); ++y) std::memcpy(pixel + y * zl, bild->zeile(y), static_cast<size_t>(zl));
+    // The picture goes through a loaded picture of its own, which runs the
+    // whole loading frame.
+    WING_BILD bild;
+    bild.lade(pfad, nullptr, 1);
+    if (bild.dib == nullptr || !bild.geladen()) return;
+    PUFFER_BILD neu;
+    neu.erzeuge(bild, bild.breite, bild.hoehe());
+    if (neu.geladen())
+        std::memcpy(neu.pixel, bild.pixel, static_cast<size_t>(neu.breite) * static_cast<size_t>(neu.hoehe()));
+    bild.gib_frei();
+    if (!neu.geladen()) return;
+    gib_frei();
+    *this = neu;
 }
 
 void PUFFER_BILD::lade_neu(const std::string& pfad) {
     gib_frei();
     lade(pfad);
+}
+
+// ---------------------------------------------------------------- copies and fill
+
+void PUFFER_BILD::kopiere_aus_bild(const WING_BILD& q, int32_t dx, int32_t dy, int32_t sx, int32_t sy, int32_t w,
+                                   int32_t h, uint8_t schluessel, int32_t zoom) {
+    kopiere_mit_schluessel(ziel_von(*this), quelle_von(q), dx, dy, sx, sy, w, h, schluessel, zoom, OHNE_KLIPPEN,
+                           false, 0);
+}
+
+void PUFFER_BILD::kopiere_aus_block(const PIXEL_BLOCK& q, int32_t dx, int32_t dy, int32_t sx, int32_t sy,
+                                    int32_t w, int32_t h, uint8_t schluessel, int32_t zoom) {
+    kopiere_mit_schluessel(ziel_von(*this), quelle_von(q), dx, dy, sx, sy, w, h, schluessel, zoom, OHNE_KLIPPEN,
+                           false, 0);
+}
+
+void PUFFER_BILD::kopiere_aus_puffer(const PUFFER_BILD& q, int32_t dx, int32_t dy, int32_t sx, int32_t sy,
+                                     int32_t w, int32_t h, uint8_t schluessel, int32_t zoom) {
+    kopiere_mit_schluessel(ziel_von(*this), quelle_von(q), dx, dy, sx, sy, w, h, schluessel, zoom, OHNE_KLIPPEN,
+                           false, 0);
+}
+
+void PUFFER_BILD::kopiere_aus_bild_begrenzt(const WING_BILD& q, int32_t dx, int32_t dy, int32_t sx, int32_t sy,
+                                            int32_t w, int32_t h, uint8_t schluessel, int32_t zoom, int32_t links,
+                                            int32_t rechts, int32_t oben, int32_t unten) {
+    kopiere_mit_schluessel(ziel_von(*this), quelle_von(q), dx, dy, sx, sy, w, h, schluessel, zoom,
+                           KLIPP_RECHTECK{links, rechts, oben, unten}, false, 0);
+}
+
+void PUFFER_BILD::kopiere_aus_block_begrenzt(const PIXEL_BLOCK& q, int32_t dx, int32_t dy, int32_t sx, int32_t sy,
+                                             int32_t w, int32_t h, uint8_t schluessel, int32_t zoom, int32_t links,
+                                             int32_t rechts, int32_t oben, int32_t unten) {
+    kopiere_mit_schluessel(ziel_von(*this), quelle_von(q), dx, dy, sx, sy, w, h, schluessel, zoom,
+                           KLIPP_RECHTECK{links, rechts, oben, unten}, false, 0);
+}
+
+void PUFFER_BILD::kopiere_einfarbig_aus_bild(const WING_BILD& q, int32_t dx, int32_t dy, int32_t sx, int32_t sy,
+                                             int32_t w, int32_t h, uint8_t schluessel, int32_t zoom, uint8_t farbe) {
+    kopiere_mit_schluessel(ziel_von(*this), quelle_von(q), dx, dy, sx, sy, w, h, schluessel, zoom, OHNE_KLIPPEN,
+                           true, farbe);
+}
+
+void PUFFER_BILD::kopiere_einfarbig_aus_block(const PIXEL_BLOCK& q, int32_t dx, int32_t dy, int32_t sx, int32_t sy,
+                                              int32_t w, int32_t h, uint8_t schluessel, int32_t zoom,
+                                              uint8_t farbe) {
+    kopiere_mit_schluessel(ziel_von(*this), quelle_von(q), dx, dy, sx, sy, w, h, schluessel, zoom, OHNE_KLIPPEN,
+                           true, farbe);
+}
+
+void PUFFER_BILD::fuelle_rechteck(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t farbe) {
+    fuelle_flaeche(ziel_von(*this), x, y, w, h, farbe);
 }

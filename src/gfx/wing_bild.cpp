@@ -1,23 +1,102 @@
-// Loading a picture into an 8-bit surface with its palettes, and releasing it.
+// Loading a picture into an 8-bit surface with its palettes, replacing its
+// pixels, releasing it, and the fill and one-colour copy on it.
 #include "gfx/wing_bild.h"
 
 #include "gfx/grafikdatei.h"
+#include "gfx/schluessel_kopie.h"
 
 #include <cstring>
 
 namespace {
 
-HPALETTE palette_aus(const RGBQUAD* farben) {
-    LOGPALETTE lp;
-    lp.palVersion = 0x300;
-    lp.palNumEntries = 256;
+// What `dib` holds once the memory image is gone: it only marks the
+// picture as loaded and is never read through.
+const char geladen_marke = 0;
+
+void nimm_farben(RGBQUAD* ziel, const WING_BILD& quelle) {
     for (int i = 0; i < 256; ++i) {
-        lp.palPalEntry[i].peRed = farben[i].rgbRed;
-        lp.palPalEntry[i].peGreen = farben[i].rgbGreen;
-        lp.palPalEntry[i].peBlue = farben[i].rgbBlue;
-        lp.palPalEntry[i].peFlags = 0;
+        ziel[i].rgbBlue = quelle.farben[i].rgbBlue;
+        ziel[i].rgbGreen = quelle.farben[i].rgbGreen;
+        ziel[i].rgbRed = quelle.farben[i].rgbRed;
     }
-    return CreatePalette(&lp);
+}
+
+void gib_palette_frei(HPALETTE& p) {
+    if (p != nullptr) DeleteObject(p);
+    p = nullptr;
+}
+
+// Builds the surface of `neu` (all fields zero) from the memory image.
+bool baue_flaeche(WING_BILD& neu, DIB_BILD& m, const WING_BILD* farbquelle) {
+    neu.dc = WinGCreateDC();
+    neu.kopf = m.kopf;
+    std::memcpy(neu.farben, m.farben, sizeof neu.farben);
+
+    HDC schirm = GetDC(nullptr);
+    const bool palettengeraet = GetDeviceCaps(schirm, SIZEPALETTE) == 256;
+    ReleaseDC(nullptr, schirm);
+    UINT verwendung = DIB_RGB_COLORS;
+    if (palettengeraet) {
+        const RGBQUAD* palettenfarben = neu.farben;
+        RGBQUAD gemischt[256];
+        if (farbquelle != nullptr) {
+            std::memcpy(gemischt, neu.farben, sizeof gemischt);
+            nimm_farben(gemischt, *farbquelle);
+            palettenfarben = gemischt;
+        }
+        neu.fenster_palette = erzeuge_identitaetspalette(palettenfarben, 256);
+        neu.dc_palette = erzeuge_identitaetspalette(palettenfarben, 256);
+        // Where the palette manager would move entries, the pixels follow
+        // the palette; on ours the identity palette keeps every value.
+        if ((GetVersion() & 0xFF) != 4) passe_dib_an_palette(m, neu.fenster_palette);
+        neu.kopf = m.kopf;
+        std::memcpy(neu.farben, m.farben, sizeof neu.farben);
+        setze_dib_palettenindizes(m, neu.fenster_palette, 1);
+        verwendung = DIB_PAL_COLORS;
+    } else {
+        neu.fenster_palette = WinGCreateHalftonePalette();
+        neu.dc_palette = WinGCreateHalftonePalette();
+    }
+    if (farbquelle != nullptr) nimm_farben(neu.farben, *farbquelle);
+
+    // The surface is top-down; its rows must lie `breite` bytes apart, so a
+    // width that is no multiple of 4 gets transparent columns on the right.
+    const int32_t b = m.breite();
+    const int32_t h = m.hoehe();
+    neu.breite = (b + 3) & ~3;
+    neu.neg_hoehe = -h;
+    neu.kopf.biSize = 40;
+    neu.kopf.biWidth = neu.breite;
+    neu.kopf.biHeight = -h;
+    neu.kopf.biSizeImage = static_cast<DWORD>(neu.breite) * static_cast<DWORD>(h);
+
+    BITMAPINFO info;
+    info.bmiHeader = neu.kopf;
+    std::memcpy(info.bmiColors, neu.farben, sizeof info.bmiColors);
+    void* bits = nullptr;
+    neu.bitmap = WinGCreateBitmap(neu.dc, &info, &bits);
+    if (neu.bitmap == nullptr || bits == nullptr) {
+        if (neu.bitmap != nullptr) DeleteObject(neu.bitmap);
+        gib_palette_frei(neu.fenster_palette);
+        gib_palette_frei(neu.dc_palette);
+        DeleteDC(neu.dc);
+        neu = WING_BILD();
+        return false;
+    }
+    neu.pixel = static_cast<uint8_t*>(bits);
+    neu.altes_bitmap = SelectObject(neu.dc, neu.bitmap);
+    WinGSetDIBColorTable(neu.dc, 0, 256, neu.farben);
+    SelectPalette(neu.dc, neu.dc_palette, FALSE);
+    RealizePalette(neu.dc);
+    SetStretchBltMode(neu.dc, COLORONCOLOR);
+
+    // The file's rows land upright in the top-down surface, whichever
+    // order the file keeps them in.
+    BITMAPINFO datei_info;
+    datei_info.bmiHeader = m.kopf;
+    std::memcpy(datei_info.bmiColors, m.farben, sizeof datei_info.bmiColors);
+    StretchDIBits(neu.dc, 0, 0, b, h, 0, 0, b, h, m.bits.data(), &datei_info, verwendung, SRCCOPY);
+    return true;
 }
 
 }  // namespace
@@ -25,53 +104,67 @@ HPALETTE palette_aus(const RGBQUAD* farben) {
 WING_BILD::WING_BILD() = default;
 WING_BILD::~WING_BILD() = default;
 
-void WING_BILD::lade(const std::string& pfad, WING_BILD* farbquelle, int freigeben) {
+void WING_BILD::lade(const std::string& pfad, const WING_BILD* farbquelle, int freigeben) {
+    // The memory image is always released once the surface holds it; the
+    // flag is kept for the callers, which all pass 1.
     (void)freigeben;
-    std::unique_ptr<DIB_BILD> bild = lade_grafik_mit_rahmen(pfad);
-    if (!bild) {
+    LADE_RAHMEN rahmen(pfad);
+    loesche_systempalette();
+    std::unique_ptr<DIB_BILD> m = rahmen.lade(pfad);
+    if (!m) {
         dib = nullptr;
         return;
     }
-    kopf = bild->kopf;
-    kopf.biHeight = -bild->hoehe();
-    std::memcpy(farben, farbquelle ? farbquelle->farben : bild->farben, sizeof farben);
-
-    BITMAPINFO info;
-    info.bmiHeader = kopf;
-    std::memcpy(info.bmiColors, farben, sizeof farben);
-    dc = WinGCreateDC();
-    void* bits = nullptr;
-    bitmap = WinGCreateBitmap(dc, &info, &bits);
-    if (bitmap == nullptr || bits == nullptr) {
-        DeleteDC(dc);
-        dc = nullptr;
-        bitmap = nullptr;
+    WING_BILD neu;
+    if (!baue_flaeche(neu, *m, farbquelle)) {
+        dib = nullptr;
         return;
     }
-    altes_bitmap = SelectObject(dc, bitmap);
-    pixel = static_cast<uint8_t*>(bits);
-    breite = bild->breite();
-    neg_hoehe = -bild->hoehe();
-    const int32_t zl = bild->zeilenlaenge();
-    for (int32_t y = 0; y < bild->hoehe(); ++y) std::memcpy(pixel + y * zl, bild->zeile(y), static_cast<size_t>(zl));
-    WinGSetDIBColorTable(dc, 0, 256, farben);
-    fenster_palette = palette_aus(farben);
-    dc_palette = palette_aus(farben);
-    dib = this;  // loaded; the image itself is released with `bild`
+    // The old picture goes only now, so that a failed load leaves it in place.
+    gib_frei();
+    *this = neu;
+    dib = &geladen_marke;
 }
 
 void WING_BILD::gib_frei() {
     if (pixel != nullptr) {
-        if (fenster_palette) DeleteObject(fenster_palette);
-        if (dc_palette) DeleteObject(dc_palette);
-        if (dc) SelectObject(dc, altes_bitmap);
-        if (bitmap) DeleteObject(bitmap);
-        if (dc) DeleteDC(dc);
+        SelectPalette(dc, static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), TRUE);
+        RealizePalette(dc);
+        gib_palette_frei(fenster_palette);
+        gib_palette_frei(dc_palette);
+        SelectObject(dc, altes_bitmap);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
     }
+    // The palettes are zeroed as well, so that no painter selects a deleted one.
     fenster_palette = dc_palette = nullptr;
     pixel = nullptr;
     breite = neg_hoehe = 0;
     dc = nullptr;
     altes_bitmap = bitmap = nullptr;
-    dib = nullptr;
+}
+
+void WING_BILD::lade_pixel(const std::string& pfad) {
+    WING_BILD neu;
+    neu.lade(pfad, nullptr, 1);
+    if (neu.dib == nullptr || !neu.geladen()) return;
+    if (geladen() && neu.breite == breite && neu.neg_hoehe == neg_hoehe) {
+        std::memcpy(pixel, neu.pixel, static_cast<size_t>(breite) * static_cast<size_t>(hoehe()));
+        neu.gib_frei();
+        return;
+    }
+    // A picture of another size cannot be copied over this one: it takes
+    // the place of the old picture whole, with its own colours.
+    gib_frei();
+    *this = neu;
+}
+
+void WING_BILD::fuelle_rechteck(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t farbe) {
+    fuelle_flaeche(ziel_von(*this), x, y, w, h, farbe);
+}
+
+void WING_BILD::kopiere_einfarbig(const WING_BILD& q, int32_t dx, int32_t dy, int32_t sx, int32_t sy, int32_t w,
+                                  int32_t h, uint8_t schluessel, int32_t zoom, uint8_t farbe) {
+    kopiere_mit_schluessel(ziel_von(*this), quelle_von(q), dx, dy, sx, sy, w, h, schluessel, zoom, OHNE_KLIPPEN,
+                           true, farbe);
 }

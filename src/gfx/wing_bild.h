@@ -2,26 +2,44 @@
 // and the two palettes that painters select (font sheet, tile sheet, button
 // sheets). The owner releases it with gib_frei.
 #pragma once
+#include "gfx/text.h"
 #include "platform/gdi.h"
 
+#include <cstdint>
 #include <string>
 
+// Pixel (x, y) is pixel[y * breite + x], row 0 the top row.
 class WING_BILD {
 public:
     WING_BILD();
     ~WING_BILD();
 
-    void lade(const std::string& pfad, WING_BILD* farbquelle = nullptr, int freigeben = 1);
+    // Loads the picture into a new surface inside the loading frame (wait
+    // cursor, music pause, missing-file box). With a colour source, its
+    // colours replace the file's. The picture replaces the holder's old one
+    // only once it has loaded; `dib` is zero when it did not.
+    void lade(const std::string& pfad, const WING_BILD* farbquelle = nullptr, int freigeben = 1);
+    // Releases palettes, surface and DC; harmless on an empty holder.
     void gib_frei();
+    // Replaces the pixels by those of the file, keeping colour table and
+    // palettes; a file of another size replaces the whole picture.
+    void lade_pixel(const std::string& pfad);
     bool geladen() const { return pixel != nullptr; }
     int32_t hoehe() const { return -neg_hoehe; }
+
+    // See PUFFER_BILD for the copies and text drawers.
+    void fuelle_rechteck(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t farbe);
+    void kopiere_einfarbig(const WING_BILD& quelle, int32_t dx, int32_t dy, int32_t sx, int32_t sy, int32_t w,
+                           int32_t h, uint8_t schluessel, int32_t zoom, uint8_t farbe);
+    int32_t zeichne_text(const char* text, ZEICHENBREITEN tabelle, int32_t x, int32_t y, const WING_BILD& schrift,
+                         int32_t glyph_hoehe, int32_t glyph_breite, uint8_t farbe);
 
     BITMAPINFOHEADER kopf{};
     RGBQUAD farben[256]{};
     HDC dc = nullptr;
     HBITMAP bitmap = nullptr;
     HBITMAP altes_bitmap = nullptr;
-    void* dib = nullptr;  // marks a successful load
+    const void* dib = nullptr;  // non-zero once a load succeeded
     HPALETTE fenster_palette = nullptr;
     HPALETTE dc_palette = nullptr;
     uint8_t* pixel = nullptr;

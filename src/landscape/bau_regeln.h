@@ -1,9 +1,53 @@
 // The construction rules: where each building type may stand, the building
 // type on a cell, track pieces and exits, tunnel and bridge costs. It holds
-// no data; its rules come with the construction-rules work.
+// no data: every rule works on the game state and answers 1 (allowed) or 0
+// (refused) without a message.
 #pragma once
+#include <cstdint>
 
 class BAU_REGELN {
+public:
+    // The building type standing on the cell, 0..63, or -2 for none. Rail
+    // terminals report their own type on the head line, 5 (types 6, 8) or
+    // 4 (types 7, 9) on the platform lines. The most used cell query.
+    int32_t hole_gebaeudetyp(int32_t x, int32_t y) const;
+
+    // May the selected type (ausrichtung + gebaeude_auswahl) stand with its
+    // footprint w x d anchored at (x, y)? The world generator passes
+    // fuer_weltgenerator 1: its industries do not depend on the player's cash.
+    int32_t pruefe_bauplatz(int32_t x, int32_t y, int32_t w, int32_t d, int32_t fuer_weltgenerator = 0);
+    int32_t pruefe_lkw_terminal_abstand(int32_t x, int32_t y) const;
+    // The town-side rules leave the site's town in letzte_stadtnummer.
+    int32_t pruefe_stadtbauplatz(int32_t x, int32_t y);
+    int32_t pruefe_kulturhaus_bauplatz(int32_t x, int32_t y);
+    int32_t pruefe_sportstaette_bauplatz(int32_t x, int32_t y);
+
+    // The rail-terminal rules, one per orientation 6 (nord), 7 (ost),
+    // 8 (sued), 9 (west), each asked with the footprint's anchor.
+    int32_t pruefe_bahnterminal_nord(int32_t x, int32_t y) const;
+    int32_t pruefe_bahnterminal_ost(int32_t x, int32_t y) const;
+    int32_t pruefe_bahnterminal_sued(int32_t x, int32_t y) const;
+    int32_t pruefe_bahnterminal_west(int32_t x, int32_t y) const;
+
+    // Customers a shop of the type finds at the site; flag 1 for a planned
+    // shop not yet counted in the town's zone grid.
+    int32_t berechne_kundenpotential(int32_t x, int32_t y, int32_t stadt, int32_t typ, int32_t flag) const;
+    // Cost of the whole tunnel or bridge from one of its ends, cells x rate.
+    int32_t berechne_tunnelkosten(int32_t x, int32_t y) const;
+    int32_t berechne_brueckenkosten(int32_t x, int32_t y) const;
+
+    // Track pieces and exits
+    // Re-pick the piece of a road cell, of a rail or level-crossing cell.
+    void setze_wegteil_strasse(int32_t x, int32_t y);
+    void setze_wegteil_schiene(int32_t x, int32_t y);
+    // Recompute a way cell's exits, `knoten` and `ende` from its neighbours.
+    void aktualisiere_verbindungen(int32_t x, int32_t y);
+    void aktualisiere_strassenausgaenge(int32_t x, int32_t y);
+    void aktualisiere_gleisausgaenge(int32_t x, int32_t y);
+    // End of track pieces and exits
+
+private:
+    int32_t pruefe_bahnterminal(int32_t t, int32_t x, int32_t y) const;
 };
 
 extern BAU_REGELN* bau_regeln;

@@ -1,4 +1,277 @@
-// The one marker object.
+// The one marker object: cell marks, catchment areas and the construction
+// previews of the road and rail tools.
 #include "landscape/markierung.h"
 
+#include "app/spiel_daten.h"
+#include "buildings/gebaeude.h"
+#include "buildings/gebaeude_tabelle.h"
+#include "landscape/bau_regeln.h"
+#include "mapview/spiel_feld.h"
+#include "tracks/wege_netz.h"
+#include "tracks/wege_preise.h"
+
+#include <algorithm>
+#include <cstdlib>
+
 MARKIERUNG* markierung = nullptr;
+
+namespace {
+
+FELD* karte() { return spiel_daten->karte; }
+
+// The marks stop one short of the far edges: row and column 255 are rim.
+constexpr bool im_markierbereich(int32_t v) { return v >= 0 && v <= 254; }
+
+bool im_editor() { return spiel_daten->spielmodus == MODUS_EDITOR; }
+
+// Free of occupants: no building or town house. Outside the map a cell is
+// free and carries no bridge.
+bool frei(int32_t x, int32_t y) {
+    const int32_t n = belegungsnummer(karte(), x, y);
+    return n == 0 || n == KEIN_FELD;
+}
+bool ohne_bruecke(int32_t x, int32_t y) { return lies_feld(karte(), x, y, feld_bits::bruecke) != 1; }
+bool frei_ohne_bruecke(int32_t x, int32_t y) { return frei(x, y) && ohne_bruecke(x, y); }
+
+// A portal or ramp needs buildable ground with no way and no occupant.
+bool nutzbar(int32_t x, int32_t y) {
+    const FELD* f = feld_bei(karte(), x, y);
+    return f != nullptr && f->lies(feld_bits::teile_art) != 0 && frei(x, y) && f->lies(feld_bits::wegtyp) == 0;
+}
+
+}  // namespace
+
+void MARKIERUNG::markiere(int32_t x, int32_t y, int32_t wert) {
+    if (FELD* f = feld_bei(karte(), x, y)) f->setze(feld_bits::cursor, static_cast<uint32_t>(wert) & 3u);
+    markiert = 1;
+}
+
+void MARKIERUNG::loesche_markierungen() {
+    for (FELD& f : spiel_daten->karte) {
+        if (f.bytes[0] & 0xC0) f.bytes[0] &= 0x3F;
+        if (f.bytes[3] & 0x40) f.bytes[3] &= 0xBF;
+    }
+    markiert = 0;
+}
+
+void MARKIERUNG::markiere_reihe_x(int32_t x1, int32_t x2, int32_t y, int32_t wert) {
+    if (!im_markierbereich(x1) || !im_markierbereich(x2) || !im_markierbereich(y)) return;
+    const int32_t schritt = x2 >= x1 ? 1 : -1;
+    for (int32_t x = x1;; x += schritt) {
+        markiere(x, y, wert);
+        if (x == x2) break;
+    }
+}
+
+void MARKIERUNG::markiere_reihe_y(int32_t y1, int32_t y2, int32_t x, int32_t wert) {
+    if (!im_markierbereich(y1) || !im_markierbereich(y2) || !im_markierbereich(x)) return;
+    const int32_t schritt = y2 >= y1 ? 1 : -1;
+    for (int32_t y = y1;; y += schritt) {
+        markiere(x, y, wert);
+        if (y == y2) break;
+    }
+}
+
+void MARKIERUNG::markiere_rechteck(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t wert) {
+    // Clipped to the map: a catchment near one edge must not mark cells at
+    // the opposite edge, where they would even be saved with the game.
+    const int32_t xa = std::max(std::min(x0, x1), 0), xb = std::min(std::max(x0, x1), KARTE_GROESSE - 1);
+    const int32_t ya = std::max(std::min(y0, y1), 0), yb = std::min(std::max(y0, y1), KARTE_GROESSE - 1);
+    for (int32_t x = xa; x <= xb; ++x)
+        for (int32_t y = ya; y <= yb; ++y) markiere(x, y, wert);
+}
+
+void MARKIERUNG::markiere_ring(int32_t x, int32_t y, int32_t x1, int32_t y1, int32_t wert) {
+    const int32_t r = std::max(std::abs(x1 - x), std::abs(y1 - y));
+    if (x - r < 0 || x + r > 254 || y - r < 0 || y + r > 254) return;
+    markiere_reihe_x(x - r, x + r, y - r, wert);
+    markiere_reihe_x(x - r, x + r, y + r, wert);
+    markiere_reihe_y(y - r, y + r, x - r, wert);
+    markiere_reihe_y(y - r, y + r, x + r, wert);
+}
+
+void MARKIERUNG::markiere_einzugsgebiet(int32_t x, int32_t y) {
+    loesche_markierungen();
+    const int32_t typ = bau_regeln->hole_gebaeudetyp(x, y);
+    if (typ < 0) return;
+    GEBAEUDE* b = gebaeude_tabelle ? gebaeude_tabelle->hole(belegungsnummer(karte(), x, y)) : nullptr;
+    // A building cell whose table entry is empty (a damaged level) shows no
+    // catchment instead of following a missing building.
+    if (b != nullptr) {
+        const int32_t bx = b->x, by = b->y;
+        const int32_t n = (typ >= 6 && typ <= 9) ? b->hole_spuranzahl() : 0;
+        if (typ >= 0 && typ <= 3) {
+            markiere_rechteck(bx - 5, by - 5, bx + 5, by + 5, 2);
+        } else if (typ == 6) {
+            markiere_rechteck(bx - 5, by - n - 5, bx + 8, by + 5, 2);
+        } else if (typ == 7) {
+            markiere_rechteck(bx - 5, by - 5, bx + n + 5, by + 8, 2);
+        } else if (typ == 8) {
+            markiere_rechteck(bx - 5, by - 5, bx + 8, by + n + 5, 2);
+        } else if (typ == 9) {
+            markiere_rechteck(bx - n - 5, by - 5, bx + 5, by + 8, 2);
+        } else if (typ == 10 || typ == 11 || (typ >= 21 && typ <= 26)) {
+            const GEBAEUDE_TYP& g = spiel_daten->gebaeude_typen[typ];
+            markiere_rechteck(bx - 3, by - 3, bx + g.breite + 2, by + g.tiefe + 2, 2);
+        }
+    }
+    if (spiel_feld != nullptr) spiel_feld->aktualisiere_ansicht();
+}
+
+void MARKIERUNG::zeige_wegvorschau(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    kosten = 0;
+    if (spiel_feld == nullptr || wege_netz == nullptr) return;
+    WEGE_NETZ& netz = *wege_netz;
+    int32_t gefunden = 0;
+    if (spiel_feld->werkzeug == WERKZEUG_STRASSE) gefunden = netz.suche_strassenweg(x1, y1, x2, y2);
+    else if (spiel_feld->werkzeug == WERKZEUG_SCHIENE) gefunden = netz.suche_schienenweg(x1, y1, x2, y2);
+    else return;
+
+    if (gefunden != 1) {
+        spiel_feld->loesche_einblendungen();
+        loesche_markierungen();
+        spiel_feld->aktualisiere_ansicht();
+        return;
+    }
+
+    // Price each cell as the builder will: cells that already carry a way
+    // are taken over free, new cells cost the laying price of the kind.
+    const int32_t auswahl = netz.gewaehlter_wegtyp;
+    int64_t summe = 0;
+    bool abgelehnt = false;
+    for (const WEGPUNKT* p = netz.wegliste; p != nullptr; p = p->naechster) {
+        const FELD& f = karte()[feld_index(p->x, p->y)];
+        summe += verlegepreis(f, auswahl);
+        // Vehicles standing on the route: the builder could not lay it.
+        if (f.lies(feld_bits::belegt) != 0) {
+            abgelehnt = true;
+            break;
+        }
+    }
+    if (abgelehnt) netz.loesche_weg();
+
+    spiel_feld->loesche_einblendungen();
+    loesche_markierungen();
+    for (const WEGPUNKT* p = netz.wegliste; p != nullptr; p = p->naechster) markiere(p->x, p->y, 1);
+
+    markiere(x1, y1, 1);
+    if (abgelehnt) return;
+    markiere(x2, y2, 1);
+    if (const FELD* start = feld_bei(karte(), x1, y1)) summe += verlegepreis(*start, auswahl);
+    kosten = static_cast<int32_t>(std::min<int64_t>(summe, INT32_MAX));
+}
+
+void MARKIERUNG::zeige_tunnelvorschau(int32_t x, int32_t y) {
+    kosten = 0;
+    loesche_markierungen();
+    if (spiel_daten->kasse[0] <= 0) return;
+
+    const int32_t s = lies_feld(karte(), x, y, feld_bits::teile_diff);
+    if (s < 1 || s > 4) {
+        if (spiel_feld != nullptr && auf_karte(spiel_feld->feld_x, spiel_feld->feld_y))
+            markiere(spiel_feld->feld_x, spiel_feld->feld_y, 1);
+        markiert = 1;
+        return;
+    }
+
+    // Per start slope: the step, the far portal's shape and its height
+    // offset, and the height at which a steep shape stops the walk.
+    struct TUNNEL_RICHTUNG {
+        int32_t dx, dy;
+        int32_t ausgang_form;
+        int32_t ausgang_hoehe;  // relative to the start's height
+        int32_t steil_hoehe;    // relative to the start's height
+        int32_t rand;           // the map edge the walk stops at, on its axis
+    };
+    constexpr TUNNEL_RICHTUNG richtungen[4] = {
+        {0, -1, 3, -1, 0, 0},
+        {1, 0, 4, 1, 1, 255},
+        {0, 1, 1, 1, 1, 255},
+        {-1, 0, 2, -1, 0, 0},
+    };
+    const TUNNEL_RICHTUNG& r = richtungen[s - 1];
+
+    bool gefunden = false;
+    int32_t k = 0;
+    if (nutzbar(x, y)) {
+        const int32_t h0 = lies_feld(karte(), x, y, feld_bits::hoehe);
+        for (k = 1;; ++k) {
+            const int32_t cx = x + k * r.dx, cy = y + k * r.dy;
+            const FELD* f = feld_bei(karte(), cx, cy);
+            if (f == nullptr) break;
+            const int32_t h = static_cast<int32_t>(f->lies(feld_bits::hoehe));
+            const int32_t t = static_cast<int32_t>(f->lies(feld_bits::teile_diff));
+            if (t == r.ausgang_form && h == h0 + r.ausgang_hoehe) {
+                gefunden = nutzbar(cx, cy);
+                break;
+            }
+            if (h < h0) break;
+            if (h == h0 + r.steil_hoehe && t > 8 && t != 14) break;
+            if (f->lies(feld_bits::tunnel)) break;
+            if ((r.dx != 0 ? cx : cy) == r.rand) break;
+        }
+    }
+
+    if (gefunden) {
+        if (r.dx != 0) markiere_reihe_x(x, x + k * r.dx, y, 1);
+        else markiere_reihe_y(y, y + k * r.dy, x, 1);
+        kosten = static_cast<int32_t>(tunnelpreis(wege_netz->gewaehlter_wegtyp, k + 1, im_editor()));
+    } else {
+        if (auf_karte(x, y)) markiere(x, y, 1);
+        markiert = 1;
+    }
+}
+
+void MARKIERUNG::zeige_brueckenvorschau(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    kosten = 0;
+    int32_t laenge = 0;
+    int32_t dx = 0, dy = 0;
+    if (x1 == x2 && y1 != y2) {
+        laenge = std::abs(y2 - y1) + 1;
+        dy = y2 > y1 ? 1 : -1;
+    } else if (y1 == y2 && x1 != x2) {
+        laenge = std::abs(x2 - x1) + 1;
+        dx = x2 > x1 ? 1 : -1;
+    }
+
+    if (laenge == 0) {
+        if (auf_karte(x1, y1)) markiere(x1, y1, 1);
+        markiert = 1;
+        return;
+    }
+    // The builder refuses runs longer than ten cells, so they show no price.
+    if (laenge > 10) return;
+
+    // Ramp shapes at the start and the end: the slope must fall away from
+    // the span on both sides.
+    const int32_t rampe_s = dy < 0 ? 3 : dy > 0 ? 1 : dx < 0 ? 2 : 4;
+    const int32_t rampe_e = dy < 0 ? 1 : dy > 0 ? 3 : dx < 0 ? 4 : 2;
+    const int32_t qx = dy != 0 ? 1 : 0, qy = dx != 0 ? 1 : 0;  // one step across the run
+
+    const auto umgebung_frei = [&](int32_t ex, int32_t ey, int32_t hx, int32_t hy) {
+        return frei_ohne_bruecke(hx, hy) && frei_ohne_bruecke(hx + qx, hy + qy) && frei_ohne_bruecke(hx - qx, hy - qy) &&
+               frei_ohne_bruecke(ex + qx, ey + qy) && frei_ohne_bruecke(ex - qx, ey - qy);
+    };
+    const auto rampe_passt = [&](int32_t ex, int32_t ey, int32_t form) {
+        const FELD* f = feld_bei(karte(), ex, ey);
+        if (f == nullptr || f->lies(feld_bits::wegtyp) != 0 || !frei(ex, ey)) return false;
+        const int32_t t = static_cast<int32_t>(f->lies(feld_bits::teile_diff));
+        return t == form || (t == 0 && f->lies(feld_bits::teile_art) >= 1);
+    };
+
+    bool baubar = umgebung_frei(x1, y1, x1 - dx, y1 - dy) && umgebung_frei(x2, y2, x2 + dx, y2 + dy) &&
+                  rampe_passt(x1, y1, rampe_s) && rampe_passt(x2, y2, rampe_e);
+    const uint32_t quer = dy != 0 ? 2 : 1;  // the straight a bridge may cross at a right angle
+    for (int32_t i = 1; baubar && i < laenge - 1; ++i) {
+        const int32_t cx = x1 + i * dx, cy = y1 + i * dy;
+        const FELD* f = feld_bei(karte(), cx, cy);
+        baubar = f != nullptr && frei_ohne_bruecke(cx + qx, cy + qy) && frei_ohne_bruecke(cx - qx, cy - qy) &&
+                 f->lies(feld_bits::teile_diff) == 0 &&
+                 (f->lies(feld_bits::wegteil) == 0 || f->lies(feld_bits::wegteil) == quer);
+    }
+    if (!baubar) return;
+
+    if (dy != 0) markiere_reihe_y(y1, y2, x1, 1);
+    else markiere_reihe_x(x1, x2, y1, 1);
+    kosten = static_cast<int32_t>(brueckenpreis(wege_netz->gewaehlter_wegtyp, laenge, im_editor()));
+}

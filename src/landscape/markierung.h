@@ -1,13 +1,35 @@
-// The marker: marks map cells and previews planned routes, bridges,
-// tunnels and catchment areas with their cost. Created by the landscape
-// engine; its previews come with the construction rules.
+// The marker: marks map cells so the map view can outline them, and
+// previews planned routes, bridges, tunnels and catchment areas with what
+// they would cost. The marks live in the cells themselves.
 #pragma once
 #include <cstdint>
 
 class MARKIERUNG {
 public:
-    int32_t markiert = 0;
+    // Clears the marks of every cell; no marks stand afterwards.
+    void loesche_markierungen();
+    // Rows along x or y; any coordinate outside 0..254 marks nothing.
+    void markiere_reihe_x(int32_t x1, int32_t x2, int32_t y, int32_t wert);
+    void markiere_reihe_y(int32_t y1, int32_t y2, int32_t x, int32_t wert);
+    // Every cell between two corners given in any order, clipped to the map.
+    void markiere_rechteck(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t wert);
+    // The outline of the square around (x, y) that reaches (x1, y1).
+    void markiere_ring(int32_t x, int32_t y, int32_t x1, int32_t y1, int32_t wert);
+    // Clears all marks, marks the catchment of the building on the cell with
+    // value 2 and redraws the map view.
+    void markiere_einzugsgebiet(int32_t x, int32_t y);
+
+    // The previews of the road and rail tools: mark what would be built and
+    // set `kosten` to what the builder will charge for it.
+    void zeige_wegvorschau(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    void zeige_tunnelvorschau(int32_t x, int32_t y);
+    void zeige_brueckenvorschau(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+
     int32_t kosten = 0;
+    int32_t markiert = 0;
+
+private:
+    void markiere(int32_t x, int32_t y, int32_t wert);
 };
 
 extern MARKIERUNG* markierung;

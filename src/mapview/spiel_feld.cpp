@@ -6,6 +6,7 @@
 SPIEL_FELD* spiel_feld = nullptr;
 
 void SPIEL_FELD::aktualisiere_ansicht() {
+    ++ansicht_aktualisierungen;
     if (spiel_daten == nullptr) return;
     for (FELD& f : spiel_daten->karte) f.setze(feld_bits::feldchange, 0);
     spiel_daten->gelaende_geaendert = 0;

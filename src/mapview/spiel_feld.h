@@ -33,14 +33,20 @@ public:
     void schalte_stadtname();
     void schalte_gebaeudenamen();
     void schalte_produktion();
-    void zeichne_bewegte_objekte(int32_t modus) { (void)modus; }
-    void aktualisiere_animationen() {}
+    void zeichne_bewegte_objekte(int32_t modus) {
+        (void)modus;
+        ++bewegte_zeichnungen;
+    }
+    void aktualisiere_animationen() { ++animationsschritte; }
     void erzeuge_animation(int32_t x, int32_t y, int32_t art) {
         (void)x;
         (void)y;
         (void)art;
+        ++animationen_anzahl;
     }
-    void loesche_animationen() {}
+    void loesche_animationen() { animationen_anzahl = 0; }
+    // 1 while the view holds animated cells.
+    int32_t hat_animationen() const { return animationen_anzahl > 0 ? 1 : 0; }
     // Stereo balance of a sound at the cell: the centre until the view exists.
     int32_t berechne_balance(int32_t x, int32_t y) const {
         (void)x;
@@ -69,6 +75,12 @@ public:
     double ursprung_u = 0.0;
     double ursprung_v = -12.0;
     HCURSOR mauszeiger = nullptr;
+
+    // What the stand-in was asked to do, so the frame's calls can be seen.
+    int32_t animationen_anzahl = 0;
+    int32_t ansicht_aktualisierungen = 0;
+    int32_t bewegte_zeichnungen = 0;
+    int32_t animationsschritte = 0;
 };
 
 extern SPIEL_FELD* spiel_feld;

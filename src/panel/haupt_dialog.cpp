@@ -2,3 +2,9 @@
 #include "panel/haupt_dialog.h"
 
 HAUPTDIALOG* haupt_dialog = nullptr;
+
+HAUPTDIALOG::~HAUPTDIALOG() {
+    delete stadtwachstum_fenster;
+    delete gegnerinfo_fenster;
+    delete bilanz_fenster;
+}

@@ -1,16 +1,89 @@
 // The control panel. Until the panel is built this is the pointer the main
-// window clears and the fields the frame reads.
+// window clears, the fields the frame reads, the pop-ups the main loop
+// polls, and the read-outs the loop asks for, each doing the least.
 #pragma once
 #include "platform/fenster.h"
 
 #include <cstdint>
 
+// Messages the main loop and the screen manager send to the panel.
+constexpr UINT WM_INFO_AKTUALISIEREN = WM_USER + 38;
+constexpr UINT WM_PRODUKTNEWS_AUF = WM_USER + 39;
+constexpr UINT WM_PRODUKTNEWS_ZU = WM_USER + 40;
+constexpr UINT WM_WIRTSCHAFTSNEWS_AUF = WM_USER + 51;
+constexpr UINT WM_WIRTSCHAFTSNEWS_ZU = WM_USER + 52;
+constexpr UINT WM_BILANZ_AUF = WM_USER + 53;
+constexpr UINT WM_BILANZ_ZU = WM_USER + 54;
+constexpr UINT WM_LADEN_AUF = WM_USER + 58;
+constexpr UINT WM_LADEN_ZU = WM_USER + 59;
+constexpr UINT WM_MISSION_GESCHEITERT_AUF = WM_USER + 74;
+constexpr UINT WM_MISSION_GESCHEITERT_ZU = WM_USER + 75;
+constexpr UINT WM_MISSION_ERFOLG_AUF = WM_USER + 76;
+constexpr UINT WM_MISSION_ERFOLG_ZU = WM_USER + 77;
+constexpr UINT WM_KARRIERE_LEVEL_AUF = WM_USER + 78;
+constexpr UINT WM_KARRIERE_LEVEL_ZU = WM_USER + 79;
+constexpr UINT WM_KARRIERE_STAND_AUF = WM_USER + 80;
+constexpr UINT WM_KARRIERE_STAND_ZU = WM_USER + 81;
+constexpr UINT WM_SPIELER_AUF = WM_USER + 90;
+constexpr UINT WM_SPIELER_ZU = WM_USER + 91;
+constexpr UINT WM_FAHRZEUGNEWS_AUF = WM_USER + 96;
+constexpr UINT WM_FAHRZEUGNEWS_ZU = WM_USER + 97;
+constexpr UINT WM_GEBAEUDENEWS_AUF = WM_USER + 98;
+constexpr UINT WM_GEBAEUDENEWS_ZU = WM_USER + 99;
+constexpr UINT WM_STADTWACHSTUM_START_AUF = WM_USER + 124;
+constexpr UINT WM_STADTWACHSTUM_START_ZU = WM_USER + 125;
+
+// The town-growth pop-up: the main loop runs one growth step per idle pass
+// while it is open and ends the phase when `phase` is 1.
+class STADTWACHSTUM_FENSTER {
+public:
+    virtual ~STADTWACHSTUM_FENSTER() = default;
+    // Draws the progress bar; here it only ends the phase once every step ran.
+    virtual void zeichne_fortschritt() {
+        if (schritt >= schritte_gesamt) phase = 1;
+    }
+    int32_t fenster_y = 0, fenster_x = 0;
+    int32_t schritte_gesamt = 0;
+    int32_t schritt = 0;
+    int32_t phase = 0;  // 1 when the growth is complete or stopped
+};
+
+// The rival-info pop-up: shows nothing; the frame refreshes it when the
+// cash of the company it shows changes.
+class GEGNERINFO_FENSTER {
+public:
+    virtual ~GEGNERINFO_FENSTER() = default;
+    virtual void aktualisiere() {}
+    int32_t firma = 1;  // the company it shows
+};
+
+// The annual balance pop-up.
+class BILANZ_FENSTER {
+public:
+    virtual ~BILANZ_FENSTER() = default;
+    // Redraws the balance from the company statistics.
+    virtual void zeichne_bilanz() {}
+};
+
 class HAUPTDIALOG : public CWnd {
 public:
+    ~HAUPTDIALOG() override;
     const char* klassen_name() const override { return "HAUPTDIALOG"; }
+
+    // The date and the player's cash read-outs.
+    virtual void zeichne_datum() {}
+    virtual void zeichne_kontostand() {}
+    // Writes the running game to the autosave slot.
+    virtual void speichere_autosave() {}
+
     int32_t aktiver_knopf = 0;
     int32_t vollbild_aktiv = 0;
     int32_t baustatus = 0;
+
+    // The pop-ups the main loop looks at; null while closed, owned here.
+    STADTWACHSTUM_FENSTER* stadtwachstum_fenster = nullptr;
+    GEGNERINFO_FENSTER* gegnerinfo_fenster = nullptr;
+    BILANZ_FENSTER* bilanz_fenster = nullptr;
 };
 
 extern HAUPTDIALOG* haupt_dialog;

@@ -204,8 +204,9 @@ TEST_F(StammDaten, Zeichenbreiten) {
     EXPECT_EQ(stamm_daten->zeichenbreiten_2[29 - 26], 0);
 }
 
-TEST_F(StammDaten, EreignisseLeer) {
-    for (const EREIGNIS& e : d().ereignisse) {
+TEST_F(StammDaten, EreignisplaetzeHinterDenDefiniertenLeer) {
+    for (int n = ANZAHL_EREIGNISSE; n < EREIGNIS_PLAETZE; ++n) {
+        const EREIGNIS& e = d().ereignisse[n];
         EXPECT_EQ(e.erstes_jahr, 0);
         for (int i = 0; i < 9; ++i) {
             EXPECT_EQ(e.produkt[i], -1);

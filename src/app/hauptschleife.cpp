@@ -1,0 +1,405 @@
+// The main loop: the idle handler with its clocks, the town growth before
+// play, the rivals' turns, the frame work, the quarter-month tick with the
+// calendar, the monthly and yearly work and the news, and the ambient sounds.
+#include "app/gegner.h"
+#include "app/nachrichten.h"
+#include "app/spiel_app.h"
+#include "app/spiel_daten.h"
+#include "app/statistik.h"
+#include "buildings/gebaeude.h"
+#include "buildings/gebaeude_tabelle.h"
+#include "buildings/stadt.h"
+#include "buildings/stadt_verwaltung.h"
+#include "gfx/sound_system.h"
+#include "mapview/spiel_feld.h"
+#include "panel/haupt_dialog.h"
+#include "platform/system.h"
+#include "platform/zufall.h"
+#include "vehicles/fahrzeug.h"
+#include "vehicles/fahrzeug_liste.h"
+
+uint32_t musik_jetzt = 0;
+uint32_t musik_basis = 0;
+uint32_t musik_abstand = 0;
+
+namespace {
+
+constexpr int32_t NACHRICHTEN_KLANG = 30;
+constexpr int32_t NACHRICHTEN_KANAL = 5;
+constexpr int32_t UMGEBUNGS_KANAL = 3;
+constexpr int32_t LETZTES_EREIGNISJAHR = 2061;  // no balance, news or events from this year on
+constexpr int32_t LETZTES_SPIELJAHR = 2031;     // a free game ends here
+constexpr LPARAM SPIELENDE_GEWONNEN = 37;
+constexpr LPARAM SPIELENDE_ZEIT_UM = 38;
+
+// The vehicle models whose arrival the July news announce, in this order.
+constexpr int32_t NEWS_FAHRZEUGE[] = {3, 6, 9, 11, 12, 13, 14, 15, 16, 17, 18};
+// The factory types whose arrival the July news announce, with their news number.
+struct GEBAEUDE_NEWS {
+    int32_t typ;
+    WPARAM nummer;
+};
+constexpr GEBAEUDE_NEWS NEWS_GEBAEUDE[] = {{14, 9}, {16, 11}};
+
+// The music services of the sound system arrive with its music work; until
+// the sound system has them, the loop has nothing to resume or to start.
+template <class S>
+void setze_effekte_fort(S* s) {
+    if constexpr (requires { s->setze_effekte_fort(); }) s->setze_effekte_fort();
+}
+template <class S>
+void spiele_naechsten_titel(S* s) {
+    if constexpr (requires { s->spiele_naechsten_titel(); }) s->spiele_naechsten_titel();
+}
+template <class S>
+void aktualisiere_musik(S* s) {
+    if constexpr (requires { s->aktualisiere(); }) s->aktualisiere();
+}
+
+void spiele(int32_t effekt, int32_t kanal, int32_t balance) {
+    // The sound system holds one buffer per id 2..39; any other id has no sound.
+    if (sound_system == nullptr || effekt < 2 || effekt > 39) return;
+    sound_system->spiele_effekt(effekt, kanal, balance);
+}
+
+void an_panel(UINT nachricht, WPARAM w) {
+    if (haupt_dialog != nullptr) haupt_dialog->SendMessage(nachricht, w, 0);
+}
+
+void nachricht_mit_klang(UINT nachricht, WPARAM w) {
+    an_panel(nachricht, w);
+    spiele(NACHRICHTEN_KLANG, NACHRICHTEN_KANAL, 0);
+}
+
+int32_t balance_von(int32_t x, int32_t y) { return spiel_feld != nullptr ? spiel_feld->berechne_balance(x, y) : 0; }
+
+// Products of the current date: an earlier year, or this year from March on.
+void gib_produkte_frei(SPIEL_DATEN& d) {
+    for (PRODUKT& p : d.produkte) {
+        if (p.einfuehrung < d.jahr || (p.einfuehrung == d.jahr && d.monat >= 2)) p.verfuegbar = 1;
+    }
+}
+
+// The goals of a mission or career stage: every factory count and the
+// profit of the current year.
+bool ziele_erfuellt(const SPIEL_DATEN& d) {
+    for (int i = 0; i < 6; ++i) {
+        if (d.gebaeude_zaehler[i] < spielziel_daten.ziele[i]) return false;
+    }
+    return spielziel_daten.geldziel <= statistik_daten.jahresgewinn[0][1];
+}
+
+bool laeuft(const SPIEL_DATEN& d) {
+    return d.spielmodus != MODUS_EDITOR && d.spiel_beendet == 0 && d.dialog_offen == 0 && d.pausiert == 0;
+}
+
+}  // namespace
+
+BOOL SPIEL_APP::OnIdle(LONG zaehler) {
+    CWinApp::OnIdle(zaehler);
+    if (spiel_daten == nullptr) return TRUE;
+    SPIEL_DATEN& d = *spiel_daten;
+
+    musik_jetzt = timeGetTime();
+    musik_abstand = musik_jetzt - musik_basis;
+
+    // The towns grow before play: one step per pass and nothing else.
+    if (haupt_dialog != nullptr && haupt_dialog->stadtwachstum_fenster != nullptr) {
+        STADTWACHSTUM_FENSTER* w = haupt_dialog->stadtwachstum_fenster;
+        if (stadt_verwaltung != nullptr) stadt_verwaltung->aktualisiere_staedte();
+        w->schritt += 1;
+        w->zeichne_fortschritt();
+        if (w->phase != 1) return TRUE;
+        delete w;
+        haupt_dialog->stadtwachstum_fenster = nullptr;
+        gib_produkte_frei(d);
+        if (spiel_feld != nullptr) spiel_feld->aktualisiere_ansicht();
+        d.musik_neustart = 0;
+        if (sound_system != nullptr) {
+            setze_effekte_fort(sound_system);
+            sound_system->cd_spielt = 1;
+            spiele_naechsten_titel(sound_system);
+        }
+        d.dialog_offen = 0;
+        d.vollbild_offen = 0;
+        if (m_pMainWnd != nullptr) m_pMainWnd->SendMessage(WM_TASTENKUERZEL_AN, 0, 0);
+        return TRUE;
+    }
+
+    if (d.vollbild_offen == 0 && sound_system != nullptr) {
+        if (musik_abstand > static_cast<uint32_t>(sound_system->titelpause) && sound_system->titelpause > 0)
+            spiele_naechsten_titel(sound_system);
+        aktualisiere_musik(sound_system);
+    }
+
+    // A mouse move that was held back reaches the map view late, but it does.
+    if (maus_wartet == 1) {
+        maus_jetzt = timeGetTime();
+        maus_abstand = maus_jetzt - maus_zeit;
+        if (maus_abstand > 250) {
+            if (spiel_feld != nullptr)
+                spiel_feld->SendMessage(WM_MOUSEMOVE, spiel_feld->ziehstart_x != -1 ? MK_LBUTTON : 0, 0);
+            maus_wartet = 0;
+        }
+    }
+
+    d.tick_uhr.jetzt = timeGetTime();
+    d.tick_uhr.abstand = d.tick_uhr.jetzt - d.tick_uhr.zuletzt;
+    d.gegner_uhr.jetzt = d.tick_uhr.jetzt;
+    d.gegner_uhr.abstand = d.gegner_uhr.jetzt - d.gegner_uhr.zuletzt;
+
+    if (d.gegner_uhr.abstand > 10 && laeuft(d)) {
+        if (d.gegner_am_zug == -1) {
+            int32_t beste = 1;
+            int32_t wahl = -1;
+            for (int32_t k = 0; k < 3; ++k) {
+                if (d.gegner[k] != nullptr && beste > d.gegner[k]->wartezeit) {
+                    beste = d.gegner[k]->wartezeit;
+                    wahl = k;
+                }
+            }
+            d.gegner_am_zug = wahl;
+        }
+        // A slot read from a file that names no rival hands the turn back.
+        const int32_t zug = d.gegner_am_zug;
+        if (zug < -1 || zug > 2 || (zug >= 0 && d.gegner[zug] == nullptr)) d.gegner_am_zug = -1;
+        if (d.gegner_am_zug != -1) d.gegner[d.gegner_am_zug]->fuehre_zug_aus();
+        d.gegner_uhr.zuletzt = d.gegner_uhr.jetzt;
+    }
+
+    aktualisiere_bild();
+
+    if (d.tick_uhr.abstand > static_cast<uint32_t>(tick_laenge) && laeuft(d)) fuehre_tick_aus();
+    return TRUE;
+}
+
+void SPIEL_APP::fuehre_tick_aus() {
+    SPIEL_DATEN& d = *spiel_daten;
+    d.woche = (d.woche + 1) % 4;
+    for (GEGNER* g : d.gegner) {
+        if (g != nullptr && g->zustand != 0) g->wartezeit -= 1;
+    }
+
+    if (d.woche == 0) {
+        for (GEGNER* g : d.gegner) {
+            if (g != nullptr && g->zustand != 0 && g->restwert > 0) g->restwert -= 2;
+        }
+        for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster) {
+            FAHRZEUG* f = k->fahrzeug;
+            if (f != nullptr && f->monatsmarke == 1) f->monatsmarke = f->monatszaehler = f->haltezaehler = 0;
+        }
+        d.monat = (d.monat + 1) % 12;
+        if (statistik_daten.kredit[0] > 0) buche_zinsen(0, statistik_daten.kredit[0] / 100);
+        rolle_statistik_monat();
+        if (d.monat == 0) {
+            rolle_statistik_jahr();
+            d.jahr += 1;
+        }
+        if (d.ereignis_pause > 0) d.ereignis_pause -= 1;
+        if (haupt_dialog != nullptr) haupt_dialog->zeichne_datum();
+        if (stadt_verwaltung != nullptr) stadt_verwaltung->aktualisiere_verkaeufe();
+        if (gebaeude_tabelle != nullptr) gebaeude_tabelle->aktualisiere_rohstoffproduzenten();
+    }
+
+    d.gelaende_geaendert = 0;
+    d.objekte_geaendert = 0;
+    if (stadt_verwaltung != nullptr) stadt_verwaltung->aktualisiere_staedte();
+    // Trees change with the month when seasons are shown.
+    if (d.woche == 0 && d.Baeume == 1 && d.Jahreszeiten == 1) d.objekte_geaendert = 1;
+    if (spiel_feld != nullptr) spiel_feld->aktualisiere_ansicht();
+    // Time beyond the tick is not carried over: after a stall the game goes
+    // on from now instead of catching up.
+    d.tick_uhr.zuletzt = d.tick_uhr.jetzt;
+    if (spiel_feld != nullptr && spiel_feld->werkzeug == WERKZEUG_INFO) an_panel(WM_INFO_AKTUALISIEREN, 0);
+
+    if (d.woche != 0) return;
+
+    if (d.monat == 0) {
+        if (d.jahr < LETZTES_EREIGNISJAHR) nachricht_mit_klang(WM_BILANZ_AUF, 0);
+        if (d.Autosave == 1 && haupt_dialog != nullptr) haupt_dialog->speichere_autosave();
+    }
+
+    if (d.monat == 2 && d.jahr != 1960 && d.jahr < LETZTES_EREIGNISJAHR) {
+        for (int32_t p = 0; p < ANZAHL_PRODUKTE; ++p) {
+            PRODUKT& pr = d.produkte[p];
+            const int32_t ziel = ziel_index_der_kategorie(pr.kategorie);
+            if (pr.einfuehrung != d.jahr || ziel < 0) continue;
+            // A kind the level leaves out keeps its products out of the game.
+            if (spielziel_daten.ziele[ziel] < 0) continue;
+            pr.verfuegbar = 1;
+            nachricht_mit_klang(WM_PRODUKTNEWS_AUF, static_cast<WPARAM>(p));
+        }
+    }
+
+    if (d.monat == 6) {
+        for (int32_t m : NEWS_FAHRZEUGE) {
+            if (d.fahrzeug_typen[m].einfuehrung == d.jahr)
+                nachricht_mit_klang(WM_FAHRZEUGNEWS_AUF, static_cast<WPARAM>(m));
+        }
+        for (const GEBAEUDE_NEWS& g : NEWS_GEBAEUDE) {
+            if (d.gebaeude_typen[g.typ].einfuehrung == static_cast<uint16_t>(d.jahr))
+                nachricht_mit_klang(WM_GEBAEUDENEWS_AUF, g.nummer);
+        }
+    }
+
+    if (d.ereignis >= 0 && d.ereignis < EREIGNIS_PLAETZE) {
+        EREIGNIS& e = d.ereignisse[d.ereignis];
+        if (e.restdauer == 0) {
+            beende_ereignis();
+            nachricht_mit_klang(WM_WIRTSCHAFTSNEWS_AUF, 0);
+        } else {
+            e.restdauer -= 1;
+        }
+    }
+
+    if (d.spielmodus == MODUS_FREIES_SPIEL && d.monat != 2 && d.monat != 6 && d.ereignis == -1 &&
+        d.ereignis_pause == 0 && d.jahr < LETZTES_EREIGNISJAHR) {
+        if (spiel_rand() % 2 == 1) {
+            const int32_t e = spiel_rand() % 25;
+            const EREIGNIS& ev = d.ereignisse[e];
+            if (ev.starts < 2 && d.jahr >= ev.erstes_jahr) {
+                d.ereignis = static_cast<int8_t>(e);
+                starte_ereignis();
+                nachricht_mit_klang(WM_WIRTSCHAFTSNEWS_AUF, static_cast<WPARAM>(e + 1));
+            }
+        }
+    }
+}
+
+void SPIEL_APP::aktualisiere_bild() {
+    SPIEL_DATEN& d = *spiel_daten;
+    d.bild_uhr.jetzt = timeGetTime();
+    d.bild_uhr.abstand = d.bild_uhr.jetzt - d.bild_uhr.zuletzt;
+    d.animations_uhr.jetzt = d.bild_uhr.jetzt;
+    d.animations_uhr.abstand = d.animations_uhr.jetzt - d.animations_uhr.zuletzt;
+
+    if (d.animations_uhr.abstand > 125 && d.spiel_beendet == 0) {
+        if (spiel_feld != nullptr) spiel_feld->aktualisiere_animationen();
+        d.animations_uhr.zuletzt = d.animations_uhr.jetzt;
+    }
+
+    if (d.bild_uhr.abstand > 25 && d.spiel_beendet == 0) {
+        if (d.kasse[0] != d.kasse_angezeigt[0] || d.kasse[1] != d.kasse_angezeigt[1] ||
+            d.kasse[2] != d.kasse_angezeigt[2] || d.kasse[3] != d.kasse_angezeigt[3]) {
+            GEGNERINFO_FENSTER* info = haupt_dialog != nullptr ? haupt_dialog->gegnerinfo_fenster : nullptr;
+            if (info != nullptr && info->firma >= 0 && info->firma < 4 &&
+                d.kasse[info->firma] != d.kasse_angezeigt[info->firma])
+                info->aktualisiere();
+            for (int k = 1; k < 4; ++k) d.kasse_angezeigt[k] = d.kasse[k];
+            if (d.kasse[0] != d.kasse_angezeigt[0]) {
+                d.kasse_angezeigt[0] = d.kasse[0];
+                if (m_pMainWnd != nullptr) m_pMainWnd->SendMessage(WM_KONTOSTAND_GEAENDERT, 0, 0);
+                if (haupt_dialog != nullptr) {
+                    haupt_dialog->zeichne_kontostand();
+                    if (haupt_dialog->bilanz_fenster != nullptr) haupt_dialog->bilanz_fenster->zeichne_bilanz();
+                }
+            }
+        }
+
+        if (d.dialog_offen == 0 && d.pausiert == 0) {
+            for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr;) {
+                // Taken first: a vehicle may leave the list during its update.
+                FAHRZEUG_LISTE* naechster = k->naechster;
+                if (k->fahrzeug != nullptr) k->fahrzeug->aktualisiere();
+                k = naechster;
+            }
+        } else {
+            for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster) {
+                if (k->fahrzeug != nullptr) k->fahrzeug->sichtbar = d.pruefe_sichtbar(k->fahrzeug->x, k->fahrzeug->y);
+            }
+        }
+
+        if (spiel_feld != nullptr && (fahrzeug_liste != nullptr || spiel_feld->hat_animationen()))
+            spiel_feld->zeichne_bewegte_objekte(1);
+        d.bild_uhr.zuletzt = d.bild_uhr.jetzt;
+    }
+
+    if (d.spielmodus == MODUS_FREIES_SPIEL && d.ziel_erreicht == 0 && d.dialog_offen == 0 && d.pausiert == 0) {
+        // In 64 bits and held to the word: a large cash amount must not turn
+        // the score negative.
+        const int64_t bonus = 10 * (static_cast<int64_t>(statistik_daten.kredit[1]) + statistik_daten.kredit[2] +
+                                    statistik_daten.kredit[3]);
+        d.punkte_prozent = halte_32(firmenwert_spieler() / 20000000 + bonus);
+        bool gewonnen = false;
+        if (d.punkte_prozent >= 100) {
+            d.dialog_offen = 1;
+            if (m_pMainWnd != nullptr) m_pMainWnd->SendMessage(WM_SPIELENDE_AUF, 0, SPIELENDE_GEWONNEN);
+            d.ziel_erreicht = 1;
+            gewonnen = true;
+        }
+        if (d.jahr >= LETZTES_SPIELJAHR) {
+            d.dialog_offen = 1;
+            // The result is kept even when the game was won in the same frame;
+            // the end screen then shows the win alone, as one end is enough.
+            // A result file that could not be written leaves nothing to show
+            // on the end screen, so the game ends the same way.
+            (void)schreibe_punkte_datei();
+            if (!gewonnen && m_pMainWnd != nullptr) m_pMainWnd->SendMessage(WM_SPIELENDE_AUF, 0, SPIELENDE_ZEIT_UM);
+            d.ziel_erreicht = 1;
+        }
+    }
+
+    if ((d.spielmodus == MODUS_MISSION || d.spielmodus == MODUS_KARRIERE) && d.ziel_erreicht == 0 &&
+        d.dialog_offen == 0 && d.pausiert == 0) {
+        const bool mission = d.spielmodus == MODUS_MISSION;
+        if (d.jahr > spielziel_daten.ziel_jahr) {
+            d.ziel_erreicht = 1;
+            an_panel(mission ? WM_MISSION_GESCHEITERT_AUF : WM_KARRIERE_LEVEL_AUF, 0);
+        } else if (ziele_erfuellt(d)) {
+            d.ziel_erreicht = 1;
+            an_panel(mission ? WM_MISSION_ERFOLG_AUF : WM_KARRIERE_STAND_AUF, 0);
+        }
+    }
+
+    if (d.spielmodus != MODUS_EDITOR && d.spiel_beendet == 0 && d.dialog_offen == 0 && d.Umgebung == 1)
+        spiele_umgebungsklang();
+}
+
+void SPIEL_APP::spiele_umgebungsklang() {
+    SPIEL_DATEN& d = *spiel_daten;
+    if (spiel_rand() >= 50) return;
+    umgebung_zaehler += 1;
+    if (umgebung_zaehler != 100) return;
+    umgebung_zaehler = 0;
+
+    const int32_t v = spiel_rand() % 101;
+    if (v < 40) {
+        // A seasonal sound; a season outside 0..3 has none.
+        spiele(d.jahreszeit * 3 + spiel_rand() % 3 + 28, UMGEBUNGS_KANAL, 0);
+    } else if (v > 40 && v < 70) {
+        const bool saegewerk = spiel_rand() % 2 == 0;
+        const int32_t typ = saegewerk ? 11 : 13;
+        if (gebaeude_tabelle == nullptr) return;
+        for (int32_t i = 1; i < GEBAEUDE_EINTRAEGE; ++i) {
+            const GEBAEUDE* g = gebaeude_tabelle->eintraege[i];
+            if (g == nullptr || g->typ != typ || d.pruefe_sichtbar(g->x, g->y) == 0) continue;
+            spiele(saegewerk ? 22 : 24, UMGEBUNGS_KANAL, balance_von(g->x, g->y));
+            return;
+        }
+    } else if (v > 70) {
+        if (stadt_verwaltung == nullptr) return;
+        int32_t arten[5];
+        const STADT* orte[5];
+        bool gesehen[5] = {};
+        int32_t anzahl = 0;
+        const int32_t* t = d.stadt_schwellen;
+        for (int32_t s = 0; s < STADT_PLAETZE && anzahl < 5; ++s) {
+            const STADT* st = stadt_verwaltung->staedte[s];
+            if (st == nullptr) continue;
+            if (d.pruefe_sichtbar(st->ursprung_x + 13, st->ursprung_y + 13) == 0) continue;
+            const int32_t n = st->stadt_einw;
+            const bool passt[5] = {n < t[0], n > t[0], n > t[1], n > t[2], n > t[3]};
+            for (int32_t a = 0; a < 5 && anzahl < 5; ++a) {
+                if (!passt[a] || gesehen[a]) continue;
+                gesehen[a] = true;
+                arten[anzahl] = a;
+                orte[anzahl] = st;
+                ++anzahl;
+            }
+        }
+        if (anzahl == 0) return;
+        const int32_t w = spiel_rand() % anzahl;
+        const int32_t effekt = arten[w] <= 1 ? 17 : (arten[w] == 2 ? 18 : 19 + spiel_rand() % 3);
+        spiele(effekt, UMGEBUNGS_KANAL, balance_von(orte[w]->ursprung_x + 13, orte[w]->ursprung_y + 13));
+    }
+}

@@ -1,0 +1,80 @@
+// Rectangle copies between device contexts and the tiled background.
+#include "gfx/bild_kopie.h"
+
+#include <algorithm>
+
+namespace {
+
+// Only the extent of a clip box counts; a dead DC has none.
+void ausdehnung(HDC dc, long long& breite, long long& hoehe) {
+    RECT r{};
+    if (GetClipBox(dc, &r) == 0) r = RECT{};
+    breite = std::max<long long>(static_cast<long long>(r.right) - r.left, 0);
+    hoehe = std::max<long long>(static_cast<long long>(r.bottom) - r.top, 0);
+}
+
+// Cuts the rectangle against the destination's extent, moving the source
+// start along with a cut left or top edge.
+void schneide_ziel(long long zb, long long zh, long long& x, long long& y, long long& w, long long& h,
+                   long long& sx, long long& sy) {
+    if (x < 0) {
+        sx -= x;
+        w += x;
+        x = 0;
+    }
+    if (y < 0) {
+        sy -= y;
+        h += y;
+        y = 0;
+    }
+    if (x + w > zb) w = zb - x;
+    if (y + h > zh) h = zh - y;
+}
+
+}  // namespace
+
+int kopiere_rechteck(HDC ziel, int x, int y, int w, int h, HDC quelle, int sx, int sy) {
+    long long zb, zh, qb, qh;
+    ausdehnung(ziel, zb, zh);
+    ausdehnung(quelle, qb, qh);
+    long long lx = x, ly = y, lw = w, lh = h, lsx = sx, lsy = sy;
+    schneide_ziel(zb, zh, lx, ly, lw, lh, lsx, lsy);
+    // A start left of or above the source moves the destination along, so
+    // that no pixel is taken from outside the source.
+    if (lsx < 0) {
+        lx -= lsx;
+        lw += lsx;
+        lsx = 0;
+    }
+    if (lsy < 0) {
+        ly -= lsy;
+        lh += lsy;
+        lsy = 0;
+    }
+    if (lsx + lw > qb) lw = qb - lsx;
+    if (lsy + lh > qh) lh = qh - lsy;
+    if (lw > 0 && lh > 0)
+        WinGBitBlt(ziel, static_cast<int>(lx), static_cast<int>(ly), static_cast<int>(lw), static_cast<int>(lh),
+                   quelle, static_cast<int>(lsx), static_cast<int>(lsy));
+    GdiFlush();
+    return 1;
+}
+
+int kopiere_rechteck_gdi(HDC ziel, int x, int y, int w, int h, HDC quelle, int sx, int sy, DWORD rop) {
+    long long zb, zh;
+    ausdehnung(ziel, zb, zh);
+    long long lx = x, ly = y, lw = w, lh = h, lsx = sx, lsy = sy;
+    schneide_ziel(zb, zh, lx, ly, lw, lh, lsx, lsy);
+    if (lw > 0 && lh > 0 && lsx >= INT32_MIN && lsx <= INT32_MAX && lsy >= INT32_MIN && lsy <= INT32_MAX)
+        BitBlt(ziel, static_cast<int>(lx), static_cast<int>(ly), static_cast<int>(lw), static_cast<int>(lh), quelle,
+               static_cast<int>(lsx), static_cast<int>(lsy), rop);
+    return 1;
+}
+
+int zeichne_kachelmuster(HDC ziel, int, int, int w, int h, HDC quelle) {
+    // Each copy lays the whole picture at its grid point; the copy cuts it
+    // to the picture's size and to the destination.
+    for (int x = 0; x < w; x += 100)
+        for (int y = 0; y < h; y += 100) kopiere_rechteck(ziel, x, y, w, h, quelle, 0, 0);
+    return 1;
+}

@@ -1,0 +1,149 @@
+// The copy loops of the picture holders. They carry every map draw, so
+// they work on raw rows without per-pixel calls: the zoom is a template
+// argument, which turns the sampling into fixed strides the compiler can
+// unroll, and the zoom-1 loop is a plain select the compiler vectorises.
+#include "gfx/schluessel_kopie.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+bool leer(const QUELL_FLAECHE& q) { return q.pixel == nullptr || q.breite <= 0 || q.hoehe <= 0; }
+bool leer(const ZIEL_FLAECHE& z) { return z.pixel == nullptr || z.breite <= 0 || z.hoehe <= 0; }
+
+template <int ZOOM, bool EINFARBIG>
+inline __attribute__((always_inline)) void kopiere_zeilen(uint8_t* ziel, long ziel_schritt, const uint8_t* quelle, long quell_schritt, int32_t w,
+                    int32_t h, uint8_t schluessel, uint8_t farbe) {
+    for (int32_t j = 0; j < h; ++j) {
+        uint8_t* d = ziel + j * ziel_schritt;
+        const uint8_t* s = quelle + j * quell_schritt * ZOOM;
+        for (int32_t i = 0; i < w; ++i) {
+            const uint8_t p = s[i * ZOOM];
+            // an unconditional store keeps the loop free of branches
+            d[i] = p == schluessel ? d[i] : (EINFARBIG ? farbe : p);
+        }
+    }
+}
+
+// Zoom 1 is the copy of whole layers: where the processor has wider
+// vector registers, a second build of the loop uses them.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define BREITE_VEKTOREN __attribute__((target_clones("avx2", "default")))
+#else
+#define BREITE_VEKTOREN
+#endif
+
+BREITE_VEKTOREN
+void kopiere_zoom1(uint8_t* ziel, long ziel_schritt, const uint8_t* quelle, long quell_schritt, int32_t w,
+                   int32_t h, uint8_t schluessel) {
+    kopiere_zeilen<1, false>(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel, 0);
+}
+
+template <bool EINFARBIG>
+void kopiere_gezoomt(int32_t zoom, uint8_t* ziel, long ziel_schritt, const uint8_t* quelle, long quell_schritt,
+                     int32_t w, int32_t h, uint8_t schluessel, uint8_t farbe) {
+    switch (zoom) {
+    case 1:
+        if constexpr (EINFARBIG)
+            kopiere_zeilen<1, true>(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel, farbe);
+        else
+            kopiere_zoom1(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel);
+        break;
+    case 2:
+        kopiere_zeilen<2, EINFARBIG>(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel, farbe);
+        break;
+    case 4:
+        kopiere_zeilen<4, EINFARBIG>(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel, farbe);
+        break;
+    case 16:
+        kopiere_zeilen<16, EINFARBIG>(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel, farbe);
+        break;
+    default:
+        break;
+    }
+}
+
+// Destination pixels needed to move a start that lies `vor` source pixels
+// before the source's edge onto the source.
+int64_t schritte_bis(int64_t vor, int64_t zoom) { return (vor + zoom - 1) / zoom; }
+
+}  // namespace
+
+void kopiere_mit_schluessel(ZIEL_FLAECHE ziel, QUELL_FLAECHE quelle, int32_t dx, int32_t dy, int32_t sx,
+                            int32_t sy, int32_t w, int32_t h, uint8_t schluessel, int32_t zoom,
+                            KLIPP_RECHTECK klipp, bool einfarbig, uint8_t farbe) {
+    if (zoom != 1 && zoom != 2 && zoom != 4 && zoom != 16) return;
+    if (leer(ziel) || leer(quelle)) return;
+
+    // The clip rectangle never reaches beyond the destination.
+    const int64_t links = std::max<int64_t>(klipp.links, 0);
+    const int64_t oben = std::max<int64_t>(klipp.oben, 0);
+    const int64_t rechts = std::min<int64_t>(klipp.rechts, ziel.breite);
+    const int64_t unten = std::min<int64_t>(klipp.unten, ziel.hoehe);
+    if (rechts <= links || unten <= oben) return;
+
+    // 64-bit from here on, so that no far-off position can overflow.
+    int64_t x = dx, y = dy, qx = sx, qy = sy, b = w, hh = h;
+    const int64_t z = zoom;
+    if (x < links) {
+        const int64_t d = links - x;
+        qx += d * z;
+        b -= d * z;
+        x = links;
+    }
+    if (y < oben) {
+        const int64_t d = oben - y;
+        qy += d * z;
+        hh -= d * z;
+        y = oben;
+    }
+    // The source is cut as well: a start left of or above it skips the
+    // destination pixels whose samples would lie outside.
+    if (qx < 0) {
+        const int64_t d = schritte_bis(-qx, z);
+        x += d;
+        qx += d * z;
+        b -= d * z;
+    }
+    if (qy < 0) {
+        const int64_t d = schritte_bis(-qy, z);
+        y += d;
+        qy += d * z;
+        hh -= d * z;
+    }
+    int64_t zw = b / z;
+    int64_t zh = hh / z;
+    zw = std::min(zw, rechts - x);
+    zh = std::min(zh, unten - y);
+    zw = std::min(zw, schritte_bis(quelle.breite - qx, z));
+    zh = std::min(zh, schritte_bis(quelle.hoehe - qy, z));
+    if (zw <= 0 || zh <= 0) return;
+
+    uint8_t* d = ziel.pixel + y * ziel.breite + x;
+    const uint8_t* s = quelle.pixel + qy * quelle.breite + qx;
+    if (einfarbig)
+        kopiere_gezoomt<true>(zoom, d, ziel.breite, s, quelle.breite, static_cast<int32_t>(zw),
+                              static_cast<int32_t>(zh), schluessel, farbe);
+    else
+        kopiere_gezoomt<false>(zoom, d, ziel.breite, s, quelle.breite, static_cast<int32_t>(zw),
+                               static_cast<int32_t>(zh), schluessel, farbe);
+}
+
+void fuelle_flaeche(ZIEL_FLAECHE ziel, int32_t x, int32_t y, int32_t w, int32_t h, uint8_t farbe) {
+    if (leer(ziel)) return;
+    int64_t lx = x, ly = y, b = w, hh = h;
+    if (lx < 0) {
+        b += lx;
+        lx = 0;
+    }
+    if (ly < 0) {
+        hh += ly;
+        ly = 0;
+    }
+    b = std::min<int64_t>(b, ziel.breite - lx);
+    hh = std::min<int64_t>(hh, ziel.hoehe - ly);
+    if (b <= 0 || hh <= 0) return;
+    for (int64_t j = 0; j < hh; ++j)
+        std::memset(ziel.pixel + (ly + j) * ziel.breite + lx, farbe, static_cast<size_t>(b));
+}

@@ -1,0 +1,42 @@
+// The loops behind every colour-keyed copy and fill of the picture
+// holders, on plain views of their pixels.
+#pragma once
+#include <cstdint>
+
+// Rows lie `breite` bytes apart; row 0 is the top row.
+struct QUELL_FLAECHE {
+    const uint8_t* pixel = nullptr;
+    int32_t breite = 0;
+    int32_t hoehe = 0;
+};
+struct ZIEL_FLAECHE {
+    uint8_t* pixel = nullptr;
+    int32_t breite = 0;
+    int32_t hoehe = 0;
+};
+
+template <class HALTER>
+QUELL_FLAECHE quelle_von(const HALTER& h) {
+    return QUELL_FLAECHE{h.pixel, h.breite, -h.neg_hoehe};
+}
+template <class HALTER>
+ZIEL_FLAECHE ziel_von(HALTER& h) {
+    return ZIEL_FLAECHE{h.pixel, h.breite, -h.neg_hoehe};
+}
+
+// The clip rectangle of a copy in destination pixels, right and bottom exclusive.
+struct KLIPP_RECHTECK {
+    int32_t links, rechts, oben, unten;
+};
+constexpr KLIPP_RECHTECK OHNE_KLIPPEN{INT32_MIN, INT32_MAX, INT32_MIN, INT32_MAX};
+
+// Copies w x h source pixels at (sx, sy), shrunk by zoom (1, 2, 4, 16; any
+// other draws nothing), to (dx, dy), leaving out the key colour; with
+// `einfarbig` every copied pixel gets `farbe`. Cut to the clip rectangle,
+// the destination and the source; empty views draw nothing.
+void kopiere_mit_schluessel(ZIEL_FLAECHE ziel, QUELL_FLAECHE quelle, int32_t dx, int32_t dy, int32_t sx,
+                            int32_t sy, int32_t w, int32_t h, uint8_t schluessel, int32_t zoom,
+                            KLIPP_RECHTECK klipp, bool einfarbig, uint8_t farbe);
+
+// Sets the rectangle, cut to the view, to one colour.
+void fuelle_flaeche(ZIEL_FLAECHE ziel, int32_t x, int32_t y, int32_t w, int32_t h, uint8_t farbe);

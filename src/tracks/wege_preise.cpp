@@ -1,0 +1,52 @@
+// Way prices for builders and previews alike.
+#include "tracks/wege_preise.h"
+
+#include "landscape/feld.h"
+
+namespace {
+
+// Per-cell way price by kind, index 0..6; kind 0 is no way.
+constexpr int32_t wegpreise[7] = {
+    0,    // no way
+    160,  // town street
+    160,  // dirt road
+    220,  // asphalt road
+    290,  // rail
+    360,  // monorail
+    420,  // maglev
+};
+
+}  // namespace
+
+int32_t wegpreis_je_feld(int32_t wegtyp) {
+    if (wegtyp < 1 || wegtyp > 6) return 0;
+    return wegpreise[wegtyp];
+}
+
+int32_t strassenpreis_je_feld(int32_t wegtyp) {
+    if (wegtyp == 2) return 0;
+    return wegpreis_je_feld(wegtyp);
+}
+
+int32_t brueckenpreis_je_feld(int32_t wegtyp) { return 4 * wegpreis_je_feld(wegtyp); }
+
+int32_t tunnelpreis_je_feld(int32_t wegtyp) { return 8 * wegpreis_je_feld(wegtyp); }
+
+int64_t brueckenpreis(int32_t wegtyp, int32_t felder, bool editor) {
+    if (felder <= 0 || (editor && wegtyp == 2)) return 0;
+    return int64_t(felder + 1) * brueckenpreis_je_feld(wegtyp);
+}
+
+int64_t tunnelpreis(int32_t wegtyp, int32_t felder, bool editor) {
+    if (felder <= 0 || (editor && wegtyp == 2)) return 0;
+    return int64_t(felder) * tunnelpreis_je_feld(wegtyp);
+}
+
+int32_t verlegepreis(const FELD& feld, int32_t wegtyp) {
+    const uint32_t typ = feld.lies(feld_bits::wegtyp);
+    const uint32_t teil = feld.lies(feld_bits::wegteil);
+    const bool strasse = typ >= 1 && typ <= 3 && teil != 0;
+    const bool schiene = typ >= 4 || teil >= 16;
+    if (strasse || schiene) return 0;
+    return strassenpreis_je_feld(wegtyp);
+}

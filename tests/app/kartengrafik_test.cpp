@@ -1,0 +1,235 @@
+// The map graphics: every holder filled from the built data set at the size
+// its sheet has, the layer buffers sized by the screen, the choice of files by
+// season, rotation, colour and options, the rivals' sheets, and the release.
+#include "app/gegner.h"
+#include "app/spiel_daten.h"
+#include "app/stamm_daten.h"
+#include "platform/backend.h"
+#include "platform/headless/headless.h"
+#include "platform/intern.h"
+#include "platform/system.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Records every message box instead of printing it, and answers Cancel.
+class BOX_PROTOKOLL : public HEADLESS_BACKEND {
+public:
+    int nachrichtenbox(const std::string& text, const std::string& titel, UINT) override {
+        texte.push_back(titel + ": " + text);
+        return IDCANCEL;
+    }
+    std::vector<std::string> texte;
+};
+
+class KartengrafikTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        alter_ordner_ = fs::current_path();
+        leer_ = fs::temp_directory_path() / ("montanor_kartengrafik_" + std::to_string(::getpid()));
+        fs::create_directories(leer_);
+        fs::current_path(leer_);
+        setze_datenordner(MONTANOR_DATEN);
+        setze_ausgabe_aktiv(false);
+        setze_backend(&backend_, 1024, 768);
+        spiel_daten = new SPIEL_DATEN();
+        stamm_daten = new STAMM_DATEN();
+        SPIEL_DATEN& d = *spiel_daten;
+        d.Installation = 0;
+        for (int art : {PFAD_DATEN, PFAD_BILDER, PFAD_LANDSCHAFT, PFAD_OBJEKTE}) d.pfade[3 * art] = "D:\\korvat";
+        d.jahreszeit = 1;
+        d.rotation = 0;
+        d.Animationen = 1;
+        d.Baeume = 1;
+        d.Jahreszeiten = 1;
+        d.musik_neustart = 1;
+        for (int k = 0; k < 4; ++k) d.firmenfarbe[k] = static_cast<uint8_t>(k);
+        for (int i = 0; i < 3; ++i) {
+            delete d.gegner[i];
+            d.gegner[i] = new GEGNER(i, i);
+            d.gegner[i]->zustand = 1;
+        }
+    }
+    void TearDown() override {
+        delete stamm_daten;
+        stamm_daten = nullptr;
+        delete spiel_daten;
+        spiel_daten = nullptr;
+        plattform_zuruecksetzen();
+        setze_backend(nullptr, 640, 480);
+        fs::current_path(alter_ordner_);
+        std::error_code ignoriert;
+        fs::remove_all(leer_, ignoriert);
+    }
+    // Points every picture folder at an empty folder, so each load asks for its file by name.
+    void nur_leere_ordner() {
+        const std::string ordner = hole_aktuellen_ordner();
+        for (int art : {PFAD_DATEN, PFAD_BILDER, PFAD_LANDSCHAFT, PFAD_OBJEKTE}) spiel_daten->pfade[3 * art] = ordner;
+    }
+    bool gefragt(const std::string& endung) const {
+        for (const std::string& t : backend_.texte)
+            if (t.find(endung + " ") != std::string::npos) return true;
+        return false;
+    }
+
+    BOX_PROTOKOLL backend_;
+    fs::path leer_, alter_ordner_;
+};
+
+void erwarte_groesse(const PIXEL_BLOCK& b, int breite, int hoehe, const char* name) {
+    EXPECT_TRUE(b.geladen()) << name;
+    EXPECT_EQ(b.breite, breite) << name;
+    EXPECT_EQ(b.hoehe(), hoehe) << name;
+}
+
+void erwarte_groesse(const PUFFER_BILD& b, int breite, int hoehe, const char* name) {
+    EXPECT_TRUE(b.geladen()) << name;
+    EXPECT_EQ(b.breite, breite) << name;
+    EXPECT_EQ(b.hoehe(), hoehe) << name;
+}
+
+TEST_F(KartengrafikTest, LaedtJedenHalterJeBildschirmgroesseUndGibtIhnFrei) {
+    struct Fall { int hoehe, puffer_breite, puffer_hoehe; };
+    const Fall faelle[] = {{480, 476, 478}, {600, 636, 598}, {768, 860, 766}};
+    for (const Fall& f : faelle) {
+        SPIEL_DATEN& d = *spiel_daten;
+        d.bildschirm_hoehe = f.hoehe;
+        d.jahreszeit = 2;
+        stamm_daten->lade_kartengrafik();
+        ASSERT_TRUE(backend_.texte.empty()) << backend_.texte.front();
+
+        EXPECT_TRUE(d.kacheln.geladen());
+        EXPECT_EQ(d.kacheln.breite, 960);
+        EXPECT_EQ(d.kacheln.hoehe(), 640);
+        erwarte_groesse(d.schilder, 192, 75, "schilder");
+        erwarte_groesse(d.firmenschilder[0], 1184, 32, "firmenschilder[0]");
+        for (PUFFER_BILD* b : {&d.gelaende_puffer, &d.objekt_puffer_a, &d.objekt_puffer_b, &d.bild_puffer})
+            erwarte_groesse(*b, f.puffer_breite, f.puffer_hoehe, "Ebene");
+        erwarte_groesse(d.zeilen_puffer, f.puffer_breite, 17, "zeilen_puffer");
+        erwarte_groesse(d.baum_blatt, 33 * 44, 12 * 72, "baum_blatt");
+        erwarte_groesse(d.hang_blatt, 9 * 64, 40, "hang_blatt");
+        erwarte_groesse(d.strassen_blatt, 21 * 64, 6 * 40, "strassen_blatt");
+        erwarte_groesse(d.masken_blatt, 15 * 64, 40, "masken_blatt");
+        erwarte_groesse(d.bruecken_blatt, 12 * 64, 5 * 64, "bruecken_blatt");
+        erwarte_groesse(d.ueber_blatt, 15 * 64, 5 * 40, "ueber_blatt");
+        for (int s : {0, 4, 16, 20}) EXPECT_TRUE(d.fahrzeug_blaetter[s].geladen()) << "Fahrzeuge " << s;
+        for (int s = 0; s < 24; ++s) {
+            if (s != 0 && s != 4 && s != 16 && s != 20) EXPECT_FALSE(d.fahrzeug_blaetter[s].geladen()) << s;
+        }
+        for (int t = 0; t < 87; ++t) {
+            const bool erwartet = t <= 5 || (t >= 10 && t <= 20) || (t >= 27 && t <= 31) || t >= 34;
+            EXPECT_EQ(d.gebaeude_blaetter[t].geladen(), erwartet) << "Gebaeude " << t;
+        }
+        for (int s = 0; s < 16; ++s) EXPECT_EQ(d.bahnhof_blaetter[s].geladen(), s < 4) << "Bahnhof " << s;
+        for (int s = 0; s < 24; ++s) EXPECT_EQ(d.laden_blaetter[s].geladen(), s < 6) << "Laden " << s;
+        for (int s = 0; s < 12; ++s) EXPECT_EQ(d.animationen_blatt[s].geladen(), s != 7) << "Animation " << s;
+
+        stamm_daten->gib_kartengrafik_frei();
+        EXPECT_FALSE(d.kacheln.geladen());
+        EXPECT_FALSE(d.schilder.geladen());
+        EXPECT_FALSE(d.gelaende_puffer.geladen());
+        EXPECT_FALSE(d.zeilen_puffer.geladen());
+        EXPECT_FALSE(d.baum_blatt.geladen());
+        EXPECT_FALSE(d.ueber_blatt.geladen());
+        for (const PIXEL_BLOCK& b : d.gebaeude_blaetter) EXPECT_FALSE(b.geladen());
+        for (const PIXEL_BLOCK& b : d.fahrzeug_blaetter) EXPECT_FALSE(b.geladen());
+        for (const PUFFER_BILD& b : d.animationen_blatt) EXPECT_FALSE(b.geladen());
+        for (const PUFFER_BILD& b : d.firmenschilder) EXPECT_FALSE(b.geladen());
+    }
+}
+
+TEST_F(KartengrafikTest, AndereBildschirmhoeheBehaeltDiePuffergroesse) {
+    spiel_daten->bildschirm_hoehe = 700;
+    stamm_daten->lade_kartengrafik();
+    EXPECT_EQ(spiel_daten->puffer_breite, 620);
+    EXPECT_EQ(spiel_daten->puffer_hoehe, 438);
+    EXPECT_EQ(spiel_daten->gelaende_puffer.breite, 620);
+}
+
+TEST_F(KartengrafikTest, BaumblattNachSchalterUndJahreszeiten) {
+    struct Fall { int baeume, jahreszeiten, hoehe, neu_zeichnen; };
+    const Fall faelle[] = {{1, 1, 864, 1}, {1, 0, 72, 1}, {0, 1, 72, 0}, {0, 0, 72, 0}};
+    for (const Fall& f : faelle) {
+        spiel_daten->Baeume = f.baeume;
+        spiel_daten->Jahreszeiten = f.jahreszeiten;
+        spiel_daten->objekte_geaendert = 0;
+        stamm_daten->lade_baeume();
+        EXPECT_EQ(spiel_daten->baum_blatt.hoehe(), f.hoehe) << f.baeume << f.jahreszeiten;
+        EXPECT_EQ(spiel_daten->objekte_geaendert, f.neu_zeichnen) << f.baeume << f.jahreszeiten;
+    }
+    EXPECT_TRUE(backend_.texte.empty());
+}
+
+TEST_F(KartengrafikTest, DateinamenNachJahreszeitDrehungFarbeUndAnimation) {
+    nur_leere_ordner();
+    SPIEL_DATEN& d = *spiel_daten;
+    d.jahreszeit = 2;
+    d.rotation = 2;
+    d.firmenfarbe[0] = 1;
+    d.Baeume = 0;
+    stamm_daten->lade_kartengrafik();
+    // Every file asks with the missing-file box, naming the path it looked for.
+    ASSERT_FALSE(backend_.texte.empty());
+    EXPECT_NE(backend_.texte.front().find("Folgende Grafikdatei konnte nicht gefunden werden"), std::string::npos);
+    for (const char* name : {"\\summer\\tilesg.rwm", "\\summer\\g2_15.rwm", "\\summer\\v2_01.rwm",
+                             "\\summer\\stumpf.rwm", "\\prosgn_1.rwm", "\\lk1.rwm", "\\sf.rwm", "\\summer\\g2_181.rwm",
+                             "\\summer\\g2_231.rwm", "\\summer\\g2_27.rwm", "\\summer\\g2_86.rwm", "\\ani_3.rwm",
+                             "\\summer\\g2_6.rwm"})
+        EXPECT_TRUE(gefragt(name)) << name;
+    EXPECT_FALSE(gefragt("\\summer\\g2_6a.rwm")) << "the animated variant is for rotation 0 only";
+    EXPECT_FALSE(gefragt("\\ani_8.rwm"));
+
+    backend_.texte.clear();
+    d.rotation = 0;
+    d.jahreszeit = 1;
+    d.Animationen = 0;
+    d.Baeume = 1;
+    d.Jahreszeiten = 0;
+    stamm_daten->lade_kartengrafik();
+    EXPECT_TRUE(gefragt("\\spring\\g0_6.rwm"));
+    EXPECT_TRUE(gefragt("\\spring\\trees6.rwm"));
+    EXPECT_FALSE(gefragt("\\spring\\g0_6a.rwm"));
+    EXPECT_FALSE(gefragt("\\ani_3.rwm")) << "no animation sheet while animations are off";
+
+    backend_.texte.clear();
+    d.Animationen = 1;
+    stamm_daten->lade_jahreszeit_grafik();
+    EXPECT_TRUE(gefragt("\\spring\\g0_6a.rwm"));
+    EXPECT_TRUE(gefragt("\\spring\\v0_32.rwm")) << "a rival's jeweller carries its colour";
+    EXPECT_FALSE(gefragt("\\spring\\v0_22.rwm")) << "a rival has no furniture store";
+    for (int n = 1; n <= 12; ++n) EXPECT_EQ(gefragt("\\ani_" + std::to_string(n) + ".rwm"), n != 8) << n;
+}
+
+TEST_F(KartengrafikTest, NurTeilnehmendeGegnerBekommenIhreBlaetter) {
+    SPIEL_DATEN& d = *spiel_daten;
+    d.bildschirm_hoehe = 600;
+    stamm_daten->lade_kartengrafik();
+    d.gegner[1]->zustand = 0;  // company 2 has left
+    stamm_daten->lade_jahreszeit_grafik();
+    ASSERT_TRUE(backend_.texte.empty()) << backend_.texte.front();
+    EXPECT_TRUE(d.fahrzeug_blaetter[5].geladen());
+    EXPECT_FALSE(d.fahrzeug_blaetter[6].geladen());
+    EXPECT_TRUE(d.fahrzeug_blaetter[7].geladen());
+    EXPECT_TRUE(d.fahrzeug_blaetter[17].geladen());
+    EXPECT_FALSE(d.fahrzeug_blaetter[18].geladen());
+    EXPECT_TRUE(d.firmenschilder[1].geladen());
+    EXPECT_FALSE(d.firmenschilder[2].geladen());
+    EXPECT_TRUE(d.firmenschilder[3].geladen());
+    for (int k = 1; k <= 3; ++k) {
+        const bool dabei = k != 2;
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(d.laden_blaetter[6 * k + i].geladen(), dabei && (i == 0 || i == 1 || i == 3)) << k << " " << i;
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(d.bahnhof_blaetter[4 * k + i].geladen(), dabei) << k << " " << i;
+    }
+    EXPECT_FALSE(d.fahrzeug_blaetter[8].geladen()) << "no rival has trucks";
+}
+
+}  // namespace

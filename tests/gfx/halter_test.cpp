@@ -1,0 +1,222 @@
+// The three picture holders: loading keeps the file's pixels and colours
+// in either row order, a block takes only the pixels, release is harmless
+// twice, a replacing picture of another size is taken whole; and the
+// copies between device contexts with the tiled background.
+#include "gfx/bild_kopie.h"
+#include "gfx/grafikdatei.h"
+#include "gfx_hilfe.h"
+
+#include <cstring>
+
+namespace {
+
+using HalterTest = GfxTest;
+
+TEST_F(HalterTest, BildUndPufferHaltenDieBildpunkteUndFarbenDerDatei) {
+    for (bool von_oben : {false, true}) {
+        BMP_FORM form;
+        form.von_oben = von_oben;
+        const std::string pfad = schreibe("b.rwm", baue_bmp(8, 5, form));
+        WING_BILD w;
+        w.lade(pfad);
+        ASSERT_TRUE(w.geladen()) << von_oben;
+        EXPECT_NE(w.dib, nullptr);
+        EXPECT_EQ(w.breite, 8);
+        EXPECT_EQ(w.hoehe(), 5);
+        EXPECT_EQ(w.kopf.biWidth, 8);
+        EXPECT_EQ(w.kopf.biHeight, -5) << "the surface is top-down";
+        EXPECT_NE(w.fenster_palette, nullptr);
+        EXPECT_NE(w.dc_palette, nullptr);
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 8; ++x) EXPECT_EQ(w.pixel[y * w.breite + x], test_pixel(x, y)) << x << "," << y;
+        for (int i = 0; i < 256; ++i) EXPECT_EQ(w.farben[i].rgbGreen, test_gruen(i)) << i;
+
+        PUFFER_BILD p;
+        p.lade(pfad);
+        ASSERT_TRUE(p.geladen());
+        EXPECT_EQ(p.breite, 8);
+        EXPECT_EQ(p.hoehe(), 5);
+        EXPECT_EQ(std::memcmp(p.pixel, w.pixel, 40), 0);
+        RGBQUAD tabelle[256];
+        ASSERT_EQ(WinGGetDIBColorTable(p.dc, 0, 256, tabelle), 256u);
+        EXPECT_EQ(tabelle[77].rgbBlue, test_blau(77));
+        // The DC shows the same pixels as the holder's memory.
+        RECT r{};
+        GetClipBox(p.dc, &r);
+        EXPECT_EQ(r.right - r.left, 8);
+        EXPECT_EQ(r.bottom - r.top, 5);
+        p.gib_frei();
+        w.gib_frei();
+    }
+}
+
+TEST_F(HalterTest, BreiteOhneVielfachesVonVierBleibtAdressierbar) {
+    const std::string pfad = schreibe("zehn.rwm", baue_bmp(10, 3));
+    // A block keeps 10 bytes per row, taken from file rows 12 bytes apart.
+    PIXEL_BLOCK b;
+    b.lade(pfad);
+    ASSERT_TRUE(b.geladen());
+    EXPECT_EQ(b.breite, 10);
+    EXPECT_EQ(b.hoehe(), 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 10; ++x) EXPECT_EQ(b.pixel[y * 10 + x], test_pixel(x, y)) << x << "," << y;
+    // A surface rounds its width up with transparent columns, so that
+    // pixel (x, y) is still pixel[y * breite + x].
+    WING_BILD w;
+    w.lade(pfad);
+    ASSERT_TRUE(w.geladen());
+    EXPECT_EQ(w.breite, 12);
+    EXPECT_EQ(w.pixel[2 * 12 + 9], test_pixel(9, 2));
+    EXPECT_EQ(w.pixel[2 * 12 + 10], 0);
+    PUFFER_BILD p;
+    p.erzeuge(w, 6, 2);
+    EXPECT_EQ(p.breite, 8);
+    p.gib_frei();
+    w.gib_frei();
+    b.gib_frei();
+}
+
+TEST_F(HalterTest, FreigebenIstZweimalUndLeerHarmlos) {
+    const std::string pfad = schreibe("b.rwm", baue_bmp(4, 4));
+    WING_BILD w;
+    PUFFER_BILD p;
+    PIXEL_BLOCK b;
+    w.gib_frei();
+    p.gib_frei();
+    b.gib_frei();
+    w.lade(pfad);
+    p.lade(pfad);
+    b.lade(pfad);
+    ASSERT_TRUE(w.geladen() && p.geladen() && b.geladen());
+    for (int i = 0; i < 2; ++i) {
+        w.gib_frei();
+        EXPECT_EQ(p.gib_frei(), 0);
+        b.gib_frei();
+        EXPECT_FALSE(w.geladen());
+        EXPECT_EQ(w.dc, nullptr);
+        EXPECT_EQ(w.breite, 0);
+        EXPECT_EQ(w.fenster_palette, nullptr);
+        EXPECT_FALSE(p.geladen());
+        EXPECT_EQ(p.dc, nullptr);
+        EXPECT_FALSE(b.geladen());
+        EXPECT_EQ(b.speicher, nullptr);
+    }
+}
+
+TEST_F(HalterTest, NeueBildpunkteGleicherGroesseOderDasGanzeBild) {
+    const std::string alt = schreibe("alt.rwm", baue_bmp(8, 4));
+    WING_BILD w;
+    w.lade(alt);
+    ASSERT_TRUE(w.geladen());
+    const HPALETTE palette = w.fenster_palette;
+    uint8_t* const pixel = w.pixel;
+
+    // Same size: the pixels are copied over, colours and palettes stay.
+    std::vector<uint8_t> andere = baue_bmp(8, 4);
+    const size_t bits = andere.size() - 8 * 4;
+    for (size_t i = bits; i < andere.size(); ++i) andere[i] = static_cast<uint8_t>(200 - (i - bits));
+    for (size_t i = 14 + 40; i < 14 + 40 + 1024; ++i) andere[i] = 0x11;
+    w.lade_pixel(schreibe("gleich.rwm", andere));
+    EXPECT_EQ(w.pixel, pixel);
+    EXPECT_EQ(w.fenster_palette, palette);
+    EXPECT_EQ(w.farben[5].rgbRed, test_rot(5)) << "the colours are kept";
+    EXPECT_EQ(w.pixel[3 * 8 + 0], 200) << "file row 0 is the bottom row";
+
+    // Another size: the picture is loaded whole instead of copied over.
+    w.lade_pixel(schreibe("gross.rwm", baue_bmp(16, 6)));
+    ASSERT_TRUE(w.geladen());
+    EXPECT_EQ(w.breite, 16);
+    EXPECT_EQ(w.hoehe(), 6);
+    EXPECT_EQ(w.pixel[5 * 16 + 15], test_pixel(15, 5));
+
+    // A file that does not load leaves the picture as it was.
+    testing::internal::CaptureStdout();
+    w.lade_pixel((ordner_ / "fehlt.rwm").string());
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(w.breite, 16);
+    EXPECT_EQ(w.pixel[5 * 16 + 15], test_pixel(15, 5));
+    w.gib_frei();
+}
+
+TEST_F(HalterTest, NeuLadenErsetztDieAlteFlaeche) {
+    PUFFER_BILD p;
+    p.lade(schreibe("a.rwm", baue_bmp(4, 4)));
+    p.lade_neu(schreibe("b.rwm", baue_bmp(12, 2)));
+    ASSERT_TRUE(p.geladen());
+    EXPECT_EQ(p.breite, 12);
+    EXPECT_EQ(p.hoehe(), 2);
+    EXPECT_EQ(p.pixel[1 * 12 + 11], test_pixel(11, 1));
+    p.gib_frei();
+}
+
+// A surface of the given size whose pixel (x, y) is wert(x, y).
+template <class F>
+void fuelle_muster(PUFFER_BILD& p, F wert) {
+    for (int y = 0; y < p.hoehe(); ++y)
+        for (int x = 0; x < p.breite; ++x) p.pixel[y * p.breite + x] = wert(x, y);
+}
+
+TEST_F(HalterTest, RechteckkopieSchneidetAnZielUndQuelle) {
+    WING_BILD farben;
+    PUFFER_BILD ziel, quelle;
+    ziel.erzeuge(farben, 8, 6);
+    quelle.erzeuge(farben, 4, 4);
+    fuelle_muster(quelle, [](int x, int y) { return static_cast<uint8_t>(10 + x + 4 * y); });
+    struct Fall {
+        const char* name;
+        int x, y, w, h, sx, sy;
+        std::vector<std::string> erwartet;
+    };
+    const Fall faelle[] = {
+        {"inside", 1, 1, 2, 2, 1, 1, {"........", ".fg.....", ".jk.....", "........", "........", "........"}},
+        {"x = -2 copies w - 2 columns from sx + 2", -2, 0, 4, 1, 0, 0,
+         {"cd......", "........", "........", "........", "........", "........"}},
+        {"cut to the source's extent", 6, 4, 5, 5, 2, 2,
+         {"........", "........", "........", "........", "......kl", "......op"}},
+        {"right of the destination", 8, 0, 4, 4, 0, 0,
+         {"........", "........", "........", "........", "........", "........"}},
+        {"below the destination", 0, 6, 4, 4, 0, 0,
+         {"........", "........", "........", "........", "........", "........"}},
+        {"source start left of the source", 0, 0, 3, 1, -1, 0,
+         {".ab.....", "........", "........", "........", "........", "........"}},
+    };
+    for (const Fall& f : faelle) {
+        ziel.fuelle_rechteck(0, 0, 8, 6, 0);
+        EXPECT_EQ(kopiere_rechteck(ziel.dc, f.x, f.y, f.w, f.h, quelle.dc, f.sx, f.sy), 1);
+        EXPECT_EQ(als_gitter(ziel, 0, 0, 8, 6), gitter(f.erwartet)) << f.name;
+    }
+    // The raster-operation copy cuts against the destination only.
+    ziel.fuelle_rechteck(0, 0, 8, 6, 0);
+    EXPECT_EQ(kopiere_rechteck_gdi(ziel.dc, -1, 5, 3, 3, quelle.dc, 0, 0, SRCCOPY), 1);
+    EXPECT_EQ(als_gitter(ziel, 0, 4, 8, 2), "........\nbc......\n");
+    ziel.gib_frei();
+    quelle.gib_frei();
+}
+
+TEST_F(HalterTest, KachelmusterLegtDasBildAlleHundertPunkte) {
+    WING_BILD farben;
+    PUFFER_BILD ziel, kachel, gross;
+    ziel.erzeuge(farben, 252, 230);
+    kachel.erzeuge(farben, 100, 100);
+    fuelle_muster(kachel, [](int x, int y) { return static_cast<uint8_t>(1 + (x + 3 * y) % 250); });
+    EXPECT_EQ(zeichne_kachelmuster(ziel.dc, 0, 0, 250, 230, kachel.dc), 1);
+    for (int y = 0; y < 230; ++y)
+        for (int x = 0; x < 252; ++x) {
+            // each copy lays the whole picture, up to the destination's edge
+            const uint8_t soll = kachel.pixel[(y % 100) * 100 + x % 100];
+            ASSERT_EQ(ziel.pixel[y * ziel.breite + x], soll) << x << "," << y;
+        }
+    // A larger picture: each later copy covers part of the earlier ones.
+    gross.erzeuge(farben, 152, 150);
+    fuelle_muster(gross, [](int x, int y) { return static_cast<uint8_t>(1 + (x + 7 * y) % 250); });
+    zeichne_kachelmuster(ziel.dc, 0, 0, 250, 230, gross.dc);
+    EXPECT_EQ(ziel.pixel[120 * ziel.breite + 120], gross.pixel[20 * gross.breite + 20]);
+    EXPECT_EQ(ziel.pixel[20 * ziel.breite + 120], gross.pixel[20 * gross.breite + 20]);
+    EXPECT_EQ(ziel.pixel[120 * ziel.breite + 20], gross.pixel[20 * gross.breite + 20]);
+    EXPECT_EQ(ziel.pixel[10 * ziel.breite + 10], gross.pixel[10 * gross.breite + 10]);
+    ziel.gib_frei();
+    kachel.gib_frei();
+    gross.gib_frei();
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+// The colour-keyed copies at every zoom with cutting on every edge of the
+// destination, the clip rectangle and the source, the single-colour copies
+// and the fills, against small pixel grids.
+#include "gfx_hilfe.h"
+
+namespace {
+
+class KopieTest : public GfxTest {
+protected:
+    void SetUp() override {
+        GfxTest::SetUp();
+        ziel_.erzeuge(farben_, 8, 6);
+        ASSERT_TRUE(ziel_.geladen());
+        ziel_.fuelle_rechteck(0, 0, 8, 6, 9);
+    }
+    void TearDown() override {
+        ziel_.gib_frei();
+        GfxTest::TearDown();
+    }
+    std::string ziel_gitter() const { return als_gitter(ziel_, 0, 0, 8, 6); }
+
+    WING_BILD farben_;
+    PUFFER_BILD ziel_;
+};
+
+// The sprite every zoom case draws; '.' is the key colour.
+const std::vector<std::string> SPRITE = {
+    "abcd",
+    "e.fg",
+    "hijk",
+    "lmn.",
+};
+
+// The sprite grown by the zoom: each sprite pixel at (zoom * x, zoom * y),
+// and between the samples a colour that must never be drawn.
+std::vector<std::string> gezoomtes_sprite(int zoom) {
+    std::vector<std::string> zeilen;
+    for (int y = 0; y < 4 * zoom; ++y) {
+        std::string z;
+        for (int x = 0; x < 4 * zoom; ++x) z += (x % zoom == 0 && y % zoom == 0) ? SPRITE[y / zoom][x / zoom] : 'z';
+        zeilen.push_back(z);
+    }
+    return zeilen;
+}
+
+TEST_F(KopieTest, JederZoomSchneidetAnJedemRand) {
+    struct Fall {
+        const char* name;
+        int dx, dy, sx, sy, w, h;  // source values in sprite pixels
+        std::vector<std::string> erwartet;
+    };
+    const Fall faelle[] = {
+        {"inside", 2, 1, 0, 0, 4, 4,
+         {"99999999", "99abcd99", "99e9fg99", "99hijk99", "99lmn999", "99999999"}},
+        {"left edge", -2, 0, 0, 0, 4, 4,
+         {"cd999999", "fg999999", "jk999999", "n9999999", "99999999", "99999999"}},
+        {"right edge", 6, 2, 0, 0, 4, 4,
+         {"99999999", "99999999", "999999ab", "999999e9", "999999hi", "999999lm"}},
+        {"top edge", 0, -3, 0, 0, 4, 4,
+         {"lmn99999", "99999999", "99999999", "99999999", "99999999", "99999999"}},
+        {"bottom edge", 3, 4, 0, 0, 4, 4,
+         {"99999999", "99999999", "99999999", "99999999", "999abcd9", "999e9fg9"}},
+        {"source left of its holder", 1, 0, -1, 0, 4, 4,
+         {"99abc999", "99e9f999", "99hij999", "99lmn999", "99999999", "99999999"}},
+        {"source above its holder", 0, 0, 0, -2, 4, 4,
+         {"99999999", "99999999", "abcd9999", "e9fg9999", "99999999", "99999999"}},
+        {"source beyond its right and bottom", 0, 0, 2, 2, 4, 4,
+         {"jk999999", "n9999999", "99999999", "99999999", "99999999", "99999999"}},
+        {"part of the sprite", 5, 5, 1, 2, 2, 1,
+         {"99999999", "99999999", "99999999", "99999999", "99999999", "99999ij9"}},
+        {"at the right edge", 8, 0, 0, 0, 4, 4,
+         {"99999999", "99999999", "99999999", "99999999", "99999999", "99999999"}},
+        {"at the bottom edge", 0, 6, 0, 0, 4, 4,
+         {"99999999", "99999999", "99999999", "99999999", "99999999", "99999999"}},
+        {"wholly left", -4, 0, 0, 0, 4, 4,
+         {"99999999", "99999999", "99999999", "99999999", "99999999", "99999999"}},
+        {"wholly outside the source", 0, 0, 4, 0, 4, 4,
+         {"99999999", "99999999", "99999999", "99999999", "99999999", "99999999"}},
+    };
+    for (int zoom : {1, 2, 4, 16}) {
+        TEST_BLOCK quelle(gezoomtes_sprite(zoom));
+        for (const Fall& f : faelle) {
+            ziel_.fuelle_rechteck(0, 0, 8, 6, 9);
+            ziel_.kopiere_aus_block(quelle.block, f.dx, f.dy, f.sx * zoom, f.sy * zoom, f.w * zoom, f.h * zoom, 0,
+                                    zoom);
+            EXPECT_EQ(ziel_gitter(), gitter(f.erwartet)) << f.name << " at zoom " << zoom;
+        }
+    }
+}
+
+TEST_F(KopieTest, ZielgroesseIstDieQuellgroesseDurchDenZoom) {
+    TEST_BLOCK quelle(gezoomtes_sprite(4));
+    // 15 source columns at zoom 4 give 3 destination columns, 7 rows give 1.
+    ziel_.kopiere_aus_block(quelle.block, 0, 0, 0, 0, 15, 7, 0, 4);
+    EXPECT_EQ(ziel_gitter(), gitter({"abc99999", "99999999", "99999999", "99999999", "99999999", "99999999"}));
+}
+
+TEST_F(KopieTest, FalscherZoomUndLeereHalterZeichnenNichts) {
+    TEST_BLOCK quelle(SPRITE);
+    const std::string leer = ziel_gitter();
+    for (int zoom : {0, -1, 3, 8, 32}) {
+        ziel_.kopiere_aus_block(quelle.block, 0, 0, 0, 0, 4, 4, 0, zoom);
+        EXPECT_EQ(ziel_gitter(), leer) << "zoom " << zoom;
+    }
+    PIXEL_BLOCK leerer_block;
+    WING_BILD leeres_bild;
+    PUFFER_BILD leerer_puffer;
+    ziel_.kopiere_aus_block(leerer_block, 0, 0, 0, 0, 4, 4, 0, 1);
+    ziel_.kopiere_aus_bild(leeres_bild, 0, 0, 0, 0, 4, 4, 0, 1);
+    ziel_.kopiere_aus_puffer(leerer_puffer, 0, 0, 0, 0, 4, 4, 0, 1);
+    ziel_.kopiere_einfarbig_aus_block(leerer_block, 0, 0, 0, 0, 4, 4, 0, 1, 7);
+    EXPECT_EQ(ziel_gitter(), leer);
+    // An empty destination takes nothing, whatever it is given.
+    leerer_puffer.kopiere_aus_block(quelle.block, 0, 0, 0, 0, 4, 4, 0, 1);
+    leerer_puffer.kopiere_aus_bild_begrenzt(leeres_bild, 0, 0, 0, 0, 4, 4, 0, 1, 0, 8, 0, 8);
+    leerer_puffer.fuelle_rechteck(0, 0, 4, 4, 3);
+    leeres_bild.fuelle_rechteck(0, 0, 4, 4, 3);
+    leeres_bild.kopiere_einfarbig(leeres_bild, 0, 0, 0, 0, 4, 4, 0, 1, 3);
+    EXPECT_FALSE(leerer_puffer.geladen());
+}
+
+TEST_F(KopieTest, KlipprechteckBegrenztDieKopie) {
+    struct Fall {
+        const char* name;
+        int links, rechts, oben, unten, zoom;
+        std::vector<std::string> erwartet;
+    };
+    const Fall faelle[] = {
+        {"strip in the middle", 2, 4, 1, 4, 1,
+         {"99999999", "99bc9999", "999f9999", "99ij9999", "99999999", "99999999"}},
+        {"strip at zoom 2", 2, 4, 1, 4, 2,
+         {"99999999", "99bc9999", "999f9999", "99ij9999", "99999999", "99999999"}},
+        {"larger than the surface, negative edges", -10, 100, -5, 50, 1,
+         {"99999999", "9abcd999", "9e9fg999", "9hijk999", "9lmn9999", "99999999"}},
+        {"empty", 3, 3, 0, 6, 1,
+         {"99999999", "99999999", "99999999", "99999999", "99999999", "99999999"}},
+    };
+    for (const Fall& f : faelle) {
+        TEST_BLOCK quelle(gezoomtes_sprite(f.zoom));
+        ziel_.fuelle_rechteck(0, 0, 8, 6, 9);
+        ziel_.kopiere_aus_block_begrenzt(quelle.block, 1, 1, 0, 0, 4 * f.zoom, 4 * f.zoom, 0, f.zoom, f.links,
+                                         f.rechts, f.oben, f.unten);
+        EXPECT_EQ(ziel_gitter(), gitter(f.erwartet)) << f.name;
+    }
+    // A sprite left of the clip's left edge starts at the edge with the
+    // columns that fall there: clip 100..140 for a sprite at 90, scaled down.
+    TEST_BLOCK breit({"abcdefgh"});
+    ziel_.fuelle_rechteck(0, 0, 8, 6, 9);
+    ziel_.kopiere_aus_block_begrenzt(breit.block, -1, 0, 0, 0, 8, 1, 0, 1, 2, 5, 0, 6);
+    EXPECT_EQ(als_gitter(ziel_, 0, 0, 8, 1), "99def999\n");
+}
+
+// A WING_BILD over pixels the test owns.
+struct TEST_WING {
+    TEST_BLOCK daten;
+    WING_BILD bild;
+    explicit TEST_WING(const std::vector<std::string>& zeilen) : daten(zeilen) {
+        bild.pixel = daten.daten.data();
+        bild.breite = daten.block.breite;
+        bild.neg_hoehe = daten.block.neg_hoehe;
+    }
+    ~TEST_WING() { bild.pixel = nullptr; }
+};
+
+TEST_F(KopieTest, JedeQuelleUndEinfarbigeKopien) {
+    TEST_WING wing(SPRITE);
+    ziel_.kopiere_aus_bild(wing.bild, 0, 0, 0, 0, 4, 2, 0, 1);
+    ziel_.kopiere_aus_bild_begrenzt(wing.bild, 4, 0, 0, 0, 4, 4, 0, 1, 0, 8, 0, 1);
+    ziel_.kopiere_einfarbig_aus_bild(wing.bild, 0, 2, 0, 0, 4, 2, 0, 1, 7);
+    TEST_BLOCK block(SPRITE);
+    ziel_.kopiere_einfarbig_aus_block(block.block, 4, 2, 0, 2, 4, 2, 0, 1, 8);
+    EXPECT_EQ(ziel_gitter(),
+              gitter({"abcdabcd", "e9fg9999", "77778888", "79778889", "99999999", "99999999"}));
+
+    // From one surface to another, with a key other than 0: '.' is drawn then.
+    PUFFER_BILD quelle;
+    quelle.erzeuge(farben_, 4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) quelle.pixel[y * quelle.breite + x] = gitterwert(SPRITE[y][x]);
+    ziel_.fuelle_rechteck(0, 0, 8, 6, 9);
+    ziel_.kopiere_aus_puffer(quelle, 2, 2, 0, 2, 4, 2, gitterwert('i'), 1);
+    EXPECT_EQ(ziel_gitter(),
+              gitter({"99999999", "99999999", "99h9jk99", "99lmn.99", "99999999", "99999999"}));
+    quelle.gib_frei();
+
+    // The one-colour copy between pictures paints exactly the glyph's ink.
+    WING_BILD ziel_bild;
+    ziel_bild.breite = 4;
+    ziel_bild.neg_hoehe = -2;
+    uint8_t pixel[8] = {5, 5, 5, 5, 5, 5, 5, 5};
+    ziel_bild.pixel = pixel;
+    ziel_bild.kopiere_einfarbig(wing.bild, 0, 0, 0, 0, 4, 4, 0, 1, 10);
+    EXPECT_EQ(als_gitter(ziel_bild, 0, 0, 4, 2), "aaaa\na5aa\n");
+    ziel_bild.fuelle_rechteck(-2, 1, 3, 5, 2);
+    EXPECT_EQ(als_gitter(ziel_bild, 0, 0, 4, 2), "aaaa\n25aa\n");
+    ziel_bild.pixel = nullptr;
+}
+
+TEST_F(KopieTest, FuellungWirdAufDieFlaecheGeschnitten) {
+    struct Fall {
+        int x, y, w, h;
+        std::vector<std::string> erwartet;
+    };
+    const Fall faelle[] = {
+        {-3, 0, 10, 1, {"33333339", "99999999", "99999999", "99999999", "99999999", "99999999"}},
+        {6, 4, 5, 5, {"99999999", "99999999", "99999999", "99999999", "99999933", "99999933"}},
+        {1, -2, 2, 3, {"93399999", "99999999", "99999999", "99999999", "99999999", "99999999"}},
+        {0, 0, 0, 6, {"99999999", "99999999", "99999999", "99999999", "99999999", "99999999"}},
+        {2, 2, -1, 2, {"99999999", "99999999", "99999999", "99999999", "99999999", "99999999"}},
+        {8, 0, 4, 4, {"99999999", "99999999", "99999999", "99999999", "99999999", "99999999"}},
+    };
+    for (const Fall& f : faelle) {
+        ziel_.fuelle_rechteck(0, 0, 8, 6, 9);
+        ziel_.fuelle_rechteck(f.x, f.y, f.w, f.h, 3);
+        EXPECT_EQ(ziel_gitter(), gitter(f.erwartet)) << f.x << "," << f.y << " " << f.w << "x" << f.h;
+    }
+}
+
+}  // namespace

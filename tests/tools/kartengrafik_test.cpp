@@ -1,0 +1,139 @@
+// The map sheets of the data builder: sizes the map expects, the key colour
+// where the map sees through, and tiles and ways that meet at the cell edges.
+#include "baum_grafik.h"
+#include "gelaende_grafik.h"
+#include "iso_geometrie.h"
+#include "schild_grafik.h"
+#include "wege_grafik.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+TEST(Kartengrafik, JedesBlattHatDieGroesseDerKarte) {
+    struct Fall { const char* name; RWM_BILD bild; int breite, hoehe; };
+    const Fall faelle[] = {
+        {"tiles", zeichne_kacheln(1), 960, 640},
+        {"streets", zeichne_strassen(), 1344, 240},
+        {"bridge", zeichne_bruecken(), 768, 320},
+        {"t_mask", zeichne_masken(), 960, 40},
+        {"ueber", zeichne_ueber(), 960, 200},
+        {"hang", zeichne_hang(), 576, 40},
+        {"signs", zeichne_schilder(), 192, 75},
+        {"prosgn", zeichne_produktschilder(2), 1184, 32},
+        {"baum", zeichne_baum_jahr(), 1452, 864},
+        {"trees6", zeichne_baum_monat(6), 1452, 72},
+        {"stumpf", zeichne_stuempfe(), 1452, 72},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(f.bild.breite(), f.breite) << f.name;
+        EXPECT_EQ(f.bild.hoehe(), f.hoehe) << f.name;
+    }
+}
+
+// The pixels a cell owns tile the plane: each pixel of a neighbourhood belongs
+// to exactly one of the cells around it, for every shape that can meet there.
+TEST(Kartengrafik, ZellenTeilenDieEbeneOhneLueckeUndUeberlappung) {
+    // Corner heights of a 5 x 5 patch from a ridge; every cell spans one step at most.
+    int h[6][6];
+    for (int x = 0; x < 6; ++x)
+        for (int y = 0; y < 6; ++y) h[x][y] = (x + 2 * y) / 3 % 2 + (x == 3 && y == 2 ? 1 : 0);
+    auto form = [&](int x, int y) {
+        for (int f = 0; f < ANZAHL_HANGFORMEN; ++f) {
+            const ECKEN e = hangform_ecken(f);
+            if (e.rechts == h[x + 1][y] - h[x][y] && e.unten == h[x + 1][y + 1] - h[x][y] &&
+                e.links == h[x][y + 1] - h[x][y])
+                return f;
+        }
+        return -1;
+    };
+    std::vector<int> zaehler(400 * 300, 0);
+    auto ursprung = [&](int x, int y, int& px, int& py) {
+        px = 200 + 32 * (x - y) - 32;
+        py = 40 + 16 * (x + y) - 8 * h[x][y];
+    };
+    for (int x = 0; x < 5; ++x)
+        for (int y = 0; y < 5; ++y) {
+            const int f = form(x, y);
+            ASSERT_GE(f, 0) << x << "," << y;
+            int px, py;
+            ursprung(x, y, px, py);
+            for (int j = 0; j < ZELLE_HOEHE; ++j)
+                for (int i = 0; i < ZELLE_BREITE; ++i)
+                    if (zelle_besitzt(f, i, j)) ++zaehler[(py + j) * 400 + px + i];
+        }
+    for (int v : zaehler) ASSERT_LE(v, 1) << "two cells claim one pixel";
+    // A cell in the middle of the patch has neighbours all round: no pixel next to it is left bare.
+    for (int x = 1; x < 4; ++x)
+        for (int y = 1; y < 4; ++y) {
+            int px, py;
+            ursprung(x, y, px, py);
+            const int f = form(x, y);
+            for (int j = 0; j < ZELLE_HOEHE; ++j)
+                for (int i = 0; i < ZELLE_BREITE; ++i) {
+                    if (!zelle_besitzt(f, i, j)) continue;
+                    for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}})
+                        ASSERT_EQ(zaehler[(py + j + dy) * 400 + px + i + dx], 1)
+                            << "gap beside cell " << x << "," << y << " at " << i + dx << "," << j + dy;
+                }
+        }
+}
+
+TEST(Kartengrafik, SchluesselfarbeAusserhalbDerRauteUndMaskeWieKachel) {
+    const RWM_BILD kacheln = zeichne_kacheln(2);
+    const RWM_BILD masken = zeichne_masken();
+    for (int f = 0; f < ANZAHL_HANGFORMEN; ++f)
+        for (int y = 0; y < ZELLE_HOEHE; ++y)
+            for (int x = 0; x < ZELLE_BREITE; ++x) {
+                const bool eigen = zelle_besitzt(f, x, y);
+                for (int klasse = 0; klasse < ANZAHL_BODENKLASSEN; klasse += 5)
+                    ASSERT_EQ(kacheln.pixel(f * 64 + x, klasse * 40 + y) != 0, eigen) << f << " " << x << "," << y;
+                if (x < 32) {
+                    // The mask gives the pixels the tile leaves out to the two left neighbours.
+                    const int m = masken.pixel(f * 64 + x, y);
+                    ASSERT_EQ(m == 1 || m == 3, !eigen) << f << " " << x << "," << y;
+                }
+            }
+}
+
+// Two pieces that share an exit show the same way pixels on both sides of the edge.
+TEST(Kartengrafik, WegeTreffenSichAnDerZellkante) {
+    const RWM_BILD wege = zeichne_strassen();
+    // East edge of the east-west straight against the west edge of the next cell's pieces with a west exit.
+    struct Fall { int teil_links, teil_rechts; };
+    const Fall faelle[] = {{1, 1}, {1, 7}, {1, 9}, {1, 10}, {2, 4}, {5, 1}, {8, 1}};
+    for (int typ = 1; typ <= 6; ++typ)
+        for (const Fall& f : faelle) {
+            // Along the shared edge (the lower-right edge of the left cell, the upper-left
+            // edge of the right one, 32 pixels right and 16 down), compare the last owned
+            // pixel of each column with the first owned pixel of the neighbour.
+            int gleich = 0, zusammen = 0;
+            for (int x = 33; x < 64; ++x) {
+                int y = ZELLE_HOEHE - 1;
+                while (y > 0 && !zelle_besitzt(0, x, y)) --y;
+                const uint8_t a = wege.pixel(f.teil_links * 64 + x, (typ - 1) * 40 + y);
+                const int nx = x - 32, ny = y + 1 - 16;
+                const uint8_t b = wege.pixel(f.teil_rechts * 64 + nx, (typ - 1) * 40 + ny);
+                if (a != 0 || b != 0) ++zusammen;
+                if ((a != 0) == (b != 0)) ++gleich;
+            }
+            EXPECT_GT(zusammen, 3) << typ << " " << f.teil_links << " " << f.teil_rechts;
+            EXPECT_GE(gleich, zusammen - 1) << typ << " " << f.teil_links << " " << f.teil_rechts;
+        }
+}
+
+TEST(Kartengrafik, BaeumeStehenAufSchluesselfarbe) {
+    const RWM_BILD b = zeichne_baum(7, 5);
+    EXPECT_EQ(b.pixel(0, 0), 0);
+    EXPECT_EQ(b.pixel(43, 0), 0);
+    int gefuellt = 0;
+    for (int y = 0; y < BAUM_HOEHE; ++y)
+        for (int x = 0; x < BAUM_BREITE; ++x) gefuellt += b.pixel(x, y) != 0;
+    EXPECT_GT(gefuellt, 200);
+    EXPECT_LT(gefuellt, BAUM_BREITE * BAUM_HOEHE / 2);
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+// Ground sheets of the map: the tile sheet per season (with and without the
+// grid), the picking masks, the overview symbols and the slope foundations and
+// tunnel arches of "hang.rwm".
+#pragma once
+
+#include "rwm_schreiber.h"
+
+constexpr int ANZAHL_BODENKLASSEN = 16;  // rows of the tile sheet
+
+// 15 columns (slope shape) x 16 rows (ground class) of 64 x 40 cells; season 1..3.
+RWM_BILD zeichne_kacheln(int jahreszeit);
+// The same sheet with a fine darker line along the two upper edges of every tile.
+RWM_BILD mit_gitter(const RWM_BILD& kacheln);
+// 15 masks of 64 x 40 side by side: 1 above the upper-left edge, 3 below the lower-left.
+RWM_BILD zeichne_masken();
+// Overview symbols: rows 0..3 per company colour, row 4 the fixed symbols.
+RWM_BILD zeichne_ueber();
+// Frames 0..3 foundations for shapes 1..4, 4 the town plot, 5..8 tunnel arches.
+RWM_BILD zeichne_hang();
+
+// One step darker within the palette ramp that holds the colour.
+uint8_t dunkler(uint8_t farbe, int stufen);

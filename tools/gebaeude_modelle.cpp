@@ -590,7 +590,8 @@ ISO_SZENE schwimmbad() {
 ISO_SZENE stadion() {
     ISO_SZENE s(2, 3);
     FARBEN f(s);
-    const uint8_t rasen = s.material(FARBE_GRAS_SOMMER + 4, ANZAHL_GRAS - 5);
+    // The pitch stays green in every season, as its animation frames are drawn once.
+    const uint8_t rasen = s.material(FARBE_GRAS_FRUEHLING + 3, ANZAHL_GRAS - 5);
     const uint8_t sitze = s.material(FARBE_ROT, 1, MUSTER::ziegel);
     platte(s, f.beton);
     s.quader(0.15f, 0.15f, 0, 1.25f, 1.9f, 1.5f, rasen, rasen, ZONE_BELEBT);

@@ -41,21 +41,6 @@ struct GEBAEUDE_NEWS {
 };
 constexpr GEBAEUDE_NEWS NEWS_GEBAEUDE[] = {{14, 9}, {16, 11}};
 
-// The music services of the sound system arrive with its music work; until
-// the sound system has them, the loop has nothing to resume or to start.
-template <class S>
-void setze_effekte_fort(S* s) {
-    if constexpr (requires { s->setze_effekte_fort(); }) s->setze_effekte_fort();
-}
-template <class S>
-void spiele_naechsten_titel(S* s) {
-    if constexpr (requires { s->spiele_naechsten_titel(); }) s->spiele_naechsten_titel();
-}
-template <class S>
-void aktualisiere_musik(S* s) {
-    if constexpr (requires { s->aktualisiere(); }) s->aktualisiere();
-}
-
 void spiele(int32_t effekt, int32_t kanal, int32_t balance) {
     // The sound system holds one buffer per id 2..39; any other id has no sound.
     if (sound_system == nullptr || effekt < 2 || effekt > 39) return;
@@ -116,9 +101,9 @@ BOOL SPIEL_APP::OnIdle(LONG zaehler) {
         if (spiel_feld != nullptr) spiel_feld->aktualisiere_ansicht();
         d.musik_neustart = 0;
         if (sound_system != nullptr) {
-            setze_effekte_fort(sound_system);
+            sound_system->setze_effekte_fort();
             sound_system->cd_spielt = 1;
-            spiele_naechsten_titel(sound_system);
+            sound_system->spiele_naechsten_titel();
         }
         d.dialog_offen = 0;
         d.vollbild_offen = 0;
@@ -128,8 +113,8 @@ BOOL SPIEL_APP::OnIdle(LONG zaehler) {
 
     if (d.vollbild_offen == 0 && sound_system != nullptr) {
         if (musik_abstand > static_cast<uint32_t>(sound_system->titelpause) && sound_system->titelpause > 0)
-            spiele_naechsten_titel(sound_system);
-        aktualisiere_musik(sound_system);
+            sound_system->spiele_naechsten_titel();
+        sound_system->aktualisiere();
     }
 
     // A mouse move that was held back reaches the map view late, but it does.

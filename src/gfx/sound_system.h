@@ -15,11 +15,24 @@ public:
 
     void pausiere_musik() {}
     void setze_musik_fort() {}
+    void pausiere_effekte() {}
+    void setze_effekte_fort() {}
+    void spiele_naechsten_titel() {}
+    void stoppe_musik() {}
+    // Per-frame upkeep of the effect channels.
+    void aktualisiere() {}
+    // Plays nothing yet; keeps the last request, so callers can be checked.
     void spiele_effekt(int32_t effekt, int32_t kanal, int32_t balance) {
-        (void)effekt;
-        (void)kanal;
-        (void)balance;
+        letzter_effekt = effekt;
+        letzter_kanal = kanal;
+        letzte_balance = balance;
+        ++effekte_gespielt;
     }
+
+    int32_t letzter_effekt = 0;
+    int32_t letzter_kanal = 0;
+    int32_t letzte_balance = 0;
+    int32_t effekte_gespielt = 0;
 
     int32_t titel = 0;
     int32_t cd_spielt = 0;

@@ -122,7 +122,9 @@ TEST_F(KartengrafikTest, LaedtJedenHalterJeBildschirmgroesseUndGibtIhnFrei) {
         erwarte_groesse(d.ueber_blatt, 15 * 64, 5 * 40, "ueber_blatt");
         for (int s : {0, 4, 16, 20}) EXPECT_TRUE(d.fahrzeug_blaetter[s].geladen()) << "Fahrzeuge " << s;
         for (int s = 0; s < 24; ++s) {
-            if (s != 0 && s != 4 && s != 16 && s != 20) EXPECT_FALSE(d.fahrzeug_blaetter[s].geladen()) << s;
+            if (s != 0 && s != 4 && s != 16 && s != 20) {
+                EXPECT_FALSE(d.fahrzeug_blaetter[s].geladen()) << s;
+            }
         }
         for (int t = 0; t < 87; ++t) {
             const bool erwartet = t <= 5 || (t >= 10 && t <= 20) || (t >= 27 && t <= 31) || t >= 34;

@@ -7,6 +7,7 @@
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
 #include "platform/intern.h"
+#include "platform/sdl/klang_sdl.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/system.h"
 #include "platform/zufall.h"
@@ -126,6 +127,9 @@ int main(int argc, char** argv) {
     }
     setze_backend(backend.get(), breite, hoehe);
     setze_ausgabe_aktiv(false);
+    // Without a sound device the game runs silent.
+    std::string klang_fehler;
+    std::unique_ptr<SDL_KLANG> klang = starte_sdl_klang(&klang_fehler);
     const int code = starte_anwendung(spiel_app);
     setze_backend(nullptr, breite, hoehe);
     return code;

@@ -7,6 +7,8 @@
 #include "app/spiel_app.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
+#include "gfx/sound_system.h"
+#include "platform/zufall.h"
 #include "landscape/landschaft.h"
 #include "mapview/spiel_feld.h"
 #include "panel/haupt_dialog.h"
@@ -116,6 +118,22 @@ LRESULT HAUPTFENSTER::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
         case WM_PROGRAMM_ABBRECHEN: return on_programm_abbrechen(w, l);
         default: return 0;
     }
+}
+
+LRESULT HAUPTFENSTER::WindowProc(UINT nachricht, WPARAM w, LPARAM l) {
+    if (nachricht == MM_MCINOTIFY) return on_musik_ende(w, l);
+    return CWnd::WindowProc(nachricht, w, l);
+}
+
+// A playlist track that ran to its end is followed, after a pause of 15 to
+// 30 seconds, by the next one; other notifications (a track cut short by a
+// later command) change nothing.
+LRESULT HAUPTFENSTER::on_musik_ende(WPARAM w, LPARAM) {
+    constexpr WPARAM MCI_NOTIFY_SUCCESSFUL = 1;
+    if (w != MCI_NOTIFY_SUCCESSFUL || sound_system == nullptr || sound_system->titel < 5) return 0;
+    sound_system->titelpause = ((spiel_rand() & 15) * 5 + 75) * 200;
+    musik_jetzt = musik_basis = timeGetTime();
+    return 0;
 }
 
 // The logo and the start menu are screens of the game flow; until they are

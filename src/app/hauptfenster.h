@@ -26,6 +26,7 @@ public:
     // Message handlers of the screen manager, one per message.
     virtual LRESULT on_logo_auf(WPARAM w, LPARAM l);
     virtual LRESULT on_logo_zu(WPARAM w, LPARAM l);
+    virtual LRESULT on_musik_ende(WPARAM w, LPARAM l);
     virtual LRESULT on_start_auf(WPARAM w, LPARAM l);
     virtual LRESULT on_start_zu(WPARAM w, LPARAM l);
     virtual LRESULT on_programm_abbrechen(WPARAM w, LPARAM l);
@@ -57,6 +58,7 @@ protected:
     void OnClose() override;
     void OnPaint() override;
     LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM l) override;
+    LRESULT WindowProc(UINT nachricht, WPARAM w, LPARAM l) override;
 
 private:
     HDC fenster_dc_ = nullptr;

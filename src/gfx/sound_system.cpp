@@ -1,9 +1,292 @@
-// The one sound object.
+// The one sound object: effects in six channels, music from the tracks.
 #include "gfx/sound_system.h"
+
+#include "app/nachrichten.h"
+#include "app/spiel_daten.h"
+#include "mapview/spiel_feld.h"
+#include "platform/fenster.h"
+#include "platform/system.h"
+#include "platform/zufall.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 SOUND_SYSTEM* sound_system = nullptr;
 
-SOUND_SYSTEM::SOUND_SYSTEM(CWnd* fenster, const RECT& r) {
-    (void)fenster;
-    (void)r;
+namespace {
+
+constexpr uint8_t TITELLISTE[TITELLISTE_LAENGE] = {
+    5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,   //
+    7, 9, 5, 8, 6, 11, 13, 10, 16, 15, 14, 12,   //
+    8, 5, 10, 9, 7, 13, 6, 15, 12, 16, 11, 14,   //
+    6, 8, 15, 6, 12, 7, 13, 11, 14, 10, 16, 9,
+};
+
+uint32_t u32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
+uint16_t u16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+
+bool audio_an() { return spiel_daten != nullptr && spiel_daten->Audio == 1; }
+bool umgebung_an() { return spiel_daten != nullptr && spiel_daten->Umgebung == 1; }
+bool fahrzeug_an() { return spiel_daten != nullptr && spiel_daten->Fahrzeug == 1; }
+
+HWND fenster_handle(CWnd* w) { return w != nullptr ? w->GetSafeHwnd() : nullptr; }
+
+}  // namespace
+
+bool lies_effekt_datei(HFILE datei, std::vector<uint8_t>& samples) {
+    samples.clear();
+    const long ende = _llseek(datei, 0, FILE_END);
+    if (ende < 0 || _llseek(datei, 0, FILE_BEGIN) != 0) return false;
+    uint8_t kopf[12];
+    if (_hread(datei, kopf, 12) != 12) return false;
+    if (std::memcmp(kopf, "RIFF", 4) != 0 || std::memcmp(kopf + 8, "WAVE", 4) != 0) return false;
+    bool format_ok = false;
+    long pos = 12;
+    for (;;) {
+        uint8_t chunk[8];
+        if (_hread(datei, chunk, 8) != 8) return false;
+        pos += 8;
+        const uint32_t groesse = u32(chunk + 4);
+        // What of the file is left after the chunk's header.
+        const uint32_t rest = static_cast<uint32_t>(ende - pos);
+        if (std::memcmp(chunk, "fmt ", 4) == 0) {
+            if (groesse < 16 || groesse > rest) return false;
+            uint8_t f[16];
+            if (_hread(datei, f, 16) != 16) return false;
+            // Played as 8-bit unsigned mono PCM: anything else would be noise.
+            if (u16(f) != 1 || u16(f + 2) != 1 || u16(f + 14) != 8) return false;
+            format_ok = true;
+        } else if (std::memcmp(chunk, "data", 4) == 0) {
+            if (!format_ok) return false;
+            const uint32_t d = std::min(groesse, rest);
+            samples.resize(d);
+            if (d > 0 && _hread(datei, samples.data(), static_cast<long>(d)) != static_cast<long>(d)) {
+                samples.clear();
+                return false;
+            }
+            return true;
+        } else if (groesse > rest) {
+            return false;
+        }
+        // Past the body (and its pad byte), without reading it.
+        const uint64_t naechster = static_cast<uint64_t>(pos) + groesse + (groesse & 1);
+        if (naechster >= static_cast<uint64_t>(ende)) return false;
+        pos = static_cast<long>(naechster);
+        if (_llseek(datei, pos, FILE_BEGIN) != pos) return false;
+    }
 }
+
+SOUND_SYSTEM::SOUND_SYSTEM(CWnd* fenster, const RECT& r) {
+    (void)r;
+    meldefenster = fenster;
+    sound_ok = 0;
+    effekte_pausiert = 0;
+    std::copy(std::begin(TITELLISTE), std::end(TITELLISTE), titelliste);
+    for (int32_t& k : kanal)
+        k = -1;
+    titel_pos = spiel_rand() % TITELLISTE_LAENGE;
+
+    // Our sound layer is always there; only a cancelled file load ends it.
+    sound_ok = 1;
+    const std::string ordner = spiel_daten != nullptr ? spiel_daten->pfade[3 * PFAD_FX + spiel_daten->Installation]
+                                                      : std::string(1, DATEN_LAUFWERK) + ":\\korvat\\fx";
+    for (int id = 2; id <= 39; ++id) {
+        char pfad[300];
+        if (id == 30)
+            std::snprintf(pfad, sizeof pfad, "%s\\fx_30.wav", ordner.c_str());
+        else
+            std::snprintf(pfad, sizeof pfad, "%s\\fx_%d_1.wav", ordner.c_str(), id);
+        if (!lade_wav(pfad, &effektpuffer[id - 2])) {
+            gib_effekte_frei();
+            ClipCursor(nullptr);
+            SendMessage(fenster_handle(meldefenster), WM_PROGRAMM_ABBRECHEN, 0, 0);
+            return;
+        }
+    }
+    oeffne_cd();
+}
+
+SOUND_SYSTEM::~SOUND_SYSTEM() {
+    gib_effekte_frei();
+    cd_schliesse();
+}
+
+void SOUND_SYSTEM::gib_effekte_frei() {
+    if (sound_ok == 1) {
+        for (HKLANG& p : effektpuffer) {
+            klang_stoppe(p);
+            klang_freigeben(p);
+            p = 0;
+        }
+    }
+    sound_ok = 0;
+}
+
+bool SOUND_SYSTEM::lade_wav(const char* pfad, HKLANG* puffer) {
+    *puffer = 0;
+    for (;;) {
+        OFSTRUCT info;
+        const HFILE datei = OpenFile(pfad, &info, OF_READ);
+        if (datei != HFILE_ERROR) {
+            std::vector<uint8_t> samples;
+            const bool gut = lies_effekt_datei(datei, samples);
+            _lclose(datei);
+            if (gut) {
+                // A data size of 0 leaves the effect unloaded: it never plays. The
+                // output lines name the effect by the number in its file name.
+                const char* name = std::strrchr(pfad, '\\');
+                int id = 0;
+                if (name == nullptr || std::sscanf(name, "\\fx_%d", &id) != 1) id = 0;
+                if (!samples.empty()) *puffer = klang_anlegen(samples.data(), samples.size(), id);
+                return true;
+            }
+        }
+        // A damaged file is as good as a missing one.
+        char text[400];
+        std::snprintf(text, sizeof text,
+                      "Folgende Soundatei konnte nicht gefunden werden:\n %s \n Pr\xfc"
+                      "fen Sie ob die Datei vorhanden ist bzw. ob die CD eingelegt ist",
+                      pfad);
+        if (MessageBoxA(fenster_handle(meldefenster), text, "Der Montanor",
+                        MB_RETRYCANCEL | MB_ICONHAND | MB_SYSTEMMODAL) != IDRETRY)
+            return false;
+    }
+}
+
+void SOUND_SYSTEM::spiele_einmal(int32_t effekt, int32_t k, int32_t lautstaerke, int32_t balance) {
+    const HKLANG p = effektpuffer[effekt - 2];
+    kanal[k] = effekt;
+    klang_setze_lautstaerke(p, lautstaerke);
+    klang_setze_balance(p, balance);
+    klang_spiele(p, k, false);
+}
+
+void SOUND_SYSTEM::spiele_effekt(int32_t effekt, int32_t k, int32_t balance) {
+    letzter_effekt = effekt;
+    letzter_kanal = k;
+    letzte_balance = balance;
+    ++effekte_gespielt;
+    if (sound_ok != 1) return;
+    for (int32_t& belegt : kanal)
+        if (belegt >= 2 && !klang_spielt(effektpuffer[belegt - 2])) belegt = -1;
+    if (effekt < 2 || effekt > 39) return;
+    balance = std::clamp(balance, -EFFEKT_BALANCE_MAX, EFFEKT_BALANCE_MAX);
+    const bool geladen = effektpuffer[effekt - 2] != 0;
+
+    if (k == 5) {
+        if (umgebung_an() && effekte_pausiert == 0 && geladen) spiele_einmal(effekt, 5, 0, balance);
+        return;
+    }
+    // Without a map view the effects play as at the closest zoom.
+    const int32_t zoom = spiel_feld != nullptr ? spiel_feld->zoom : 1;
+    if (zoom == 16 || effekte_pausiert != 0) return;
+    const int32_t lautstaerke = -(zoom / 2) * 800;
+
+    switch (k) {
+    case 0:
+        if (umgebung_an() && geladen) spiele_einmal(effekt, 0, lautstaerke, balance);
+        break;
+    case 1:
+        if (!fahrzeug_an() || !geladen) break;
+        if (kanal[1] == -1)
+            spiele_einmal(effekt, 1, lautstaerke, balance);
+        else if (kanal[2] == -1 && kanal[1] != effekt)
+            spiele_einmal(effekt, 2, lautstaerke, balance);
+        break;
+    case 3:
+    case 4:
+        if (umgebung_an() && kanal[k] == -1 && geladen) spiele_einmal(effekt, k, lautstaerke, balance);
+        break;
+    default:
+        break;
+    }
+}
+
+void SOUND_SYSTEM::pausiere_effekte() {
+    if (sound_ok != 1) return;
+    for (int32_t& belegt : kanal) {
+        if (belegt >= 2) klang_stoppe(effektpuffer[belegt - 2]);
+        belegt = -1;
+    }
+    effekte_pausiert = 1;
+}
+
+void SOUND_SYSTEM::setze_effekte_fort() { effekte_pausiert = 0; }
+
+void SOUND_SYSTEM::oeffne_cd() {
+    cd_geraet = cd_oeffne(fenster_handle(meldefenster));
+    cd_spielt = 0;
+}
+
+void SOUND_SYSTEM::spiele_aktuellen_titel() { cd_spiele(titel, titel + 1, true); }
+
+void SOUND_SYSTEM::spiele_naechsten_titel() {
+    if (cd_spielt != 1) return;
+    if (titel >= 5) {
+        titel_pos = (titel_pos + 1) % TITELLISTE_LAENGE;
+        titel = titelliste[titel_pos];
+    }
+    titelpause = -1;
+    if (audio_an()) spiele_aktuellen_titel();
+    cd_spielt = 1;
+}
+
+void SOUND_SYSTEM::spiele_titel_2() {
+    titel = 2;
+    titelpause = -1;
+    cd_spielt = 1;
+    if (audio_an()) spiele_aktuellen_titel();
+}
+
+void SOUND_SYSTEM::spiele_titel_3() {
+    titel = 3;
+    titelpause = -1;
+    cd_spielt = 1;
+    if (audio_an()) spiele_aktuellen_titel();
+}
+
+void SOUND_SYSTEM::spiele_titel_4() {
+    titel = 4;
+    titelpause = -1;
+    cd_spielt = 1;
+    if (audio_an()) spiele_aktuellen_titel();
+}
+
+void SOUND_SYSTEM::beende_titel_3() {
+    titel_pos = (titel_pos + 1) % TITELLISTE_LAENGE;
+    titel = titelliste[titel_pos];
+    cd_stoppe(true);
+}
+
+void SOUND_SYSTEM::beende_titel_4() { beende_titel_3(); }
+
+void SOUND_SYSTEM::stoppe_musik() {
+    titel = 6;
+    titelpause = -2;
+    cd_stoppe(false);
+    cd_spielt = 0;
+}
+
+void SOUND_SYSTEM::pausiere_musik() {
+    if (cd_spielt != 1) return;
+    cd_pause();
+    cd_spielt = 0;
+}
+
+void SOUND_SYSTEM::pausiere_titel_4() { pausiere_musik(); }
+
+void SOUND_SYSTEM::setze_musik_fort() {
+    if (cd_spielt != 0) return;
+    cd_spielt = 1;
+    if (audio_an() && titelpause == -1) cd_spiele_weiter(titel + 1, true);
+}
+
+void SOUND_SYSTEM::setze_titel_4_fort() {
+    if (cd_spielt != 0) return;
+    cd_spielt = 1;
+    if (audio_an()) cd_spiele_weiter(5, true);
+}
+
+void SOUND_SYSTEM::aktualisiere() { cd_pruefe(); }

@@ -4,6 +4,7 @@
 #include "platform/backend.h"
 #include "platform/fenster.h"
 #include "platform/intern.h"
+#include "platform/klang.h"
 #include "platform/system.h"
 
 namespace {
@@ -248,6 +249,7 @@ int starte_anwendung(CWinApp& app) {
 void plattform_zuruecksetzen() {
     fenster_zuruecksetzen();
     gdi_zuruecksetzen();
+    klang_zuruecksetzen();
     LAUF& l = lauf();
     l.knoepfe = 0;
     l.idle_zaehler = 0;

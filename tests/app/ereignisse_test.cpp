@@ -8,6 +8,8 @@
 #include "platform/system.h"
 #include "spiel_fixture.h"
 
+#include "app/test_datei.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -24,45 +26,21 @@ using Bytes = std::vector<uint8_t>;
 
 class Ereignisse : public SpielFixture {
 protected:
-    void SetUp() override {
-        SpielFixture::SetUp();
-        pfad_ = (std::filesystem::temp_directory_path() /
-                 ("ereignisse_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".bin"))
-                    .string();
-    }
-    void TearDown() override {
-        std::filesystem::remove(pfad_);
-        SpielFixture::TearDown();
-    }
-
-    void schreibe_bytes(const Bytes& b) {
-        std::ofstream f(pfad_, std::ios::binary);
-        f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-    }
-    Bytes lies_bytes() {
-        std::ifstream f(pfad_, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), {}};
-    }
-    HFILE oeffne(UINT modus) {
-        OFSTRUCT of;
-        return OpenFile(pfad_.c_str(), &of, modus);
-    }
     // Writes with the given writer function and answers the file's bytes.
     template <class F>
     Bytes geschrieben(F schreibe) {
-        HFILE f = oeffne(OF_CREATE | OF_READWRITE);
+        HFILE f = datei_.oeffne(OF_CREATE | OF_READWRITE);
         EXPECT_NE(f, HFILE_ERROR);
         DATEI_SCHREIBER s(f);
         EXPECT_TRUE(schreibe(s));
         _lclose(f);
-        return lies_bytes();
+        return datei_.lies_bytes();
     }
 
     int32_t preis(int p) { return d().produkte[p].ereignis_wert; }
 
     SPIEL_APP app_;
-    std::string pfad_;
+    TEST_DATEI datei_{"ereignisse"};
 };
 
 int32_t i32_bei(const Bytes& b, size_t o) {
@@ -254,7 +232,7 @@ TEST_F(Ereignisse, SatzBytegenau) {
     EXPECT_EQ(b[90], 2);
     EXPECT_EQ(b[91], 0);
 
-    HFILE f = oeffne(OF_READ);
+    HFILE f = datei_.oeffne(OF_READ);
     DATEI_LESER l(f);
     EREIGNIS neu{};
     ASSERT_TRUE(lade_ereignis(l, neu));
@@ -273,7 +251,7 @@ TEST_F(Ereignisse, TabelleHinUndZurueck) {
 
     EREIGNIS tabelle[EREIGNIS_PLAETZE];
     std::memset(tabelle, 0, sizeof tabelle);
-    HFILE f = oeffne(OF_READ);
+    HFILE f = datei_.oeffne(OF_READ);
     DATEI_LESER l(f);
     ASSERT_TRUE(lade_ereignis_tabelle(l, tabelle));
     _lclose(f);
@@ -292,11 +270,11 @@ TEST_F(Ereignisse, AlteTabelleOhneAnzahl) {
     ASSERT_EQ(i32_bei(b, rodel_alt), 12093);
     b[rodel_alt] = 11250 & 0xFF;
     b[rodel_alt + 1] = 11250 >> 8;
-    schreibe_bytes(b);
+    datei_.schreibe_bytes(b);
 
     EREIGNIS tabelle[EREIGNIS_PLAETZE];
     std::memset(tabelle, 0x55, sizeof tabelle);
-    HFILE f = oeffne(OF_READ);
+    HFILE f = datei_.oeffne(OF_READ);
     DATEI_LESER l(f);
     ASSERT_TRUE(lade_alte_ereignis_tabelle(l, tabelle));
     uint32_t folgt = 0;
@@ -327,10 +305,10 @@ TEST_F(Ereignisse, BeschaedigteTabelleWirdAbgelehnt) {
         {"count beyond any file", riesig},
     };
     for (const Fall& fall : faelle) {
-        schreibe_bytes(fall.bytes);
+        datei_.schreibe_bytes(fall.bytes);
         EREIGNIS tabelle[EREIGNIS_PLAETZE];
         std::memset(tabelle, 0x33, sizeof tabelle);
-        HFILE f = oeffne(OF_READ);
+        HFILE f = datei_.oeffne(OF_READ);
         DATEI_LESER l(f);
         EXPECT_FALSE(lade_ereignis_tabelle(l, tabelle)) << fall.name;
         EXPECT_TRUE(l.fehler()) << fall.name;
@@ -341,8 +319,8 @@ TEST_F(Ereignisse, BeschaedigteTabelleWirdAbgelehnt) {
 }
 
 TEST_F(Ereignisse, FehlgeschlagenesSchreibenWirdGemeldet) {
-    schreibe_bytes({});
-    HFILE f = oeffne(OF_READ);  // a handle that cannot write
+    datei_.schreibe_bytes({});
+    HFILE f = datei_.oeffne(OF_READ);  // a handle that cannot write
     DATEI_SCHREIBER s(f);
     EXPECT_FALSE(speichere_ereignis(s, d().ereignisse[0]));
     DATEI_SCHREIBER s2(f);

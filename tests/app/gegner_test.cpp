@@ -9,6 +9,8 @@
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
 
+#include "app/test_datei.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -33,41 +35,21 @@ void setze_i32(Bytes& b, size_t o, int32_t v) {
 
 class Gegner : public SpielFixture {
 protected:
-    void SetUp() override {
-        SpielFixture::SetUp();
-        pfad_ = (std::filesystem::temp_directory_path() /
-                 ("gegner_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".bin"))
-                    .string();
-    }
     void TearDown() override {
         loesche_alle_fahrzeuge();
-        std::filesystem::remove(pfad_);
         SpielFixture::TearDown();
     }
 
-    void schreibe_bytes(const Bytes& b) {
-        std::ofstream f(pfad_, std::ios::binary);
-        f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-    }
-    Bytes lies_bytes() {
-        std::ifstream f(pfad_, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), {}};
-    }
-    HFILE oeffne(UINT modus) {
-        OFSTRUCT of;
-        return OpenFile(pfad_.c_str(), &of, modus);
-    }
     Bytes satz_von(const GEGNER& g) {
-        HFILE f = oeffne(OF_CREATE | OF_READWRITE);
+        HFILE f = datei_.oeffne(OF_CREATE | OF_READWRITE);
         EXPECT_NE(f, HFILE_ERROR);
         EXPECT_EQ(g.speichere(f), 1);
         _lclose(f);
-        return lies_bytes();
+        return datei_.lies_bytes();
     }
     int lade_in(GEGNER& g, const Bytes& b) {
-        schreibe_bytes(b);
-        HFILE f = oeffne(OF_READ);
+        datei_.schreibe_bytes(b);
+        HFILE f = datei_.oeffne(OF_READ);
         const int r = g.lade(f);
         _lclose(f);
         return r;
@@ -135,7 +117,7 @@ protected:
         a.eintrag_4 = g.eintraege_2.vorne;
     }
 
-    std::string pfad_;
+    TEST_DATEI datei_{"gegner"};
 };
 
 TEST_F(Gegner, AusDemProfil) {
@@ -382,13 +364,13 @@ TEST_F(Gegner, ZweiSaetzeHintereinander) {
     GEGNER a(0, 0), b(1, 1);
     fuelle(a, f7, nullptr);
     b.wartezeit = 33;
-    HFILE f = oeffne(OF_CREATE | OF_READWRITE);
+    HFILE f = datei_.oeffne(OF_CREATE | OF_READWRITE);
     DATEI_SCHREIBER s(f);
     ASSERT_TRUE(a.speichere(s));
     ASSERT_TRUE(b.speichere(s));
     _lclose(f);
 
-    f = oeffne(OF_READ);
+    f = datei_.oeffne(OF_READ);
     DATEI_LESER l(f);
     GEGNER x(2, 2), y(2, 2);
     EXPECT_TRUE(x.lade(l));
@@ -401,8 +383,8 @@ TEST_F(Gegner, ZweiSaetzeHintereinander) {
 }
 
 TEST_F(Gegner, FehlgeschlagenesSchreibenWirdGemeldet) {
-    schreibe_bytes({});
-    HFILE f = oeffne(OF_READ);  // a handle that cannot write
+    datei_.schreibe_bytes({});
+    HFILE f = datei_.oeffne(OF_READ);  // a handle that cannot write
     EXPECT_EQ(GEGNER(0, 0).speichere(f), 0);
     _lclose(f);
 }

@@ -5,6 +5,8 @@
 #include "app/datei_leser.h"
 #include "platform/system.h"
 
+#include "app/test_datei.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -16,27 +18,7 @@ namespace {
 
 class PunktListeDatei : public ::testing::Test {
 protected:
-    void SetUp() override {
-        pfad_ = (std::filesystem::temp_directory_path() /
-                 ("punkte_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".bin"))
-                    .string();
-    }
-    void TearDown() override { std::filesystem::remove(pfad_); }
-
-    void schreibe_bytes(const std::vector<uint8_t>& b) {
-        std::ofstream f(pfad_, std::ios::binary);
-        f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-    }
-    std::vector<uint8_t> lies_bytes() {
-        std::ifstream f(pfad_, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), {}};
-    }
-    HFILE oeffne(UINT modus) {
-        OFSTRUCT of;
-        return OpenFile(pfad_.c_str(), &of, modus);
-    }
-    std::string pfad_;
+    TEST_DATEI datei_{"punkte"};
 };
 
 TEST(PunktListe, StapelVorne) {
@@ -68,16 +50,16 @@ TEST_F(PunktListeDatei, SchreibenUndLesenBehaeltDieReihenfolge) {
     l.fuege_vorne_ein(5, -6);
     l.fuege_vorne_ein(3, 4);
     l.fuege_vorne_ein(1, 2);
-    HFILE f = oeffne(OF_CREATE | OF_READWRITE);
+    HFILE f = datei_.oeffne(OF_CREATE | OF_READWRITE);
     ASSERT_NE(f, HFILE_ERROR);
     EXPECT_EQ(l.speichere(f), 4);
     _lclose(f);
     const std::vector<uint8_t> erwartet = {3, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0,
                                            5, 0, 0, 0, 0xFA, 0xFF, 0xFF, 0xFF};
-    EXPECT_EQ(lies_bytes(), erwartet);
+    EXPECT_EQ(datei_.lies_bytes(), erwartet);
 
     PUNKT_LISTE neu;
-    f = oeffne(OF_READ);
+    f = datei_.oeffne(OF_READ);
     ASSERT_EQ(neu.lade(f), 1);
     EXPECT_EQ(_llseek(f, 0, FILE_CURRENT), 28) << "the reader stops just behind the list";
     _lclose(f);
@@ -93,14 +75,14 @@ TEST_F(PunktListeDatei, SchreibenUndLesenBehaeltDieReihenfolge) {
 
 TEST_F(PunktListeDatei, LeereUndNegativeAnzahl) {
     PUNKT_LISTE leer;
-    HFILE f = oeffne(OF_CREATE | OF_READWRITE);
+    HFILE f = datei_.oeffne(OF_CREATE | OF_READWRITE);
     leer.speichere(f);
     _lclose(f);
-    EXPECT_EQ(lies_bytes(), (std::vector<uint8_t>{0, 0, 0, 0}));
+    EXPECT_EQ(datei_.lies_bytes(), (std::vector<uint8_t>{0, 0, 0, 0}));
 
     // A count of -1 is an empty list and takes only its four bytes.
-    schreibe_bytes({0xFF, 0xFF, 0xFF, 0xFF, 9, 9});
-    f = oeffne(OF_READ);
+    datei_.schreibe_bytes({0xFF, 0xFF, 0xFF, 0xFF, 9, 9});
+    f = datei_.oeffne(OF_READ);
     PUNKT_LISTE l;
     EXPECT_EQ(l.lade(f), 1);
     EXPECT_EQ(l.anzahl(), 0);
@@ -119,8 +101,8 @@ TEST_F(PunktListeDatei, BeschaedigteAnzahlWirdAbgelehnt) {
         {"count cut off", {1, 0}},
     };
     for (const Fall& fall : faelle) {
-        schreibe_bytes(fall.bytes);
-        HFILE f = oeffne(OF_READ);
+        datei_.schreibe_bytes(fall.bytes);
+        HFILE f = datei_.oeffne(OF_READ);
         PUNKT_LISTE l;
         EXPECT_EQ(l.lade(f), 0) << fall.name;
         EXPECT_EQ(l.anzahl(), 0) << fall.name;

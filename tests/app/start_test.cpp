@@ -133,6 +133,31 @@ TEST_F(StartTest, BautDasSystemInDerReihenfolgeAuf) {
               "Autosave=1\nScrollspeed=1\n");
 }
 
+TEST_F(StartTest, EndeEinesTitelsGibtEinePauseBisZumNaechsten) {
+    int code = -1;
+    ASSERT_TRUE(anwendung_beginnt(app_, &code));
+    ASSERT_NE(sound_system, nullptr);
+    CWnd* haupt = app_.m_pMainWnd;
+    // a screen tune (title below 5) ending changes nothing
+    sound_system->titel = 3;
+    sound_system->titelpause = 7;
+    haupt->SendMessage(MM_MCINOTIFY, 1, 0);
+    EXPECT_EQ(sound_system->titelpause, 7);
+    // a playlist track cut short by a command changes nothing
+    sound_system->titel = 5;
+    haupt->SendMessage(MM_MCINOTIFY, 4, 0);
+    EXPECT_EQ(sound_system->titelpause, 7);
+    // a playlist track that ran out: 15 to 30 seconds in steps of one second
+    for (int i = 0; i < 20; ++i) {
+        haupt->SendMessage(MM_MCINOTIFY, 1, 0);
+        EXPECT_GE(sound_system->titelpause, 15000);
+        EXPECT_LE(sound_system->titelpause, 30000);
+        EXPECT_EQ(sound_system->titelpause % 1000, 0);
+    }
+    haupt->PostMessage(WM_CLOSE, 0, 0);
+    EXPECT_FALSE(anwendung_nachrichten(app_, &code));
+}
+
 TEST_F(StartTest, OptionenAusDerDatei) {
     {
         std::ofstream f(ordner_ / "korvat.ini");

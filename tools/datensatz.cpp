@@ -1,6 +1,7 @@
 // The table of folders and files of the data set, and the loop that writes them.
 #include "datensatz.h"
 
+#include "berge.h"
 #include "kachel.h"
 #include "kartengrafik.h"
 #include "klaenge.h"
@@ -40,6 +41,7 @@ DATEI_LISTE datensatz_dateien() {
     fuege_kartengrafik_hinzu(dateien);
     fuege_objektgrafik_hinzu(dateien);
     fuege_klaenge_hinzu(dateien);
+    fuege_berge_hinzu(dateien);
     return dateien;
 }
 

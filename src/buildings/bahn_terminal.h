@@ -6,5 +6,8 @@
 class BAHN_TERMINAL : public GEBAEUDE {
 public:
     int32_t hole_spuranzahl() override { return spuren; }
+    // One platform more, paid by the owner at half the price of a terminal
+    // and booked as a building purchase; the amount charged.
+    int32_t baue_bahnsteig() override;
     int32_t spuren = 1;
 };

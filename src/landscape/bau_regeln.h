@@ -46,6 +46,12 @@ public:
     void aktualisiere_gleisausgaenge(int32_t x, int32_t y);
     // End of track pieces and exits
 
+    // Platforms
+    // Adds the next platform line to the rail terminal on the clicked cell;
+    // the outcome goes to the panel's baustatus (BAUSTATUS_OK .. _ZU_NAHE).
+    void baue_bahnsteig(int32_t x, int32_t y);
+    // End of platforms
+
 private:
     int32_t pruefe_bahnterminal(int32_t t, int32_t x, int32_t y) const;
 };

@@ -30,6 +30,7 @@ LANDSCHAFT::~LANDSCHAFT() {
     wege_netz = nullptr;
     if (bau_regeln != nullptr) delete bau_regeln;
     bau_regeln = nullptr;
+    gib_berge_frei();
 }
 
 void LANDSCHAFT::loesche_karte() {

@@ -37,6 +37,105 @@ public:
     int32_t blockiert = 0;
     int32_t blockiert_x = 0, blockiert_y = 0;
     int32_t senken = 0;
+
+    // Terrain edits
+    // Raise / lower the corner (x, y) by one step for company firma, moving
+    // the neighbours along so no two neighbouring corners differ by more
+    // than one; refused as a whole when a way or building is in reach.
+    void hebe_land(int32_t x, int32_t y, int32_t firma);
+    void senke_land(int32_t x, int32_t y, int32_t firma);
+    // The panel's dry runs: the price of the edit in units of 1000, -1 when
+    // it would be refused, 0 outside the map (or lowering at height 0).
+    int32_t zaehle_hebeschritte(int32_t x, int32_t y);
+    int32_t zaehle_senkschritte(int32_t x, int32_t y);
+    // The walks marking what would move; the dry-run walks also count.
+    void markiere_hebung(int32_t x, int32_t y);
+    void markiere_senkung(int32_t x, int32_t y);
+    void zaehle_hebung(int32_t x, int32_t y);
+    void zaehle_senkung(int32_t x, int32_t y);
+    // The block check of an edit (marking the blocking cell for the player)
+    // and of a dry run (marking nothing).
+    void pruefe_hebebereich(int32_t x, int32_t y, int32_t firma);
+    void pruefe_zaehlbereich(int32_t x, int32_t y);
+    void loesche_hebemarken(int32_t x, int32_t y);
+    // The walks moving the neighbours once the check passed.
+    void hebe_nachbarn(int32_t x, int32_t y, int32_t firma);
+    void senke_nachbarn(int32_t x, int32_t y, int32_t firma);
+    // The dry runs mark the cells they would change here, not in the redraw
+    // marks, so the panel's read-out never eats a redraw another writer asked
+    // for. Only the 41 x 41 window of a dry run is ever set, and it is left clear.
+    uint8_t zaehlmarken[256 * 256] = {};
+    // End of terrain edits
+
+    // Footprints and trees
+    // Writes the footprint of the selected type (gebaeude_auswahl +
+    // ausrichtung) for building `index` with its corner at (x, y), with its
+    // effects on the cells under it, the ways around it and the towns.
+    void setze_gebaeudefelder(int32_t x, int32_t y, int32_t index, int32_t w, int32_t d);
+    void loesche_gebaeudefelder(int32_t x, int32_t y, int32_t w, int32_t d);
+    // One forest around (x0, y0) whose radius is the distance to (x1, y1).
+    void pflanze_wald(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+    void loesche_baeume();
+    // End of footprints and trees
+
+    // World generator
+    // One stamp of the mountain file: its kind 1..14, its extent along x and
+    // y, and where its heights start in the height block.
+    struct BERG_KOPF {
+        int32_t art;
+        int32_t breite;
+        int32_t tiefe;
+        int32_t versatz;
+    };
+    // What the progress window shows while a world is generated.
+    struct GEN_FORTSCHRITT_STAND {
+        int32_t gesamt = 1;
+        int32_t erreicht = 0;
+        int32_t phase = 0;  // 0 mountains, 1 towns, 2 forests, 3 industries
+        int32_t berge_fertig = 0, staedte_fertig = 0, waelder_fertig = 0, industrie_fertig = 0;
+    };
+    static constexpr int32_t BERGE_MAX = 1000;
+    // Stamp kinds run 1..14; index 0 stays unused.
+    static constexpr int32_t BERG_ARTEN = 15;
+
+    // The whole generation: mountains, ground, towns, forests, industries.
+    // A missing or damaged stamp file leaves the map as the caller wiped it.
+    void erzeuge_welt();
+    void erzeuge_staedte();
+    void pflanze_waelder();
+    void erzeuge_industrien();
+
+    // Reads and checks the stamp file of the season into berge_daten and the
+    // stamp headers; 1 when it was sound, 0 (and nothing kept) otherwise.
+    int32_t lade_berge();
+    // The same check on a file given by name.
+    int32_t lade_berge_datei(const char* pfad);
+    void gib_berge_frei();
+    // Whether the stamp fits at (x, y) in rotation q for step k (share rules
+    // from step 1 on), and writing it there (raising only).
+    int32_t pruefe_bergplatz(const BERG_KOPF& kopf, int32_t x, int32_t y, int32_t q, int32_t schritt) const;
+    void setze_berg(const BERG_KOPF& kopf, int32_t x, int32_t y, int32_t q);
+    // A cell at height 0, or at height 1 falling as the current view shows it.
+    bool ist_tiefes_feld(int32_t x, int32_t y) const;
+    // The buildable-ground and water rules of a town site of class 0..3.
+    int32_t pruefe_stadtplatz(int32_t x, int32_t y, int32_t klasse) const;
+    // Every rule of an industry site of type 10..13 (footprint w x w) before
+    // the building is made; gebaeude_auswahl must hold the type.
+    int32_t pruefe_industrieplatz(int32_t x, int32_t y, int32_t typ, int32_t w) const;
+
+    GEN_FORTSCHRITT_STAND gen_stand;
+    // The progress window's display; null when none is open.
+    void (*gen_anzeige)(const GEN_FORTSCHRITT_STAND& stand) = nullptr;
+    // The stamp headers of the loaded file, sorted by kind, and per kind the
+    // first header and the count.
+    BERG_KOPF berg_koepfe[BERGE_MAX] = {};
+    int32_t berg_anzahl = 0;
+    int32_t berg_erste[BERG_ARTEN] = {};
+    int32_t berg_zahl[BERG_ARTEN] = {};
+    int64_t berge_groesse = 0;
+    // Step 0 has no share rule, but a stamp that fits nowhere must not stop
+    // the generator: it is given up after this many draws.
+    static constexpr int32_t BERG_VERSUCHE_SCHRITT_0 = 10000;
 };
 
 // The three slope groups: flat (0), rising (a corner above the north-west

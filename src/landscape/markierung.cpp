@@ -24,20 +24,7 @@ constexpr bool im_markierbereich(int32_t v) { return v >= 0 && v <= 254; }
 
 bool im_editor() { return spiel_daten->spielmodus == MODUS_EDITOR; }
 
-// Free of occupants: no building or town house. Outside the map a cell is
-// free and carries no bridge.
-bool frei(int32_t x, int32_t y) {
-    const int32_t n = belegungsnummer(karte(), x, y);
-    return n == 0 || n == KEIN_FELD;
-}
-bool ohne_bruecke(int32_t x, int32_t y) { return lies_feld(karte(), x, y, feld_bits::bruecke) != 1; }
-bool frei_ohne_bruecke(int32_t x, int32_t y) { return frei(x, y) && ohne_bruecke(x, y); }
 
-// A portal or ramp needs buildable ground with no way and no occupant.
-bool nutzbar(int32_t x, int32_t y) {
-    const FELD* f = feld_bei(karte(), x, y);
-    return f != nullptr && f->lies(feld_bits::teile_art) != 0 && frei(x, y) && f->lies(feld_bits::wegtyp) == 0;
-}
 
 }  // namespace
 
@@ -174,47 +161,16 @@ void MARKIERUNG::zeige_tunnelvorschau(int32_t x, int32_t y) {
         return;
     }
 
-    // Per start slope: the step, the far portal's shape and its height
-    // offset, and the height at which a steep shape stops the walk.
-    struct TUNNEL_RICHTUNG {
-        int32_t dx, dy;
-        int32_t ausgang_form;
-        int32_t ausgang_hoehe;  // relative to the start's height
-        int32_t steil_hoehe;    // relative to the start's height
-        int32_t rand;           // the map edge the walk stops at, on its axis
-    };
-    constexpr TUNNEL_RICHTUNG richtungen[4] = {
-        {0, -1, 3, -1, 0, 0},
-        {1, 0, 4, 1, 1, 255},
-        {0, 1, 1, 1, 1, 255},
-        {-1, 0, 2, -1, 0, 0},
-    };
-    const TUNNEL_RICHTUNG& r = richtungen[s - 1];
-
-    bool gefunden = false;
-    int32_t k = 0;
-    if (nutzbar(x, y)) {
-        const int32_t h0 = lies_feld(karte(), x, y, feld_bits::hoehe);
-        for (k = 1;; ++k) {
-            const int32_t cx = x + k * r.dx, cy = y + k * r.dy;
-            const FELD* f = feld_bei(karte(), cx, cy);
-            if (f == nullptr) break;
-            const int32_t h = static_cast<int32_t>(f->lies(feld_bits::hoehe));
-            const int32_t t = static_cast<int32_t>(f->lies(feld_bits::teile_diff));
-            if (t == r.ausgang_form && h == h0 + r.ausgang_hoehe) {
-                gefunden = nutzbar(cx, cy);
-                break;
-            }
-            if (h < h0) break;
-            if (h == h0 + r.steil_hoehe && t > 8 && t != 14) break;
-            if (f->lies(feld_bits::tunnel)) break;
-            if ((r.dx != 0 ? cx : cy) == r.rand) break;
-        }
-    }
+    // The walk is the builder's own, so the preview shows exactly the tunnel
+    // (and the price) a click would build.
+    constexpr int32_t schritt[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+    const int32_t dx = schritt[s - 1][0], dy = schritt[s - 1][1];
+    const int32_t k = wege_netz != nullptr ? wege_netz->pruefe_tunnel(x, y, nullptr, nullptr) : 0;
+    const bool gefunden = k > 0;
 
     if (gefunden) {
-        if (r.dx != 0) markiere_reihe_x(x, x + k * r.dx, y, 1);
-        else markiere_reihe_y(y, y + k * r.dy, x, 1);
+        if (dx != 0) markiere_reihe_x(x, x + k * dx, y, 1);
+        else markiere_reihe_y(y, y + k * dy, x, 1);
         kosten = static_cast<int32_t>(tunnelpreis(wege_netz->gewaehlter_wegtyp, k + 1, im_editor()));
     } else {
         if (auf_karte(x, y)) markiere(x, y, 1);
@@ -225,14 +181,11 @@ void MARKIERUNG::zeige_tunnelvorschau(int32_t x, int32_t y) {
 void MARKIERUNG::zeige_brueckenvorschau(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     kosten = 0;
     int32_t laenge = 0;
-    int32_t dx = 0, dy = 0;
-    if (x1 == x2 && y1 != y2) {
+    const bool senkrecht = x1 == x2 && y1 != y2;
+    if (senkrecht)
         laenge = std::abs(y2 - y1) + 1;
-        dy = y2 > y1 ? 1 : -1;
-    } else if (y1 == y2 && x1 != x2) {
+    else if (y1 == y2 && x1 != x2)
         laenge = std::abs(x2 - x1) + 1;
-        dx = x2 > x1 ? 1 : -1;
-    }
 
     if (laenge == 0) {
         if (auf_karte(x1, y1)) markiere(x1, y1, 1);
@@ -242,36 +195,12 @@ void MARKIERUNG::zeige_brueckenvorschau(int32_t x1, int32_t y1, int32_t x2, int3
     // The builder refuses runs longer than ten cells, so they show no price.
     if (laenge > 10) return;
 
-    // Ramp shapes at the start and the end: the slope must fall away from
-    // the span on both sides.
-    const int32_t rampe_s = dy < 0 ? 3 : dy > 0 ? 1 : dx < 0 ? 2 : 4;
-    const int32_t rampe_e = dy < 0 ? 1 : dy > 0 ? 3 : dx < 0 ? 4 : 2;
-    const int32_t qx = dy != 0 ? 1 : 0, qy = dx != 0 ? 1 : 0;  // one step across the run
-
-    const auto umgebung_frei = [&](int32_t ex, int32_t ey, int32_t hx, int32_t hy) {
-        return frei_ohne_bruecke(hx, hy) && frei_ohne_bruecke(hx + qx, hy + qy) && frei_ohne_bruecke(hx - qx, hy - qy) &&
-               frei_ohne_bruecke(ex + qx, ey + qy) && frei_ohne_bruecke(ex - qx, ey - qy);
-    };
-    const auto rampe_passt = [&](int32_t ex, int32_t ey, int32_t form) {
-        const FELD* f = feld_bei(karte(), ex, ey);
-        if (f == nullptr || f->lies(feld_bits::wegtyp) != 0 || !frei(ex, ey)) return false;
-        const int32_t t = static_cast<int32_t>(f->lies(feld_bits::teile_diff));
-        return t == form || (t == 0 && f->lies(feld_bits::teile_art) >= 1);
-    };
-
-    bool baubar = umgebung_frei(x1, y1, x1 - dx, y1 - dy) && umgebung_frei(x2, y2, x2 + dx, y2 + dy) &&
-                  rampe_passt(x1, y1, rampe_s) && rampe_passt(x2, y2, rampe_e);
-    const uint32_t quer = dy != 0 ? 2 : 1;  // the straight a bridge may cross at a right angle
-    for (int32_t i = 1; baubar && i < laenge - 1; ++i) {
-        const int32_t cx = x1 + i * dx, cy = y1 + i * dy;
-        const FELD* f = feld_bei(karte(), cx, cy);
-        baubar = f != nullptr && frei_ohne_bruecke(cx + qx, cy + qy) && frei_ohne_bruecke(cx - qx, cy - qy) &&
-                 f->lies(feld_bits::teile_diff) == 0 &&
-                 (f->lies(feld_bits::wegteil) == 0 || f->lies(feld_bits::wegteil) == quer);
-    }
+    // The site checks are the builder's own, so the preview marks exactly
+    // the bridges a release would build.
+    const bool baubar = wege_netz != nullptr && wege_netz->pruefe_bruecke(x1, y1, x2, y2) == laenge;
     if (!baubar) return;
 
-    if (dy != 0) markiere_reihe_y(y1, y2, x1, 1);
+    if (senkrecht) markiere_reihe_y(y1, y2, x1, 1);
     else markiere_reihe_x(x1, x2, y1, 1);
     kosten = static_cast<int32_t>(brueckenpreis(wege_netz->gewaehlter_wegtyp, laenge, im_editor()));
 }

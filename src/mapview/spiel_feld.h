@@ -1,7 +1,8 @@
-// The map view window. Until the map view is built this is a stand-in: it
-// holds the fields the rest of the game reads and writes, and its
-// operations do the least that keeps their callers' state consistent.
+// The map view window: the isometric picture of the landscape right of the
+// control panel, its view geometry and scroll ranges, the redraw protocol
+// that composes the layer buffers, and the objects it owns for a game.
 #pragma once
+#include "mapview/zeichen_puffer.h"
 #include "platform/fenster.h"
 
 #include <cstdint>
@@ -18,69 +19,304 @@ constexpr int32_t WERKZEUG_BAHNSTEIG = 28;
 constexpr int32_t WERKZEUG_ZOOM = 85;
 constexpr int32_t WERKZEUG_ZEIGER = 99;
 
+// Window messages the map view answers beyond the platform's own handlers.
+constexpr UINT WM_HSCROLL_KARTE = 0x0114;  // WM_HSCROLL
+constexpr UINT WM_VSCROLL_KARTE = 0x0115;  // WM_VSCROLL
+constexpr UINT WM_PALETTECHANGED_KARTE = 0x0311;  // WM_PALETTECHANGED
+
+// Cursor resources of the tools.
+constexpr int MAUSZEIGER_HEBEN_SENKEN = 198;
+constexpr int MAUSZEIGER_ZOOM = 200;
+constexpr int MAUSZEIGER_INFO = 201;
+constexpr int MAUSZEIGER_ABREISSEN = 204;
+constexpr int MAUSZEIGER_GEBAEUDE = 209;
+constexpr int MAUSZEIGER_WEG = 210;
+constexpr int MAUSZEIGER_ZEIGER = 211;
+
+// One row of the screen-size table: where the view sits and how far it reaches.
+struct BILDSCHIRM_MASSE {
+    int32_t bildschirm_hoehe;
+    int32_t fenster_x, fenster_y, fenster_breite, fenster_hoehe;
+    int32_t puffer_breite, puffer_hoehe;
+    int32_t ausdehnung_x, ausdehnung_y;
+    int32_t mitte_versatz;
+    double bereich_u, bereich_v;
+};
+
+constexpr BILDSCHIRM_MASSE BILDSCHIRM_TABELLE[3] = {
+    // screen height, window (x, y, width, height), layer buffers, extents, anchor offset, ranges
+    {768, 162, 0, 862, 768, 860, 766, 21, 5, 23, 123.0, 220.0},
+    {600, 162, 0, 638, 600, 636, 598, 16, 4, 21, 123.0, 224.0},
+    {480, 162, 0, 478, 480, 476, 478, 14, 4, 18, 123.0, 229.0},
+};
+
+// The row for a screen height; 768 for any height the table lacks.
+const BILDSCHIRM_MASSE& bildschirm_masse(int32_t bildschirm_hoehe);
+
+// One scroll axis: a position held between two bounds stored in either order.
+struct SCROLL_ACHSE {
+    double position;
+    double grenze_1;
+    double grenze_2;
+};
+
+// A mark drawn over the map: outline, orientation arrow, corner square or
+// thick red outline, in walk order.
+struct EINBLENDUNG {
+    int32_t x, y;
+    int32_t wert;
+    int32_t form;
+    int32_t art;
+    EINBLENDUNG* naechster;
+};
+
+// A kind of animated cell: frame size, where the frames go and how fast they run.
+struct ANIMATIONS_ART {
+    uint8_t bild_breite;
+    uint8_t bild_hoehe;
+    uint8_t im_gelaende;
+    int8_t versatz_x;
+    int8_t versatz_y;
+    uint8_t takte;
+    uint8_t bildzahl;
+};
+
+// One animated cell, a node of the list `animationen`, newest first.
+struct ANIMATION {
+    uint8_t x, y;
+    uint8_t bild;
+    uint8_t altes_bild;
+    uint8_t zaehler;
+    uint8_t art;
+    ANIMATION* naechster;
+};
+
+struct POINT_PAAR {
+    int32_t x, y;
+};
+
+// Start of the walk over the visible cells: the cell before the first row,
+// the row and cell steps, the row counts of the phases, the left edge of
+// row 0 and the zoom's left shift.
+struct LAUF_START {
+    int32_t x0, y0;
+    int32_t ax, ay, bx, by, cx, cy;
+    int32_t reihen, p1, p2;  // already multiplied by the zoom
+    int32_t b0;
+    int32_t a;
+    int32_t s;
+};
+
+// Rows per zoom step, end of phase 1, start of phase 3 and the left edge of
+// row 0 for a screen width and zoom.
+struct LAUF_MASSE {
+    int32_t reihen, p1, p2, b0;
+};
+LAUF_MASSE lauf_masse(int32_t bildschirm_breite, int32_t zoom);
+
+class DEBUG_FENSTER;
+class SCROLL_ZONE;
+
+// Outline pools: three colours of 5,000 points, five points an outline.
+constexpr int32_t EINBLENDUNGS_PUNKTE = 5000;
+constexpr int32_t EINBLENDUNGS_UMRISSE = 1000;
+
 class SPIEL_FELD : public CWnd {
 public:
-    SPIEL_FELD() = default;
+    // Makes the town manager and the building table of a game (each only when
+    // none exists yet); no window and no layer work until `erzeuge`.
+    SPIEL_FELD();
+    ~SPIEL_FELD() override;
     const char* klassen_name() const override { return "SPIEL_FELD"; }
 
-    // Redraws the dirty layers; here it only clears the redraw marks and
-    // both dirty flags, as the real update does when it is done.
+    // Creates the window beside the panel for the screen size, with the panel
+    // and the edge zones, and sets the start geometry. Only the parent counts.
+    void erzeuge(DWORD stil, const RECT& r, CWnd* eltern);
+    // The same without a window: geometry and cleared layers for a view that
+    // draws into the buffers only (tests and headless checks).
+    void erzeuge_ohne_fenster();
+    // 1 once `erzeuge` or `erzeuge_ohne_fenster` has set the geometry.
+    int32_t ist_erzeugt() const { return erzeugt_; }
+
+    // The custom-message slot of this program's windows; nothing is routed here.
+    virtual LRESULT on_nachricht(WPARAM w, LPARAM l);
+    void melde_fenster_auf() {}
+    void melde_fenster_zu() {}
+
+    // View geometry ----------------------------------------------------------
+    // Zoom shift: 0, 1, 2, 4 for zoom 1, 2, 4, 16.
+    int32_t zoom_schritt() const;
+    // The cell drawn near the middle of the window.
+    void hole_anker(int32_t& x, int32_t& y) const;
+    // The origin that puts cell (x, y) at the anchor.
+    void setze_ursprung_auf(int32_t x, int32_t y);
+    // Top-left corner of the cell's tile in the window; 1 when the cell is one
+    // the walk visits (inside 0..253 and in the rows of the view).
+    int32_t zelle_nach_bild(int32_t x, int32_t y, int32_t& px, int32_t& py) const;
+    // The cell whose ground diamond holds the window point, taking each cell's
+    // height into account; 1 when it is a map cell the view can show.
+    int32_t bild_nach_zelle(int32_t bx, int32_t by, int32_t& x, int32_t& y) const;
+    // The height that lifts the tile of (x, y) in the current rotation.
+    int32_t kachel_hoehe(int32_t x, int32_t y) const;
+
+    // Visits the view's cells back to front, as every layer draws them:
+    // besuche(x, y, px, py) with the tile's top-left corner, heights included.
+    template <typename F>
+    void laufe_sichtbare_felder(F&& besuche) const;
+    // Where the walk starts, for the current rotation, screen and zoom.
+    LAUF_START lauf_start() const;
+
+    void setze_bereich_waagrecht(double a, double b);
+    void setze_bereich_senkrecht(double a, double b);
+    void setze_position_waagrecht(double p);
+    void setze_position_senkrecht(double p);
+    double hole_position_waagrecht() const { return achse_waagrecht.position; }
+    double hole_position_senkrecht() const { return achse_senkrecht.position; }
+    // Bounds for rotation, screen and zoom; clamps the origin into them.
+    void setze_scrollbereiche();
+    void schalte_uebersicht_ein();
+
+    // Redraw protocol --------------------------------------------------------
+    // The one redraw entry point: redraws what is marked, composes the
+    // layers and copies the picture to the window.
     void aktualisiere_ansicht();
-    void setze_scrollbereiche() {}
+    // Copies the rectangle (grown by a pixel) of the composite to the window.
+    void erneuere_rechteck(RECT& r);
+    void setze_karte_zurueck();
+    void verberge_markierung();
+    void melde_neuaufbau() {}
     void schalte_gitternetz();
     void schalte_baeume();
     void schalte_stadtgebaeude();
     void schalte_stadtname();
     void schalte_gebaeudenamen();
     void schalte_produktion();
-    void zeichne_bewegte_objekte(int32_t modus) {
-        (void)modus;
-        ++bewegte_zeichnungen;
-    }
-    void aktualisiere_animationen() { ++animationsschritte; }
-    void erzeuge_animation(int32_t x, int32_t y, int32_t art) {
-        (void)x;
-        (void)y;
-        (void)art;
-        ++animationen_anzahl;
-    }
-    void loesche_animationen() { animationen_anzahl = 0; }
-    // 1 while the view holds animated cells.
-    int32_t hat_animationen() const { return animationen_anzahl > 0 ? 1 : 0; }
-    // Stereo balance of a sound at the cell: the centre until the view exists.
+    // The palette ritual around drawing into the window's DC, and its end.
+    void waehle_palette(HDC fenster_dc);
+    void stelle_palette_zurueck(HDC fenster_dc);
+
+    // Files a job into the draw queue (top before right).
+    int32_t reihe_ein(int32_t links, int32_t oben, int32_t rechts, int32_t unten, int32_t wert_1, int32_t wert_2,
+                      int32_t wert_3, int32_t wert_4, int32_t wert_5, int32_t wert_6, int32_t bild_nr, int32_t klasse,
+                      uint8_t kennung, int32_t ebene);
+
+    // The cursor for the tool in use, stored in `mauszeiger` and set.
+    HCURSOR waehle_mauszeiger();
+    // Registers the program's map cursors once (the tools' pictures).
+    static void registriere_mauszeiger_bilder();
+
+    // Moving layer: vehicles and animated cells over the composite.
+    void zeichne_bewegte_objekte(int32_t modus);
+    // Stereo balance of a sound at the cell: the centre until the moving layer exists.
     int32_t berechne_balance(int32_t x, int32_t y) const {
         (void)x;
         (void)y;
         return 0;
     }
-    void verberge_markierung() { markierung_sichtbar = 0; }
-    void loesche_einblendungen() {}
-    void melde_fenster_auf() {}
-    void melde_fenster_zu() {}
 
+    // Layers ------------------------------------------------------------------
+    // Terrain, object, label, overlay and animation layers (their own files).
+    void zeichne_gelaende();
+    void zeichne_gelaendefeld(int32_t x, int32_t y, int32_t px, int32_t py);
+    void zeichne_objekte();
+    void zeichne_objektfeld(int32_t x, int32_t y, int32_t px, int32_t py);
+    void zeichne_gebaeudefeld(int32_t x, int32_t y, int32_t px, int32_t py);
+    void reihe_beschriftung_ein(int32_t x, int32_t y, int32_t px, int32_t py);
+    void zeichne_stadtnamen();
+    void zeichne_beschriftungen();
+    void erzeuge_einblendungen();
+    void neue_einblendung(int32_t x, int32_t y, int32_t wert, int32_t form, int32_t art);
+    void zeichne_einblendungen();
+    void loesche_einblendungen();
+    void aktualisiere_animationen();
+    int32_t erzeuge_animation(int32_t x, int32_t y, int32_t art);
+    void loesche_animation(int32_t x, int32_t y);
+    void loesche_animationen();
+    int32_t hat_animationen() const;
+    void starte_zufallsanimationen();
+    void zeichne_animationen_ins_gelaende();
+    // Fields of the layers (kept here by the layer files).
+    int32_t baum_zeile = 0;  // source row of the tree sheet in the last object pass
+    // Overlay nodes come from this pool, sized once; marks beyond it are left out.
+    static constexpr int32_t EINBLENDUNGS_KNOTEN = 4096;
+    EINBLENDUNG einblendungs_vorrat[EINBLENDUNGS_KNOTEN];
+    int32_t einblendungs_anzahl = 0;
+    // End of layers -------------------------------------------------------------
+
+    // Fields, in the order of the game's record -------------------------------
+    EINBLENDUNG* einblendungen = nullptr;
+    HCURSOR mauszeiger = nullptr;
+    int32_t animations_takt = 0;
+    int32_t klick_y = 0, klick_x = 0;
+    ANIMATION* animationen = nullptr;
+    ANIMATIONS_ART animations_arten[12];
+    int16_t bruecken_spalten[4][12];
+    SCROLL_ACHSE achse_waagrecht{0.0, 0.0, 0.0};
+    SCROLL_ACHSE achse_senkrecht{-12.0, -12.0, 0.0};
     int32_t markierung_sichtbar = 1;
+    POINT_PAAR einblendungs_punkte[3][EINBLENDUNGS_PUNKTE];
+    int32_t punkt_zahlen[EINBLENDUNGS_UMRISSE];
+    int32_t eckhoehen[15][3];
     int32_t brueckenmodus = 0;
     int32_t bahnsteigmodus = 0;
-    int32_t tunnelmodus = 0;
     int32_t bild_bereit = 0;
-    int32_t neuaufbau = 0;  // rebuild flag: cleared after blacking out the layers
+    ZEICHEN_PUFFER zeichen_puffer;
+    int32_t tunnelmodus = 0;
+    double bereich_v = 0.0, bereich_u = 0.0;
     int32_t ausdehnung_x = 0, ausdehnung_y = 0;
+    DEBUG_FENSTER* debug_fenster = nullptr;
     int32_t ziehstart_x = -1, ziehstart_y = -1;
     int32_t feld_x = -1, feld_y = -1;
     int32_t altes_feld_x = -1, altes_feld_y = -1;
-    int32_t klick_x = 0, klick_y = 0;
     int32_t zoom = 1;
     int32_t werkzeug = WERKZEUG_ZEIGER;
     int32_t mitte_versatz = 0;
     double ursprung_u = 0.0;
     double ursprung_v = -12.0;
-    HCURSOR mauszeiger = nullptr;
+    SCROLL_ZONE* rand_oben = nullptr;
+    SCROLL_ZONE* rand_unten = nullptr;
+    SCROLL_ZONE* rand_links = nullptr;
+    SCROLL_ZONE* rand_rechts = nullptr;
+    SCROLL_ZONE* ecke_oben_rechts = nullptr;
+    SCROLL_ZONE* ecke_unten_rechts = nullptr;
+    SCROLL_ZONE* ecke_oben_links = nullptr;
+    SCROLL_ZONE* ecke_unten_links = nullptr;
+    int32_t streifen_links = 0, streifen_rechts = 0, streifen_oben = 0, streifen_unten = 0;
+    int32_t clip_links = 0, clip_rechts = 0, clip_oben = 0, clip_unten = 0;
 
-    // What the stand-in was asked to do, so the frame's calls can be seen.
+    int32_t neuaufbau = 0;  // rebuild flag of the rotation commands
+
+    // What the frame asked of the view, so tests can see its calls.
     int32_t animationen_anzahl = 0;
     int32_t ansicht_aktualisierungen = 0;
     int32_t bewegte_zeichnungen = 0;
     int32_t animationsschritte = 0;
+
+protected:
+    int OnCreate(CREATESTRUCT* cs) override;
+    void OnPaint() override;
+    LRESULT WindowProc(UINT nachricht, WPARAM w, LPARAM l) override;
+    virtual void OnPaletteChanged(CWnd* ausloeser);
+    virtual BOOL OnSetCursor();
+    virtual void OnHScroll(UINT code, UINT schritte) {
+        (void)code;
+        (void)schritte;
+    }
+    virtual void OnVScroll(UINT code, UINT schritte) {
+        (void)code;
+        (void)schritte;
+    }
+
+private:
+    void setze_startgeometrie();
+    void kopiere_ins_fenster(HDC dc, int32_t x, int32_t y, int32_t w, int32_t h);
+    int32_t erzeugt_ = 0;
+    // What the constructor made, so that only that is deleted again.
+    bool eigene_stadt_verwaltung_ = false;
+    bool eigene_gebaeude_tabelle_ = false;
+    bool eigener_dialog_ = false;
 };
 
 extern SPIEL_FELD* spiel_feld;
+
+#include "mapview/spiel_feld_lauf.h"

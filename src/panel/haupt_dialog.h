@@ -65,6 +65,14 @@ public:
     virtual void zeichne_bilanz() {}
 };
 
+// Construction status: why the last platform addition built nothing.
+constexpr int32_t BAUSTATUS_OK = 0;
+constexpr int32_t BAUSTATUS_MAX_SPUREN = 1;
+constexpr int32_t BAUSTATUS_GEBAEUDE_IM_WEG = 2;
+constexpr int32_t BAUSTATUS_WEG_IM_WEG = 3;
+constexpr int32_t BAUSTATUS_GELAENDE_UNGEEIGNET = 4;
+constexpr int32_t BAUSTATUS_ZU_NAHE = 5;
+
 class HAUPTDIALOG : public CWnd {
 public:
     ~HAUPTDIALOG() override;
@@ -75,6 +83,8 @@ public:
     virtual void zeichne_kontostand() {}
     // Writes the running game to the autosave slot.
     virtual void speichere_autosave() {}
+    // Redraws the info area with the reason held in baustatus.
+    virtual void zeichne_baufehler() {}
 
     int32_t aktiver_knopf = 0;
     int32_t vollbild_aktiv = 0;

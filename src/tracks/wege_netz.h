@@ -3,9 +3,15 @@
 // cells, the terminal query and the way kind chosen for building.
 #pragma once
 #include "landscape/feld.h"
+#include "platform/typen.h"
+#include "tracks/netz_knoten.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+class DATEI_LESER;
+class DATEI_SCHREIBER;
 
 // Way kinds, as stored in a cell's `wegtyp`.
 constexpr int32_t WEGTYP_STADTSTRASSE = 1;
@@ -73,19 +79,50 @@ public:
     void setze_wegtyp(int32_t n);
     void setze_schienentyp(int32_t n);
 
-    // Removes the way on a cell: clears its way fields and marks it for
-    // redrawing. The graph comes with the network's own work.
+    // Removes the way on a cell: takes it out of the graph, clears its way
+    // fields and charges company `firma` the demolition price.
     void reisse_ab_wegteil(int32_t x, int32_t y, int32_t firma);
     // Lays the four track cells of a rail terminal's platform line that
     // holds the cell (x, y), charging company `firma` for new cells.
     void baue_bahnsteiggleis(int32_t x, int32_t y, int32_t firma);
-    // Brings the graph up to date from a way cell; nothing until the
-    // graph exists.
+    // Traces the road and the rail edge leaving the cell in direction
+    // `richtung` and links the nodes at both ends, making them as needed.
     void verfolge_kante(int32_t x, int32_t y, int32_t richtung);
 
     WEGPUNKT* wegliste = nullptr;
     int32_t neu_verbinden = 0;
     uint8_t gewaehlter_wegtyp = WEGTYP_BUNDESSTRASSE;
+
+    // Building and demolition
+    // Lay the selected road or rail kind along `wegliste`, the route the
+    // last preview found from the drag start (x1, y1); the list is empty
+    // afterwards. A route with vehicles on it is dropped unlaid.
+    void baue_strasse(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    void baue_schiene(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    // One straight segment of a route, along x (a row) or y (a column); a
+    // refused segment lays nothing.
+    void baue_strassenschritt_x(int32_t x_von, int32_t x_bis, int32_t y);
+    void baue_strassenschritt_y(int32_t y_von, int32_t y_bis, int32_t x);
+    void baue_schienenschritt_x(int32_t x_von, int32_t x_bis, int32_t y, int32_t firma);
+    void baue_schienenschritt_y(int32_t y_von, int32_t y_bis, int32_t x, int32_t firma);
+    // A straight bridge of 2..10 cells between the two cells; 1 when built.
+    int32_t baue_bruecke(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t besitzer);
+    // The cells of the bridge a drag from (x1, y1) to (x2, y2) would build,
+    // ramps included, or 0 when none can be built there; the preview asks
+    // the same question.
+    int32_t pruefe_bruecke(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const;
+    // A straight tunnel uphill from the clicked slope to the far portal.
+    void baue_tunnel(int32_t x, int32_t y);
+    // The tunnel a click on (x, y) would build: its steps to the far portal
+    // (which goes to *ende_x, *ende_y), or 0 when none can be built there.
+    // The preview asks the same question, so it shows what the builder builds.
+    int32_t pruefe_tunnel(int32_t x, int32_t y, int32_t* ende_x, int32_t* ende_y) const;
+    // Remove the track of a whole platform row, a tunnel from one of its
+    // portals, a bridge from one of its ends (not while a vehicle is on it).
+    void reisse_ab_bahnsteiggleis(int32_t x, int32_t y, int32_t firma);
+    void reisse_ab_tunnel(int32_t x, int32_t y);
+    void reisse_ab_bruecke(int32_t x, int32_t y);
+    // End of building and demolition
 
 private:
     int32_t suche_weg(int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool schiene);
@@ -98,6 +135,97 @@ private:
     std::vector<uint16_t> schlange;
     // The box of the search under way: cells xlo <= x < xhi, ylo <= y < yhi.
     int32_t box_xlo = 0, box_xhi = 0, box_ylo = 0, box_yhi = 0;
+
+    // Graph, routes and file block
+public:
+    // The nodes by id; slot 0 is never used, a null slot is a free id.
+    std::unique_ptr<NETZ_KNOTEN> knotentabelle[KNOTEN_TABELLE];
+    // Result of the last shortest-route search by node id; slot 0 unused.
+    ROUTEN_EINTRAG routentabelle[KNOTEN_TABELLE] = {};
+    // Why the last `lade` refused its block; null after a good load.
+    const char* ladefehler = nullptr;
+
+    // The node with this id, or null (also for ids outside 1..4095).
+    NETZ_KNOTEN* hole_knoten(int32_t id) const;
+    // Number of nodes in the table.
+    int32_t knotenzahl() const;
+    // Takes the lowest free id for a node on cell (x, y) and marks the cell.
+    // Returns the id, or 0 when all 4,095 ids are taken (the cell is left
+    // alone and callers skip the link).
+    int32_t erzeuge_knoten(int32_t x, int32_t y);
+    // Links port a of node i with port b of node j, both sides alike.
+    void verbinde_knoten(int32_t i, int32_t a, int32_t j, int32_t b, int32_t laenge, int32_t belegt);
+    // Frees node id and empties every port of any node that names it.
+    void loesche_knoten(int32_t id);
+    // Frees every node.
+    void loesche_alle_knoten();
+    // Empties one port of node id.
+    void loese_anschluss(int32_t id, int32_t anschluss);
+    // Occupies / frees the port in direction d (1, 2, 4, 8) and its far end.
+    void belege_anschluss(int32_t id, int32_t d);
+    void gib_frei_anschluss(int32_t id, int32_t d);
+
+    // Edge walks from a way cell in direction d: re-trace the edges of the
+    // node at the far end (1 when one was reached), or empty its port of
+    // this edge (1 when a port was emptied).
+    int32_t aktualisiere_naechsten_knoten(int32_t x, int32_t y, int32_t d);
+    int32_t trenne_kante(int32_t x, int32_t y, int32_t d);
+
+    // Shortest routes from one node to all others into `routentabelle`;
+    // the second keeps the avoided node out.
+    void suche_kuerzeste_wege(int32_t start);
+    void suche_kuerzeste_wege_ohne(int32_t start, int32_t vermieden);
+    void berechne_entfernungen(int32_t start);
+    void berechne_entfernungen_ohne(int32_t start, int32_t vermieden);
+    // The waiting list: ascending keys, equal keys in the order listed.
+    void fuege_sortiert_ein(int32_t id, int32_t schluessel);
+    int32_t entnimm_kleinsten();
+    int32_t verringere_schluessel(int32_t id, int32_t schluessel);
+    int32_t warteliste_laenge() const { return warte_anzahl; }
+
+    // Way cell queries (vehicle kinds 1..3 road, 4..6 the rail kind).
+    int32_t hole_ausfahrten(int32_t x, int32_t y, int32_t art) const;
+    int32_t hole_gespeicherte_ausfahrten(int32_t x, int32_t y, int32_t art, int32_t unbenutzt) const;
+    int32_t hole_fahrspur(int32_t x, int32_t y, int32_t kurs) const;
+    int32_t pruefe_tunnelspur_belegt(int32_t x, int32_t y, int32_t spur) const;
+
+    // The network block of the level file: 1 written / read, 0 failed. A
+    // refused block leaves the nodes as they were and names the fault in
+    // `ladefehler`.
+    int32_t speichere(HFILE datei);
+    int32_t speichere(DATEI_SCHREIBER& schreiber);
+    int32_t lade(HFILE datei);
+    int32_t lade(DATEI_LESER& leser);
+
+private:
+    // Where an edge walk ended.
+    struct KANTEN_ENDE {
+        int32_t x, y;
+        int32_t eingang;  // port by which the end cell was entered
+        int32_t laenge;
+        int32_t belegt;   // 1 when a wagon stood on a counted rail cell
+    };
+    // Walks one edge; 1 with the end in `e`, 0 when the first step does not
+    // connect, the walk left the map or ran too long.
+    int32_t laufe_kante(int32_t x, int32_t y, int32_t d, bool schiene, int32_t art, KANTEN_ENDE& e);
+    int32_t verfolge_teil(int32_t x, int32_t y, int32_t d, bool schiene);
+    void belege_zug_auf_feld(int32_t id, int32_t x, int32_t y);
+    void warte_hoch(int32_t stelle);
+    void warte_runter(int32_t stelle);
+
+    // The waiting list as a binary heap ordered by (key, listing number):
+    // the same order as a sorted list that puts a new or moved entry behind
+    // its equals, without allocating per entry. Both are packed into one
+    // number so that a comparison touches only the heap.
+    struct WARTE_EINTRAG {
+        uint64_t ordnung;  // key (sign flipped) in the high half, listing number in the low
+        int32_t knoten;
+    };
+    WARTE_EINTRAG warte[KNOTEN_TABELLE] = {};
+    int32_t warte_stelle[KNOTEN_TABELLE] = {};  // heap place + 1; 0 = not listed
+    int32_t warte_anzahl = 0;
+    uint32_t warte_zaehler = 0;
+    // End of graph, routes and file block
 };
 
 extern WEGE_NETZ* wege_netz;

@@ -42,6 +42,21 @@ int64_t tunnelpreis(int32_t wegtyp, int32_t felder, bool editor) {
     return int64_t(felder) * tunnelpreis_je_feld(wegtyp);
 }
 
+int32_t bahnsteigpreis_je_feld(int32_t wegtyp) {
+    return wegtyp >= 4 ? wegpreis_je_feld(wegtyp) : 0;
+}
+
+int32_t abrisspreis_wegfeld(int32_t wegtyp, bool editor) {
+    // Clearing a road costs more than laying it: the surface has to go.
+    if (wegtyp == 1 || wegtyp == 2) return editor ? 0 : 440;
+    return wegpreis_je_feld(wegtyp);
+}
+
+int32_t abrisspreis_bauwerk_je_feld(int32_t wegtyp, bool editor) {
+    if (editor && wegtyp == 2) return 0;
+    return wegpreis_je_feld(wegtyp);
+}
+
 int32_t verlegepreis(const FELD& feld, int32_t wegtyp) {
     const uint32_t typ = feld.lies(feld_bits::wegtyp);
     const uint32_t teil = feld.lies(feld_bits::wegteil);

@@ -22,6 +22,17 @@ int32_t tunnelpreis_je_feld(int32_t wegtyp);
 int64_t brueckenpreis(int32_t wegtyp, int32_t felder, bool editor);
 int64_t tunnelpreis(int32_t wegtyp, int32_t felder, bool editor);
 
+// A platform cell that had no track costs the rail price of the row's
+// kind (4..6); roads on a platform cost nothing.
+int32_t bahnsteigpreis_je_feld(int32_t wegtyp);
+
+// What removing a plain way cell costs: 440 for town streets and dirt
+// roads (nothing in the editor), the per-cell price for the others.
+int32_t abrisspreis_wegfeld(int32_t wegtyp, bool editor);
+// What removing one cell of a bridge or tunnel costs: the per-cell price,
+// dirt road free in the editor.
+int32_t abrisspreis_bauwerk_je_feld(int32_t wegtyp, bool editor);
+
 struct FELD;
 
 // What laying way kind `wegtyp` over the cell charges: a cell that already

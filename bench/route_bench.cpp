@@ -1,0 +1,74 @@
+// Shortest routes over a full graph of 4,095 nodes (a 63 x 65 grid with
+// edges of uneven length): the game's search beside the plain sorted-list
+// search it must agree with, in the same run.
+#include "../tests/tracks/referenz_routen.h"
+#include "tracks/wege_netz.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr int32_t SPALTEN = 63;
+constexpr int32_t ZEILEN = 65;
+static_assert(SPALTEN * ZEILEN == KNOTEN_MAX, "the grid fills the node table");
+
+std::unique_ptr<WEGE_NETZ> baue_gitter(int32_t laengen) {
+    auto netz = std::make_unique<WEGE_NETZ>();
+    for (int32_t id = 1; id <= KNOTEN_MAX; ++id) netz->knotentabelle[id] = std::make_unique<NETZ_KNOTEN>();
+    uint32_t zufall = 12345;
+    const auto laenge = [&]() {
+        zufall = zufall * 1103515245u + 12345u;
+        return 1 + static_cast<int32_t>((zufall >> 16) % static_cast<uint32_t>(laengen));
+    };
+    for (int32_t r = 0; r < ZEILEN; ++r) {
+        for (int32_t s = 0; s < SPALTEN; ++s) {
+            const int32_t id = r * SPALTEN + s + 1;
+            if (s + 1 < SPALTEN) netz->verbinde_knoten(id, 1, id + 1, 3, laenge(), 0);
+            if (r + 1 < ZEILEN) netz->verbinde_knoten(id, 2, id + SPALTEN, 0, laenge(), 0);
+        }
+    }
+    return netz;
+}
+
+// The two searches must agree on every node before either is timed.
+void pruefe_gleich(WEGE_NETZ& netz, REFERENZ_ROUTEN& ref, int32_t start) {
+    netz.suche_kuerzeste_wege(start);
+    ref.suche(start, 0);
+    for (int32_t id = 1; id <= KNOTEN_MAX; ++id) {
+        const ROUTEN_EINTRAG& a = netz.routentabelle[id];
+        const ROUTEN_EINTRAG& b = ref.tabelle[static_cast<size_t>(id)];
+        if (a.vorgaenger != b.vorgaenger || a.vorgaenger_anschluss != b.vorgaenger_anschluss ||
+            a.entfernung != b.entfernung) {
+            std::fprintf(stderr, "searches disagree at node %d\n", id);
+            std::abort();
+        }
+    }
+}
+
+void BM_Routensuche(benchmark::State& state) {
+    auto netz = baue_gitter(static_cast<int32_t>(state.range(0)));
+    REFERENZ_ROUTEN ref(*netz);
+    pruefe_gleich(*netz, ref, 1);
+    pruefe_gleich(*netz, ref, 2048);
+    for (auto _ : state) {
+        netz->suche_kuerzeste_wege(2048);
+        benchmark::DoNotOptimize(netz->routentabelle[KNOTEN_MAX].vorgaenger);
+    }
+}
+BENCHMARK(BM_Routensuche)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+void BM_Routensuche_SortierteListe(benchmark::State& state) {
+    auto netz = baue_gitter(static_cast<int32_t>(state.range(0)));
+    REFERENZ_ROUTEN ref(*netz);
+    for (auto _ : state) {
+        ref.suche(2048, 0);
+        benchmark::DoNotOptimize(ref.tabelle[KNOTEN_MAX].vorgaenger);
+    }
+}
+BENCHMARK(BM_Routensuche_SortierteListe)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,294 @@
+// Building footprints and trees: writing a building into the map with what
+// that does to the cells under it (town houses bought away, ways cleared, a
+// truck terminal joined to its road, a rail terminal's platform track) and
+// to the towns, removing it again, planting forests and clearing all trees.
+#include "landscape/landschaft.h"
+
+#include "app/spiel_daten.h"
+#include "app/stamm_daten.h"
+#include "app/statistik.h"
+#include "buildings/gebaeude.h"
+#include "buildings/gebaeude_tabelle.h"
+#include "buildings/stadt.h"
+#include "buildings/stadt_verwaltung.h"
+#include "landscape/bau_regeln.h"
+#include "platform/zufall.h"
+#include "tracks/wege_netz.h"
+
+#include <algorithm>
+
+namespace {
+
+FELD* karte() { return spiel_daten->karte; }
+
+// The cell's word for building `index` of type `typ`.
+uint16_t gebaeudewort(int32_t typ, int32_t index) {
+    return static_cast<uint16_t>(((typ & 0x3F) << 10) | (index & 0x3FF));
+}
+
+// Makes the cell a building cell; cells outside the map are left alone, so
+// a footprint from a damaged file can never write past the map.
+FELD* belege_zelle(int32_t x, int32_t y, int32_t typ, int32_t index) {
+    FELD* f = feld_bei(karte(), x, y);
+    if (f == nullptr) return nullptr;
+    f->setze_belegung(gebaeudewort(typ, index));
+    f->setze(feld_bits::gebaeude, 1);
+    f->setze(feld_bits::baum, 0);
+    f->setze(feld_bits::spieler, 0);
+    return f;
+}
+
+// The price of the town house on the cell for a shop buying it away, or -1
+// when the house is not bought (it is simply built over).
+int32_t hauspreis(int32_t haus) {
+    int32_t klasse = stamm_daten->hole_klasse(haus);
+    if (klasse == 7) klasse = haus - 48;
+    if (klasse < 0 || klasse >= 7) return -1;
+    return spiel_daten->klassen_einw[klasse] * 1000;
+}
+
+// A shop site is cleared of ways, and the town houses on it are bought.
+void raeume_ladenplatz(int32_t x, int32_t y, int32_t w, int32_t d) {
+    for (int32_t i = 0; i < w; ++i) {
+        for (int32_t j = 0; j < d; ++j) {
+            const int32_t cx = x + i, cy = y + j;
+            FELD* f = feld_bei(karte(), cx, cy);
+            if (f == nullptr) continue;
+            if (f->lies(feld_bits::wegteil) != 0 && wege_netz != nullptr) wege_netz->reisse_ab_wegteil(cx, cy, 0);
+            const int32_t haus = stadthaus_id(karte(), cx, cy);
+            if (haus < 1) continue;
+            const int32_t preis = hauspreis(haus);
+            if (preis < 0) continue;
+            buche_kosten(0, statistik_daten.abriss_kosten, preis);
+            f->setze_belegung(0);
+        }
+    }
+}
+
+// The fixed eight-cell block of a rail terminal and its platform-track line.
+struct BAHNHOF_FORM {
+    int32_t breite, tiefe;  // block along x and y
+    int32_t gleis_dx, gleis_dy;  // first cell of the platform-track line
+    bool zeile;  // the line is a row (else a column)
+};
+constexpr BAHNHOF_FORM BAHNHOF_FORMEN[4] = {
+    {4, 2, 0, 0, true},   // 6: row y
+    {2, 4, 1, 0, false},  // 7: column x + 1
+    {4, 2, 0, 1, true},   // 8: row y + 1
+    {2, 4, 0, 0, false},  // 9: column x
+};
+
+void setze_bahnterminal(int32_t x, int32_t y, int32_t t, int32_t index) {
+    const BAHNHOF_FORM& form = BAHNHOF_FORMEN[t - 6];
+    const int32_t gx = x + form.gleis_dx, gy = y + form.gleis_dy;
+    for (int32_t i = 0; i < form.breite; ++i) {
+        for (int32_t j = 0; j < form.tiefe; ++j) {
+            const int32_t cx = x + i, cy = y + j;
+            FELD* f = belege_zelle(cx, cy, t, index);
+            if (f == nullptr) continue;
+            if ((form.zeile && cy == gy) || (!form.zeile && cx == gx)) f->setze(feld_bits::feldchange, 1);
+        }
+    }
+    if (wege_netz != nullptr) wege_netz->baue_bahnsteiggleis(gx, gy, 0);
+}
+
+// Direction bits and their steps: north 1, east 2, south 4, west 8.
+struct SCHRITT {
+    int32_t bit, dx, dy;
+};
+constexpr SCHRITT SCHRITTE[4] = {{1, 0, -1}, {2, 1, 0}, {4, 0, 1}, {8, -1, 0}};
+
+int32_t gegenrichtung(int32_t d) { return d == 1 ? 4 : d == 2 ? 8 : d == 4 ? 1 : 2; }
+
+int32_t ausgaenge(uint32_t maske) {
+    int32_t n = 0;
+    for (const SCHRITT& s : SCHRITTE)
+        if (maske & static_cast<uint32_t>(s.bit)) ++n;
+    return n;
+}
+
+// A truck terminal faces the road cell in front of it; that cell gains the
+// exit towards the terminal and the graph is brought up to date.
+void setze_lkw_terminal(LANDSCHAFT& l, int32_t x, int32_t y, int32_t t, int32_t index) {
+    FELD* f = feld_bei(karte(), x, y);
+    if (f == nullptr) return;
+    const SCHRITT& vorn = SCHRITTE[t];
+    const int32_t b = gegenrichtung(vorn.bit);
+    const int32_t nx = x + vorn.dx, ny = y + vorn.dy;
+
+    f->setze(feld_bits::richtung, static_cast<uint32_t>(vorn.bit));
+    f->setze(feld_bits::wegtyp, 2);
+    f->setze(feld_bits::wegteil, (t == 0 || t == 2) ? 1 : 2);
+
+    if (FELD* n = feld_bei(karte(), nx, ny)) {
+        const uint32_t typ = n->lies(feld_bits::wegtyp);
+        const int32_t form = l.berechne_teile_diff(nx, ny);
+        const bool rampe_laengs = (t == 0 || t == 2) ? (form == 1 || form == 3) : (form == 2 || form == 4);
+        if (form == 0 && typ >= 1 && typ <= 3) {
+            int32_t maske = b;
+            for (const SCHRITT& s : SCHRITTE)
+                if (s.bit != b && ist_strassenfeld(karte(), nx + s.dx, ny + s.dy)) maske |= s.bit;
+            n->setze(feld_bits::wegteil, stamm_daten->strassenteil_nach_maske[maske] + 1u);
+            n->setze(feld_bits::richtung, n->lies(feld_bits::richtung) | static_cast<uint32_t>(b));
+            n->setze(feld_bits::feldchange, 1);
+        } else if (rampe_laengs && ist_strassenfeld(karte(), nx, ny)) {
+            n->setze(feld_bits::richtung, n->lies(feld_bits::richtung) | static_cast<uint32_t>(b));
+            n->setze(feld_bits::feldchange, 1);
+        }
+    }
+    if (bau_regeln != nullptr) bau_regeln->aktualisiere_verbindungen(nx, ny);
+    if (wege_netz != nullptr) {
+        wege_netz->verfolge_kante(x, y, vorn.bit);
+        const FELD* n = feld_bei(karte(), nx, ny);
+        if (n != nullptr && ausgaenge(n->lies(feld_bits::richtung)) > 2) {
+            const int32_t folge[4] = {1, 4, 2, 8};
+            for (int32_t d : folge) wege_netz->verfolge_kante(nx, ny, d);
+        }
+    }
+    belege_zelle(x, y, t, index);
+    f->setze(feld_bits::feldchange, 1);
+}
+
+// Each town whose area overlaps the footprint takes (or loses) the building's influence.
+void beeinflusse_ueberlappende(GEBAEUDE* g, int32_t x, int32_t y, int32_t w, int32_t d, int32_t gewicht) {
+    if (g == nullptr || stadt_verwaltung == nullptr) return;
+    for (int32_t s = 0; s < STADT_PLAETZE; ++s) {
+        const STADT* st = stadt_verwaltung->staedte[s];
+        if (st != nullptr && st->pruefe_ueberlappung(x, y, w, d)) g->beeinflusse_stadt(s, gewicht);
+    }
+}
+
+// The tree-lottery class of the ground: 0..4, or -1 where no tree grows.
+int32_t bodenklasse(uint32_t teile_art) {
+    if (teile_art == 0) return -1;
+    if (teile_art <= 3) return 0;
+    if (teile_art == 4) return 1;
+    if (teile_art <= 7) return 2;
+    if (teile_art == 8) return 3;
+    return 4;
+}
+
+// A new tree picture of the kind the lottery draws for season and ground.
+uint32_t ziehe_baum(int32_t zeile) {
+    const int32_t art = stamm_daten->baumart_lose[zeile][spiel_rand() % 100];
+    return static_cast<uint32_t>(3 * art + spiel_rand() % 3 + 1) & 0x7Fu;
+}
+
+}  // namespace
+
+void LANDSCHAFT::setze_gebaeudefelder(int32_t x, int32_t y, int32_t index, int32_t w, int32_t d) {
+    if (spiel_daten == nullptr || stamm_daten == nullptr) return;
+    const int32_t t0 = spiel_daten->gebaeude_auswahl;
+    const int32_t t = t0 + spiel_daten->ausrichtung;
+    const int32_t stadt = spiel_daten->letzte_stadtnummer;
+
+    if (t0 >= 21 && t0 <= 31) {
+        if (t0 <= 26) raeume_ladenplatz(x, y, w, d);
+        for (int32_t i = 0; i < w; ++i) {
+            for (int32_t j = 0; j < d; ++j) {
+                FELD* f = belege_zelle(x + i, y + j, t0, index);
+                if (f != nullptr) f->setze(feld_bits::stadtnum, (stadt >= 0 && stadt <= 63) ? static_cast<uint32_t>(stadt) : 0u);
+            }
+        }
+    } else if (t >= 10) {
+        for (int32_t i = 0; i < w; ++i)
+            for (int32_t j = 0; j < d; ++j) belege_zelle(x + i, y + j, t0, index);
+    } else if (t >= 6) {
+        setze_bahnterminal(x, y, t, index);
+    } else if (t >= 0 && t <= 3) {
+        setze_lkw_terminal(*this, x, y, t, index);
+    }
+
+    GEBAEUDE* g = gebaeude_tabelle != nullptr ? gebaeude_tabelle->hole(index) : nullptr;
+    if (g == nullptr) return;
+    if (t0 < 10 || t0 > 20) {
+        // Town-side buildings serve the town of their site; terminals ignore it.
+        const int32_t slot = stadt - 1;
+        if (slot >= 0 && slot < STADT_PLAETZE) g->beeinflusse_stadt(slot, 1);
+    } else {
+        beeinflusse_ueberlappende(g, x, y, w, d, 1);
+    }
+}
+
+void LANDSCHAFT::loesche_gebaeudefelder(int32_t x, int32_t y, int32_t w, int32_t d) {
+    if (spiel_daten == nullptr || !auf_karte(x, y)) return;
+    if (bau_regeln != nullptr && bau_regeln->hole_gebaeudetyp(x, y) != KEIN_FELD && gebaeude_tabelle != nullptr)
+        beeinflusse_ueberlappende(gebaeude_tabelle->hole(belegungsnummer(karte(), x, y)), x, y, w, d, -1);
+    for (int32_t i = 0; i < w; ++i) {
+        for (int32_t j = 0; j < d; ++j) {
+            FELD* f = feld_bei(karte(), x + i, y + j);
+            if (f == nullptr) continue;
+            f->setze_belegung(0);
+            f->setze(feld_bits::gebaeude, 0);
+            f->setze(feld_bits::feldchange, 1);
+            f->setze(feld_bits::spieler, 0);
+            if (spiel_daten->pruefe_sichtbar(x + i, y + j)) {
+                spiel_daten->objekte_geaendert = 1;
+                spiel_daten->gelaende_geaendert = 1;
+            }
+        }
+    }
+}
+
+void LANDSCHAFT::pflanze_wald(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    if (spiel_daten == nullptr || stamm_daten == nullptr) return;
+    const int32_t jz = spiel_daten->jahreszeit, art = spiel_daten->waldart;
+    if (jz < 1 || jz > 3 || art < 0 || art > 3) return;
+    const int64_t dx = x1 >= x0 ? int64_t{x1} - x0 : int64_t{x0} - x1;
+    const int64_t dy = y1 >= y0 ? int64_t{y1} - y0 : int64_t{y0} - y1;
+    const int64_t r64 = dx > dy ? dx : dy;
+    if (r64 == 0 || r64 > 254) return;
+    const int32_t r = static_cast<int32_t>(r64);
+    if (x0 - r < 0 || y0 - r < 0 || x0 + r > 254 || y0 + r > 254) return;
+
+    const int32_t innen = stamm_daten->walddichte_innen[jz - 1][art];
+    const int32_t aussen = stamm_daten->walddichte_aussen[jz - 1][art];
+    const int32_t schritt = (aussen - innen) / r;
+
+    for (int32_t x = x0 - r; x <= x0 + r; ++x) {
+        for (int32_t y = y0 - r; y <= y0 + r; ++y) {
+            FELD& f = karte()[feld_index(x, y)];
+            // A bridge keeps its own word in the cell: trees there would
+            // overwrite the bridge, so the forest leaves it out.
+            if (belegungsnummer(karte(), x, y) != 0 || f.lies(feld_bits::bruecke) ||
+                ist_strassenfeld(karte(), x, y) || ist_schienenfeld(karte(), x, y))
+                continue;
+            const int32_t klasse = bodenklasse(f.lies(feld_bits::teile_art));
+            if (klasse < 0) continue;
+            const int32_t zeile = (jz - 1) * 5 + klasse;
+            const int32_t ring = std::max(x > x0 ? x - x0 : x0 - x, y > y0 ? y - y0 : y0 - y);
+            const int32_t schwelle = innen + ring * schritt;
+
+            const uint32_t alt_b = f.baum_b(), alt_a = f.baum_a(), alt_lage = f.baum_lage();
+            bool a_neu = false, b_neu = false;
+            uint32_t a = alt_a;
+            if (spiel_rand() % 100 > schwelle && alt_a == 0) {
+                a = ziehe_baum(zeile);
+                a_neu = true;
+            }
+            uint32_t b = alt_b;
+            if (spiel_rand() % 100 > schwelle && alt_b == 0) {
+                b = ziehe_baum(zeile);
+                b_neu = true;
+            }
+            if (a == 0 && b == 0) continue;
+            uint32_t lage = alt_lage;
+            if ((a_neu && (b_neu || b == 0)) || (b_neu && a == 0)) lage = static_cast<uint32_t>(spiel_rand() % 2);
+            f.setze(feld_bits::baum, 1);
+            f.setze_belegung(static_cast<uint16_t>((lage << 14) | (a << 7) | b));
+        }
+    }
+}
+
+void LANDSCHAFT::loesche_baeume() {
+    if (spiel_daten == nullptr) return;
+    for (int32_t x = 0; x <= 254; ++x) {
+        for (int32_t y = 0; y <= 254; ++y) {
+            FELD& f = karte()[feld_index(x, y)];
+            if (!f.lies(feld_bits::baum)) continue;
+            f.setze(feld_bits::baum, 0);
+            f.setze_belegung(0);
+            f.setze(feld_bits::gebaeude, 0);
+        }
+    }
+}

@@ -1,0 +1,96 @@
+// The terrain layer of the map view: ground tiles, ways, tunnel mouths,
+// platform pieces and truck-terminal grounds of the cells marked for redraw.
+#include "mapview/spiel_feld.h"
+
+#include "app/spiel_daten.h"
+#include "app/stamm_daten.h"
+#include "buildings/gebaeude.h"
+#include "buildings/gebaeude_tabelle.h"
+#include "tracks/wege_netz.h"
+
+namespace {
+
+// The cells drawn after (x, y) in the same pass that overlap it, per rotation.
+constexpr int8_t VORDERE_NACHBARN[4][3][2] = {
+    {{1, 0}, {1, 1}, {0, 1}},
+    {{1, 0}, {1, -1}, {0, -1}},
+    {{0, -1}, {-1, -1}, {-1, 0}},
+    {{-1, 0}, {-1, 1}, {0, 1}},
+};
+
+// A platform or truck terminal in front of a redrawn cell would lose the
+// part the new tile paints over, so it is drawn again later in this pass.
+void markiere_vordere_terminals(int32_t x, int32_t y, int32_t rotation) {
+    if (wege_netz == nullptr) return;
+    for (const auto& n : VORDERE_NACHBARN[rotation & 3]) {
+        const int32_t nx = x + n[0];
+        const int32_t ny = y + n[1];
+        if (!auf_karte(nx, ny)) continue;
+        if (wege_netz->hole_terminalart(static_cast<uint8_t>(nx), static_cast<uint8_t>(ny)) > 0)
+            spiel_daten->karte[feld_index(nx, ny)].setze(feld_bits::feldchange, 1);
+    }
+}
+
+}  // namespace
+
+void SPIEL_FELD::zeichne_gelaende() {
+    SPIEL_DATEN& sd = *spiel_daten;
+    const int32_t rotation = sd.rotation & 3;
+    laufe_sichtbare_felder([&](int32_t x, int32_t y, int32_t px, int32_t py) {
+        FELD& f = sd.karte[feld_index(x, y)];
+        if (f.lies(feld_bits::feldchange) == 0) return;
+        markiere_vordere_terminals(x, y, rotation);
+        zeichne_gelaendefeld(x, y, px, py);
+    });
+    if (rotation == 0) zeichne_animationen_ins_gelaende();
+}
+
+void SPIEL_FELD::zeichne_gelaendefeld(int32_t x, int32_t y, int32_t px, int32_t py) {
+    SPIEL_DATEN& sd = *spiel_daten;
+    const STAMM_DATEN& st = *stamm_daten;
+    const int32_t rotation = sd.rotation & 3;
+    const int32_t z = zoom;
+    PUFFER_BILD& ziel = sd.gelaende_puffer;
+    const FELD& f = sd.karte[feld_index(x, y)];
+
+    // A slope code beyond the table (15) has no tile and no way column.
+    const uint32_t form = f.lies(feld_bits::teile_diff);
+    const int32_t spalte = form < 15 ? st.hangform_drehung[rotation][form] : -1;
+    if (spalte >= 0 && sd.kacheln.geladen())
+        ziel.kopiere_aus_bild(sd.kacheln, px, py, 64 * spalte, 40 * static_cast<int32_t>(f.lies(feld_bits::teile_art)),
+                              64, 40, 0, z);
+
+    const uint32_t wegtyp = f.lies(feld_bits::wegtyp);
+    if (wegtyp >= 1 && wegtyp <= 6) {
+        int32_t weg_spalte = -1;
+        if (f.lies(feld_bits::tportal)) {
+            if (spalte >= 1 && spalte <= 4) weg_spalte = spalte + 16;
+        } else if (!f.lies(feld_bits::brueckenende)) {
+            const uint32_t teil = f.lies(feld_bits::wegteil);
+            if (teil >= 1 && teil <= 17) weg_spalte = st.wegteil_drehung[rotation][teil - 1];
+        }
+        if (weg_spalte >= 0)
+            ziel.kopiere_aus_block(sd.strassen_blatt, px, py, 64 * weg_spalte, 40 * static_cast<int32_t>(wegtyp - 1),
+                                   64, 40, 0, z);
+    }
+
+    // Platform rows of a rail terminal: the cells outside its building row.
+    if (f.lies(feld_bits::gebaeude) && !f.lies(feld_bits::baum) && !f.lies(feld_bits::bruecke) &&
+        f.geb_num() != 0 && gebaeude_tabelle != nullptr) {
+        const uint32_t t = f.geb_typ();
+        const GEBAEUDE* g = gebaeude_tabelle->hole(static_cast<int32_t>(f.geb_num()));
+        if (g != nullptr) {
+            if ((t == 6 || t == 8) && y != g->y)
+                ziel.kopiere_aus_block(sd.gebaeude_blaetter[5], px, py - 2, 96 * (rotation % 2), 93, 64, 32, 0, z);
+            else if ((t == 7 || t == 9) && x != g->x)
+                ziel.kopiere_aus_block(sd.gebaeude_blaetter[4], px, py - 2, 96 * ((rotation + 1) % 2), 93, 64, 32, 0,
+                                       z);
+        }
+    }
+
+    if (wege_netz != nullptr &&
+        wege_netz->hole_terminalart(static_cast<uint8_t>(x), static_cast<uint8_t>(y)) == 1) {
+        const uint32_t t = f.geb_typ();
+        if (t <= 3) ziel.kopiere_aus_block(sd.gebaeude_blaetter[t], px, py + (-25 / z), 0, 0, 64, 56, 0, z);
+    }
+}

@@ -1,0 +1,51 @@
+// The draw queue of the map view: deferred drawing jobs of one layer pass
+// (animation frames, labels, production signs, vehicle sprites), kept in
+// the order of the picture from top to bottom and left to right.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+// One deferred drawing job.
+struct ZEICHEN_EINTRAG {
+    int32_t links;
+    int32_t rechts;  // widened at insertion
+    int32_t oben;
+    int32_t unten;
+    int32_t wert_1, wert_2, wert_3, wert_4, wert_5, wert_6;  // payload of the pass that filed it
+    int32_t bild_nr;
+    int32_t schluessel;  // sort key, set at insertion
+    int32_t klasse;
+    int32_t ebene;  // 1 comes after every entry of 0
+    ZEICHEN_EINTRAG* naechster;
+    uint8_t kennung;
+};
+
+// The queue keeps its entries in a pool sized once, so a pass files its jobs
+// without allocating; a job beyond the pool is dropped (it is not drawn),
+// which costs one sprite in a picture far more crowded than the game makes.
+class ZEICHEN_PUFFER {
+public:
+    static constexpr int32_t PLAETZE = 8192;
+
+    ZEICHEN_PUFFER();
+    ZEICHEN_PUFFER(const ZEICHEN_PUFFER&) = delete;
+    ZEICHEN_PUFFER& operator=(const ZEICHEN_PUFFER&) = delete;
+
+    // Files a job; note the argument order, top before right. The key is
+    // oben * breite + links, beyond breite * hoehe for ebene 1; the job goes
+    // in front of the first one whose key is equal or greater. 1 when filed,
+    // 0 when the pool is full.
+    int32_t reihe_ein(int32_t links, int32_t oben, int32_t rechts, int32_t unten, int32_t wert_1, int32_t wert_2,
+                      int32_t wert_3, int32_t wert_4, int32_t wert_5, int32_t wert_6, int32_t bild_nr, int32_t klasse,
+                      uint8_t kennung, int32_t ebene, int32_t breite, int32_t hoehe);
+    // The head of the queue, null when it is empty.
+    const ZEICHEN_EINTRAG* erster() const { return kopf_; }
+    int32_t anzahl() const { return anzahl_; }
+    // Frees every entry; the queue is empty afterwards.
+    void leere();
+
+private:
+    std::vector<ZEICHEN_EINTRAG> pool_;
+    ZEICHEN_EINTRAG* kopf_ = nullptr;
+    int32_t anzahl_ = 0;
+};

@@ -1,0 +1,196 @@
+// Demolition of ways: one way cell, the track of a platform row, a whole
+// tunnel or bridge; each taken out of the graph and charged.
+#include "tracks/wege_netz.h"
+
+#include "app/spiel_daten.h"
+#include "buildings/gebaeude.h"
+#include "buildings/gebaeude_tabelle.h"
+#include "landscape/bau_regeln.h"
+#include "tracks/wege_buchung.h"
+#include "tracks/wege_preise.h"
+
+namespace {
+
+FELD* karte() { return spiel_daten->karte; }
+
+// No bridge or tunnel is longer than the map is wide; a walk that finds no
+// far end within this many steps is following damaged cells.
+constexpr int32_t BAUWERK_SCHRITTE_MAX = 256;
+
+constexpr int32_t REIHENFOLGE[4] = {RICHTUNG_NORD, RICHTUNG_OST, RICHTUNG_SUED, RICHTUNG_WEST};
+
+void schritt(int32_t richtung, int32_t& dx, int32_t& dy) {
+    dx = richtung == RICHTUNG_OST ? 1 : richtung == RICHTUNG_WEST ? -1 : 0;
+    dy = richtung == RICHTUNG_SUED ? 1 : richtung == RICHTUNG_NORD ? -1 : 0;
+}
+
+int32_t gegenrichtung(int32_t richtung) {
+    switch (richtung) {
+        case RICHTUNG_NORD: return RICHTUNG_SUED;
+        case RICHTUNG_SUED: return RICHTUNG_NORD;
+        case RICHTUNG_OST: return RICHTUNG_WEST;
+        default: return RICHTUNG_OST;
+    }
+}
+
+// Steps from (x, y) in direction d to the next cell with the flag; 0 when
+// the map edge or the step bound comes first.
+int32_t schritte_bis(int32_t x, int32_t y, int32_t d, FELD_BITS flag) {
+    int32_t dx = 0, dy = 0;
+    schritt(d, dx, dy);
+    for (int32_t n = 1; n <= BAUWERK_SCHRITTE_MAX; ++n) {
+        const FELD* f = feld_bei(karte(), x + n * dx, y + n * dy);
+        if (f == nullptr) return 0;
+        if (f->lies(flag)) return n;
+    }
+    return 0;
+}
+
+// An end cell of a bridge or tunnel loses its way. A node on it would be
+// left pointing at a cell without a way, so it goes with the way.
+void raeume_ende(WEGE_NETZ& netz, FELD& f) {
+    const int32_t id = f.knotennummer();
+    if (id != 0 && netz.hole_knoten(id) != nullptr) netz.loesche_knoten(id);
+    f.setze_knotennummer(0);
+    f.setze(feld_bits::knoten, 0);
+    f.setze(feld_bits::wegtyp, 0);
+    f.setze(feld_bits::wegteil, 0);
+    f.setze(feld_bits::gleisr, 0);
+    f.setze(feld_bits::richtung, 0);
+    f.setze(feld_bits::ende, 0);
+    f.setze(feld_bits::feldchange, 1);
+}
+
+}  // namespace
+
+void WEGE_NETZ::reisse_ab_wegteil(int32_t x, int32_t y, int32_t firma) {
+    if (spiel_daten == nullptr) return;
+    FELD* f = feld_bei(karte(), x, y);
+    if (f == nullptr) return;
+    f->setze(feld_bits::feldchange, 1);
+    const int32_t id = f->knotennummer();
+    if (f->lies(feld_bits::knoten) && id != 0) {
+        loesche_knoten(id);
+    } else {
+        const uint32_t gleis = f->lies(feld_bits::gleisr), strasse = f->lies(feld_bits::richtung);
+        for (int32_t d : REIHENFOLGE)
+            if (gleis & static_cast<uint32_t>(d)) trenne_kante(x, y, d);
+        for (int32_t d : REIHENFOLGE)
+            if (strasse & static_cast<uint32_t>(d)) trenne_kante(x, y, d);
+    }
+    const int32_t typ = static_cast<int32_t>(f->lies(feld_bits::wegtyp));
+    const int32_t preis = abrisspreis_wegfeld(typ, im_editor());
+    f->setze(feld_bits::wegteil, 0);
+    f->setze(feld_bits::wegtyp, 0);
+    f->setze(feld_bits::richtung, 0);
+    f->setze(feld_bits::gleisr, 0);
+    f->setze(feld_bits::knoten, 0);
+    f->setze_knotennummer(0);
+    f->setze(feld_bits::belegt, 0);
+    f->setze(feld_bits::spieler, 0);
+    // A cell without a way is no dead end either.
+    f->setze(feld_bits::ende, 0);
+    if (bau_regeln != nullptr) {
+        bau_regeln->aktualisiere_verbindungen(x, y - 1);
+        bau_regeln->aktualisiere_verbindungen(x + 1, y);
+        bau_regeln->aktualisiere_verbindungen(x, y + 1);
+        bau_regeln->aktualisiere_verbindungen(x - 1, y);
+    }
+    // Town streets were never counted in the network.
+    buche_abriss(firma, preis, 1, typ >= WEGTYP_BUNDESSTRASSE ? 1 : 0);
+}
+
+void WEGE_NETZ::reisse_ab_bahnsteiggleis(int32_t x, int32_t y, int32_t firma) {
+    if (spiel_daten == nullptr || bau_regeln == nullptr || gebaeude_tabelle == nullptr || !auf_karte(x, y)) return;
+    const int32_t art = bau_regeln->hole_gebaeudetyp(x, y);
+    if (art != 4 && art != 5) return;
+    const GEBAEUDE* b = gebaeude_tabelle->hole(belegungsnummer(karte(), x, y));
+    if (b == nullptr) return;
+    const bool spalte = art == 4;
+    const int32_t x0 = spalte ? x : b->x, y0 = spalte ? b->y : y;
+    for (int32_t i = 0; i < 4; ++i) reisse_ab_wegteil(x0 + (spalte ? 0 : i), y0 + (spalte ? i : 0), firma);
+}
+
+void WEGE_NETZ::reisse_ab_tunnel(int32_t x, int32_t y) {
+    if (spiel_daten == nullptr) return;
+    FELD* a = feld_bei(karte(), x, y);
+    if (a == nullptr || !a->lies(feld_bits::tportal)) return;
+    int32_t t = 0;
+    switch (a->lies(feld_bits::teile_diff)) {
+        case 1: t = RICHTUNG_NORD; break;
+        case 2: t = RICHTUNG_OST; break;
+        case 3: t = RICHTUNG_SUED; break;
+        case 4: t = RICHTUNG_WEST; break;
+        default: return;
+    }
+    const int32_t n = schritte_bis(x, y, t, feld_bits::tportal);
+    if (n == 0) return;
+    int32_t dx = 0, dy = 0;
+    schritt(t, dx, dy);
+    const int32_t bx = x + n * dx, by = y + n * dy;
+    if (strecke_belegt(x, y, dx, dy, n + 1)) return;
+
+    trenne_kante(x, y, gegenrichtung(t));
+    trenne_kante(bx, by, t);
+    const int32_t typ = static_cast<int32_t>(a->lies(feld_bits::wegtyp));
+    FELD& b = karte()[feld_index(bx, by)];
+    a->setze(feld_bits::tportal, 0);
+    b.setze(feld_bits::tportal, 0);
+    raeume_ende(*this, *a);
+    raeume_ende(*this, b);
+    for (int32_t i = 0; i <= n; ++i) {
+        FELD& f = karte()[feld_index(x + i * dx, y + i * dy)];
+        f.setze(feld_bits::tunnel, 0);
+        f.setze(feld_bits::tunnel_hoehe, 0);
+    }
+    if (bau_regeln != nullptr) {
+        bau_regeln->aktualisiere_verbindungen(x - dx, y - dy);
+        bau_regeln->aktualisiere_verbindungen(bx + dx, by + dy);
+    }
+    // The build counted the tunnel's steps in the network length; the
+    // demolition takes back exactly those.
+    buche_abriss(0, (n + 1) * abrisspreis_bauwerk_je_feld(typ, im_editor()), 8, n);
+}
+
+void WEGE_NETZ::reisse_ab_bruecke(int32_t x, int32_t y) {
+    if (spiel_daten == nullptr) return;
+    FELD* a = feld_bei(karte(), x, y);
+    if (a == nullptr || !a->lies(feld_bits::bruecke) || !a->lies(feld_bits::brueckenende)) return;
+    int32_t t = 0;
+    switch (brueckenteil(*a)) {
+        case 1: case 3: t = RICHTUNG_NORD; break;
+        case 2: case 4: t = RICHTUNG_SUED; break;
+        case 5: case 7: t = RICHTUNG_OST; break;
+        case 6: case 8: t = RICHTUNG_WEST; break;
+        default: return;
+    }
+    const int32_t n = schritte_bis(x, y, t, feld_bits::brueckenende);
+    if (n == 0) return;
+    int32_t dx = 0, dy = 0;
+    schritt(t, dx, dy);
+    const int32_t bx = x + n * dx, by = y + n * dy;
+    if (strecke_belegt(x, y, dx, dy, n + 1)) return;
+
+    trenne_kante(x, y, gegenrichtung(t));
+    trenne_kante(bx, by, t);
+    const int32_t typ = static_cast<int32_t>(a->lies(feld_bits::wegtyp));
+    FELD& b = karte()[feld_index(bx, by)];
+    for (FELD* e : {a, &b}) {
+        e->setze(feld_bits::brueckenende, 0);
+        e->setze(feld_bits::spieler, 0);
+        raeume_ende(*this, *e);
+    }
+    for (int32_t i = 0; i <= n; ++i) {
+        FELD& f = karte()[feld_index(x + i * dx, y + i * dy)];
+        f.setze(feld_bits::bruecke, 0);
+        f.setze_belegung(0);
+        f.setze(feld_bits::feldchange, 1);
+    }
+    if (bau_regeln != nullptr) {
+        bau_regeln->aktualisiere_verbindungen(x - dx, y - dy);
+        bau_regeln->aktualisiere_verbindungen(bx + dx, by + dy);
+    }
+    // The build counted every bridge cell in the network length; the
+    // demolition takes back exactly those.
+    buche_abriss(0, (n + 1) * abrisspreis_bauwerk_je_feld(typ, im_editor()), 4, n + 1);
+}

@@ -1,0 +1,317 @@
+// The terrain and object layers cell by cell: which cells a pass draws, the
+// order of the cells and of the things on one cell, and cell fields that
+// name no picture drawing nothing.
+#include "schichten_fixture.h"
+
+#include <vector>
+
+namespace {
+
+constexpr int32_t MX = 120, MY = 120;  // a cell in the middle of the view
+
+class Schichten : public SchichtenFixture {
+protected:
+    void SetUp() override {
+        SchichtenFixture::SetUp();
+        landschaft->loesche_karte();
+        for (FELD& z : d().karte) z.setze(feld_bits::teile_art, 1);
+        d().Stadtname = 0;
+        feld().zoom = 1;
+        feld().setze_ursprung_auf(MX, MY);
+        feld().setze_scrollbereiche();
+    }
+
+    // Only the cell (x, y) is marked for the terrain pass; the buffer starts as `grund`.
+    void zeichne_nur(int32_t x, int32_t y, uint8_t grund) {
+        for (FELD& z : d().karte) z.setze(feld_bits::feldchange, 0);
+        f(x, y).setze(feld_bits::feldchange, 1);
+        d().gelaende_puffer.fuelle_rechteck(0, 0, d().puffer_breite, d().puffer_hoehe, grund);
+        feld().zeichne_gelaende();
+    }
+    std::vector<uint8_t> gelaende() const {
+        const PUFFER_BILD& b = spiel_daten->gelaende_puffer;
+        return std::vector<uint8_t>(b.pixel, b.pixel + b.breite * b.hoehe());
+    }
+    static bool leer(const PUFFER_BILD& b) {
+        for (int32_t i = 0; i < b.breite * b.hoehe(); ++i)
+            if (b.pixel[i] != 0) return false;
+        return true;
+    }
+    uint8_t pixel(const PUFFER_BILD& b, int32_t x, int32_t y) const { return b.pixel[y * b.breite + x]; }
+
+    // A plain sheet of `spalten` frames of w x h, frame n in colour farben[n].
+    void einfarbiges_blatt(PIXEL_BLOCK& blatt, std::vector<uint8_t>& speicher, int32_t w, int32_t h,
+                           const std::vector<uint8_t>& farben) {
+        blatt.gib_frei();
+        const int32_t breite = w * static_cast<int32_t>(farben.size());
+        speicher.assign(static_cast<size_t>(breite * h), 0);
+        for (int32_t y = 0; y < h; ++y)
+            for (int32_t x = 0; x < breite; ++x) speicher[static_cast<size_t>(y * breite + x)] = farben[x / w];
+        blatt.breite = breite;
+        blatt.neg_hoehe = -h;
+        blatt.pixel = speicher.data();
+    }
+    void TearDown() override {
+        // The hand-made sheets are this test's memory, not the holder's.
+        for (PIXEL_BLOCK* b : {&d().baum_blatt, &d().hang_blatt})
+            if (b->speicher == nullptr) b->setze_zurueck();
+        SchichtenFixture::TearDown();
+    }
+};
+
+TEST_F(Schichten, GelaendeZeichnetNurMarkierteFelderInIhrerKachel) {
+    zeichne_nur(MX, MY, 7);
+    int32_t px = 0, py = 0;
+    ASSERT_EQ(feld().zelle_nach_bild(MX, MY, px, py), 1);
+    const PUFFER_BILD& b = d().gelaende_puffer;
+    int32_t geaendert = 0;
+    for (int32_t y = 0; y < b.hoehe(); ++y)
+        for (int32_t x = 0; x < b.breite; ++x) {
+            if (pixel(b, x, y) == 7) continue;
+            ++geaendert;
+            EXPECT_TRUE(x >= px && x < px + 64 && y >= py && y < py + 40) << x << " " << y;
+        }
+    EXPECT_GE(geaendert, 64 * 16) << "the ground diamond is drawn";
+
+    // An unmarked cell is left alone, and so are the map's last rows.
+    for (FELD& z : d().karte) z.setze(feld_bits::feldchange, 0);
+    f(254, 10).setze(feld_bits::feldchange, 1);
+    d().gelaende_puffer.fuelle_rechteck(0, 0, d().puffer_breite, d().puffer_hoehe, 7);
+    feld().zeichne_gelaende();
+    for (int32_t i = 0; i < b.breite * b.hoehe(); ++i) ASSERT_EQ(b.pixel[i], 7);
+}
+
+TEST_F(Schichten, BrueckenrampeZeigtNurDenBodenUndTerminalsDavorWerdenNachgezeichnet) {
+    zeichne_nur(MX, MY, 0);
+    const std::vector<uint8_t> boden = gelaende();
+    f(MX, MY).setze(feld_bits::wegtyp, 2);
+    f(MX, MY).setze(feld_bits::wegteil, 2);
+    zeichne_nur(MX, MY, 0);
+    EXPECT_NE(gelaende(), boden) << "a way is drawn";
+    f(MX, MY).setze(feld_bits::brueckenende, 1);
+    zeichne_nur(MX, MY, 0);
+    EXPECT_EQ(gelaende(), boden) << "the object layer draws the ramp";
+
+    // A truck terminal in front of a redrawn cell is marked and drawn again.
+    f(MX, MY).setze(feld_bits::brueckenende, 0);
+    f(MX + 1, MY).setze(feld_bits::gebaeude, 1);
+    f(MX + 1, MY).setze_belegung(static_cast<uint16_t>((0 << 10) | 1));
+    gebaeude_tabelle->eintraege[1] = new GEBAEUDE();
+    gebaeude_tabelle->eintraege[1]->x = MX + 1;
+    gebaeude_tabelle->eintraege[1]->y = MY;
+    zeichne_nur(MX, MY, 0);
+    EXPECT_EQ(f(MX + 1, MY).lies(feld_bits::feldchange), 1u);
+    EXPECT_EQ(f(MX, MY + 1).lies(feld_bits::feldchange), 0u) << "only terminals are marked";
+}
+
+// Cell fields that name no table row or sheet frame draw nothing.
+TEST_F(Schichten, UngueltigeFeldwerteZeichnenNichts) {
+    struct Fall {
+        const char* name;
+        void (*setze)(FELD&);
+    };
+    const Fall objekte[] = {
+        {"town house id beyond the pictures", [](FELD& z) { z.setze(feld_bits::stadtnum, 1); z.setze_belegung(60); }},
+        {"trees on shape 14, variant 3", [](FELD& z) {
+             z.setze(feld_bits::teile_diff, 14);
+             z.setze(feld_bits::baum, 1);
+             z.setze_belegung(static_cast<uint16_t>((3u << 14) | (1u << 7) | 1u));
+         }},
+        {"tree id beyond the sheet", [](FELD& z) {
+             z.setze(feld_bits::baum, 1);
+             z.setze_belegung(static_cast<uint16_t>((127u << 7) | 127u));
+         }},
+        {"bridge part 12", [](FELD& z) { z.setze(feld_bits::bruecke, 1); z.setze_belegung(12 | (2 << 4)); }},
+        {"bridge part 0", [](FELD& z) { z.setze(feld_bits::bruecke, 1); z.setze_belegung(0 | (2 << 4)); }},
+        {"bridge way kind 7", [](FELD& z) { z.setze(feld_bits::bruecke, 1); z.setze_belegung(1 | (7 << 4)); }},
+        {"bridge way kind 1", [](FELD& z) { z.setze(feld_bits::bruecke, 1); z.setze_belegung(9 | (1 << 4)); }},
+        {"building type 40", [](FELD& z) { z.setze(feld_bits::gebaeude, 1); z.setze_belegung((40 << 10) | 1); }},
+        {"building index without building", [](FELD& z) {
+             z.setze(feld_bits::gebaeude, 1);
+             z.setze_belegung((27 << 10) | 900);
+         }},
+        {"tunnel mouth on slope code 15", [](FELD& z) {
+             z.setze(feld_bits::tportal, 1);
+             z.setze(feld_bits::teile_diff, 15);
+         }},
+    };
+    gebaeude_tabelle->eintraege[1] = new GEBAEUDE();
+    gebaeude_tabelle->eintraege[1]->x = MX;
+    gebaeude_tabelle->eintraege[1]->y = MY;
+    for (const Fall& fall : objekte) {
+        landschaft->loesche_karte();
+        fall.setze(f(MX, MY));
+        feld().zeichne_objekte();
+        EXPECT_TRUE(leer(d().objekt_puffer_a)) << fall.name;
+        EXPECT_TRUE(leer(d().objekt_puffer_b)) << fall.name;
+    }
+
+    // The terrain: no tile for slope code 15, no way for pieces or kinds beyond the sheet.
+    landschaft->loesche_karte();
+    f(MX, MY).setze(feld_bits::teile_diff, 15);
+    zeichne_nur(MX, MY, 0);
+    EXPECT_TRUE(leer(d().gelaende_puffer));
+    f(MX, MY).setze(feld_bits::teile_diff, 0);
+    zeichne_nur(MX, MY, 0);
+    const std::vector<uint8_t> boden = gelaende();
+    for (const auto& [wegtyp, teil] : {std::pair{7u, 1u}, std::pair{1u, 18u}, std::pair{4u, 31u}}) {
+        f(MX, MY).setze(feld_bits::wegtyp, wegtyp);
+        f(MX, MY).setze(feld_bits::wegteil, teil);
+        zeichne_nur(MX, MY, 0);
+        EXPECT_EQ(gelaende(), boden) << wegtyp << " " << teil;
+    }
+}
+
+// Cells further back are drawn first, so the nearer tree covers the one
+// behind; on one cell the tunnel arch comes after the trees.
+TEST_F(Schichten, HintereFelderZuerstUndBogenUeberBaeumen) {
+    std::vector<uint8_t> baeume, boegen;
+    einfarbiges_blatt(d().baum_blatt, baeume, 44, 72, {50, 60});
+    einfarbiges_blatt(d().hang_blatt, boegen, 64, 40, {70, 70, 70, 70, 70, 70, 70, 70, 70});
+    const auto baum = [&](int32_t x, int32_t y, uint32_t id) {
+        f(x, y).setze(feld_bits::baum, 1);
+        f(x, y).setze_belegung(static_cast<uint16_t>(id << 7));
+    };
+    baum(MX, MY, 1);
+    baum(MX + 1, MY + 1, 2);
+    struct Fall {
+        int32_t rotation;
+        uint8_t vorne;
+    };
+    for (const Fall fall : {Fall{0, 60}, Fall{2, 50}}) {
+        d().rotation = fall.rotation;
+        feld().setze_scrollbereiche();
+        feld().setze_ursprung_auf(MX, MY);
+        feld().zeichne_objekte();
+        // Both trees cover the pixel 30 rows above the top of the hinder tile's diamond.
+        int32_t ax = 0, ay = 0, bx = 0, by = 0;
+        feld().zelle_nach_bild(MX, MY, ax, ay);
+        feld().zelle_nach_bild(MX + 1, MY + 1, bx, by);
+        ASSERT_EQ(ax, bx);
+        const int32_t y = std::max(ay, by) - 30;
+        EXPECT_EQ(pixel(d().objekt_puffer_b, ax + 10, y), fall.vorne) << fall.rotation;
+    }
+
+    d().rotation = 0;
+    feld().setze_ursprung_auf(MX, MY);
+    feld().setze_scrollbereiche();
+    landschaft->loesche_karte();
+    baum(MX, MY, 1);
+    f(MX, MY).setze(feld_bits::teile_diff, 1);
+    f(MX, MY).setze(feld_bits::tportal, 1);
+    feld().zeichne_objekte();
+    int32_t px = 0, py = 0;
+    feld().zelle_nach_bild(MX, MY, px, py);
+    EXPECT_EQ(pixel(d().objekt_puffer_b, px + 10, py - 1 + 3), 70) << "the arch over the tree";
+    EXPECT_EQ(pixel(d().objekt_puffer_b, px + 10, py - 1 - 20), 50) << "the tree above the arch";
+    EXPECT_TRUE(leer(d().objekt_puffer_a));
+}
+
+}  // namespace
+
+namespace {
+
+// A plate is the sheet's body W + 7 wide and its right edge column, centred
+// on the label cell's column; a factory's sign lies over it.
+TEST_F(Schichten, SchildUndProduktionsschildAmBeschriftungsfeld) {
+    gebaeude_tabelle->eintraege[1] = new GEBAEUDE();
+    gebaeude_tabelle->eintraege[1]->typ = 19;
+    gebaeude_tabelle->eintraege[1]->x = MX;
+    gebaeude_tabelle->eintraege[1]->y = MY;
+    for (int32_t x = MX; x < MX + 3; ++x)
+        for (int32_t y = MY; y < MY + 3; ++y) {
+            f(x, y).setze(feld_bits::gebaeude, 1);
+            f(x, y).setze_belegung(static_cast<uint16_t>((19 << 10) | 1));
+        }
+    d().firmenfarbe[0] = 3;
+    feld().zeichne_objekte();
+    int32_t px = 0, py = 0;
+    feld().zelle_nach_bild(MX, MY, px, py);
+    py -= 1;
+    const PUFFER_BILD& b = d().objekt_puffer_b;
+    const PUFFER_BILD& s = d().schilder;
+    const int32_t w = berechne_textbreite("SCHMUCK", stamm_daten->zeichenbreiten_1);
+    const int32_t links = (-8 - w) / 2 + 32 + px;
+    const int32_t oben = py - 19;
+    // The plate's bottom row and its columns left of the text come from
+    // row 3 of the sheet (the company's colour), the right edge from column 191.
+    for (int32_t r = 0; r < 15; ++r) {
+        for (int32_t c = 0; c < w + 7; ++c) {
+            if (r != 14 && c >= 4) continue;  // the glyphs lie there
+            ASSERT_EQ(pixel(b, links + c, oben + r), s.pixel[(45 + r) * s.breite + c]) << r << " " << c;
+        }
+        ASSERT_EQ(pixel(b, links + w + 7, oben + r), s.pixel[(45 + r) * s.breite + 191]) << r;
+    }
+    // The sign of no product: frame 0, 32 x 32, opaque.
+    const int32_t sx = px + 32 - 16, sy = py - 4;
+    const PUFFER_BILD& zeichen = d().firmenschilder[0];
+    for (int32_t y = 0; y < 32; ++y)
+        for (int32_t x = 0; x < 32; ++x)
+            ASSERT_EQ(pixel(b, sx + x, sy + y), zeichen.pixel[y * zeichen.breite + x]) << x << " " << y;
+}
+
+}  // namespace
+
+namespace {
+
+// A building is labelled at one cell of its footprint, by rotation; the
+// rail terminals' platform rows shift that cell.
+TEST_F(Schichten, BeschriftungsfeldJeDrehungUndTyp) {
+    struct Fall {
+        int32_t typ;
+        int32_t rotation;
+        int32_t dx, dy;  // the label cell from the anchor
+    };
+    const Fall faelle[] = {
+        {6, 0, 0, 0}, {6, 1, 0, 0}, {6, 2, 3, 0}, {6, 3, 3, 0},
+        {7, 0, 0, 0}, {7, 1, 0, 3}, {7, 2, 0, 3}, {7, 3, 0, 0},
+        {21, 0, 0, 0}, {21, 1, 0, 1}, {21, 2, 1, 1}, {21, 3, 1, 0},
+    };
+    for (const Fall& fall : faelle) {
+        landschaft->loesche_karte();
+        delete gebaeude_tabelle->eintraege[1];
+        gebaeude_tabelle->eintraege[1] = nullptr;
+        baue(fall.typ, MX, MY);
+        d().rotation = fall.rotation;
+        const GEBAEUDE_TYP& t = d().gebaeude_typen[fall.typ];
+        int32_t gefunden = 0;
+        for (int32_t x = MX; x < MX + t.breite; ++x)
+            for (int32_t y = MY; y < MY + t.tiefe; ++y) {
+                feld().zeichen_puffer.leere();
+                feld().reihe_beschriftung_ein(x, y, 0, 0);
+                if (feld().zeichen_puffer.anzahl() == 0) continue;
+                ++gefunden;
+                EXPECT_EQ(x - MX, fall.dx) << fall.typ << " " << fall.rotation;
+                EXPECT_EQ(y - MY, fall.dy) << fall.typ << " " << fall.rotation;
+            }
+        EXPECT_EQ(gefunden, 1) << fall.typ << " " << fall.rotation;
+    }
+    feld().zeichen_puffer.leere();
+}
+
+// The cells of a rail terminal outside its building row carry the platform
+// piece in the terrain; the building row does not.
+TEST_F(Schichten, BahnsteigstueckeAusserhalbDerGebaeudereihe) {
+    // The middle of the cell's diamond: the terminal cells in front, which
+    // the pass draws again, do not reach it.
+    int32_t px = 0, py = 0;
+    feld().zelle_nach_bild(MX, MY + 1, px, py);
+    const auto mitte = [&] {
+        std::vector<uint8_t> v;
+        for (int32_t y = py + 10; y < py + 22; ++y)
+            for (int32_t x = px + 24; x < px + 40; ++x) v.push_back(pixel(d().gelaende_puffer, x, y));
+        return v;
+    };
+    zeichne_nur(MX, MY + 1, 0);
+    const std::vector<uint8_t> boden = mitte();
+    baue(6, MX, MY);
+    zeichne_nur(MX, MY + 1, 0);
+    EXPECT_NE(mitte(), boden) << "a platform cell";
+    landschaft->loesche_karte();
+    for (FELD& z : d().karte) z.setze(feld_bits::teile_art, 1);
+    baue(6, MX, MY + 1);  // now the same cell lies in the building row
+    zeichne_nur(MX, MY + 1, 0);
+    EXPECT_EQ(mitte(), boden) << "the building row draws no platform piece";
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+// Shortest routes over the node graph: the worked cases with their ties,
+// and the game's search against the plain sorted-list search on many
+// random graphs, with and without an avoided node.
+#include "app/spiel_fixture.h"
+#include "tracks/wege_netz.h"
+#include "referenz_routen.h"
+
+#include <memory>
+#include <random>
+
+namespace {
+
+class Routen : public SpielFixture {
+protected:
+    void SetUp() override {
+        SpielFixture::SetUp();
+        netz = std::make_unique<WEGE_NETZ>();
+    }
+    void TearDown() override {
+        netz.reset();
+        SpielFixture::TearDown();
+    }
+    // A node with this id, without touching the map.
+    void knoten(int32_t id) { netz->knotentabelle[id] = std::make_unique<NETZ_KNOTEN>(); }
+    const ROUTEN_EINTRAG& r(int32_t id) const { return netz->routentabelle[id]; }
+
+    std::unique_ptr<WEGE_NETZ> netz;
+};
+
+void erwarte_gleich(const WEGE_NETZ& netz, const REFERENZ_ROUTEN& ref, const char* fall) {
+    for (int32_t id = 1; id <= KNOTEN_MAX; ++id) {
+        const ROUTEN_EINTRAG& a = netz.routentabelle[id];
+        const ROUTEN_EINTRAG& b = ref.tabelle[id];
+        ASSERT_EQ(a.vorgaenger, b.vorgaenger) << fall << " node " << id;
+        ASSERT_EQ(a.vorgaenger_anschluss, b.vorgaenger_anschluss) << fall << " node " << id;
+        ASSERT_EQ(a.entfernung, b.entfernung) << fall << " node " << id;
+    }
+}
+
+TEST_F(Routen, OhneKantenUndOhneStart) {
+    knoten(1);
+    knoten(2);
+    netz->suche_kuerzeste_wege(1);
+    EXPECT_EQ(r(1).entfernung, 0);
+    EXPECT_EQ(r(1).vorgaenger, 0);
+    for (int32_t id : {2, 3, 4095}) {
+        EXPECT_EQ(r(id).entfernung, -3946);
+        EXPECT_EQ(r(id).vorgaenger, 0);
+        EXPECT_EQ(r(id).vorgaenger_anschluss, -1);
+    }
+    netz->routentabelle[1] = {5, 5, 5};
+    netz->suche_kuerzeste_wege(0);
+    EXPECT_EQ(r(1).entfernung, -3946);
+    EXPECT_EQ(r(1).vorgaenger_anschluss, -1);
+    EXPECT_EQ(netz->warteliste_laenge(), 0);
+}
+
+TEST_F(Routen, DreieckNimmtDenKuerzerenUmweg) {
+    // A-B 5 (A east), B-C 5 (B south), A-C 12 (A south).
+    for (int32_t id : {1, 2, 3}) knoten(id);
+    netz->verbinde_knoten(1, 1, 2, 3, 5, 0);
+    netz->verbinde_knoten(2, 2, 3, 0, 5, 0);
+    netz->verbinde_knoten(1, 2, 3, 1, 12, 0);
+    netz->suche_kuerzeste_wege(1);
+    EXPECT_EQ(r(3).vorgaenger, 2);
+    EXPECT_EQ(r(3).vorgaenger_anschluss, 2);
+    EXPECT_EQ(r(3).entfernung, 10);
+    EXPECT_EQ(r(2).vorgaenger, 1);
+    EXPECT_EQ(r(2).vorgaenger_anschluss, 1);
+}
+
+TEST_F(Routen, GleichLangeWegeNehmenDenSpaeteren) {
+    // Two routes of length 4 from 1 to 4: through 2 (north port) and
+    // through 3 (south port). 3 is listed after 2 and settles later, so its
+    // relaxation is the one recorded; two parallel edges of one node take
+    // the later port.
+    for (int32_t id : {1, 2, 3, 4, 5}) knoten(id);
+    netz->verbinde_knoten(1, 0, 2, 2, 2, 0);
+    netz->verbinde_knoten(1, 2, 3, 0, 2, 0);
+    netz->verbinde_knoten(2, 1, 4, 3, 2, 0);
+    netz->verbinde_knoten(3, 1, 4, 1, 2, 0);
+    netz->verbinde_knoten(4, 0, 5, 0, 3, 0);
+    netz->verbinde_knoten(4, 2, 5, 2, 3, 0);
+    netz->suche_kuerzeste_wege(1);
+    EXPECT_EQ(r(4).vorgaenger, 3);
+    EXPECT_EQ(r(4).entfernung, 4);
+    EXPECT_EQ(r(5).vorgaenger, 4);
+    EXPECT_EQ(r(5).vorgaenger_anschluss, 2);
+}
+
+TEST_F(Routen, WartelisteHaeltGleicheSchluesselInReihe) {
+    netz->fuege_sortiert_ein(5, 3);
+    netz->fuege_sortiert_ein(6, 3);
+    netz->fuege_sortiert_ein(7, 9);
+    netz->fuege_sortiert_ein(8, 4);
+    EXPECT_EQ(netz->verringere_schluessel(7, 3), 1);   // moves behind 5 and 6
+    EXPECT_EQ(netz->verringere_schluessel(5, 3), 1);   // equal: stays first
+    EXPECT_EQ(netz->verringere_schluessel(8, 10), 0);  // larger: unchanged
+    const int32_t erwartet[] = {5, 6, 7, 8};
+    for (int32_t id : erwartet) EXPECT_EQ(netz->entnimm_kleinsten(), id);
+    EXPECT_EQ(netz->warteliste_laenge(), 0);
+}
+
+TEST_F(Routen, VermiedenerKnoten) {
+    // 1 -east- 2 -east- 3, and 1 -south- 4 -east- 3 the long way round.
+    for (int32_t id : {1, 2, 3, 4}) knoten(id);
+    netz->verbinde_knoten(1, 1, 2, 3, 2, 0);
+    netz->verbinde_knoten(2, 1, 3, 3, 2, 0);
+    netz->verbinde_knoten(1, 2, 4, 0, 5, 0);
+    netz->verbinde_knoten(4, 1, 3, 2, 5, 0);
+    netz->suche_kuerzeste_wege_ohne(1, 2);
+    EXPECT_EQ(r(3).vorgaenger, 4);
+    EXPECT_EQ(r(2).vorgaenger, 0);
+    // Start = avoided: an occupied port is not used, and the search never
+    // comes back through the start.
+    netz->belege_anschluss(1, 2);
+    netz->suche_kuerzeste_wege_ohne(1, 1);
+    EXPECT_EQ(r(4).vorgaenger, 1);
+    EXPECT_EQ(r(3).vorgaenger, 4);
+    EXPECT_EQ(r(2).vorgaenger, 3);
+    EXPECT_EQ(r(2).entfernung, 12);
+    EXPECT_EQ(r(1).vorgaenger, 0);
+    // Only the occupied port leads on: nothing beyond the start is reached.
+    netz->loese_anschluss(1, 2);
+    netz->suche_kuerzeste_wege_ohne(1, 1);
+    for (int32_t id : {2, 3, 4}) EXPECT_EQ(r(id).vorgaenger, 0) << id;
+}
+
+TEST_F(Routen, VeralteteVerbindungEndetBeimFehlendenKnoten) {
+    knoten(1);
+    netz->knotentabelle[1]->nachbar[1] = 9;  // node 9 does not exist
+    netz->knotentabelle[1]->kantenlaenge[1] = 4;
+    netz->suche_kuerzeste_wege(1);
+    EXPECT_EQ(r(9).vorgaenger, 1);
+    EXPECT_EQ(r(9).entfernung, 4);
+}
+
+// Random graphs with short edges, so that ties are everywhere, parallel
+// edges, loops, stale links and occupied ports.
+void baue_zufallsgraph(WEGE_NETZ& netz, std::mt19937& zufall, int32_t knoten, int32_t max_laenge) {
+    netz.loesche_alle_knoten();
+    for (int32_t id = 1; id <= knoten; ++id) netz.knotentabelle[id] = std::make_unique<NETZ_KNOTEN>();
+    std::uniform_int_distribution<int32_t> id_w(1, knoten), port_w(0, 3), laenge_w(1, max_laenge), prozent(0, 99);
+    for (int32_t i = 0; i < knoten * 2; ++i) {
+        const int32_t a = id_w(zufall), b = id_w(zufall), pa = port_w(zufall), pb = port_w(zufall);
+        if (a == b && pa == pb) continue;
+        if (netz.knotentabelle[a]->nachbar[pa] != 0 || netz.knotentabelle[b]->nachbar[pb] != 0) continue;
+        netz.verbinde_knoten(a, pa, b, pb, laenge_w(zufall), prozent(zufall) < 10 ? 1 : 0);
+    }
+    // A few deleted nodes leave stale one-sided links behind.
+    for (int32_t i = 0; i < knoten / 20; ++i) {
+        const int32_t id = id_w(zufall);
+        netz.knotentabelle[id].reset();
+    }
+}
+
+TEST_F(Routen, GleicheVorgaengerWieDieSortierteListe) {
+    std::mt19937 zufall(4711);
+    REFERENZ_ROUTEN ref(*netz);
+    struct Fall { int32_t knoten; int32_t max_laenge; };
+    const Fall faelle[] = {{6, 1}, {12, 2}, {40, 3}, {200, 5}, {1000, 3}, {4095, 8}};
+    for (const Fall& f : faelle) {
+        for (int32_t runde = 0; runde < 4; ++runde) {
+            baue_zufallsgraph(*netz, zufall, f.knoten, f.max_laenge);
+            std::uniform_int_distribution<int32_t> id_w(1, f.knoten);
+            const int32_t start = id_w(zufall), anderer = id_w(zufall);
+            netz->suche_kuerzeste_wege(start);
+            ref.suche(start, 0);
+            erwarte_gleich(*netz, ref, "plain");
+            netz->suche_kuerzeste_wege_ohne(start, start);
+            ref.suche(start, start);
+            erwarte_gleich(*netz, ref, "start avoided");
+            netz->suche_kuerzeste_wege_ohne(start, anderer);
+            ref.suche(start, anderer);
+            erwarte_gleich(*netz, ref, "other avoided");
+            EXPECT_EQ(netz->warteliste_laenge(), 0);
+        }
+    }
+}
+
+}  // namespace

@@ -69,4 +69,18 @@ void BM_Wegsuche60(benchmark::State& state) {
 }
 BENCHMARK(BM_Wegsuche60)->Unit(benchmark::kMicrosecond);
 
+// A drag from one corner of the map to the other: the search box is the
+// whole map, so the wave floods every cell before it reaches the end.
+void BM_WegsucheGanzeKarte(benchmark::State& state) {
+    Welt welt;
+    int32_t gefunden = 0;
+    for (auto _ : state) {
+        gefunden = wege_netz->suche_strassenweg(2, 2, 253, 253);
+        benchmark::DoNotOptimize(gefunden);
+    }
+    state.counters["gefunden"] = gefunden;
+    state.counters["zellen"] = wege_netz->weglaenge();
+}
+BENCHMARK(BM_WegsucheGanzeKarte)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -123,6 +123,14 @@ bool verarbeite(CWinApp& app, MSG& m) {
         return true;
     if (m.hwnd == nullptr || !IsWindow(m.hwnd))
         return true;
+    // A move over a window lets it choose the cursor first, as the window
+    // system does; a captured mouse keeps the cursor it has.
+    if (m.message == WM_MOUSEMOVE && GetCapture() == nullptr) {
+        constexpr int HTCLIENT = 1;
+        ::SendMessage(m.hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(m.hwnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        if (!IsWindow(m.hwnd))
+            return true;
+    }
     if (m.message == WM_PAINT)
         male_fenster(m.hwnd);
     else

@@ -939,6 +939,10 @@ LRESULT CWnd::DefWindowProc(UINT nachricht, WPARAM, LPARAM) {
         return 0;
     case WM_ERASEBKGND:
         return 1;
+    case WM_SETCURSOR:
+        // A window that does not choose its cursor shows the arrow.
+        SetCursor(LoadCursor(nullptr, IDC_ARROW));
+        return 0;
     default:
         return 0;
     }

@@ -388,3 +388,41 @@ TEST_F(NachrichtenTest, MauszeigerUndSystemwerte) {
     ClipCursor(nullptr);
     EXPECT_FALSE(hole_cursor_klemme(&k));
 }
+
+// A window may choose the cursor before each move over it; any other shows
+// the arrow, and a captured mouse keeps the cursor it has.
+class ZEIGER_FENSTER : public CWnd {
+public:
+    HCURSOR zeiger = nullptr;
+    LRESULT WindowProc(UINT n, WPARAM w, LPARAM l) override {
+        if (n == WM_SETCURSOR) {
+            SetCursor(zeiger);
+            return TRUE;
+        }
+        return CWnd::WindowProc(n, w, l);
+    }
+};
+
+TEST_F(NachrichtenTest, FensterWaehltDenMauszeigerVorJederBewegung) {
+    uint8_t bild[32 * 32] = {};
+    registriere_mauszeiger(9301, 0, 0, bild);
+    ZEIGER_FENSTER eigen;
+    eigen.zeiger = LoadCursor(AfxGetResourceHandle(), 9301);
+    ASSERT_TRUE(eigen.CreateEx(0, nullptr, "eigen", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr));
+    CWnd schlicht;
+    ASSERT_TRUE(schlicht.CreateEx(0, nullptr, "schlicht", WS_POPUP | WS_VISIBLE, 200, 0, 100, 100, nullptr));
+    ASSERT_TRUE(nachrichten());
+    const HCURSOR pfeil = LoadCursor(nullptr, IDC_ARROW);
+    SetCursor(LoadCursor(nullptr, IDC_WAIT));
+    verarbeite_eingabe(maus(EINGABE::MAUS_BEWEGT, 10, 10));
+    ASSERT_TRUE(nachrichten());
+    EXPECT_EQ(GetCursor(), eigen.zeiger);
+    verarbeite_eingabe(maus(EINGABE::MAUS_BEWEGT, 210, 10));
+    ASSERT_TRUE(nachrichten());
+    EXPECT_EQ(GetCursor(), pfeil);
+    schlicht.SetCapture();
+    verarbeite_eingabe(maus(EINGABE::MAUS_BEWEGT, 10, 10));
+    ASSERT_TRUE(nachrichten());
+    EXPECT_EQ(GetCursor(), pfeil) << "a captured mouse keeps its cursor";
+    ReleaseCapture();
+}

@@ -3,6 +3,7 @@
 //
 //   montanor [--size WxH] [--data DIR] [--seed N]
 //   montanor --headless [--size WxH] [--data DIR] [--seed N] --script FILE
+#include "app/skriptbefehle.h"
 #include "app/spiel_app.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
         HEADLESS_BACKEND backend;
         setze_backend(&backend, o.breite ? o.breite : 640, o.hoehe ? o.hoehe : 480);
         setze_ausgabe_aktiv(true);
+        registriere_spiel_skriptbefehle();
         return fuehre_skript_aus(spiel_app, backend, skript);
     }
 

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -161,6 +162,11 @@ private:
 
 enum class ERGEBNIS { WEITER, ENDE, FEHLER };
 
+std::map<std::string, SKRIPT_BEFEHL>& zusatzbefehle() {
+    static std::map<std::string, SKRIPT_BEFEHL> b;
+    return b;
+}
+
 std::vector<std::string> woerter(const std::string& s) {
     std::istringstream ein(s);
     std::vector<std::string> w;
@@ -265,10 +271,19 @@ ERGEBNIS fuehre_zeile_aus(TREIBER& t, HEADLESS_BACKEND& backend, const std::stri
             return falsch("the program did not end after quit");
         return ERGEBNIS::ENDE;
     }
+    auto eigener = zusatzbefehle().find(befehl);
+    if (eigener != zusatzbefehle().end()) {
+        const std::string f = eigener->second(arg);
+        if (!f.empty())
+            return falsch(befehl + ": " + f);
+        return weiter(t.nachrichten());
+    }
     return falsch("unknown command '" + befehl + "'");
 }
 
 }  // namespace
+
+void registriere_skriptbefehl(const std::string& name, SKRIPT_BEFEHL befehl) { zusatzbefehle()[name] = befehl; }
 
 int fuehre_skript_aus(CWinApp& app, HEADLESS_BACKEND& backend, std::istream& skript) {
     TREIBER t(app, backend);

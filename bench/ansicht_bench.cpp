@@ -11,6 +11,8 @@
 #include "platform/intern.h"
 #include "platform/system.h"
 
+#include "gemeinsam/kartengrafik_vorbereitung.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -68,19 +70,12 @@ struct ANSICHT {
         spiel_daten = new SPIEL_DATEN();
         stamm_daten = new STAMM_DATEN();
         SPIEL_DATEN& d = *spiel_daten;
-        d.Installation = 0;
-        for (int art : {PFAD_DATEN, PFAD_BILDER, PFAD_LANDSCHAFT, PFAD_OBJEKTE}) d.pfade[3 * art] = "D:\\korvat";
+        bereite_kartengrafik_vor(d);
         d.bildschirm_breite = 1024;
         d.bildschirm_hoehe = 768;
         d.jahreszeit = 1;
         d.Baeume = 1;
         d.Stadtgebaeude = 1;
-        for (int k = 0; k < 4; ++k) d.firmenfarbe[k] = static_cast<uint8_t>(k);
-        for (int i = 0; i < 3; ++i) {
-            delete d.gegner[i];
-            d.gegner[i] = new GEGNER(i, i);
-            d.gegner[i]->zustand = 1;
-        }
         landschaft = new LANDSCHAFT();
         stamm_daten->lade_kartengrafik();
         haupt.CreateEx(0, nullptr, "haupt", WS_POPUP | WS_VISIBLE, 0, 0, 1024, 768, nullptr);

@@ -9,6 +9,8 @@
 #include "platform/intern.h"
 #include "platform/system.h"
 
+#include "gemeinsam/kartengrafik_vorbereitung.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -43,20 +45,13 @@ protected:
         spiel_daten = new SPIEL_DATEN();
         stamm_daten = new STAMM_DATEN();
         SPIEL_DATEN& d = *spiel_daten;
-        d.Installation = 0;
-        for (int art : {PFAD_DATEN, PFAD_BILDER, PFAD_LANDSCHAFT, PFAD_OBJEKTE}) d.pfade[3 * art] = "D:\\korvat";
+        bereite_kartengrafik_vor(d);
         d.jahreszeit = 1;
         d.rotation = 0;
         d.Animationen = 1;
         d.Baeume = 1;
         d.Jahreszeiten = 1;
         d.musik_neustart = 1;
-        for (int k = 0; k < 4; ++k) d.firmenfarbe[k] = static_cast<uint8_t>(k);
-        for (int i = 0; i < 3; ++i) {
-            delete d.gegner[i];
-            d.gegner[i] = new GEGNER(i, i);
-            d.gegner[i]->zustand = 1;
-        }
     }
     void TearDown() override {
         delete stamm_daten;

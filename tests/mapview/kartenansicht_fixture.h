@@ -14,6 +14,8 @@
 #include "platform/intern.h"
 #include "platform/system.h"
 
+#include "gemeinsam/kartengrafik_vorbereitung.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -39,8 +41,7 @@ protected:
         spiel_daten = new SPIEL_DATEN();
         stamm_daten = new STAMM_DATEN();
         SPIEL_DATEN& d = *spiel_daten;
-        d.Installation = 0;
-        for (int art : {PFAD_DATEN, PFAD_BILDER, PFAD_LANDSCHAFT, PFAD_OBJEKTE}) d.pfade[3 * art] = "D:\\korvat";
+        bereite_kartengrafik_vor(d);
         d.bildschirm_breite = breite;
         d.bildschirm_hoehe = hoehe;
         d.jahreszeit = 1;
@@ -50,12 +51,6 @@ protected:
         d.Gebaeudenamen = 1;
         d.Produktion = 1;
         d.spielmodus = MODUS_FREIES_SPIEL;
-        for (int k = 0; k < 4; ++k) d.firmenfarbe[k] = static_cast<uint8_t>(k);
-        for (int i = 0; i < 3; ++i) {
-            delete d.gegner[i];
-            d.gegner[i] = new GEGNER(i, i);
-            d.gegner[i]->zustand = 1;
-        }
         landschaft = new LANDSCHAFT();
         if (mit_grafik) stamm_daten->lade_kartengrafik();
     }

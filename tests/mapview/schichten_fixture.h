@@ -17,6 +17,8 @@
 #include "platform/intern.h"
 #include "platform/system.h"
 
+#include "gemeinsam/kartengrafik_vorbereitung.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,8 +48,7 @@ protected:
         spiel_daten = new SPIEL_DATEN();
         stamm_daten = new STAMM_DATEN();
         SPIEL_DATEN& d = *spiel_daten;
-        d.Installation = 0;
-        for (int art : {PFAD_DATEN, PFAD_BILDER, PFAD_LANDSCHAFT, PFAD_OBJEKTE}) d.pfade[3 * art] = "D:\\korvat";
+        bereite_kartengrafik_vor(d);
         d.jahreszeit = 1;
         d.rotation = 0;
         d.Animationen = 0;

@@ -142,18 +142,23 @@ RECT bildschirm_rect() {
 
 // Where the client area lies on the screen and the part of the screen the
 // window covers; answers whether it and every parent are visible.
+// A window with a border keeps a one-pixel frame around its client area.
+int32_t rand_breite(const FENSTER* f) { return (f->stil & WS_BORDER) != 0 ? 1 : 0; }
+
 bool lage(const FENSTER* f, POINT* ursprung, RECT* clip) {
     bool sichtbar = (f->stil & WS_VISIBLE) != 0;
+    const int32_t b = rand_breite(f);
+    const RECT innen{f->rect.left + b, f->rect.top + b, f->rect.right - b, f->rect.bottom - b};
     if (f->kind && f->eltern != nullptr) {
         POINT pu;
         RECT pc;
         bool es = lage(f->eltern, &pu, &pc);
-        *ursprung = POINT{pu.x + f->rect.left, pu.y + f->rect.top};
-        *clip = schnitt(verschiebe(f->rect, pu.x, pu.y), pc);
+        *ursprung = POINT{pu.x + innen.left, pu.y + innen.top};
+        *clip = schnitt(verschiebe(innen, pu.x, pu.y), pc);
         return sichtbar && es;
     }
-    *ursprung = POINT{f->rect.left, f->rect.top};
-    *clip = schnitt(f->rect, bildschirm_rect());
+    *ursprung = POINT{innen.left, innen.top};
+    *clip = schnitt(innen, bildschirm_rect());
     return sichtbar;
 }
 
@@ -212,7 +217,8 @@ void invalidiere_bildschirm(const RECT& s) {
 }
 
 void invalidiere_fenster(FENSTER* f, const RECT* r) {
-    RECT client{0, 0, rect_breite(f->rect), rect_hoehe(f->rect)};
+    const int32_t b = rand_breite(f);
+    RECT client{0, 0, std::max(0, rect_breite(f->rect) - 2 * b), std::max(0, rect_hoehe(f->rect) - 2 * b)};
     RECT t = r != nullptr ? schnitt(*r, client) : client;
     if (leer(t))
         return;
@@ -737,7 +743,12 @@ void CWnd::ValidateRect(const RECT* r) {
 
 void CWnd::GetClientRect(RECT* r) const {
     FENSTER* f = finde(m_hWnd);
-    *r = f != nullptr ? RECT{0, 0, rect_breite(f->rect), rect_hoehe(f->rect)} : RECT{};
+    if (f == nullptr) {
+        *r = RECT{};
+        return;
+    }
+    const int32_t b = rand_breite(f);
+    *r = RECT{0, 0, std::max(0, rect_breite(f->rect) - 2 * b), std::max(0, rect_hoehe(f->rect) - 2 * b)};
 }
 
 void CWnd::GetWindowRect(RECT* r) const {
@@ -749,7 +760,9 @@ void CWnd::GetWindowRect(RECT* r) const {
     POINT u;
     RECT c;
     lage(f, &u, &c);
-    *r = RECT{u.x, u.y, u.x + rect_breite(f->rect), u.y + rect_hoehe(f->rect)};
+    // The window's rectangle includes its frame; u is the client's corner.
+    const int32_t b = rand_breite(f);
+    *r = RECT{u.x - b, u.y - b, u.x - b + rect_breite(f->rect), u.y - b + rect_hoehe(f->rect)};
 }
 
 void CWnd::ClientToScreen(POINT* p) const {

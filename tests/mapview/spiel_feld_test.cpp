@@ -29,9 +29,11 @@ bool gleich(const RECT& a, const RECT& b) {
 }
 
 // Pixel of the screen inside the map view's client area.
+// A pixel of the view's client area on the screen: the window stands at
+// (162, 0) and its one-pixel frame moves the client area by one.
 uint8_t schirm(int32_t x, int32_t y) {
     const BILDSCHIRM& b = hole_bildschirm();
-    return b.pixel[(y * b.breite) + 162 + x];
+    return b.pixel[((y + 1) * b.breite) + 163 + x];
 }
 
 int32_t nicht_schwarz(const PUFFER_BILD& p) {

@@ -258,3 +258,26 @@ TEST_F(FensterTest, PaintOhneValidierenHaeltDieSchleifeNichtAuf) {
     ASSERT_TRUE(nachrichten());
     EXPECT_TRUE(protokoll().empty());
 }
+
+// A window with a border keeps a one-pixel frame: its client area is two
+// pixels narrower and lower and starts one pixel in, for drawing and for
+// the mouse alike.
+TEST_F(FensterTest, RandVerkleinertDenClientbereich) {
+    TEST_FENSTER f("rand");
+    ASSERT_TRUE(f.erzeuge(WS_POPUP | WS_VISIBLE | WS_BORDER, 10, 20, 100, 50, nullptr));
+    RECT c, w;
+    f.GetClientRect(&c);
+    EXPECT_EQ(c.right, 98);
+    EXPECT_EQ(c.bottom, 48);
+    f.GetWindowRect(&w);
+    EXPECT_EQ(w.left, 10);
+    EXPECT_EQ(w.top, 20);
+    EXPECT_EQ(w.right, 110);
+    EXPECT_EQ(w.bottom, 70);
+    POINT p{0, 0};
+    f.ClientToScreen(&p);
+    EXPECT_EQ(p.x, 11);
+    EXPECT_EQ(p.y, 21);
+    EXPECT_EQ(fenster_an_punkt(10, 20), nullptr) << "the frame is no client area";
+    EXPECT_EQ(fenster_an_punkt(11, 21), f.m_hWnd);
+}

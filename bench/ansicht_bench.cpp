@@ -65,15 +65,7 @@ struct ANSICHT {
 
     ANSICHT() {
         setze_datenordner(datenordner().string());
-        setze_ausgabe_aktiv(false);
-        setze_backend(&backend, 1024, 768);
-        spiel_daten = new SPIEL_DATEN();
-        stamm_daten = new STAMM_DATEN();
-        SPIEL_DATEN& d = *spiel_daten;
-        bereite_kartengrafik_vor(d);
-        d.bildschirm_breite = 1024;
-        d.bildschirm_hoehe = 768;
-        d.jahreszeit = 1;
+        SPIEL_DATEN& d = erzeuge_spielstand_fuer_karte(backend, 1024, 768);
         d.Baeume = 1;
         d.Stadtgebaeude = 1;
         landschaft = new LANDSCHAFT();

@@ -40,14 +40,7 @@ protected:
         fs::create_directories(leer_);
         fs::current_path(leer_);
         setze_datenordner(MONTANOR_DATEN);
-        setze_ausgabe_aktiv(false);
-        setze_backend(&backend_, 1024, 768);
-        spiel_daten = new SPIEL_DATEN();
-        stamm_daten = new STAMM_DATEN();
-        SPIEL_DATEN& d = *spiel_daten;
-        bereite_kartengrafik_vor(d);
-        d.jahreszeit = 1;
-        d.rotation = 0;
+        SPIEL_DATEN& d = erzeuge_spielstand_fuer_karte(backend_, 1024, 768);
         d.Animationen = 1;
         d.Baeume = 1;
         d.Jahreszeiten = 1;

@@ -37,14 +37,7 @@ protected:
     // without the map graphics.
     void oeffne_spiel(int32_t breite, int32_t hoehe, bool mit_grafik = true) {
         schliesse();
-        setze_backend(&backend_, breite, hoehe);
-        spiel_daten = new SPIEL_DATEN();
-        stamm_daten = new STAMM_DATEN();
-        SPIEL_DATEN& d = *spiel_daten;
-        bereite_kartengrafik_vor(d);
-        d.bildschirm_breite = breite;
-        d.bildschirm_hoehe = hoehe;
-        d.jahreszeit = 1;
+        SPIEL_DATEN& d = erzeuge_spielstand_fuer_karte(backend_, breite, hoehe);
         d.Baeume = 1;
         d.Stadtgebaeude = 1;
         d.Stadtname = 1;

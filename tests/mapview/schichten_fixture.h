@@ -43,14 +43,7 @@ protected:
         fs::create_directories(ordner_);
         fs::current_path(ordner_);
         setze_datenordner(MONTANOR_DATEN);
-        setze_ausgabe_aktiv(false);
-        setze_backend(&backend_, 1024, 768);
-        spiel_daten = new SPIEL_DATEN();
-        stamm_daten = new STAMM_DATEN();
-        SPIEL_DATEN& d = *spiel_daten;
-        bereite_kartengrafik_vor(d);
-        d.jahreszeit = 1;
-        d.rotation = 0;
+        SPIEL_DATEN& d = erzeuge_spielstand_fuer_karte(backend_, 1024, 768);
         d.Animationen = 0;
         d.Baeume = 1;
         d.Jahreszeiten = 0;
@@ -59,9 +52,6 @@ protected:
         d.Gebaeudenamen = 1;
         d.Produktion = 1;
         d.musik_neustart = 1;
-        d.bildschirm_breite = 1024;
-        d.bildschirm_hoehe = 768;
-        for (int k = 0; k < 4; ++k) d.firmenfarbe[k] = static_cast<uint8_t>(k);
         landschaft = new LANDSCHAFT();
         spiel_feld = new SPIEL_FELD();
         spiel_feld->erzeuge_ohne_fenster();

@@ -50,17 +50,17 @@ public:
 
 // The rival-info pop-up: shows nothing; the frame refreshes it when the
 // cash of the company it shows changes.
-class GEGNERINFO_FENSTER {
+class GEGNERINFO_FENSTER : public CWnd {
 public:
-    virtual ~GEGNERINFO_FENSTER() = default;
+    ~GEGNERINFO_FENSTER() override = default;
     virtual void aktualisiere() {}
     int32_t firma = 1;  // the company it shows
 };
 
 // The annual balance pop-up.
-class BILANZ_FENSTER {
+class BILANZ_FENSTER : public CWnd {
 public:
-    virtual ~BILANZ_FENSTER() = default;
+    ~BILANZ_FENSTER() override = default;
     // Redraws the balance from the company statistics.
     virtual void zeichne_bilanz() {}
 };
@@ -72,6 +72,54 @@ constexpr int32_t BAUSTATUS_GEBAEUDE_IM_WEG = 2;
 constexpr int32_t BAUSTATUS_WEG_IM_WEG = 3;
 constexpr int32_t BAUSTATUS_GELAENDE_UNGEEIGNET = 4;
 constexpr int32_t BAUSTATUS_ZU_NAHE = 5;
+
+// Button indices of the panel: 0..14 the game's, 15..23 the editor's.
+// PLATZHALTER(HAUPTDIALOG)
+constexpr int32_t KNOPF_SPIEL = 0;
+constexpr int32_t KNOPF_DATEI = 1;
+constexpr int32_t KNOPF_OPTIONEN = 2;
+constexpr int32_t KNOPF_ANZEIGE = 3;
+constexpr int32_t KNOPF_PRODUKTHILFE = 4;
+constexpr int32_t KNOPF_ROTATION = 5;
+constexpr int32_t KNOPF_BERICHTE = 6;
+constexpr int32_t KNOPF_BILANZ = 7;
+constexpr int32_t KNOPF_NEWS = 8;
+constexpr int32_t KNOPF_INFO = 9;
+constexpr int32_t KNOPF_ZOOM = 10;
+constexpr int32_t KNOPF_GEBAEUDE = 11;
+constexpr int32_t KNOPF_WEGE = 12;
+constexpr int32_t KNOPF_ABRISS = 13;
+constexpr int32_t KNOPF_ZEIGER = 14;
+constexpr int32_t KNOPF_E_BEENDEN = 15;
+constexpr int32_t KNOPF_E_DATEI = 16;
+constexpr int32_t KNOPF_E_ANZEIGE = 17;
+constexpr int32_t KNOPF_E_INFO = 18;
+constexpr int32_t KNOPF_E_ZOOM = 19;
+constexpr int32_t KNOPF_E_WELT = 20;
+constexpr int32_t KNOPF_E_STADT = 21;
+constexpr int32_t KNOPF_E_ABRISS = 22;
+constexpr int32_t KNOPF_E_WEGE = 23;
+
+// Messages of the panel's pop-ups that the screens and keys send.
+// PLATZHALTER(HAUPTDIALOG)
+constexpr UINT WM_SUCHEN_AUF = WM_USER + 104;
+constexpr UINT WM_OPTIONEN_AUF = WM_USER + 126;
+constexpr UINT WM_BEENDEN_AUF = WM_USER + 70;
+constexpr UINT WM_ZURUECKZIEHEN_AUF = WM_USER + 120;
+constexpr UINT WM_NAECHSTER_LEVEL_AUF = WM_USER + 129;
+constexpr UINT WM_SPEICHERN_AUF = WM_USER + 60;
+constexpr UINT WM_VORSTAND_AUF = WM_USER + 82;
+constexpr UINT WM_SPIELZIEL_AUF = WM_USER + 84;
+constexpr UINT WM_KARRIERE_TEXT_AUF = WM_USER + 86;
+constexpr UINT WM_GEGNERNEWS_AUF = WM_USER + 109;
+constexpr UINT WM_GEGNERINFO_AUF = WM_USER + 111;
+constexpr UINT WM_TERMINAL_NAME_AUF = WM_USER + 92;
+constexpr UINT WM_STADT_NAME_AUF = WM_USER + 94;
+constexpr UINT WM_MISSION_WAHL_AUF = WM_USER + 66;
+constexpr UINT WM_SZENARIO_WAHL_AUF = WM_USER + 68;
+
+class FAHRZEUG;
+class GEBAEUDE;
 
 class HAUPTDIALOG : public CWnd {
 public:
@@ -89,6 +137,48 @@ public:
     int32_t aktiver_knopf = 0;
     int32_t vollbild_aktiv = 0;
     int32_t baustatus = 0;
+
+    // PLATZHALTER(HAUPTDIALOG): what the screen manager, the shortcuts and
+    // the panel commands read and call until the real panel draws them.
+    virtual void zeichne_knopfauswahl() { vorheriger_knopf = aktiver_knopf; }
+    virtual void zeichne_untermenue() {}
+    virtual void schliesse_untermenue();
+    virtual void aktualisiere_anzeige() {}
+    virtual void zeichne_info_neubau() {}
+    virtual void schliesse_alle_fenster();
+    // Loads the prepared new game; a level file by path (false: not loaded).
+    virtual void lade_neues_spiel() {}
+    virtual bool lade_level(const char* pfad) {
+        (void)pfad;
+        return false;
+    }
+    int32_t bestaetigung_art = 0;
+    int32_t vorheriger_knopf = 0;
+    FAHRZEUG* info_fahrzeug = nullptr;
+    GEBAEUDE* info_gebaeude = nullptr;
+    int32_t info_modus = 0;
+    int32_t info_x = 0, info_y = 0;
+    int32_t eintrag_markiert[7] = {};
+    int32_t eintrag_text[7] = {};
+    int32_t eintrag_befehl[7] = {};
+    int32_t eintrag_anzahl = 0;
+    CWnd* fahrzeugnews_fenster = nullptr;
+    CWnd* produktnews_fenster = nullptr;
+    CWnd* wirtschaftsnews_fenster = nullptr;
+    CWnd* gebaeudenews_fenster = nullptr;
+    CWnd* gegnernews_fenster = nullptr;
+
+    // The panel's commands (buttons and strips), one handler each.
+    void fuehre_befehl_aus(int32_t befehl);
+    void on_knopf(int32_t knopf);
+    void on_regeneration();
+    void on_rename();
+
+protected:
+    BOOL OnCommand(WPARAM w, LPARAM l) override;
+    LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM l) override;
+
+public:
 
     // The pop-ups the main loop looks at; null while closed, owned here.
     STADTWACHSTUM_FENSTER* stadtwachstum_fenster = nullptr;

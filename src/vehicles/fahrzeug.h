@@ -27,4 +27,6 @@ public:
     int32_t monatszaehler = 0;
     int32_t haltezaehler = 0;
     int32_t schienenart = 0;  // way kind it runs on: 4, 5 or 6 for rails
+    // The owning company, 0 the player; a town car keeps its home town here.
+    int32_t firma = 0;
 };

@@ -1,7 +1,10 @@
-// `welt SEED [ROTATION [ZOOM]]`: generates a world from the seed (or keeps the one
-// already shown), opens the map view over it in the main window and shows
-// the middle of the map in the given view rotation and zoom.
+// `welt SEED [ROTATION [ZOOM]]`: starts a free game on a world generated from
+// the seed (or keeps the game that runs) and shows the middle of the map in
+// the given view rotation and zoom.
 #include "app/skriptbefehle.h"
+
+#include "app/hauptfenster.h"
+#include "app/nachrichten.h"
 
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
@@ -28,19 +31,21 @@ std::string welt(const std::vector<std::string>& arg) {
         (arg.size() >= 2 && (!zahl(arg[1], &drehung) || drehung < 0 || drehung > 3)) ||
         (arg.size() == 3 && (!zahl(arg[2], &zoom) || (zoom != 1 && zoom != 2 && zoom != 4))))
         return "needs SEED [ROTATION 0..3 [ZOOM 1, 2 or 4]]";
-    CWnd* haupt = AfxGetMainWnd();
+    auto* haupt = static_cast<HAUPTFENSTER*>(AfxGetMainWnd());
     if (spiel_daten == nullptr || stamm_daten == nullptr || landschaft == nullptr || haupt == nullptr)
         return "the program has not started";
     SPIEL_DATEN& d = *spiel_daten;
     if (spiel_feld == nullptr) {
-        spiel_srand(static_cast<uint32_t>(saat));
-        d.spielmodus = MODUS_FREIES_SPIEL;
-        if (d.jahreszeit < 1 || d.jahreszeit > 3) d.jahreszeit = 1;
-        landschaft->loesche_karte();
-        landschaft->erzeuge_welt();
-        stamm_daten->lade_kartengrafik();
-        spiel_feld = new SPIEL_FELD();
-        spiel_feld->erzeuge(0, RECT{0, 0, 0, 0}, haupt);
+        // The free-game start as the new-game screen's OK gives it with its
+        // defaults, but the smallest start capital; the world comes from SEED.
+        if (haupt->fs_start != nullptr) haupt->SendMessage(WM_START_ZU, 0, START_ABBRUCH);
+        setze_feste_saat(true, static_cast<uint32_t>(saat));
+        delete haupt->fs_spielstart;
+        haupt->fs_spielstart = new FS_SPIELSTART();
+        haupt->fs_spielstart->wahl_startkapital = 0;
+        haupt->fs_spielstart->uebernimm_wahl();
+        haupt->SendMessage(WM_SPIELSTART_ZU, 0, 0);
+        if (spiel_feld == nullptr) return "the free game did not start";
     }
     d.rotation = static_cast<int32_t>(drehung);
     spiel_feld->zoom = static_cast<int32_t>(zoom);

@@ -207,7 +207,7 @@ LRESULT HAUPTFENSTER::on_verkauf_statistik_auf(WPARAM, LPARAM) {
 // The statistics hand OK or cancel to the sales screen, whose close ends both.
 LRESULT HAUPTFENSTER::on_verkauf_statistik_zu(WPARAM, LPARAM l) {
     if (fs_verkauf != nullptr) {
-        fs_verkauf->SendMessage(WM_COMMAND, l == 0 ? 40112 : 40113, 0);
+        fs_verkauf->SendMessage(WM_COMMAND, l == 0 ? ID_PROD_OK : ID_PROD_ABBRUCH, 0);
     } else if (fs_verkauf_statistik != nullptr) {
         // Without a sales screen nobody else restores the game.
         delete fs_verkauf_statistik;
@@ -455,18 +455,18 @@ LRESULT HAUPTFENSTER::on_tastenkuerzel_aus(WPARAM, LPARAM) {
 
 // Each open in-game screen is cancelled through its own command.
 LRESULT HAUPTFENSTER::on_alle_schliessen(WPARAM, LPARAM) {
-    if (fs_fahrplan_neu != nullptr) fs_fahrplan_neu->SendMessage(WM_COMMAND, 40133, 0);
-    if (fs_produkt_hilfe != nullptr) fs_produkt_hilfe->SendMessage(WM_COMMAND, 40129, 0);
-    if (fs_fahrzeug_kauf != nullptr) fs_fahrzeug_kauf->SendMessage(WM_COMMAND, 40141, 0);
-    if (fs_fahrzeug_kauf_lkw != nullptr) fs_fahrzeug_kauf_lkw->SendMessage(WM_COMMAND, 40141, 0);
-    if (fs_gebaude_kauf != nullptr) fs_gebaude_kauf->SendMessage(WM_COMMAND, 40128, 0);
-    if (fs_lagerhalle != nullptr) fs_lagerhalle->SendMessage(WM_COMMAND, 40129, 0);
-    if (fs_produktion != nullptr) fs_produktion->SendMessage(WM_COMMAND, 40113, 0);
-    if (fs_statistik != nullptr) fs_statistik->SendMessage(WM_COMMAND, 40112, 0);
+    if (fs_fahrplan_neu != nullptr) fs_fahrplan_neu->SendMessage(WM_COMMAND, ID_FAHR_ABBRUCH, 0);
+    if (fs_produkt_hilfe != nullptr) fs_produkt_hilfe->SendMessage(WM_COMMAND, ID_LAGER_OK, 0);
+    if (fs_fahrzeug_kauf != nullptr) fs_fahrzeug_kauf->SendMessage(WM_COMMAND, ID_FAHRZEUG_ABBRUCH, 0);
+    if (fs_fahrzeug_kauf_lkw != nullptr) fs_fahrzeug_kauf_lkw->SendMessage(WM_COMMAND, ID_FAHRZEUG_ABBRUCH, 0);
+    if (fs_gebaude_kauf != nullptr) fs_gebaude_kauf->SendMessage(WM_COMMAND, ID_GEBAUDE_ABBRIUCH, 0);
+    if (fs_lagerhalle != nullptr) fs_lagerhalle->SendMessage(WM_COMMAND, ID_LAGER_OK, 0);
+    if (fs_produktion != nullptr) fs_produktion->SendMessage(WM_COMMAND, ID_PROD_ABBRUCH, 0);
+    if (fs_statistik != nullptr) fs_statistik->SendMessage(WM_COMMAND, ID_PROD_OK, 0);
     if (fs_verkauf_statistik != nullptr)
-        fs_verkauf_statistik->SendMessage(WM_COMMAND, 40123, 0);
+        fs_verkauf_statistik->SendMessage(WM_COMMAND, ID_PROD1_ABBRUCH, 0);
     else if (fs_verkauf != nullptr)
-        fs_verkauf->SendMessage(WM_COMMAND, 40113, 0);
+        fs_verkauf->SendMessage(WM_COMMAND, ID_PROD_ABBRUCH, 0);
     if (haupt_dialog != nullptr) haupt_dialog->vollbild_aktiv = 0;
     return 0;
 }

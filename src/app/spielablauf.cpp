@@ -357,7 +357,7 @@ LRESULT HAUPTFENSTER::on_gen_fortschritt_auf(WPARAM, LPARAM) {
 
 LRESULT HAUPTFENSTER::on_gen_fortschritt_zu(WPARAM, LPARAM) {
     if (gen_fortschritt == nullptr) return 0;
-    gen_fortschritt->SendMessage(WM_COMMAND, 40112, 0);
+    gen_fortschritt->SendMessage(WM_COMMAND, ID_PROD_OK, 0);
     delete gen_fortschritt;
     gen_fortschritt = nullptr;
     return 0;

@@ -4,7 +4,10 @@
 #include "app/skriptbefehle.h"
 
 #include "app/hauptfenster.h"
+#include "app/gegner.h"
 #include "app/nachrichten.h"
+#include "panel/haupt_dialog.h"
+#include "platform/system.h"
 
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
@@ -58,6 +61,30 @@ std::string welt(const std::vector<std::string>& arg) {
     return {};
 }
 
+// `zustand`: one line of what the player sees of the running game: the
+// panel's button and the map tool, zoom, pause, the building orientation,
+// the grid, the panel side, the player's cash, and the rivals taking part.
+std::string zustand(const std::vector<std::string>& arg) {
+    if (!arg.empty()) return "takes no arguments";
+    if (spiel_daten == nullptr) return "the program has not started";
+    const SPIEL_DATEN& d = *spiel_daten;
+    std::string zeile = "zustand";
+    if (spiel_feld != nullptr && haupt_dialog != nullptr)
+        zeile += " knopf " + std::to_string(haupt_dialog->aktiver_knopf) + " werkzeug " +
+                 std::to_string(spiel_feld->werkzeug) + " zoom " + std::to_string(spiel_feld->zoom);
+    else
+        zeile += " kein_spiel";
+    zeile += " pause " + std::to_string(d.pausiert) + " ausrichtung " + std::to_string(d.ausrichtung) + " gitter " +
+             std::to_string(d.Gitternetz) + " panel_links " + std::to_string(d.panel_links) + " kasse " +
+             std::to_string(d.kasse[0]) + " gegner";
+    for (const GEGNER* g : d.gegner) zeile += " " + std::to_string(g != nullptr ? g->zustand : 0);
+    melde_zeile(zeile);
+    return {};
+}
+
 }  // namespace
 
-void registriere_spiel_skriptbefehle() { registriere_skriptbefehl("welt", &welt); }
+void registriere_spiel_skriptbefehle() {
+    registriere_skriptbefehl("welt", &welt);
+    registriere_skriptbefehl("zustand", &zustand);
+}

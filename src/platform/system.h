@@ -88,3 +88,5 @@ std::string utf8_nach_cp1252(const std::string& text);
 // A part of the game that is not built yet was reached: headless, the line
 // "stand-in <name>" on standard output; SDL2 shows nothing.
 void melde_platzhalter(const char* name);
+// A line of the headless driver's output (the game's own driver commands).
+void melde_zeile(const std::string& zeile_utf8);

@@ -4,6 +4,9 @@
 #pragma once
 #include <cstdint>
 
+class DATEI_LESER;
+class DATEI_SCHREIBER;
+
 // Type code of a town car; the id lookup never answers one.
 constexpr int32_t TYP_STADTAUTO = 8;
 
@@ -13,6 +16,13 @@ public:
 
     // The per-frame update: movement, stops, costs.
     virtual void aktualisiere() {}
+
+    // The vehicle's own record in the level file. PLATZHALTER(FAHRZEUG):
+    // no kind of vehicle exists yet, so none is ever written or read.
+    virtual bool speichere(DATEI_SCHREIBER& datei);
+    virtual bool lade(DATEI_LESER& datei);
+    // Reads and checks the base record without building anything.
+    static bool pruefe_satz(DATEI_LESER& datei);
 
     // The first vehicle of the list with this id; none for a town car.
     static FAHRZEUG* suche_nach_id(int32_t id);

@@ -217,6 +217,10 @@ public:
     PUFFER_BILD info_bild;
     PUFFER_BILD legenden_bild;
     int32_t vollbild_auf = 0;
+    // The names the map view knows these by.
+    uint8_t (&uebersicht_legende)[20] = legende;
+    int32_t (&punkt_an)[UNTERMENUE_STREIFEN] = eintrag_markiert;
+    int32_t& punkt_anzahl = eintrag_anzahl;
     // Kept for the frame, which reads it while a full-screen screen is open.
     int32_t vollbild_aktiv = 0;
     // Commands the panel sent itself, the last one first (for tests and the

@@ -100,7 +100,7 @@ FAHRZEUG* fahrplan_fahrzeug(WPARAM w) {
                 break;
             }
     }
-    if (f == nullptr || f->typ_code == TYP_STADTAUTO || f->firma != 0) return nullptr;
+    if (f == nullptr || f->typ == TYP_STADTAUTO || f->firma != 0) return nullptr;
     return f;
 }
 
@@ -336,7 +336,7 @@ LRESULT HAUPTFENSTER::on_fahrzeug_kauf_auf(WPARAM, LPARAM) {
     int32_t wegtyp = wegtyp_am_cursor();
     if (fs_fahrplan_neu != nullptr) {
         fs_fahrplan_neu->ShowWindow(SW_HIDE);
-        if (fs_fahrplan_neu->fahrzeug != nullptr) wegtyp = fs_fahrplan_neu->fahrzeug->schienenart;
+        if (fs_fahrplan_neu->fahrzeug != nullptr) wegtyp = fs_fahrplan_neu->fahrzeug->wegart;
     }
     const VORHER v = merke(*this);
     oeffne_schritte();

@@ -12,6 +12,7 @@
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "landscape/landschaft.h"
+#include "levels/level_skriptbefehle.h"
 #include "mapview/spiel_feld.h"
 #include "platform/fenster.h"
 #include "platform/headless/headless.h"
@@ -87,4 +88,5 @@ std::string zustand(const std::vector<std::string>& arg) {
 void registriere_spiel_skriptbefehle() {
     registriere_skriptbefehl("welt", &welt);
     registriere_skriptbefehl("zustand", &zustand);
+    registriere_level_skriptbefehle();
 }

@@ -72,10 +72,7 @@ void fuelle_neu_karte() {
 
 }  // namespace
 
-BOOL HAUPTDIALOG::OnCommand(WPARAM w, LPARAM) {
-    fuehre_befehl_aus(static_cast<int32_t>(w & 0xFFFF));
-    return TRUE;
-}
+
 
 // A button: the common steps, with the sub-menu the button offers.
 void HAUPTDIALOG::on_knopf(int32_t knopf) {
@@ -323,11 +320,12 @@ void HAUPTDIALOG::on_knopf(int32_t knopf) {
     }
 }
 
-void HAUPTDIALOG::fuehre_befehl_aus(int32_t befehl) {
+BOOL HAUPTDIALOG::panel_befehl(UINT befehl_nr) {
     SPIEL_DATEN& d = sd();
+    const int32_t befehl = static_cast<int32_t>(befehl_nr & 0xFFFF);
     if (befehl >= BEFEHL_KNOPF_BASIS && befehl <= BEFEHL_KNOPF_BASIS + KNOPF_E_WEGE) {
         on_knopf(befehl - BEFEHL_KNOPF_BASIS);
-        return;
+        return TRUE;
     }
     // Only the strip of `nummer` among the first `anzahl` highlighted.
     auto nur = [this](int32_t nummer, int32_t anzahl) {
@@ -342,11 +340,11 @@ void HAUPTDIALOG::fuehre_befehl_aus(int32_t befehl) {
         case BEFEHL_LADEN:
         case BEFEHL_E_LADEN:
             SendMessage(WM_LADEN_AUF, 0, 0);
-            return;
+            return TRUE;
         case BEFEHL_SPEICHERN:
         case BEFEHL_E_SPEICHERN:
             SendMessage(WM_SPEICHERN_AUF, 0, 0);
-            return;
+            return TRUE;
         case BEFEHL_MUSIK:
             d.Audio = d.Audio ? 0 : 1;
             if (sound_system != nullptr) {
@@ -357,9 +355,9 @@ void HAUPTDIALOG::fuehre_befehl_aus(int32_t befehl) {
                     sound_system->pausiere_musik();
                 }
             }
-            return;
-        case BEFEHL_FAHRZEUG_FX: d.Fahrzeug = d.Fahrzeug ? 0 : 1; return;
-        case BEFEHL_UMGEBUNGS_FX: d.Umgebung = d.Umgebung ? 0 : 1; return;
+            return TRUE;
+        case BEFEHL_FAHRZEUG_FX: d.Fahrzeug = d.Fahrzeug ? 0 : 1; return TRUE;
+        case BEFEHL_UMGEBUNGS_FX: d.Umgebung = d.Umgebung ? 0 : 1; return TRUE;
         case BEFEHL_STADTVERKEHR:
             d.Stadtverkehr = d.Stadtverkehr ? 0 : 1;
             if (d.Stadtverkehr == 1) {
@@ -372,7 +370,7 @@ void HAUPTDIALOG::fuehre_befehl_aus(int32_t befehl) {
                 while (gefunden) {
                     gefunden = false;
                     for (FAHRZEUG_LISTE** k = &fahrzeug_liste; *k != nullptr; k = &(*k)->naechster) {
-                        if ((*k)->fahrzeug == nullptr || (*k)->fahrzeug->typ_code != TYP_STADTAUTO) continue;
+                        if ((*k)->fahrzeug == nullptr || (*k)->fahrzeug->typ != TYP_STADTAUTO) continue;
                         FAHRZEUG_LISTE* weg = *k;
                         *k = weg->naechster;
                         delete weg->fahrzeug;
@@ -385,30 +383,30 @@ void HAUPTDIALOG::fuehre_befehl_aus(int32_t befehl) {
                 d.gelaende_geaendert = 1;
                 if (spiel_feld != nullptr) spiel_feld->aktualisiere_ansicht();
             }
-            return;
-        case BEFEHL_AUTOSAVE: d.Autosave = d.Autosave ? 0 : 1; return;
+            return TRUE;
+        case BEFEHL_AUTOSAVE: d.Autosave = d.Autosave ? 0 : 1; return TRUE;
         case BEFEHL_GITTERNETZ:
         case BEFEHL_E_GITTERNETZ:
             if (spiel_feld != nullptr) spiel_feld->schalte_gitternetz();
-            return;
+            return TRUE;
         case BEFEHL_BAEUME:
         case BEFEHL_E_BAEUME:
             if (spiel_feld != nullptr) spiel_feld->schalte_baeume();
-            return;
+            return TRUE;
         case BEFEHL_STADTGEBAEUDE:
         case BEFEHL_E_STADTGEBAEUDE:
             if (spiel_feld != nullptr) spiel_feld->schalte_stadtgebaeude();
-            return;
+            return TRUE;
         case BEFEHL_STADTNAME:
         case BEFEHL_E_STADTNAME:
             if (spiel_feld != nullptr) spiel_feld->schalte_stadtname();
-            return;
+            return TRUE;
         case BEFEHL_GEBAEUDENAMEN:
             if (spiel_feld != nullptr) spiel_feld->schalte_gebaeudenamen();
-            return;
+            return TRUE;
         case BEFEHL_PRODUKTION:
             if (spiel_feld != nullptr) spiel_feld->schalte_produktion();
-            return;
+            return TRUE;
         case BEFEHL_ROTATION_NORD:
         case BEFEHL_ROTATION_NORD + 1:
         case BEFEHL_ROTATION_NORD + 2:
@@ -417,7 +415,7 @@ void HAUPTDIALOG::fuehre_befehl_aus(int32_t befehl) {
             nur(d.rotation, 4);
             zeichne_untermenue();
             if (stamm_daten != nullptr) stamm_daten->lade_jahreszeit_grafik();
-            if (spiel_feld == nullptr) return;
+            if (spiel_feld == nullptr) return TRUE;
             spiel_feld->setze_scrollbereiche();
             d.gelaende_geaendert = d.objekte_geaendert = 1;
             landschaft->setze_alle_feldchange();
@@ -427,15 +425,15 @@ void HAUPTDIALOG::fuehre_befehl_aus(int32_t befehl) {
                 spiel_feld->schalte_uebersicht_ein();
             else
                 spiel_feld->aktualisiere_ansicht();
-            return;
+            return TRUE;
         }
         case BEFEHL_STATISTIK:
             an_hauptfenster(WM_STATISTIK_AUF);
             loesche(4);
             zeichne_untermenue();
-            return;
-        case BEFEHL_VORSTAND: SendMessage(WM_VORSTAND_AUF, 0, 0); return;
-        case BEFEHL_WOHNSITZ: return;
+            return TRUE;
+        case BEFEHL_VORSTAND: SendMessage(WM_VORSTAND_AUF, 0, 0); return TRUE;
+        case BEFEHL_WOHNSITZ: return TRUE;
         case BEFEHL_SPIELZIEL: {
             const WPARAM hoch = (spielziel_daten.karriere >> 8) & 0xFF;
             const LPARAM tief = spielziel_daten.karriere & 0xFF;
@@ -445,9 +443,9 @@ void HAUPTDIALOG::fuehre_befehl_aus(int32_t befehl) {
                 d.karriere_text_erneut = 1;
                 SendMessage(WM_KARRIERE_TEXT_AUF, hoch, tief);
             }
-            return;
+            return TRUE;
         }
-        case BEFEHL_GEGNERINFO: SendMessage(WM_GEGNERINFO_AUF, 0, 0); return;
+        case BEFEHL_GEGNERINFO: SendMessage(WM_GEGNERINFO_AUF, 0, 0); return TRUE;
         case BEFEHL_PRODUKTNEWS:
         case BEFEHL_PRODUKTNEWS + 1:
         case BEFEHL_PRODUKTNEWS + 2:
@@ -464,7 +462,7 @@ void HAUPTDIALOG::fuehre_befehl_aus(int32_t befehl) {
             } else {
                 SendMessage(nachricht[n], static_cast<WPARAM>(gemerkt[n]), 0);
             }
-            return;
+            return TRUE;
         }
         case BEFEHL_ZOOM_1:
         case BEFEHL_ZOOM_2:
@@ -478,7 +476,7 @@ void HAUPTDIALOG::fuehre_befehl_aus(int32_t befehl) {
             nur(n, 4);
             zeichne_untermenue();
             aktualisiere_anzeige();
-            return;
+            return TRUE;
         }
         case BEFEHL_ZOOM_16:
         case BEFEHL_E_ZOOM_16:
@@ -491,16 +489,16 @@ void HAUPTDIALOG::fuehre_befehl_aus(int32_t befehl) {
             zeichne_untermenue();
             if (spiel_feld != nullptr) spiel_feld->schalte_uebersicht_ein();
             aktualisiere_anzeige();
-            return;
-        case BEFEHL_SUCHEN: PostMessage(WM_SUCHEN_AUF, 0, 0); return;
-        case BEFEHL_NEUES_GEBAEUDE: poste_hauptfenster(WM_GEBAUDE_KAUF_AUF); return;
+            return TRUE;
+        case BEFEHL_SUCHEN: PostMessage(WM_SUCHEN_AUF, 0, 0); return TRUE;
+        case BEFEHL_NEUES_GEBAEUDE: poste_hauptfenster(WM_GEBAUDE_KAUF_AUF); return TRUE;
         case BEFEHL_SCHOTTERSTRASSE:
             d.weg_auswahl = 0;
             if (wege_netz != nullptr) wege_netz->setze_wegtyp(1);
             if (spiel_feld != nullptr) spiel_feld->bahnsteigmodus = 0;
             setze_werkzeug(WERKZEUG_STRASSE);
             eintrag_markiert[0] = 1;
-            return;
+            return TRUE;
         case BEFEHL_ASPHALTSTRASSE:
         case BEFEHL_SCHIENE:
         case BEFEHL_MONORAIL:
@@ -512,11 +510,11 @@ void HAUPTDIALOG::fuehre_befehl_aus(int32_t befehl) {
             for (int32_t i = 0; i < wegearten; ++i) eintrag_markiert[i] = i == d.weg_auswahl - 1 ? 1 : 0;
             if (wegearten >= 0) eintrag_markiert[wegearten + 2] = 0;
             zeichne_untermenue();
-            return;
+            return TRUE;
         }
         case BEFEHL_TUNNEL:
         case BEFEHL_BRUECKE: {
-            if (spiel_feld == nullptr) return;
+            if (spiel_feld == nullptr) return TRUE;
             if (befehl == BEFEHL_TUNNEL) {
                 spiel_feld->tunnelmodus = spiel_feld->tunnelmodus ? 0 : 1;
                 spiel_feld->brueckenmodus = 0;
@@ -532,10 +530,10 @@ void HAUPTDIALOG::fuehre_befehl_aus(int32_t befehl) {
                 eintrag_markiert[wegearten + 2] = 0;
             }
             zeichne_untermenue();
-            return;
+            return TRUE;
         }
         case BEFEHL_NEUER_BAHNSTEIG:
-            if (spiel_feld == nullptr) return;
+            if (spiel_feld == nullptr) return TRUE;
             if (spiel_feld->bahnsteigmodus == 1) {
                 spiel_feld->bahnsteigmodus = 0;
                 setze_werkzeug(wege_werkzeug());
@@ -547,7 +545,7 @@ void HAUPTDIALOG::fuehre_befehl_aus(int32_t befehl) {
             zeichne_baufehler();
             if (wegearten >= 0) eintrag_markiert[wegearten + 2] = spiel_feld->bahnsteigmodus;
             zeichne_untermenue();
-            return;
+            return TRUE;
         case BEFEHL_ABREISSEN:
         case BEFEHL_E_ABREISSEN:
             d.letztes_werkzeug = 1;
@@ -555,7 +553,7 @@ void HAUPTDIALOG::fuehre_befehl_aus(int32_t befehl) {
             eintrag_markiert[0] = 1;
             eintrag_markiert[1] = 0;
             zeichne_untermenue();
-            return;
+            return TRUE;
         case BEFEHL_HEBEN_SENKEN:
         case BEFEHL_E_HEBEN_SENKEN:
             d.letztes_werkzeug = 0;
@@ -563,13 +561,13 @@ void HAUPTDIALOG::fuehre_befehl_aus(int32_t befehl) {
             eintrag_markiert[0] = 0;
             eintrag_markiert[1] = 1;
             zeichne_untermenue();
-            return;
-        case BEFEHL_UMBENENNEN: on_rename(); return;
+            return TRUE;
+        case BEFEHL_UMBENENNEN: on_rename(); return TRUE;
         case BEFEHL_EINSTELLUNG:
             an_hauptfenster(WM_NEUE_WELT_AUF);
             loesche(2);
-            return;
-        case BEFEHL_NEU_GENERIEREN: on_regeneration(); return;
+            return TRUE;
+        case BEFEHL_NEU_GENERIEREN: on_regeneration(); return TRUE;
         case BEFEHL_DORF:
         case BEFEHL_DORF + 1:
         case BEFEHL_DORF + 2:
@@ -578,11 +576,11 @@ void HAUPTDIALOG::fuehre_befehl_aus(int32_t befehl) {
             d.stadtgroesse = befehl - BEFEHL_DORF;
             nur(d.stadtgroesse, 5);
             zeichne_untermenue();
-            return;
+            return TRUE;
         case BEFEHL_BEENDEN:
             bestaetigung_art = BEENDEN_SPIEL;
             SendMessage(WM_BEENDEN_AUF, 0, 0);
-            return;
+            return TRUE;
         case BEFEHL_NEUES_SPIEL:
             // No question: the prepared level replaces the game at once.
             bestaetigung_art = BEENDEN_NEUES_SPIEL;
@@ -593,23 +591,23 @@ void HAUPTDIALOG::fuehre_befehl_aus(int32_t befehl) {
             zeichne_knopfauswahl();
             zeichne_untermenue();
             aktualisiere_anzeige();
-            return;
+            return TRUE;
         case BEFEHL_NEUE_MISSION:
             bestaetigung_art = BEENDEN_NEUE_MISSION;
             SendMessage(WM_BEENDEN_AUF, 0, 0);
-            return;
+            return TRUE;
         case BEFEHL_NEUES_SZENARIO:
             bestaetigung_art = BEENDEN_NEUES_SZENARIO;
             SendMessage(WM_BEENDEN_AUF, 0, 0);
-            return;
+            return TRUE;
         case BEFEHL_ZURUECKZIEHEN:
             bestaetigung_art = BEENDEN_ANDERE_FRAGE;
             SendMessage(WM_ZURUECKZIEHEN_AUF, 0, 0);
-            return;
-        case BEFEHL_PAUSE: d.pausiert = d.pausiert ? 0 : 1; return;
+            return TRUE;
+        case BEFEHL_PAUSE: d.pausiert = d.pausiert ? 0 : 1; return TRUE;
         case BEFEHL_E_TUNNEL:
         case BEFEHL_E_BRUECKE:
-            if (spiel_feld == nullptr) return;
+            if (spiel_feld == nullptr) return TRUE;
             if (befehl == BEFEHL_E_TUNNEL) {
                 spiel_feld->tunnelmodus = spiel_feld->tunnelmodus ? 0 : 1;
                 spiel_feld->brueckenmodus = 0;
@@ -622,18 +620,18 @@ void HAUPTDIALOG::fuehre_befehl_aus(int32_t befehl) {
             eintrag_markiert[1] = spiel_feld->brueckenmodus;
             eintrag_markiert[2] = spiel_feld->tunnelmodus;
             zeichne_untermenue();
-            return;
+            return TRUE;
         case BEFEHL_BUNDESSTRASSE:
             eintrag_markiert[0] = 1;
             zeichne_untermenue();
             aktualisiere_anzeige();
-            return;
+            return TRUE;
         case BEFEHL_NAECHSTER_LEVEL:
             bestaetigung_art = BEENDEN_ANDERE_FRAGE;
             SendMessage(WM_NAECHSTER_LEVEL_AUF, 0, 0);
-            return;
+            return TRUE;
         default:
-            return;
+            return FALSE;
     }
 }
 

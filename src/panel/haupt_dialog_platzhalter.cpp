@@ -52,21 +52,3 @@ LRESULT HAUPTDIALOG::OnUserMessage(UINT n, WPARAM, LPARAM) {
     return 0;
 }
 
-void HAUPTDIALOG::schliesse_untermenue() {
-    spiel_daten->gelaende_geaendert = 0;
-    spiel_daten->objekte_geaendert = 0;
-    eintrag_anzahl = 0;
-    for (int i = 0; i < 7; ++i) eintrag_markiert[i] = eintrag_text[i] = eintrag_befehl[i] = 0;
-}
-
-void HAUPTDIALOG::schliesse_alle_fenster() {
-    delete gegnerinfo_fenster;
-    gegnerinfo_fenster = nullptr;
-    delete bilanz_fenster;
-    bilanz_fenster = nullptr;
-    for (CWnd** f : {&produktnews_fenster, &fahrzeugnews_fenster, &gebaeudenews_fenster, &wirtschaftsnews_fenster,
-                     &gegnernews_fenster}) {
-        delete *f;
-        *f = nullptr;
-    }
-}

@@ -30,7 +30,7 @@ bool enthaelt(const std::string& s, const std::string& teil) { return s.find(tei
 FAHRZEUG* neues_fahrzeug(int32_t id, int32_t typ, int32_t firma) {
     auto* f = new FAHRZEUG();
     f->id = id;
-    f->typ_code = typ;
+    f->typ = typ;
     f->firma = firma;
     fahrzeug_liste = new FAHRZEUG_LISTE{f, fahrzeug_liste};
     return f;

@@ -251,7 +251,7 @@ TEST_F(PanelBefehlTest, StadtverkehrAusEntferntAlleStadtautos) {
     auto neu = [](int32_t id, int32_t typ) {
         auto* f = new FAHRZEUG();
         f->id = id;
-        f->typ_code = typ;
+        f->typ = typ;
         fahrzeug_liste = new FAHRZEUG_LISTE{f, fahrzeug_liste};
     };
     neu(1, TYP_STADTAUTO);

@@ -206,6 +206,7 @@ TEST_F(PanelBefehlTest, SpielmenueNachModus) {
         EXPECT_EQ(streifen(), f.befehle);
         std::vector<int32_t> texte(haupt_dialog->eintrag_text, haupt_dialog->eintrag_text + haupt_dialog->eintrag_anzahl);
         EXPECT_EQ(texte, f.texte) << "every strip its own label";
+        for (int32_t t : texte) EXPECT_NE(haupt_dialog->beschriftungen[KNOPF_SPIEL][t][0], '\0') << t;
         EXPECT_EQ(haupt_dialog->eintrag_markiert[haupt_dialog->eintrag_anzahl - 1], 1) << "the pause strip";
         EXPECT_EQ(haupt_dialog->bestaetigung_art, -1);
     }

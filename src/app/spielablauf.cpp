@@ -117,7 +117,13 @@ void HAUPTFENSTER::starte_neues_spiel() {
     erzeuge_kartenansicht(this);
     stelle_uhren();
     d.spiel_beendet = 0;
-    if (haupt_dialog != nullptr) haupt_dialog->lade_neues_spiel();
+    // Without the prepared level (the player cancelled its missing-file box,
+    // or it is damaged) there is no game to play: back to the menu.
+    if (haupt_dialog == nullptr || haupt_dialog->lade_neues_spiel() != 1) {
+        SendMessage(WM_SPIEL_BEENDEN, 0, 0);
+        SendMessage(WM_START_AUF, 0, 0);
+        return;
+    }
     zeichne_karte_neu();
     lade_tastenkuerzel();
     if (sound_system != nullptr) {
@@ -154,7 +160,7 @@ void HAUPTFENSTER::starte_gespeichertes_spiel() {
     if (haupt_dialog == nullptr) return;
     haupt_dialog->SendMessage(WM_LADEN_AUF, 0, 0);
     // What the load pop-up's close does with the autosave slot.
-    if (!haupt_dialog->lade_level(autosave.c_str())) {
+    if (haupt_dialog->lade_level(autosave.c_str()) != 1) {
         SendMessage(WM_SPIEL_BEENDEN, 0, 0);
         SendMessage(WM_START_AUF, 0, 0);
         return;

@@ -74,6 +74,37 @@ TEST_F(SpielablaufTest, LadenOhneAutosaveUndAbbruchBleibenImMenue) {
     EXPECT_EQ(d().vollbild_offen, 0);
 }
 
+TEST_F(SpielablaufTest, OhneVorbereitetenLevelZurueckInsMenue) {
+    std::filesystem::remove(ordner_ / "bewerb" / "bewerb.lvl");
+    // The missing-file box is answered with cancel.
+    const std::string aus = ausgabe_von([&] { haupt().SendMessage(WM_START_ZU, 0, START_NEUES_SPIEL); });
+    EXPECT_TRUE(enthaelt(aus, "msgbox")) << aus;
+    EXPECT_EQ(spiel_feld, nullptr);
+    EXPECT_EQ(haupt_dialog, nullptr);
+    EXPECT_NE(haupt().fs_start, nullptr);
+    EXPECT_EQ(d().spiel_beendet, 1);
+    EXPECT_FALSE(tasten_an());
+}
+
+TEST_F(SpielablaufTest, SpielLadenNimmtDasAutosave) {
+    neues_spiel();
+    d().kasse[0] = 777777;
+    d().jahr = 1975;
+    haupt_dialog->speichere_autosave();
+    haupt().SendMessage(WM_SPIEL_BEENDEN, 0, 0);
+    haupt().SendMessage(WM_START_AUF, 0, 0);
+    d().kasse[0] = 0;
+    const std::string aus = ausgabe_von([&] { haupt().fs_start->SendMessage(WM_COMMAND, 40169, 0); });
+    EXPECT_TRUE(enthaelt(aus, "stand-in WM_LADEN_AUF")) << aus;
+    EXPECT_EQ(haupt().fs_start, nullptr);
+    ASSERT_NE(spiel_feld, nullptr);
+    EXPECT_EQ(d().kasse[0], 777777);
+    EXPECT_EQ(d().jahr, 1975);
+    EXPECT_EQ(d().spiel_beendet, 0);
+    EXPECT_EQ(spiel_feld->werkzeug, WERKZEUG_ZEIGER);
+    EXPECT_TRUE(tasten_an());
+}
+
 TEST_F(SpielablaufTest, BeendenImMenueEndetDasProgramm) {
     haupt().fs_start->SendMessage(WM_COMMAND, 40172, 0);
     ASSERT_NE(haupt().fs_start, nullptr) << "quit is posted, the click finishes first";

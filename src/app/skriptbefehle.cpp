@@ -19,6 +19,7 @@
 #include "platform/zufall.h"
 
 #include <charconv>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -69,16 +70,17 @@ std::string zustand(const std::vector<std::string>& arg) {
     if (!arg.empty()) return "takes no arguments";
     if (spiel_daten == nullptr) return "the program has not started";
     const SPIEL_DATEN& d = *spiel_daten;
-    std::string zeile = "zustand";
+    char spiel[64] = " kein_spiel";
     if (spiel_feld != nullptr && haupt_dialog != nullptr)
-        zeile += " knopf " + std::to_string(haupt_dialog->aktiver_knopf) + " werkzeug " +
-                 std::to_string(spiel_feld->werkzeug) + " zoom " + std::to_string(spiel_feld->zoom);
-    else
-        zeile += " kein_spiel";
-    zeile += " pause " + std::to_string(d.pausiert) + " ausrichtung " + std::to_string(d.ausrichtung) + " gitter " +
-             std::to_string(d.Gitternetz) + " panel_links " + std::to_string(d.panel_links) + " kasse " +
-             std::to_string(d.kasse[0]) + " gegner";
-    for (const GEGNER* g : d.gegner) zeile += " " + std::to_string(g != nullptr ? g->zustand : 0);
+        std::snprintf(spiel, sizeof spiel, " knopf %d werkzeug %d zoom %d", static_cast<int>(haupt_dialog->aktiver_knopf),
+                      static_cast<int>(spiel_feld->werkzeug), static_cast<int>(spiel_feld->zoom));
+    int gegner[3] = {};
+    for (int k = 0; k < 3; ++k) gegner[k] = d.gegner[k] != nullptr ? static_cast<int>(d.gegner[k]->zustand) : 0;
+    char zeile[256];
+    std::snprintf(zeile, sizeof zeile,
+                  "zustand%s pause %d ausrichtung %d gitter %d panel_links %d kasse %lld gegner %d %d %d", spiel,
+                  static_cast<int>(d.pausiert), static_cast<int>(d.ausrichtung), static_cast<int>(d.Gitternetz),
+                  static_cast<int>(d.panel_links), static_cast<long long>(d.kasse[0]), gegner[0], gegner[1], gegner[2]);
     melde_zeile(zeile);
     return {};
 }

@@ -192,9 +192,9 @@ BOOL HAUPTFENSTER::OnCommand(WPARAM w, LPARAM) {
 }
 
 void HAUPTFENSTER::on_taste_zoom(int32_t eintrag_nr, int32_t befehl) {
+    // The game's zoom commands serve the editor's strips as well.
     druecke(im_editor() ? KNOPF_E_ZOOM : KNOPF_ZOOM);
-    // The editor's zoom strips carry their own commands, 35 above the game's.
-    waehle(eintrag_nr, im_editor() ? befehl + (BEFEHL_E_ZOOM_1 - BEFEHL_ZOOM_1) : befehl);
+    waehle(eintrag_nr, befehl);
 }
 
 void HAUPTFENSTER::on_taste_anzeige(int32_t eintrag_nr) {

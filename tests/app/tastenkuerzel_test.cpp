@@ -146,6 +146,18 @@ TEST_F(TastenkuerzelTest, ZoomtasteWaehltDenStreifen) {
     EXPECT_EQ(haupt_dialog->eintrag_markiert[0], 0);
 }
 
+TEST_F(TastenkuerzelTest, AnimationenAusUndWiederAn) {
+    d().Animationen = 1;
+    spiel_feld->erzeuge_animation(20, 20, 2);
+    ASSERT_NE(spiel_feld->hat_animationen(), 0);
+    befehl(BEFEHL_ANIMATIONEN);
+    EXPECT_EQ(d().Animationen, 0);
+    EXPECT_EQ(spiel_feld->hat_animationen(), 0) << "every animated cell goes";
+    for (const PUFFER_BILD& blatt : d().animationen_blatt) EXPECT_FALSE(blatt.geladen());
+    befehl(BEFEHL_ANIMATIONEN);
+    EXPECT_EQ(d().Animationen, 1);
+}
+
 TEST_F(TastenkuerzelTest, PanelseiteZweimalStelltAllesZurueck) {
     RECT karte_vorher, panel_vorher, karte, panel;
     spiel_feld->GetWindowRect(&karte_vorher);

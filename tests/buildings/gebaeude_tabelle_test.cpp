@@ -172,6 +172,8 @@ TEST_F(GebaeudeTabelle, BahnterminalMitBahnsteigen) {
     EXPECT_EQ(st().firmenwert_monate[0][12], 4000 + 2 * 2000);
     EXPECT_EQ(gebaeude_tabelle->reisse_ab_gebaeude(j), 1);
     EXPECT_EQ(st().firmenwert_monate[0][12], 0);
+    for (int32_t x = 60; x < 64; ++x)
+        for (int32_t y = 60; y < 64; ++y) EXPECT_EQ(f(x, y).lies(feld_bits::gebaeude), 0u) << x << "," << y;
     EXPECT_EQ(st().anzahl_gebaeude_monate[0][12], 0);
 }
 

@@ -25,7 +25,8 @@ enum class KLANG_ART { A, B };
 
 void setze_vollbild(int32_t wert) {
     spiel_daten->vollbild_offen = wert;
-    if (haupt_dialog != nullptr) haupt_dialog->vollbild_aktiv = wert;
+    // The panel keeps the state under both its names (the balance reads one).
+    if (haupt_dialog != nullptr) haupt_dialog->vollbild_aktiv = haupt_dialog->vollbild_auf = wert;
 }
 
 // The occupant of the map view's cursor cell; 0 outside the map.
@@ -60,7 +61,7 @@ VORHER merke(const HAUPTFENSTER& h) {
 
 void stelle_wieder_her(HAUPTFENSTER& h, const VORHER& v) {
     spiel_daten->vollbild_offen = v.vollbild_offen;
-    if (haupt_dialog != nullptr) haupt_dialog->vollbild_aktiv = v.vollbild_aktiv;
+    if (haupt_dialog != nullptr) haupt_dialog->vollbild_aktiv = haupt_dialog->vollbild_auf = v.vollbild_aktiv;
     if (sound_system != nullptr) {
         if (v.effekte_pausiert == 0) sound_system->setze_effekte_fort();
         if (v.cd_spielt != 0) sound_system->setze_musik_fort();
@@ -397,10 +398,12 @@ LRESULT HAUPTFENSTER::on_karriere_auf(WPARAM, LPARAM) {
     erzeuge_bildschirm(*this, fs_karriere, this, 0, v);
     return 0;
 }
-LRESULT HAUPTFENSTER::on_karriere_zu(WPARAM, LPARAM) {
+// LPARAM: the career chosen, whose first stage starts.
+LRESULT HAUPTFENSTER::on_karriere_zu(WPARAM, LPARAM l) {
     delete fs_karriere;
     fs_karriere = nullptr;
     schliesse_schritte(1);
+    if (haupt_dialog != nullptr) haupt_dialog->starte_karriere(static_cast<int32_t>(l));
     return 0;
 }
 LRESULT HAUPTFENSTER::on_bestenliste_auf(WPARAM, LPARAM) {
@@ -467,7 +470,7 @@ LRESULT HAUPTFENSTER::on_alle_schliessen(WPARAM, LPARAM) {
         fs_verkauf_statistik->SendMessage(WM_COMMAND, ID_PROD1_ABBRUCH, 0);
     else if (fs_verkauf != nullptr)
         fs_verkauf->SendMessage(WM_COMMAND, ID_PROD_ABBRUCH, 0);
-    if (haupt_dialog != nullptr) haupt_dialog->vollbild_aktiv = 0;
+    if (haupt_dialog != nullptr) haupt_dialog->vollbild_aktiv = haupt_dialog->vollbild_auf = 0;
     return 0;
 }
 

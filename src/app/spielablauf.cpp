@@ -26,7 +26,8 @@ namespace {
 
 void setze_vollbild(int32_t wert) {
     spiel_daten->vollbild_offen = wert;
-    if (haupt_dialog != nullptr) haupt_dialog->vollbild_aktiv = wert;
+    // The panel keeps the state under both its names (the balance reads one).
+    if (haupt_dialog != nullptr) haupt_dialog->vollbild_aktiv = haupt_dialog->vollbild_auf = wert;
 }
 
 // Every clock of the main loop starts from now.
@@ -221,7 +222,7 @@ void HAUPTFENSTER::starte_freies_spiel() {
     fs_spielstart = nullptr;
     spiel_srand_zeit();
     d.musik_neustart = 1;
-    if (haupt_dialog != nullptr) haupt_dialog->vollbild_aktiv = 0;
+    if (haupt_dialog != nullptr) haupt_dialog->vollbild_aktiv = haupt_dialog->vollbild_auf = 0;
 
     d.spielmodus = MODUS_FREIES_SPIEL;
     stamm_daten->lade_kartengrafik();

@@ -139,6 +139,7 @@ TEST_F(SpielablaufTest, PlatzhalterBildschirmeGebenDasSpielZurueck) {
         EXPECT_TRUE(tasten_an());
         EXPECT_EQ(d().vollbild_offen, 0);
         EXPECT_EQ(haupt_dialog->vollbild_aktiv, 0);
+        EXPECT_EQ(haupt_dialog->vollbild_auf, 0);
         EXPECT_EQ(sound_system->effekte_pausiert, 0);
         EXPECT_EQ(haupt().fs_produktion, nullptr);
         EXPECT_EQ(fs_verkauf, nullptr);
@@ -164,6 +165,21 @@ TEST_F(SpielablaufTest, ProduktionLaesstDieMusikPausierenStatistikNicht) {
     sound_system->titelpause = 7;
     haupt().SendMessage(WM_STATISTIK_AUF, 0, 0);
     EXPECT_EQ(sound_system->titelpause, 7) << "the statistics resume the paused track at once";
+}
+
+TEST_F(SpielablaufTest, DieUhrLaeuftWeiterWaehrendEinBildschirmOffenIst) {
+    neues_spiel();
+    haupt().oeffne_schritte();  // what every screen's opening does
+    ASSERT_EQ(d().vollbild_offen, 1);
+    ASSERT_EQ(haupt_dialog->vollbild_auf, 1);
+    const int32_t vorher = d().monat * 4 + d().woche;
+    int code = -1;
+    for (int i = 0; i < 3; ++i) {
+        backend_.stelle_uhr_vor(16000);
+        anwendung_schritt(app_, &code);
+    }
+    EXPECT_GT(d().monat * 4 + d().woche, vorher) << "only dialogs, the pause and the game's end stop the clock";
+    haupt().schliesse_schritte(1);
 }
 
 TEST_F(SpielablaufTest, ProdukthilfeSchliesstMitDemZeiger) {

@@ -64,7 +64,7 @@ HIMMEL himmel(int art) {
                      FARBE_LICHT + 1, FARBE_GOLD + 4, FARBE_LICHT + 3},
                     8, false};
         case 3:  // night
-            return {{FARBE_SCHWARZ, FARBE_DUNKELBLAU, FARBE_WASSER, FARBE_WASSER + 1, FARBE_WASSER + 2,
+            return {{FARBE_SCHATTEN, FARBE_DUNKELBLAU, FARBE_WASSER, FARBE_WASSER + 1, FARBE_WASSER + 2,
                      FARBE_WASSER + 3, FARBE_WASSER + 4, FARBE_WASSER + 5},
                     8, true};
         default:  // overcast winter
@@ -232,9 +232,9 @@ void male_bahn(RWM_BILD& b, int y, int farbe, int zug_x) {
         const int wx = zug_x - 50 * (w + 1);
         b.fuelle_rechteck(wx, y - 14, 46, 12, w % 2 ? FARBE_HOLZ + 2 : FARBE_ROST + 2);
         b.fuelle_rechteck(wx, y - 14, 46, 2, w % 2 ? FARBE_HOLZ + 4 : FARBE_ROST + 4);
-        if (w % 2 == 0) b.fuelle_rechteck(wx + 4, y - 17, 38, 3, FARBE_SCHWARZ + 1);
+        if (w % 2 == 0) b.fuelle_rechteck(wx + 4, y - 17, 38, 3, FARBE_ERDE + 1);
     }
-    for (int x = zug_x - 200; x < zug_x + 46; x += 12) male_scheibe(b, x + 6, y - 2, 2, FARBE_SCHWARZ, FARBE_STAHL);
+    for (int x = zug_x - 200; x < zug_x + 46; x += 12) male_scheibe(b, x + 6, y - 2, 2, FARBE_STAHL, FARBE_STAHL + 2);
 }
 
 // Text in the game's 16-pixel font, scaled, with a drop shadow.
@@ -306,11 +306,11 @@ void male_landschaft(RWM_BILD& b, const SZENE& s, uint32_t saat, bool fuer_menue
     const int horizont = 300;
     male_himmel(b, h, horizont + 40, z);
     if (h.nacht)
-        male_scheibe(b, 120 + z.bis(400), 60 + z.bis(40), 14, FARBE_SCHNEE + 7, FARBE_SCHNEE + 5);
+        male_scheibe(b, 120 + z.bis(400), 165 + z.bis(20), 14, FARBE_SCHNEE + 7, FARBE_SCHNEE + 5);
     else if (s.himmel != 4)
-        male_scheibe(b, 80 + z.bis(480), s.himmel == 0 ? 70 : 230, s.himmel == 0 ? 20 : 26, FARBE_LICHT + 3,
+        male_scheibe(b, 80 + z.bis(480), s.himmel == 0 ? 168 : 230, s.himmel == 0 ? 20 : 26, FARBE_LICHT + 3,
                      FARBE_GOLD + 6);
-    // Less light at dawn and dusk, little at night.
+    // Sun and moon stay below the title. Less light at dawn and dusk, little at night.
     constexpr int LICHT[5] = {0, -1, -3, -5, -1};
     const int licht = LICHT[s.himmel];
     male_huegel(b, horizont - 10, 90, z.bis(100) / 10.0, s.jahreszeit, 4 + licht, z);

@@ -6,6 +6,7 @@
 #include "panel/haupt_dialog.h"
 
 #include "app/gegner.h"
+#include "app/hauptfenster.h"
 #include "app/nachrichten.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
@@ -646,18 +647,22 @@ void HAUPTDIALOG::on_rename() {
     }
 }
 
-// The editor's regeneration, whole or by part.
+// The editor's regeneration, whole or by part, with the progress window's
+// phase and done marks set before each part.
 void HAUPTDIALOG::on_regeneration() {
     SPIEL_DATEN& d = sd();
     d.ausrichtung = 0;
+    // Opens the progress window (again) and sets the marks that are given;
+    // -1 leaves a mark as it is.
     auto fortschritt = [](int32_t phase, int32_t berge, int32_t staedte, int32_t waelder, int32_t industrie) {
         an_hauptfenster(WM_GEN_FORTSCHRITT_AUF);
-        LANDSCHAFT::GEN_FORTSCHRITT_STAND& s = landschaft->gen_stand;
-        s.phase = phase;
-        s.berge_fertig = berge;
-        s.staedte_fertig = staedte;
-        s.waelder_fertig = waelder;
-        s.industrie_fertig = industrie;
+        FS_GEN_FORTSCHRITT* g = gen_fortschritt;
+        if (g == nullptr) return;
+        if (phase >= 0) g->phase = phase;
+        if (berge >= 0) g->berge_fertig = berge;
+        if (staedte >= 0) g->staedte_fertig = staedte;
+        if (waelder >= 0) g->waelder_fertig = waelder;
+        if (industrie >= 0) g->industrie_fertig = industrie;
     };
     auto reisse_alles_ab = []() {
         for (int32_t i = 1; gebaeude_tabelle != nullptr && i < GEBAEUDE_EINTRAEGE; ++i)
@@ -673,15 +678,15 @@ void HAUPTDIALOG::on_regeneration() {
         landschaft->loesche_karte();
         landschaft->erzeuge_welt();
     } else {
-        if (neu_waelder == 1) fortschritt(landschaft->gen_stand.phase, 1, 1, 0, landschaft->gen_stand.industrie_fertig);
-        if (neu_industrien == 1) fortschritt(landschaft->gen_stand.phase, 1, 1, landschaft->gen_stand.waelder_fertig, 0);
+        if (neu_waelder == 1) fortschritt(-1, -1, -1, 0, -1);
+        if (neu_industrien == 1) fortschritt(-1, -1, -1, -1, 0);
         if (neu_staedte == 1) {
-            fortschritt(1, 1, 0, landschaft->gen_stand.waelder_fertig, landschaft->gen_stand.industrie_fertig);
+            fortschritt(1, 1, 0, -1, -1);
             if (stadt_verwaltung != nullptr) stadt_verwaltung->loesche_alle();
             landschaft->erzeuge_staedte();
         }
         if (neu_waelder == 1) {
-            fortschritt(2, 1, 1, 0, landschaft->gen_stand.industrie_fertig);
+            fortschritt(2, 1, 1, -1, -1);
             landschaft->loesche_baeume();
             landschaft->pflanze_waelder();
         }

@@ -4,6 +4,7 @@
 // commands reach.
 #include "app/gegner.h"
 #include "app/programm_fixture.h"
+#include "landscape/landschaft.h"
 #include "gfx/sound_system.h"
 #include "mapview/spiel_feld.h"
 #include "panel/haupt_dialog.h"
@@ -280,6 +281,27 @@ TEST_F(PanelBefehlTest, ZoomStreifenUndUebersicht) {
     EXPECT_EQ(d().zoom_ziel, 16);
     EXPECT_EQ(spiel_feld->zoom, 16) << "the overview comes at once";
     EXPECT_EQ(markiert(), (std::vector<int32_t>{0, 0, 0, 1, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PanelBefehlTest, NeuGenerierenBautDieWeltNeu) {
+    // An empty map: everything flat.
+    landschaft->loesche_karte();
+    auto hoehen = [this]() {
+        int32_t summe = 0;
+        for (const FELD& f : d().karte) summe += static_cast<int32_t>(f.lies(feld_bits::hoehe));
+        return summe;
+    };
+    ASSERT_EQ(hoehen(), 0);
+    for (int32_t& s : d().welt_schalter) s = 1;
+    d().ausrichtung = 2;
+    befehl(BEFEHL_NEU_GENERIEREN);
+    EXPECT_GT(hoehen(), 0) << "a new world with its mountains";
+    EXPECT_EQ(d().ausrichtung, 0);
+    EXPECT_EQ(gen_fortschritt, nullptr) << "the progress window closed again";
 }
 
 }  // namespace

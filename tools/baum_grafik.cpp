@@ -164,7 +164,7 @@ void laubkrone(RWM_BILD& b, int art, int variante, int monat, const BAUMFORM& f,
             const double nz = std::sqrt(std::max(0.0, 1.0 - nx * nx - ny * ny));
             const double licht_ton = (-0.55 * nx - 0.6 * ny + 0.55 * nz) * 3.2 - 1.0 + (zufall(x, y, 321) - 0.5) * 1.4;
             uint8_t farbe = laubfarbe(laub, f, licht_ton, zufall(x / 2, y / 2, 322), x, y, art);
-            if (laub == BLUETE && zufall(x, y, 323) < 0.45) farbe = zufall(x, y, 324) < 0.5 ? FARBE_WEISS : FARBE_PUTZ + 2;
+            if (laub == BLUETE && zufall(x, y, 323) < 0.45) farbe = zufall(x, y, 324) < 0.5 ? FARBE_PUTZ : FARBE_PUTZ + 2;
             if (laub == FRUCHT && zufall(x / 2, y / 2, 325) < 0.08) farbe = FARBE_ROT;
             setze(b, x, y, farbe);
         }

@@ -114,9 +114,10 @@ uint8_t schattiert(uint8_t farbe, float hell) {
     case FARBE_WEISS: return static_cast<uint8_t>(FARBE_SCHNEE + (tief ? 3 : 5));
     case FARBE_CREME: return tief ? static_cast<uint8_t>(FARBE_SAND + 5) : FARBE_PUTZ;
     case FARBE_ROT: return tief ? FARBE_DUNKELROT : static_cast<uint8_t>(FARBE_ZIEGEL + 4);
-    case FARBE_GELB: return farbe_firma(3, tief ? 0 : 1);
-    case FARBE_BLAU: return farbe_firma(2, tief ? 0 : 1);
-    case FARBE_GRUEN: return farbe_firma(1, tief ? 1 : 2);
+    // Never a company ramp: those stand for a company wherever they appear.
+    case FARBE_GELB: return static_cast<uint8_t>(FARBE_GOLD + (tief ? 3 : 5));
+    case FARBE_BLAU: return tief ? static_cast<uint8_t>(FARBE_GLAS + 1) : FARBE_DUNKELBLAU;
+    case FARBE_GRUEN: return tief ? static_cast<uint8_t>(FARBE_LAUB + 5) : FARBE_DUNKELGRUEN;
     default: return farbe;
     }
 }

@@ -104,37 +104,40 @@ uint8_t wiese(const BODEN& p) {
             ton += 0.9 * glatt(0.6, 0.75, flecken);
             break;
         case 1:  // a few clusters of flowers
-            if (p.rand() > 0.5 && in_tupfgruppe(p, 3, 0.085, 0.38, 21)) {
+            if (p.rand() > 0.5 && in_tupfgruppe(p, 3, 0.085, 0.3, 21)) {
                 const bool zweite = zufall(static_cast<int>(p.g.a * 26), static_cast<int>(p.g.b * 26), 22) < 0.4;
+                // Muted: a flower is a hint of colour in the grass, not a mark on it.
                 switch (p.jahreszeit) {
-                    case 1: return zweite ? static_cast<uint8_t>(FARBE_PUTZ + 0) : static_cast<uint8_t>(FARBE_GOLD + 5);
-                    case 2: return zweite ? static_cast<uint8_t>(FARBE_PUTZ + 3) : static_cast<uint8_t>(FARBE_PUTZ + 0);
-                    default: return zweite ? static_cast<uint8_t>(FARBE_PUTZ + 1) : static_cast<uint8_t>(FARBE_LAUB_HERBST + 6);
+                    case 1: return static_cast<uint8_t>(zweite ? FARBE_GRAS_FRUEHLING + 11 : FARBE_GOLD + 5);
+                    case 2: return static_cast<uint8_t>(zweite ? FARBE_GOLD + 4 : FARBE_PUTZ + 3);
+                    default: return static_cast<uint8_t>(zweite ? FARBE_PUTZ + 1 : FARBE_LAUB_HERBST + 6);
                 }
             }
             ton += 0.5 * glatt(0.55, 0.75, flecken);
             break;
         default:  // lush, darker tussocks
             ton -= 1.1 * glatt(0.58, 0.74, flecken);
-            if (p.rand() > 0.5 && in_tupfgruppe(p, 4, 0.07, 0.3, 23)) ton -= 1.6;
+            if (zufall(p.x, p.y, 23) < 0.1 * p.rand()) ton -= 1.6;
             break;
     }
     return rampe(r, ANZAHL_GRAS, ton, p.x, p.y);
 }
 
-// The middle ground, rows 5..7: heath, its grass flecked with brown, with a
-// patch of bare soil, a few stones or low shrubs depending on the variant.
+// The middle ground, rows 5..7: heath, its grass flecked with brown; one
+// variant thins to bare soil in a soft patch, one has darker scrub. Each change
+// fades in over a dithered margin, so no patch stands out as a mark.
 uint8_t heide(const BODEN& p) {
     const double n = p.flaechen_rauschen(51);
-    if (p.variante == 1 && p.rand() > 0.3 &&
-        p.rauschen(3, 52) * 0.8 + p.rauschen(7, 53) * 0.2 + (dither(p.x, p.y) - 0.5) * 0.06 > 0.66)
-        return rampe(FARBE_ERDE, ANZAHL_ERDE, 5.0 + (n - 0.5) * 2.0 + p.korn(54) * 0.8 + p.licht, p.x, p.y);
-    if (p.variante == 1 && p.rand() > 0.5 && in_tupfgruppe(p, 2, 0.06, 0.5, 55))
-        return rampe(FARBE_FELS, ANZAHL_FELS, 7.0 + p.licht, p.x, p.y);
-    if (p.variante == 2 && p.rand() > 0.5 && in_tupfgruppe(p, 4, 0.08, 0.55, 58))
-        return rampe(p.jahreszeit == 3 ? FARBE_LAUB_HERBST : FARBE_LAUB, ANZAHL_LAUB, 2.5 + p.licht, p.x, p.y);
-    double ton = 3.9 + (n - 0.5) * 2.8 + p.korn(56) * 1.0 + p.licht;
-    const double braun = 0.1 + 0.18 * p.rauschen(4, 57);
+    double ton = 4.7 + (n - 0.5) * 2.8 + p.korn(56) * 1.0 + p.licht;
+    double braun = 0.1 + 0.18 * p.rauschen(4, 57);
+    if (p.variante == 1)
+        braun += 0.55 * p.rand() * glatt(0.5, 0.78, p.rauschen(3, 52) * 0.8 + p.rauschen(7, 53) * 0.2);
+    if (p.variante == 2) {
+        const double gestruepp = p.rand() * glatt(0.5, 0.75, p.rauschen(4, 58));
+        ton -= 1.3 * gestruepp;
+        if (zufall(p.x, p.y, 62) < 0.12 * gestruepp)
+            return rampe(p.jahreszeit == 3 ? FARBE_LAUB_HERBST : FARBE_LAUB, ANZAHL_LAUB, 2.5 + p.licht, p.x, p.y);
+    }
     if (zufall(p.x, p.y, 60u + static_cast<uint32_t>(p.variante)) < braun)
         return rampe(FARBE_ERDE, ANZAHL_ERDE, ton + 0.8, p.x, p.y);
     uint8_t r = gras_rampe(p.jahreszeit);

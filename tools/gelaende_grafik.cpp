@@ -141,9 +141,9 @@ uint8_t heide(const BODEN& p) {
     if (zufall(p.x, p.y, 60u + static_cast<uint32_t>(p.variante)) < braun)
         return rampe(FARBE_ERDE, ANZAHL_ERDE, ton + 0.8, p.x, p.y);
     uint8_t r = gras_rampe(p.jahreszeit);
-    if (p.jahreszeit == 3 && p.rauschen(3, 59) > 0.6) {
+    if (p.jahreszeit == 3 && zufall(p.x, p.y, 63) < 0.6 * glatt(0.55, 0.72, p.rauschen(3, 59))) {
         r = FARBE_LAUB_HERBST;  // heather turning red
-        ton = 2.0 + (n - 0.5) * 2.0 + p.korn(61) * 0.8 + p.licht * 0.8;
+        ton = 3.4 + (n - 0.5) * 2.0 + p.korn(61) * 0.8 + p.licht * 0.8;
     }
     return rampe(r, ANZAHL_GRAS, ton, p.x, p.y);
 }

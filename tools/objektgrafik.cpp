@@ -350,13 +350,33 @@ void male_bewegung(int art, RAHMEN_MALER& m, int bild) {
         }
         break;
     }
-    case 6: {  // a delivery van coming and going, the gate lamp blinking
+    case 6: {  // a delivery van coming and going along the yard, a lamp blinking at its end
+        const auto f = m.zonenfeld();
+        // The yard runs down to the right: its middle row in each column.
+        auto mitte = [&](int x) {
+            int y0 = -1, y1 = -1;
+            for (int y = f.y0; y <= f.y1; ++y)
+                if (m.in_zone(m.lage().x + x, m.lage().y + y)) {
+                    if (y0 < 0) y0 = y;
+                    y1 = y;
+                }
+            return y0 < 0 ? -1 : (y0 + y1) / 2;
+        };
         const float s = t < 0.5f ? t * 2 : 2 - t * 2;
-        const float x = 1.4f + s * 1.9f;
-        for (float d = 0; d < 0.3f; d += 0.03f)
-            m.figur(x + d, 1.0f, 1.5f, 3, 7, FARBE_BETON + 6, FARBE_BETON + 7);
-        if (bild % 2)
-            m.figur(3.6f, 0.5f, 1.5f, 2, 2, FARBE_LICHT + 3, 0);
+        const int x0 = f.x0 + 3 + static_cast<int>(std::lround(s * (f.x1 - f.x0 - 14)));
+        for (int dx = 0; dx < 9; ++dx) {
+            const int y = mitte(x0 + dx);
+            if (y < 0) continue;
+            for (int dy = -3; dy <= 1; ++dy) {
+                uint8_t farbe = dy == -3 ? static_cast<uint8_t>(FARBE_BETON + 7) : static_cast<uint8_t>(FARBE_BETON + 5);
+                if (dy == 1) farbe = (dx == 1 || dx == 7) ? static_cast<uint8_t>(FARBE_ASPHALT) : static_cast<uint8_t>(FARBE_BETON + 2);
+                if (dy == -2 && (dx == 7 || dx == 8)) farbe = static_cast<uint8_t>(FARBE_GLAS + 3);
+                m.rahmenpunkt(x0 + dx, y + dy, farbe);
+            }
+        }
+        const int lx = f.x1 - 2, ly = mitte(lx);
+        if (ly >= 0 && bild % 2)
+            for (int dx = 0; dx < 2; ++dx) m.rahmenpunkt(lx + dx, ly - 1, FARBE_LICHT + 3);
         break;
     }
     case 8: {  // a rally: two players and the ball over the net

@@ -115,7 +115,7 @@ uint8_t laubfarbe(LAUB laub, const BAUMFORM& f, double licht_ton, double korn, i
 double dichte(LAUB laub) {
     switch (laub) {
         case KAHL: return 0.0;
-        case KNOSPEN: return 0.12;
+        case KNOSPEN: return 0.2;
         case JUNG: return 0.72;
         case FALLEND: return 0.4;
         default: return 1.0;

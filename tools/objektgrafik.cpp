@@ -315,6 +315,12 @@ void male_bewegung(int art, RAHMEN_MALER& m, int bild) {
         for (int dy = 0; dy < 2; ++dy)
             for (int dx = 0; dx < 2; ++dx)
                 m.rahmenpunkt(bx + dx, boden - 1 - sprung + dy, dy == 0 && dx == 0 ? FARBE_WEISS : FARBE_GELB);
+        // The tester runs to meet the ball from the other side.
+        const int px = f.x1 - 2 - static_cast<int>(std::lround(s * (f.x1 - f.x0 - 6)));
+        const int py = std::min(f.y1, f.y0 + 5) - static_cast<int>(std::lround((1.0f - s) * 2));
+        for (int dy = 0; dy < 4; ++dy)
+            m.rahmenpunkt(px, py - dy, dy == 3 ? static_cast<uint8_t>(FARBE_PUTZ + 2)
+                                               : static_cast<uint8_t>(dy == 0 && bild % 2 ? FARBE_ASPHALT : FARBE_BLAU));
         break;
     }
     case 4: {  // the forklift carrying planks across the yard

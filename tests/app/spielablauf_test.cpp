@@ -182,6 +182,23 @@ TEST_F(SpielablaufTest, DieUhrLaeuftWeiterWaehrendEinBildschirmOffenIst) {
     haupt().schliesse_schritte(1);
 }
 
+TEST_F(SpielablaufTest, WartendeNachrichtKommtNachDemBildschirm) {
+    neues_spiel();
+    // Two news pop-ups that arrived hidden while a screen covered the map.
+    CWnd produktnews, fahrzeugnews;
+    for (CWnd* f : {&produktnews, &fahrzeugnews})
+        ASSERT_TRUE(f->CreateEx(0, nullptr, nullptr, WS_POPUP, 100, 100, 200, 100, haupt_dialog->GetSafeHwnd()));
+    haupt_dialog->produktnews_fenster = &produktnews;
+    haupt_dialog->fahrzeugnews_fenster = &fahrzeugnews;
+    haupt().SendMessage(WM_STATISTIK_AUF, 0, 0);
+    // The vehicle news comes first; one at a time, and the map stays covered.
+    EXPECT_TRUE(fahrzeugnews.IsWindowVisible());
+    EXPECT_FALSE(produktnews.IsWindowVisible());
+    EXPECT_EQ(d().vollbild_offen, 1);
+    haupt_dialog->produktnews_fenster = nullptr;
+    haupt_dialog->fahrzeugnews_fenster = nullptr;
+}
+
 TEST_F(SpielablaufTest, ProdukthilfeSchliesstMitDemZeiger) {
     neues_spiel();
     haupt_dialog->aktiver_knopf = KNOPF_PRODUKTHILFE;

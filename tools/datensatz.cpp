@@ -8,6 +8,7 @@
 #include "objektgrafik.h"
 #include "rwm_schreiber.h"
 #include "schrift.h"
+#include "stadtnamen.h"
 
 #include <stdexcept>
 #include <string>
@@ -42,6 +43,7 @@ DATEI_LISTE datensatz_dateien() {
     fuege_objektgrafik_hinzu(dateien);
     fuege_klaenge_hinzu(dateien);
     fuege_berge_hinzu(dateien);
+    fuege_stadtnamen_hinzu(dateien);
     return dateien;
 }
 

@@ -21,6 +21,8 @@ public:
     // shop (types 21..26) counts 1 on each dwelling of its own town in its
     // 8 x 8 window; other buildings add nothing.
     virtual void berechne_einzugsbereich();
+    // The periodic work of the building.
+    virtual void aktualisiere() {}
 
     int32_t typ = 0;
     int32_t besitzer = 0;

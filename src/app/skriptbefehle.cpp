@@ -5,6 +5,7 @@
 
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
+#include "buildings/stadt_verwaltung.h"
 #include "landscape/landschaft.h"
 #include "mapview/spiel_feld.h"
 #include "platform/fenster.h"
@@ -36,10 +37,14 @@ std::string welt(const std::vector<std::string>& arg) {
         spiel_srand(static_cast<uint32_t>(saat));
         d.spielmodus = MODUS_FREIES_SPIEL;
         if (d.jahreszeit < 1 || d.jahreszeit > 3) d.jahreszeit = 1;
+        // The map view brings the town manager and the building table; the
+        // world is generated into them before the view is shown.
+        auto* feld = new SPIEL_FELD();
         landschaft->loesche_karte();
+        if (stadt_verwaltung != nullptr) stadt_verwaltung->lade_stadtnamen();
         landschaft->erzeuge_welt();
         stamm_daten->lade_kartengrafik();
-        spiel_feld = new SPIEL_FELD();
+        spiel_feld = feld;
         spiel_feld->erzeuge(0, RECT{0, 0, 0, 0}, haupt);
     }
     d.rotation = static_cast<int32_t>(drehung);

@@ -6,7 +6,11 @@
 
 #include <cstdint>
 
+class ROHSTOFF_FENSTER;
+
 // Messages the main loop and the screen manager send to the panel.
+constexpr UINT WM_ROHSTOFF_AUF = WM_USER + 11;
+constexpr UINT WM_ROHSTOFF_ZU = WM_USER + 12;
 constexpr UINT WM_INFO_AKTUALISIEREN = WM_USER + 38;
 constexpr UINT WM_PRODUKTNEWS_AUF = WM_USER + 39;
 constexpr UINT WM_PRODUKTNEWS_ZU = WM_USER + 40;
@@ -90,10 +94,20 @@ public:
     int32_t vollbild_aktiv = 0;
     int32_t baustatus = 0;
 
+    // The raw-material site window's pair (haupt_dialog_rohstoff.cpp): open
+    // it for the site under the map cursor, close it again.
+    LRESULT on_rohstoff_auf(WPARAM w, LPARAM l);
+    LRESULT on_rohstoff_zu(WPARAM w, LPARAM l);
+    ROHSTOFF_FENSTER* rohstoff_fenster = nullptr;
+
     // The pop-ups the main loop looks at; null while closed, owned here.
     STADTWACHSTUM_FENSTER* stadtwachstum_fenster = nullptr;
     GEGNERINFO_FENSTER* gegnerinfo_fenster = nullptr;
     BILANZ_FENSTER* bilanz_fenster = nullptr;
+
+protected:
+    // The panel's own messages WM_USER + n, each pair to its handlers.
+    LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM l) override;
 };
 
 extern HAUPTDIALOG* haupt_dialog;

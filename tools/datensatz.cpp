@@ -8,6 +8,7 @@
 #include "objektgrafik.h"
 #include "rwm_schreiber.h"
 #include "schrift.h"
+#include "rohstoff_grafik.h"
 #include "stadtnamen.h"
 
 #include <stdexcept>
@@ -44,6 +45,7 @@ DATEI_LISTE datensatz_dateien() {
     fuege_klaenge_hinzu(dateien);
     fuege_berge_hinzu(dateien);
     fuege_stadtnamen_hinzu(dateien);
+    fuege_rohstoffgrafik_hinzu(dateien);
     return dateien;
 }
 

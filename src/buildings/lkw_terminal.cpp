@@ -179,13 +179,15 @@ void LKW_TERMINAL::gib_frei(uint8_t bx, uint8_t by) {
 
 void LKW_TERMINAL::setze_name(const char* text) {
     if (text == nullptr) return;
-    std::strncpy(name, text, TERMINAL_NAME_LAENGE - 1);
-    name[TERMINAL_NAME_LAENGE - 1] = '\0';
+    const size_t laenge = strnlen(text, TERMINAL_NAME_LAENGE - 1);
+    std::memcpy(name, text, laenge);
+    std::memset(name + laenge, 0, sizeof name - laenge);
 }
 
 bool LKW_TERMINAL::speichere(DATEI_SCHREIBER& datei) {
+    // The name and zeros behind it, never more than 34 characters.
     char feld[TERMINAL_NAME_LAENGE] = {};
-    std::strncpy(feld, name, TERMINAL_NAME_LAENGE - 1);
+    std::memcpy(feld, name, strnlen(name, TERMINAL_NAME_LAENGE - 1));
     return datei.schreibe(feld, TERMINAL_NAME_LAENGE);
 }
 

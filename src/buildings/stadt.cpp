@@ -9,9 +9,9 @@
 #include "buildings/gebaeude.h"
 #include "buildings/gebaeude_tabelle.h"
 #include "buildings/stadt_verwaltung.h"
-#include "landscape/bau_regeln.h"
 #include "tracks/wege_netz.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -33,8 +33,14 @@ int32_t gebaeude_wertung(int32_t typ) {
     }
 }
 
-int32_t gebaeudetyp_bei(int32_t x, int32_t y) {
-    return bau_regeln != nullptr ? bau_regeln->hole_gebaeudetyp(x, y) : KEIN_FELD;
+// The building type on a cell, as the construction rules give it for every
+// type the towns tell apart (a rail terminal's cells all read as a terminal
+// here); -2 for none. Read straight from the cell: the towns ask it for
+// every cell of their squares.
+int32_t gebaeudetyp(const FELD& z) {
+    if (z.lies(feld_bits::baum) || z.lies(feld_bits::bruecke) || !z.lies(feld_bits::gebaeude) || z.geb_num() == 0)
+        return KEIN_FELD;
+    return static_cast<int32_t>(z.geb_typ());
 }
 
 // A building of several cells counts once per scan. The marks live here,
@@ -143,7 +149,7 @@ int32_t STADT::berechne_einwohner_und_wertung() {
                     w += 4 * (k + 1);
                     einw += spiel_daten->klassen_einw[k];
                 }
-                const int32_t t = gebaeudetyp_bei(x, y);
+                const int32_t t = gebaeudetyp(*z);
                 if (t >= 0 && marken.markiere(static_cast<int32_t>(z->geb_num()))) w += gebaeude_wertung(t);
                 continue;
             }
@@ -177,13 +183,19 @@ void STADT::sammle_laeden(int32_t laden_typ) {
     for (int32_t& r : spiel_daten->stadt_raster) r = -1;
     if (laden_typ < 21 || laden_typ > 26) return;
     const FELD* karte = spiel_daten->karte;
-    for (int32_t dx = 0; dx < STADT_SEITE; ++dx) {
-        for (int32_t dy = 0; dy < STADT_SEITE; ++dy) {
-            const int32_t x = ursprung_x + dx, y = ursprung_y + dy;
-            if (lies_feld(karte, x, y, feld_bits::stadtnum) != nummer) continue;
+    // Only the part of the square on the map is visited; the scan runs at
+    // every month for every shop kind of every town.
+    const int32_t dx0 = ursprung_x < 0 ? -ursprung_x : 0, dy0 = ursprung_y < 0 ? -ursprung_y : 0;
+    const int32_t dx1 = std::min(STADT_SEITE, KARTE_GROESSE - ursprung_x);
+    const int32_t dy1 = std::min(STADT_SEITE, KARTE_GROESSE - ursprung_y);
+    for (int32_t dx = dx0; dx < dx1; ++dx) {
+        const FELD* spalte = &karte[feld_index(ursprung_x + dx, ursprung_y + dy0)];
+        for (int32_t dy = dy0; dy < dy1; ++dy) {
+            const FELD* z = spalte + (dy - dy0);
+            if (static_cast<int32_t>(z->lies(feld_bits::stadtnum)) != nummer) continue;
             spiel_daten->stadt_raster[dx * STADT_SEITE + dy] = 0;
-            if (gebaeudetyp_bei(x, y) != laden_typ) continue;
-            const int32_t index = static_cast<int32_t>(karte[feld_index(x, y)].geb_num());
+            if (gebaeudetyp(*z) != laden_typ) continue;
+            const int32_t index = static_cast<int32_t>(z->geb_num());
             if (marken.markiere(index) && laden_anzahl < STADT_LADEN_PLAETZE) laeden[laden_anzahl++] = index;
         }
     }
@@ -197,8 +209,29 @@ void STADT::sammle_laeden(int32_t laden_typ) {
 }
 
 void STADT::aktualisiere_verkauf() {
-    zaehle_einwohner();
+    // One scan counts the inhabitants and finds which kinds of shop the town
+    // has; a kind it has none of would only leave an empty list and a grid
+    // that every reader rebuilds before use, so it is passed over.
+    const FELD* karte = spiel_daten->karte;
+    int32_t summe = 0;
+    uint32_t arten = 0;
+    for (int32_t dx = 0; dx < STADT_SEITE; ++dx) {
+        for (int32_t dy = 0; dy < STADT_SEITE; ++dy) {
+            const FELD* z = feld_bei(karte, ursprung_x + dx, ursprung_y + dy);
+            if (z == nullptr || static_cast<int32_t>(z->lies(feld_bits::stadtnum)) != nummer) continue;
+            if (z->lies(feld_bits::gebaeude)) {
+                const int32_t t = gebaeudetyp(*z);
+                if (t >= 21 && t <= 26) arten |= 1u << t;
+                continue;
+            }
+            if (z->lies(feld_bits::baum) || z->lies(feld_bits::bruecke)) continue;
+            const int32_t k = hausklasse(static_cast<int32_t>(z->belegung() & 0x3Fu));
+            if (k >= 0) summe += spiel_daten->klassen_einw[k];
+        }
+    }
+    stadt_einw = summe;
     for (int32_t t = 21; t <= 26; ++t) {
+        if ((arten & (1u << t)) == 0) continue;
         sammle_laeden(t);
         for (int32_t i = laden_anzahl - 1; i >= 0; --i) {
             GEBAEUDE* g = gebaeude_tabelle != nullptr ? gebaeude_tabelle->hole(laeden[i]) : nullptr;

@@ -7,6 +7,7 @@
 #include "app/stamm_daten.h"
 #include "buildings/stadt_verwaltung.h"
 #include "landscape/landschaft.h"
+#include "levels/level_skriptbefehle.h"
 #include "mapview/spiel_feld.h"
 #include "platform/fenster.h"
 #include "platform/headless/headless.h"
@@ -60,4 +61,7 @@ std::string welt(const std::vector<std::string>& arg) {
 
 }  // namespace
 
-void registriere_spiel_skriptbefehle() { registriere_skriptbefehl("welt", &welt); }
+void registriere_spiel_skriptbefehle() {
+    registriere_skriptbefehl("welt", &welt);
+    registriere_level_skriptbefehle();
+}

@@ -50,7 +50,8 @@ public:
     // the reader after the block. false: damaged.
     static bool pruefe_block(DATEI_LESER& datei);
     // Replaces every building by those of the block; called only after
-    // pruefe_block accepted the same bytes. false: it still found damage.
+    // pruefe_block accepted the same bytes. false: it still found damage,
+    // and the table is left empty.
     bool lade(DATEI_LESER& datei);
 
     // The object a building of type t at (x, y) is made of (a mine makes
@@ -65,6 +66,9 @@ public:
     }
 
     GEBAEUDE* eintraege[GEBAEUDE_EINTRAEGE];
+
+private:
+    bool lies_gebaeude(DATEI_LESER& datei);
 };
 
 extern GEBAEUDE_TABELLE* gebaeude_tabelle;

@@ -131,7 +131,7 @@ bool GEBAEUDE_TABELLE::pruefe_block(DATEI_LESER& datei) {
     return !datei.fehler();
 }
 
-bool GEBAEUDE_TABELLE::lade(DATEI_LESER& datei) {
+bool GEBAEUDE_TABELLE::lies_gebaeude(DATEI_LESER& datei) {
     loesche_alle();
     uint32_t n = 0;
     if (!datei.lies_u32(n) || n >= GEBAEUDE_EINTRAEGE || !datei.passt(n, KOPF_GROESSE)) return false;
@@ -154,4 +154,11 @@ bool GEBAEUDE_TABELLE::lade(DATEI_LESER& datei) {
             b->firma = static_cast<uint8_t>(lies_feld(spiel_daten->karte, x, y, feld_bits::spieler));
     }
     return !datei.fehler();
+}
+
+bool GEBAEUDE_TABELLE::lade(DATEI_LESER& datei) {
+    if (lies_gebaeude(datei)) return true;
+    // No half table stays behind a refused block.
+    loesche_alle();
+    return false;
 }

@@ -9,6 +9,7 @@
 #include "app/statistik.h"
 #include "app/nachrichten.h"
 #include "mapview/spiel_feld.h"
+#include "gemeinsam/zaehl_feld.h"
 #include "panel/haupt_dialog.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
@@ -74,7 +75,7 @@ protected:
     }
 };
 
-class PROTOKOLL_FELD : public SPIEL_FELD {
+class PROTOKOLL_FELD : public ZAEHL_FELD {
 protected:
     void OnMouseMove(UINT flags, POINT) override { empfangen().push_back({"feld", WM_MOUSEMOVE, flags, 0}); }
 };

@@ -267,13 +267,15 @@ public:
     UINT letzter_befehl = 0;
 
 protected:
+    // The panel's own messages WM_USER + n, each pair to its handlers.
+    LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM l) override;
     int OnCreate(CREATESTRUCT* cs) override;
     void OnPaint() override;
     void OnLButtonDown(UINT flags, POINT p) override;
     BOOL OnCommand(WPARAM w, LPARAM l) override;
     // PLATZHALTER(HAUPTDIALOG): the pop-ups' message pairs; until the pop-ups
     // exist an open message only notes that it was reached.
-    LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM l) override;
+    LRESULT platzhalter_nachricht(UINT n, WPARAM w, LPARAM l);
 
 private:
     // Restores rows y0..y1 (inclusive) of the picture from its clean copy.

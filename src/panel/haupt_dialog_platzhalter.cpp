@@ -21,6 +21,7 @@ constexpr POPUP_NAME POPUPS[] = {
     {WM_PRODUKTNEWS_AUF, "WM_PRODUKTNEWS_AUF"},
     {WM_FAHRZEUGNEWS_AUF, "WM_FAHRZEUGNEWS_AUF"},
     {WM_GEBAEUDENEWS_AUF, "WM_GEBAEUDENEWS_AUF"},
+    {WM_USER + 11, "WM_ROHSTOFF_AUF"},
     {WM_WIRTSCHAFTSNEWS_AUF, "WM_WIRTSCHAFTSNEWS_AUF"},
     {WM_SPIELER_AUF, "WM_SPIELER_AUF"},
     {WM_TERMINAL_NAME_AUF, "WM_TERMINAL_NAME_AUF"},
@@ -45,10 +46,7 @@ constexpr POPUP_NAME POPUPS[] = {
 
 }  // namespace
 
-LRESULT HAUPTDIALOG::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
-    // The pairs that are built go to their handlers.
-    if (WM_USER + n == WM_ROHSTOFF_AUF) return on_rohstoff_auf(w, l);
-    if (WM_USER + n == WM_ROHSTOFF_ZU) return on_rohstoff_zu(w, l);
+LRESULT HAUPTDIALOG::platzhalter_nachricht(UINT n, WPARAM, LPARAM) {
     for (const POPUP_NAME& p : POPUPS)
         if (p.nachricht == WM_USER + n) melde_platzhalter(p.name);
     return 0;

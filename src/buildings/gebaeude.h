@@ -21,6 +21,15 @@ public:
     // shop (types 21..26) counts 1 on each dwelling of its own town in its
     // 8 x 8 window; other buildings add nothing.
     virtual void berechne_einzugsbereich();
+    // PLATZHALTER(GEBAEUDE): what the map view's clicks ask of a building.
+    // 1 when the bay or platform at the cell holds a vehicle.
+    virtual int32_t hole_belegung(int32_t zx, int32_t zy) {
+        (void)zx;
+        (void)zy;
+        return 0;
+    }
+    // The product the building makes now, -1 for none.
+    virtual int32_t hole_produkt() { return -1; }
 
     int32_t typ = 0;
     int32_t besitzer = 0;

@@ -20,6 +20,11 @@ public:
     // The slot of the new town, or -1 when none was founded.
     int32_t gruende_stadt(int32_t x, int32_t y);
     int32_t loesche_alle();
+    // PLATZHALTER(STADT_VERWALTUNG): removes the town whose number stands on the cell.
+    void loesche_stadt(int32_t x, int32_t y) {
+        (void)x;
+        (void)y;
+    }
 
     STADT* staedte[STADT_PLAETZE];
 };

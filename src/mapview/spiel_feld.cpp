@@ -7,6 +7,7 @@
 #include "buildings/gebaeude_tabelle.h"
 #include "buildings/stadt_verwaltung.h"
 #include "gfx/bild_kopie.h"
+#include "mapview/debug_fenster.h"
 #include "mapview/scroll_zone.h"
 #include "panel/haupt_dialog.h"
 #include "platform/gdi.h"
@@ -175,7 +176,8 @@ SPIEL_FELD::~SPIEL_FELD() {
         delete gebaeude_tabelle;
         gebaeude_tabelle = nullptr;
     }
-    debug_fenster = nullptr;  // nothing ever opens it
+    delete debug_fenster;
+    debug_fenster = nullptr;
     DestroyWindow();
 }
 
@@ -357,7 +359,3 @@ int32_t SPIEL_FELD::reihe_ein(int32_t links, int32_t oben, int32_t rechts, int32
                                     bild_nr, klasse, kennung, ebene, breite, hoehe);
 }
 
-void SPIEL_FELD::zeichne_bewegte_objekte(int32_t modus) {
-    (void)modus;
-    ++bewegte_zeichnungen;
-}

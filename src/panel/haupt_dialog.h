@@ -6,7 +6,11 @@
 
 #include <cstdint>
 
+class FAHRZEUG;
+class GEBAEUDE;
+
 // Messages the main loop and the screen manager send to the panel.
+constexpr UINT WM_ROHSTOFF_AUF = WM_USER + 11;
 constexpr UINT WM_INFO_AKTUALISIEREN = WM_USER + 38;
 constexpr UINT WM_PRODUKTNEWS_AUF = WM_USER + 39;
 constexpr UINT WM_PRODUKTNEWS_ZU = WM_USER + 40;
@@ -85,6 +89,22 @@ public:
     virtual void speichere_autosave() {}
     // Redraws the info area with the reason held in baustatus.
     virtual void zeichne_baufehler() {}
+
+    // PLATZHALTER(HAUPTDIALOG): the read-outs and fields the map view uses;
+    // each read-out does nothing until the panel draws them.
+    virtual void zeichne_wegbaukosten() {}
+    virtual void zeichne_abrisskosten() {}
+    virtual void zeichne_gelaendekosten() {}
+    virtual void zeichne_info_neubau() {}
+    virtual void zeichne_info_neubau_laden() {}
+    virtual void zeichne_untermenue() {}
+    virtual void aktualisiere_anzeige() {}
+    FAHRZEUG* info_fahrzeug = nullptr;
+    GEBAEUDE* info_gebaeude = nullptr;
+    int32_t info_x = 0, info_y = 0;
+    int32_t punkt_an[7] = {};
+    int32_t punkt_anzahl = 0;
+    uint8_t uebersicht_legende[20] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
     int32_t aktiver_knopf = 0;
     int32_t vollbild_aktiv = 0;

@@ -22,8 +22,26 @@ FAHRZEUG* FAHRZEUG::suche_nach_id(int32_t id) {
     return nullptr;
 }
 
+// PLATZHALTER(FAHRZEUG): the vehicle whose drawn rectangle (or one of its
+// wagons') holds the point, the one reaching furthest down; never a town car.
 FAHRZEUG* FAHRZEUG::suche_an_bildpunkt(int32_t x, int32_t y) {
-    (void)x;
-    (void)y;
-    return nullptr;
+    FAHRZEUG* gefunden = nullptr;
+    int32_t tiefste = -(1 << 30);
+    auto trifft = [&](const BILDRECHTECK& r) {
+        return r.links != -1 && x >= r.links && x < r.rechts && y >= r.oben && y < r.unten;
+    };
+    for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster) {
+        FAHRZEUG* f = k->fahrzeug;
+        if (f == nullptr || f->typ_code == TYP_STADTAUTO) continue;
+        auto pruefe = [&](const BILDRECHTECK& r) {
+            if (trifft(r) && r.unten > tiefste) {
+                tiefste = r.unten;
+                gefunden = f;
+            }
+        };
+        pruefe(f->bildrechteck);
+        for (const WAGGON* w : f->waggons)
+            if (w != nullptr) pruefe(w->bildrechteck);
+    }
+    return gefunden;
 }

@@ -44,7 +44,10 @@ void SPIEL_FELD::suche_feld(int32_t x, int32_t y, int32_t& fx, int32_t& fy) cons
     switch (z) {
         case 2: xx = x + 16; yy = y - 16; break;
         case 4: xx = x + 24; yy = y; break;
-        case 16: xx = x + 32; yy = y + 16; break;
+        // The overview lifts a tile by half a pixel per height step and its
+        // tiles are 2 pixels high: the offset down is 16 - 64 / zoom as at
+        // the other zooms, or every click in it lands a cell too far down.
+        case 16: xx = x + 32; yy = y + 12; break;
         default: yy = y - 48; break;
     }
     const int32_t c = 32 / z;
@@ -96,13 +99,17 @@ void SPIEL_FELD::suche_feld(int32_t x, int32_t y, int32_t& fx, int32_t& fy) cons
     // above the point; the last such cell is the walk's cell.
     int32_t k = rotation == 2 ? 0 : -1;
     int32_t e = 0;
+    bool e_gesetzt = false;
     for (;;) {
-        if (e > yy && e != 0) break;
+        // Only the start value is no corner row: a corner that lies at row
+        // 0 stops the walk like any other.
+        if (e > yy && e_gesetzt) break;
         if (ende(k)) break;
         ++k;
         if (auf_karte(hx(k) + gx, hy(k) + gy)) {
             const int32_t h = auf_karte(hx(k), hy(k)) ? hoehe_von(hx(k), hy(k)) : -2;
-            e = (32 / z) * k - r * (16 / z) - h * (8 / z);
+            e = (32 / z) * k - r * (16 / z) - (8 * h) / z;
+            e_gesetzt = true;
         }
     }
     const int32_t kk = k - 1;
@@ -115,7 +122,7 @@ void SPIEL_FELD::suche_feld(int32_t x, int32_t y, int32_t& fx, int32_t& fy) cons
         const int32_t s = auf_karte(dx, dy) ? lies_feld(sd.karte, dx, dy, feld_bits::teile_diff) : 0;
         const int32_t m = (stamm_daten != nullptr && s >= 0 && s < 15) ? stamm_daten->hangform_drehung[rotation][s] : 0;
         const int32_t h = hoehe_von(hx_k, hy_k);
-        const int32_t e_stern = (32 / z) * kk - r * (16 / z) - h * (8 / z);
+        const int32_t e_stern = (32 / z) * kk - r * (16 / z) - (8 * h) / z;
         const int32_t zeile = std::abs(yy - e_stern) % 40;
         const PIXEL_BLOCK& maske = sd.masken_blatt;
         const int32_t my = zeile * z, mx = m * 64 + px * z;
@@ -282,7 +289,7 @@ int32_t SPIEL_FELD::feld_mitte(int32_t x, int32_t y, int32_t& px, int32_t& py) c
     const int32_t m = (stamm_daten != nullptr && form >= 0 && form < 15) ? stamm_daten->hangform_drehung[rotation][form] : 0;
     // The middle of the ground: half way across, and the mean of the four
     // corner rows below the tile's top edge.
-    const int32_t mitte_y = (eckhoehen[m][0] + eckhoehen[m][1] + eckhoehen[m][2]) / 4;
+    const int32_t mitte_y = (eckhoehen[m][0] + eckhoehen[m][1] + eckhoehen[m][2] + 2) / 4;
     px = lx + (32 >> s);
     py = ly + (mitte_y >> s);
     const SPIEL_DATEN& sd = *spiel_daten;

@@ -119,7 +119,7 @@ BENCHMARK(scroll_schritt)->ArgName("waagrecht")->Arg(1)->Arg(0)->Unit(benchmark:
 // A truck of the test kind: it only stands where the frame puts it.
 class BANK_FAHRZEUG : public FAHRZEUG {};
 
-// A moving-layer frame with 500 trucks on the roads in view, each a step further.
+// A moving-layer frame with 500 trucks spread over the view, each a step further.
 void bewegte_schicht(benchmark::State& state) {
     ANSICHT a;
     SPIEL_FELD& v = *a.feld;
@@ -127,9 +127,14 @@ void bewegte_schicht(benchmark::State& state) {
         state.SkipWithError("no map graphics: build the data set or set MONTANOR_DATEN");
         return;
     }
+    std::vector<std::pair<int32_t, int32_t>> felder;
+    v.laufe_sichtbare_felder([&](int32_t x, int32_t y, int32_t px, int32_t py) {
+        if (px >= 0 && py >= 0 && px < spiel_daten->puffer_breite - 64 && py < spiel_daten->puffer_hoehe - 40)
+            felder.emplace_back(x, y);
+    });
     std::vector<FAHRZEUG*> fahrzeuge;
-    v.laufe_sichtbare_felder([&](int32_t x, int32_t y, int32_t, int32_t) {
-        if (fahrzeuge.size() >= 500 || f(x, y).lies(feld_bits::wegtyp) != 3) return;
+    for (size_t i = 0; i < 500 && !felder.empty(); ++i) {
+        const auto [x, y] = felder[i * felder.size() / 500];
         BANK_FAHRZEUG* k = new BANK_FAHRZEUG();
         k->typ_code = 1;
         k->x = k->zeichen_x = static_cast<uint8_t>(x);
@@ -142,7 +147,7 @@ void bewegte_schicht(benchmark::State& state) {
         e->naechster = fahrzeug_liste;
         fahrzeug_liste = e;
         fahrzeuge.push_back(k);
-    });
+    }
     state.counters["fahrzeuge"] = static_cast<double>(fahrzeuge.size());
     int32_t schritt = 0;
     for (auto _ : state) {

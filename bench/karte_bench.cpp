@@ -136,9 +136,9 @@ void bewegte_schicht(benchmark::State& state) {
     for (size_t i = 0; i < 500 && !felder.empty(); ++i) {
         const auto [x, y] = felder[i * felder.size() / 500];
         BANK_FAHRZEUG* k = new BANK_FAHRZEUG();
-        k->typ_code = 1;
-        k->x = k->zeichen_x = static_cast<uint8_t>(x);
-        k->y = k->zeichen_y = static_cast<uint8_t>(y);
+        k->typ = FAHRZEUGTYP_LKW;
+        k->x = k->anzeige_x = static_cast<uint8_t>(x);
+        k->y = k->anzeige_y = static_cast<uint8_t>(y);
         k->fahrtrichtung = static_cast<uint8_t>((8 << 4) | 2);
         k->sichtbar = 1;
         k->modell = 1;

@@ -10,6 +10,7 @@
 #include "gfx/sound_system.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
+#include "vehicles/waggon.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,6 +89,28 @@ void kopiere_ohne_schluessel(PUFFER_BILD& ziel, const PUFFER_BILD& quelle, int32
     for (int32_t r = y0; r < y1; ++r)
         std::memcpy(ziel.pixel + static_cast<size_t>(r) * ziel.breite + x0,
                     quelle.pixel + static_cast<size_t>(r) * quelle.breite + x0, static_cast<size_t>(x1 - x0));
+}
+
+// Where a sprite was last drawn; (-1, -1, -1, -1) when nowhere.
+struct BILDRECHTECK {
+    int32_t links = -1, rechts = -1, oben = -1, unten = -1;
+};
+
+template <typename T>
+BILDRECHTECK rechteck_von(const T& t) {
+    return {t.bild_links, t.bild_rechts, t.bild_oben, t.bild_unten};
+}
+template <typename T>
+void setze_rechteck(T& t, const BILDRECHTECK& r) {
+    t.bild_links = r.links;
+    t.bild_rechts = r.rechts;
+    t.bild_oben = r.oben;
+    t.bild_unten = r.unten;
+}
+// 0 on the ground, 1 inside a tunnel (not drawn), 2 on a bridge.
+template <typename T>
+int32_t lage_von(const T& t) {
+    return t.im_tunnel == 1 ? 1 : (t.auf_bruecke == 1 ? 2 : 0);
 }
 
 bool trifft_puffer(const BILDRECHTECK& r, int32_t w, int32_t h) {
@@ -183,7 +206,6 @@ int32_t SPIEL_FELD::berechne_balance(int32_t x, int32_t y) const {
 }
 
 void SPIEL_FELD::zeichne_bewegte_objekte(int32_t modus) {
-    ++bewegte_zeichnungen;
     if (spiel_daten == nullptr || stamm_daten == nullptr || !erzeugt_) return;
     SPIEL_DATEN& sd = *spiel_daten;
     const int32_t w = sd.puffer_breite, h = sd.puffer_hoehe;
@@ -199,10 +221,9 @@ void SPIEL_FELD::zeichne_bewegte_objekte(int32_t modus) {
             FAHRZEUG* f = k->fahrzeug;
             if (f == nullptr) continue;
             if (f->sichtbar != 1) {
-                if (trifft_puffer(f->bildrechteck, w, h))
-                    reihe_ein(f->bildrechteck.links, f->bildrechteck.oben, f->bildrechteck.rechts,
-                              f->bildrechteck.unten, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-                f->bildrechteck = BILDRECHTECK{};
+                const BILDRECHTECK alt = rechteck_von(*f);
+                if (trifft_puffer(alt, w, h)) reihe_ein(alt.links, alt.oben, alt.rechts, alt.unten, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+                setze_rechteck(*f, BILDRECHTECK{});
                 reihe_waggons_ein(f);
                 continue;
             }
@@ -213,14 +234,15 @@ void SPIEL_FELD::zeichne_bewegte_objekte(int32_t modus) {
                 f->geraeusch = 0;
                 if (geraeusch == -1) geraeusch = -2;  // a model without a sound still takes its turn
             }
-            const bool gezeichnet = f->lage != 1;
-            const bool auf_bruecke = f->lage == 2;
-            const int32_t g = f->typ_code == 1 ? 0 : (f->typ_code == TYP_STADTAUTO ? 5 : 1);
+            const bool gezeichnet = lage_von(*f) != 1;
+            const bool auf_bruecke = lage_von(*f) == 2;
+            const int32_t g = f->typ == FAHRZEUGTYP_LKW ? 0 : (f->typ == FAHRZEUGTYP_STADTAUTO ? 5 : 1);
             int32_t zeile = 0;
             if (g == 0) {
-                if (f->ladung >= 1) {
-                    const int32_t gruppe =
-                        (f->ladegut >= 0 && f->ladegut < ANZAHL_PRODUKTE) ? sd.produkte[f->ladegut].gruppe : 0;
+                if (f->ladung_menge >= 1) {
+                    const int32_t gruppe = (f->ladung_produkt >= 0 && f->ladung_produkt < ANZAHL_PRODUKTE)
+                                               ? sd.produkte[f->ladung_produkt].gruppe
+                                               : 0;
                     zeile = f->modell == 9 ? 9 : gruppe + f->modell;
                 } else {
                     zeile = f->modell == 9 ? 19 : f->modell + 11;
@@ -232,11 +254,11 @@ void SPIEL_FELD::zeichne_bewegte_objekte(int32_t modus) {
             }
             const bool kurven = g == 0 || g == 5;
             const SPRITE_LAGE l =
-                berechne_lage(*this, f->zeichen_x, f->zeichen_y, f->schritt, f->fahrtrichtung, auf_bruecke, g, kurven,
+                berechne_lage(*this, f->anzeige_x, f->anzeige_y, f->schritt, f->fahrtrichtung, auf_bruecke, g, kurven,
                               zeile < 0 ? 0 : zeile);
             if (l.gueltig) {
                 const BILDRECHTECK neu{l.x, l.x + l.w, l.y, l.y + l.h};
-                const BILDRECHTECK alt = f->bildrechteck;
+                const BILDRECHTECK alt = rechteck_von(*f);
                 const bool alt_drin = trifft_puffer(alt, w, h);
                 if (alt_drin || trifft_puffer(neu, w, h)) {
                     BILDRECHTECK r = neu;
@@ -248,7 +270,7 @@ void SPIEL_FELD::zeichne_bewegte_objekte(int32_t modus) {
                     }
                     reihe_ein(r.links, r.oben, r.rechts, r.unten, l.x, l.y, l.quelle_x, l.quelle_y, l.w1, l.h1,
                               4 * g, gezeichnet ? 1 : 0, 0, auf_bruecke ? 1 : 0);
-                    f->bildrechteck = neu;
+                    setze_rechteck(*f, neu);
                 }
             }
             reihe_waggons_ein(f);
@@ -340,21 +362,22 @@ void SPIEL_FELD::reihe_waggons_ein(FAHRZEUG* fahrzeug) {
     const int32_t w = sd.puffer_breite, h = sd.puffer_hoehe;
     for (WAGGON* wg : fahrzeug->waggons) {
         if (wg == nullptr) continue;
-        const bool gezeichnet = wg->lage != 1;
-        const bool auf_bruecke = wg->lage == 2;
-        const int32_t gruppe =
-            (wg->ladegut >= 0 && wg->ladegut < ANZAHL_PRODUKTE) ? sd.produkte[wg->ladegut].gruppe : 0;
-        const bool beladen = wg->ladung >= 1;
+        const bool gezeichnet = lage_von(*wg) != 1;
+        const bool auf_bruecke = lage_von(*wg) == 2;
+        const int32_t gruppe = (wg->ladung_produkt >= 0 && wg->ladung_produkt < ANZAHL_PRODUKTE)
+                                   ? sd.produkte[wg->ladung_produkt].gruppe
+                                   : 0;
+        const bool beladen = wg->ladung_menge >= 1;
         int32_t zeile = -1;
-        if (fahrzeug->typ_code == 2)
+        if (fahrzeug->typ == FAHRZEUGTYP_SCHIENE)
             zeile = beladen ? gruppe : gruppe + 3;
-        else if (fahrzeug->typ_code == 3 || fahrzeug->typ_code == 4)
+        else if (fahrzeug->typ == FAHRZEUGTYP_MONORAIL || fahrzeug->typ == FAHRZEUGTYP_SUPRALEITER)
             zeile = beladen ? gruppe + 6 : gruppe + 9;
-        const SPRITE_LAGE l = berechne_lage(*this, wg->zeichen_x, wg->zeichen_y, wg->schritt, wg->fahrtrichtung,
+        const SPRITE_LAGE l = berechne_lage(*this, wg->anzeige_x, wg->anzeige_y, wg->schritt, wg->fahrtrichtung,
                                             auf_bruecke, 4, false, zeile < 0 ? 0 : zeile);
         if (!l.gueltig) continue;
         const BILDRECHTECK neu{l.x, l.x + l.w, l.y, l.y + l.h};
-        const BILDRECHTECK alt = wg->bildrechteck;
+        const BILDRECHTECK alt = rechteck_von(*wg);
         const bool alt_drin = trifft_puffer(alt, w, h);
         if (!alt_drin && !trifft_puffer(neu, w, h)) continue;
         if (zeile >= 0) {
@@ -368,6 +391,6 @@ void SPIEL_FELD::reihe_waggons_ein(FAHRZEUG* fahrzeug) {
             reihe_ein(r.links, r.oben, r.rechts, r.unten, l.x, l.y, l.quelle_x, l.quelle_y, l.w1, l.h1, 16,
                       gezeichnet ? 1 : 0, 0, auf_bruecke ? 1 : 0);
         }
-        wg->bildrechteck = neu;
+        setze_rechteck(*wg, neu);
     }
 }

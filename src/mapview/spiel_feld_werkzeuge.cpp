@@ -128,7 +128,7 @@ void SPIEL_FELD::rechtsklick_zeiger(POINT p) {
     klick_y = m.y;
     if (fahrzeug_liste == nullptr) return;
     FAHRZEUG* f = FAHRZEUG::suche_an_bildpunkt(klick_x, klick_y);
-    if (f != nullptr && f->firma == 0) f->faehrt = f->faehrt == 0 ? 1 : 0;
+    if (f != nullptr && f->firma == 0) f->aktiv = f->aktiv == 0 ? 1 : 0;
 }
 
 void SPIEL_FELD::klick_info(POINT p) {

@@ -16,18 +16,19 @@ namespace {
 class TEST_FAHRZEUG : public FAHRZEUG {
 public:
     TEST_FAHRZEUG(int32_t x, int32_t y, uint8_t richtung, int32_t lage_, int32_t schritt_) {
-        typ_code = 1;
+        typ = FAHRZEUGTYP_LKW;
         modell = 1;
         setze(x, y, richtung, lage_, schritt_);
         sichtbar = 1;
     }
     void setze(int32_t zx, int32_t zy, uint8_t richtung, int32_t lage_, int32_t schritt_) {
-        x = zx;
-        y = zy;
-        zeichen_x = static_cast<uint8_t>(zx);
-        zeichen_y = static_cast<uint8_t>(zy);
+        x = static_cast<uint8_t>(zx);
+        y = static_cast<uint8_t>(zy);
+        anzeige_x = static_cast<uint8_t>(zx);
+        anzeige_y = static_cast<uint8_t>(zy);
         fahrtrichtung = richtung;
-        lage = lage_;
+        im_tunnel = lage_ == 1 ? 1 : 0;
+        auf_bruecke = lage_ == 2 ? 1 : 0;
         schritt = schritt_;
     }
 };
@@ -109,12 +110,12 @@ TEST_F(BewegteSchicht, AlteStelleWirdRepariertUndTunnelVerbirgt) {
     EXPECT_NE(leer.pixel, mit.pixel);
     // Moved on: the pass repairs where it stood, so the picture is the one
     // a fresh pass over a fresh picture gives.
-    const BILDRECHTECK vorher = f->bildrechteck;
+    const int32_t vorher = f->bild_links;
     f->setze(102, 105, OST_NACH_WEST, 2, 16);
     feld().zeichne_bewegte_objekte(0);
     const AUSSCHNITT_BILD weiter = schneide_fixture();
-    EXPECT_NE(f->bildrechteck.links, vorher.links);
-    f->bildrechteck = BILDRECHTECK{};
+    EXPECT_NE(f->bild_links, vorher);
+    f->bild_links = f->bild_rechts = f->bild_oben = f->bild_unten = -1;
     EXPECT_EQ(weiter.pixel, frisch(1).pixel);
     // In the tunnel it is not drawn, but its last place is repaired.
     f->setze(101, 100, OST_NACH_WEST, 1, 16);
@@ -123,7 +124,7 @@ TEST_F(BewegteSchicht, AlteStelleWirdRepariertUndTunnelVerbirgt) {
     // Out of view it is erased once and then left alone.
     f->sichtbar = 0;
     feld().zeichne_bewegte_objekte(0);
-    EXPECT_EQ(f->bildrechteck.links, -1);
+    EXPECT_EQ(f->bild_links, -1);
     EXPECT_EQ(schneide_fixture().pixel, leer.pixel);
 }
 

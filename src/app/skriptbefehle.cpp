@@ -6,6 +6,7 @@
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "landscape/landschaft.h"
+#include "landscape/markierung.h"
 #include "mapview/spiel_feld.h"
 #include "platform/fenster.h"
 #include "platform/headless/headless.h"
@@ -139,6 +140,7 @@ std::string zustand(const std::vector<std::string>& arg) {
     const SPIEL_DATEN& d = *spiel_daten;
     std::string z = "zustand kasse " + std::to_string(d.kasse[0]) + " info_anzeige " + std::to_string(d.info_anzeige) +
                     " halt_gewaehlt " + std::to_string(d.halt_gewaehlt);
+    if (markierung != nullptr) z += " wegbaukosten " + std::to_string(markierung->kosten);
     if (spiel_feld != nullptr)
         z += " zoom " + std::to_string(spiel_feld->zoom) + " feld " + std::to_string(spiel_feld->feld_x) + " " +
              std::to_string(spiel_feld->feld_y);

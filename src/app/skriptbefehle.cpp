@@ -29,8 +29,8 @@ std::string welt(const std::vector<std::string>& arg) {
     long long saat = 0, drehung = 0, zoom = 1;
     if (arg.empty() || arg.size() > 3 || !zahl(arg[0], &saat) || saat < 0 || saat > 0xFFFFFFFFLL ||
         (arg.size() >= 2 && (!zahl(arg[1], &drehung) || drehung < 0 || drehung > 3)) ||
-        (arg.size() == 3 && (!zahl(arg[2], &zoom) || (zoom != 1 && zoom != 2 && zoom != 4))))
-        return "needs SEED [ROTATION 0..3 [ZOOM 1, 2 or 4]]";
+        (arg.size() == 3 && (!zahl(arg[2], &zoom) || (zoom != 1 && zoom != 2 && zoom != 4 && zoom != 16))))
+        return "needs SEED [ROTATION 0..3 [ZOOM 1, 2, 4 or 16]]";
     CWnd* haupt = AfxGetMainWnd();
     if (spiel_daten == nullptr || stamm_daten == nullptr || landschaft == nullptr || haupt == nullptr)
         return "the program has not started";
@@ -46,6 +46,10 @@ std::string welt(const std::vector<std::string>& arg) {
         spiel_feld->erzeuge(0, RECT{0, 0, 0, 0}, haupt);
     }
     d.rotation = static_cast<int32_t>(drehung);
+    if (zoom == 16) {
+        spiel_feld->schalte_uebersicht_ein();
+        return {};
+    }
     spiel_feld->zoom = static_cast<int32_t>(zoom);
     spiel_feld->setze_scrollbereiche();
     spiel_feld->setze_ursprung_auf(128, 128);

@@ -3,6 +3,8 @@
 
 #include "platform/system.h"
 
+#include <cstring>
+
 DATEI_LESER::DATEI_LESER(HFILE f) : datei_(f) {
     const long jetzt = _llseek(f, 0, FILE_CURRENT);
     const long ende = _llseek(f, 0, FILE_END);
@@ -12,6 +14,9 @@ DATEI_LESER::DATEI_LESER(HFILE f) : datei_(f) {
     }
     rest_ = ende - jetzt;
 }
+
+DATEI_LESER::DATEI_LESER(const uint8_t* daten, size_t laenge)
+    : speicher_(daten), rest_(daten != nullptr ? static_cast<int64_t>(laenge) : 0) {}
 
 bool DATEI_LESER::passt(int64_t anzahl, int64_t groesse) const {
     if (fehler_ || anzahl < 0 || groesse < 0) return false;
@@ -25,6 +30,12 @@ bool DATEI_LESER::lies(void* ziel, size_t anzahl) {
         return false;
     }
     if (anzahl == 0) return true;
+    if (speicher_ != nullptr) {
+        std::memcpy(ziel, speicher_, anzahl);
+        speicher_ += anzahl;
+        rest_ -= static_cast<int64_t>(anzahl);
+        return true;
+    }
     const long gelesen = _hread(datei_, ziel, static_cast<long>(anzahl));
     if (gelesen != static_cast<long>(anzahl)) {
         fehler_ = true;

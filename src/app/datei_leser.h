@@ -12,6 +12,9 @@ class DATEI_LESER {
 public:
     // Reads from the current position of f to the end of the file.
     explicit DATEI_LESER(HFILE f);
+    // Reads from a block of bytes already in memory (a whole file read once,
+    // then looked at more than once).
+    DATEI_LESER(const uint8_t* daten, size_t laenge);
 
     bool lies(void* ziel, size_t anzahl);
     bool lies_u8(uint8_t& v);
@@ -30,7 +33,8 @@ public:
     void setze_fehler() { fehler_ = true; }
 
 private:
-    HFILE datei_;
+    HFILE datei_ = -1;
+    const uint8_t* speicher_ = nullptr;
     int64_t rest_ = 0;
     bool fehler_ = false;
 };

@@ -7,6 +7,7 @@
 #include "app/stamm_daten.h"
 #include "landscape/landschaft.h"
 #include "landscape/markierung.h"
+#include "levels/level_skriptbefehle.h"
 #include "mapview/spiel_feld.h"
 #include "platform/fenster.h"
 #include "platform/headless/headless.h"
@@ -176,4 +177,5 @@ void registriere_spiel_skriptbefehle() {
     registriere_skriptbefehl("werkzeug", &werkzeug);
     registriere_skriptbefehl("zustand", &zustand);
     registriere_skriptbefehl("zelle", &zelle);
+    registriere_level_skriptbefehle();
 }

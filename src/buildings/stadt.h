@@ -16,6 +16,8 @@ public:
     virtual ~STADT() = default;
 
     void aktualisiere_stadtverkehr() {}
+    // PLATZHALTER(STADT): the pending building site becomes its house.
+    void vollende_baustelle() {}
     void raeume_stadtgebiet() {}
     // 1 when the rectangle x..x+w-1, y..y+d-1 overlaps the town's area.
     int32_t pruefe_ueberlappung(int32_t x, int32_t y, int32_t w, int32_t d) const {

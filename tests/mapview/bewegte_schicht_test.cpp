@@ -72,6 +72,9 @@ TEST_F(BewegteSchicht, UeberDieBrueckeUndInDenTunnelWieGolden) {
         {"bruecke_rampe", 103, 105, 2, 16}, {"bruecke_mitte", 102, 105, 2, 8}, {"bruecke_ende", 100, 105, 2, 24},
         {"tunnel_vor", 102, 100, 0, 16},    {"tunnel_mund", 101, 100, 0, 20},
     };
+    // Without the name plates and signs, which lie over every vehicle.
+    d().Gebaeudenamen = 0;
+    d().Produktion = 0;
     for (int32_t rotation : {0, 2}) {
         d().rotation = rotation;
         stamm_daten->lade_kartengrafik();

@@ -15,17 +15,6 @@ namespace {
 
 class Feldwahl : public KartenansichtFixture {};
 
-// A panel that counts the read-outs the picking asks for.
-class ZAEHL_DIALOG : public HAUPTDIALOG {
-public:
-    void zeichne_wegbaukosten() override { ++wegbau; }
-    void zeichne_abrisskosten() override { ++abriss; }
-    void zeichne_gelaendekosten() override { ++gelaende; }
-    void zeichne_info_neubau() override { ++neubau; }
-    void zeichne_info_neubau_laden() override { ++laden; }
-    int wegbau = 0, abriss = 0, gelaende = 0, neubau = 0, laden = 0;
-};
-
 struct FEHLGRIFF {
     int32_t x, y, gx, gy;
 };

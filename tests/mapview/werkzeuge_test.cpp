@@ -37,8 +37,6 @@ protected:
 class MERK_DIALOG : public HAUPTDIALOG {
 public:
     std::vector<NACHRICHT> erhalten;
-    int untermenue = 0;
-    void zeichne_untermenue() override { ++untermenue; }
 
 protected:
     LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM) override {
@@ -53,6 +51,7 @@ protected:
         SchichtenFixture::SetUp();
         // The view again, now with a window over a frame that notes its messages.
         delete spiel_feld;
+        spiel_feld = nullptr;
         dialog_ = new MERK_DIALOG();
         haupt_dialog = dialog_;
         rahmen_.CreateEx(0, nullptr, "haupt", WS_POPUP | WS_VISIBLE, 0, 0, 1024, 768, nullptr);
@@ -208,7 +207,7 @@ TEST_F(Werkzeuge, InfoZeigtDieSeiteDesFeldes) {
     f(107, 107).setze(feld_bits::belegt, 1);
     klick(107, 107);
     EXPECT_EQ(d().info_anzeige, 20);
-    EXPECT_EQ(dialog_->info_fahrzeug, lkw);
+    EXPECT_EQ(dialog_->info_fahrzeug, static_cast<void*>(lkw));
     EXPECT_EQ(lkw->im_info, 1);
     klick(103, 101);
     EXPECT_EQ(lkw->im_info, 0);

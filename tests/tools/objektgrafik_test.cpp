@@ -173,6 +173,27 @@ TEST_F(Objektgrafik, AnimierteFassungUndAnimationsblaetter) {
     }
 }
 
+// A frame that equals the next one shows no motion: every running frame of a
+// sheet differs from the following one in a visible number of pixels (the
+// resting column of the sports facilities is left out).
+TEST_F(Objektgrafik, AnimationenBewegenSichVonBildZuBild) {
+    for (int art = 0; art < 12; ++art) {
+        if (art == 7)
+            continue;
+        const ANIMATIONS_RAHMEN& r = animations_rahmen(art);
+        const RWM_BILD blatt = lies("korvat/ani_" + std::to_string(art + 1) + ".rwm");
+        const int laufend = art >= 8 ? r.bilder - 1 : r.bilder;
+        for (int bild = 0; bild < laufend; ++bild) {
+            const int naechstes = (bild + 1) % laufend;
+            int verschieden = 0;
+            for (int y = 0; y < r.hoehe; ++y)
+                for (int x = 0; x < r.breite; ++x)
+                    verschieden += blatt.pixel(bild * r.breite + x, y) != blatt.pixel(naechstes * r.breite + x, y);
+            EXPECT_GE(verschieden, 8) << "Art " << art << " Bild " << bild;
+        }
+    }
+}
+
 TEST_F(Objektgrafik, FahrzeugrahmenLiegenImBlattUndSindGefuellt) {
     spiel_daten = new SPIEL_DATEN();
     stamm_daten = new STAMM_DATEN();

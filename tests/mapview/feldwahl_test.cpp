@@ -69,3 +69,45 @@ TEST_F(Feldwahl, MitteJedesFeldesWaehltDiesesFeld) {
         }
     }
 }
+
+TEST_F(Feldwahl, MausbewegungWaehltHoechstensAlle250ms) {
+    ZAEHL_FELD& v = oeffne_ansicht(1024, 768);
+    flache_welt(2);
+    v.setze_ursprung_auf(128, 128);
+    v.setze_scrollbereiche();
+    v.werkzeug = WERKZEUG_STRASSE;
+    auto bewege = [&](int32_t x, int32_t y) {
+        int32_t px = 0, py = 0;
+        ASSERT_TRUE(v.feld_mitte(x, y, px, py));
+        POINT s{px, py};
+        v.ClientToScreen(&s);
+        setze_mausposition(s);
+        v.OnMouseMove(0, POINT{px, py});
+    };
+    backend_.stelle_uhr_vor(1000);
+    bewege(128, 128);
+    EXPECT_EQ(std::make_pair(v.feld_x, v.feld_y), std::make_pair(128, 128));
+    EXPECT_EQ(f(128, 128).lies(feld_bits::cursor), 1u);
+    const int32_t aktualisiert = v.ansicht_aktualisierungen;
+    // 100 ms later the move is held back.
+    backend_.stelle_uhr_vor(100);
+    bewege(130, 128);
+    EXPECT_EQ(std::make_pair(v.feld_x, v.feld_y), std::make_pair(128, 128));
+    // Past 250 ms it picks, moves the mark and shows it.
+    backend_.stelle_uhr_vor(200);
+    bewege(130, 128);
+    EXPECT_EQ(std::make_pair(v.feld_x, v.feld_y), std::make_pair(130, 128));
+    EXPECT_EQ(f(128, 128).lies(feld_bits::cursor), 0u);
+    EXPECT_EQ(f(130, 128).lies(feld_bits::cursor), 1u);
+    EXPECT_EQ(v.ansicht_aktualisierungen, aktualisiert + 1);
+    // Within the same cell nothing is redrawn.
+    backend_.stelle_uhr_vor(300);
+    bewege(130, 128);
+    EXPECT_EQ(v.ansicht_aktualisierungen, aktualisiert + 1);
+    // The pointer tool picks nothing on a move and hides the marking.
+    v.werkzeug = WERKZEUG_ZEIGER;
+    backend_.stelle_uhr_vor(300);
+    bewege(120, 120);
+    EXPECT_EQ(std::make_pair(v.feld_x, v.feld_y), std::make_pair(130, 128));
+    EXPECT_EQ(v.markierung_sichtbar, 0);
+}

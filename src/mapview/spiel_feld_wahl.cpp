@@ -156,6 +156,10 @@ void SPIEL_FELD::waehle_feld(UINT tasten, int32_t x, int32_t y) {
     feld_y = fy < 0 ? 0 : (fy > 254 ? 254 : fy);
     if (debug_fenster != nullptr && (spiel_daten->rotation & 3) != 0) {
         char zeile[80];
+        int32_t ax = 0, ay = 0;
+        hole_anker(ax, ay);
+        std::snprintf(zeile, sizeof zeile, "xa: %d ya: %d rx: %d ry: %d", ax, ay, x, y);
+        debug_fenster->schreibe_text(5, 10, zeile);
         std::snprintf(zeile, sizeof zeile, "x: %d y: %d dx: %d dy:%d", feld_x, feld_y, fx - feld_x, fy - feld_y);
         debug_fenster->schreibe_text(5, 30, zeile);
     }

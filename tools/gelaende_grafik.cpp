@@ -98,10 +98,11 @@ uint8_t wiese(const BODEN& p) {
     const uint8_t r = gras_rampe(p.jahreszeit);
     const double n = p.flaechen_rauschen(11);
     double ton = 5.3 + (n - 0.5) * 3.0 + p.korn(12) * 0.9 + p.licht;
-    const double flecken = p.rauschen(4, 14);
+    // Two lattices mixed, so the patches do not sit on one regular grid.
+    const double flecken = 0.6 * p.rauschen(4, 14) + 0.4 * p.rauschen(5, 15);
     switch (p.variante) {
         case 0:  // dry, lighter patches
-            ton += 0.9 * glatt(0.6, 0.75, flecken);
+            ton += 0.7 * glatt(0.5, 0.72, flecken);
             break;
         case 1:  // a few clusters of flowers
             if (p.rand() > 0.5 && in_tupfgruppe(p, 3, 0.085, 0.3, 21)) {
@@ -113,10 +114,10 @@ uint8_t wiese(const BODEN& p) {
                     default: return static_cast<uint8_t>(zweite ? FARBE_PUTZ + 1 : FARBE_LAUB_HERBST + 6);
                 }
             }
-            ton += 0.5 * glatt(0.55, 0.75, flecken);
+            ton += 0.4 * glatt(0.5, 0.72, flecken);
             break;
         default:  // lush, darker tussocks
-            ton -= 1.1 * glatt(0.58, 0.74, flecken);
+            ton -= 0.8 * glatt(0.48, 0.72, flecken);
             if (zufall(p.x, p.y, 23) < 0.1 * p.rand()) ton -= 1.6;
             break;
     }

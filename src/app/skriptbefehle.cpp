@@ -1,7 +1,14 @@
-// `welt SEED [ROTATION [ZOOM]]`: generates a world from the seed (or keeps the one
-// already shown), opens the map view over it in the main window and shows
-// the middle of the map in the given view rotation and zoom.
+// `welt SEED [ROTATION [ZOOM]]`: starts a free game on a world generated from
+// the seed (or keeps the game that runs) and shows the middle of the map in
+// the given view rotation and zoom (16: the overview). The map view's own
+// commands: `feld`, `werkzeug`, `karte`, `zelle`.
 #include "app/skriptbefehle.h"
+
+#include "app/hauptfenster.h"
+#include "app/gegner.h"
+#include "app/nachrichten.h"
+#include "panel/haupt_dialog.h"
+#include "platform/system.h"
 
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
@@ -11,11 +18,11 @@
 #include "mapview/spiel_feld.h"
 #include "platform/fenster.h"
 #include "platform/headless/headless.h"
-#include "platform/intern.h"
-#include "tracks/wege_netz.h"
 #include "platform/zufall.h"
+#include "tracks/wege_netz.h"
 
 #include <charconv>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -32,19 +39,21 @@ std::string welt(const std::vector<std::string>& arg) {
         (arg.size() >= 2 && (!zahl(arg[1], &drehung) || drehung < 0 || drehung > 3)) ||
         (arg.size() == 3 && (!zahl(arg[2], &zoom) || (zoom != 1 && zoom != 2 && zoom != 4 && zoom != 16))))
         return "needs SEED [ROTATION 0..3 [ZOOM 1, 2, 4 or 16]]";
-    CWnd* haupt = AfxGetMainWnd();
+    auto* haupt = static_cast<HAUPTFENSTER*>(AfxGetMainWnd());
     if (spiel_daten == nullptr || stamm_daten == nullptr || landschaft == nullptr || haupt == nullptr)
         return "the program has not started";
     SPIEL_DATEN& d = *spiel_daten;
     if (spiel_feld == nullptr) {
-        spiel_srand(static_cast<uint32_t>(saat));
-        d.spielmodus = MODUS_FREIES_SPIEL;
-        if (d.jahreszeit < 1 || d.jahreszeit > 3) d.jahreszeit = 1;
-        landschaft->loesche_karte();
-        landschaft->erzeuge_welt();
-        stamm_daten->lade_kartengrafik();
-        spiel_feld = new SPIEL_FELD();
-        spiel_feld->erzeuge(0, RECT{0, 0, 0, 0}, haupt);
+        // The free-game start as the new-game screen's OK gives it with its
+        // defaults, but the smallest start capital; the world comes from SEED.
+        if (haupt->fs_start != nullptr) haupt->SendMessage(WM_START_ZU, 0, START_ABBRUCH);
+        setze_feste_saat(true, static_cast<uint32_t>(saat));
+        delete haupt->fs_spielstart;
+        haupt->fs_spielstart = new FS_SPIELSTART();
+        haupt->fs_spielstart->wahl_startkapital = 0;
+        haupt->fs_spielstart->uebernimm_wahl();
+        haupt->SendMessage(WM_SPIELSTART_ZU, 0, 0);
+        if (spiel_feld == nullptr) return "the free game did not start";
     }
     d.rotation = static_cast<int32_t>(drehung);
     if (zoom == 16) {
@@ -58,6 +67,28 @@ std::string welt(const std::vector<std::string>& arg) {
     d.gelaende_geaendert = 1;
     d.objekte_geaendert = 1;
     spiel_feld->aktualisiere_ansicht();
+    return {};
+}
+
+// `zustand`: one line of what the player sees of the running game: the
+// panel's button and the map tool, zoom, pause, the building orientation,
+// the grid, the panel side, the player's cash, and the rivals taking part.
+std::string zustand(const std::vector<std::string>& arg) {
+    if (!arg.empty()) return "takes no arguments";
+    if (spiel_daten == nullptr) return "the program has not started";
+    const SPIEL_DATEN& d = *spiel_daten;
+    char spiel[64] = " kein_spiel";
+    if (spiel_feld != nullptr && haupt_dialog != nullptr)
+        std::snprintf(spiel, sizeof spiel, " knopf %d werkzeug %d zoom %d", static_cast<int>(haupt_dialog->aktiver_knopf),
+                      static_cast<int>(spiel_feld->werkzeug), static_cast<int>(spiel_feld->zoom));
+    int gegner[3] = {};
+    for (int k = 0; k < 3; ++k) gegner[k] = d.gegner[k] != nullptr ? static_cast<int>(d.gegner[k]->zustand) : 0;
+    char zeile[256];
+    std::snprintf(zeile, sizeof zeile,
+                  "zustand%s pause %d ausrichtung %d gitter %d panel_links %d kasse %lld gegner %d %d %d", spiel,
+                  static_cast<int>(d.pausiert), static_cast<int>(d.ausrichtung), static_cast<int>(d.Gitternetz),
+                  static_cast<int>(d.panel_links), static_cast<long long>(d.kasse[0]), gegner[0], gegner[1], gegner[2]);
+    melde_zeile(zeile);
     return {};
 }
 
@@ -78,12 +109,12 @@ std::string feld(const std::vector<std::string>& arg) {
     int32_t px = 0, py = 0;
     if (w[0] < 0 || w[0] > 253 || w[1] < 0 || w[1] > 253 ||
         !spiel_feld->feld_mitte(static_cast<int32_t>(w[0]), static_cast<int32_t>(w[1]), px, py)) {
-        schreibe_ausgabezeile(kopf + " unsichtbar");
+        melde_zeile(kopf + " unsichtbar");
         return {};
     }
     POINT p{px, py};
     spiel_feld->ClientToScreen(&p);
-    schreibe_ausgabezeile(kopf + " " + std::to_string(p.x) + " " + std::to_string(p.y));
+    melde_zeile(kopf + " " + std::to_string(p.x) + " " + std::to_string(p.y));
     return {};
 }
 
@@ -138,18 +169,19 @@ std::string werkzeug(const std::vector<std::string>& arg) {
     return {};
 }
 
-// `zustand`: the player's cash and what the last clicks left for the panel.
-std::string zustand(const std::vector<std::string>& arg) {
+// `karte`: the player's cash, what the last clicks left for the panel, the
+// last way preview's price, the zoom and the picked cell.
+std::string karte(const std::vector<std::string>& arg) {
     if (!arg.empty()) return "takes no arguments";
     if (spiel_daten == nullptr) return "the program has not started";
     const SPIEL_DATEN& d = *spiel_daten;
-    std::string z = "zustand kasse " + std::to_string(d.kasse[0]) + " info_anzeige " + std::to_string(d.info_anzeige) +
+    std::string z = "karte kasse " + std::to_string(d.kasse[0]) + " info_anzeige " + std::to_string(d.info_anzeige) +
                     " halt_gewaehlt " + std::to_string(d.halt_gewaehlt);
     if (markierung != nullptr) z += " wegbaukosten " + std::to_string(markierung->kosten);
     if (spiel_feld != nullptr)
         z += " zoom " + std::to_string(spiel_feld->zoom) + " feld " + std::to_string(spiel_feld->feld_x) + " " +
              std::to_string(spiel_feld->feld_y);
-    schreibe_ausgabezeile(z);
+    melde_zeile(z);
     return {};
 }
 
@@ -161,7 +193,7 @@ std::string zelle(const std::vector<std::string>& arg) {
     const int32_t x = static_cast<int32_t>(w[0]), y = static_cast<int32_t>(w[1]);
     if (!auf_karte(x, y)) return "outside the map";
     const FELD& f = spiel_daten->karte[feld_index(x, y)];
-    schreibe_ausgabezeile("zelle " + std::to_string(x) + " " + std::to_string(y) + " hoehe " +
+    melde_zeile("zelle " + std::to_string(x) + " " + std::to_string(y) + " hoehe " +
                           std::to_string(f.lies(feld_bits::hoehe)) + " wegtyp " +
                           std::to_string(f.lies(feld_bits::wegtyp)) + " bruecke " +
                           std::to_string(f.lies(feld_bits::bruecke)) + " tunnel " +
@@ -173,9 +205,10 @@ std::string zelle(const std::vector<std::string>& arg) {
 
 void registriere_spiel_skriptbefehle() {
     registriere_skriptbefehl("welt", &welt);
+    registriere_skriptbefehl("zustand", &zustand);
     registriere_skriptbefehl("feld", &feld);
     registriere_skriptbefehl("werkzeug", &werkzeug);
-    registriere_skriptbefehl("zustand", &zustand);
+    registriere_skriptbefehl("karte", &karte);
     registriere_skriptbefehl("zelle", &zelle);
     registriere_level_skriptbefehle();
 }

@@ -1,10 +1,11 @@
-// The shops' record and catchment marks.
+// The shops' record, catchment marks and simple figures.
 #include "buildings/laden.h"
 
 #include "app/spiel_daten.h"
 #include "buildings/gebaeude_satz.h"
 #include "buildings/stadt.h"
 #include "buildings/stadt_verwaltung.h"
+#include "landscape/bau_regeln.h"
 
 LADEN::LADEN(int32_t x, int32_t y, int32_t typ, int32_t erstes, int32_t n)
     : GEBAEUDE(x, y),
@@ -13,6 +14,13 @@ LADEN::LADEN(int32_t x, int32_t y, int32_t typ, int32_t erstes, int32_t n)
       anzahl(n < LADEN_PRODUKTE_HOECHSTENS ? n : LADEN_PRODUKTE_HOECHSTENS),
       produkt(erstes) {
     for (int32_t i = 0; i < anzahl; ++i) lager[i] = {erstes + i, 0, 1};
+    // A shop the player has just placed counts the customers of the town
+    // whose site check admitted it; one read from a file takes them from there.
+    if (spiel_daten != nullptr && bau_regeln != nullptr && spiel_daten->letzte_stadtnummer != -1 && typ >= 21 &&
+        typ <= 26) {
+        kundenstock = bau_regeln->berechne_kundenpotential(x, y, spiel_daten->letzte_stadtnummer, typ, 1);
+        for (int32_t i = 0; i < anzahl; ++i) verlauf_bedarf[LADEN_MONATE - 1][i] = nachfrage(i);
+    }
 }
 
 namespace {
@@ -96,4 +104,73 @@ void LADEN::berechne_einzugsbereich() {
             spiel_daten->stadt_raster[(cx - s->ursprung_x) * STADT_SEITE + (cy - s->ursprung_y)] += 1;
         }
     }
+}
+
+int32_t LADEN::suche_lagerplatz(int32_t p) {
+    return (p >= erstes_produkt && p < erstes_produkt + anzahl) ? p - erstes_produkt : -1;
+}
+
+int32_t LADEN::hole_bestand(int32_t p, int32_t& z, int32_t& n) {
+    const int32_t i = suche_lagerplatz(p);
+    if (i < 0) return 0;
+    z = lager[i].zaehler;
+    n = lager[i].nenner;
+    return lager[i].ganze();
+}
+
+int32_t LADEN::hole_verkauft(int32_t p) {
+    const int32_t i = suche_lagerplatz(p);
+    return i < 0 ? 0 : verkauft[i];
+}
+
+int32_t LADEN::hole_produktgewinn(int32_t p) {
+    const int32_t i = suche_lagerplatz(p);
+    return i < 0 ? 0 : produktgewinn[i];
+}
+
+namespace {
+bool monat_gueltig(int32_t m) { return m >= 0 && m < LADEN_MONATE; }
+}  // namespace
+
+int32_t LADEN::hole_geliefert_monat(int32_t monat, int32_t p) {
+    const int32_t i = suche_lagerplatz(p);
+    return (i < 0 || !monat_gueltig(monat)) ? 0 : verlauf_geliefert[monat][i];
+}
+
+int32_t LADEN::hole_gewinn_monat(int32_t monat, int32_t p) {
+    const int32_t i = suche_lagerplatz(p);
+    return (i < 0 || !monat_gueltig(monat)) ? 0 : verlauf_gewinn[monat][i];
+}
+
+int32_t LADEN::hole_bedarf_monat(int32_t monat, int32_t p) {
+    const int32_t i = suche_lagerplatz(p);
+    return (i < 0 || !monat_gueltig(monat)) ? 0 : verlauf_bedarf[monat][i];
+}
+
+int32_t LADEN::hole_geliefert(int32_t welche, int32_t p) {
+    const int32_t i = suche_lagerplatz(p);
+    if (i < 0) return 0;
+    const LIEFER_BRUCH& b = welche == 0 ? geliefert_vormonat[i] : geliefert_aktuell[i];
+    return b.nenner > 0 ? b.zaehler / b.nenner : 0;
+}
+
+int32_t LADEN::hole_preis(int32_t p) {
+    const int32_t i = suche_lagerplatz(p);
+    return i < 0 ? 0 : preisstufe[i];
+}
+
+void LADEN::setze_preis(int32_t p, int32_t stufe) {
+    const int32_t i = suche_lagerplatz(p);
+    if (i >= 0) preisstufe[i] = static_cast<int8_t>(stufe);
+}
+
+int32_t LADEN::pruefe_annahme(int32_t p) {
+    if (spiel_daten == nullptr || suche_lagerplatz(p) < 0) return 0;
+    return spiel_daten->produkte[p].laden_typ == eigener_typ ? 1 : 0;
+}
+
+int32_t LADEN::stadtnummer() const {
+    if (spiel_daten == nullptr) return 0;
+    const int32_t n = lies_feld(spiel_daten->karte, x, y, feld_bits::stadtnum);
+    return n >= 1 && n <= STADT_PLAETZE ? n : 0;
 }

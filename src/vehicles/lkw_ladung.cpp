@@ -32,7 +32,8 @@ void LKW::entlade() {
             ladung_produkt = -1;
             ladung_menge = 0;
         }
-        if (v != ladung_produkt) {
+        // Whatever else is on board goes too; an empty truck has nothing to hand over.
+        if (v != ladung_produkt && ladung_produkt >= 0) {
             liefere_ware(ladung_produkt, ladung_menge);
             ladung_produkt = -1;
             ladung_menge = 0;

@@ -29,9 +29,10 @@ void aktualisiere_rohstoffanzeigen(const GEBAEUDE& g, int32_t seite) {
     if (haupt_dialog == nullptr) return;
     ROHSTOFF_FENSTER* fenster = haupt_dialog->rohstoff_fenster;
     if (fenster != nullptr && fenster->zeigt(g)) fenster->zeichne_werte();
-    // PLATZHALTER(HAUPTDIALOG): the info page does not name its building
-    // yet, so every site of the page's kind refreshes it.
+    // The info page refreshes only while it shows this very site.
+    const auto* gezeigt = static_cast<const GEBAEUDE*>(haupt_dialog->info_gebaeude);
     if (spiel_feld != nullptr && spiel_feld->werkzeug == WERKZEUG_INFO && spiel_daten != nullptr &&
-        spiel_daten->info_anzeige == seite && haupt_dialog->GetSafeHwnd() != nullptr)
+        spiel_daten->info_anzeige == seite && gezeigt != nullptr && gezeigt->x == g.x && gezeigt->y == g.y &&
+        haupt_dialog->GetSafeHwnd() != nullptr)
         haupt_dialog->SendMessage(WM_INFO_AKTUALISIEREN, 0, 0);
 }

@@ -134,6 +134,7 @@ int32_t STADT::aktualisiere() {
         wachstums_wartezeit = warte < 0 ? 0 : warte;
     }
     // Town cars come with the town traffic; until then no step adds one.
+    // PLATZHALTER(STADTAUTO)
     return 1;
 }
 

@@ -52,7 +52,8 @@ struct BESCHRIFTUNG {
 
 // The labels of the sub-menu strips, by button.
 const BESCHRIFTUNG BESCHRIFTUNGEN[] = {
-    {KNOPF_SPIEL, {"Beenden", "Neustart", "Pause"}},
+    // The career and mission menus name their strips too (labels 3..5).
+    {KNOPF_SPIEL, {"Beenden", "Neustart", "Pause", "Neue Mission", "Neues Szenario", "Nächster Level"}},
     {KNOPF_DATEI, {"Laden", "Speichern"}},
     {KNOPF_OPTIONEN, {"Musik", "Fahrzeug-FX", "Umgebungs-FX", "Stadtverkehr", "Autosave"}},
     {KNOPF_ANZEIGE, {"Gitternetz", "Bäume", "Stadtgebäude", "Stadtnamen", "Gebäudenamen", "Produktion"}},

@@ -26,7 +26,7 @@ LRESULT HAUPTDIALOG::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
     switch (WM_USER + n) {
         case WM_ROHSTOFF_AUF: return on_rohstoff_auf(w, l);
         case WM_ROHSTOFF_ZU: return on_rohstoff_zu(w, l);
-        default: return CWnd::OnUserMessage(n, w, l);
+        default: return platzhalter_nachricht(n, w, l);
     }
 }
 

@@ -345,3 +345,49 @@ TEST_F(Stadt, WachstumAufWunschZieltNachGroesse) {
 }
 
 }  // namespace
+
+namespace {
+
+class StadtStrassen : public StadtFixture {};
+
+TEST_F(StadtStrassen, PlanzelleNebenWegenUndSchienen) {
+    struct Fall {
+        const char* was;
+        std::function<void(StadtStrassen&)> setze;
+        bool gelistet;
+        uint32_t wegteil;  // of the new street cell (110, 111) after building
+        uint32_t knoten;
+    };
+    const Fall faelle[] = {
+        {"plain extension", [](StadtStrassen&) {}, true, 1, 0},
+        {"a parallel straight road beside", [](StadtStrassen& t) { t.weg(111, 111, 2, 1); }, false, 0, 0},
+        {"a parallel rail beside", [](StadtStrassen& t) { t.weg(111, 111, 4, 1); }, true, 1, 0},
+        {"an east-west rail across: level crossing", [](StadtStrassen& t) { t.weg(110, 111, 4, 2); }, true, 16, 0},
+        {"a north-south rail along: no crossing", [](StadtStrassen& t) { t.weg(110, 111, 4, 1); }, false, 1, 0},
+        {"a street of another town beside: linked", [](StadtStrassen& t) { t.strasse(111, 111, 2, 2); }, true, 4, 1},
+        {"the cell occupied by a vehicle: still a candidate",
+         [](StadtStrassen& t) { t.f(110, 111).setze(feld_bits::belegt, 1); }, true, 1, 0},
+        {"the street it joins occupied", [](StadtStrassen& t) { t.f(110, 110).setze(feld_bits::belegt, 1); }, false,
+         0, 0},
+    };
+    for (const Fall& c : faelle) {
+        leere_welt();
+        for (FELD& z : d().karte) z.setze(feld_bits::teile_art, 2);
+        STADT& s = gruende(1, 100, 100);
+        gruende(2, 140, 100);
+        strasse(110, 110, 1, 1);
+        s.strassenplan[10][11] = 1;
+        c.setze(*this);
+        s.sammle_strassenplaetze();
+        EXPECT_EQ(s.strassen_ende >= 0, c.gelistet) << c.was;
+        if (!c.gelistet) continue;
+        EXPECT_EQ(s.strassen_ende, 0) << c.was;
+        s.baue_strasse();
+        EXPECT_EQ(f(110, 111).lies(feld_bits::wegtyp), 1u) << c.was;
+        EXPECT_EQ(f(110, 111).lies(feld_bits::stadtnum), 1u) << c.was;
+        EXPECT_EQ(f(110, 111).lies(feld_bits::wegteil), c.wegteil) << c.was;
+        EXPECT_EQ(f(110, 111).lies(feld_bits::knoten), c.knoten) << c.was;
+    }
+}
+
+}  // namespace

@@ -7,6 +7,8 @@
 #include "buildings/stadt_verwaltung.h"
 #include "landscape/bau_regeln.h"
 
+#include <algorithm>
+
 LADEN::LADEN(int32_t x, int32_t y, int32_t typ, int32_t erstes, int32_t n)
     : GEBAEUDE(x, y),
       eigener_typ(typ),
@@ -86,24 +88,69 @@ bool LADEN::pruefe_laden_satz(DATEI_LESER& l, int32_t erstes, int32_t n) {
     return probe.lade(l);
 }
 
-void LADEN::berechne_einzugsbereich() {
-    if (spiel_daten == nullptr || stadt_verwaltung == nullptr) return;
-    const FELD* karte = spiel_daten->karte;
-    // The grid belongs to the town the shop stands in.
-    const int32_t n = lies_feld(karte, x, y, feld_bits::stadtnum);
-    if (n < 1 || n > STADT_PLAETZE) return;
+namespace {
+
+// The house class of a town-house id 1..41 (0..5), -1 for anything else.
+constexpr int8_t hausklasse(int32_t id) {
+    return id < 1 ? -1 : id <= 10 ? 0 : id <= 20 ? 1 : id <= 28 ? 2 : id <= 34 ? 3 : id <= 38 ? 4 : id <= 41 ? 5 : -1;
+}
+
+// A cell that holds a house of the town: its class, else -1.
+int32_t klasse_des_hauses(const FELD& z, uint32_t stadt) {
+    if (z.lies(feld_bits::stadtnum) != stadt || z.lies(feld_bits::gebaeude) || z.lies(feld_bits::baum) ||
+        z.lies(feld_bits::bruecke))
+        return -1;
+    return hausklasse(static_cast<int32_t>(z.stadtb()));
+}
+
+}  // namespace
+
+const STADT* LADEN::fenster(int32_t& x0, int32_t& x1, int32_t& y0, int32_t& y1) const {
+    if (spiel_daten == nullptr || stadt_verwaltung == nullptr) return nullptr;
+    const int32_t n = stadtnummer();
+    if (n == 0) return nullptr;
     const STADT* s = stadt_verwaltung->staedte[n - 1];
+    if (s == nullptr) return nullptr;
+    // The window x-3..x+4, y-3..y+4, cut to the town's square and the map.
+    x0 = std::max({x - 3, s->ursprung_x, 0});
+    x1 = std::min({x + 4, s->ursprung_x + STADT_SEITE - 1, KARTE_GROESSE - 1});
+    y0 = std::max({y - 3, s->ursprung_y, 0});
+    y1 = std::min({y + 4, s->ursprung_y + STADT_SEITE - 1, KARTE_GROESSE - 1});
+    return s;
+}
+
+void LADEN::berechne_einzugsbereich() {
+    int32_t x0 = 0, x1 = -1, y0 = 0, y1 = -1;
+    const STADT* s = fenster(x0, x1, y0, y1);
     if (s == nullptr) return;
-    for (int32_t cx = x - 3; cx <= x + 4; ++cx) {
-        if (cx < s->ursprung_x || cx > s->ursprung_x + STADT_SEITE - 1) continue;
-        for (int32_t cy = y - 3; cy <= y + 4; ++cy) {
-            if (cy < s->ursprung_y || cy > s->ursprung_y + STADT_SEITE - 1) continue;
-            if (lies_feld(karte, cx, cy, feld_bits::stadtnum) != n) continue;
-            const int32_t haus = stadthaus_id(karte, cx, cy);
-            if (haus < 1 || haus > 41) continue;
-            spiel_daten->stadt_raster[(cx - s->ursprung_x) * STADT_SEITE + (cy - s->ursprung_y)] += 1;
+    const FELD* karte = spiel_daten->karte;
+    const uint32_t n = static_cast<uint32_t>(s->nummer);
+    for (int32_t cx = x0; cx <= x1; ++cx) {
+        int32_t* raster = &spiel_daten->stadt_raster[(cx - s->ursprung_x) * STADT_SEITE - s->ursprung_y];
+        for (int32_t cy = y0; cy <= y1; ++cy)
+            if (klasse_des_hauses(karte[feld_index(cx, cy)], n) >= 0) raster[cy] += 1;
+    }
+}
+
+int32_t LADEN::zaehle_kunden() const {
+    int32_t x0 = 0, x1 = -1, y0 = 0, y1 = -1;
+    const STADT* s = fenster(x0, x1, y0, y1);
+    if (s == nullptr) return 0;
+    const FELD* karte = spiel_daten->karte;
+    const uint32_t n = static_cast<uint32_t>(s->nummer);
+    int32_t summe = 0;
+    for (int32_t cx = x0; cx <= x1; ++cx) {
+        const int32_t* raster = &spiel_daten->stadt_raster[(cx - s->ursprung_x) * STADT_SEITE - s->ursprung_y];
+        for (int32_t cy = y0; cy <= y1; ++cy) {
+            // The shop's own cells are no houses; a house covered by c shops of
+            // this kind gives each of them a c-th of its inhabitants.
+            const int32_t c = raster[cy];
+            if (c < 1) continue;
+            const int32_t k = klasse_des_hauses(karte[feld_index(cx, cy)], n);
+            if (k >= 0) summe += spiel_daten->klassen_einw[k] / c;
         }
     }
+    return summe;
 }
 
 int32_t LADEN::suche_lagerplatz(int32_t p) {

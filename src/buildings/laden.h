@@ -61,6 +61,16 @@ public:
     void verkaufe(int32_t i, int32_t u);
     // The town number of the shop's own cell, 0 none.
     int32_t stadtnummer() const;
+    // The customers in the catchment by the town's fresh grid: each house
+    // shared equally among the shops of this kind that cover it.
+    int32_t zaehle_kunden() const;
+
+private:
+    // The shop's town and its catchment window cut to the town's square and
+    // the map; null when the shop stands on no town's ground.
+    const class STADT* fenster(int32_t& x0, int32_t& x1, int32_t& y0, int32_t& y1) const;
+
+public:
 
     int32_t eigener_typ;
     int32_t erstes_produkt;

@@ -10,6 +10,7 @@
 #include "vehicles/fahrzeug_liste.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -85,9 +86,8 @@ void LADEN::verkaufe(int32_t i, int32_t u) {
 }
 
 int32_t LADEN::berechne_nachfrage() {
-    const int32_t n = stadtnummer();
     // A shop on no town's ground has nobody to sell to.
-    kundenstock = (n == 0 || bau_regeln == nullptr) ? 0 : bau_regeln->berechne_kundenpotential(x, y, n, eigener_typ, 0);
+    kundenstock = zaehle_kunden();
     for (int32_t i = 0; i < anzahl; ++i) verlauf_bedarf[LADEN_MONATE - 1][i] = nachfrage(i);
     return kundenstock;
 }
@@ -131,12 +131,11 @@ int32_t LADEN::lagere_ware_ein(int32_t p, int32_t a, int32_t q) {
 void LADEN::aktualisiere() {
     if (spiel_daten == nullptr || spiel_daten->woche != 0) return;
     gewinn_monat = 0;
-    for (int32_t m = 0; m + 1 < LADEN_MONATE; ++m)
-        for (int32_t i = 0; i < anzahl; ++i) {
-            verlauf_geliefert[m][i] = verlauf_geliefert[m + 1][i];
-            verlauf_gewinn[m][i] = verlauf_gewinn[m + 1][i];
-            verlauf_bedarf[m][i] = verlauf_bedarf[m + 1][i];
-        }
+    // The histories move up one month, rows 1..11 to 0..10, in one piece each.
+    constexpr size_t ZEILEN = sizeof(verlauf_geliefert[0]) * (LADEN_MONATE - 1);
+    std::memmove(verlauf_geliefert[0], verlauf_geliefert[1], ZEILEN);
+    std::memmove(verlauf_gewinn[0], verlauf_gewinn[1], ZEILEN);
+    std::memmove(verlauf_bedarf[0], verlauf_bedarf[1], ZEILEN);
     for (int32_t i = 0; i < anzahl; ++i) {
         verlauf_geliefert[LADEN_MONATE - 1][i] = 0;
         verlauf_gewinn[LADEN_MONATE - 1][i] = 0;
@@ -147,8 +146,7 @@ void LADEN::aktualisiere() {
     }
     kundenstock = 0;
     if (werbung != 0) buche_kosten(firma, statistik_daten.sonstige_kosten, werbung * WERBUNG_JE_STUFE);
-    const int32_t n = stadtnummer();
-    if (n != 0 && bau_regeln != nullptr) kundenstock = bau_regeln->berechne_kundenpotential(x, y, n, eigener_typ, 0);
+    kundenstock = zaehle_kunden();
     for (int32_t i = 0; i < anzahl; ++i) {
         const int32_t bedarf = nachfrage(i);
         verlauf_bedarf[LADEN_MONATE - 1][i] = bedarf;

@@ -11,6 +11,7 @@
 
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
+#include "app/statistik.h"
 #include "landscape/landschaft.h"
 #include "levels/level_skriptbefehle.h"
 #include "mapview/spiel_feld.h"
@@ -85,10 +86,26 @@ std::string zustand(const std::vector<std::string>& arg) {
     return {};
 }
 
+// `buchungen`: the player's cash and this year's bookings of the goods
+// chain, so that a script sees each kind of money move.
+std::string buchungen(const std::vector<std::string>& arg) {
+    if (!arg.empty()) return "takes no arguments";
+    if (spiel_daten == nullptr) return "the program has not started";
+    const STATISTIK& s = statistik_daten;
+    char zeile[256];
+    std::snprintf(zeile, sizeof zeile, "buchungen kasse %lld rohstoffe %d fahrtkosten %d verkauf %d werbung %d",
+                  static_cast<long long>(spiel_daten->kasse[0]), static_cast<int>(s.rohstoff_kosten[0][1]),
+                  static_cast<int>(s.fahrtkosten[0][1]), static_cast<int>(s.einnahmen[0][1]),
+                  static_cast<int>(s.sonstige_kosten[0][1]));
+    melde_zeile(zeile);
+    return {};
+}
+
 }  // namespace
 
 void registriere_spiel_skriptbefehle() {
     registriere_skriptbefehl("welt", &welt);
     registriere_skriptbefehl("zustand", &zustand);
+    registriere_skriptbefehl("buchungen", &buchungen);
     registriere_level_skriptbefehle();
 }

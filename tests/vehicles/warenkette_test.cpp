@@ -17,8 +17,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -150,6 +157,64 @@ TEST_F(Warenkette, VonDerMineUeberDasWerkInDenLadenUndGespeichertWeiter) {
     ASSERT_GE(fahre_bis([&] { return juwelier->hole_verkauft(GOLDSCHMUCK) >= ziel; }, 40000), 0)
         << "gold left " << mine->lager.ganze() << ", made " << schmuck_gemacht();
     pruefe_buchungen(kasse, "after loading");
+}
+
+// The same level saved into slot 7 of a fresh game folder and run by the
+// headless program: `load 7`, the game's own clock and main loop, `save 3`
+// and `load 3`; the bookings it prints add up to the cash.
+TEST_F(Warenkette, ImSpielGeladenMitSaveUndLoad) {
+    if (!std::filesystem::exists(MONTANOR_PROGRAMM) || !std::filesystem::exists(MONTANOR_DATEN))
+        GTEST_SKIP() << "the program or its data set is not built";
+    const std::filesystem::path ordner =
+        std::filesystem::temp_directory_path() / ("montanor_warenkette_" + std::to_string(getpid()));
+    std::filesystem::create_directories(ordner / "bewerb");
+    // The game folder as a player's: the data set's prepared folder, then the slot.
+    std::filesystem::copy(std::filesystem::path(MONTANOR_DATEN) / "bewerb", ordner / "bewerb",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    {
+        TEST_DATEI datei("warenkette_slot");
+        HFILE h = datei.oeffne(OF_CREATE | OF_WRITE);
+        DATEI_SCHREIBER s(h);
+        ASSERT_TRUE(schreibe_leveldatei(s, d().spielmodus));
+        _lclose(h);
+        const std::vector<uint8_t> bytes = datei.lies_bytes();
+        std::ofstream((ordner / "bewerb" / "7.lvl").string(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    std::ofstream((ordner / "lauf.script").string())
+        << "welt 1\nload 7\nbuchungen\nwait 150000\nbuchungen\nsave 3\nload 3\nwait 70000\nbuchungen\nquit\n";
+    const std::string befehl = "cd '" + ordner.string() + "' && '" + MONTANOR_PROGRAMM + "' --headless --data '" +
+                               MONTANOR_DATEN + "' --seed 1 --script lauf.script > ausgabe.txt 2>&1";
+    const int code = std::system(befehl.c_str());
+    std::ifstream ausgabe((ordner / "ausgabe.txt").string());
+    std::vector<std::vector<long long>> zeilen;
+    std::string zeile, alles;
+    while (std::getline(ausgabe, zeile)) {
+        alles += zeile + "\n";
+        if (zeile.rfind("buchungen ", 0) != 0) continue;
+        long long k = 0, r = 0, f = 0, v = 0, w = 0;
+        if (std::sscanf(zeile.c_str(), "buchungen kasse %lld rohstoffe %lld fahrtkosten %lld verkauf %lld werbung %lld",
+                        &k, &r, &f, &v, &w) == 5)
+            zeilen.push_back({k, r, f, v, w});
+    }
+    std::filesystem::remove_all(ordner);
+    ASSERT_EQ(code, 0) << alles;
+    EXPECT_NE(alles.find("loaded 7"), std::string::npos) << alles;
+    EXPECT_NE(alles.find("saved 3"), std::string::npos) << alles;
+    EXPECT_NE(alles.find("loaded 3"), std::string::npos) << alles;
+    ASSERT_EQ(zeilen.size(), 3u) << alles;
+    const long long start = zeilen[0][0];
+    for (size_t i = 1; i < zeilen.size(); ++i) {
+        const auto& b = zeilen[i];
+        EXPECT_GT(b[1], 0) << "raw material and production, line " << i;
+        EXPECT_GT(b[2], 0) << "running costs, line " << i;
+        EXPECT_GT(b[3], 0) << "sales, line " << i;
+        EXPECT_GE(b[4], 15000) << "advertising, line " << i;
+        EXPECT_EQ(b[0], start + b[3] - b[1] - b[2] - b[4]) << "line " << i;
+    }
+    // After the reload the chain goes on: more of everything.
+    EXPECT_GT(zeilen[2][3], zeilen[1][3]);
+    EXPECT_GT(zeilen[2][2], zeilen[1][2]);
 }
 
 }  // namespace

@@ -6,13 +6,13 @@
 #include "app/datei_leser.h"
 #include "app/datei_schreiber.h"
 #include "app/spiel_daten.h"
+#include "platform/format/sichere_datei.h"
 #include "platform/system.h"
 #include "platform/zufall.h"
 
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <system_error>
 
 STATISTIK statistik_daten{};
 SPIELZIEL spielziel_daten{};
@@ -384,24 +384,6 @@ int32_t schreibe_punkte_datei() {
     verschluessele_punkte(firmenwert_spieler(), fuell, satz);
 
     const std::string ziel = spiel_daten->pfad(PFAD_BEWERB) + "\\punkte.dat";
-    const std::string neu = ziel + ".neu";
-    OFSTRUCT info;
-    const HFILE f = OpenFile(neu.c_str(), &info, OF_CREATE | OF_READWRITE);
-    if (f == HFILE_ERROR) return 0;
-    const bool geschrieben = _hwrite(f, satz, PUNKTE_DATEI_GROESSE) == PUNKTE_DATEI_GROESSE;
-    const bool geschlossen = _lclose(f) == 0;
-    std::error_code fehler;
-    const std::filesystem::path neu_pfad = wandle_pfad(neu);
-    if (!geschrieben || !geschlossen) {
-        std::filesystem::remove(neu_pfad, fehler);
-        return 0;
-    }
     // The old file is replaced only by a complete new one.
-    std::filesystem::rename(neu_pfad, wandle_pfad(ziel), fehler);
-    if (fehler) {
-        std::error_code egal;
-        std::filesystem::remove(neu_pfad, egal);
-        return 0;
-    }
-    return 1;
+    return schreibe_datei_sicher(wandle_pfad(ziel), satz, PUNKTE_DATEI_GROESSE) ? 1 : 0;
 }

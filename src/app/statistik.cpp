@@ -376,6 +376,10 @@ void verschluessele_punkte(int32_t wert, const uint8_t fuell[100], uint8_t satz[
     }
 }
 
+std::string punkte_datei_pfad() {
+    return spiel_daten != nullptr ? spiel_daten->pfad(PFAD_BEWERB) + "\\punkte.dat" : std::string("punkte.dat");
+}
+
 int32_t schreibe_punkte_datei() {
     if (spiel_daten == nullptr) return 0;
     uint8_t fuell[PUNKTE_DATEI_GROESSE];
@@ -383,7 +387,7 @@ int32_t schreibe_punkte_datei() {
     uint8_t satz[PUNKTE_DATEI_GROESSE];
     verschluessele_punkte(firmenwert_spieler(), fuell, satz);
 
-    const std::string ziel = spiel_daten->pfad(PFAD_BEWERB) + "\\punkte.dat";
+    const std::string ziel = punkte_datei_pfad();
     // The old file is replaced only by a complete new one.
     return schreibe_datei_sicher(wandle_pfad(ziel), satz, PUNKTE_DATEI_GROESSE) ? 1 : 0;
 }

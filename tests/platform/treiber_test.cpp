@@ -158,6 +158,10 @@ TEST_F(TreiberTest, SkriptfehlerGebenCodeZwei) {
         EXPECT_EQ(lauf(app, std::string("wait 1\n") + s), 2) << s;
         std::string fehler = testing::internal::GetCapturedStderr();
         EXPECT_NE(fehler.find("script line 2"), std::string::npos) << fehler;
+        // The program is still closed, as after a quit.
+        ASSERT_FALSE(eingaben().empty()) << s;
+        EXPECT_EQ(eingaben().back(), "haupt close") << s;
+        protokoll().clear();
         plattform_zuruecksetzen();
     }
 }

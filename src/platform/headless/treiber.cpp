@@ -335,6 +335,10 @@ int fuehre_skript_aus(CWinApp& app, HEADLESS_BACKEND& backend, std::istream& skr
         ERGEBNIS e = fuehre_zeile_aus(t, backend, zeile, &fehler);
         if (e == ERGEBNIS::FEHLER) {
             std::cerr << "script line " << nummer << ": " << fehler << "\n";
+            // The program is closed as a quit would close it, so that it
+            // ends cleanly (options written, memory given back); the code
+            // stays that of the script error.
+            t.beende();
             return 2;
         }
         if (e == ERGEBNIS::ENDE)

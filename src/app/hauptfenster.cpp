@@ -172,27 +172,27 @@ LRESULT HAUPTFENSTER::on_programm_abbrechen(WPARAM, LPARAM) {
     delete fs_logo;
     fs_logo = nullptr;
 
-    schliesse_bildschirm(fs_start, 40187);
-    schliesse_bildschirm(fs_spielstart, 40113);
-    schliesse_bildschirm(fs_spielende, 40129);
-    schliesse_bildschirm(fs_select_gegner, 40122);
-    schliesse_bildschirm(fs_neue_welt, 40113);
-    schliesse_bildschirm(fs_karriere, 40187);
-    schliesse_bildschirm(fs_editorstart, 40113);
-    schliesse_bildschirm(fs_bestenliste, 40129);
-    schliesse_bildschirm(fs_fahrplan_neu, 40133);
-    schliesse_bildschirm(fs_produkt_hilfe, 40129);
-    schliesse_bildschirm(fs_fahrzeug_kauf, 40141);
-    schliesse_bildschirm(fs_fahrzeug_kauf_lkw, 40141);
-    schliesse_bildschirm(fs_gebaude_kauf, 40128);
-    schliesse_bildschirm(fs_lagerhalle, 40129);
-    schliesse_bildschirm(fs_produktion, 40113);
-    schliesse_bildschirm(fs_statistik, 40112);
+    schliesse_bildschirm(fs_start, ID_LOAD_ABBRUCH);
+    schliesse_bildschirm(fs_spielstart, ID_PROD_ABBRUCH);
+    schliesse_bildschirm(fs_spielende, ID_LAGER_OK);
+    schliesse_bildschirm(fs_select_gegner, ID_PROD1_OK);
+    schliesse_bildschirm(fs_neue_welt, ID_PROD_ABBRUCH);
+    schliesse_bildschirm(fs_karriere, ID_LOAD_ABBRUCH);
+    schliesse_bildschirm(fs_editorstart, ID_PROD_ABBRUCH);
+    schliesse_bildschirm(fs_bestenliste, ID_LAGER_OK);
+    schliesse_bildschirm(fs_fahrplan_neu, ID_FAHR_ABBRUCH);
+    schliesse_bildschirm(fs_produkt_hilfe, ID_LAGER_OK);
+    schliesse_bildschirm(fs_fahrzeug_kauf, ID_FAHRZEUG_ABBRUCH);
+    schliesse_bildschirm(fs_fahrzeug_kauf_lkw, ID_FAHRZEUG_ABBRUCH);
+    schliesse_bildschirm(fs_gebaude_kauf, ID_GEBAUDE_ABBRIUCH);
+    schliesse_bildschirm(fs_lagerhalle, ID_LAGER_OK);
+    schliesse_bildschirm(fs_produktion, ID_PROD_ABBRUCH);
+    schliesse_bildschirm(fs_statistik, ID_PROD_OK);
     // The sales statistics close the sales screen with them.
     if (fs_verkauf_statistik != nullptr)
-        schliesse_bildschirm(fs_verkauf_statistik, 40123);
+        schliesse_bildschirm(fs_verkauf_statistik, ID_PROD1_ABBRUCH);
     else
-        schliesse_bildschirm(fs_verkauf, 40113);
+        schliesse_bildschirm(fs_verkauf, ID_PROD_ABBRUCH);
 
     SendMessage(WM_CLOSE, 0, 0);
     return 0;

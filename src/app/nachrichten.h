@@ -51,3 +51,15 @@ constexpr UINT WM_LOGO_AUF = WM_USER + 116;
 constexpr UINT WM_LOGO_ZU = WM_USER + 117;
 constexpr UINT WM_TUTORIAL_AUF = WM_USER + 118;
 constexpr UINT WM_TUTORIAL_ZU = WM_USER + 119;
+
+// Command ids of the screens' buttons (WM_COMMAND), named after the
+// buttons; several screens share one id for their OK or cancel button.
+constexpr UINT ID_PROD_OK = 40112;
+constexpr UINT ID_PROD_ABBRUCH = 40113;
+constexpr UINT ID_PROD1_OK = 40122;
+constexpr UINT ID_PROD1_ABBRUCH = 40123;
+constexpr UINT ID_GEBAUDE_ABBRIUCH = 40128;
+constexpr UINT ID_LAGER_OK = 40129;
+constexpr UINT ID_FAHR_ABBRUCH = 40133;
+constexpr UINT ID_FAHRZEUG_ABBRUCH = 40141;
+constexpr UINT ID_LOAD_ABBRUCH = 40187;

@@ -6,6 +6,7 @@
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "landscape/landschaft.h"
+#include "levels/level_skriptbefehle.h"
 #include "mapview/spiel_feld.h"
 #include "platform/fenster.h"
 #include "platform/headless/headless.h"
@@ -55,4 +56,7 @@ std::string welt(const std::vector<std::string>& arg) {
 
 }  // namespace
 
-void registriere_spiel_skriptbefehle() { registriere_skriptbefehl("welt", &welt); }
+void registriere_spiel_skriptbefehle() {
+    registriere_skriptbefehl("welt", &welt);
+    registriere_level_skriptbefehle();
+}

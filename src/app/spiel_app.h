@@ -19,7 +19,7 @@ public:
     void spiele_umgebungsklang();
 
     // Applies the random event named in `ereignis` to the products and
-    // starts its month counter (ereignisse.cpp).
+    // starts its month counter (spiel_app_ereignisse.cpp).
     void starte_ereignis();
     // Ends the running event: puts the old prices back, no event, pause 11.
     void beende_ereignis();

@@ -359,5 +359,4 @@ int32_t SPIEL_FELD::reihe_ein(int32_t links, int32_t oben, int32_t rechts, int32
 
 void SPIEL_FELD::zeichne_bewegte_objekte(int32_t modus) {
     (void)modus;
-    ++bewegte_zeichnungen;
 }

@@ -174,12 +174,17 @@ public:
     double hole_position_senkrecht() const { return achse_senkrecht.position; }
     // Bounds for rotation, screen and zoom; clamps the origin into them.
     void setze_scrollbereiche();
+    // The bounds (either order) of both axes for a rotation and zoom at a
+    // screen width, without changing the view; false for a bad rotation.
+    static bool hole_scrollbereich(int32_t rotation, int32_t zoom_wert, int32_t breite, double& h1, double& h2,
+                                   double& v1, double& v2);
     void schalte_uebersicht_ein();
 
     // Redraw protocol --------------------------------------------------------
     // The one redraw entry point: redraws what is marked, composes the
-    // layers and copies the picture to the window.
-    void aktualisiere_ansicht();
+    // layers and copies the picture to the window. Virtual, as are the moving
+    // layer and the animation step, so that tests can watch the frame's calls.
+    virtual void aktualisiere_ansicht();
     // Copies the rectangle (grown by a pixel) of the composite to the window.
     void erneuere_rechteck(RECT& r);
     void setze_karte_zurueck();
@@ -206,7 +211,7 @@ public:
     static void registriere_mauszeiger_bilder();
 
     // Moving layer: vehicles and animated cells over the composite.
-    void zeichne_bewegte_objekte(int32_t modus);
+    virtual void zeichne_bewegte_objekte(int32_t modus);
     // Stereo balance of a sound at the cell: the centre until the moving layer exists.
     int32_t berechne_balance(int32_t x, int32_t y) const {
         (void)x;
@@ -228,7 +233,7 @@ public:
     void neue_einblendung(int32_t x, int32_t y, int32_t wert, int32_t form, int32_t art);
     void zeichne_einblendungen();
     void loesche_einblendungen();
-    void aktualisiere_animationen();
+    virtual void aktualisiere_animationen();
     int32_t erzeuge_animation(int32_t x, int32_t y, int32_t art);
     void loesche_animation(int32_t x, int32_t y);
     void loesche_animationen();
@@ -285,12 +290,6 @@ public:
     int32_t clip_links = 0, clip_rechts = 0, clip_oben = 0, clip_unten = 0;
 
     int32_t neuaufbau = 0;  // rebuild flag of the rotation commands
-
-    // What the frame asked of the view, so tests can see its calls.
-    int32_t animationen_anzahl = 0;
-    int32_t ansicht_aktualisierungen = 0;
-    int32_t bewegte_zeichnungen = 0;
-    int32_t animationsschritte = 0;
 
 protected:
     int OnCreate(CREATESTRUCT* cs) override;

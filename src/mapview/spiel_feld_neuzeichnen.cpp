@@ -34,7 +34,6 @@ void kopiere_ganz(PUFFER_BILD& ziel, const PUFFER_BILD& quelle) {
 }  // namespace
 
 void SPIEL_FELD::aktualisiere_ansicht() {
-    ++ansicht_aktualisierungen;
     if (spiel_daten == nullptr) return;
     SPIEL_DATEN& sd = *spiel_daten;
     // A view that was never created has no geometry: it only keeps the

@@ -1,98 +1,25 @@
-// Windows, messages and the application object: the window table with its
-// z-order and paint model, the message queue, capture, focus, key state,
-// timers, accelerator tables and cursors.
+// Windows and their messages: the window table with its z-order and paint
+// model, and the message queue as the loop takes from it.
 #include "platform/fenster.h"
 
 #include "platform/backend.h"
+#include "platform/fenster_kern.h"
 #include "platform/intern.h"
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
-#include <deque>
 #include <map>
 #include <memory>
-#include <string>
-#include <unordered_map>
 #include <vector>
 
-struct TASTEN_TABELLE {
-    std::vector<ACCEL> eintraege;
-};
+using namespace fenster_kern;
 
-struct CURSOR_KERN {
-    int ressource = 0;
-    int hot_x = 0;
-    int hot_y = 0;
-    std::vector<uint8_t> pixel;  // 32 x 32, empty for a standard cursor
-};
-
-namespace {
-
-// One window. Child windows (WS_CHILD without WS_POPUP, with a parent) keep
-// their rectangle in the parent's client coordinates and live in the
-// parent's child list; every other window is top-level: screen
-// coordinates, in the one top-level list, owned by its parent if it has one.
-struct FENSTER {
-    HWND h = nullptr;
-    CWnd* objekt = nullptr;        // null once the object let go of it
-    FENSTER* eltern = nullptr;     // parent of a child, owner of a top-level window
-    bool kind = false;
-    bool oben_fest = false;        // topmost (top-level windows only)
-    std::vector<FENSTER*> kinder;  // child windows, bottom to top
-    DWORD stil = 0;
-    DWORD ex_stil = 0;
-    RECT rect;
-    UINT id = 0;
-    std::string text;
-    RECT ungueltig;                // bounding rectangle, client coordinates
-    bool ist_ungueltig = false;
-    uint32_t invalidierungen = 0;  // counts every invalidation
-    uint32_t gemalt_durchgang = 0;
-    bool wird_zerstoert = false;
-};
-
-struct EINTRAG {
-    MSG m;
-    bool eingabe = false;
-    uint8_t zustand = 0;  // buttons and modifiers at the moment of the input
-};
-
-struct ZEITGEBER {
-    HWND h = nullptr;
-    uintptr_t id = 0;
-    UINT ms = 0;
-    DWORD faellig = 0;
-    uint32_t durchgang = 0;
-};
-
-struct ZUSTAND {
-    std::unordered_map<HWND, std::unique_ptr<FENSTER>> tabelle;
-    std::vector<FENSTER*> oberste;  // top-level windows, bottom to top
-    std::deque<EINTRAG> schlange;
-    std::vector<ZEITGEBER> zeitgeber;
-    uint32_t durchgang = 1;
-    HWND capture = nullptr;
-    HWND fokus = nullptr;
-    uint8_t zustand = 0;
-    uint8_t tasten[256] = {};
-    POINT maus;
-    bool quit = false;
-    std::vector<std::unique_ptr<TASTEN_TABELLE>> tabellen;
-    HCURSOR cursor = nullptr;
-    bool cursor_geklemmt = false;
-    RECT cursor_klemme;
-    int cursor_zaehler = 0;
-};
+namespace fenster_kern {
 
 ZUSTAND& z() {
     static ZUSTAND zustand;
     return zustand;
 }
-
-// Handles are never reused, not even across a reset of the platform, so a
-// stale handle never reaches a newer window.
-uintptr_t naechster_handle = 0x10000;
 
 // Resource tables registered by the program; they outlive a reset.
 std::map<int, std::vector<ACCEL>>& registrierte_tabellen() {
@@ -120,6 +47,10 @@ DWORD jetzt() {
 
 bool leer(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
 
+}  // namespace fenster_kern
+
+namespace {
+
 RECT schnitt(const RECT& a, const RECT& b) {
     RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
            std::min(a.bottom, b.bottom)};
@@ -128,9 +59,17 @@ RECT schnitt(const RECT& a, const RECT& b) {
     return r;
 }
 
+}  // namespace
+
+namespace fenster_kern {
+
 RECT verschiebe(const RECT& r, LONG dx, LONG dy) {
     return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
 }
+
+}  // namespace fenster_kern
+
+namespace {
 
 RECT bildschirm_rect() {
     int b = GetSystemMetrics(SM_CXSCREEN);
@@ -139,6 +78,10 @@ RECT bildschirm_rect() {
         return RECT{INT_MIN / 4, INT_MIN / 4, INT_MAX / 4, INT_MAX / 4};
     return RECT{0, 0, b, h};
 }
+
+}  // namespace
+
+namespace fenster_kern {
 
 // Where the client area lies on the screen and the part of the screen the
 // window covers; answers whether it and every parent are visible.
@@ -161,6 +104,10 @@ bool lage(const FENSTER* f, POINT* ursprung, RECT* clip) {
     *clip = schnitt(innen, bildschirm_rect());
     return sichtbar;
 }
+
+}  // namespace fenster_kern
+
+namespace {
 
 void vereinige(FENSTER* f, const RECT& r) {
     if (leer(r))
@@ -204,6 +151,10 @@ void markiere_bereich(FENSTER* g, const RECT& s) {
     if (!leer(t))
         vereinige(g, verschiebe(t, -u.x, -u.y));
 }
+
+}  // namespace
+
+namespace fenster_kern {
 
 // Every window draws straight into the one screen buffer, so whatever lies
 // above a repainted area must paint again after it.
@@ -272,10 +223,18 @@ std::vector<FENSTER*>& geschwister(FENSTER* f) {
     return f->kind ? f->eltern->kinder : z().oberste;
 }
 
+}  // namespace fenster_kern
+
+namespace {
+
 void entferne_aus_liste(FENSTER* f) {
     auto& l = geschwister(f);
     l.erase(std::remove(l.begin(), l.end(), f), l.end());
 }
+
+}  // namespace
+
+namespace fenster_kern {
 
 // Places a top-level window at the top of its class (topmost windows above
 // the others), or at the very bottom.
@@ -358,6 +317,10 @@ void zerstoere(FENSTER* f) {
         objekt->WindowProc(WM_NCDESTROY, 0, 0);
 }
 
+}  // namespace fenster_kern
+
+namespace {
+
 bool im_filter(UINT n, UINT von, UINT bis) {
     return (von == 0 && bis == 0) || (n >= von && n <= bis);
 }
@@ -386,6 +349,10 @@ FENSTER* erstes_zu_malendes(HWND h, bool nur_neue) {
     });
     return gefunden;
 }
+
+}  // namespace
+
+namespace fenster_kern {
 
 bool hole(MSG* msg, HWND h, UINT von, UINT bis, bool entfernen, bool fuer_schleife) {
     auto& s = z().schlange;
@@ -434,21 +401,7 @@ bool hole(MSG* msg, HWND h, UINT von, UINT bis, bool entfernen, bool fuer_schlei
     return false;
 }
 
-constexpr WPARAM befehl_wparam(WORD cmd) { return static_cast<WPARAM>(cmd) | (WPARAM{1} << 16); }
-
-CURSOR_KERN* standard_cursor(int id) {
-    auto& t = mauszeiger_tabelle();
-    auto it = t.find(id);
-    if (it != t.end())
-        return it->second.get();
-    auto c = std::make_unique<CURSOR_KERN>();
-    c->ressource = id;
-    CURSOR_KERN* p = c.get();
-    t[id] = std::move(c);
-    return p;
-}
-
-}  // namespace
+}  // namespace fenster_kern
 
 // ---------------------------------------------------------------- internal interface
 
@@ -584,676 +537,3 @@ bool hole_cursor_klemme(RECT* r) {
         *r = z().cursor_klemme;
     return z().cursor_geklemmt;
 }
-
-// ---------------------------------------------------------------- CWnd
-
-CWnd::CWnd() = default;
-
-CWnd::~CWnd() {
-    if (die_app != nullptr && die_app->m_pMainWnd == this)
-        die_app->m_pMainWnd = nullptr;
-    FENSTER* f = finde(m_hWnd);
-    if (f == nullptr || f->objekt != this) {
-        m_hWnd = nullptr;
-        return;
-    }
-    if (f->wird_zerstoert) {
-        // Deleted while its window is being destroyed: the destruction goes
-        // on without the object.
-        f->objekt = nullptr;
-        m_hWnd = nullptr;
-        return;
-    }
-    zerstoere(f);
-    m_hWnd = nullptr;
-}
-
-BOOL CWnd::CreateEx(DWORD ex_stil, const char* klasse, const char* name, DWORD stil, int x, int y,
-                    int breite, int hoehe, HWND eltern, UINT id) {
-    if (finde(m_hWnd) != nullptr)
-        return FALSE;
-    FENSTER* pf = nullptr;
-    if (eltern != nullptr) {
-        pf = finde(eltern);
-        if (pf == nullptr || pf->wird_zerstoert)
-            return FALSE;
-    }
-    auto neu = std::make_unique<FENSTER>();
-    FENSTER* f = neu.get();
-    HWND h = reinterpret_cast<HWND>(naechster_handle++);
-    f->h = h;
-    f->objekt = this;
-    f->eltern = pf;
-    f->kind = pf != nullptr && (stil & WS_CHILD) != 0 && (stil & WS_POPUP) == 0;
-    f->stil = stil & ~WS_VISIBLE;
-    f->ex_stil = ex_stil;
-    f->rect = RECT{x, y, x + std::max(breite, 0), y + std::max(hoehe, 0)};
-    f->id = id;
-    f->text = name != nullptr ? name : "";
-    z().tabelle[h] = std::move(neu);
-    if (f->kind) {
-        pf->kinder.push_back(f);
-    } else {
-        // A window owned by a topmost window stays above it, so it is topmost too.
-        FENSTER* wurzel = pf;
-        while (wurzel != nullptr && wurzel->kind)
-            wurzel = wurzel->eltern;
-        setze_oben_fest(f, (ex_stil & WS_EX_TOPMOST) != 0 || (wurzel != nullptr && wurzel->oben_fest));
-        ordne_oben_ein(f, false);
-    }
-    m_hWnd = h;
-
-    CREATESTRUCT cs;
-    cs.dwExStyle = ex_stil;
-    cs.lpszClass = klasse;
-    cs.lpszName = name;
-    cs.style = stil;
-    cs.x = x;
-    cs.y = y;
-    cs.cx = breite;
-    cs.cy = hoehe;
-    cs.hwndParent = eltern;
-    // From here on only the handle is used: a handler may delete the object.
-    LRESULT r = ::SendMessage(h, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs));
-    if (r == -1) {
-        if (FENSTER* g = finde(h))
-            zerstoere(g);
-        return FALSE;
-    }
-    FENSTER* g = finde(h);
-    if (g == nullptr)
-        return FALSE;
-    if ((stil & WS_VISIBLE) != 0) {
-        g->stil |= WS_VISIBLE;
-        invalidiere_fenster(g, nullptr);
-    }
-    return TRUE;
-}
-
-BOOL CWnd::CreateEx(DWORD ex_stil, const char* klasse, const char* name, DWORD stil, const RECT& r,
-                    CWnd* eltern, UINT id) {
-    return CreateEx(ex_stil, klasse, name, stil, r.left, r.top, rect_breite(r), rect_hoehe(r),
-                    eltern != nullptr ? eltern->m_hWnd : nullptr, id);
-}
-
-BOOL CWnd::DestroyWindow() {
-    FENSTER* f = finde(m_hWnd);
-    if (f == nullptr || f->wird_zerstoert)
-        return FALSE;
-    zerstoere(f);  // may delete this object
-    return TRUE;
-}
-
-CWnd* CWnd::FromHandle(HWND h) {
-    FENSTER* f = finde(h);
-    return f != nullptr ? f->objekt : nullptr;
-}
-
-CWnd* CWnd::GetParent() const {
-    FENSTER* f = finde(m_hWnd);
-    return f != nullptr && f->eltern != nullptr ? f->eltern->objekt : nullptr;
-}
-
-BOOL CWnd::ShowWindow(int befehl) {
-    FENSTER* f = finde(m_hWnd);
-    if (f == nullptr)
-        return FALSE;
-    bool war = (f->stil & WS_VISIBLE) != 0;
-    if (befehl == SW_HIDE) {
-        if (war) {
-            POINT u;
-            RECT c;
-            bool sichtbar = lage(f, &u, &c);
-            f->stil &= ~WS_VISIBLE;
-            if (sichtbar)
-                invalidiere_bildschirm(c);
-        }
-    } else if (!war) {
-        f->stil |= WS_VISIBLE;
-        invalidiere_fenster(f, nullptr);
-    }
-    return war ? TRUE : FALSE;
-}
-
-BOOL CWnd::IsWindowVisible() const {
-    FENSTER* f = finde(m_hWnd);
-    POINT u;
-    RECT c;
-    return f != nullptr && lage(f, &u, &c) ? TRUE : FALSE;
-}
-
-void CWnd::UpdateWindow() {
-    FENSTER* f = finde(m_hWnd);
-    if (f == nullptr || !f->ist_ungueltig || !IsWindowVisible())
-        return;
-    male_fenster(m_hWnd);
-}
-
-void CWnd::Invalidate(BOOL hintergrund) { InvalidateRect(nullptr, hintergrund); }
-
-void CWnd::InvalidateRect(const RECT* r, BOOL) {
-    if (FENSTER* f = finde(m_hWnd))
-        invalidiere_fenster(f, r);
-}
-
-void CWnd::ValidateRect(const RECT* r) {
-    if (FENSTER* f = finde(m_hWnd))
-        validiere(f, r);
-}
-
-void CWnd::GetClientRect(RECT* r) const {
-    FENSTER* f = finde(m_hWnd);
-    if (f == nullptr) {
-        *r = RECT{};
-        return;
-    }
-    const int32_t b = rand_breite(f);
-    *r = RECT{0, 0, std::max(0, rect_breite(f->rect) - 2 * b), std::max(0, rect_hoehe(f->rect) - 2 * b)};
-}
-
-void CWnd::GetWindowRect(RECT* r) const {
-    FENSTER* f = finde(m_hWnd);
-    if (f == nullptr) {
-        *r = RECT{};
-        return;
-    }
-    POINT u;
-    RECT c;
-    lage(f, &u, &c);
-    // The window's rectangle includes its frame; u is the client's corner.
-    const int32_t b = rand_breite(f);
-    *r = RECT{u.x - b, u.y - b, u.x - b + rect_breite(f->rect), u.y - b + rect_hoehe(f->rect)};
-}
-
-void CWnd::ClientToScreen(POINT* p) const {
-    POINT u;
-    if (fenster_zeichenbereich(m_hWnd, &u, nullptr)) {
-        p->x += u.x;
-        p->y += u.y;
-    }
-}
-
-void CWnd::ScreenToClient(POINT* p) const {
-    POINT u;
-    if (fenster_zeichenbereich(m_hWnd, &u, nullptr)) {
-        p->x -= u.x;
-        p->y -= u.y;
-    }
-}
-
-BOOL CWnd::MoveWindow(int x, int y, int breite, int hoehe, BOOL) {
-    return SetWindowPos(nullptr, x, y, breite, hoehe, SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-BOOL CWnd::SetWindowPos(HWND danach, int x, int y, int breite, int hoehe, UINT flags) {
-    FENSTER* f = finde(m_hWnd);
-    if (f == nullptr)
-        return FALSE;
-    POINT u;
-    RECT alt;
-    bool war_sichtbar = lage(f, &u, &alt);
-    RECT r = f->rect;
-    if ((flags & SWP_NOMOVE) == 0)
-        r = verschiebe(r, x - r.left, y - r.top);
-    if ((flags & SWP_NOSIZE) == 0) {
-        r.right = r.left + std::max(breite, 0);
-        r.bottom = r.top + std::max(hoehe, 0);
-    }
-    bool geaendert = std::memcmp(&r, &f->rect, sizeof r) != 0;
-    f->rect = r;
-    if ((flags & SWP_NOZORDER) == 0) {
-        auto& l = geschwister(f);
-        auto pos = std::find(l.begin(), l.end(), f) - l.begin();
-        if (f->kind) {
-            l.erase(l.begin() + pos);
-            if (danach == HWND_BOTTOM) {
-                l.insert(l.begin(), f);
-            } else {
-                // A sibling handle places the window just beneath that sibling.
-                FENSTER* d = finde(danach);
-                auto it = d != nullptr ? std::find(l.begin(), l.end(), d) : l.end();
-                l.insert(it, f);
-            }
-        } else if (danach == HWND_TOPMOST) {
-            setze_oben_fest(f, true);
-            ordne_oben_ein(f, false);
-        } else if (danach == HWND_NOTOPMOST) {
-            setze_oben_fest(f, false);
-            ordne_oben_ein(f, false);
-        } else if (danach == HWND_BOTTOM) {
-            setze_oben_fest(f, false);
-            ordne_oben_ein(f, true);
-        } else if (danach == HWND_TOP) {
-            ordne_oben_ein(f, false);
-        } else if (FENSTER* d = finde(danach); d != nullptr && !d->kind && d != f) {
-            l.erase(l.begin() + pos);
-            l.insert(std::find(l.begin(), l.end(), d), f);
-        }
-        geaendert = geaendert || (std::find(l.begin(), l.end(), f) - l.begin()) != pos;
-    }
-    if (geaendert) {
-        if (war_sichtbar)
-            invalidiere_bildschirm(alt);
-        invalidiere_fenster(f, nullptr);
-    }
-    return TRUE;
-}
-
-void CWnd::SetWindowText(const char* text) {
-    if (FENSTER* f = finde(m_hWnd))
-        f->text = text != nullptr ? text : "";
-}
-
-const char* CWnd::GetWindowText() const {
-    FENSTER* f = finde(m_hWnd);
-    return f != nullptr ? f->text.c_str() : "";
-}
-
-UINT CWnd::GetDlgCtrlID() const {
-    FENSTER* f = finde(m_hWnd);
-    return f != nullptr ? f->id : 0;
-}
-
-DWORD CWnd::GetStyle() const {
-    FENSTER* f = finde(m_hWnd);
-    return f != nullptr ? f->stil : 0;
-}
-
-LRESULT CWnd::SendMessage(UINT nachricht, WPARAM w, LPARAM l) {
-    return ::SendMessage(m_hWnd, nachricht, w, l);
-}
-
-BOOL CWnd::PostMessage(UINT nachricht, WPARAM w, LPARAM l) {
-    return ::PostMessage(m_hWnd, nachricht, w, l);
-}
-
-CWnd* CWnd::SetCapture() { return FromHandle(::SetCapture(m_hWnd)); }
-CWnd* CWnd::SetFocus() { return FromHandle(::SetFocus(m_hWnd)); }
-uintptr_t CWnd::SetTimer(uintptr_t id, UINT ms) { return ::SetTimer(m_hWnd, id, ms, nullptr); }
-BOOL CWnd::KillTimer(uintptr_t id) { return ::KillTimer(m_hWnd, id); }
-
-BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
-
-LRESULT CWnd::WindowProc(UINT nachricht, WPARAM w, LPARAM l) {
-    POINT p{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
-    UINT flags = static_cast<UINT>(w);
-    switch (nachricht) {
-    case WM_CREATE:
-        return OnCreate(reinterpret_cast<CREATESTRUCT*>(l));
-    case WM_DESTROY:
-        OnDestroy();
-        return 0;
-    case WM_NCDESTROY:
-        PostNcDestroy();  // the last call: the object may delete itself here
-        return 0;
-    case WM_CLOSE:
-        OnClose();
-        return 0;
-    case WM_PAINT:
-        OnPaint();
-        return 0;
-    case WM_ERASEBKGND:
-        return OnEraseBkgnd(reinterpret_cast<HDC>(w));
-    case WM_COMMAND:
-        if (OnCommand(w, l))
-            return 0;
-        return DefWindowProc(nachricht, w, l);
-    case WM_MOUSEMOVE:
-        OnMouseMove(flags, p);
-        return 0;
-    case WM_LBUTTONDOWN:
-        OnLButtonDown(flags, p);
-        return 0;
-    case WM_LBUTTONUP:
-        OnLButtonUp(flags, p);
-        return 0;
-    case WM_LBUTTONDBLCLK:
-        OnLButtonDblClk(flags, p);
-        return 0;
-    case WM_RBUTTONDOWN:
-        OnRButtonDown(flags, p);
-        return 0;
-    case WM_RBUTTONUP:
-        OnRButtonUp(flags, p);
-        return 0;
-    case WM_KEYDOWN:
-        OnKeyDown(static_cast<UINT>(w), LOWORD(static_cast<uintptr_t>(l)), HIWORD(static_cast<uintptr_t>(l)));
-        return 0;
-    case WM_KEYUP:
-        OnKeyUp(static_cast<UINT>(w), LOWORD(static_cast<uintptr_t>(l)), HIWORD(static_cast<uintptr_t>(l)));
-        return 0;
-    case WM_CHAR:
-        OnChar(static_cast<UINT>(w), LOWORD(static_cast<uintptr_t>(l)), HIWORD(static_cast<uintptr_t>(l)));
-        return 0;
-    case WM_TIMER:
-        OnTimer(w);
-        return 0;
-    case WM_SETFOCUS:
-        OnSetFocus(FromHandle(reinterpret_cast<HWND>(w)));
-        return 0;
-    case WM_KILLFOCUS:
-        OnKillFocus(FromHandle(reinterpret_cast<HWND>(w)));
-        return 0;
-    default:
-        break;
-    }
-    if (nachricht >= WM_USER && nachricht < 0x8000)
-        return OnUserMessage(nachricht - WM_USER, w, l);
-    return DefWindowProc(nachricht, w, l);
-}
-
-LRESULT CWnd::DefWindowProc(UINT nachricht, WPARAM, LPARAM) {
-    switch (nachricht) {
-    case WM_CLOSE:
-        DestroyWindow();
-        return 0;
-    case WM_PAINT:
-        ValidateRect(nullptr);
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_SETCURSOR:
-        // A window that does not choose its cursor shows the arrow.
-        SetCursor(LoadCursor(nullptr, IDC_ARROW));
-        return 0;
-    default:
-        return 0;
-    }
-}
-
-int CWnd::OnCreate(CREATESTRUCT*) { return 0; }
-void CWnd::OnDestroy() {}
-void CWnd::OnClose() { DestroyWindow(); }
-void CWnd::OnPaint() { ValidateRect(nullptr); }
-BOOL CWnd::OnEraseBkgnd(HDC) { return TRUE; }
-BOOL CWnd::OnCommand(WPARAM, LPARAM) { return FALSE; }
-void CWnd::OnMouseMove(UINT, POINT) {}
-void CWnd::OnLButtonDown(UINT, POINT) {}
-void CWnd::OnLButtonUp(UINT, POINT) {}
-void CWnd::OnLButtonDblClk(UINT, POINT) {}
-void CWnd::OnRButtonDown(UINT, POINT) {}
-void CWnd::OnRButtonUp(UINT, POINT) {}
-void CWnd::OnKeyDown(UINT, UINT, UINT) {}
-void CWnd::OnKeyUp(UINT, UINT, UINT) {}
-void CWnd::OnChar(UINT, UINT, UINT) {}
-void CWnd::OnTimer(uintptr_t) {}
-void CWnd::OnSetFocus(CWnd*) {}
-void CWnd::OnKillFocus(CWnd*) {}
-LRESULT CWnd::OnUserMessage(UINT n, WPARAM w, LPARAM l) { return DefWindowProc(WM_USER + n, w, l); }
-void CWnd::PostNcDestroy() {}
-
-// ---------------------------------------------------------------- CWinApp
-
-CWinApp::CWinApp() { die_app = this; }
-
-CWinApp::~CWinApp() {
-    if (die_app == this)
-        die_app = nullptr;
-}
-
-BOOL CWinApp::OnIdle(LONG) { return FALSE; }
-
-BOOL CWinApp::PreTranslateMessage(MSG* msg) {
-    HWND haupt = m_pMainWnd != nullptr ? m_pMainWnd->m_hWnd : nullptr;
-    bool haupt_gesehen = false;
-    HWND h = msg->hwnd;
-    while (h != nullptr) {
-        FENSTER* f = finde(h);
-        if (f == nullptr)
-            break;
-        // The parent is taken first: the hook may destroy the window.
-        HWND weiter = f->eltern != nullptr ? f->eltern->h : nullptr;
-        if (h == haupt)
-            haupt_gesehen = true;
-        if (f->objekt != nullptr && f->objekt->PreTranslateMessage(msg))
-            return TRUE;
-        if (haupt_gesehen)
-            return FALSE;
-        h = weiter;
-    }
-    // The main window sees every message, even one of a window it does not own.
-    if (CWnd* w = CWnd::FromHandle(haupt))
-        return w->PreTranslateMessage(msg);
-    return FALSE;
-}
-
-CWinApp* AfxGetApp() { return die_app; }
-CWnd* AfxGetMainWnd() { return die_app != nullptr ? die_app->m_pMainWnd : nullptr; }
-
-// ---------------------------------------------------------------- messages
-
-LRESULT SendMessage(HWND h, UINT nachricht, WPARAM w, LPARAM l) {
-    FENSTER* f = finde(h);
-    if (f == nullptr || f->objekt == nullptr)
-        return 0;
-    return f->objekt->WindowProc(nachricht, w, l);
-}
-
-BOOL PostMessage(HWND h, UINT nachricht, WPARAM w, LPARAM l) {
-    if (finde(h) == nullptr)
-        return FALSE;
-    EINTRAG e;
-    e.m = MSG{h, nachricht, w, l, jetzt(), z().maus};
-    z().schlange.push_back(e);
-    return TRUE;
-}
-
-BOOL PeekMessage(MSG* msg, HWND h, UINT filter_von, UINT filter_bis, UINT entfernen) {
-    uebernimm_eingaben();
-    return hole(msg, h, filter_von, filter_bis, (entfernen & PM_REMOVE) != 0, false) ? TRUE : FALSE;
-}
-
-BOOL IsWindow(HWND h) { return finde(h) != nullptr ? TRUE : FALSE; }
-
-// ---------------------------------------------------------------- capture, focus, keys
-
-HWND SetCapture(HWND h) {
-    if (finde(h) == nullptr)
-        return nullptr;
-    HWND alt = z().capture;
-    z().capture = h;
-    if (alt != nullptr && alt != h)
-        ::SendMessage(alt, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(h));
-    return alt;
-}
-
-BOOL ReleaseCapture() {
-    HWND alt = z().capture;
-    z().capture = nullptr;
-    if (alt != nullptr)
-        ::SendMessage(alt, WM_CAPTURECHANGED, 0, 0);
-    return TRUE;
-}
-
-HWND GetCapture() { return finde(z().capture) != nullptr ? z().capture : nullptr; }
-
-HWND SetFocus(HWND h) {
-    if (h != nullptr && finde(h) == nullptr)
-        return nullptr;
-    HWND alt = finde(z().fokus) != nullptr ? z().fokus : nullptr;
-    if (alt == h)
-        return alt;
-    z().fokus = h;
-    if (alt != nullptr)
-        ::SendMessage(alt, WM_KILLFOCUS, reinterpret_cast<WPARAM>(h), 0);
-    if (h != nullptr && z().fokus == h)
-        ::SendMessage(h, WM_SETFOCUS, reinterpret_cast<WPARAM>(alt), 0);
-    return alt;
-}
-
-HWND GetFocus() { return finde(z().fokus) != nullptr ? z().fokus : nullptr; }
-
-int16_t GetKeyState(int taste) {
-    bool unten = false;
-    switch (taste) {
-    case static_cast<int>(VK_LBUTTON):
-        unten = (z().zustand & EINGABE_LINKS) != 0;
-        break;
-    case static_cast<int>(VK_RBUTTON):
-        unten = (z().zustand & EINGABE_RECHTS) != 0;
-        break;
-    case static_cast<int>(VK_SHIFT):
-        unten = (z().zustand & EINGABE_UMSCHALT) != 0;
-        break;
-    case static_cast<int>(VK_CONTROL):
-        unten = (z().zustand & EINGABE_STRG) != 0;
-        break;
-    case static_cast<int>(VK_MENU):
-        unten = (z().zustand & EINGABE_ALT) != 0;
-        break;
-    default:
-        unten = taste >= 0 && taste < 256 && z().tasten[taste] != 0;
-        break;
-    }
-    return unten ? int16_t{-128} : int16_t{0};
-}
-
-BOOL GetCursorPos(POINT* p) {
-    *p = z().maus;
-    return TRUE;
-}
-
-// ---------------------------------------------------------------- timers
-
-uintptr_t SetTimer(HWND h, uintptr_t id, UINT ms, void*) {
-    if (finde(h) == nullptr)
-        return 0;
-    DWORD faellig = jetzt() + ms;
-    for (ZEITGEBER& t : z().zeitgeber) {
-        if (t.h == h && t.id == id) {
-            t.ms = ms;
-            t.faellig = faellig;
-            return id;
-        }
-    }
-    z().zeitgeber.push_back(ZEITGEBER{h, id, ms, faellig, 0});
-    return id;
-}
-
-BOOL KillTimer(HWND h, uintptr_t id) {
-    auto& zg = z().zeitgeber;
-    auto it = std::find_if(zg.begin(), zg.end(), [&](const ZEITGEBER& t) { return t.h == h && t.id == id; });
-    if (it == zg.end())
-        return FALSE;
-    zg.erase(it);
-    return TRUE;
-}
-
-// ---------------------------------------------------------------- accelerators
-
-void registriere_tastenkuerzel(int ressource, const ACCEL* eintraege, int anzahl) {
-    registrierte_tabellen()[ressource].assign(eintraege, eintraege + std::max(anzahl, 0));
-}
-
-HACCEL LoadAccelerators(HINSTANCE, int ressource) {
-    auto& r = registrierte_tabellen();
-    auto it = r.find(ressource);
-    if (it == r.end())
-        return nullptr;
-    return CreateAcceleratorTable(it->second.data(), static_cast<int>(it->second.size()));
-}
-
-HACCEL CreateAcceleratorTable(const ACCEL* eintraege, int anzahl) {
-    auto t = std::make_unique<TASTEN_TABELLE>();
-    if (eintraege != nullptr && anzahl > 0)
-        t->eintraege.assign(eintraege, eintraege + anzahl);
-    HACCEL h = t.get();
-    z().tabellen.push_back(std::move(t));
-    return h;
-}
-
-BOOL DestroyAcceleratorTable(HACCEL t) {
-    auto& l = z().tabellen;
-    auto it = std::find_if(l.begin(), l.end(), [t](const auto& p) { return p.get() == t; });
-    if (it == l.end())
-        return FALSE;
-    l.erase(it);
-    return TRUE;
-}
-
-int TranslateAccelerator(HWND h, HACCEL t, MSG* msg) {
-    auto& l = z().tabellen;
-    if (t == nullptr || msg == nullptr || finde(h) == nullptr ||
-        std::none_of(l.begin(), l.end(), [t](const auto& p) { return p.get() == t; }))
-        return 0;
-    BYTE mods = 0;
-    if (GetKeyState(VK_SHIFT) < 0)
-        mods |= FSHIFT;
-    if (GetKeyState(VK_CONTROL) < 0)
-        mods |= FCONTROL;
-    if (GetKeyState(VK_MENU) < 0)
-        mods |= FALT;
-    for (const ACCEL& a : t->eintraege) {
-        bool treffer = false;
-        if ((a.fVirt & FVIRTKEY) != 0)
-            treffer = msg->message == WM_KEYDOWN && a.key == msg->wParam &&
-                      (a.fVirt & (FSHIFT | FCONTROL | FALT)) == mods;
-        else
-            treffer = msg->message == WM_CHAR && a.key == msg->wParam;
-        if (treffer) {
-            ::SendMessage(h, WM_COMMAND, befehl_wparam(a.cmd), 0);
-            return 1;
-        }
-    }
-    return 0;
-}
-
-HINSTANCE AfxGetResourceHandle() {
-    static char modul;
-    return &modul;
-}
-
-// ---------------------------------------------------------------- cursors
-
-void registriere_mauszeiger(int ressource, int hot_x, int hot_y, const uint8_t* pixel32x32) {
-    auto c = std::make_unique<CURSOR_KERN>();
-    c->ressource = ressource;
-    c->hot_x = hot_x;
-    c->hot_y = hot_y;
-    if (pixel32x32 != nullptr)
-        c->pixel.assign(pixel32x32, pixel32x32 + 32 * 32);
-    auto& t = mauszeiger_tabelle();
-    auto it = t.find(ressource);
-    if (it != t.end()) {
-        // Handles already given out stay valid: the record is updated in place.
-        *it->second = std::move(*c);
-        return;
-    }
-    t[ressource] = std::move(c);
-}
-
-HCURSOR LoadCursor(HINSTANCE modul, int ressource) {
-    auto& t = mauszeiger_tabelle();
-    auto it = t.find(ressource);
-    if (it != t.end() && (modul != nullptr || it->second->pixel.empty()))
-        return it->second.get();
-    if (ressource == IDC_ARROW || ressource == IDC_WAIT || ressource == IDC_CROSS)
-        return standard_cursor(ressource);
-    return nullptr;
-}
-
-HCURSOR SetCursor(HCURSOR c) {
-    HCURSOR alt = z().cursor;
-    if (c != alt) {
-        z().cursor = c;
-        if (BACKEND* b = hole_backend())
-            b->setze_mauszeiger(c != nullptr ? c->ressource : 0);
-    }
-    return alt;
-}
-
-HCURSOR GetCursor() { return z().cursor; }
-
-BOOL ClipCursor(const RECT* r) {
-    z().cursor_geklemmt = r != nullptr;
-    if (r != nullptr)
-        z().cursor_klemme = *r;
-    return TRUE;
-}
-
-int ShowCursor(BOOL zeigen) {
-    z().cursor_zaehler += zeigen ? 1 : -1;
-    return z().cursor_zaehler;
-}
-
-[[noreturn]] void ExitProcess(UINT code) { throw ProzessEnde(static_cast<int>(code)); }

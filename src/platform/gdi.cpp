@@ -1,8 +1,9 @@
-// The drawing services: the screen buffer, device contexts of windows and
-// of 8-bit memory surfaces, palettes, rectangle copies, fills and lines.
+// The drawing services: the screen buffer, GDI objects and device
+// contexts of windows and of 8-bit memory surfaces, and the framework's DCs.
 #include "platform/gdi.h"
 
 #include "platform/fenster.h"
+#include "platform/gdi_kern.h"
 #include "platform/intern.h"
 
 #include <algorithm>
@@ -11,36 +12,7 @@
 #include <unordered_set>
 #include <vector>
 
-struct GDI_OBJEKT {
-    enum Art { PALETTE, BITMAP, STIFT } art = PALETTE;
-    bool vorrat = false;  // stock objects live for the whole run
-    // palette
-    std::vector<PALETTEENTRY> eintraege;
-    // bitmap: rows lie `zeilenlaenge` bytes apart in `speicher`; a
-    // bottom-up bitmap keeps its top row last
-    int breite = 0;
-    int hoehe = 0;
-    int zeilenlaenge = 0;
-    bool von_unten = false;
-    std::vector<uint8_t> speicher;
-    RGBQUAD farben[256];
-    // pen
-    int dicke = 1;
-    COLORREF farbe = 0;
-    bool unsichtbar = false;
-};
-
-struct DC_KERN {
-    bool lebendig = false;
-    bool fenster_dc = false;
-    HWND fenster = nullptr;  // window DC: null is the whole screen
-    HBITMAP bitmap = nullptr;
-    HPALETTE palette = nullptr;
-    bool palette_hintergrund = false;
-    HPEN stift = nullptr;
-    POINT stelle;
-    int dehnmodus = 1;
-};
+using namespace gdi_kern;
 
 namespace {
 
@@ -52,16 +24,23 @@ constexpr BYTE feste_farben[20][3] = {
     {255, 255, 0},   {0, 0, 255},     {255, 0, 255},   {0, 255, 255},   {255, 255, 255},
 };
 
-struct GDI_ZUSTAND {
-    BILDSCHIRM bildschirm;
-    std::vector<uint8_t> bildschirm_pixel;
-    bool geaendert = false;
-    std::unordered_set<GDI_OBJEKT*> objekte;
-    // DCs are kept and reused, so that painting a window allocates nothing
-    std::vector<std::unique_ptr<DC_KERN>> dcs;
-    std::vector<DC_KERN*> freie_dcs;
-    std::unordered_set<DC_KERN*> bekannte_dcs;
-};
+int naechster_index(const RGBQUAD* farben, int anzahl, int r, int g, int b) {
+    int bester = 0;
+    long beste_distanz = -1;
+    for (int i = 0; i < anzahl; ++i) {
+        long dr = farben[i].rgbRed - r, dg = farben[i].rgbGreen - g, db = farben[i].rgbBlue - b;
+        long d = dr * dr + dg * dg + db * db;
+        if (beste_distanz < 0 || d < beste_distanz) {
+            beste_distanz = d;
+            bester = i;
+        }
+    }
+    return bester;
+}
+
+}  // namespace
+
+namespace gdi_kern {
 
 GDI_ZUSTAND& zustand() {
     static GDI_ZUSTAND z;
@@ -162,27 +141,6 @@ void gib_dc_frei(HDC dc) {
     zustand().freie_dcs.push_back(dc);
 }
 
-// Where a DC draws: logical (x, y) lies at physical (x + ox, y + oy) of
-// the memory, and only points inside `clip` (logical) are touched.
-struct FLAECHE {
-    uint8_t* basis = nullptr;
-    long zeilenlaenge = 0;
-    int hoehe = 0;
-    bool von_unten = false;
-    int ox = 0;
-    int oy = 0;
-    RECT clip;
-    RGBQUAD* farben = nullptr;
-    bool bildschirm = false;
-
-    uint8_t* adresse(int x, int y) const {
-        long zeile = static_cast<long>(y) + oy;
-        if (von_unten)
-            zeile = hoehe - 1 - zeile;
-        return basis + zeile * zeilenlaenge + (static_cast<long>(x) + ox);
-    }
-};
-
 bool leer(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
 
 RECT schnitt(const RECT& a, const RECT& b) {
@@ -242,7 +200,6 @@ bool flaeche_von(HDC dc, FLAECHE& f) {
 // A window draws only where no other top-level window lies above it: its
 // surface is cut into the pieces of its clip that stay uncovered. A memory
 // surface is one piece. Answers -1 for a dead DC.
-constexpr int MAX_TEILE = 32;
 int ziel_teile(HDC dc, FLAECHE (&teile)[MAX_TEILE]) {
     FLAECHE f;
     if (!flaeche_von(dc, f))
@@ -295,20 +252,6 @@ void gezeichnet(const FLAECHE& f) {
         zustand().geaendert = true;
 }
 
-int naechster_index(const RGBQUAD* farben, int anzahl, int r, int g, int b) {
-    int bester = 0;
-    long beste_distanz = -1;
-    for (int i = 0; i < anzahl; ++i) {
-        long dr = farben[i].rgbRed - r, dg = farben[i].rgbGreen - g, db = farben[i].rgbBlue - b;
-        long d = dr * dr + dg * dg + db * db;
-        if (beste_distanz < 0 || d < beste_distanz) {
-            beste_distanz = d;
-            bester = i;
-        }
-    }
-    return bester;
-}
-
 uint8_t farbindex(const FLAECHE& f, COLORREF farbe) {
     if ((farbe >> 24) == 0x01) {
         unsigned i = farbe & 0xFFFF;
@@ -317,159 +260,6 @@ uint8_t farbindex(const FLAECHE& f, COLORREF farbe) {
     if (f.farben == nullptr)
         return 0;
     return static_cast<uint8_t>(naechster_index(f.farben, 256, GetRValue(farbe), GetGValue(farbe), GetBValue(farbe)));
-}
-
-// Cuts a rectangle given as position and size (any int values) to a clip box.
-RECT schneide(long long x, long long y, long long b, long long h, const RECT& clip) {
-    RECT r;
-    r.left = static_cast<LONG>(std::max<long long>(x, clip.left));
-    r.top = static_cast<LONG>(std::max<long long>(y, clip.top));
-    r.right = static_cast<LONG>(std::min<long long>(x + b, clip.right));
-    r.bottom = static_cast<LONG>(std::min<long long>(y + h, clip.bottom));
-    if (leer(r))
-        r = RECT{};
-    return r;
-}
-
-void fuelle(const FLAECHE& f, const RECT& r, uint8_t index) {
-    if (leer(r) || f.basis == nullptr)
-        return;
-    for (LONG y = r.top; y < r.bottom; ++y)
-        std::memset(f.adresse(r.left, y), index, static_cast<size_t>(r.right - r.left));
-    gezeichnet(f);
-}
-
-// Copies w x h from (qx, qy) of q to (x, y) of z, cut against both clip
-// boxes; rows go in the order that keeps an overlapping copy on one
-// surface intact.
-void kopiere(const FLAECHE& z, int x, int y, int w, int h, const FLAECHE& q, int qx, int qy) {
-    if (z.basis == nullptr || q.basis == nullptr || w <= 0 || h <= 0)
-        return;
-    long long verschiebung_x = static_cast<long long>(x) - qx;
-    long long verschiebung_y = static_cast<long long>(y) - qy;
-    // the target rectangle, cut by the target's clip box and by the
-    // source's clip box moved to target coordinates
-    RECT r = schneide(x, y, w, h, z.clip);
-    r = schneide(q.clip.left + verschiebung_x, q.clip.top + verschiebung_y, q.clip.right - q.clip.left,
-                 q.clip.bottom - q.clip.top, r);
-    if (leer(r))
-        return;
-    const int breite = r.right - r.left;
-    const int hoehe = r.bottom - r.top;
-    const int sx = static_cast<int>(r.left - verschiebung_x);
-    const int sy = static_cast<int>(r.top - verschiebung_y);
-    bool rueckwaerts = false;
-    if (z.basis == q.basis && hoehe > 1) {
-        // same memory: go from the far end when the target lies behind the source
-        bool ziel_dahinter = z.adresse(r.left, r.top) > q.adresse(sx, sy);
-        bool zeilen_steigen = z.adresse(r.left, r.top + 1) > z.adresse(r.left, r.top);
-        rueckwaerts = ziel_dahinter == zeilen_steigen;
-    }
-    for (int i = 0; i < hoehe; ++i) {
-        int zeile = rueckwaerts ? hoehe - 1 - i : i;
-        std::memmove(z.adresse(r.left, r.top + zeile), q.adresse(sx, sy + zeile), static_cast<size_t>(breite));
-    }
-    gezeichnet(z);
-}
-
-// Scales the source rectangle (qx, qy, qb, qh) onto the target rectangle
-// by the nearest pixel; target pixels whose source lies outside the
-// source's clip box are left alone.
-void dehne(const FLAECHE& z, int x, int y, int b, int h, const FLAECHE& q, int qx, int qy, int qb, int qh) {
-    if (z.basis == nullptr || q.basis == nullptr || b <= 0 || h <= 0 || qb <= 0 || qh <= 0)
-        return;
-    if (b == qb && h == qh) {
-        kopiere(z, x, y, b, h, q, qx, qy);
-        return;
-    }
-    RECT r = schneide(x, y, b, h, z.clip);
-    bool etwas = false;
-    for (LONG zy = r.top; zy < r.bottom; ++zy) {
-        long long sy = qy + (static_cast<long long>(zy - y) * qh) / h;
-        if (sy < q.clip.top || sy >= q.clip.bottom)
-            continue;
-        uint8_t* ziel = z.adresse(r.left, zy);
-        for (LONG zx = r.left; zx < r.right; ++zx) {
-            long long sx = qx + (static_cast<long long>(zx - x) * qb) / b;
-            if (sx < q.clip.left || sx >= q.clip.right)
-                continue;
-            ziel[zx - r.left] = *q.adresse(static_cast<int>(sx), static_cast<int>(sy));
-            etwas = true;
-        }
-    }
-    if (etwas)
-        gezeichnet(z);
-}
-
-void stempel(const FLAECHE& f, long long x, long long y, int dicke, uint8_t index, bool& etwas) {
-    long long von = -(dicke / 2);
-    for (long long py = y + von; py < y + von + dicke; ++py) {
-        if (py < f.clip.top || py >= f.clip.bottom)
-            continue;
-        for (long long px = x + von; px < x + von + dicke; ++px) {
-            if (px < f.clip.left || px >= f.clip.right)
-                continue;
-            *f.adresse(static_cast<int>(px), static_cast<int>(py)) = index;
-            etwas = true;
-        }
-    }
-}
-
-// A line from (x0, y0) towards (x1, y1) without its end point, as the
-// pen draws it. Pixel i of the major axis sits at the rounded point of
-// the exact line; only the steps near the clip box are visited.
-void linie(const FLAECHE& f, int x0, int y0, int x1, int y1, int dicke, uint8_t index) {
-    if (f.basis == nullptr || leer(f.clip))
-        return;
-    const long long dx = static_cast<long long>(x1) - x0, dy = static_cast<long long>(y1) - y0;
-    const long long adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
-    const long long n = std::max(adx, ady);
-    if (n == 0)
-        return;
-    const bool x_haupt = adx >= ady;
-    const long long a0 = x_haupt ? x0 : y0;
-    const long long schritt = (x_haupt ? dx : dy) < 0 ? -1 : 1;
-    const long long rand = dicke;
-    const long long lo = (x_haupt ? f.clip.left : f.clip.top) - rand;
-    const long long hi = (x_haupt ? f.clip.right : f.clip.bottom) + rand;
-    // steps i with lo <= a0 + schritt * i < hi
-    long long von, bis;
-    if (schritt > 0) {
-        von = lo - a0;
-        bis = hi - a0 - 1;
-    } else {
-        von = a0 - hi + 1;
-        bis = a0 - lo;
-    }
-    von = std::max<long long>(von, 0);
-    bis = std::min<long long>(bis, n - 1);
-    const long long haupt = x_haupt ? adx : ady;
-    const long long neben = x_haupt ? ady : adx;
-    const long long neben_schritt = (x_haupt ? dy : dx) < 0 ? -1 : 1;
-    const long long b0 = x_haupt ? y0 : x0;
-    bool etwas = false;
-    for (long long i = von; i <= bis; ++i) {
-        long long a = a0 + schritt * i;
-        long long b = b0 + neben_schritt * ((2 * i * neben + haupt) / (2 * haupt));
-        if (x_haupt)
-            stempel(f, a, b, dicke, index, etwas);
-        else
-            stempel(f, b, a, dicke, index, etwas);
-    }
-    if (etwas)
-        gezeichnet(f);
-}
-
-void zeichne_strecke(HDC dc, int x0, int y0, int x1, int y1) {
-    FLAECHE teile[MAX_TEILE];
-    const int n = ziel_teile(dc, teile);
-    if (n < 0)
-        return;
-    GDI_OBJEKT* stift = dc->stift;
-    if (stift == nullptr || stift->unsichtbar)
-        return;
-    for (int i = 0; i < n; ++i)
-        linie(teile[i], x0, y0, x1, y1, stift->dicke, farbindex(teile[i], stift->farbe));
 }
 
 void loese_von_dcs(GDI_OBJEKT* o) {
@@ -492,13 +282,7 @@ GDI_OBJEKT* neues_objekt(GDI_OBJEKT::Art art) {
     return o;
 }
 
-GDI_OBJEKT* bitmap_von(HDC dc) {
-    if (!ist_dc(dc) || dc->fenster_dc || dc->bitmap == nullptr || dc->bitmap->vorrat)
-        return nullptr;
-    return dc->bitmap;
-}
-
-}  // namespace
+}  // namespace gdi_kern
 
 // ---------------------------------------------------------------- screen
 
@@ -658,321 +442,6 @@ int GetClipBox(HDC dc, RECT* r) {
 }
 
 BOOL GdiFlush() { return TRUE; }
-
-// ---------------------------------------------------------------- palettes
-
-HPALETTE CreatePalette(const LOGPALETTE* lp) {
-    if (lp == nullptr || lp->palNumEntries == 0 || lp->palNumEntries > 256)
-        return nullptr;
-    GDI_OBJEKT* p = neues_objekt(GDI_OBJEKT::PALETTE);
-    p->eintraege.assign(lp->palPalEntry, lp->palPalEntry + lp->palNumEntries);
-    return p;
-}
-
-HPALETTE SelectPalette(HDC dc, HPALETTE p, BOOL hintergrund) {
-    if (!ist_dc(dc) || !ist_objekt(p, GDI_OBJEKT::PALETTE))
-        return nullptr;
-    HPALETTE alt = dc->palette;
-    dc->palette = p;
-    dc->palette_hintergrund = hintergrund != FALSE;
-    return alt;
-}
-
-UINT RealizePalette(HDC dc) {
-    if (!ist_dc(dc) || dc->palette == nullptr)
-        return 0;
-    // Only a window's foreground palette decides the screen's colours; the
-    // stock palette holds the fixed colours the screen always shows.
-    if (!dc->fenster_dc || dc->palette_hintergrund || dc->palette->vorrat)
-        return 0;
-    if (dc->fenster != nullptr && !fenster_zeichenbereich(dc->fenster, nullptr, nullptr))
-        return 0;  // the window is gone
-    BILDSCHIRM& b = zustand().bildschirm;
-    const auto& e = dc->palette->eintraege;
-    for (size_t i = 0; i < e.size() && i < 256; ++i) {
-        b.farben[i].rgbRed = e[i].peRed;
-        b.farben[i].rgbGreen = e[i].peGreen;
-        b.farben[i].rgbBlue = e[i].peBlue;
-        b.farben[i].rgbReserved = 0;
-    }
-    zustand().geaendert = true;
-    return static_cast<UINT>(e.size());
-}
-
-UINT GetPaletteEntries(HPALETTE p, UINT start, UINT anzahl, PALETTEENTRY* ziel) {
-    if (!ist_objekt(p, GDI_OBJEKT::PALETTE))
-        return 0;
-    const UINT n = static_cast<UINT>(p->eintraege.size());
-    if (ziel == nullptr)
-        return n;
-    if (start >= n)
-        return 0;
-    UINT k = std::min(anzahl, n - start);
-    std::copy_n(p->eintraege.begin() + start, k, ziel);
-    return k;
-}
-
-constexpr UINT UNGUELTIGE_FARBE = 0xFFFFFFFFu;
-
-UINT GetNearestPaletteIndex(HPALETTE p, COLORREF farbe) {
-    if (!ist_objekt(p, GDI_OBJEKT::PALETTE) || p->eintraege.empty())
-        return UNGUELTIGE_FARBE;
-    UINT bester = 0;
-    long beste_distanz = -1;
-    for (size_t i = 0; i < p->eintraege.size(); ++i) {
-        const PALETTEENTRY& e = p->eintraege[i];
-        long dr = e.peRed - GetRValue(farbe), dg = e.peGreen - GetGValue(farbe), db = e.peBlue - GetBValue(farbe);
-        long d = dr * dr + dg * dg + db * db;
-        if (beste_distanz < 0 || d < beste_distanz) {
-            beste_distanz = d;
-            bester = static_cast<UINT>(i);
-        }
-    }
-    return bester;
-}
-
-UINT GetSystemPaletteUse(HDC) { return SYSPAL_NOSTATIC; }
-
-UINT GetSystemPaletteEntries(HDC, UINT start, UINT anzahl, PALETTEENTRY* ziel) {
-    if (ziel == nullptr)
-        return 256;
-    if (start >= 256)
-        return 0;
-    const BILDSCHIRM& b = zustand().bildschirm;
-    UINT k = std::min<UINT>(anzahl, 256 - start);
-    for (UINT i = 0; i < k; ++i) {
-        const RGBQUAD& q = b.farben[start + i];
-        ziel[i] = PALETTEENTRY{q.rgbRed, q.rgbGreen, q.rgbBlue, 0};
-    }
-    return k;
-}
-
-int GetDeviceCaps(HDC, int index) {
-    switch (index) {
-    case SIZEPALETTE:
-        return 256;
-    case NUMRESERVED:
-        return 20;
-    case HORZRES:
-        return zustand().bildschirm.breite;
-    case VERTRES:
-        return zustand().bildschirm.hoehe;
-    default:
-        return 0;
-    }
-}
-
-DWORD GetVersion() { return 4; }
-
-// ---------------------------------------------------------------- copies and fills
-
-BOOL BitBlt(HDC ziel, int x, int y, int breite, int hoehe, HDC quelle, int qx, int qy, DWORD rop) {
-    FLAECHE teile[MAX_TEILE];
-    const int n = ziel_teile(ziel, teile);
-    if (n < 0)
-        return FALSE;
-    if (rop == BLACKNESS || rop == WHITENESS) {
-        if (breite > 0 && hoehe > 0)
-            for (int i = 0; i < n; ++i)
-                fuelle(teile[i], schneide(x, y, breite, hoehe, teile[i].clip), rop == BLACKNESS ? 0 : 255);
-        return TRUE;
-    }
-    if (rop != SRCCOPY)
-        return FALSE;
-    FLAECHE q;
-    if (!flaeche_von(quelle, q))
-        return FALSE;
-    for (int i = 0; i < n; ++i)
-        kopiere(teile[i], x, y, breite, hoehe, q, qx, qy);
-    return TRUE;
-}
-
-BOOL WinGBitBlt(HDC ziel, int x, int y, int breite, int hoehe, HDC quelle, int qx, int qy) {
-    return BitBlt(ziel, x, y, breite, hoehe, quelle, qx, qy, SRCCOPY);
-}
-
-BOOL WinGStretchBlt(HDC ziel, int x, int y, int breite, int hoehe, HDC quelle, int qx, int qy, int qb, int qh) {
-    FLAECHE teile[MAX_TEILE], q;
-    const int n = ziel_teile(ziel, teile);
-    if (n < 0 || !flaeche_von(quelle, q))
-        return FALSE;
-    for (int i = 0; i < n; ++i)
-        dehne(teile[i], x, y, breite, hoehe, q, qx, qy, qb, qh);
-    return TRUE;
-}
-
-constexpr LONG DIB_GRENZE = 16384;
-
-int StretchDIBits(HDC dc, int zx, int zy, int zb, int zh, int qx, int qy, int qb, int qh,
-                  const void* bits, const BITMAPINFO* info, UINT verwendung, DWORD rop) {
-    (void)verwendung;  // both kinds of colour table hand on the indices unchanged
-    if (bits == nullptr || info == nullptr || rop != SRCCOPY)
-        return 0;
-    const BITMAPINFOHEADER& k = info->bmiHeader;
-    if (k.biBitCount != 8 || k.biCompression != BI_RGB || k.biWidth <= 0 || k.biWidth > DIB_GRENZE ||
-        k.biHeight == 0 || k.biHeight > DIB_GRENZE || k.biHeight < -DIB_GRENZE)
-        return 0;
-    FLAECHE teile[MAX_TEILE];
-    const int n = ziel_teile(dc, teile);
-    if (n < 0)
-        return 0;
-    // The source rectangle counts from the top row of the picture as shown.
-    FLAECHE q;
-    q.basis = const_cast<uint8_t*>(static_cast<const uint8_t*>(bits));
-    q.zeilenlaenge = (k.biWidth + 3) & ~3;
-    q.hoehe = k.biHeight > 0 ? k.biHeight : -k.biHeight;
-    q.von_unten = k.biHeight > 0;
-    q.clip = RECT{0, 0, k.biWidth, q.hoehe};
-    if (zb <= 0 || zh <= 0 || qb <= 0 || qh <= 0)
-        return 0;
-    for (int i = 0; i < n; ++i)
-        dehne(teile[i], zx, zy, zb, zh, q, qx, qy, qb, qh);
-    return zh;
-}
-
-int SetStretchBltMode(HDC dc, int modus) {
-    if (!ist_dc(dc))
-        return 0;
-    int alt = dc->dehnmodus;
-    dc->dehnmodus = modus;
-    return alt;
-}
-
-BOOL FillRect(HDC dc, const RECT* r, COLORREF farbe) {
-    FLAECHE teile[MAX_TEILE];
-    const int n = r == nullptr ? -1 : ziel_teile(dc, teile);
-    if (n < 0)
-        return FALSE;
-    for (int i = 0; i < n; ++i)
-        fuelle(teile[i], schneide(r->left, r->top, static_cast<long long>(r->right) - r->left,
-                                  static_cast<long long>(r->bottom) - r->top, teile[i].clip),
-               farbindex(teile[i], farbe));
-    return TRUE;
-}
-
-// ---------------------------------------------------------------- pens and lines
-
-HPEN CreatePen(int stil, int breite, COLORREF farbe) {
-    constexpr int STIL_LEER = 5;  // the null pen style
-    GDI_OBJEKT* p = neues_objekt(GDI_OBJEKT::STIFT);
-    p->dicke = std::clamp(breite, 1, 64);
-    p->farbe = farbe;
-    p->unsichtbar = stil == STIL_LEER;
-    return p;
-}
-
-BOOL MoveToEx(HDC dc, int x, int y, POINT* alt) {
-    if (!ist_dc(dc))
-        return FALSE;
-    if (alt != nullptr)
-        *alt = dc->stelle;
-    dc->stelle = POINT{x, y};
-    return TRUE;
-}
-
-BOOL LineTo(HDC dc, int x, int y) {
-    if (!ist_dc(dc))
-        return FALSE;
-    zeichne_strecke(dc, dc->stelle.x, dc->stelle.y, x, y);
-    dc->stelle = POINT{x, y};
-    return TRUE;
-}
-
-BOOL Polyline(HDC dc, const POINT* punkte, int anzahl) {
-    if (!ist_dc(dc) || punkte == nullptr || anzahl < 2)
-        return FALSE;
-    for (int i = 1; i < anzahl; ++i)
-        zeichne_strecke(dc, punkte[i - 1].x, punkte[i - 1].y, punkte[i].x, punkte[i].y);
-    return TRUE;
-}
-
-BOOL Polygon(HDC dc, const POINT* punkte, int anzahl) {
-    if (!ist_dc(dc) || punkte == nullptr || anzahl < 2)
-        return FALSE;
-    for (int i = 0; i < anzahl; ++i) {
-        const POINT& a = punkte[i];
-        const POINT& b = punkte[(i + 1) % anzahl];
-        zeichne_strecke(dc, a.x, a.y, b.x, b.y);
-    }
-    return TRUE;
-}
-
-BOOL SetPixel(HDC dc, int x, int y, COLORREF farbe) {
-    FLAECHE teile[MAX_TEILE];
-    const int n = ziel_teile(dc, teile);
-    for (int i = 0; i < n; ++i) {
-        const FLAECHE& f = teile[i];
-        if (f.basis == nullptr || !rect_enthaelt(f.clip, x, y))
-            continue;
-        *f.adresse(x, y) = farbindex(f, farbe);
-        gezeichnet(f);
-        return TRUE;
-    }
-    return FALSE;
-}
-
-// ---------------------------------------------------------------- WinG surfaces
-
-HBITMAP WinGCreateBitmap(HDC, const BITMAPINFO* info, void** pixel) {
-    if (pixel != nullptr)
-        *pixel = nullptr;
-    if (info == nullptr)
-        return nullptr;
-    const BITMAPINFOHEADER& k = info->bmiHeader;
-    if (k.biBitCount != 8 || k.biCompression != BI_RGB || k.biWidth <= 0 || k.biWidth > DIB_GRENZE ||
-        k.biHeight == 0 || k.biHeight > DIB_GRENZE || k.biHeight < -DIB_GRENZE)
-        return nullptr;
-    GDI_OBJEKT* b = neues_objekt(GDI_OBJEKT::BITMAP);
-    b->breite = k.biWidth;
-    b->hoehe = k.biHeight > 0 ? k.biHeight : -k.biHeight;
-    b->von_unten = k.biHeight > 0;
-    b->zeilenlaenge = (k.biWidth + 3) & ~3;
-    b->speicher.assign(static_cast<size_t>(b->zeilenlaenge) * static_cast<size_t>(b->hoehe), 0);
-    UINT farben = k.biClrUsed == 0 ? 256 : std::min<UINT>(k.biClrUsed, 256);
-    std::copy_n(info->bmiColors, farben, b->farben);
-    if (pixel != nullptr)
-        *pixel = b->speicher.data();
-    return b;
-}
-
-UINT WinGSetDIBColorTable(HDC dc, UINT start, UINT anzahl, const RGBQUAD* farben) {
-    GDI_OBJEKT* b = bitmap_von(dc);
-    if (b == nullptr || farben == nullptr || start >= 256)
-        return 0;
-    UINT k = std::min<UINT>(anzahl, 256 - start);
-    std::copy_n(farben, k, b->farben + start);
-    return k;
-}
-
-UINT WinGGetDIBColorTable(HDC dc, UINT start, UINT anzahl, RGBQUAD* farben) {
-    GDI_OBJEKT* b = bitmap_von(dc);
-    if (b == nullptr || farben == nullptr || start >= 256)
-        return 0;
-    UINT k = std::min<UINT>(anzahl, 256 - start);
-    std::copy_n(b->farben + start, k, farben);
-    return k;
-}
-
-// The fixed colours at both ends, a 6 x 6 x 6 colour cube and a grey ramp.
-HPALETTE WinGCreateHalftonePalette() {
-    LOGPALETTE lp;
-    lp.palNumEntries = 256;
-    RGBQUAD grund[256];
-    setze_grundfarben(grund);
-    for (int i = 0; i < 256; ++i)
-        lp.palPalEntry[i] = PALETTEENTRY{grund[i].rgbRed, grund[i].rgbGreen, grund[i].rgbBlue, 0};
-    int i = 10;
-    for (int r = 0; r < 6; ++r)
-        for (int g = 0; g < 6; ++g)
-            for (int b = 0; b < 6; ++b)
-                lp.palPalEntry[i++] = PALETTEENTRY{static_cast<BYTE>(r * 51), static_cast<BYTE>(g * 51),
-                                                   static_cast<BYTE>(b * 51), 0};
-    for (int g = 0; i < 246; ++i, ++g) {
-        BYTE w = static_cast<BYTE>(12 + g * 12);
-        lp.palPalEntry[i] = PALETTEENTRY{w, w, w, 0};
-    }
-    return CreatePalette(&lp);
-}
 
 // ---------------------------------------------------------------- framework DCs
 

@@ -9,6 +9,7 @@
 #include "app/statistik.h"
 #include "app/nachrichten.h"
 #include "mapview/spiel_feld.h"
+#include "gemeinsam/zaehl_feld.h"
 #include "panel/haupt_dialog.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
@@ -74,14 +75,17 @@ protected:
     }
 };
 
-class PROTOKOLL_FELD : public SPIEL_FELD {
+class PROTOKOLL_FELD : public ZAEHL_FELD {
 protected:
     void OnMouseMove(UINT flags, POINT) override { empfangen().push_back({"feld", WM_MOUSEMOVE, flags, 0}); }
 };
 
 class ZAEHL_FAHRZEUG : public FAHRZEUG {
 public:
-    void aktualisiere() override { ++aktualisiert; }
+    int32_t aktualisiere() override {
+        ++aktualisiert;
+        return 1;
+    }
     int aktualisiert = 0;
 };
 

@@ -13,7 +13,7 @@ class Geometrie : public KartenansichtFixture {
 protected:
     SPIEL_FELD& ansicht(int32_t breite, int32_t hoehe) {
         oeffne_spiel(breite, hoehe, false);
-        feld_ = new SPIEL_FELD();
+        feld_ = new ZAEHL_FELD();
         spiel_feld = feld_;
         feld_->erzeuge_ohne_fenster();
         flache_welt();

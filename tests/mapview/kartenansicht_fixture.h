@@ -15,6 +15,7 @@
 #include "platform/system.h"
 
 #include "gemeinsam/kartengrafik_vorbereitung.h"
+#include "gemeinsam/zaehl_feld.h"
 
 #include <gtest/gtest.h>
 
@@ -50,9 +51,9 @@ protected:
 
     // The map view over the game, with its window (as the main window makes
     // it at a game start) or without one.
-    SPIEL_FELD& oeffne_ansicht(int32_t breite, int32_t hoehe, bool mit_fenster = true) {
+    ZAEHL_FELD& oeffne_ansicht(int32_t breite, int32_t hoehe, bool mit_fenster = true) {
         oeffne_spiel(breite, hoehe);
-        feld_ = new SPIEL_FELD();
+        feld_ = new ZAEHL_FELD();
         spiel_feld = feld_;
         if (mit_fenster) {
             haupt_.CreateEx(0, nullptr, "haupt", WS_POPUP | WS_VISIBLE, 0, 0, breite, hoehe, nullptr);
@@ -123,5 +124,5 @@ protected:
 
     HEADLESS_BACKEND backend_;
     CWnd haupt_;
-    SPIEL_FELD* feld_ = nullptr;
+    ZAEHL_FELD* feld_ = nullptr;
 };

@@ -91,7 +91,7 @@ TEST_F(SpielFeld, OhneFensterBleibtDieKonstruktionHarmlos) {
     GEBAEUDE_TABELLE* eigene = new GEBAEUDE_TABELLE();
     gebaeude_tabelle = eigene;
     {
-        SPIEL_FELD v;
+        ZAEHL_FELD v;
         EXPECT_EQ(gebaeude_tabelle, eigene);
         EXPECT_NE(stadt_verwaltung, nullptr);
         EXPECT_EQ(v.ist_erzeugt(), 0);
@@ -213,7 +213,7 @@ TEST_F(SpielFeld, MauszeigerJeWerkzeug) {
 }
 
 TEST_F(SpielFeld, SchalterUndVerborgeneMarkierung) {
-    SPIEL_FELD& v = oeffne_ansicht(640, 480);
+    ZAEHL_FELD& v = oeffne_ansicht(640, 480);
     SPIEL_DATEN& d = *spiel_daten;
     flache_welt();
     struct Fall { void (SPIEL_FELD::*schalte)(); int32_t SPIEL_DATEN::*schalter; };

@@ -27,7 +27,6 @@ int32_t SPIEL_FELD::erzeuge_animation(int32_t x, int32_t y, int32_t art) {
     neu->zaehler = a.takte;
     neu->naechster = animationen;
     animationen = neu;
-    ++animationen_anzahl;
     return spiel_daten->pruefe_sichtbar(x, y);
 }
 
@@ -37,7 +36,6 @@ void SPIEL_FELD::loesche_animation(int32_t x, int32_t y) {
         if (a->x == x && a->y == y) {
             *stelle = a->naechster;
             delete a;
-            --animationen_anzahl;
             return;
         }
     }
@@ -49,13 +47,11 @@ void SPIEL_FELD::loesche_animationen() {
         animationen = a->naechster;
         delete a;
     }
-    animationen_anzahl = 0;
 }
 
 int32_t SPIEL_FELD::hat_animationen() const { return animationen != nullptr ? 1 : 0; }
 
 void SPIEL_FELD::aktualisiere_animationen() {
-    ++animationsschritte;
     for (ANIMATION* a = animationen; a != nullptr; a = a->naechster) {
         const ANIMATIONS_ART& art = animations_arten[a->art];
         a->altes_bild = a->bild;

@@ -1,0 +1,277 @@
+// Profile strings: reading and writing the game's INI files.
+#include "platform/system.h"
+
+#include "platform/backend.h"
+#include "platform/system_kern.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace system_kern;
+
+// ---------------------------------------------------------------- profile strings
+
+namespace {
+
+std::string beschnitten(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t");
+    if (a == std::string::npos)
+        return std::string();
+    size_t e = s.find_last_not_of(" \t");
+    return s.substr(a, e - a + 1);
+}
+
+// The lines of an INI file without their line ends; false when it cannot be read.
+bool lies_zeilen(const fs::path& p, std::vector<std::string>& zeilen) {
+    zeilen.clear();
+    std::FILE* d = oeffne(p, "rb");
+    if (d == nullptr)
+        return false;
+    std::string inhalt;
+    char puffer[4096];
+    size_t n;
+    while ((n = std::fread(puffer, 1, sizeof puffer, d)) > 0)
+        inhalt.append(puffer, n);
+    bool gut = !std::ferror(d);
+    std::fclose(d);
+    if (!gut)
+        return false;
+    size_t pos = 0;
+    while (pos < inhalt.size()) {
+        size_t ende = inhalt.find('\n', pos);
+        if (ende == std::string::npos)
+            ende = inhalt.size();
+        std::string zeile = inhalt.substr(pos, ende - pos);
+        if (!zeile.empty() && zeile.back() == '\r')
+            zeile.pop_back();
+        zeilen.push_back(std::move(zeile));
+        pos = ende + 1;
+    }
+    return true;
+}
+
+// The name of a section line "[name]", false for any other line.
+bool ist_abschnitt(const std::string& zeile, std::string& name) {
+    std::string z = beschnitten(zeile);
+    if (z.empty() || z[0] != '[')
+        return false;
+    size_t zu = z.find(']');
+    name = beschnitten(z.substr(1, zu == std::string::npos ? std::string::npos : zu - 1));
+    return true;
+}
+
+// Key and value of a line "key=value", false for any other line.
+bool ist_eintrag(const std::string& zeile, std::string& schluessel, std::string& wert) {
+    std::string z = beschnitten(zeile);
+    if (z.empty() || z[0] == ';' || z[0] == '[')
+        return false;
+    size_t gleich = z.find('=');
+    if (gleich == std::string::npos)
+        return false;
+    schluessel = beschnitten(z.substr(0, gleich));
+    wert = beschnitten(z.substr(gleich + 1));
+    return !schluessel.empty();
+}
+
+// Line range [von, bis) of the body of the first section of that name;
+// false when the file has none.
+bool finde_abschnitt(const std::vector<std::string>& zeilen, const std::string& abschnitt, size_t& von,
+                     size_t& bis) {
+    std::string name;
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        if (ist_abschnitt(zeilen[i], name) && gleich_ohne_fall(name, abschnitt)) {
+            von = i + 1;
+            bis = von;
+            while (bis < zeilen.size() && !ist_abschnitt(zeilen[bis], name))
+                ++bis;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool finde_wert(const char* abschnitt, const char* schluessel, const char* datei, std::string& wert) {
+    if (abschnitt == nullptr || schluessel == nullptr || datei == nullptr)
+        return false;
+    std::vector<std::string> zeilen;
+    if (!lies_zeilen(wandle_pfad(datei), zeilen))
+        return false;
+    size_t von, bis;
+    if (!finde_abschnitt(zeilen, abschnitt, von, bis))
+        return false;
+    std::string s, w;
+    for (size_t i = von; i < bis; ++i) {
+        if (ist_eintrag(zeilen[i], s, w) && gleich_ohne_fall(s, schluessel)) {
+            // a value in matching quotes is handed on without them
+            if (w.size() >= 2 && (w[0] == '"' || w[0] == '\'') && w.back() == w[0])
+                w = w.substr(1, w.size() - 2);
+            wert = w;
+            return true;
+        }
+    }
+    return false;
+}
+
+DWORD kopiere_text(const std::string& text, char* ziel, DWORD groesse) {
+    if (ziel == nullptr || groesse == 0)
+        return 0;
+    DWORD n = static_cast<DWORD>(std::min<size_t>(text.size(), groesse - 1));
+    std::copy_n(text.data(), n, ziel);
+    ziel[n] = '\0';
+    return n;
+}
+
+// A list of names, each ended by a NUL, the list by a second NUL; cut so
+// that it always fits (then the count is the buffer size less two).
+DWORD kopiere_liste(const std::vector<std::string>& namen, char* ziel, DWORD groesse) {
+    if (ziel == nullptr || groesse == 0)
+        return 0;
+    if (groesse == 1) {
+        ziel[0] = '\0';
+        return 0;
+    }
+    std::string liste;
+    for (const std::string& n : namen) {
+        liste += n;
+        liste.push_back('\0');
+    }
+    if (liste.empty()) {
+        ziel[0] = ziel[1] = '\0';
+        return 0;
+    }
+    if (liste.size() + 1 <= groesse) {
+        std::copy(liste.begin(), liste.end(), ziel);
+        ziel[liste.size()] = '\0';
+        return static_cast<DWORD>(liste.size());
+    }
+    std::copy_n(liste.begin(), groesse - 2, ziel);
+    ziel[groesse - 2] = ziel[groesse - 1] = '\0';
+    return groesse - 2;
+}
+
+bool schreibe_zeilen(const fs::path& ziel, const std::vector<std::string>& zeilen) {
+    if (ziel.empty() || ist_ordner(ziel))
+        return false;
+    fs::path neu = ziel;
+    neu += ".neu" + std::to_string(static_cast<long>(getpid()));
+    std::FILE* d = std::fopen(neu.c_str(), "wb");
+    if (d == nullptr)
+        return false;
+    bool gut = true;
+    for (const std::string& z : zeilen) {
+        gut = gut && std::fwrite(z.data(), 1, z.size(), d) == z.size();
+        gut = gut && std::fwrite("\r\n", 1, 2, d) == 2;
+    }
+    gut = (std::fclose(d) == 0) && gut;
+    std::error_code f;
+    if (gut) {
+        fs::rename(neu, ziel, f);
+        gut = !f;
+    }
+    if (!gut)
+        fs::remove(neu, f);
+    return gut;
+}
+
+}  // namespace
+
+UINT GetPrivateProfileIntA(const char* abschnitt, const char* schluessel, int vorgabe, const char* datei) {
+    std::string wert;
+    if (!finde_wert(abschnitt, schluessel, datei, wert) || wert.empty())
+        return static_cast<UINT>(vorgabe);
+    // Only the leading digits count, as a Windows program reads them.
+    size_t i = 0;
+    bool negativ = false;
+    if (wert[i] == '-' || wert[i] == '+') {
+        negativ = wert[i] == '-';
+        ++i;
+    }
+    long long zahl = 0;
+    for (; i < wert.size() && wert[i] >= '0' && wert[i] <= '9'; ++i) {
+        zahl = zahl * 10 + (wert[i] - '0');
+        if (zahl > static_cast<long long>(INT_MAX) + 1)
+            zahl = static_cast<long long>(INT_MAX) + 1;
+    }
+    if (negativ)
+        zahl = -zahl;
+    zahl = std::clamp<long long>(zahl, INT_MIN, INT_MAX);
+    return static_cast<UINT>(static_cast<int>(zahl));
+}
+
+DWORD GetPrivateProfileStringA(const char* abschnitt, const char* schluessel, const char* vorgabe,
+                               char* ziel, DWORD groesse, const char* datei) {
+    if (abschnitt == nullptr || schluessel == nullptr) {
+        // the names of every section, or of every key in a section
+        std::vector<std::string> zeilen, namen;
+        if (datei != nullptr)
+            lies_zeilen(wandle_pfad(datei), zeilen);
+        if (abschnitt == nullptr) {
+            std::string n;
+            for (const std::string& z : zeilen)
+                if (ist_abschnitt(z, n))
+                    namen.push_back(n);
+        } else {
+            size_t von, bis;
+            std::string s, w;
+            if (finde_abschnitt(zeilen, abschnitt, von, bis))
+                for (size_t i = von; i < bis; ++i)
+                    if (ist_eintrag(zeilen[i], s, w))
+                        namen.push_back(s);
+        }
+        return kopiere_liste(namen, ziel, groesse);
+    }
+    std::string wert;
+    if (!finde_wert(abschnitt, schluessel, datei, wert))
+        wert = vorgabe != nullptr ? beschnitten(vorgabe) : std::string();
+    return kopiere_text(wert, ziel, groesse);
+}
+
+BOOL WritePrivateProfileStringA(const char* abschnitt, const char* schluessel, const char* wert,
+                                const char* datei) {
+    if (abschnitt == nullptr || datei == nullptr)
+        return FALSE;
+    fs::path ziel = wandle_pfad(datei);
+    std::vector<std::string> zeilen;
+    std::error_code f;
+    if (!lies_zeilen(ziel, zeilen) && fs::exists(ziel, f))
+        return FALSE;  // there but unreadable: never overwrite what we could not read
+    size_t von, bis;
+    bool da = finde_abschnitt(zeilen, abschnitt, von, bis);
+    if (schluessel == nullptr) {
+        // the whole section goes, its header with it
+        if (!da)
+            return TRUE;
+        zeilen.erase(zeilen.begin() + static_cast<long>(von - 1), zeilen.begin() + static_cast<long>(bis));
+        return schreibe_zeilen(ziel, zeilen) ? TRUE : FALSE;
+    }
+    if (!da) {
+        if (wert == nullptr)
+            return TRUE;
+        zeilen.push_back("[" + std::string(abschnitt) + "]");
+        zeilen.push_back(std::string(schluessel) + "=" + wert);
+        return schreibe_zeilen(ziel, zeilen) ? TRUE : FALSE;
+    }
+    std::string s, w;
+    size_t letzter_eintrag = von;  // the new key goes behind the section's last key
+    for (size_t i = von; i < bis; ++i) {
+        if (!ist_eintrag(zeilen[i], s, w))
+            continue;
+        letzter_eintrag = i + 1;
+        if (gleich_ohne_fall(s, schluessel)) {
+            if (wert == nullptr)
+                zeilen.erase(zeilen.begin() + static_cast<long>(i));
+            else
+                zeilen[i] = s + "=" + wert;
+            return schreibe_zeilen(ziel, zeilen) ? TRUE : FALSE;
+        }
+    }
+    if (wert == nullptr)
+        return TRUE;
+    zeilen.insert(zeilen.begin() + static_cast<long>(letzter_eintrag), std::string(schluessel) + "=" + wert);
+    return schreibe_zeilen(ziel, zeilen) ? TRUE : FALSE;
+}

@@ -77,8 +77,10 @@ void pruefe_gleich(WEGE_NETZ& netz, REFERENZ_ROUTEN& ref, int32_t start) {
     }
 }
 
-void BM_Routensuche(benchmark::State& state) {
-    auto netz = baue_gitter(static_cast<int32_t>(state.range(0)));
+using NETZBAU = std::unique_ptr<WEGE_NETZ> (*)(int32_t laengen);
+
+void BM_Routensuche(benchmark::State& state, NETZBAU baue) {
+    auto netz = baue(static_cast<int32_t>(state.range(0)));
     REFERENZ_ROUTEN ref(*netz);
     pruefe_gleich(*netz, ref, 1);
     pruefe_gleich(*netz, ref, 2048);
@@ -87,39 +89,26 @@ void BM_Routensuche(benchmark::State& state) {
         benchmark::DoNotOptimize(netz->routentabelle[KNOTEN_MAX].vorgaenger);
     }
 }
-BENCHMARK(BM_Routensuche)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);
 
-void BM_Routensuche_SortierteListe(benchmark::State& state) {
-    auto netz = baue_gitter(static_cast<int32_t>(state.range(0)));
+void BM_Routensuche_SortierteListe(benchmark::State& state, NETZBAU baue) {
+    auto netz = baue(static_cast<int32_t>(state.range(0)));
     REFERENZ_ROUTEN ref(*netz);
     for (auto _ : state) {
         ref.suche(2048, 0);
         benchmark::DoNotOptimize(ref.tabelle[KNOTEN_MAX].vorgaenger);
     }
 }
-BENCHMARK(BM_Routensuche_SortierteListe)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);
 
-// The thin network: few nodes in the open list at a time.
-void BM_Routensuche_Strecken(benchmark::State& state) {
-    auto netz = baue_strecken(static_cast<int32_t>(state.range(0)));
-    REFERENZ_ROUTEN ref(*netz);
-    pruefe_gleich(*netz, ref, 1);
-    pruefe_gleich(*netz, ref, 2048);
-    for (auto _ : state) {
-        netz->suche_kuerzeste_wege(2048);
-        benchmark::DoNotOptimize(netz->routentabelle[KNOTEN_MAX].vorgaenger);
-    }
-}
-BENCHMARK(BM_Routensuche_Strecken)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);
-
-void BM_Routensuche_Strecken_SortierteListe(benchmark::State& state) {
-    auto netz = baue_strecken(static_cast<int32_t>(state.range(0)));
-    REFERENZ_ROUTEN ref(*netz);
-    for (auto _ : state) {
-        ref.suche(2048, 0);
-        benchmark::DoNotOptimize(ref.tabelle[KNOTEN_MAX].vorgaenger);
-    }
-}
-BENCHMARK(BM_Routensuche_Strecken_SortierteListe)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);
+// The argument is the longest edge: 1 (all alike) or 20 (uneven).
+BENCHMARK_CAPTURE(BM_Routensuche, gitter, &baue_gitter)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Routensuche_SortierteListe, gitter, &baue_gitter)
+    ->Arg(1)
+    ->Arg(20)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Routensuche, strecken, &baue_strecken)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Routensuche_SortierteListe, strecken, &baue_strecken)
+    ->Arg(1)
+    ->Arg(20)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The statistics block and the mission goals: fixed-size records, so a
-// record taken saves back to exactly the bytes it was read from, and a
-// short one changes nothing. The first input byte picks the record.
+// The statistics block and the mission goals: a short record changes
+// nothing; a record taken saves as one that loads to itself, and the goals
+// (no field of which is corrected on reading) save back to exactly the
+// bytes they were read from. The first input byte picks the record.
 #include "app/statistik.h"
 #include "fuzz_hilfe.h"
 
@@ -18,7 +19,7 @@ std::vector<uint8_t> gespeichert(const SATZ& s) {
 }
 
 template <class SATZ>
-void pruefe(const uint8_t* daten, size_t laenge) {
+void pruefe(const uint8_t* daten, size_t laenge, bool wie_gelesen) {
     auto satz = std::make_unique<SATZ>();
     std::memset(static_cast<void*>(satz.get()), 0, sizeof(SATZ));
     const std::vector<uint8_t> vorher = gespeichert(*satz);
@@ -29,7 +30,12 @@ void pruefe(const uint8_t* daten, size_t laenge) {
         return;
     }
     FUZZ_PRUEFE(laenge >= static_cast<size_t>(SATZ::GROESSE));
-    FUZZ_PRUEFE(gespeichert(*satz) == std::vector<uint8_t>(daten, daten + SATZ::GROESSE));
+    const std::vector<uint8_t> einmal = gespeichert(*satz);
+    if (wie_gelesen) FUZZ_PRUEFE(einmal == std::vector<uint8_t>(daten, daten + SATZ::GROESSE));
+    auto wieder = std::make_unique<SATZ>();
+    DATEI_LESER zurueck(einmal.data(), einmal.size());
+    FUZZ_PRUEFE(wieder->lade(zurueck));
+    FUZZ_PRUEFE(gespeichert(*wieder) == einmal);
 }
 
 }  // namespace
@@ -49,8 +55,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge) {
     if (laenge < 1) return 0;
     if (daten[0] & 1)
-        pruefe<SPIELZIEL>(daten + 1, laenge - 1);
+        pruefe<SPIELZIEL>(daten + 1, laenge - 1, true);
     else
-        pruefe<STATISTIK>(daten + 1, laenge - 1);
+        pruefe<STATISTIK>(daten + 1, laenge - 1, false);  // a rival's loan reads as 0 or 1
     return 0;
 }

@@ -29,7 +29,7 @@ korpus="$bau/korpus"
 funde="$bau/funde"
 mkdir -p "$funde"
 ziele=("$@")
-[ ${#ziele[@]} -eq 0 ] && ziele=(bild schrift wav berge ini netzblock gegner statistik punkt_liste skript)
+[ ${#ziele[@]} -eq 0 ] && ziele=(bild schrift wav berge ini netzblock gegner statistik punkt_liste level skript)
 
 # Seeds from the data builder and the end-to-end scripts.
 saat() {  # TARGET FILE... : copies the files into the target's corpus
@@ -41,6 +41,8 @@ saat bild "$daten"/korvat/tile.rwm "$daten"/korvat/ani_1.rwm "$daten"/korvat/pro
 saat wav "$daten"/korvat/fx/fx_2_1.wav "$daten"/korvat/fx/fx_30.wav "$daten"/korvat/fx/fx_31_1.wav
 saat berge "$daten"/korvat/spring/1berge "$daten"/korvat/autumn/3berge
 saat skript "$wurzel"/tests/e2e/*.script
+mkdir -p "$korpus/level"  # the first byte picks a free game (0) or a career check (1)
+[ -f "$daten/bewerb/bewerb.lvl" ] && { printf '\x00'; cat "$daten/bewerb/bewerb.lvl"; } > "$korpus/level/bewerb"
 mkdir -p "$korpus/schrift"
 for n in 1 2; do  # the first byte picks the glyph size
   [ -f "$daten/korvat/font_$n.rwm" ] && { printf "\\x0$((n - 1))"; cat "$daten/korvat/font_$n.rwm"; } > "$korpus/schrift/font_$n"

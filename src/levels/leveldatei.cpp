@@ -103,15 +103,19 @@ bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG
     for (int32_t& z : n.gebaeude_zaehler)
         if (!l.lies_i32(z)) return kaputt("Gebaeudezaehler fehlen");
     if (!l.lies_i32(n.punkte_prozent)) return kaputt("Punkte fehlen");
-    n.karte = std::make_unique<FELD[]>(KARTE_ZELLEN);
-    if (!l.lies(n.karte.get(), sizeof(FELD) * KARTE_ZELLEN)) return kaputt("Karte unvollstaendig");
+    // The cells are checked where they lie; the second pass copies them.
+    n.karte.anfang = position(l, laenge);
+    n.karte.laenge = sizeof(FELD) * KARTE_ZELLEN;
+    if (!l.passt(1, static_cast<int64_t>(n.karte.laenge))) return kaputt("Karte unvollstaendig");
+    DATEI_LESER ueber(daten + n.karte.anfang + n.karte.laenge, laenge - n.karte.anfang - n.karte.laenge);
+    l = ueber;
 
     // Section 5: the network, then the map's node numbers against it.
     std::bitset<KNOTEN_NUMMERN> ids;
     n.netz.anfang = position(l, laenge);
     if (!pruefe_netz(l, ids, grund)) return false;
     n.netz.laenge = position(l, laenge) - n.netz.anfang;
-    if (!pruefe_karte(n.karte.get(), ids, grund)) return false;
+    if (!pruefe_karte(reinterpret_cast<const FELD*>(daten + n.karte.anfang), ids, grund)) return false;
 
     // Sections 6 and 7.
     for (int64_t& k : n.kasse)

@@ -81,7 +81,7 @@ void uebernimm_level(const LEVEL_INHALT& n, const uint8_t* daten, bool karriere)
     if (d.spielmodus != MODUS_EDITOR) d.spielmodus = n.spielmodus;
     std::memcpy(d.gebaeude_zaehler, n.gebaeude_zaehler, sizeof d.gebaeude_zaehler);
     if (!karriere) d.punkte_prozent = n.punkte_prozent;
-    std::memcpy(d.karte, n.karte.get(), sizeof(FELD) * KARTE_ZELLEN);
+    std::memcpy(d.karte, daten + n.karte.anfang, sizeof(FELD) * KARTE_ZELLEN);
     if (wege_netz != nullptr) {
         DATEI_LESER l = leser_fuer(daten, n.netz);
         wege_netz->lade(l);

@@ -143,10 +143,46 @@ void BM_Level_Bilder(benchmark::State& state) {
     for (auto _ : state) lade_bilder_nach_level();
 }
 
+// Apart: the reset before a load (vehicles, tool words, the map view's
+// map and layers, which it redraws empty).
+void BM_Level_Ruecksetzen(benchmark::State& state) {
+    spiel();
+    for (auto _ : state) setze_level_zustand_zurueck();
+}
+
 BENCHMARK(BM_Level_Speichern)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Datei_Schreiben)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Level_Laden)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Datei_Lesen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Level_Bilder)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Level_Ruecksetzen)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The two passes of a load, each alone, over bytes already in memory.
+void BM_Level_Erster_Durchgang(benchmark::State& state) {
+    SPIEL& s = spiel();
+    LEVEL_PRUEFUNG pruefung;
+    pruefung.scrollbereich = &SPIEL_FELD::hole_scrollbereich;
+    for (auto _ : state) {
+        LEVEL_INHALT inhalt;
+        std::string grund;
+        benchmark::DoNotOptimize(pruefe_leveldatei(s.bytes.get(), s.laenge, pruefung, inhalt, grund));
+    }
+}
+
+void BM_Level_Zweiter_Durchgang(benchmark::State& state) {
+    SPIEL& s = spiel();
+    LEVEL_PRUEFUNG pruefung;
+    LEVEL_INHALT inhalt;
+    std::string grund;
+    pruefe_leveldatei(s.bytes.get(), s.laenge, pruefung, inhalt, grund);
+    for (auto _ : state) uebernimm_level(inhalt, s.bytes.get(), false);
+}
+
+BENCHMARK(BM_Level_Erster_Durchgang)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Level_Zweiter_Durchgang)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

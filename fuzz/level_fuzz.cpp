@@ -54,13 +54,15 @@ std::vector<uint8_t> spielstand() {
     return {std::istreambuf_iterator<char>(ein), {}};
 }
 
-// What a refused file must not touch: map, cash, calendar, view, rivals.
-uint64_t fingerabdruck() {
+// What a refused file must not touch: map, cash, calendar, view, rivals,
+// statistics, bookmarks and names, as bytes.
+std::vector<uint8_t> fingerabdruck() {
     const SPIEL_DATEN& d = *spiel_daten;
-    uint64_t h = 1469598103934665603ULL;
-    const auto misch = [&h](const void* p, size_t n) {
-        const uint8_t* b = static_cast<const uint8_t*>(p);
-        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ULL;
+    std::vector<uint8_t> b;
+    b.reserve(sizeof d.karte + 8192);
+    const auto misch = [&b](const void* p, size_t n) {
+        const uint8_t* q = static_cast<const uint8_t*>(p);
+        b.insert(b.end(), q, q + n);
     };
     misch(d.karte, sizeof d.karte);
     misch(d.kasse, sizeof d.kasse);
@@ -73,7 +75,7 @@ uint64_t fingerabdruck() {
     misch(&knoten, 4);
     misch(&spiel_feld->ursprung_u, 8);
     misch(&spiel_feld->zoom, 4);
-    return h;
+    return b;
 }
 
 void baue_welt() {
@@ -124,7 +126,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge) {
-    const uint64_t vorher = fingerabdruck();
+    const std::vector<uint8_t> vorher = fingerabdruck();
     LEVEL_INHALT inhalt;
     std::string grund;
     if (!pruefe_leveldatei(daten, laenge, pruefung(), inhalt, grund)) {
@@ -132,6 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge) {
         FUZZ_PRUEFE(fingerabdruck() == vorher);
         return 0;
     }
+    setze_level_zustand_zurueck();
     uebernimm_level(inhalt, daten, false);
     spiel_feld->setze_scrollbereiche();
     // What was taken saves as a file that is taken again.
@@ -144,6 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge) {
         baue_welt();
         const std::vector<uint8_t> b = spielstand();
         FUZZ_PRUEFE(pruefe_leveldatei(b.data(), b.size(), pruefung(), start, grund));
+        setze_level_zustand_zurueck();
         uebernimm_level(start, b.data(), false);
     }
     return 0;

@@ -47,7 +47,7 @@ bool speichere_fahrzeug_liste(DATEI_SCHREIBER& s) {
     bool gut = s.schreibe_u32(anzahl);
     for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr && gut; k = k->naechster) {
         if (k->fahrzeug == nullptr) continue;
-        gut = s.schreibe_i32(k->fahrzeug->typ_code) && k->fahrzeug->speichere(s);
+        gut = s.schreibe_i32(k->fahrzeug->typ) && k->fahrzeug->speichere(s);
     }
     return gut && !s.fehler();
 }

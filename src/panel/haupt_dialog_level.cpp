@@ -20,6 +20,7 @@
 #include "tracks/wege_netz.h"
 #include "vehicles/fahrzeug_liste.h"
 
+#include <array>
 #include <cstring>
 
 namespace {
@@ -57,16 +58,29 @@ constexpr int32_t FABRIK_TYP_DES_ZIELS[6] = {15, 17, 18, 19, 16, 14};
 // cell loses them, the last row and column as well. One pass over the cells,
 // which is most of the time a load takes.
 void kopiere_karte_ohne_fahrzeugmarken(FELD* ziel, const uint8_t* quelle) {
-    static_assert(sizeof(FELD) == 12);
-    constexpr uint8_t BYTE_3 = static_cast<uint8_t>(~(3u << 4));  // belegt
-    constexpr uint8_t BYTE_5 = static_cast<uint8_t>(~(1u << 7));  // gebaude_change
-    constexpr uint8_t BYTE_7 = static_cast<uint8_t>(~1u);         // tunnel_belegt
-    std::memcpy(ziel, quelle, sizeof(FELD) * KARTE_ZELLEN);
-    for (int32_t i = 0; i < KARTE_ZELLEN; ++i) {
-        uint8_t* b = ziel[i].bytes;
-        b[3] &= BYTE_3;
-        b[5] &= BYTE_5;
-        b[7] &= BYTE_7;
+    static_assert(sizeof(FELD) == 12 && KARTE_ZELLEN % 2 == 0);
+    // Two cells are three 64-bit words; the masks are laid out byte by byte,
+    // so they fit the cells whatever the machine's byte order.
+    static const auto masken = [] {
+        uint8_t m[24];
+        std::memset(m, 0xFF, sizeof m);
+        for (int32_t zelle = 0; zelle < 2; ++zelle) {
+            m[12 * zelle + 3] = static_cast<uint8_t>(~(3u << 4));  // belegt
+            m[12 * zelle + 5] = static_cast<uint8_t>(~(1u << 7));  // gebaude_change
+            m[12 * zelle + 7] = static_cast<uint8_t>(~1u);         // tunnel_belegt
+        }
+        std::array<uint64_t, 3> w;
+        std::memcpy(w.data(), m, sizeof m);
+        return w;
+    }();
+    uint8_t* z = ziel[0].bytes;
+    for (int32_t i = 0; i < KARTE_ZELLEN / 2; ++i, z += 24, quelle += 24) {
+        uint64_t w[3];
+        std::memcpy(w, quelle, 24);
+        w[0] &= masken[0];
+        w[1] &= masken[1];
+        w[2] &= masken[2];
+        std::memcpy(z, w, 24);
     }
 }
 

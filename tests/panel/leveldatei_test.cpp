@@ -424,3 +424,24 @@ TEST_F(LevelDatei, KarriereLevelBehaeltPunkteFarbenUndGegner) {
     schreibe_datei(pfad("k.lvl"), b);
     EXPECT_EQ(panel().lade_karriere_level(pfad("k.lvl").c_str()), 1);
 }
+
+TEST_F(LevelDatei, KarrierestartLiestDieErsteStufe) {
+    fuelle_spielstand();
+    std::filesystem::create_directories(ordner_ / "karriere");
+    spiel_daten->pfade[3 * PFAD_KARRIERE] = (ordner_ / "karriere").string();
+    spielstand();
+    std::filesystem::copy_file(pfad("zustand.lvl"), ordner_ / "karriere" / "k2_0.lvl");
+    spiel_daten->punkte_prozent = 55;
+    panel().starte_karriere(2);
+    EXPECT_TRUE(boxen_.boxen.empty());
+    EXPECT_EQ(spielziel_daten.karriere, 512);
+    EXPECT_EQ(spiel_daten->punkte_prozent, 0);
+    EXPECT_EQ(spiel_daten->vollbild_offen, 0);
+    EXPECT_EQ(spiel_daten->jahr, 1975);
+    // A career without its first stage brings up the missing-file box and
+    // changes nothing.
+    spiel_daten->jahr = 1990;
+    panel().starte_karriere(7);
+    EXPECT_EQ(boxen_.boxen.size(), 1u);
+    EXPECT_EQ(spiel_daten->jahr, 1990);
+}

@@ -445,3 +445,24 @@ TEST_F(LevelDatei, KarrierestartLiestDieErsteStufe) {
     EXPECT_EQ(boxen_.boxen.size(), 1u);
     EXPECT_EQ(spiel_daten->jahr, 1990);
 }
+
+TEST_F(LevelDatei, VorbereitetesLevelDesDatensatzes) {
+    // The data build writes it with the game's own generator and writer.
+    spiel_daten->pfade[3 * PFAD_BEWERB] = (std::filesystem::path(MONTANOR_DATEN) / "bewerb").string();
+    spiel_daten->spielmodus = MODUS_KARRIERE;
+    ASSERT_EQ(panel().lade_neues_spiel(), 1);
+    EXPECT_TRUE(boxen_.boxen.empty());
+    const SPIEL_DATEN& d = *spiel_daten;
+    EXPECT_EQ(d.spielmodus, MODUS_FREIES_SPIEL);
+    EXPECT_EQ(d.jahr, 1960);
+    EXPECT_EQ(d.monat, 0);
+    EXPECT_EQ(d.kasse[0], 500000);
+    for (const GEGNER* g : d.gegner) EXPECT_NE(g->zustand, 0);
+    for (int32_t s : {d.Gitternetz, d.Baeume, d.Stadtgebaeude, d.Stadtname, d.Gebaeudenamen, d.Produktion})
+        EXPECT_EQ(s, 1);
+    for (const LESEZEICHEN& z : d.lesezeichen) EXPECT_EQ(z.x, -1);
+    // A generated world: hills and forests.
+    int32_t land = 0;
+    for (const FELD& f : d.karte) land += f.lies(feld_bits::hoehe) > 0 || f.lies(feld_bits::baum) ? 1 : 0;
+    EXPECT_GT(land, 1000);
+}

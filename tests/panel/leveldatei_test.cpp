@@ -466,3 +466,28 @@ TEST_F(LevelDatei, VorbereitetesLevelDesDatensatzes) {
     for (const FELD& f : d.karte) land += f.lies(feld_bits::hoehe) > 0 || f.lies(feld_bits::baum) ? 1 : 0;
     EXPECT_GT(land, 1000);
 }
+
+TEST_F(LevelDatei, JedeAnsichtLaedtWieder) {
+    // The view's origin is checked against its scroll range; every view the
+    // game can be in must pass, at each corner of the range.
+    fuelle_spielstand();
+    for (int32_t rotation = 0; rotation < 4; ++rotation)
+        for (int32_t zoom : {1, 2, 4, 16})
+            for (int32_t ecke : {0, 1, 2}) {
+                if (zoom != 1 && ecke != 1) continue;  // the corners of one zoom suffice
+                SCOPED_TRACE(std::to_string(rotation) + " " + std::to_string(zoom) + " " + std::to_string(ecke));
+                spiel_daten->rotation = rotation;
+                spiel_feld->zoom = zoom;
+                if (zoom == 16) {
+                    spiel_feld->schalte_uebersicht_ein();
+                } else {
+                    spiel_feld->setze_ursprung_auf(ecke == 0 ? 0 : 255, ecke == 2 ? 0 : 255);
+                    spiel_feld->setze_scrollbereiche();
+                }
+                spielstand();
+                ASSERT_EQ(panel().lade_level(pfad("zustand.lvl").c_str()), 1);
+                EXPECT_EQ(spiel_daten->rotation, rotation);
+                EXPECT_EQ(spiel_feld->zoom, zoom);
+            }
+    EXPECT_TRUE(boxen_.boxen.empty());
+}

@@ -55,10 +55,11 @@ int32_t HAUPTDIALOG::lade_spielstand(int32_t slot) {
 bool HAUPTDIALOG::lies_titel(const std::string& pfad, std::string& titel) {
     std::ifstream f(wandle_pfad(pfad), std::ios::binary);
     if (!f) return false;
+    // The first line, read no further than a title can be long.
     std::string zeile;
-    std::getline(f, zeile);
+    char c = 0;
+    while (zeile.size() < TITEL_LAENGE && f.get(c) && c != '\n') zeile.push_back(c);
     if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-    if (zeile.size() > TITEL_LAENGE) zeile.resize(TITEL_LAENGE);
     titel = zeile;
     return true;
 }

@@ -34,6 +34,8 @@ protected:
         ordner_ = fs::temp_directory_path() / ("montanor_start_" + std::to_string(::getpid()) + "_" +
                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(ordner_ / "bewerb");
+        // The game folder is prepared as ./run prepares it: the data set's bewerb/ copied in.
+        fs::copy(fs::path(MONTANOR_DATEN) / "bewerb", ordner_ / "bewerb", fs::copy_options::recursive);
         fs::current_path(ordner_);
         setze_datenordner(MONTANOR_DATEN);
         setze_feste_saat(true, 1234);

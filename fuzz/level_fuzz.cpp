@@ -92,6 +92,13 @@ void baue_welt() {
     d.ereignisse[0].erstes_jahr = 1960;
 }
 
+// The fixed world as saved once at the start; every input that replaced the
+// game is followed by this file, so each input meets the same game.
+std::vector<uint8_t>& grundstand() {
+    static std::vector<uint8_t> b;
+    return b;
+}
+
 LEVEL_PRUEFUNG pruefung() {
     LEVEL_PRUEFUNG p;
     p.scrollbereich = &SPIEL_FELD::hole_scrollbereich;
@@ -107,6 +114,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     d.bildschirm_breite = 640;
     d.bildschirm_hoehe = 480;
     d.spielmodus = MODUS_FREIES_SPIEL;
+    d.jahreszeit = 1;
     for (int32_t k = 0; k < 3; ++k) {
         delete d.gegner[k];
         d.gegner[k] = new GEGNER(k, k);
@@ -115,10 +123,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     spiel_feld = new SPIEL_FELD();
     spiel_feld->erzeuge_ohne_fenster();
     baue_welt();
+    grundstand() = spielstand();
     // With MONTANOR_SAAT=DIR the target writes a saved game as a seed.
     if (const char* ordner = std::getenv("MONTANOR_SAAT")) {
         std::filesystem::create_directories(ordner);
-        const std::vector<uint8_t> b = spielstand();
+        const std::vector<uint8_t>& b = grundstand();
         std::ofstream aus(std::filesystem::path(ordner) / "level", std::ios::binary);
         aus.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
     }
@@ -142,13 +151,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge) {
     LEVEL_INHALT wieder;
     FUZZ_PRUEFE(pruefe_leveldatei(neu.data(), neu.size(), pruefung(), wieder, grund));
     // Back to the fixed world for the next input.
-    {
-        LEVEL_INHALT start;
-        baue_welt();
-        const std::vector<uint8_t> b = spielstand();
-        FUZZ_PRUEFE(pruefe_leveldatei(b.data(), b.size(), pruefung(), start, grund));
-        setze_level_zustand_zurueck();
-        uebernimm_level(start, b.data(), false);
-    }
+    LEVEL_INHALT start;
+    FUZZ_PRUEFE(pruefe_leveldatei(grundstand().data(), grundstand().size(), pruefung(), start, grund));
+    setze_level_zustand_zurueck();
+    uebernimm_level(start, grundstand().data(), false);
     return 0;
 }

@@ -203,6 +203,8 @@ std::string zelle(const std::vector<std::string>& arg) {
 
 }  // namespace
 
+void registriere_gebaeude_skriptbefehle();
+
 void registriere_spiel_skriptbefehle() {
     registriere_skriptbefehl("welt", &welt);
     registriere_skriptbefehl("zustand", &zustand);
@@ -211,4 +213,5 @@ void registriere_spiel_skriptbefehle() {
     registriere_skriptbefehl("karte", &karte);
     registriere_skriptbefehl("zelle", &zelle);
     registriere_level_skriptbefehle();
+    registriere_gebaeude_skriptbefehle();
 }

@@ -112,6 +112,9 @@ template <typename T>
 int32_t lage_von(const T& t) {
     return t.im_tunnel == 1 ? 1 : (t.auf_bruecke == 1 ? 2 : 0);
 }
+// A vehicle keeps its own drawing state, which follows the tunnel mouth and
+// the bridge ramp step by step rather than flipping with the cell.
+int32_t lage_von(const FAHRZEUG& f) { return f.verdeckt; }
 
 bool trifft_puffer(const BILDRECHTECK& r, int32_t w, int32_t h) {
     return r.links < w && r.rechts > 0 && r.oben < h && r.unten > 0 && !(r.links == -1 && r.rechts == -1);

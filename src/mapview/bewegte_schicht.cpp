@@ -230,11 +230,11 @@ void SPIEL_FELD::zeichne_bewegte_objekte(int32_t modus) {
                 reihe_waggons_ein(f);
                 continue;
             }
-            if (f->geraeusch == 1 && geraeusch == -1) {
+            if (f->abfahrsignal == 1 && geraeusch == -1) {
                 geraeusch = geraeusch_von(f->modell);
                 geraeusch_x = f->x;
                 geraeusch_y = f->y;
-                f->geraeusch = 0;
+                f->abfahrsignal = 0;
                 if (geraeusch == -1) geraeusch = -2;  // a model without a sound still takes its turn
             }
             const bool gezeichnet = lage_von(*f) != 1;

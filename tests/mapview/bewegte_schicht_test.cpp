@@ -156,11 +156,11 @@ TEST_F(BewegteSchicht, GeraeuschUndBalance) {
     zeichne(1);
     TEST_FAHRZEUG* alt = neues_fahrzeug(102, 100, OST_NACH_WEST, 0, 0);
     TEST_FAHRZEUG* neu = neues_fahrzeug(103, 105, OST_NACH_WEST, 2, 0);
-    alt->geraeusch = 1;
-    neu->geraeusch = 1;
+    alt->abfahrsignal = 1;
+    neu->abfahrsignal = 1;
     feld().zeichne_bewegte_objekte(0);
-    EXPECT_EQ(neu->geraeusch, 0);
-    EXPECT_EQ(alt->geraeusch, 1);
+    EXPECT_EQ(neu->abfahrsignal, 0);
+    EXPECT_EQ(alt->abfahrsignal, 1);
     feld().zeichne_bewegte_objekte(0);
-    EXPECT_EQ(alt->geraeusch, 0);
+    EXPECT_EQ(alt->abfahrsignal, 0);
 }

@@ -241,8 +241,9 @@ TEST_F(LkwFahrt, HinterEinemLangsamerenBisZurNaechstenKreuzung) {
     LKW& schnell = lkw(100, 101, {{100, 101}, {140, 101}}, {}, 9);
     bool gefolgt = false, wieder_schnell = false;
     const int32_t n = fahre_bis([&] {
-        if (langsam.x == schnell.x && langsam.y == schnell.y && langsam.x != 135)
+        if (langsam.x == schnell.x && langsam.y == schnell.y && langsam.x != 135) {
             EXPECT_NE(langsam.spur, schnell.spur) << "two trucks in one lane of " << int(langsam.x);
+        }
         if (schnell.tempo_modell == 0 && schnell.x < 135) gefolgt = true;
         if (gefolgt && schnell.x == 135 && schnell.tempo_modell == 9) wieder_schnell = true;
         return schnell.x == 136;

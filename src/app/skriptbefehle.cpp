@@ -93,21 +93,6 @@ std::string zustand(const std::vector<std::string>& arg) {
     return {};
 }
 
-// `buchungen`: the player's cash and this year's bookings of the goods
-// chain, so that a script sees each kind of money move.
-std::string buchungen(const std::vector<std::string>& arg) {
-    if (!arg.empty()) return "takes no arguments";
-    if (spiel_daten == nullptr) return "the program has not started";
-    const STATISTIK& s = statistik_daten;
-    char zeile[256];
-    std::snprintf(zeile, sizeof zeile, "buchungen kasse %lld rohstoffe %d fahrtkosten %d verkauf %d werbung %d",
-                  static_cast<long long>(spiel_daten->kasse[0]), static_cast<int>(s.rohstoff_kosten[0][1]),
-                  static_cast<int>(s.fahrtkosten[0][1]), static_cast<int>(s.einnahmen[0][1]),
-                  static_cast<int>(s.sonstige_kosten[0][1]));
-    melde_zeile(zeile);
-    return {};
-}
-
 std::string zahlen(const std::vector<std::string>& arg, size_t anzahl, long long* werte) {
     if (arg.size() != anzahl) return "wrong number of arguments";
     for (size_t i = 0; i < anzahl; ++i)
@@ -217,15 +202,30 @@ std::string zelle(const std::vector<std::string>& arg) {
     return {};
 }
 
+// `buchungen`: the player's cash and this year's bookings of the goods
+// chain, so that a script sees each kind of money move.
+std::string buchungen(const std::vector<std::string>& arg) {
+    if (!arg.empty()) return "takes no arguments";
+    if (spiel_daten == nullptr) return "the program has not started";
+    const STATISTIK& s = statistik_daten;
+    char zeile[256];
+    std::snprintf(zeile, sizeof zeile, "buchungen kasse %lld rohstoffe %d fahrtkosten %d verkauf %d werbung %d",
+                  static_cast<long long>(spiel_daten->kasse[0]), static_cast<int>(s.rohstoff_kosten[0][1]),
+                  static_cast<int>(s.fahrtkosten[0][1]), static_cast<int>(s.einnahmen[0][1]),
+                  static_cast<int>(s.sonstige_kosten[0][1]));
+    melde_zeile(zeile);
+    return {};
+}
+
 }  // namespace
 
 void registriere_spiel_skriptbefehle() {
     registriere_skriptbefehl("welt", &welt);
     registriere_skriptbefehl("zustand", &zustand);
-    registriere_skriptbefehl("buchungen", &buchungen);
     registriere_skriptbefehl("feld", &feld);
     registriere_skriptbefehl("werkzeug", &werkzeug);
     registriere_skriptbefehl("karte", &karte);
     registriere_skriptbefehl("zelle", &zelle);
+    registriere_skriptbefehl("buchungen", &buchungen);
     registriere_level_skriptbefehle();
 }

@@ -11,6 +11,8 @@
 #include "panel_grafik.h"
 #include "rwm_schreiber.h"
 #include "schrift.h"
+#include "rohstoff_grafik.h"
+#include "stadtnamen.h"
 
 #include <stdexcept>
 #include <string>
@@ -48,6 +50,8 @@ DATEI_LISTE datensatz_dateien() {
     fuege_bildschirmgrafik_hinzu(dateien);
     fuege_panelgrafik_hinzu(dateien);
     fuege_kaufgrafik_hinzu(dateien);
+    fuege_stadtnamen_hinzu(dateien);
+    fuege_rohstoffgrafik_hinzu(dateien);
     return dateien;
 }
 

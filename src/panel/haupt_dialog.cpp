@@ -4,6 +4,7 @@
 
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
+#include "buildings/rohstoff_fenster.h"
 #include "gfx/bild_kopie.h"
 #include "landscape/markierung.h"
 #include "mapview/spiel_feld.h"
@@ -283,6 +284,8 @@ void HAUPTDIALOG::schliesse_alle_fenster() {
     gegnerinfo_fenster = nullptr;
     delete bilanz_fenster;
     bilanz_fenster = nullptr;
+    delete rohstoff_fenster;
+    rohstoff_fenster = nullptr;
 }
 
 void HAUPTDIALOG::OnLButtonDown(UINT flags, POINT p) {

@@ -11,7 +11,11 @@
 #include <cstdint>
 #include <string>
 
+class ROHSTOFF_FENSTER;
+
 // Messages the main loop and the screen manager send to the panel.
+constexpr UINT WM_ROHSTOFF_AUF = WM_USER + 11;
+constexpr UINT WM_ROHSTOFF_ZU = WM_USER + 12;
 constexpr UINT WM_INFO_AKTUALISIEREN = WM_USER + 38;
 constexpr UINT WM_PRODUKTNEWS_AUF = WM_USER + 39;
 constexpr UINT WM_PRODUKTNEWS_ZU = WM_USER + 40;
@@ -220,6 +224,12 @@ public:
     int32_t info_x = 0, info_y = 0;
     uint8_t legende[20] = {};
 
+    // The raw-material site window's pair (haupt_dialog_rohstoff.cpp): open
+    // it for the site under the map cursor, close it again.
+    LRESULT on_rohstoff_auf(WPARAM w, LPARAM l);
+    LRESULT on_rohstoff_zu(WPARAM w, LPARAM l);
+    ROHSTOFF_FENSTER* rohstoff_fenster = nullptr;
+
     // The pop-ups the main loop looks at; null while closed, owned here.
     STADTWACHSTUM_FENSTER* stadtwachstum_fenster = nullptr;
     GEGNERINFO_FENSTER* gegnerinfo_fenster = nullptr;
@@ -257,13 +267,15 @@ public:
     UINT letzter_befehl = 0;
 
 protected:
+    // The panel's own messages WM_USER + n, each pair to its handlers.
+    LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM l) override;
     int OnCreate(CREATESTRUCT* cs) override;
     void OnPaint() override;
     void OnLButtonDown(UINT flags, POINT p) override;
     BOOL OnCommand(WPARAM w, LPARAM l) override;
     // PLATZHALTER(HAUPTDIALOG): the pop-ups' message pairs; until the pop-ups
     // exist an open message only notes that it was reached.
-    LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM l) override;
+    LRESULT platzhalter_nachricht(UINT n, WPARAM w, LPARAM l);
 
 private:
     // Restores rows y0..y1 (inclusive) of the picture from its clean copy.

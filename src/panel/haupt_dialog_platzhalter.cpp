@@ -46,7 +46,7 @@ constexpr POPUP_NAME POPUPS[] = {
 
 }  // namespace
 
-LRESULT HAUPTDIALOG::OnUserMessage(UINT n, WPARAM, LPARAM) {
+LRESULT HAUPTDIALOG::platzhalter_nachricht(UINT n, WPARAM, LPARAM) {
     for (const POPUP_NAME& p : POPUPS)
         if (p.nachricht == WM_USER + n) melde_platzhalter(p.name);
     return 0;

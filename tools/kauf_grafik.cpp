@@ -81,8 +81,26 @@ RWM_BILD flaeche() {
     return b;
 }
 
-// Scales a picture by an integer factor into `ziel` centred in (x, y, w, h),
-// leaving out index 0.
+// Doubles a picture by the Scale2x rule: an edge between two colours stays
+// a clean diagonal instead of turning into steps, and no new colour appears.
+RWM_BILD verdopple(const RWM_BILD& q) {
+    RWM_BILD z(q.breite() * 2, q.hoehe() * 2, 0);
+    for (int y = 0; y < q.hoehe(); ++y)
+        for (int x = 0; x < q.breite(); ++x) {
+            const uint8_t p = q.pixel(x, y);
+            const uint8_t a = y > 0 ? q.pixel(x, y - 1) : p, d = y + 1 < q.hoehe() ? q.pixel(x, y + 1) : p;
+            const uint8_t c = x > 0 ? q.pixel(x - 1, y) : p, b = x + 1 < q.breite() ? q.pixel(x + 1, y) : p;
+            z.setze_pixel(2 * x, 2 * y, c == a && c != d && a != b ? a : p);
+            z.setze_pixel(2 * x + 1, 2 * y, a == b && a != c && b != d ? b : p);
+            z.setze_pixel(2 * x, 2 * y + 1, d == c && d != b && c != a ? c : p);
+            z.setze_pixel(2 * x + 1, 2 * y + 1, b == d && b != a && d != c ? d : p);
+        }
+    return z;
+}
+
+// Enlarges the inked part of a picture as far as it fits (x, y, w, h),
+// doubling smoothly while it can, and sets it there standing on the lower
+// part of the area, leaving out index 0.
 void setze_vergroessert(RWM_BILD& ziel, const RWM_BILD& q, int x, int y, int w, int h) {
     int qx0 = q.breite(), qy0 = q.hoehe(), qx1 = -1, qy1 = -1;
     for (int yy = 0; yy < q.hoehe(); ++yy)
@@ -92,14 +110,12 @@ void setze_vergroessert(RWM_BILD& ziel, const RWM_BILD& q, int x, int y, int w, 
                 qx1 = std::max(qx1, xx), qy1 = std::max(qy1, yy);
             }
     if (qx1 < 0) return;
-    const int qw = qx1 - qx0 + 1, qh = qy1 - qy0 + 1;
-    const int f = std::max(1, std::min(w / qw, h / qh));
-    const int ox = x + (w - qw * f) / 2, oy = y + (h - qh * f) / 2 + (h - qh * f) / 4;
-    for (int yy = 0; yy < qh * f; ++yy)
-        for (int xx = 0; xx < qw * f; ++xx) {
-            const uint8_t c = q.pixel(qx0 + xx / f, qy0 + yy / f);
-            if (c != 0) ziel.setze_pixel(ox + xx, oy + yy, c);
-        }
+    RWM_BILD teil(qx1 - qx0 + 1, qy1 - qy0 + 1, 0);
+    for (int yy = 0; yy < teil.hoehe(); ++yy)
+        for (int xx = 0; xx < teil.breite(); ++xx) teil.setze_pixel(xx, yy, q.pixel(qx0 + xx, qy0 + yy));
+    while (teil.breite() * 2 <= w && teil.hoehe() * 2 <= h) teil = verdopple(teil);
+    const int ox = x + (w - teil.breite()) / 2, oy = y + (h - teil.hoehe()) / 2 + (h - teil.hoehe()) / 4;
+    ziel.kopiere_mit_schluessel(teil, ox, oy);
 }
 
 // Sky over a meadow, the stage of every purchase picture.
@@ -200,9 +216,11 @@ RWM_BILD zeichne_fahrzeug_bild(int modell, int farbe) {
     RWM_BILD b = buehne(lkw, !lkw);
     const RWM_BILD blatt = lkw ? zeichne_lkw_blatt(farbe) : zeichne_lok_blatt(farbe);
     const FAHRZEUG_ANSICHTEN& ansichten = lkw ? lkw_ansichten() : lok_ansichten();
-    // The view down-right; empty trucks in rows 11..19, locomotives by model.
+    // The view down-right. The truck sheet's loaded rows 0..9 are the truck
+    // models themselves (line by triple, body by cargo class, 9 the hybrid);
+    // the locomotive rows follow the models from 10 on.
     const FAHRZEUG_ANSICHT& v = ansichten[3];
-    const int zeile = lkw ? 11 + modell : modell - 10;
+    const int zeile = lkw ? modell : modell - 10;
     RWM_BILD rahmen_bild(v.breite, v.hoehe, 0);
     for (int y = 0; y < v.hoehe; ++y)
         for (int x = 0; x < v.breite; ++x) rahmen_bild.setze_pixel(x, y, blatt.pixel(v.x + x, zeile * v.hoehe + y));
@@ -222,10 +240,13 @@ RWM_BILD zeichne_verkauf_hintergrund(int typ) {
     mulde(b, 20, 84, 196, 16);
     ueberschrift(b, s, "Preis:", 20, 128);
     mulde(b, 30, 150, 188, 19);
-    ueberschrift(b, s, "Preis", 30, 249);
-    ueberschrift(b, s, "Gewinn", 16, 266);
-    ueberschrift(b, s, "Nachfrage", 16, 283);
     mulde(b, 16, 180, 64, 64);
+    // The five figure lines: sale price, profit, demand and the deliveries,
+    // the first three after their labels.
+    mulde(b, 14, 248, 204, 87);
+    schreibe(b, s, "Preis:", 16, 249, FARBE_TEXT_ZWEIT);
+    schreibe(b, s, "Gewinn:", 16, 266, FARBE_TEXT_ZWEIT);
+    schreibe(b, s, "Nachfrage:", 16, 283, FARBE_TEXT_ZWEIT);
     ueberschrift(b, s, "Werbung:", 20, 350);
     mulde(b, 20, 373, 196, 72);
     platte(b, 268, 16, 236, 454);

@@ -16,6 +16,7 @@
 #include "landscape/markierung.h"
 #include "levels/level_skriptbefehle.h"
 #include "mapview/spiel_feld.h"
+#include "screens/kauf_skriptbefehle.h"
 #include "platform/fenster.h"
 #include "platform/headless/headless.h"
 #include "platform/zufall.h"
@@ -211,4 +212,5 @@ void registriere_spiel_skriptbefehle() {
     registriere_skriptbefehl("karte", &karte);
     registriere_skriptbefehl("zelle", &zelle);
     registriere_level_skriptbefehle();
+    registriere_kauf_skriptbefehle();
 }

@@ -12,6 +12,8 @@
 #include "gfx/listbox.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
+#include "landscape/feld.h"
+#include "mapview/spiel_feld.h"
 
 #include <string>
 
@@ -212,6 +214,44 @@ TEST_F(KaufBildschirme, AuswahlGruppen) {
     EXPECT_FALSE(a.hat_auswahl()) << "an empty picker is never shown";
     a.zeige_mittig();
     EXPECT_FALSE(a.IsWindowVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// The locomotive screen opened by the main window for the way kind under the
+// cursor: Monorail models with their prices and greying, then cancelled
+// back to the map with keys, sound and flags as before.
+TEST_F(KaufBildschirme, LokomotiveAufDemBahnsteigUndAbbruch) {
+    d().jahr = 2001;
+    d().monat = 0;
+    d().kasse[0] = d().fahrzeug_typen[16].preis;  // 15 and 16 affordable, 17 not when it costs more
+    FELD& z = d().karte[feld_index(100, 100)];
+    z.setze(feld_bits::wegtyp, 5);
+    spiel_feld->feld_x = 100;
+    spiel_feld->feld_y = 100;
+    haupt().SendMessage(WM_FAHRZEUG_KAUF_AUF, 0, 0);
+    FS_FAHRZEUG_KAUF* s = haupt().fs_fahrzeug_kauf;
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->schienen_index, 3);
+    ASSERT_EQ(s->modell_liste->hole_anzahl(), 3) << "Monorail 15, 16 and 17 by 2001";
+    for (int32_t i = 0; i < 3; ++i) {
+        const bool kann = ist_bezahlbar(d().fahrzeug_typen[15 + i].preis, d().kasse[0]);
+        EXPECT_EQ(s->modell_liste->farbe[i], kann ? 10 : 28) << 15 + i;
+    }
+    char zeile[100];
+    s->info_liste->hole_text(4, zeile);
+    char preis[40];
+    EXPECT_STREQ(zeile, fahrzeugpreis_text(preis, sizeof preis, d().fahrzeug_typen[15].preis));
+    EXPECT_EQ(d().vollbild_offen, 1);
+    EXPECT_FALSE(tasten_an());
+    s->SendMessage(WM_COMMAND, ID_FAHRZEUG_ABBRUCH, 0);
+    nachrichten();
+    EXPECT_EQ(haupt().fs_fahrzeug_kauf, nullptr);
+    EXPECT_EQ(d().vollbild_offen, 0);
+    EXPECT_TRUE(tasten_an());
+    EXPECT_EQ(fahrzeug_liste, nullptr) << "nothing was bought";
 }
 
 }  // namespace

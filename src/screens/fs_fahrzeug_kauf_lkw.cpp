@@ -10,19 +10,11 @@
 #include "screens/kauf_regeln.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
+#include "vehicles/lkw.h"
 
 #include <cstdio>
 
-// PLATZHALTER(LKW): until the truck class is built, a truck is the vehicle
-// base with the truck's type, road and speed model, put at the list's head.
-FAHRZEUG* erzeuge_lkw(int32_t x, int32_t y, int32_t modell) {
-    FAHRZEUG* f = new FAHRZEUG(x, y, "", modell, FAHRZEUGTYP_LKW);
-    f->wegart = 1;
-    f->tempo_modell = modell;
-    f->ladung_produkt = 0;
-    FAHRZEUG_LISTE::fuege_ein(f);
-    return f;
-}
+FAHRZEUG* erzeuge_lkw(int32_t x, int32_t y, int32_t modell) { return new LKW(x, y, "", modell, 1); }
 
 void FS_FAHRZEUG_KAUF_LKW::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t) {
     const int32_t gemerkt = spiel_daten->kauf_auswahl[0];

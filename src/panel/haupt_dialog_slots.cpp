@@ -7,12 +7,13 @@
 #include "app/statistik.h"
 #include "levels/leveldatei.h"
 #include "panel/haupt_dialog.h"
+#include "platform/format/sichere_datei.h"
 #include "platform/system.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -53,13 +54,13 @@ int32_t HAUPTDIALOG::lade_spielstand(int32_t slot) {
 }
 
 bool HAUPTDIALOG::lies_titel(const std::string& pfad, std::string& titel) {
-    std::ifstream f(wandle_pfad(pfad), std::ios::binary);
-    if (!f) return false;
-    // The first line, read no further than a title can be long.
-    std::string zeile;
-    char c = 0;
-    while (zeile.size() < TITEL_LAENGE && f.get(c) && c != '\n') zeile.push_back(c);
+    // Read whole, and only from a regular file: a folder or a pipe under the
+    // title's name is no title and must not block the slot list.
+    std::vector<uint8_t> bytes;
+    if (!lies_datei_ganz(wandle_pfad(pfad), bytes)) return false;
+    std::string zeile(bytes.begin(), std::find(bytes.begin(), bytes.end(), uint8_t{'\n'}));
     if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+    if (zeile.size() > TITEL_LAENGE) zeile.resize(TITEL_LAENGE);
     titel = zeile;
     return true;
 }

@@ -4,6 +4,12 @@
 #include "platform/system.h"
 
 bool DATEI_SCHREIBER::schreibe(const void* quelle, size_t anzahl) {
+    if (puffer_ != nullptr) {
+        const uint8_t* q = static_cast<const uint8_t*>(quelle);
+        if (anzahl > 0) puffer_->insert(puffer_->end(), q, q + anzahl);
+        letztes_ = static_cast<long>(anzahl);
+        return !fehler_;
+    }
     letztes_ = _hwrite(datei_, quelle, static_cast<long>(anzahl));
     if (letztes_ != static_cast<long>(anzahl)) fehler_ = true;
     return !fehler_;

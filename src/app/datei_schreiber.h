@@ -6,10 +6,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class DATEI_SCHREIBER {
 public:
     explicit DATEI_SCHREIBER(HFILE f) : datei_(f) {}
+    // Appends to `puffer`, which must outlive the writer.
+    explicit DATEI_SCHREIBER(std::vector<uint8_t>& puffer) : puffer_(&puffer) {}
 
     bool schreibe(const void* quelle, size_t anzahl);
     bool schreibe_u8(uint8_t v) { return schreibe(&v, 1); }
@@ -25,7 +28,8 @@ public:
     long letztes_ergebnis() const { return letztes_; }
 
 private:
-    HFILE datei_;
+    std::vector<uint8_t>* puffer_ = nullptr;
+    HFILE datei_ = -1;
     bool fehler_ = false;
     long letztes_ = 0;
 };

@@ -358,12 +358,20 @@ bool lies_ganze_datei(const std::string& pfad, std::unique_ptr<uint8_t[]>& daten
 
 bool schreibe_beiseite_und_ersetze(const std::string& pfad, bool (*schreibe)(DATEI_SCHREIBER&, void*),
                                    void* kontext) {
+    // The whole file is put together in memory first: the records are written
+    // field by field, and one write of the result is far quicker than many
+    // small ones.
+    std::vector<uint8_t> bytes;
+    bytes.reserve(1 << 20);
+    DATEI_SCHREIBER speicher(bytes);
+    if (!schreibe(speicher, kontext) || speicher.fehler()) return false;
+
     const std::string neu = pfad + ".neu";
     OFSTRUCT info;
     const HFILE f = OpenFile(neu.c_str(), &info, OF_CREATE | OF_READWRITE);
     if (f == HFILE_ERROR) return false;
     DATEI_SCHREIBER s(f);
-    const bool geschrieben = schreibe(s, kontext) && !s.fehler();
+    const bool geschrieben = s.schreibe(bytes.data(), bytes.size()) && !s.fehler();
     const bool geschlossen = _lclose(f) == 0;
     std::error_code fehler;
     const std::filesystem::path neu_pfad = wandle_pfad(neu);

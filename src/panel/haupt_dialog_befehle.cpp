@@ -667,6 +667,8 @@ void HAUPTDIALOG::on_regeneration() {
     auto reisse_alles_ab = []() {
         for (int32_t i = 1; gebaeude_tabelle != nullptr && i < GEBAEUDE_EINTRAEGE; ++i)
             if (gebaeude_tabelle->eintraege[i] != nullptr) gebaeude_tabelle->reisse_ab_gebaeude(i);
+        // Demolition leaves the leisure buildings standing; a new world takes them too.
+        if (gebaeude_tabelle != nullptr) gebaeude_tabelle->loesche_alle();
     };
     const int32_t neu_welt = d.welt_schalter[0], neu_staedte = d.welt_schalter[1];
     const int32_t neu_waelder = d.welt_schalter[2], neu_industrien = d.welt_schalter[3];

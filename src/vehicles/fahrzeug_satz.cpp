@@ -171,9 +171,10 @@ bool FAHRZEUG::speichere(DATEI_SCHREIBER& s) {
     return gut && !s.fehler();
 }
 
-bool FAHRZEUG::pruefe_satz(DATEI_LESER& l) {
+bool FAHRZEUG::pruefe_satz(DATEI_LESER& l, bool (*zusatz)(const FAHRZEUG&)) {
     FAHRZEUG probe;
     if (!lies_festen_teil(l, probe) || !fester_teil_gueltig(probe)) return false;
+    if (zusatz != nullptr && !zusatz(probe)) return false;
     // The wagons' records are checked by the wagon; here only that they are there.
     for (int32_t w = 0; w < probe.anzahl_waggons; ++w) {
         uint8_t satz[WAGGON_SATZ_GROESSE];

@@ -86,7 +86,11 @@ void kopiere_karte_ohne_fahrzeugmarken(FELD* ziel, const uint8_t* quelle) {
 
 }  // namespace
 
-void setze_level_zustand_zurueck() {
+namespace {
+
+// What the game carries from one level to the next and a load throws away:
+// its vehicles, the goal counters and the construction tools' choices.
+void setze_spielzustand_zurueck() {
     SPIEL_DATEN& d = *spiel_daten;
     loesche_alle_fahrzeuge();
     for (int32_t& z : d.gebaeude_zaehler) z = 0;
@@ -100,6 +104,12 @@ void setze_level_zustand_zurueck() {
     d.letztes_werkzeug = 0;
     for (int32_t& k : d.kauf_auswahl) k = 0;
     d.letzte_stadtnummer = -1;
+}
+
+}  // namespace
+
+void setze_level_zustand_zurueck() {
+    setze_spielzustand_zurueck();
     if (spiel_feld != nullptr && spiel_feld->ist_erzeugt()) spiel_feld->setze_karte_zurueck();
 }
 
@@ -108,6 +118,7 @@ void uebernimm_level(const LEVEL_INHALT& n, const uint8_t* daten, bool karriere)
     if (karriere) {
         d.Gitternetz = d.Baeume = d.Stadtgebaeude = d.Stadtname = d.Gebaeudenamen = d.Produktion = 1;
     }
+    setze_spielzustand_zurueck();
 
     if (d.spielmodus != MODUS_EDITOR) d.spielmodus = n.spielmodus;
     std::memcpy(d.gebaeude_zaehler, n.gebaeude_zaehler, sizeof d.gebaeude_zaehler);

@@ -3,6 +3,7 @@
 // a file it takes replaces the game, and the game then saves as a file the
 // first pass takes again.
 #include "app/datei_schreiber.h"
+#include "fuzz_hilfe.h"
 #include "app/gegner.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
@@ -25,14 +26,6 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
-
-#define FUZZ_PRUEFE(bedingung)                                                                  \
-    do {                                                                                        \
-        if (!(bedingung)) {                                                                     \
-            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #bedingung); \
-            std::abort();                                                                       \
-        }                                                                                       \
-    } while (0)
 
 namespace {
 

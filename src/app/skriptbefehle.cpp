@@ -219,6 +219,8 @@ std::string buchungen(const std::vector<std::string>& arg) {
 
 }  // namespace
 
+void registriere_gebaeude_skriptbefehle();
+
 void registriere_spiel_skriptbefehle() {
     registriere_skriptbefehl("welt", &welt);
     registriere_skriptbefehl("zustand", &zustand);
@@ -228,4 +230,5 @@ void registriere_spiel_skriptbefehle() {
     registriere_skriptbefehl("zelle", &zelle);
     registriere_skriptbefehl("buchungen", &buchungen);
     registriere_level_skriptbefehle();
+    registriere_gebaeude_skriptbefehle();
 }

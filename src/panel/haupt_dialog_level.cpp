@@ -333,9 +333,8 @@ int32_t HAUPTDIALOG::lade_karriere_level(const char* pfad) { return lade_level_a
 
 int32_t HAUPTDIALOG::lade_level_aus(const char* pfad, bool karriere) {
     if (spiel_daten == nullptr || pfad == nullptr) return 0;
-    std::unique_ptr<uint8_t[]> daten;
-    size_t laenge = 0;
-    while (!lies_ganze_datei(pfad, daten, laenge)) {
+    std::vector<uint8_t> daten;
+    while (!lies_ganze_datei(pfad, daten)) {
         // Cancel goes back to where the player was: the running game, or the
         // start menu; it no longer ends the program.
         melde_datendatei_fehler(pfad);
@@ -348,14 +347,14 @@ int32_t HAUPTDIALOG::lade_level_aus(const char* pfad, bool karriere) {
     LEVEL_PRUEFUNG pruefung;
     pruefung.scrollbereich = &SPIEL_FELD::hole_scrollbereich;
     pruefung.nur_bis_ereignisse = karriere;
-    if (!pruefe_leveldatei(daten.get(), laenge, pruefung, inhalt, grund)) {
+    if (!pruefe_leveldatei(daten.data(), daten.size(), pruefung, inhalt, grund)) {
         melde_datendatei_fehler(pfad);
         const std::string text = std::string("Die Leveldatei ist besch\xE4") + "digt und wurde nicht geladen:\n " + pfad;
         MessageBoxA(besitzer(), text.c_str(), TITEL, MB_OK | MB_ICONHAND);
         return 0;
     }
     setze_level_zustand_zurueck();
-    uebernimm_level(inhalt, daten.get(), karriere);
+    uebernimm_level(inhalt, daten.data(), karriere);
     lade_bilder_nach_level();
     zeige_level_an(karriere);
     return 1;

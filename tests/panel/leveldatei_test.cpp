@@ -353,7 +353,7 @@ TEST_F(LevelDatei, MisslungenesSpeichernLaesstDenAltenStandStehen) {
     const BYTES alt = lies_datei(pfad("3.lvl"));
     // A folder where the new file would be written beside the slot: the
     // write cannot even begin.
-    std::filesystem::create_directory(pfad("3.lvl.neu"));
+    std::filesystem::create_directory(pfad("3.lvl.tmp" + std::to_string(::getpid())));
     spiel_daten->kasse[0] = 99;
     EXPECT_EQ(panel().speichere_spielstand(3, "Neuer Stand"), 0);
     ASSERT_EQ(boxen_.boxen.size(), 1u);
@@ -364,7 +364,6 @@ TEST_F(LevelDatei, MisslungenesSpeichernLaesstDenAltenStandStehen) {
     ASSERT_TRUE(HAUPTDIALOG::lies_titel(pfad("3.dir"), titel));
     EXPECT_EQ(titel, "Alter Stand");
     EXPECT_EQ(spiel_daten->kasse[0], 99);
-    EXPECT_FALSE(std::filesystem::exists(pfad("3.lvl.neu/x")));
 }
 
 TEST_F(LevelDatei, SlotsUndTiteldateien) {

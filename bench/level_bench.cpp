@@ -61,10 +61,11 @@ struct SPIEL {
         const std::string p = datei("voll.lvl");
         schreibe_beiseite_und_ersetze(
             p, [](DATEI_SCHREIBER& s, void*) { return schreibe_leveldatei(s, MODUS_FREIES_SPIEL); }, nullptr);
-        gut = lies_ganze_datei(p, bytes, laenge);
+        gut = lies_ganze_datei(p, bytes);
+        laenge = bytes.size();
     }
     HEADLESS_BACKEND backend;
-    std::unique_ptr<uint8_t[]> bytes;
+    std::vector<uint8_t> bytes;
     size_t laenge = 0;
     bool gut = false;
 };
@@ -94,7 +95,7 @@ void BM_Datei_Schreiben(benchmark::State& state) {
             p,
             [](DATEI_SCHREIBER& w, void* k) {
                 const SPIEL& sp = *static_cast<const SPIEL*>(k);
-                return w.schreibe(sp.bytes.get(), sp.laenge);
+                return w.schreibe(sp.bytes.data(), sp.laenge);
             },
             &s);
         if (!ok) state.SkipWithError("not written");
@@ -110,16 +111,15 @@ void BM_Level_Laden(benchmark::State& state) {
     LEVEL_PRUEFUNG pruefung;
     pruefung.scrollbereich = &SPIEL_FELD::hole_scrollbereich;
     for (auto _ : state) {
-        std::unique_ptr<uint8_t[]> b;
-        size_t n = 0;
-        lies_ganze_datei(p, b, n);
+        std::vector<uint8_t> b;
+        lies_ganze_datei(p, b);
         LEVEL_INHALT inhalt;
         std::string grund;
-        if (!pruefe_leveldatei(b.get(), n, pruefung, inhalt, grund)) {
+        if (!pruefe_leveldatei(b.data(), b.size(), pruefung, inhalt, grund)) {
             state.SkipWithError(grund.c_str());
             break;
         }
-        uebernimm_level(inhalt, b.get(), false);
+        uebernimm_level(inhalt, b.data(), false);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.laenge));
 }
@@ -129,10 +129,9 @@ void BM_Datei_Lesen(benchmark::State& state) {
     SPIEL& s = spiel();
     const std::string p = datei("voll.lvl");
     for (auto _ : state) {
-        std::unique_ptr<uint8_t[]> b;
-        size_t n = 0;
-        lies_ganze_datei(p, b, n);
-        benchmark::DoNotOptimize(b.get());
+        std::vector<uint8_t> b;
+        lies_ganze_datei(p, b);
+        benchmark::DoNotOptimize(b.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.laenge));
 }
@@ -169,7 +168,7 @@ void BM_Level_Erster_Durchgang(benchmark::State& state) {
     for (auto _ : state) {
         LEVEL_INHALT inhalt;
         std::string grund;
-        benchmark::DoNotOptimize(pruefe_leveldatei(s.bytes.get(), s.laenge, pruefung, inhalt, grund));
+        benchmark::DoNotOptimize(pruefe_leveldatei(s.bytes.data(), s.laenge, pruefung, inhalt, grund));
     }
 }
 
@@ -178,8 +177,8 @@ void BM_Level_Zweiter_Durchgang(benchmark::State& state) {
     LEVEL_PRUEFUNG pruefung;
     LEVEL_INHALT inhalt;
     std::string grund;
-    pruefe_leveldatei(s.bytes.get(), s.laenge, pruefung, inhalt, grund);
-    for (auto _ : state) uebernimm_level(inhalt, s.bytes.get(), false);
+    pruefe_leveldatei(s.bytes.data(), s.laenge, pruefung, inhalt, grund);
+    for (auto _ : state) uebernimm_level(inhalt, s.bytes.data(), false);
 }
 
 BENCHMARK(BM_Level_Erster_Durchgang)->Unit(benchmark::kMicrosecond);

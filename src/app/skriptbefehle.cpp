@@ -8,7 +8,7 @@
 #include "landscape/landschaft.h"
 #include "mapview/spiel_feld.h"
 #include "platform/fenster.h"
-#include "platform/headless/headless.h"
+#include "platform/skriptbefehl.h"
 #include "platform/zufall.h"
 
 #include <charconv>

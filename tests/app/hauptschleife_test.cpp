@@ -13,7 +13,7 @@
 #include "panel/haupt_dialog.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
-#include "platform/intern.h"
+#include "platform/treiber.h"
 #include "platform/system.h"
 #include "platform/zufall.h"
 #include "vehicles/fahrzeug.h"

@@ -6,7 +6,7 @@
 #include "app/stamm_daten.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
-#include "platform/intern.h"
+#include "platform/treiber.h"
 #include "platform/system.h"
 
 #include "gemeinsam/kartengrafik_vorbereitung.h"

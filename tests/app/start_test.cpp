@@ -11,7 +11,7 @@
 #include "landscape/markierung.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
-#include "platform/intern.h"
+#include "platform/treiber.h"
 #include "platform/system.h"
 #include "platform/zufall.h"
 #include "tracks/wege_netz.h"

@@ -6,7 +6,7 @@
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "platform/backend.h"
-#include "platform/intern.h"
+#include "platform/treiber.h"
 
 #include <cstdint>
 

@@ -9,7 +9,7 @@
 #include "platform/backend.h"
 #include "platform/fenster.h"
 #include "platform/headless/headless.h"
-#include "platform/intern.h"
+#include "platform/treiber.h"
 #include "platform/klang.h"
 #include "platform/system.h"
 

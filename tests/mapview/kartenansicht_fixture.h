@@ -11,7 +11,7 @@
 #include "mapview/spiel_feld.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
-#include "platform/intern.h"
+#include "platform/treiber.h"
 #include "platform/system.h"
 
 #include "gemeinsam/kartengrafik_vorbereitung.h"

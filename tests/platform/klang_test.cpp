@@ -6,7 +6,7 @@
 #include "platform/backend.h"
 #include "platform/fenster.h"
 #include "platform/headless/headless.h"
-#include "platform/intern.h"
+#include "platform/treiber.h"
 #include "platform/sdl/klang_sdl.h"
 #include "platform/system.h"
 

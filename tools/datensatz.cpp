@@ -8,6 +8,7 @@
 #include "objektgrafik.h"
 #include "rwm_schreiber.h"
 #include "schrift.h"
+#include "platform/format/sichere_datei.h"
 
 #include <stdexcept>
 #include <string>
@@ -31,6 +32,13 @@ constexpr const char* ORDNER[] = {
 }  // namespace
 
 std::span<const char* const> datensatz_ordner() { return ORDNER; }
+
+void schreibe_bytes(const std::vector<uint8_t>& daten, const std::filesystem::path& ziel) {
+    std::error_code ignoriert;
+    if (ziel.has_parent_path()) std::filesystem::create_directories(ziel.parent_path(), ignoriert);
+    std::string fehler;
+    if (!schreibe_datei_sicher(ziel, daten, &fehler)) throw std::runtime_error(fehler);
+}
 
 DATEI_LISTE datensatz_dateien() {
     DATEI_LISTE dateien = {

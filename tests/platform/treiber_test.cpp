@@ -2,6 +2,8 @@
 // whose windows log what reaches them and when, on the virtual clock.
 #include "fenster_hilfe.h"
 
+#include "gemeinsam/bytes_hilfe.h"
+#include "platform/format/sichere_datei.h"
 #include "platform/gdi.h"
 #include "platform/system.h"
 
@@ -211,10 +213,10 @@ TEST_F(TreiberTest, ShotSchreibtAchtBitBmpVonUntenNachOben) {
     auto datei = (ordner / "bild.bmp").string();
     EXPECT_EQ(lauf(app, "shot " + datei + "\n"), 7);
 
-    std::ifstream ein(datei, std::ios::binary);
-    std::vector<uint8_t> b((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
-    auto u16 = [&](size_t o) { return static_cast<uint32_t>(b[o] | (b[o + 1] << 8)); };
-    auto u32 = [&](size_t o) { return u16(o) | (u16(o + 2) << 16); };
+    std::vector<uint8_t> b;
+    ASSERT_TRUE(lies_datei_ganz(datei, b));
+    auto u16 = [&](size_t o) { return u16_bei(b, o); };
+    auto u32 = [&](size_t o) { return u32_bei(b, o); };
     ASSERT_EQ(b.size(), 14u + 40u + 1024u + 64u * 3u);
     EXPECT_EQ(b[0], 'B');
     EXPECT_EQ(b[1], 'M');

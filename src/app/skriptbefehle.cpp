@@ -1,14 +1,18 @@
 // `welt SEED [ROTATION [ZOOM]]`: generates a world from the seed (or keeps the one
-// already shown), opens the map view over it in the main window and shows
-// the middle of the map in the given view rotation and zoom.
+// already shown), starts its clock as a free game starts, opens the map view
+// over it in the main window and shows the middle of the map in the given
+// view rotation and zoom. `pruefsumme` prints the checksum of the game state,
+// `datum` the calendar.
 #include "app/skriptbefehle.h"
 
+#include "app/pruefsumme.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "landscape/landschaft.h"
 #include "mapview/spiel_feld.h"
 #include "platform/fenster.h"
 #include "platform/skriptbefehl.h"
+#include "platform/system.h"
 #include "platform/zufall.h"
 
 #include <charconv>
@@ -41,6 +45,13 @@ std::string welt(const std::vector<std::string>& arg) {
         stamm_daten->lade_kartengrafik();
         spiel_feld = new SPIEL_FELD();
         spiel_feld->erzeuge(0, RECT{0, 0, 0, 0}, haupt);
+        // The clock runs from here, as at the start of a free game: the
+        // calendar at its first week, every clock of the loop at now.
+        d.monat = 0;
+        d.woche = 0;
+        d.spiel_beendet = 0;
+        const uint32_t jetzt = timeGetTime();
+        for (UHR* u : {&d.bild_uhr, &d.animations_uhr, &d.tick_uhr, &d.gegner_uhr}) *u = UHR{jetzt, jetzt, 0};
     }
     d.rotation = static_cast<int32_t>(drehung);
     spiel_feld->zoom = static_cast<int32_t>(zoom);
@@ -53,6 +64,25 @@ std::string welt(const std::vector<std::string>& arg) {
     return {};
 }
 
+std::string datum(const std::vector<std::string>& arg) {
+    if (!arg.empty()) return "takes no arguments";
+    if (spiel_daten == nullptr) return "the program has not started";
+    const SPIEL_DATEN& d = *spiel_daten;
+    schreibe_ausgabezeile("datum " + std::to_string(d.jahr) + " " + std::to_string(d.monat) + " " +
+                          std::to_string(d.woche));
+    return {};
+}
+
+std::string pruefsumme(const std::vector<std::string>& arg) {
+    if (!arg.empty()) return "takes no arguments";
+    for (const std::string& zeile : pruefsummen_zeilen()) schreibe_ausgabezeile(zeile);
+    return {};
+}
+
 }  // namespace
 
-void registriere_spiel_skriptbefehle() { registriere_skriptbefehl("welt", &welt); }
+void registriere_spiel_skriptbefehle() {
+    registriere_skriptbefehl("welt", &welt);
+    registriere_skriptbefehl("pruefsumme", &pruefsumme);
+    registriere_skriptbefehl("datum", &datum);
+}

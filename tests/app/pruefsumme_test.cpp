@@ -46,17 +46,8 @@ class PruefsummeTest : public SpielFixture {
 protected:
     void SetUp() override {
         SpielFixture::SetUp();
-        landschaft = new LANDSCHAFT();
+        umgebung_.oeffne_landschaft();
         for (int k = 0; k < 3; ++k) d().gegner[k] = new GEGNER(k, k);
-        setze_statistik_zurueck();
-        setze_ziele_zurueck();
-    }
-    void TearDown() override {
-        delete landschaft;
-        landschaft = nullptr;
-        setze_statistik_zurueck();
-        setze_ziele_zurueck();
-        SpielFixture::TearDown();
     }
 };
 

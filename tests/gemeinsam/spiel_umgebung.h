@@ -48,12 +48,13 @@ public:
     SPIEL_UMGEBUNG& operator=(const SPIEL_UMGEBUNG&) = delete;
 
     // The headless backend (or the caller's) at the game size, the output
-    // lines off, the data folder at the built data set where one is known.
-    // A second call only changes nothing.
-    BACKEND& oeffne_plattform(int32_t breite = 640, int32_t hoehe = 480, BACKEND* backend = nullptr) {
+    // lines (msgbox, sound, music) on standard output or not, the data folder
+    // at the built data set where one is known. A second call changes nothing.
+    BACKEND& oeffne_plattform(int32_t breite = 640, int32_t hoehe = 480, BACKEND* backend = nullptr,
+                              bool ausgabe = false) {
         if (!plattform_) {
             backend_ = backend != nullptr ? backend : &eigenes_backend_;
-            setze_ausgabe_aktiv(false);
+            setze_ausgabe_aktiv(ausgabe);
             setze_backend(backend_, breite, hoehe);
 #ifdef MONTANOR_DATEN
             setze_datenordner(MONTANOR_DATEN);
@@ -187,6 +188,7 @@ public:
         if (plattform_) {
             plattform_zuruecksetzen();
             setze_backend(nullptr, 640, 480);
+            setze_ausgabe_aktiv(true);  // as a program starts
             plattform_ = false;
         }
         if (!ordner_.empty()) {

@@ -8,6 +8,8 @@
 #include "rwm_schreiber.h"
 #include "temp_ordner.h"
 
+#include "gemeinsam/spiel_umgebung.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -174,8 +176,8 @@ TEST_F(Objektgrafik, AnimierteFassungUndAnimationsblaetter) {
 }
 
 TEST_F(Objektgrafik, FahrzeugrahmenLiegenImBlattUndSindGefuellt) {
-    spiel_daten = new SPIEL_DATEN();
-    stamm_daten = new STAMM_DATEN();
+    SPIEL_UMGEBUNG umgebung;
+    umgebung.oeffne_spielstand();
     struct Fall {
         const char* datei;
         int block;
@@ -203,10 +205,6 @@ TEST_F(Objektgrafik, FahrzeugrahmenLiegenImBlattUndSindGefuellt) {
             }
         }
     }
-    delete stamm_daten;
-    stamm_daten = nullptr;
-    delete spiel_daten;
-    spiel_daten = nullptr;
 }
 
 TEST_F(Objektgrafik, FirmenfarbeUndJahreszeitFaerbenUm) {

@@ -6,6 +6,7 @@
 #include "kartengrafik.h"
 #include "klaenge.h"
 #include "objektgrafik.h"
+#include "panel_grafik.h"
 #include "rwm_schreiber.h"
 #include "schrift.h"
 #include "platform/format/sichere_datei.h"
@@ -50,6 +51,7 @@ DATEI_LISTE datensatz_dateien() {
     fuege_objektgrafik_hinzu(dateien);
     fuege_klaenge_hinzu(dateien);
     fuege_berge_hinzu(dateien);
+    fuege_panelgrafik_hinzu(dateien);
     return dateien;
 }
 

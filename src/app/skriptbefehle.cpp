@@ -9,6 +9,7 @@
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "landscape/landschaft.h"
+#include "levels/level_skriptbefehle.h"
 #include "mapview/spiel_feld.h"
 #include "platform/fenster.h"
 #include "platform/skriptbefehl.h"
@@ -85,4 +86,5 @@ void registriere_spiel_skriptbefehle() {
     registriere_skriptbefehl("welt", &welt);
     registriere_skriptbefehl("pruefsumme", &pruefsumme);
     registriere_skriptbefehl("datum", &datum);
+    registriere_level_skriptbefehle();
 }

@@ -328,6 +328,10 @@ bool STATISTIK::lade(DATEI_LESER& l) {
         for (int32_t i = 0; i < n; ++i) gut = gut && l.lies_i32(w[i]);
     });
     if (!gut) return false;
+    // The rivals' words are flags worth 10 points each; anything else in a
+    // file would count as points that were never earned.
+    for (int32_t k = 1; k < FIRMEN; ++k)
+        if (neu.kredit[k] < 0 || neu.kredit[k] > 1) neu.kredit[k] = 0;
     *this = neu;
     return true;
 }

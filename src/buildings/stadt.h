@@ -16,6 +16,8 @@ public:
     virtual ~STADT() = default;
 
     void aktualisiere_stadtverkehr() {}
+    // PLATZHALTER(STADT): the pending building site becomes its house.
+    void vollende_baustelle() {}
     void raeume_stadtgebiet() {}
     // 1 when the rectangle x..x+w-1, y..y+d-1 overlaps the town's area.
     int32_t pruefe_ueberlappung(int32_t x, int32_t y, int32_t w, int32_t d) const {
@@ -28,11 +30,22 @@ public:
     // -1 off the town, on its cells the number of its shops of that type
     // whose catchment covers them. Any other type only clears grid and list.
     void sammle_laeden(int32_t laden_typ);
+    // A building's influence on the zone grid at map cell (x, y): cells
+    // outside the town's area are ignored; a value below 0 becomes -1.
+    void addiere_einfluss(int32_t x, int32_t y, int32_t delta) {
+        const int32_t dx = x - ursprung_x, dy = y - ursprung_y;
+        if (dx < 0 || dx >= STADT_SEITE || dy < 0 || dy >= STADT_SEITE) return;
+        int32_t& z = zonen[dx][dy];
+        z += delta;
+        if (z < 0) z = -1;
+    }
 
     int32_t nummer = 0;
     int32_t ursprung_x = 0;
     int32_t ursprung_y = 0;
     int32_t stadt_einw = 0;
+    // The zone grid, entry [dx][dy] for cell (ursprung_x + dx, ursprung_y + dy).
+    int32_t zonen[STADT_SEITE][STADT_SEITE] = {};  // PLATZHALTER(STADT): starts empty, not in rings
     GEBAEUDE* laeden[STADT_LADEN_PLAETZE] = {};
     int32_t laden_anzahl = 0;
 };

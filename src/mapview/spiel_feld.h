@@ -174,6 +174,10 @@ public:
     double hole_position_senkrecht() const { return achse_senkrecht.position; }
     // Bounds for rotation, screen and zoom; clamps the origin into them.
     void setze_scrollbereiche();
+    // The bounds (either order) of both axes for a rotation and zoom at a
+    // screen width, without changing the view; false for a bad rotation.
+    static bool hole_scrollbereich(int32_t rotation, int32_t zoom_wert, int32_t breite, double& h1, double& h2,
+                                   double& v1, double& v2);
     void schalte_uebersicht_ein();
 
     // Redraw protocol --------------------------------------------------------

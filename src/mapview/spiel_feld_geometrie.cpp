@@ -249,21 +249,30 @@ void SPIEL_FELD::setze_position_waagrecht(double p) { achse_waagrecht.position =
 
 void SPIEL_FELD::setze_position_senkrecht(double p) { achse_senkrecht.position = klemme(achse_senkrecht, p); }
 
+bool SPIEL_FELD::hole_scrollbereich(int32_t rotation, int32_t zoom_wert, int32_t breite, double& h1, double& h2,
+                                    double& v1, double& v2) {
+    if (rotation < 0 || rotation > 3) return false;
+    const int32_t art = bildschirm_art(breite);
+    if (zoom_wert == 16) {
+        const double* g = UEBERSICHT_GRENZEN[rotation][art];
+        h1 = g[0], h2 = g[1], v1 = g[2], v2 = g[3];
+    } else {
+        const ACHSEN_GRENZEN& g = GRENZEN[rotation][art == 2 ? 1 : 0];
+        const BILDSCHIRM_MASSE& m = bildschirm_masse(breite == 640 ? 480 : breite == 800 ? 600 : 768);
+        const double C = m.bereich_u, R = m.bereich_v;
+        auto wert = [&](const GRENZE& e) { return e.c * C + e.r * R + e.k; };
+        h1 = wert(g.h1), h2 = wert(g.h2), v1 = wert(g.v1), v2 = wert(g.v2);
+    }
+    return true;
+}
+
 void SPIEL_FELD::setze_scrollbereiche() {
     if (spiel_daten == nullptr) return;
     const int32_t rotation = spiel_daten->rotation & 3;
-    const int32_t art = bildschirm_art(spiel_daten->bildschirm_breite);
-    if (zoom == 16) {
-        const double* g = UEBERSICHT_GRENZEN[rotation][art];
-        setze_bereich_waagrecht(g[0], g[1]);
-        setze_bereich_senkrecht(g[2], g[3]);
-    } else {
-        const ACHSEN_GRENZEN& g = GRENZEN[rotation][art == 2 ? 1 : 0];
-        const double C = bereich_u, R = bereich_v;
-        auto wert = [&](const GRENZE& e) { return e.c * C + e.r * R + e.k; };
-        setze_bereich_waagrecht(wert(g.h1), wert(g.h2));
-        setze_bereich_senkrecht(wert(g.v1), wert(g.v2));
-    }
+    double h1 = 0, h2 = 0, v1 = 0, v2 = 0;
+    hole_scrollbereich(rotation, zoom, spiel_daten->bildschirm_breite, h1, h2, v1, v2);
+    setze_bereich_waagrecht(h1, h2);
+    setze_bereich_senkrecht(v1, v2);
     // Rotations 0 and 2 carry u on the horizontal axis, 1 and 3 carry v there.
     const bool quer = rotation == 1 || rotation == 3;
     setze_position_waagrecht(quer ? ursprung_v : ursprung_u);

@@ -1,10 +1,15 @@
-// The control panel. Until the panel is built this is the pointer the main
-// window clears, the fields the frame reads, the pop-ups the main loop
-// polls, and the read-outs the loop asks for, each doing the least.
+// The control panel beside the map view: its pictures, the grid of game or
+// editor buttons with their pressed images, the sub-menu strips, the date
+// and cash lines and the construction read-outs of the info area; and the
+// level file's writer and readers with the slot entry points, which belong
+// to the panel because it shows their boxes and redraws its read-outs.
 #pragma once
+#include "gfx/puffer_bild.h"
 #include "platform/fenster.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 // Messages the main loop and the screen manager send to the panel.
 constexpr UINT WM_INFO_AKTUALISIEREN = WM_USER + 38;
@@ -73,27 +78,176 @@ constexpr int32_t BAUSTATUS_WEG_IM_WEG = 3;
 constexpr int32_t BAUSTATUS_GELAENDE_UNGEEIGNET = 4;
 constexpr int32_t BAUSTATUS_ZU_NAHE = 5;
 
+// Button indices: the game's 15 buttons, then the editor's 9.
+constexpr int32_t KNOPF_SPIEL = 0;
+constexpr int32_t KNOPF_DATEI = 1;
+constexpr int32_t KNOPF_OPTIONEN = 2;
+constexpr int32_t KNOPF_ANZEIGE = 3;
+constexpr int32_t KNOPF_PRODUKTHILFE = 4;
+constexpr int32_t KNOPF_ROTATION = 5;
+constexpr int32_t KNOPF_BERICHTE = 6;
+constexpr int32_t KNOPF_BILANZ = 7;
+constexpr int32_t KNOPF_NEWS = 8;
+constexpr int32_t KNOPF_INFO = 9;
+constexpr int32_t KNOPF_ZOOM = 10;
+constexpr int32_t KNOPF_GEBAEUDE = 11;
+constexpr int32_t KNOPF_WEGE = 12;
+constexpr int32_t KNOPF_ABRISS = 13;
+constexpr int32_t KNOPF_ZEIGER = 14;
+constexpr int32_t KNOPF_E_BEENDEN = 15;
+constexpr int32_t KNOPF_E_DATEI = 16;
+constexpr int32_t KNOPF_E_ANZEIGE = 17;
+constexpr int32_t KNOPF_E_INFO = 18;
+constexpr int32_t KNOPF_E_ZOOM = 19;
+constexpr int32_t KNOPF_E_WELT = 20;
+constexpr int32_t KNOPF_E_STADT = 21;
+constexpr int32_t KNOPF_E_ABRISS = 22;
+constexpr int32_t KNOPF_E_WEGE = 23;
+constexpr int32_t KNOPF_ANZAHL = 24;
+constexpr int32_t UNTERMENUE_STREIFEN = 7;
+// A button sends the command 40214 + its index.
+constexpr UINT KNOPF_BEFEHL_BASIS = 40214;
+
+// The money text rule: groups of three digits split by '.', the first
+// without leading zeros, chosen by the highest non-zero group. Variants:
+enum class GELD_ART {
+    KASSE,      // signed 64-bit, up to seven groups, ",-"
+    KOSTEN,     // split by millions and thousands only, ",-"
+    LADENPREIS, // split by thousands only, ",-"
+    ANZAHL,     // split by thousands only, no suffix
+};
+// Writes the amount into `ziel` (ended by 0, cut to `groesse`); answers `ziel`.
+char* formatiere_geld(char* ziel, size_t groesse, int64_t betrag, GELD_ART art);
+
+// Copies a UTF-8 text into the bitmap font's code (the umlauts as 26..31,
+// "ß" as "ss"); answers `ziel`.
+char* in_schriftcode(const char* utf8, char* ziel, size_t groesse);
+
 class HAUPTDIALOG : public CWnd {
 public:
+    // Fills the tables and loads the five pictures of the panel.
+    HAUPTDIALOG();
     ~HAUPTDIALOG() override;
     const char* klassen_name() const override { return "HAUPTDIALOG"; }
 
-    // The date and the player's cash read-outs.
-    virtual void zeichne_datum() {}
-    virtual void zeichne_kontostand() {}
-    // Writes the running game to the autosave slot.
-    virtual void speichere_autosave() {}
-    // Redraws the info area with the reason held in baustatus.
-    virtual void zeichne_baufehler() {}
+    // Creates the window at the screen's left edge, 162 wide and as high as
+    // the screen, as a child of the map view.
+    void erzeuge(DWORD stil, const RECT& ignoriert, CWnd* eltern);
 
-    int32_t aktiver_knopf = 0;
-    int32_t vollbild_aktiv = 0;
+    // Drawing of the buttons and the sub-menu -------------------------------
+    void zeichne_knopfauswahl();
+    void zeichne_untermenue();
+    void schliesse_untermenue();
+    void aktualisiere_anzeige();
+    void schliesse_alle_fenster();
+    // The hit test of a click at panel point (x, y): presses a button or a
+    // strip and sends its command to the panel itself.
+    void klick(int32_t x, int32_t y);
+    // What a button or strip command does: the panel's commands live with
+    // them in their own file; TRUE when the command was taken.
+    BOOL panel_befehl(UINT befehl);
+
+    // Read-outs ------------------------------------------------------------
+    virtual void zeichne_datum();
+    virtual void zeichne_kontostand();
+    void zeichne_info_neubau();
+    void zeichne_info_neubau_laden();
+    void zeichne_wegbaukosten();
+    void zeichne_abrisskosten();
+    void zeichne_gelaendekosten();
+    virtual void zeichne_baufehler();
+    void zeichne_legende();
+    // The cost of demolishing what stands on the cell; -1 when not allowed.
+    int32_t berechne_abrisskosten(int32_t x, int32_t y) const;
+    // The demolition cost of a town house on the cell (0 without one).
+    int32_t stadthaus_abrisskosten(int32_t x, int32_t y) const;
+
+    // Level file ---------------------------------------------------------------
+    // Writes the running game or editor level to `pfad`, beside the old file
+    // first; 1 when written, 0 after the box that says it failed.
+    int32_t speichere_level(const char* pfad);
+    // Replaces the running game with the file's; 1 when loaded, 0 when the
+    // file was missing (and the box cancelled) or damaged: then the running
+    // game goes on unchanged.
+    int32_t lade_level(const char* pfad);
+    int32_t lade_karriere_level(const char* pfad);
+
+    // Slots ------------------------------------------------------------------
+    // The level file and title file of save slot 0..9 ("s_" in the editor).
+    std::string slot_pfad(int32_t slot, const char* endung) const;
+    // Saves into slot 0..9 with its title; 1 when both files were written.
+    int32_t speichere_spielstand(int32_t slot, const char* titel);
+    // Loads slot 0..9, or 10 for the autosave; 1 when loaded.
+    int32_t lade_spielstand(int32_t slot);
+    // The title of a slot's title file (its first line, at most 99
+    // characters); false when the file does not exist: the slot is empty.
+    static bool lies_titel(const std::string& pfad, std::string& titel);
+    virtual void speichere_autosave();
+    int32_t lade_neues_spiel();
+    void starte_karriere(int32_t nummer);
+
+    // Fields ---------------------------------------------------------------------
+    int32_t bestaetigung_art = 0;
     int32_t baustatus = 0;
+    char monatsnamen[12][20] = {};
+    void* info_fahrzeug = nullptr;
+    void* info_gebaeude = nullptr;
+    int32_t info_notiz = 0;
+    int32_t info_modus = 0;
+    int32_t info_x = 0, info_y = 0;
+    uint8_t legende[20] = {};
 
     // The pop-ups the main loop looks at; null while closed, owned here.
     STADTWACHSTUM_FENSTER* stadtwachstum_fenster = nullptr;
     GEGNERINFO_FENSTER* gegnerinfo_fenster = nullptr;
     BILANZ_FENSTER* bilanz_fenster = nullptr;
+
+    RECT knopf_rechtecke[KNOPF_ANZAHL] = {};
+    RECT untermenue_rechtecke[UNTERMENUE_STREIFEN] = {};
+    int32_t aktiver_knopf = 0;
+    int32_t vorheriger_knopf = 0;
+    int32_t eintrag_markiert[UNTERMENUE_STREIFEN] = {};
+    char beschriftungen[KNOPF_ANZAHL][UNTERMENUE_STREIFEN][50] = {};
+    int32_t eintrag_text[UNTERMENUE_STREIFEN] = {};
+    int32_t eintrag_befehl[UNTERMENUE_STREIFEN] = {};
+    int32_t eintrag_anzahl = 0;
+    PUFFER_BILD flaeche;
+    PUFFER_BILD vorlage;
+    PUFFER_BILD knopf_bild;
+    PUFFER_BILD info_bild;
+    PUFFER_BILD legenden_bild;
+    int32_t vollbild_auf = 0;
+    // The names the map view knows these by.
+    uint8_t (&uebersicht_legende)[20] = legende;
+    int32_t (&punkt_an)[UNTERMENUE_STREIFEN] = eintrag_markiert;
+    int32_t& punkt_anzahl = eintrag_anzahl;
+    // Kept for the frame, which reads it while a full-screen screen is open.
+    int32_t vollbild_aktiv = 0;
+    // Commands the panel sent itself, the last one first (for tests and the
+    // headless driver; nothing else reads it).
+    UINT letzter_befehl = 0;
+
+protected:
+    int OnCreate(CREATESTRUCT* cs) override;
+    void OnPaint() override;
+    void OnLButtonDown(UINT flags, POINT p) override;
+    BOOL OnCommand(WPARAM w, LPARAM l) override;
+
+private:
+    // Restores rows y0..y1 (inclusive) of the picture from its clean copy.
+    void stelle_her(int32_t y0, int32_t y1);
+    // Writes a text in the 16-pixel font in colour 10 (or `farbe`).
+    int32_t schreibe(const char* text, int32_t x, int32_t y, uint8_t farbe = 10);
+    int32_t schreibe_mittig(const char* text, int32_t y, uint8_t farbe = 10);
+    // Copies a rectangle of the picture to the window.
+    void zeige(int32_t x, int32_t y, int32_t w, int32_t h);
+    int32_t bildhoehe() const;
+    void lade_bilder();
+    int32_t lade_level_aus(const char* pfad, bool karriere);
+    void sende_befehl(UINT befehl);
+
+    // Fixed texts in the font's code, made once.
+    char text_nicht_moeglich_[24] = {};
 };
 
 extern HAUPTDIALOG* haupt_dialog;

@@ -1,30 +1,167 @@
-// The common base of every vehicle. Until the vehicles are built it carries
-// what the frame and the rivals need: the id, the frame update, the month
-// marks and the lookups by id and by picture point.
+// The common base of every vehicle (truck, train, town car): position,
+// heading, speed state, timetable, cargo, route stack, running costs and
+// wagons, the one virtual interface through which the game speaks to any
+// vehicle, the lookups over the vehicle list and the base save record.
 #pragma once
+#include "app/punkt_liste.h"
+
 #include <cstdint>
 
-// Type code of a town car; the id lookup never answers one.
-constexpr int32_t TYP_STADTAUTO = 8;
+class DATEI_LESER;
+class DATEI_SCHREIBER;
+class WAGGON;
+
+// Vehicle type codes, also written ahead of each vehicle in a level file.
+constexpr int32_t FAHRZEUGTYP_LKW = 1;
+constexpr int32_t FAHRZEUGTYP_SCHIENE = 2;
+constexpr int32_t FAHRZEUGTYP_MONORAIL = 3;
+constexpr int32_t FAHRZEUGTYP_SUPRALEITER = 4;
+constexpr int32_t FAHRZEUGTYP_STADTAUTO = 8;
+// Kept for the rivals' id lookup, which never answers a town car.
+constexpr int32_t TYP_STADTAUTO = FAHRZEUGTYP_STADTAUTO;
+
+constexpr int32_t FAHRPLAN_HALTE = 10;
+constexpr int32_t LADEPLAN_PAARE = 6;
+constexpr int32_t WAGGONS_HOECHSTENS = 6;
+constexpr uint8_t KEINE_ZELLE = 255;
+
+// One timetable stop of 10 bytes: up to four cells (x bytes 0..3, y bytes
+// 5..8; 255 = no cell). A stop whose first x is 255 is empty.
+struct FAHRPLAN_HALT {
+    uint8_t x[4];
+    uint8_t frei_4;
+    uint8_t y[4];
+    uint8_t frei_9;
+
+    bool leer() const { return x[0] == KEINE_ZELLE; }
+    // 1 when the stop's first cell is (cx, cy), compared as bytes.
+    bool beginnt_bei(int32_t cx, int32_t cy) const {
+        return x[0] == static_cast<uint8_t>(cx) && y[0] == static_cast<uint8_t>(cy);
+    }
+    void leere() {
+        for (int32_t k = 0; k < 4; ++k) x[k] = y[k] = KEINE_ZELLE;
+    }
+};
+static_assert(sizeof(FAHRPLAN_HALT) == 10, "a timetable stop is 10 bytes in memory and on file");
 
 class FAHRZEUG {
 public:
-    virtual ~FAHRZEUG() = default;
+    // A blank vehicle that touches neither the map nor the id counter; the
+    // derived classes build their part through the constructor below.
+    FAHRZEUG();
+    // The base part of a truck, train (typ 1..4) or town car (typ 8) at cell
+    // (x, y). The name is accepted and not kept.
+    FAHRZEUG(int32_t x, int32_t y, const char* name, int32_t modell, int32_t typ);
+    virtual ~FAHRZEUG();
+    FAHRZEUG(const FAHRZEUG&) = delete;
+    FAHRZEUG& operator=(const FAHRZEUG&) = delete;
 
-    // The per-frame update: movement, stops, costs.
-    virtual void aktualisiere() {}
+    virtual int32_t aktualisiere() { return 1; }
+    virtual void wende() {}
+    virtual int32_t pruefe_blockade() { return 0; }
+    // The base record: false when a write failed.
+    virtual bool speichere(DATEI_SCHREIBER& datei);
+    // Reads the base record; false when a read failed or it is damaged.
+    virtual bool lade(DATEI_LESER& datei);
+    virtual void waehle_naechstes_ziel() {}
+    virtual void berechne_route_direkt() {}
+    virtual void berechne_route() {}
+    virtual void setze_auf_feld() {}
+    virtual void ordne_waggons() {}
+    virtual void fahre_feld() {}
+    virtual int32_t pruefe_abfahrbereit() { return 0; }
+    virtual void haenge_waggon_an(int32_t, int32_t, int32_t) {}
+    virtual void bewege_waggons() {}
+    virtual void entferne_waggon(int32_t) {}
+    virtual void entlade() {}
+    virtual int32_t belade() { return 0; }
+    // Goods to and from the building under the vehicle. PLATZHALTER(FAHRZEUG):
+    // the loading Part gives them their work; until then nothing moves.
+    virtual void liefere_ware(int32_t produkt, int32_t menge);
+    virtual int32_t hole_ware(int32_t produkt, int32_t menge);
+    virtual void berechne_tempo() {}
 
-    // The first vehicle of the list with this id; none for a town car.
+    // Reads and checks one base record without building anything: every
+    // index it carries (stop, cells, nodes, model, wagons, cargo, route).
+    static bool pruefe_satz(DATEI_LESER& datei);
+    static constexpr int32_t SATZ_GROESSE = 473;  // without wagons and route
+    static constexpr int32_t WAGGON_SATZ_GROESSE = 109;
+
+    // Lookups over the vehicle list.
+    static FAHRZEUG* suche_auf_feld(int32_t x, int32_t y);
+    static FAHRZEUG* suche_an_bildpunkt(int32_t px, int32_t py);
     static FAHRZEUG* suche_nach_id(int32_t id);
-    // The vehicle drawn at a window point of the map view; none here.
-    static FAHRZEUG* suche_an_bildpunkt(int32_t x, int32_t y);
+    static int32_t hole_tempo_modell_auf_spur(int32_t x, int32_t y, int32_t spur);
+    int32_t suche_waggon(int32_t produkt, int32_t platz) const;
+    static int32_t pruefe_tunnel_belegt(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    static int32_t pruefe_bruecke_belegt(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
-    int32_t id = 0;
-    int32_t typ_code = 0;
+    uint32_t abfahrtszeit = 0, ankunftszeit = 0, fahrzeit = 0;
+    int32_t angezeigt = 0;
+    int32_t im_tunnel = 0;
+    int32_t auf_bruecke = 0;
+    int32_t verdeckt = 0;
+    int32_t angehalten = 0;
+    uint8_t x = 0, y = 0;
+    uint8_t position_frei[2] = {};  // carried in the record, read by nobody
+    int32_t schritt = 0;
+    uint8_t anzeige_x = 0, anzeige_y = 0;
+    uint8_t fahrtrichtung_neu = 0, fahrtrichtung = 0, fahrtrichtung_alt = 0;
+    uint8_t vorher_x = 0, vorher_y = 0;
+    int32_t letzter_halt = 0;
+    int32_t anzahl_halte = 0;
+    int32_t umwege = 0;
+    int32_t fahrtkosten = 0;
+    int32_t letzter_knoten = 0;
+    int32_t knotenport = 0;
+    int32_t schritte = 0;
+    int32_t tempo_aktuell = 0;
+    int32_t anfahrzaehler = 0;
+    int32_t tempo_modell = 0;
+    int32_t umgesetzt = 0;
+    uint8_t spur = 0;
+    uint8_t wendezaehler = 0;
+    int32_t neues_ziel = 0;
+    int32_t abfahrt = 0;
     int32_t sichtbar = 0;
-    int32_t x = 0, y = 0;  // the cell it stands on
+    int32_t abfahrsignal = 0;
+    int32_t fahrplan_geaendert = 0;
+    PUNKT_LISTE route;
+    int32_t bild_links = -1, bild_rechts = -1, bild_oben = -1, bild_unten = -1;
+    int32_t bild_wort = 0;  // carried with the rectangle in the record
+    int32_t kosten_runde = 0;
+    int32_t kosten_letzte_runde = 0;
+    uint8_t signalzaehler = 0;
+    WAGGON* waggons[WAGGONS_HOECHSTENS] = {};
+    int32_t anzahl_waggons = 0;
+    int32_t knoten_x = 0, knoten_y = 0;
+    int32_t halt = 0;
+    uint8_t fuenf_bytes[5] = {};  // carried in the record, read by nobody
+    int32_t id = 0;
+    int32_t modell = 0;
+    int32_t typ = 0;
+    int32_t firma = 0;
+    uint8_t ladeplan[FAHRPLAN_HALTE][LADEPLAN_PAARE][2] = {};
+    int32_t ladung_produkt = -1;
+    int32_t ladung_menge = 0;
+    int32_t voll_laden[FAHRPLAN_HALTE] = {};
+    int32_t halt_bleiben[FAHRPLAN_HALTE] = {};
+    int32_t am_halt = 0;
+    int32_t aktiv = 0;
+    int32_t wartezeit = 0;
+    int32_t erstes_wort = 0;  // carried first in the record, read by nobody
+    int32_t angekommen = 0;
+    int32_t wegart = 0;
+    FAHRPLAN_HALT halte[FAHRPLAN_HALTE];
+
+    // The month marks of the main loop: cleared at each month change for a
+    // vehicle whose monatsmarke is 1. Not in the record.
     int32_t monatsmarke = 0;
     int32_t monatszaehler = 0;
     int32_t haltezaehler = 0;
-    int32_t schienenart = 0;  // way kind it runs on: 4, 5 or 6 for rails
+
+protected:
+    // Removes stop k, moving the later stops and their cargo rows down.
+    void entferne_halt(int32_t k);
+    friend class GEBAEUDE_TABELLE;
 };

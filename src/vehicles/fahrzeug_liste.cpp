@@ -1,9 +1,23 @@
-// The vehicle list and its release at the end of the program.
+// The vehicle list: pushing, unlinking and the release of all vehicles.
 #include "vehicles/fahrzeug_liste.h"
 
 #include "vehicles/fahrzeug.h"
 
 FAHRZEUG_LISTE* fahrzeug_liste = nullptr;
+int32_t letzte_fahrzeug_id = 0;
+
+void FAHRZEUG_LISTE::fuege_ein(FAHRZEUG* fahrzeug) { fahrzeug_liste = new FAHRZEUG_LISTE{fahrzeug, fahrzeug_liste}; }
+
+bool FAHRZEUG_LISTE::entferne(FAHRZEUG* fahrzeug) {
+    for (FAHRZEUG_LISTE** k = &fahrzeug_liste; *k != nullptr; k = &(*k)->naechster) {
+        if ((*k)->fahrzeug != fahrzeug) continue;
+        FAHRZEUG_LISTE* weg = *k;
+        *k = weg->naechster;
+        delete weg;
+        return true;
+    }
+    return false;
+}
 
 void loesche_alle_fahrzeuge() {
     while (fahrzeug_liste != nullptr) {
@@ -12,18 +26,4 @@ void loesche_alle_fahrzeuge() {
         fahrzeug_liste = knoten->naechster;
         delete knoten;
     }
-}
-
-FAHRZEUG* FAHRZEUG::suche_nach_id(int32_t id) {
-    for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster) {
-        if (k->fahrzeug != nullptr && k->fahrzeug->id == id)
-            return k->fahrzeug->typ_code == TYP_STADTAUTO ? nullptr : k->fahrzeug;
-    }
-    return nullptr;
-}
-
-FAHRZEUG* FAHRZEUG::suche_an_bildpunkt(int32_t x, int32_t y) {
-    (void)x;
-    (void)y;
-    return nullptr;
 }

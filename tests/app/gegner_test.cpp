@@ -47,7 +47,7 @@ protected:
     FAHRZEUG* neues_fahrzeug(int32_t id, int32_t typ) {
         auto* f = new FAHRZEUG();
         f->id = id;
-        f->typ_code = typ;
+        f->typ = typ;
         fahrzeug_liste = new FAHRZEUG_LISTE{f, fahrzeug_liste};
         return f;
     }
@@ -247,7 +247,7 @@ TEST_F(Gegner, VollerSatzHinUndZurueck) {
     EXPECT_EQ(i32_bei(b, b.size() - 4), 72);
 
     // Vehicle 8 has become a town car by the time the record is read.
-    f8->typ_code = TYP_STADTAUTO;
+    f8->typ = TYP_STADTAUTO;
     GEGNER neu(0, 4);
     neu.arbeitsdaten.paarliste.fuege_vorne_ein(99, 99);
     ASSERT_EQ(lade_in(neu, b), 1);
@@ -265,7 +265,7 @@ TEST_F(Gegner, VollerSatzHinUndZurueck) {
 
     // Written again, the record is the same but for the lost vehicle and
     // the references.
-    f8->typ_code = 0;
+    f8->typ = 0;
     neu.eintraege_1.vorne->naechster->eintrag_fahrzeug = f8;
     Bytes erwartet = b;
     for (int k = 0; k < 4; ++k) setze_i32(erwartet, erwartet.size() - 16 + 4 * k, -1);

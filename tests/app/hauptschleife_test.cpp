@@ -83,7 +83,10 @@ protected:
 
 class ZAEHL_FAHRZEUG : public FAHRZEUG {
 public:
-    void aktualisiere() override { ++aktualisiert; }
+    int32_t aktualisiere() override {
+        ++aktualisiert;
+        return 1;
+    }
     int aktualisiert = 0;
 };
 

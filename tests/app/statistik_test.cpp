@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <iterator>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -114,6 +118,9 @@ TEST_F(StatistikTest, BloeckeKommenByteFuerByteZurueck) {
     // Every word a different value, so a swapped or skipped field shows.
     std::vector<uint8_t> muster(STATISTIK::GROESSE);
     for (size_t i = 0; i < muster.size(); ++i) muster[i] = static_cast<uint8_t>(i * 7 + i / 256);
+    // The three rival flags at the end only hold 0 or 1.
+    const uint8_t merker[12] = {1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0};
+    std::copy(std::begin(merker), std::end(merker), muster.end() - 12);
     schreibe_bytes(muster);
     ASSERT_TRUE(lade(statistik_daten));
     ASSERT_TRUE(schreibe(statistik_daten));
@@ -126,6 +133,27 @@ TEST_F(StatistikTest, BloeckeKommenByteFuerByteZurueck) {
     EXPECT_EQ(spielziel_daten.karriere, 200 - 68 + ((200 - 69) << 8));
     ASSERT_TRUE(schreibe(spielziel_daten));
     EXPECT_EQ(bytes(pfad_), ziel);
+}
+
+TEST_F(StatistikTest, GegnerMerkerAusserhalbVonNullUndEinsWerdenNull) {
+    // Each set flag is worth 10 points, so a damaged word must not count.
+    struct Fall {
+        int32_t gelesen;
+        int32_t erwartet;
+    };
+    const Fall faelle[] = {{0, 0}, {1, 1}, {2, 0}, {-1, 0}, {1000, 0}, {INT32_MIN, 0}};
+    for (const Fall& f : faelle) {
+        std::vector<uint8_t> block(STATISTIK::GROESSE, 0);
+        block[STATISTIK::GROESSE - 16] = 0x39;  // the player's loan stays what it is
+        for (int k = 0; k < 3; ++k)
+            for (int b = 0; b < 4; ++b)
+                block[STATISTIK::GROESSE - 12 + 4 * k + b] =
+                    static_cast<uint8_t>(static_cast<uint32_t>(f.gelesen) >> (8 * b));
+        schreibe_bytes(block);
+        ASSERT_TRUE(lade(statistik_daten));
+        EXPECT_EQ(statistik_daten.kredit[0], 0x39);
+        for (int k = 1; k < 4; ++k) EXPECT_EQ(statistik_daten.kredit[k], f.erwartet) << f.gelesen;
+    }
 }
 
 TEST_F(StatistikTest, KurzerBlockAendertNichts) {

@@ -64,19 +64,24 @@ TEST_F(KartenBau, WegeWieGezogenUndUmsonst) {
     EXPECT_EQ(statistik_daten.laenge_streckennetz_monate[0][12], strecke);
 }
 
-TEST_F(KartenBau, GebaeudeBelegenIhreGrundflaeche) {
+TEST_F(KartenBau, GebaeudeNachDenRegelnDesSpiels) {
+    spiel_daten->kasse[0] = 10;
     KARTEN_BAU bau(umgebung_, 50, 50);
-    const GEBAEUDE_TYP& laden = spiel_daten->gebaeude_typen[21];
-    const int32_t i = bau.gebaeude(21, 2, 3);
+    const GEBAEUDE_TYP& fabrik = spiel_daten->gebaeude_typen[14];
+    const int32_t i = bau.gebaeude(14, 2, 3);
     ASSERT_GT(i, 0);
-    for (int32_t x = 52; x < 52 + laden.breite; ++x)
-        for (int32_t y = 53; y < 53 + laden.tiefe; ++y) {
+    ASSERT_NE(gebaeude_tabelle->hole(i), nullptr);
+    EXPECT_EQ(gebaeude_tabelle->hole(i)->typ, 14);
+    for (int32_t x = 52; x < 52 + fabrik.breite; ++x)
+        for (int32_t y = 53; y < 53 + fabrik.tiefe; ++y) {
             EXPECT_EQ(belegungsnummer(spiel_daten->karte, x, y), i) << x << "," << y;
-            EXPECT_EQ(static_cast<int32_t>(f(x, y).geb_typ()), 21);
+            EXPECT_EQ(static_cast<int32_t>(f(x, y).geb_typ()), 14);
         }
-    EXPECT_EQ(belegungsnummer(spiel_daten->karte, 52 + laden.breite, 53), 0);
-    // A second building on the same ground is refused.
-    EXPECT_EQ(bau.gebaeude(21, 2, 3), 0);
+    EXPECT_EQ(belegungsnummer(spiel_daten->karte, 52 + fabrik.breite, 53), 0);
+    EXPECT_EQ(spiel_daten->kasse[0], 10) << "a fixture costs nothing";
+    // The site rules hold: not twice on the same ground, no shop outside a town.
+    EXPECT_EQ(bau.gebaeude(14, 2, 3), 0);
+    EXPECT_EQ(bau.gebaeude(21, 20, 20), 0);
 }
 
 }  // namespace

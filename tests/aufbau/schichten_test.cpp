@@ -33,9 +33,9 @@ constexpr SCHICHT schichten[] = {
     {"buildings", "buildings"},  // buildings, building table, towns
     {"vehicles", "vehicles"},    // vehicles and their list
     {"mapview", "mapview"},      // the map view
-    {"panel", "panel"},          // the control panel and its pop-ups
     {"screens", "screens"},      // the full-screen windows
-    {"levels", "levels"},        // game flow, level and save files
+    {"levels", "levels"},        // game flow and its screens, level and save files
+    {"panel", "panel"},          // the control panel and its pop-ups (load, save)
     {"frame", "app"},            // the application object and the main window
 };
 constexpr const char* rahmen_dateien[] = {"app/hauptfenster.h", "app/spiel_app.h"};
@@ -127,6 +127,8 @@ TEST(Schichten, RegelnAnBeispielen) {
         {"platform/headless/treiber.cpp", "#include \"platform/intern.h\"\n", 0, "the platform's own"},
         {"main.cpp", "#include \"platform/sdl/sdl_backend.h\"\n#include \"platform/intern.h\"\n", 0, "the entry"},
         {"levels/x.h", "#include \"app/hauptfenster.h\"\n", 1, "the frame above the levels"},
+        {"panel/x.h", "#include \"levels/leveldatei.h\"\n", 0, "the panel's pop-ups load and save levels"},
+        {"levels/x.h", "#include \"panel/haupt_dialog.h\"\n", 1, "the level file below the panel"},
     };
     for (const Fall& f : faelle) {
         const auto v = verstoesse(f.datei, f.inhalt);

@@ -19,6 +19,7 @@
 #include "app/statistik.h"
 #include "buildings/gebaeude.h"
 #include "buildings/gebaeude_tabelle.h"
+#include "landscape/bau_regeln.h"
 #include "landscape/landschaft.h"
 #include "landscape/markierung.h"
 #include "mapview/spiel_feld.h"
@@ -100,18 +101,24 @@ public:
         return *this;
     }
 
-    // A building of type `typ` (orientation `ausrichtung` for the kinds that
-    // have one) with its footprint corner at (x, y) from the origin, built as
-    // the player builds it; its index in the building table, 0 when the site
-    // refused it.
+    // A building of type `typ` (gebaeude_auswahl + ausrichtung as the panel
+    // selects it) with its footprint corner at (x, y) from the origin, built
+    // as a click of the player builds it: the site check, the building table's
+    // purchase, the footprint. Its index, 0 when the site refused it.
     int32_t gebaeude(int32_t typ, int32_t x, int32_t y, int32_t ausrichtung = 0) {
         SPIEL_DATEN& d = *spiel_daten;
+        if (typ < 0 || typ >= ANZAHL_GEBAEUDE_TYPEN || ausrichtung < 0 || ausrichtung > typ) return 0;
         const GELD_STAND vorher = merke_geld();
         const int32_t alte_auswahl = d.gebaeude_auswahl, alte_ausrichtung = d.ausrichtung;
-        d.gebaeude_auswahl = typ;
+        d.gebaeude_auswahl = typ - ausrichtung;
         d.ausrichtung = ausrichtung;
-        int32_t index = gebaeude_tabelle->baue_gebaeude(x0_ + x, y0_ + y);
-        if (index == 0) index = stellvertreter(typ, x0_ + x, y0_ + y);
+        const GEBAEUDE_TYP& t = d.gebaeude_typen[typ];
+        const int32_t fx = x0_ + x, fy = y0_ + y;
+        int32_t index = 0;
+        if (bau_regeln->pruefe_bauplatz(fx, fy, t.breite, t.tiefe) == 1) {
+            index = gebaeude_tabelle->baue_gebaeude(fx, fy);
+            if (index > 0) landschaft->setze_gebaeudefelder(fx, fy, index, t.breite, t.tiefe);
+        }
         d.gebaeude_auswahl = alte_auswahl;
         d.ausrichtung = alte_ausrichtung;
         stelle_geld_her(vorher);
@@ -174,30 +181,5 @@ private:
                 for (int32_t y = std::min(y1, y2); y <= std::max(y1, y2); ++y)
                     schreibe_feld(spiel_daten->karte, x, y, feld_bits::spieler, static_cast<uint32_t>(firma));
     }
-    // PLATZHALTER(GEBAEUDE_TABELLE): until the table builds buildings, the
-    // fixture writes the footprint and a plain building object itself.
-    static int32_t stellvertreter(int32_t typ, int32_t x, int32_t y) {
-        if (typ < 0 || typ >= ANZAHL_GEBAEUDE_TYPEN) return 0;
-        const GEBAEUDE_TYP& t = spiel_daten->gebaeude_typen[typ];
-        int32_t index = 1;
-        while (index < GEBAEUDE_EINTRAEGE && gebaeude_tabelle->eintraege[index] != nullptr) ++index;
-        if (index >= GEBAEUDE_EINTRAEGE) return 0;
-        for (int32_t cx = x; cx < x + t.breite; ++cx)
-            for (int32_t cy = y; cy < y + t.tiefe; ++cy)
-                if (!auf_karte(cx, cy) || belegungsnummer(spiel_daten->karte, cx, cy) != 0) return 0;
-        GEBAEUDE* g = new GEBAEUDE();
-        g->typ = typ;
-        g->x = x;
-        g->y = y;
-        gebaeude_tabelle->eintraege[index] = g;
-        for (int32_t cx = x; cx < x + t.breite; ++cx)
-            for (int32_t cy = y; cy < y + t.tiefe; ++cy) {
-                FELD& f = spiel_daten->karte[feld_index(cx, cy)];
-                f.setze(feld_bits::gebaeude, 1);
-                f.setze_belegung(static_cast<uint16_t>((typ << 10) | index));
-            }
-        return index;
-    }
-
     int32_t x0_, y0_;
 };

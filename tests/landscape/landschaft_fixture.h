@@ -50,7 +50,10 @@ public:
     int32_t baue(int32_t typ, int32_t fx, int32_t fy, int32_t w, int32_t t, int32_t ax, int32_t ay) {
         int32_t index = 1;
         while (gebaeude_tabelle->eintraege[index] != nullptr) ++index;
-        GEBAEUDE* g = (typ >= 6 && typ <= 9) ? new BAHN_TERMINAL() : new GEBAEUDE();
+        // The object the building table makes for the type, owned by the player.
+        GEBAEUDE* g = GEBAEUDE_TABELLE::erzeuge_objekt(typ, ax, ay, 5);
+        if (g == nullptr) g = new GEBAEUDE(ax, ay);
+        g->firma = 0;
         g->typ = typ;
         g->x = ax;
         g->y = ay;

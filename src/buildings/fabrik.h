@@ -1,0 +1,55 @@
+// The six factories (types 14..19): a small store of stock slots and the
+// current product. PLATZHALTER(FABRIK): until their own classes are built
+// they keep their stock and record and answer the interface's defaults
+// otherwise; they differ only in the number of slots.
+#pragma once
+#include "buildings/gebaeude.h"
+#include "buildings/lagerplatz.h"
+
+constexpr int32_t FABRIK_LAGER_HOECHSTENS = 15;
+
+class FABRIK : public GEBAEUDE {
+public:
+    FABRIK(int32_t x, int32_t y, int32_t typ, int32_t lager_anzahl);
+
+    // 12 bytes per slot and the current product.
+    static constexpr int32_t satz_groesse(int32_t lager_anzahl) { return 12 * lager_anzahl + 4; }
+    bool lade(DATEI_LESER& datei) override;
+    bool speichere(DATEI_SCHREIBER& datei) override;
+    static bool pruefe_fabrik_satz(DATEI_LESER& datei, int32_t lager_anzahl);
+    void beeinflusse_stadt(int32_t stadt, int32_t gewicht) override { wirke_nach_typ(stadt, gewicht, eigener_typ); }
+
+    LAGERPLATZ lager[FABRIK_LAGER_HOECHSTENS];
+    int32_t lager_anzahl;
+    int32_t produkt = -1;
+    int32_t eigener_typ;
+};
+
+// One factory kind: its type and its number of stock slots.
+template <int32_t TYP, int32_t N>
+class FABRIK_ART : public FABRIK {
+public:
+    static constexpr int32_t LAGER = N;
+    static constexpr int32_t SATZ_GROESSE = satz_groesse(N);
+    FABRIK_ART(int32_t x = 0, int32_t y = 0) : FABRIK(x, y, TYP, N) {}
+    static bool pruefe_satz(DATEI_LESER& datei) { return pruefe_fabrik_satz(datei, N); }
+};
+
+class AUTOINDUSTRIE : public FABRIK_ART<GEBAEUDETYP_AUTOINDUSTRIE, 8> {
+    using FABRIK_ART::FABRIK_ART;
+};
+class HOLZINDUSTRIE : public FABRIK_ART<GEBAEUDETYP_HOLZINDUSTRIE, 4> {
+    using FABRIK_ART::FABRIK_ART;
+};
+class ELEKTRONIKINDUSTRIE : public FABRIK_ART<GEBAEUDETYP_ELEKTRONIKINDUSTRIE, 13> {
+    using FABRIK_ART::FABRIK_ART;
+};
+class SPORTINDUSTRIE : public FABRIK_ART<GEBAEUDETYP_SPORTINDUSTRIE, 13> {
+    using FABRIK_ART::FABRIK_ART;
+};
+class SPIELWARENFABRIK : public FABRIK_ART<GEBAEUDETYP_SPIELWARENFABRIK, 15> {
+    using FABRIK_ART::FABRIK_ART;
+};
+class SCHMUCKINDUSTRIE : public FABRIK_ART<GEBAEUDETYP_SCHMUCKINDUSTRIE, 6> {
+    using FABRIK_ART::FABRIK_ART;
+};

@@ -1,0 +1,80 @@
+// The vehicle list's block in the level file: the count, then per vehicle
+// its type code and the record its own class writes.
+#include "app/datei_leser.h"
+#include "app/datei_schreiber.h"
+#include "levels/leveldatei.h"
+#include "vehicles/fahrzeug.h"
+#include "vehicles/fahrzeug_liste.h"
+
+namespace {
+
+// The type codes a file may hold.
+constexpr int32_t FAHRZEUGTYP_LKW = 1;
+constexpr int32_t FAHRZEUGTYP_SCHIENE = 2;
+constexpr int32_t FAHRZEUGTYP_MONORAIL = 3;
+constexpr int32_t FAHRZEUGTYP_SUPRALEITER = 4;
+constexpr int32_t FAHRZEUGTYP_STADTAUTO = 8;
+
+bool typ_bekannt(int32_t typ) {
+    return typ == FAHRZEUGTYP_LKW || typ == FAHRZEUGTYP_SCHIENE || typ == FAHRZEUGTYP_MONORAIL ||
+           typ == FAHRZEUGTYP_SUPRALEITER || typ == FAHRZEUGTYP_STADTAUTO;
+}
+
+// PLATZHALTER(FAHRZEUG): the vehicle of a type code, put at the head of the
+// list, and the check of its record. No kind of vehicle exists yet, so no
+// type code can be read; a file holding one is refused whole rather than
+// read into the wrong vehicle or into nothing.
+FAHRZEUG* erzeuge_fahrzeug(int32_t typ) {
+    (void)typ;
+    return nullptr;
+}
+
+bool pruefe_fahrzeug_satz(int32_t typ, DATEI_LESER& l) {
+    (void)typ;
+    (void)l;
+    return false;
+}
+
+// The smallest a vehicle entry can be: its type code.
+constexpr int64_t EINTRAG_MINDESTENS = 4;
+
+}  // namespace
+
+bool speichere_fahrzeug_liste(DATEI_SCHREIBER& s) {
+    uint32_t anzahl = 0;
+    for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster)
+        if (k->fahrzeug != nullptr) ++anzahl;
+    bool gut = s.schreibe_u32(anzahl);
+    for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr && gut; k = k->naechster) {
+        if (k->fahrzeug == nullptr) continue;
+        gut = s.schreibe_i32(k->fahrzeug->typ) && k->fahrzeug->speichere(s);
+    }
+    return gut && !s.fehler();
+}
+
+bool pruefe_fahrzeug_liste(DATEI_LESER& l, std::string& grund) {
+    int32_t anzahl = 0;
+    if (!l.lies_i32(anzahl)) return grund = "Fahrzeugzahl fehlt", false;
+    if (anzahl < 1) return true;
+    if (!l.passt(anzahl, EINTRAG_MINDESTENS)) return grund = "Fahrzeugblock kuerzer als seine Zahl", false;
+    for (int32_t i = 0; i < anzahl; ++i) {
+        int32_t typ = 0;
+        if (!l.lies_i32(typ)) return grund = "Fahrzeugblock abgeschnitten", false;
+        if (!typ_bekannt(typ) || !pruefe_fahrzeug_satz(typ, l))
+            return grund = "Fahrzeugart nicht unterst\xFCtzt", false;
+    }
+    return true;
+}
+
+bool lade_fahrzeug_liste(DATEI_LESER& l) {
+    int32_t anzahl = 0;
+    if (!l.lies_i32(anzahl)) return false;
+    for (int32_t i = 0; i < anzahl; ++i) {
+        int32_t typ = 0;
+        if (!l.lies_i32(typ) || !typ_bekannt(typ)) return false;
+        FAHRZEUG* neu = erzeuge_fahrzeug(typ);
+        if (neu == nullptr || fahrzeug_liste == nullptr || fahrzeug_liste->fahrzeug != neu) return false;
+        if (!neu->lade(l)) return false;
+    }
+    return true;
+}

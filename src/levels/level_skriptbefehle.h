@@ -1,0 +1,5 @@
+// The headless driver's commands for save games and the prepared level.
+#pragma once
+
+// Registers `save N [TITLE]`, `load N` and `bewerb SEED` with the driver.
+void registriere_level_skriptbefehle();

@@ -1,0 +1,367 @@
+// The level and save file: the writer of sections 1 to 25 and the first
+// pass of a load, which reads the file into plain records and checks every
+// value, so that a damaged file is refused before the game is touched.
+#include "levels/leveldatei.h"
+
+#include "app/datei_leser.h"
+#include "app/datei_schreiber.h"
+#include "app/gegner.h"
+#include "buildings/gebaeude_tabelle.h"
+#include "buildings/stadt.h"
+#include "buildings/stadt_verwaltung.h"
+#include "mapview/spiel_feld.h"
+#include "platform/system.h"
+#include "tracks/wege_netz.h"
+
+#include <bitset>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+constexpr int32_t KNOTEN_NUMMERN = 4096;
+constexpr int64_t NETZ_SATZ = 44;
+
+size_t position(const DATEI_LESER& l, size_t laenge) { return laenge - static_cast<size_t>(l.rest()); }
+
+// The track network's block: count, then {id, four neighbours, four edge
+// lengths, four port flags, four opposite ports}. Only the ids are kept, so
+// that the map's node numbers can be checked against them; the values are
+// checked as the network's own reader checks them.
+bool pruefe_netz(DATEI_LESER& l, std::bitset<KNOTEN_NUMMERN>& ids, std::string& grund) {
+    int32_t anzahl = 0;
+    if (!l.lies_i32(anzahl)) return grund = "Netzblock: Knotenzahl fehlt", false;
+    if (anzahl < 1) return true;
+    if (anzahl >= KNOTEN_NUMMERN) return grund = "Netzblock: zu viele Knoten", false;
+    if (!l.passt(anzahl, NETZ_SATZ)) return grund = "Netzblock: kuerzer als seine Knotenzahl", false;
+    for (int32_t i = 0; i < anzahl; ++i) {
+        int32_t id = 0, nachbar[4], laenge[4];
+        uint8_t belegt[4], gegen[4];
+        l.lies_i32(id);
+        for (int32_t& n : nachbar) l.lies_i32(n);
+        for (int32_t& n : laenge) l.lies_i32(n);
+        l.lies(belegt, 4);
+        l.lies(gegen, 4);
+        if (id < 1 || id >= KNOTEN_NUMMERN) return grund = "Netzblock: Knotennummer ausserhalb 1..4095", false;
+        if (ids.test(static_cast<size_t>(id))) return grund = "Netzblock: Knotennummer doppelt", false;
+        ids.set(static_cast<size_t>(id));
+        for (int32_t p = 0; p < 4; ++p) {
+            if (nachbar[p] < 0 || nachbar[p] >= KNOTEN_NUMMERN) return grund = "Netzblock: Nachbar ungueltig", false;
+            if (laenge[p] < 0 || laenge[p] > 2 * KARTE_ZELLEN) return grund = "Netzblock: Kantenlaenge ungueltig", false;
+            if (gegen[p] > 3 && gegen[p] != 0xFF) return grund = "Netzblock: Gegenanschluss ungueltig", false;
+        }
+    }
+    return !l.fehler();
+}
+
+// The index fields of every map cell: way kind, building type and number,
+// and node numbers that the network holds.
+bool pruefe_karte(const FELD* karte, const std::bitset<KNOTEN_NUMMERN>& ids, std::string& grund) {
+    for (int32_t i = 0; i < KARTE_ZELLEN; ++i) {
+        const FELD& f = karte[i];
+        if (f.lies(feld_bits::wegtyp) > 6) return grund = "Karte: Wegart ausserhalb 0..6", false;
+        if (f.lies(feld_bits::gebaeude) && !f.lies(feld_bits::baum) && !f.lies(feld_bits::bruecke)) {
+            if (f.geb_num() == 0) return grund = "Karte: Gebaeudefeld ohne Gebaeudenummer", false;
+            if (f.geb_typ() >= static_cast<uint32_t>(GEBAEUDE_TYP_PLAETZE))
+                return grund = "Karte: Gebaeudetyp ausserhalb der Tabelle", false;
+        }
+        const uint16_t k = f.knotennummer();
+        if (k != 0 && (k >= KNOTEN_NUMMERN || !ids.test(k)))
+            return grund = "Karte: Knotennummer ohne Knoten", false;
+    }
+    return true;
+}
+
+bool name_beendet(const char (&name)[35]) { return std::memchr(name, 0, sizeof name) != nullptr; }
+
+bool ereignis_gut(const EREIGNIS& e) {
+    for (int8_t p : e.produkt)
+        if (p != -1 && (p < 0 || p >= ANZAHL_PRODUKTE)) return false;
+    return true;
+}
+
+bool innerhalb(double wert, double a, double b) {
+    const double lo = std::min(a, b), hi = std::max(a, b);
+    return wert >= lo - 1e-9 && wert <= hi + 1e-9;
+}
+
+}  // namespace
+
+bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG& pruefung, LEVEL_INHALT& inhalt,
+                       std::string& grund) {
+    DATEI_LESER l(daten, laenge);
+    const auto kaputt = [&grund](const char* warum) {
+        grund = warum;
+        return false;
+    };
+    LEVEL_INHALT& n = inhalt;
+
+    // Sections 1 to 4.
+    if (!l.lies_i32(n.spielmodus)) return kaputt("Spielmodus fehlt");
+    if (n.spielmodus < MODUS_EDITOR || n.spielmodus > MODUS_MISSION) return kaputt("Spielmodus ausserhalb 1..4");
+    for (int32_t& z : n.gebaeude_zaehler)
+        if (!l.lies_i32(z)) return kaputt("Gebaeudezaehler fehlen");
+    if (!l.lies_i32(n.punkte_prozent)) return kaputt("Punkte fehlen");
+    n.karte = std::make_unique<FELD[]>(KARTE_ZELLEN);
+    if (!l.lies(n.karte.get(), sizeof(FELD) * KARTE_ZELLEN)) return kaputt("Karte unvollstaendig");
+
+    // Section 5: the network, then the map's node numbers against it.
+    std::bitset<KNOTEN_NUMMERN> ids;
+    n.netz.anfang = position(l, laenge);
+    if (!pruefe_netz(l, ids, grund)) return false;
+    n.netz.laenge = position(l, laenge) - n.netz.anfang;
+    if (!pruefe_karte(n.karte.get(), ids, grund)) return false;
+
+    // Sections 6 and 7.
+    for (int64_t& k : n.kasse)
+        if (!l.lies_i64(k)) return kaputt("Kassenstand fehlt");
+    int32_t jahreszeit = 0;
+    if (!l.lies_i32(jahreszeit)) return kaputt("Jahreszeit fehlt");
+    n.jahreszeit = jahreszeit - LEVEL_JAHREZEIT_VERSATZ;
+    if (n.jahreszeit < 1 || n.jahreszeit > 3) return kaputt("Jahreszeit ausserhalb 1..3");
+
+    // Sections 8 to 10, each by its own class.
+    n.gebaeude.anfang = position(l, laenge);
+    if (!GEBAEUDE_TABELLE::pruefe_block(l)) return kaputt("Gebaeudeblock beschaedigt");
+    n.gebaeude.laenge = position(l, laenge) - n.gebaeude.anfang;
+    n.fahrzeuge.anfang = position(l, laenge);
+    if (!pruefe_fahrzeug_liste(l, grund)) return false;
+    n.fahrzeuge.laenge = position(l, laenge) - n.fahrzeuge.anfang;
+    n.staedte.anfang = position(l, laenge);
+    if (!STADT_VERWALTUNG::pruefe_block(l)) return kaputt("Stadtblock beschaedigt");
+    n.staedte.laenge = position(l, laenge) - n.staedte.anfang;
+
+    // Sections 11 to 16.
+    if (!l.lies_i32(n.woche) || !l.lies_i32(n.monat) || !l.lies_i32(n.jahr)) return kaputt("Datum fehlt");
+    if (n.woche < 0 || n.woche > 3) return kaputt("Woche ausserhalb 0..3");
+    if (n.monat < 0 || n.monat > 11) return kaputt("Monat ausserhalb 0..11");
+    if (n.jahr < 1900 || n.jahr > 2200) return kaputt("Jahr ausserhalb 1900..2200");
+    uint8_t roh[8];
+    if (!l.lies(roh, 8)) return kaputt("Ansicht fehlt");
+    std::memcpy(&n.ansicht_x, roh, 8);
+    if (!l.lies(roh, 8)) return kaputt("Ansicht fehlt");
+    std::memcpy(&n.ansicht_y, roh, 8);
+    if (!l.lies_i32(n.zoom)) return kaputt("Zoom fehlt");
+    if (n.zoom != 1 && n.zoom != 2 && n.zoom != 4 && n.zoom != 16) return kaputt("Zoom nicht 1, 2, 4 oder 16");
+    if (!l.lies_i32(n.rotation)) return kaputt("Drehung fehlt");
+    if (n.rotation < 0 || n.rotation > 3) return kaputt("Drehung ausserhalb 0..3");
+    if (!std::isfinite(n.ansicht_x) || !std::isfinite(n.ansicht_y)) return kaputt("Ansicht keine Zahl");
+    if (pruefung.scrollbereich != nullptr) {
+        // Rotations 1 and 3 carry the second coordinate on the horizontal axis.
+        const bool quer = n.rotation == 1 || n.rotation == 3;
+        const double waag = quer ? n.ansicht_y : n.ansicht_x, senk = quer ? n.ansicht_x : n.ansicht_y;
+        bool passt = false;
+        for (int32_t breite : {640, 800, 1024}) {
+            double h1 = 0, h2 = 0, v1 = 0, v2 = 0;
+            if (pruefung.scrollbereich(n.rotation, n.zoom, breite, h1, h2, v1, v2) && innerhalb(waag, h1, h2) &&
+                innerhalb(senk, v1, v2))
+                passt = true;
+        }
+        if (!passt) return kaputt("Ansicht ausserhalb des Bereichs");
+    }
+    if (!l.lies_u8(n.firmenfarbe)) return kaputt("Firmenfarbe fehlt");
+    if (n.firmenfarbe > 3) return kaputt("Firmenfarbe ausserhalb 0..3");
+    for (auto& name : n.firmenname) {
+        if (!l.lies(name, sizeof name)) return kaputt("Firmennamen fehlen");
+        if (!name_beendet(name)) return kaputt("Firmenname ohne Ende");
+    }
+    if (!l.lies_i8(n.ereignis) || !l.lies_u8(n.ereignis_pause)) return kaputt("Ereignis fehlt");
+    if (n.ereignis < -2 || n.ereignis >= ANZAHL_EREIGNISSE) return kaputt("laufendes Ereignis unbekannt");
+
+    // Section 17 or the end of an older file; then 18 or the end.
+    if (l.rest() == 0) return true;
+    if (!n.statistik.lade(l)) return kaputt("Statistik unvollstaendig");
+    n.hat_statistik = true;
+    if (l.rest() == 0) return true;
+    if (!n.ziele.lade(l)) return kaputt("Spielziel unvollstaendig");
+    n.hat_ziele = true;
+
+    // Sections 19 to 21.
+    if (!l.lies_i32(n.letzte_produktnews) || !l.lies_i32(n.letzte_fahrzeugnews)) return kaputt("Nachrichten fehlen");
+    n.hat_news = true;
+    uint32_t anzahl = 0;
+    if (!l.lies_u32(anzahl)) return kaputt("Ereigniszahl fehlt");
+    if (anzahl == LEVEL_ALTE_EREIGNISSE) {
+        // The older form: the records follow at once, the first starting
+        // with its year; at most 27, ending with the file or a full table.
+        DATEI_LESER zurueck(daten + position(l, laenge) - 4, static_cast<size_t>(l.rest()) + 4);
+        l = zurueck;
+        while (n.ereignis_anzahl < LEVEL_ALTE_EREIGNIS_ANZAHL && l.rest() > 0) {
+            if (!lade_ereignis(l, n.ereignisse[n.ereignis_anzahl])) return kaputt("Ereignis abgeschnitten");
+            ++n.ereignis_anzahl;
+        }
+    } else {
+        if (anzahl > static_cast<uint32_t>(EREIGNIS_PLAETZE)) return kaputt("mehr als 40 Ereignisse");
+        for (uint32_t i = 0; i < anzahl; ++i)
+            if (!lade_ereignis(l, n.ereignisse[i])) return kaputt("Ereignisse unvollstaendig");
+        n.ereignis_anzahl = static_cast<int32_t>(anzahl);
+    }
+    for (int32_t i = 0; i < n.ereignis_anzahl; ++i)
+        if (!ereignis_gut(n.ereignisse[i])) return kaputt("Ereignis nennt unbekanntes Produkt");
+    n.hat_ereignisse = true;
+    if (pruefung.nur_bis_ereignisse || l.rest() == 0) return true;
+
+    // Section 22: three rival records, each read into a scratch rival that
+    // belongs to no company.
+    for (LEVEL_BLOCK& b : n.gegner) {
+        b.anfang = position(l, laenge);
+        GEGNER probe(-1, 0);
+        if (!probe.lade(l)) return kaputt("Gegnerdaten beschaedigt");
+        b.laenge = position(l, laenge) - b.anfang;
+    }
+    n.hat_gegner = true;
+
+    // Sections 23 to 25; a file may end before the display switches.
+    if (!l.lies_i32(n.gegner_am_zug)) return kaputt("Gegnerzug fehlt");
+    if (n.gegner_am_zug < -1 || n.gegner_am_zug > 3) return kaputt("Gegnerzug ausserhalb -1..3");
+    for (int32_t& w : n.jahr_wert)
+        if (!l.lies_i32(w)) return kaputt("Gegnerwerte fehlen");
+    for (int32_t& w : n.prozent_wert)
+        if (!l.lies_i32(w)) return kaputt("Gegnerwerte fehlen");
+    for (LESEZEICHEN& z : n.lesezeichen) {
+        if (!l.lies_i32(z.x) || !l.lies_i32(z.y)) return kaputt("Lesezeichen fehlen");
+        for (int32_t w : {z.x, z.y})
+            if (w != -1 && (w < 0 || w > 255)) return kaputt("Lesezeichen ausserhalb der Karte");
+    }
+    n.hat_gegnerwerte = true;
+    if (l.rest() == 0) return true;
+    for (int32_t& s : n.schalter) {
+        if (!l.lies_i32(s)) return kaputt("Anzeigeschalter unvollstaendig");
+        if (s != 0 && s != 1) return kaputt("Anzeigeschalter nicht 0 oder 1");
+    }
+    n.hat_schalter = true;
+    return true;
+}
+
+bool schreibe_leveldatei(DATEI_SCHREIBER& s, int32_t modus) {
+    SPIEL_DATEN& d = *spiel_daten;
+    s.schreibe_i32(modus);
+    for (int32_t z : d.gebaeude_zaehler) s.schreibe_i32(z);
+    s.schreibe_i32(d.punkte_prozent);
+
+    // A town's pending site becomes its house before the map is written.
+    if (stadt_verwaltung != nullptr)
+        for (STADT* stadt : stadt_verwaltung->staedte)
+            if (stadt != nullptr) stadt->vollende_baustelle();
+    s.schreibe(d.karte, sizeof(FELD) * KARTE_ZELLEN);
+    if (wege_netz != nullptr) {
+        wege_netz->speichere(s);
+    } else {
+        s.schreibe_u32(0);
+    }
+    for (int64_t k : d.kasse) s.schreibe_i64(k);
+    s.schreibe_i32(d.jahreszeit + LEVEL_JAHREZEIT_VERSATZ);
+
+    if (gebaeude_tabelle != nullptr) {
+        gebaeude_tabelle->speichere(s);
+    } else {
+        GEBAEUDE_TABELLE leer;
+        leer.speichere(s);
+    }
+    if (!speichere_fahrzeug_liste(s)) return false;
+    if (stadt_verwaltung != nullptr) {
+        stadt_verwaltung->speichere(s);
+    } else {
+        STADT_VERWALTUNG leer;
+        leer.speichere(s);
+    }
+
+    s.schreibe_i32(d.woche);
+    s.schreibe_i32(d.monat);
+    s.schreibe_i32(d.jahr);
+    double ax = 0.0, ay = 0.0;
+    int32_t zoom = 1;
+    if (spiel_feld != nullptr) {
+        ax = spiel_feld->ursprung_u;
+        ay = spiel_feld->ursprung_v;
+        zoom = spiel_feld->zoom;
+    }
+    uint8_t roh[8];
+    std::memcpy(roh, &ax, 8);
+    s.schreibe(roh, 8);
+    std::memcpy(roh, &ay, 8);
+    s.schreibe(roh, 8);
+    s.schreibe_i32(zoom);
+    s.schreibe_i32(d.rotation);
+    s.schreibe_u8(d.firmenfarbe[0]);
+    for (auto& name : d.firmenname) {
+        // Only what stands before the end is kept; the rest is written as 0.
+        char kopie[35] = {};
+        std::memcpy(kopie, name, sizeof kopie - 1);
+        kopie[sizeof kopie - 1] = '\0';
+        for (size_t i = std::strlen(kopie); i < sizeof kopie; ++i) kopie[i] = '\0';
+        s.schreibe(kopie, sizeof kopie);
+    }
+    s.schreibe_i8(d.ereignis);
+    s.schreibe_u8(d.ereignis_pause);
+    statistik_daten.speichere(s);
+    spielziel_daten.speichere(s);
+    s.schreibe_i32(d.letzte_produktnews);
+    s.schreibe_i32(d.letzte_fahrzeugnews);
+    speichere_ereignis_tabelle(s, d.ereignisse);
+
+    for (int32_t k = 0; k < 3; ++k) {
+        if (d.gegner[k] != nullptr) {
+            d.gegner[k]->speichere(s);
+        } else {
+            GEGNER frisch(-1, k);
+            frisch.firmennummer = k + 1;
+            frisch.speichere(s);
+        }
+    }
+    s.schreibe_i32(d.gegner_am_zug);
+    for (int32_t k = 0; k < 3; ++k) s.schreibe_i32(d.gegner[k] != nullptr ? d.gegner[k]->stichjahr : 2060);
+    for (int32_t k = 0; k < 3; ++k) s.schreibe_i32(d.gegner[k] != nullptr ? d.gegner[k]->restwert : 100);
+    for (const LESEZEICHEN& z : d.lesezeichen) {
+        s.schreibe_i32(z.x);
+        s.schreibe_i32(z.y);
+    }
+    for (int32_t w : {d.Gitternetz, d.Baeume, d.Stadtgebaeude, d.Stadtname, d.Gebaeudenamen, d.Produktion})
+        s.schreibe_i32(w);
+    return !s.fehler();
+}
+
+bool lies_ganze_datei(const std::string& pfad, std::unique_ptr<uint8_t[]>& daten, size_t& laenge) {
+    OFSTRUCT info;
+    // Read-only, so that levels on read-only media load.
+    const HFILE f = OpenFile(pfad.c_str(), &info, OF_READ);
+    if (f == HFILE_ERROR) return false;
+    const long ende = _llseek(f, 0, FILE_END);
+    bool gut = ende >= 0 && _llseek(f, 0, FILE_BEGIN) == 0;
+    if (gut) {
+        laenge = static_cast<size_t>(ende);
+        daten = std::make_unique<uint8_t[]>(laenge > 0 ? laenge : 1);
+        gut = laenge == 0 || _hread(f, daten.get(), static_cast<long>(laenge)) == static_cast<long>(laenge);
+    }
+    _lclose(f);
+    if (!gut) {
+        daten.reset();
+        laenge = 0;
+    }
+    return gut;
+}
+
+bool schreibe_beiseite_und_ersetze(const std::string& pfad, bool (*schreibe)(DATEI_SCHREIBER&, void*),
+                                   void* kontext) {
+    const std::string neu = pfad + ".neu";
+    OFSTRUCT info;
+    const HFILE f = OpenFile(neu.c_str(), &info, OF_CREATE | OF_READWRITE);
+    if (f == HFILE_ERROR) return false;
+    DATEI_SCHREIBER s(f);
+    const bool geschrieben = schreibe(s, kontext) && !s.fehler();
+    const bool geschlossen = _lclose(f) == 0;
+    std::error_code fehler;
+    const std::filesystem::path neu_pfad = wandle_pfad(neu);
+    if (!geschrieben || !geschlossen) {
+        std::filesystem::remove(neu_pfad, fehler);
+        return false;
+    }
+    std::filesystem::rename(neu_pfad, wandle_pfad(pfad), fehler);
+    if (fehler) {
+        std::error_code egal;
+        std::filesystem::remove(neu_pfad, egal);
+        return false;
+    }
+    return true;
+}

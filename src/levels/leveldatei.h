@@ -1,0 +1,111 @@
+// The level and save file: one writer for every kind of level, and the
+// first pass of every load, which reads a whole file into plain records and
+// checks each value before anything of the running game is touched.
+#pragma once
+#include "app/ereignis.h"
+#include "app/spiel_daten.h"
+#include "app/statistik.h"
+#include "landscape/feld.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class DATEI_LESER;
+class DATEI_SCHREIBER;
+
+// Offsets of the sections at fixed places.
+constexpr int64_t LEVEL_VERSATZ_KARTE = 32;
+constexpr int64_t LEVEL_VERSATZ_NETZ = LEVEL_VERSATZ_KARTE + KARTE_ZELLEN * 12;
+// The older event section starts with the first record's year instead of a count.
+constexpr uint32_t LEVEL_ALTE_EREIGNISSE = 1960;
+constexpr int32_t LEVEL_ALTE_EREIGNIS_ANZAHL = 27;
+constexpr int32_t LEVEL_JAHREZEIT_VERSATZ = 28;
+
+// Where an object block lies in the file's bytes.
+struct LEVEL_BLOCK {
+    size_t anfang = 0;
+    size_t laenge = 0;
+};
+
+// Everything a level file holds, as plain values; the object blocks stay in
+// the file's bytes and are only located and checked.
+struct LEVEL_INHALT {
+    int32_t spielmodus = 0;
+    int32_t gebaeude_zaehler[6] = {};
+    int32_t punkte_prozent = 0;
+    std::unique_ptr<FELD[]> karte;
+    LEVEL_BLOCK netz;
+    int64_t kasse[4] = {};
+    int32_t jahreszeit = 1;  // 1..3, already without the stored offset
+    LEVEL_BLOCK gebaeude;
+    LEVEL_BLOCK fahrzeuge;
+    LEVEL_BLOCK staedte;
+    int32_t woche = 0, monat = 0, jahr = 0;
+    double ansicht_x = 0.0, ansicht_y = 0.0;
+    int32_t zoom = 1;
+    int32_t rotation = 0;
+    uint8_t firmenfarbe = 0;
+    char firmenname[4][35] = {};
+    int8_t ereignis = -1;
+    uint8_t ereignis_pause = 0;
+
+    // The sections a file may end before; each is false when the file ended first.
+    bool hat_statistik = false;
+    STATISTIK statistik{};
+    bool hat_ziele = false;
+    SPIELZIEL ziele{};
+    bool hat_news = false;
+    int32_t letzte_produktnews = -1, letzte_fahrzeugnews = -1;
+    bool hat_ereignisse = false;
+    int32_t ereignis_anzahl = 0;  // records read into `ereignisse` from 0 on
+    EREIGNIS ereignisse[EREIGNIS_PLAETZE] = {};
+    bool hat_gegner = false;
+    LEVEL_BLOCK gegner[3];
+    bool hat_gegnerwerte = false;  // sections 23 and 24
+    int32_t gegner_am_zug = -1;
+    int32_t jahr_wert[3] = {2060, 2060, 2060};
+    int32_t prozent_wert[3] = {100, 100, 100};
+    LESEZEICHEN lesezeichen[10] = {};
+    bool hat_schalter = false;
+    int32_t schalter[6] = {};  // grid, trees, town buildings, town names, building names, production
+};
+
+// How the first pass checks a file. A stored view origin must lie inside
+// the scroll range that the view has at one of the screen sizes (a game
+// saved at one size loads at another); without the range function it is
+// only checked for being a number.
+struct LEVEL_PRUEFUNG {
+    // Sets the bounds (either order) of the two axes; false when unknown.
+    bool (*scrollbereich)(int32_t rotation, int32_t zoom, int32_t breite, double& h1, double& h2, double& v1,
+                          double& v2) = nullptr;
+    // A career level is read only up to the event records.
+    bool nur_bis_ereignisse = false;
+};
+
+// The first pass: the whole file in `daten`; true when every section reads
+// and every value is in range. On false `grund` says why, and nothing of the
+// game has changed.
+bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG& pruefung, LEVEL_INHALT& inhalt,
+                       std::string& grund);
+
+// Writes sections 1 to 25 of the running game; false when any write failed.
+// The mode to store comes from the caller (the editor stores a free game).
+bool schreibe_leveldatei(DATEI_SCHREIBER& s, int32_t modus);
+
+// The vehicle list block: the count, then per vehicle its type code and
+// its own record, from the head of the list (newest first).
+bool speichere_fahrzeug_liste(DATEI_SCHREIBER& s);
+// Checks the block without building a vehicle; false with the reason.
+bool pruefe_fahrzeug_liste(DATEI_LESER& l, std::string& grund);
+// Creates each vehicle of the block at the head of the list and lets it
+// read its record, so the list comes back in reverse order.
+bool lade_fahrzeug_liste(DATEI_LESER& l);
+
+// Reads a whole file opened read-only into memory; false when it cannot be opened.
+bool lies_ganze_datei(const std::string& pfad, std::unique_ptr<uint8_t[]>& daten, size_t& laenge);
+// Writes a file beside the target and renames it over the target only when
+// every write and the close succeeded; the old file stays otherwise.
+bool schreibe_beiseite_und_ersetze(const std::string& pfad, bool (*schreibe)(DATEI_SCHREIBER&, void*),
+                                   void* kontext);

@@ -1,0 +1,321 @@
+// The panel's level writer and its two readers. A load runs in two passes:
+// the first reads the whole file into plain records and checks every value;
+// only a file it finds good replaces the running game in the second.
+#include "app/datei_leser.h"
+#include "app/datei_schreiber.h"
+#include "app/gegner.h"
+#include "app/nachrichten.h"
+#include "app/spiel_daten.h"
+#include "app/stamm_daten.h"
+#include "app/statistik.h"
+#include "buildings/gebaeude_tabelle.h"
+#include "buildings/stadt.h"
+#include "buildings/stadt_verwaltung.h"
+#include "landscape/landschaft.h"
+#include "levels/leveldatei.h"
+#include "panel/level_laden.h"
+#include "mapview/spiel_feld.h"
+#include "panel/haupt_dialog.h"
+#include "platform/system.h"
+#include "tracks/wege_netz.h"
+#include "vehicles/fahrzeug_liste.h"
+
+#include <cstring>
+
+namespace {
+
+const char* const TITEL = "Der Montanor";
+
+std::string fehlende_datei_text(const char* pfad) {
+    return std::string("Folgende Leveldatei konnte nicht gefunden werden:\n ") + pfad +
+           " \n Pr\xFC" "fen Sie ob die Datei vorhanden ist bzw. ob die CD eingelegt ist";
+}
+
+HWND besitzer() { return haupt_dialog != nullptr ? haupt_dialog->GetSafeHwnd() : nullptr; }
+
+DATEI_LESER leser_fuer(const uint8_t* daten, const LEVEL_BLOCK& b) { return DATEI_LESER(daten + b.anfang, b.laenge); }
+
+// Products of the goal categories a mission or career level leaves out,
+// and the shop type each category loses.
+struct AUSGELASSEN {
+    int32_t erstes, letztes;
+    int32_t laden_typ;
+};
+constexpr AUSGELASSEN AUSGELASSENE_KATEGORIEN[6] = {
+    {26, 28, 23},  // furniture
+    {17, 25, 22},  // sports goods
+    {8, 16, 21},   // toys
+    {29, 31, 24},  // jewellery
+    {35, 43, 25},  // electronics
+    {32, 34, 26},  // cars
+};
+// Factory type of each goal block introduction year.
+constexpr int32_t FABRIK_TYP_DES_ZIELS[6] = {15, 17, 18, 19, 16, 14};
+
+}  // namespace
+
+void setze_level_zustand_zurueck() {
+    SPIEL_DATEN& d = *spiel_daten;
+    loesche_alle_fahrzeuge();
+    for (int32_t& z : d.gebaeude_zaehler) z = 0;
+    d.halt_x = d.halt_y = -1;
+    d.stadtgroesse = 0;
+    d.waldart = 0;
+    d.weg_auswahl = 2;
+    for (int32_t& p : d.welt_param) p = 2;
+    for (int32_t& s : d.welt_schalter) s = 1;
+    d.gebaeude_auswahl = -1;
+    d.letztes_werkzeug = 0;
+    for (int32_t& k : d.kauf_auswahl) k = 0;
+    d.letzte_stadtnummer = -1;
+    if (spiel_feld != nullptr && spiel_feld->ist_erzeugt()) spiel_feld->setze_karte_zurueck();
+}
+
+void uebernimm_level(const LEVEL_INHALT& n, const uint8_t* daten, bool karriere) {
+    SPIEL_DATEN& d = *spiel_daten;
+    if (karriere) {
+        d.Gitternetz = d.Baeume = d.Stadtgebaeude = d.Stadtname = d.Gebaeudenamen = d.Produktion = 1;
+    }
+    setze_level_zustand_zurueck();
+
+    if (d.spielmodus != MODUS_EDITOR) d.spielmodus = n.spielmodus;
+    std::memcpy(d.gebaeude_zaehler, n.gebaeude_zaehler, sizeof d.gebaeude_zaehler);
+    if (!karriere) d.punkte_prozent = n.punkte_prozent;
+    std::memcpy(d.karte, n.karte.get(), sizeof(FELD) * KARTE_ZELLEN);
+    if (wege_netz != nullptr) {
+        DATEI_LESER l = leser_fuer(daten, n.netz);
+        wege_netz->lade(l);
+    }
+    std::memcpy(d.kasse, n.kasse, sizeof d.kasse);
+    d.kasse_angezeigt[0] = d.kasse[0];
+    // Vehicle marks belong to vehicles that are read again below; every cell
+    // loses them, the last row and column as well.
+    for (FELD& f : d.karte) {
+        f.setze(feld_bits::belegt, 0);
+        f.setze(feld_bits::tunnel_belegt, 0);
+        f.setze(feld_bits::gebaude_change, 0);
+    }
+    d.jahreszeit = n.jahreszeit;
+    if (stamm_daten != nullptr) stamm_daten->fuelle_gebaeudetypen();
+    if (spiel_feld != nullptr) spiel_feld->loesche_animationen();
+
+    if (gebaeude_tabelle != nullptr) {
+        DATEI_LESER l = leser_fuer(daten, n.gebaeude);
+        gebaeude_tabelle->lade(l);
+    }
+    {
+        DATEI_LESER l = leser_fuer(daten, n.fahrzeuge);
+        lade_fahrzeug_liste(l);
+    }
+    if (stadt_verwaltung != nullptr) {
+        DATEI_LESER l = leser_fuer(daten, n.staedte);
+        stadt_verwaltung->lade(l);
+        for (STADT* s : stadt_verwaltung->staedte)
+            if (s != nullptr) s->aktualisiere_stadtverkehr();
+    }
+
+    d.woche = n.woche;
+    d.monat = n.monat;
+    d.jahr = n.jahr;
+    if (gebaeude_tabelle != nullptr) gebaeude_tabelle->aktualisiere_kapazitaeten();
+
+    if (spiel_feld != nullptr) {
+        spiel_feld->ursprung_u = n.ansicht_x;
+        spiel_feld->ursprung_v = n.ansicht_y;
+        spiel_feld->zoom = n.zoom;
+    }
+    d.rotation = n.rotation;
+    if (!karriere) {
+        d.firmenfarbe[0] = n.firmenfarbe;
+        for (int32_t k = 1; k < 4; ++k) d.firmenfarbe[k] = static_cast<uint8_t>((d.firmenfarbe[0] + k) % 4);
+    }
+    std::memcpy(d.firmenname, n.firmenname, sizeof d.firmenname);
+    d.ereignis = n.ereignis;
+    d.ereignis_pause = n.ereignis_pause;
+
+    if (n.hat_statistik) {
+        statistik_daten = n.statistik;
+    } else {
+        setze_statistik_zurueck();
+    }
+    if (karriere)
+        for (int32_t k = 1; k < 4; ++k) statistik_daten.kredit[k] = 0;
+    if (n.hat_ziele) {
+        spielziel_daten = n.ziele;
+    } else {
+        setze_ziele_zurueck();
+    }
+    d.letzte_produktnews = d.letzte_fahrzeugnews = d.letzte_gebaeudenews = d.letzte_wirtschaftsnews =
+        d.letzte_gegnernews = -1;
+
+    if (stamm_daten != nullptr) {
+        stamm_daten->fuelle_produkte();
+        stamm_daten->fuelle_ereignisse();
+    }
+    if (n.hat_ereignisse) {
+        for (int32_t i = 0; i < n.ereignis_anzahl && i < EREIGNIS_PLAETZE; ++i) d.ereignisse[i] = n.ereignisse[i];
+    }
+    setze_laufende_ereignispreise();
+    for (PRODUKT& p : d.produkte) {
+        const bool eingefuehrt = karriere ? p.einfuehrung <= d.jahr
+                                          : p.einfuehrung < d.jahr || (p.einfuehrung == d.jahr && d.monat >= 2);
+        if (eingefuehrt) p.verfuegbar = 1;
+    }
+
+    if (karriere) {
+        for (GEGNER* g : d.gegner) {
+            if (g == nullptr) continue;
+            g->zustand = 0;
+            g->stichjahr = 2060;
+            g->restwert = 100;
+        }
+        for (LESEZEICHEN& z : d.lesezeichen) z = LESEZEICHEN{-1, -1};
+    } else {
+        for (int32_t k = 0; k < 3; ++k) {
+            DATEI_LESER l = leser_fuer(daten, n.gegner[k]);
+            if (!n.hat_gegner || d.gegner[k] == nullptr || !d.gegner[k]->lade(l)) {
+                delete d.gegner[k];
+                d.gegner[k] = new GEGNER(k, k);
+            }
+        }
+        if (n.hat_gegnerwerte) {
+            d.gegner_am_zug = n.gegner_am_zug;
+            for (int32_t k = 0; k < 3; ++k) {
+                d.gegner[k]->stichjahr = n.jahr_wert[k];
+                d.gegner[k]->restwert = n.prozent_wert[k];
+            }
+            std::memcpy(d.lesezeichen, n.lesezeichen, sizeof d.lesezeichen);
+        }
+        if (n.hat_schalter) {
+            d.Gitternetz = n.schalter[0];
+            d.Baeume = n.schalter[1];
+            d.Stadtgebaeude = n.schalter[2];
+            d.Stadtname = n.schalter[3];
+            d.Gebaeudenamen = n.schalter[4];
+            d.Produktion = n.schalter[5];
+        } else {
+            // An older file that ends earlier: the rivals' words and the
+            // bookmarks take their defaults.
+            for (GEGNER* g : d.gegner) {
+                g->stichjahr = 2060;
+                g->restwert = 100;
+            }
+            for (LESEZEICHEN& z : d.lesezeichen) z = LESEZEICHEN{-1, -1};
+        }
+        if (d.spielmodus != MODUS_FREIES_SPIEL)
+            for (GEGNER* g : d.gegner) g->zustand = 0;
+    }
+
+    // Missions and career levels decide their own industries.
+    if (d.spielmodus == MODUS_KARRIERE || d.spielmodus == MODUS_MISSION) {
+        for (int32_t i = 0; i < 6; ++i)
+            d.gebaeude_typen[FABRIK_TYP_DES_ZIELS[i]].einfuehrung =
+                static_cast<uint16_t>(spielziel_daten.einfuehrung_fabriken[i]);
+        for (int32_t i = 0; i < 6; ++i) {
+            if (spielziel_daten.ziele[i] >= 0) continue;
+            const AUSGELASSEN& a = AUSGELASSENE_KATEGORIEN[i];
+            for (int32_t p = a.erstes; p <= a.letztes; ++p) d.produkte[p].verfuegbar = 0;
+            d.gebaeude_typen[a.laden_typ].einfuehrung = 2079;
+        }
+    }
+    d.ziel_erreicht = 0;
+}
+
+void lade_bilder_nach_level() {
+    SPIEL_DATEN& d = *spiel_daten;
+    if (stamm_daten == nullptr) return;
+    if (d.kacheln.geladen() && d.jahreszeit >= 1 && d.jahreszeit <= 3 && d.jahreszeit_ordner[d.jahreszeit - 1] != nullptr)
+        d.kacheln.lade_pixel(d.pfad(PFAD_LANDSCHAFT) + d.jahreszeit_ordner[d.jahreszeit - 1] + "\\tilesg.rwm");
+    if (d.kacheln.geladen()) {
+        stamm_daten->lade_jahreszeit_grafik();
+        stamm_daten->lade_baeume();
+    }
+}
+
+void zeige_level_an(bool karriere) {
+    SPIEL_DATEN& d = *spiel_daten;
+    const bool ansicht = spiel_feld != nullptr && spiel_feld->ist_erzeugt();
+    if (ansicht) spiel_feld->setze_scrollbereiche();
+    if (haupt_dialog != nullptr) {
+        haupt_dialog->zeichne_kontostand();
+        haupt_dialog->zeichne_datum();
+    }
+    if (landschaft != nullptr) {
+        landschaft->berechne_alle_teile_diff();
+        landschaft->setze_alle_feldchange();
+    }
+    if (karriere && spiel_feld != nullptr) spiel_feld->neuaufbau = 0;
+    d.objekt_puffer_b.fuelle_rechteck(0, 0, d.puffer_breite, d.puffer_hoehe, 0);
+    d.gelaende_puffer.fuelle_rechteck(0, 0, d.puffer_breite, d.puffer_hoehe, 0);
+    d.gelaende_geaendert = 1;
+    d.objekte_geaendert = 1;
+    if (ansicht && spiel_feld->zoom == 16) {
+        if (haupt_dialog != nullptr)
+            for (uint8_t& l : haupt_dialog->legende) l = 1;
+        spiel_feld->schalte_uebersicht_ein();
+    }
+    if (ansicht) spiel_feld->aktualisiere_ansicht();
+}
+
+int32_t HAUPTDIALOG::speichere_level(const char* pfad) {
+    if (spiel_daten == nullptr || pfad == nullptr) return 0;
+    SPIEL_DATEN& d = *spiel_daten;
+    int32_t modus = d.spielmodus;
+    if (modus == MODUS_EDITOR) {
+        // A level made in the editor always starts as a new free game.
+        modus = MODUS_FREIES_SPIEL;
+        d.jahr = 1960;
+        d.ereignis_pause = 11;
+        d.monat = 0;
+        setze_statistik_zurueck();
+        setze_ziele_zurueck();
+        if (stamm_daten != nullptr) stamm_daten->fuelle_ereignisse();
+        for (int32_t& z : d.gebaeude_zaehler) z = 0;
+        d.punkte_prozent = 0;
+        for (int32_t k = 0; k < 3; ++k) {
+            delete d.gegner[k];
+            d.gegner[k] = new GEGNER(k, k);
+        }
+        d.letzte_produktnews = d.letzte_fahrzeugnews = d.letzte_gebaeudenews = d.letzte_wirtschaftsnews =
+            d.letzte_gegnernews = -1;
+    }
+    const bool gut = schreibe_beiseite_und_ersetze(
+        pfad, [](DATEI_SCHREIBER& s, void* m) { return schreibe_leveldatei(s, *static_cast<int32_t*>(m)); }, &modus);
+    if (!gut) {
+        const std::string text = std::string("Der Spielstand konnte nicht gespeichert werden:\n ") + pfad;
+        MessageBoxA(besitzer(), text.c_str(), TITEL, MB_OK | MB_ICONHAND);
+        return 0;
+    }
+    return 1;
+}
+
+int32_t HAUPTDIALOG::lade_level(const char* pfad) { return lade_level_aus(pfad, false); }
+
+int32_t HAUPTDIALOG::lade_karriere_level(const char* pfad) { return lade_level_aus(pfad, true); }
+
+int32_t HAUPTDIALOG::lade_level_aus(const char* pfad, bool karriere) {
+    if (spiel_daten == nullptr || pfad == nullptr) return 0;
+    std::unique_ptr<uint8_t[]> daten;
+    size_t laenge = 0;
+    while (!lies_ganze_datei(pfad, daten, laenge)) {
+        // Cancel goes back to where the player was: the running game, or the
+        // start menu; it no longer ends the program.
+        const int antwort = MessageBoxA(besitzer(), fehlende_datei_text(pfad).c_str(), TITEL,
+                                        MB_SYSTEMMODAL | MB_ICONHAND | MB_RETRYCANCEL);
+        if (antwort != IDRETRY) return 0;
+    }
+    LEVEL_INHALT inhalt;
+    std::string grund;
+    LEVEL_PRUEFUNG pruefung;
+    pruefung.scrollbereich = &SPIEL_FELD::hole_scrollbereich;
+    pruefung.nur_bis_ereignisse = karriere;
+    if (!pruefe_leveldatei(daten.get(), laenge, pruefung, inhalt, grund)) {
+        const std::string text = std::string("Die Leveldatei ist besch\xE4") + "digt und wurde nicht geladen:\n " + pfad;
+        MessageBoxA(besitzer(), text.c_str(), TITEL, MB_OK | MB_ICONHAND);
+        return 0;
+    }
+    uebernimm_level(inhalt, daten.get(), karriere);
+    lade_bilder_nach_level();
+    zeige_level_an(karriere);
+    return 1;
+}

@@ -1,0 +1,86 @@
+// The level files the panel reads and writes by slot: the save slots with
+// their title files, the autosave, the prepared new-game level and the first
+// stage of a career.
+#include "app/spiel_daten.h"
+#include "app/datei_schreiber.h"
+#include "app/statistik.h"
+#include "levels/leveldatei.h"
+#include "panel/haupt_dialog.h"
+#include "platform/system.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+constexpr int32_t AUTOSAVE_SLOT = 10;
+constexpr size_t TITEL_LAENGE = 99;
+
+}  // namespace
+
+std::string HAUPTDIALOG::slot_pfad(int32_t slot, const char* endung) const {
+    const bool editor = spiel_daten != nullptr && spiel_daten->spielmodus == MODUS_EDITOR;
+    const std::string ordner = spiel_daten != nullptr ? spiel_daten->pfad(PFAD_BEWERB) : std::string(".");
+    if (slot == AUTOSAVE_SLOT) return ordner + "\\autosave.lvl";
+    return ordner + "\\" + (editor ? "s_" : "") + std::to_string(slot) + endung;
+}
+
+int32_t HAUPTDIALOG::speichere_spielstand(int32_t slot, const char* titel) {
+    if (slot < 0 || slot > 9 || titel == nullptr) return 0;
+    if (speichere_level(slot_pfad(slot, ".lvl").c_str()) == 0) return 0;
+    // The title file: the title exactly as typed, without a line end.
+    const std::string pfad = slot_pfad(slot, ".dir");
+    const auto schreibe_titel = [](DATEI_SCHREIBER& s, void* t) {
+        const char* text = static_cast<const char*>(t);
+        return s.schreibe(text, std::strlen(text));
+    };
+    if (!schreibe_beiseite_und_ersetze(pfad, schreibe_titel, const_cast<char*>(titel))) {
+        const std::string text = std::string("Der Spielstand konnte nicht gespeichert werden:\n ") + pfad;
+        MessageBoxA(GetSafeHwnd(), text.c_str(), "Der Montanor", MB_OK | MB_ICONHAND);
+        return 0;
+    }
+    return 1;
+}
+
+int32_t HAUPTDIALOG::lade_spielstand(int32_t slot) {
+    if (slot < 0 || slot > AUTOSAVE_SLOT) return 0;
+    return lade_level(slot_pfad(slot, ".lvl").c_str());
+}
+
+bool HAUPTDIALOG::lies_titel(const std::string& pfad, std::string& titel) {
+    std::ifstream f(wandle_pfad(pfad), std::ios::binary);
+    if (!f) return false;
+    std::string zeile;
+    std::getline(f, zeile);
+    if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+    if (zeile.size() > TITEL_LAENGE) zeile.resize(TITEL_LAENGE);
+    titel = zeile;
+    return true;
+}
+
+void HAUPTDIALOG::speichere_autosave() {
+    if (spiel_daten == nullptr) return;
+    speichere_level((spiel_daten->pfad(PFAD_BEWERB) + "\\autosave.lvl").c_str());
+}
+
+int32_t HAUPTDIALOG::lade_neues_spiel() {
+    if (spiel_daten == nullptr) return 0;
+    return lade_level((spiel_daten->pfad(PFAD_BEWERB) + "\\bewerb.lvl").c_str());
+}
+
+void HAUPTDIALOG::starte_karriere(int32_t nummer) {
+    if (spiel_daten == nullptr) return;
+    SPIEL_DATEN& d = *spiel_daten;
+    d.punkte_prozent = 0;
+    char name[32];
+    std::snprintf(name, sizeof name, "\\k%d_0.lvl", nummer);
+    lade_karriere_level((d.pfad(PFAD_KARRIERE) + name).c_str());
+    spielziel_daten.karriere = static_cast<uint16_t>(nummer * 256);
+    d.ziel_erreicht = 0;
+    d.punkte_prozent = 0;
+    // PLATZHALTER(KARRIERE_TEXT_FENSTER, SPIELER_FENSTER): the briefing, the
+    // start event's news and the player pop-up open here once they exist.
+    d.ziel_erreicht = 0;
+}

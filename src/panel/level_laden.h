@@ -1,0 +1,13 @@
+// The second pass of a load and what follows it, split so that the file
+// part and the picture reloads can be timed and tested apart.
+#pragma once
+#include "levels/leveldatei.h"
+
+// The running state a level replaces: vehicles, counters, tool choices, the map.
+void setze_level_zustand_zurueck();
+// Replaces the running game with a file the first pass found good.
+void uebernimm_level(const LEVEL_INHALT& inhalt, const uint8_t* daten, bool karriere);
+// Reloads the season's tile sheet, building pictures and trees.
+void lade_bilder_nach_level();
+// Scroll ranges, the panel's cash and date, slopes, layers and the redraw.
+void zeige_level_an(bool karriere);

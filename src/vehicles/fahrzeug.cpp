@@ -1,0 +1,217 @@
+// The vehicle base: its construction on a start cell, the stop removal the
+// building table needs, and the lookups over the vehicle list.
+#include "vehicles/fahrzeug.h"
+
+#include "app/spiel_daten.h"
+#include "platform/zufall.h"
+#include "tracks/wege_netz.h"
+#include "vehicles/fahrzeug_liste.h"
+
+#include <algorithm>
+
+namespace {
+
+FELD* karte() { return spiel_daten != nullptr ? spiel_daten->karte : nullptr; }
+
+int32_t lies(int32_t x, int32_t y, FELD_BITS f) {
+    const FELD* k = karte();
+    return k != nullptr ? lies_feld(k, x, y, f) : KEIN_FELD;
+}
+
+int32_t objekt(int32_t x, int32_t y) {
+    const FELD* k = karte();
+    return k != nullptr ? belegungsnummer(k, x, y) : KEIN_FELD;
+}
+
+struct RICHTUNG {
+    int32_t bit, dx, dy;
+};
+// The order the heading is chosen in: north, south, east, west.
+constexpr RICHTUNG RICHTUNGEN[4] = {{1, 0, -1}, {4, 0, 1}, {2, 1, 0}, {8, -1, 0}};
+
+int32_t gegenteil(int32_t bit) { return ((bit << 2) | (bit >> 2)) & 0xF; }
+
+}  // namespace
+
+FAHRZEUG::FAHRZEUG() {
+    for (FAHRPLAN_HALT& h : halte) {
+        h.leere();
+        h.frei_4 = h.frei_9 = 0;
+    }
+}
+
+FAHRZEUG::FAHRZEUG(int32_t sx, int32_t sy, const char* name, int32_t m, int32_t t) : FAHRZEUG() {
+    (void)name;
+    typ = t;
+    wegart = 4;
+    if (t == FAHRZEUGTYP_STADTAUTO) {
+        // A town car has no id and no timetable; its own constructor does the rest.
+        id = -1;
+        modell = 25 + spiel_rand() % 5;
+        x = vorher_x = static_cast<uint8_t>(sx);
+        y = vorher_y = static_cast<uint8_t>(sy);
+        schritt = 31;
+        halt = 1;
+        return;
+    }
+    neues_ziel = 1;
+    signalzaehler = static_cast<uint8_t>(spiel_rand() % 3);
+    for (auto& halt_plan : ladeplan)
+        for (auto& paar : halt_plan) {
+            paar[0] = 255;
+            paar[1] = 0;
+        }
+    aktiv = 1;
+    am_halt = 1;
+    letzte_fahrzeug_id += 1;
+    id = letzte_fahrzeug_id;
+    modell = m;
+    anzahl_halte = 1;
+    halte[0].x[0] = static_cast<uint8_t>(sx);
+    halte[0].y[0] = static_cast<uint8_t>(sy);
+
+    // A train put on a platform starts at its far end: a cell with one exit
+    // is a row's end, and the start moves along it by the terminal kind.
+    int32_t cx = sx, cy = sy;
+    const int32_t ausgaenge =
+        wege_netz != nullptr ? wege_netz->hole_gespeicherte_ausfahrten(sx, sy, 4, 0) : 0;
+    for (const RICHTUNG& r : RICHTUNGEN) {
+        if (ausgaenge != r.bit) continue;
+        const int32_t schritte_weit =
+            (wege_netz != nullptr ? wege_netz->hole_terminalart(static_cast<uint8_t>(sx), static_cast<uint8_t>(sy)) : 0) -
+            1;
+        cx = sx + schritte_weit * r.dx;
+        cy = sy + schritte_weit * r.dy;
+    }
+    x = vorher_x = static_cast<uint8_t>(cx);
+    y = vorher_y = static_cast<uint8_t>(cy);
+    schritt = 31;
+    schreibe_feld(karte(), cx, cy, feld_bits::belegt, 1);
+
+    const int32_t hier = objekt(cx, cy);
+    const int32_t ausgaenge_hier = wege_netz != nullptr ? wege_netz->hole_gespeicherte_ausfahrten(cx, cy, 4, 0) : 0;
+    for (const RICHTUNG& r : RICHTUNGEN) {
+        if ((ausgaenge_hier & r.bit) == 0) continue;
+        const int32_t nx = cx + r.dx, ny = cy + r.dy;
+        if (objekt(nx, ny) == hier && lies(nx, ny, feld_bits::belegt) == 0)
+            fahrtrichtung = static_cast<uint8_t>((gegenteil(r.bit) << 4) | r.bit);
+    }
+    fahrtrichtung_alt = fahrtrichtung;
+    halt = 0;
+    letzter_halt = 1;
+    knotenport = fahrtrichtung & 0xF;
+    knoten_x = cx;
+    knoten_y = cy;
+}
+
+FAHRZEUG::~FAHRZEUG() = default;
+
+void FAHRZEUG::liefere_ware(int32_t, int32_t) {}
+int32_t FAHRZEUG::hole_ware(int32_t, int32_t) { return 0; }
+
+void FAHRZEUG::entferne_halt(int32_t k) {
+    if (k < 0 || k >= FAHRPLAN_HALTE) return;
+    halte[k].leere();
+    if (anzahl_halte > 0) anzahl_halte -= 1;
+    for (int32_t j = k; j + 1 < FAHRPLAN_HALTE; ++j) {
+        halte[j] = halte[j + 1];
+        for (int32_t p = 0; p < LADEPLAN_PAARE; ++p) {
+            ladeplan[j][p][0] = ladeplan[j + 1][p][0];
+            ladeplan[j][p][1] = ladeplan[j + 1][p][1];
+        }
+        // A stop's wait flags belong to it, not to its place in the list.
+        voll_laden[j] = voll_laden[j + 1];
+        halt_bleiben[j] = halt_bleiben[j + 1];
+    }
+    FAHRPLAN_HALT& letzter = halte[FAHRPLAN_HALTE - 1];
+    letzter.leere();
+    for (auto& paar : ladeplan[FAHRPLAN_HALTE - 1]) paar[0] = paar[1] = 0;
+    voll_laden[FAHRPLAN_HALTE - 1] = 0;
+    halt_bleiben[FAHRPLAN_HALTE - 1] = 0;
+}
+
+FAHRZEUG* FAHRZEUG::suche_auf_feld(int32_t fx, int32_t fy) {
+    if (fahrzeug_liste == nullptr || lies(fx, fy, feld_bits::belegt) <= 0) return nullptr;
+    for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster) {
+        FAHRZEUG* f = k->fahrzeug;
+        if (f == nullptr) continue;
+        const bool hier = (f->x == fx && f->y == fy) || (f->vorher_x == fx && f->vorher_y == fy);
+        if (hier) return f->typ == FAHRZEUGTYP_STADTAUTO ? nullptr : f;
+        // PLATZHALTER(WAGGON): a wagon's cells name its train once wagons exist.
+    }
+    return nullptr;
+}
+
+FAHRZEUG* FAHRZEUG::suche_an_bildpunkt(int32_t px, int32_t py) {
+    FAHRZEUG* treffer = nullptr;
+    for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster) {
+        FAHRZEUG* f = k->fahrzeug;
+        if (f == nullptr || f->verdeckt == 1) continue;
+        const bool drin = px >= f->bild_links && px <= f->bild_rechts && py >= f->bild_oben && py <= f->bild_unten;
+        if (drin) {
+            // The one drawn lowest lies in front; of equals, the later in the list.
+            if (f->typ != FAHRZEUGTYP_STADTAUTO && (treffer == nullptr || f->bild_unten >= treffer->bild_unten))
+                treffer = f;
+        }
+        // PLATZHALTER(WAGGON): a hit on a wagon selects its train once wagons exist.
+    }
+    return treffer;
+}
+
+FAHRZEUG* FAHRZEUG::suche_nach_id(int32_t gesucht) {
+    for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster) {
+        if (k->fahrzeug != nullptr && k->fahrzeug->id == gesucht)
+            return k->fahrzeug->typ == FAHRZEUGTYP_STADTAUTO ? nullptr : k->fahrzeug;
+    }
+    return nullptr;
+}
+
+int32_t FAHRZEUG::hole_tempo_modell_auf_spur(int32_t fx, int32_t fy, int32_t s) {
+    for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster) {
+        const FAHRZEUG* f = k->fahrzeug;
+        if (f == nullptr || (f->typ != FAHRZEUGTYP_LKW && f->typ != FAHRZEUGTYP_STADTAUTO)) continue;
+        if (f->x == fx && f->y == fy && f->spur == s) return f->tempo_modell;
+    }
+    return 1000;
+}
+
+int32_t FAHRZEUG::suche_waggon(int32_t, int32_t) const {
+    return -1;  // PLATZHALTER(WAGGON): the wagons' products and slots come with the train
+}
+
+namespace {
+
+// One pass of the tunnel and bridge tests over a straight run: along y
+// when the x are equal, along x when the y are; the run's ends in either order.
+template <class IM_BAUWERK>
+int32_t pruefe_strecke(int32_t x1, int32_t y1, int32_t x2, int32_t y2, IM_BAUWERK im_bauwerk) {
+    const bool entlang_y = x1 == x2;
+    if (!entlang_y && y1 != y2) return 0;
+    const int32_t quer = entlang_y ? x1 : y1;
+    const int32_t von = entlang_y ? std::min(y1, y2) : std::min(x1, x2);
+    const int32_t bis = entlang_y ? std::max(y1, y2) : std::max(x1, x2);
+    for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster) {
+        const FAHRZEUG* f = k->fahrzeug;
+        if (f == nullptr) continue;
+        if (im_bauwerk(*f)) {
+            const int32_t q = entlang_y ? f->x : f->y, l = entlang_y ? f->y : f->x;
+            if (q == quer && l >= von && l <= bis) return 1;
+        }
+        // PLATZHALTER(WAGGON): otherwise the train's wagons are tested by the same rule.
+    }
+    return 0;
+}
+
+}  // namespace
+
+int32_t FAHRZEUG::pruefe_tunnel_belegt(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    return pruefe_strecke(x1, y1, x2, y2, [](const FAHRZEUG& f) {
+        return f.im_tunnel == 1 || lies(f.x, f.y, feld_bits::tportal) == 1;
+    });
+}
+
+int32_t FAHRZEUG::pruefe_bruecke_belegt(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    return pruefe_strecke(x1, y1, x2, y2, [](const FAHRZEUG& f) {
+        return f.auf_bruecke == 1 || (lies(f.x, f.y, feld_bits::brueckenende) == 1 && f.im_tunnel != 1);
+    });
+}

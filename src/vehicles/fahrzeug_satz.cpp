@@ -1,0 +1,197 @@
+// The base save record of a vehicle, 473 bytes, then its wagons and its
+// route: written field by field, and read only after every index it
+// carries has been checked.
+#include "app/datei_leser.h"
+#include "app/datei_schreiber.h"
+#include "app/fahrzeug_typ.h"
+#include "app/produkt.h"
+#include "app/spiel_daten.h"
+#include "vehicles/fahrzeug.h"
+#include "vehicles/fahrzeug_liste.h"
+
+namespace {
+
+constexpr int32_t KNOTEN_HOECHSTENS = 4095;
+
+bool ist_zug(int32_t typ) { return typ >= FAHRZEUGTYP_SCHIENE && typ <= FAHRZEUGTYP_SUPRALEITER; }
+
+bool schreibe_reihe(DATEI_SCHREIBER& s, const int32_t* w, int32_t n) {
+    bool gut = true;
+    for (int32_t i = 0; i < n; ++i) gut = s.schreibe_i32(w[i]) && gut;
+    return gut;
+}
+
+bool lies_reihe(DATEI_LESER& l, int32_t* w, int32_t n) {
+    for (int32_t i = 0; i < n; ++i)
+        if (!l.lies_i32(w[i])) return false;
+    return true;
+}
+
+// Reads the fixed part into f, in record order.
+bool lies_festen_teil(DATEI_LESER& l, FAHRZEUG& f) {
+    bool gut = l.lies_i32(f.erstes_wort) && l.lies_i32(f.halt) && l.lies_i32(f.knoten_x) && l.lies_i32(f.knoten_y) &&
+               l.lies_i32(f.anzahl_waggons) && l.lies_i32(f.am_halt) && l.lies_i32(f.aktiv) &&
+               l.lies_i32(f.wartezeit) && l.lies_i32(f.typ) && l.lies_i32(f.id) && l.lies_i32(f.modell) &&
+               l.lies(&f.ladeplan[0][0][0], sizeof f.ladeplan) && lies_reihe(l, f.halt_bleiben, FAHRPLAN_HALTE) &&
+               l.lies_i32(f.angehalten) && l.lies(f.fuenf_bytes, 5) && l.lies_i32(f.fahrplan_geaendert) &&
+               l.lies_i32(f.bild_links) && l.lies_i32(f.bild_rechts) && l.lies_i32(f.bild_oben) &&
+               l.lies_i32(f.bild_unten) && l.lies_i32(f.bild_wort);
+    if (!gut) return false;
+    uint8_t pos[64];
+    if (!l.lies(pos, sizeof pos)) return false;
+    const auto i32 = [&pos](int32_t o) {
+        return static_cast<int32_t>(static_cast<uint32_t>(pos[o]) | static_cast<uint32_t>(pos[o + 1]) << 8 |
+                                    static_cast<uint32_t>(pos[o + 2]) << 16 | static_cast<uint32_t>(pos[o + 3]) << 24);
+    };
+    f.x = pos[0];
+    f.y = pos[1];
+    f.position_frei[0] = pos[2];
+    f.position_frei[1] = pos[3];
+    f.schritt = i32(4);
+    f.anzeige_x = pos[8];
+    f.anzeige_y = pos[9];
+    f.fahrtrichtung_neu = pos[10];
+    f.fahrtrichtung = pos[11];
+    f.fahrtrichtung_alt = pos[12];
+    f.vorher_x = pos[13];
+    f.vorher_y = pos[14];
+    f.letzter_halt = i32(16);
+    f.anzahl_halte = i32(20);
+    f.umwege = i32(24);
+    f.fahrtkosten = i32(28);
+    f.letzter_knoten = i32(32);
+    f.knotenport = i32(36);
+    f.schritte = i32(40);
+    f.tempo_aktuell = i32(44);
+    f.anfahrzaehler = i32(48);
+    f.tempo_modell = i32(52);
+    f.umgesetzt = i32(56);
+    f.spur = pos[60];
+    f.wendezaehler = pos[61];
+    int32_t ziel_und_abfahrt = 0;
+    gut = l.lies_i32(ziel_und_abfahrt) && l.lies_i32(f.angekommen) && l.lies_i32(f.im_tunnel) &&
+          l.lies_i32(f.auf_bruecke) && l.lies_i32(f.verdeckt) && l.lies_i32(f.ladung_menge) &&
+          l.lies_i32(f.ladung_produkt) && lies_reihe(l, f.voll_laden, FAHRPLAN_HALTE) && l.lies_i32(f.wegart);
+    if (!gut) return false;
+    for (FAHRPLAN_HALT& h : f.halte)
+        if (!l.lies(&h, sizeof h)) return false;
+    f.abfahrt = ziel_und_abfahrt & 0xFF;
+    f.neues_ziel = static_cast<int32_t>(static_cast<uint32_t>(ziel_und_abfahrt) >> 16);
+    return true;
+}
+
+// Every index the record carries: a damaged one would later index the
+// timetable, the model table, the map or the track graph out of bounds.
+bool fester_teil_gueltig(const FAHRZEUG& f) {
+    const bool stadtauto = f.typ == FAHRZEUGTYP_STADTAUTO;
+    if (f.typ != FAHRZEUGTYP_LKW && !ist_zug(f.typ) && !stadtauto) return false;
+    if (stadtauto ? (f.modell < 25 || f.modell > 29) : (f.modell < 0 || f.modell >= FAHRZEUG_TYP_PLAETZE))
+        return false;
+    if (f.halt < 0 || f.halt >= FAHRPLAN_HALTE || f.letzter_halt < 0 || f.letzter_halt >= FAHRPLAN_HALTE) return false;
+    if (f.anzahl_halte < 0 || f.anzahl_halte > FAHRPLAN_HALTE) return false;
+    if (f.anzahl_waggons < 0 || f.anzahl_waggons > WAGGONS_HOECHSTENS) return false;
+    if (!ist_zug(f.typ) && f.anzahl_waggons != 0) return false;
+    if (f.knoten_x < 0 || f.knoten_x > 255 || f.knoten_y < 0 || f.knoten_y > 255) return false;
+    if (f.letzter_knoten < 0 || f.letzter_knoten > KNOTEN_HOECHSTENS) return false;
+    if (f.knotenport < 0 || f.knotenport > 15) return false;
+    if (f.schritt < 0 || f.schritt > 31) return false;
+    if (f.ladung_produkt < -1 || f.ladung_produkt >= ANZAHL_PRODUKTE || f.ladung_menge < 0) return false;
+    if (f.wegart != 1 && (f.wegart < 4 || f.wegart > 6)) return false;
+    for (const auto& halt_plan : f.ladeplan)
+        for (const auto& paar : halt_plan)
+            if (paar[0] != 255 && paar[0] >= ANZAHL_PRODUKTE) return false;
+    return true;
+}
+
+// The route: pairs of a node id 1..4095 and the port to leave by (-1 at
+// the destination, else 0..3).
+bool route_gueltig(const PUNKT_LISTE& r) {
+    for (const PUNKT_LISTE::KNOTEN* k = r.vorne(); k != nullptr; k = k->naechster)
+        if (k->wert_1 < 1 || k->wert_1 > KNOTEN_HOECHSTENS || k->wert_2 < -1 || k->wert_2 > 3) return false;
+    return true;
+}
+
+}  // namespace
+
+bool FAHRZEUG::speichere(DATEI_SCHREIBER& s) {
+    bool gut = s.schreibe_i32(erstes_wort);
+    const int32_t kopf[] = {halt, knoten_x, knoten_y, anzahl_waggons, am_halt, aktiv, wartezeit, typ, id, modell};
+    gut = schreibe_reihe(s, kopf, 10) && gut;
+    gut = s.schreibe(&ladeplan[0][0][0], sizeof ladeplan) && gut;
+    gut = schreibe_reihe(s, halt_bleiben, FAHRPLAN_HALTE) && gut;
+    gut = s.schreibe_i32(angehalten) && gut;
+    gut = s.schreibe(fuenf_bytes, 5) && gut;
+    gut = s.schreibe_i32(fahrplan_geaendert) && gut;
+    const int32_t bild[] = {bild_links, bild_rechts, bild_oben, bild_unten, bild_wort};
+    gut = schreibe_reihe(s, bild, 5) && gut;
+
+    uint8_t pos[64] = {};
+    const auto i32 = [&pos](int32_t o, int32_t v) {
+        const uint32_t u = static_cast<uint32_t>(v);
+        for (int32_t b = 0; b < 4; ++b) pos[o + b] = static_cast<uint8_t>(u >> (8 * b));
+    };
+    pos[0] = x;
+    pos[1] = y;
+    pos[2] = position_frei[0];
+    pos[3] = position_frei[1];
+    i32(4, schritt);
+    pos[8] = anzeige_x;
+    pos[9] = anzeige_y;
+    pos[10] = fahrtrichtung_neu;
+    pos[11] = fahrtrichtung;
+    pos[12] = fahrtrichtung_alt;
+    pos[13] = vorher_x;
+    pos[14] = vorher_y;
+    i32(16, letzter_halt);
+    i32(20, anzahl_halte);
+    i32(24, umwege);
+    i32(28, fahrtkosten);
+    i32(32, letzter_knoten);
+    i32(36, knotenport);
+    i32(40, schritte);
+    i32(44, tempo_aktuell);
+    i32(48, anfahrzaehler);
+    i32(52, tempo_modell);
+    i32(56, umgesetzt);
+    pos[60] = spur;
+    pos[61] = wendezaehler;
+    gut = s.schreibe(pos, sizeof pos) && gut;
+
+    const int32_t mitte[] = {static_cast<int32_t>(static_cast<uint32_t>(neues_ziel) << 16 | static_cast<uint32_t>(abfahrt & 0xFFFF)),
+                             angekommen, im_tunnel, auf_bruecke, verdeckt, ladung_menge, ladung_produkt};
+    gut = schreibe_reihe(s, mitte, 7) && gut;
+    gut = schreibe_reihe(s, voll_laden, FAHRPLAN_HALTE) && gut;
+    gut = s.schreibe_i32(wegart) && gut;
+    for (const FAHRPLAN_HALT& h : halte) gut = s.schreibe(&h, sizeof h) && gut;
+    // PLATZHALTER(WAGGON): each wagon writes its own record here once wagons exist.
+    gut = route.speichere(s) && gut;
+    return gut && !s.fehler();
+}
+
+bool FAHRZEUG::pruefe_satz(DATEI_LESER& l) {
+    FAHRZEUG probe;
+    if (!lies_festen_teil(l, probe) || !fester_teil_gueltig(probe)) return false;
+    // The wagons' records are checked by the wagon; here only that they are there.
+    for (int32_t w = 0; w < probe.anzahl_waggons; ++w) {
+        uint8_t satz[WAGGON_SATZ_GROESSE];
+        if (!l.lies(satz, sizeof satz)) return false;
+    }
+    return probe.route.lade(l) == 1 && route_gueltig(probe.route) && !l.fehler();
+}
+
+bool FAHRZEUG::lade(DATEI_LESER& l) {
+    if (!lies_festen_teil(l, *this) || !fester_teil_gueltig(*this)) return false;
+    if (id > letzte_fahrzeug_id) letzte_fahrzeug_id = id;
+    if (ist_zug(typ) && im_tunnel == 0 && auf_bruecke == 0 && spiel_daten != nullptr) {
+        FELD* f = feld_bei(spiel_daten->karte, x, y);
+        if (f != nullptr && f->lies(feld_bits::tportal) == 0 && f->lies(feld_bits::brueckenende) == 0)
+            f->setze(feld_bits::belegt, 3);
+    }
+    // PLATZHALTER(WAGGON): the wagons are created and read here once they exist.
+    if (anzahl_waggons != 0) return false;
+    bild_links = bild_rechts = bild_oben = bild_unten = -1;
+    route.loesche_alle();
+    if (route.lade(l) != 1 || !route_gueltig(route)) return false;
+    firma = 0;
+    return !l.fehler();
+}

@@ -136,8 +136,9 @@ LRESULT HAUPTFENSTER::on_musik_ende(WPARAM w, LPARAM) {
     return 0;
 }
 
-// The logo and the start menu are screens of the game flow; until they are
-// built, these keep only the state changes the rest of the program reads.
+// PLATZHALTER(FS_LOGO, FS_START): the logo and the start menu are screens of
+// the game flow; until they are built, these keep only the state changes the
+// rest of the program reads.
 LRESULT HAUPTFENSTER::on_logo_auf(WPARAM, LPARAM) { return 0; }
 
 LRESULT HAUPTFENSTER::on_logo_zu(WPARAM, LPARAM) {
@@ -200,7 +201,7 @@ LRESULT HAUPTFENSTER::on_programm_abbrechen(WPARAM, LPARAM) {
 
 void HAUPTFENSTER::OnPaint() {
     CPaintDC dc(this);
-    // Until the screens are built, the window shows the screen material.
+    // PLATZHALTER(FS_START): until the screens are built, the window shows the screen material.
     const SPIEL_DATEN* d = spiel_daten;
     if (d == nullptr || !d->tile.geladen()) return;
     // The game palette comes with every picture; the font sheet carries it too.

@@ -31,8 +31,8 @@ public:
     virtual LRESULT on_start_zu(WPARAM w, LPARAM l);
     virtual LRESULT on_programm_abbrechen(WPARAM w, LPARAM l);
 
-    // The screens; null while closed. Their own classes come with the
-    // screens; until then they are plain windows.
+    // The screens; null while closed. PLATZHALTER(screens): their own classes
+    // come with the screens; until then they are plain windows.
     CWnd* fs_produktion = nullptr;
     CWnd* fs_bestenliste = nullptr;
     CWnd* fs_select_gegner = nullptr;

@@ -1,4 +1,4 @@
-// The town stand-in: the shop gathering that the site rules and the
+// PLATZHALTER(STADT): the town stand-in: the shop gathering that the site rules and the
 // customer potential rely on.
 #include "buildings/stadt.h"
 

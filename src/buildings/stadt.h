@@ -1,5 +1,5 @@
-// One town: its number, its 27 x 27 area and its inhabitants. Until the
-// towns are built it holds these fields, answers the overlap test and
+// One town: its number, its 27 x 27 area and its inhabitants.
+// PLATZHALTER(STADT): until the towns are built it holds these fields, answers the overlap test and
 // gathers its shops of one type onto the zone grid.
 #pragma once
 #include <cstdint>
@@ -15,10 +15,10 @@ class STADT {
 public:
     virtual ~STADT() = default;
 
-    void aktualisiere_stadtverkehr() {}
+    void aktualisiere_stadtverkehr() {}  // PLATZHALTER(STADT): adds and removes the town cars
     // PLATZHALTER(STADT): the pending building site becomes its house.
     void vollende_baustelle() {}
-    void raeume_stadtgebiet() {}
+    void raeume_stadtgebiet() {}  // PLATZHALTER(STADT)
     // 1 when the rectangle x..x+w-1, y..y+d-1 overlaps the town's area.
     int32_t pruefe_ueberlappung(int32_t x, int32_t y, int32_t w, int32_t d) const {
         return (x < ursprung_x + STADT_SEITE && ursprung_x < x + w && y < ursprung_y + STADT_SEITE &&

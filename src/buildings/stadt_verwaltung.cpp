@@ -1,4 +1,4 @@
-// The town manager stand-in.
+// PLATZHALTER(STADT_VERWALTUNG): the town manager stand-in.
 #include "buildings/stadt_verwaltung.h"
 
 #include "buildings/stadt.h"

@@ -1,5 +1,6 @@
-// The town manager: 63 town slots, slot s holding town s + 1. Until the
-// towns are built its operations found no town and change nothing.
+// The town manager: 63 town slots, slot s holding town s + 1.
+// PLATZHALTER(STADT_VERWALTUNG): until the towns are built its operations
+// found no town and change nothing.
 #pragma once
 #include <cstdint>
 
@@ -16,6 +17,7 @@ public:
     STADT_VERWALTUNG(const STADT_VERWALTUNG&) = delete;
     STADT_VERWALTUNG& operator=(const STADT_VERWALTUNG&) = delete;
 
+    // PLATZHALTER(STADT_VERWALTUNG): the growth, the sales and the names.
     void aktualisiere_staedte() {}
     void aktualisiere_verkaeufe() {}
     void lade_stadtnamen() {}

@@ -245,8 +245,8 @@ int SPIEL_FELD::OnCreate(CREATESTRUCT* cs) {
     ecke_oben_rechts = new SCROLL_ZONE(156);
     ecke_unten_rechts = new SCROLL_ZONE(158);
     ecke_unten_links = new SCROLL_ZONE(157);
-    // The zones stay hidden until the platform has windows that let the map
-    // show through them: a visible zone would cut its strip out of the picture.
+    // PLATZHALTER(transparent platform windows): the zones stay hidden until
+    // the platform has windows that let the map show through them: a visible zone would cut its strip out of the picture.
     const DWORD stil = WS_POPUP | WS_CHILD;
     rand_oben->erzeuge(stil, this, L + 182, T, W - 202, 20);
     rand_unten->erzeuge(stil, this, L + 182, T + H - 20, W - 202, 20);

@@ -211,8 +211,10 @@ public:
     static void registriere_mauszeiger_bilder();
 
     // Moving layer: vehicles and animated cells over the composite.
+    // PLATZHALTER(SPIEL_FELD moving layer): draws nothing yet.
     virtual void zeichne_bewegte_objekte(int32_t modus);
-    // Stereo balance of a sound at the cell: the centre until the moving layer exists.
+    // Stereo balance of a sound at the cell.
+    // PLATZHALTER(SPIEL_FELD moving layer): the centre until the layer exists.
     int32_t berechne_balance(int32_t x, int32_t y) const {
         (void)x;
         (void)y;

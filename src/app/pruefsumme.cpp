@@ -10,9 +10,15 @@
 #include "app/gegner.h"
 #include "app/spiel_daten.h"
 #include "app/statistik.h"
+#include "buildings/gebaeude_tabelle.h"
 #include "tracks/wege_netz.h"
+#include "vehicles/fahrzeug.h"
+#include "vehicles/fahrzeug_liste.h"
+
+#include <algorithm>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -67,12 +73,17 @@ void teil_karte(DATEI_SCHREIBER& s) {
         return;
     }
     s.schreibe_u8(1);
-    for (const FELD& f : spiel_daten->karte) {
-        FELD z = f;
-        z.setze(feld_bits::feldchange, 0);
-        z.setze(feld_bits::cursor, 0);
-        z.setze(feld_bits::cursorricht, 0);
-        s.schreibe(z.bytes, sizeof z.bytes);
+    // A column of cells at a time: the map is large and this runs per command.
+    uint8_t spalte[sizeof(FELD) * KARTE_GROESSE];
+    for (int32_t x = 0; x < KARTE_GROESSE; ++x) {
+        for (int32_t y = 0; y < KARTE_GROESSE; ++y) {
+            FELD z = spiel_daten->karte[feld_index(x, y)];
+            z.setze(feld_bits::feldchange, 0);
+            z.setze(feld_bits::cursor, 0);
+            z.setze(feld_bits::cursorricht, 0);
+            std::memcpy(spalte + sizeof(FELD) * static_cast<size_t>(y), z.bytes, sizeof z.bytes);
+        }
+        s.schreibe(spalte, sizeof spalte);
     }
 }
 
@@ -98,6 +109,30 @@ void teil_gegner(DATEI_SCHREIBER& s) {
     }
 }
 
+// The building table's block, as the level file holds it.
+void teil_gebaeude(DATEI_SCHREIBER& s) {
+    if (gebaeude_tabelle == nullptr) {
+        s.schreibe_u8(0);
+        return;
+    }
+    s.schreibe_u8(1);
+    gebaeude_tabelle->speichere(s);
+}
+
+// Every vehicle with its type code and record, in id order: the list keeps
+// the newest first, and a save and load reverses it.
+void teil_fahrzeuge(DATEI_SCHREIBER& s) {
+    std::vector<FAHRZEUG*> alle;
+    for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster)
+        if (k->fahrzeug != nullptr) alle.push_back(k->fahrzeug);
+    std::stable_sort(alle.begin(), alle.end(), [](const FAHRZEUG* a, const FAHRZEUG* b) { return a->id < b->id; });
+    s.schreibe_u32(static_cast<uint32_t>(alle.size()));
+    for (FAHRZEUG* f : alle) {
+        s.schreibe_i32(f->typ);
+        f->speichere(s);
+    }
+}
+
 // The parts in the order the command prints them; the one place where a
 // subsystem registers its part.
 struct TEIL {
@@ -110,6 +145,8 @@ constexpr TEIL teile[] = {
     {"netz", &teil_netz},
     {"statistik", &teil_statistik},
     {"gegner", &teil_gegner},
+    {"gebaeude", &teil_gebaeude},
+    {"fahrzeuge", &teil_fahrzeuge},
 };
 
 }  // namespace

@@ -26,7 +26,8 @@ struct PRUEFSUMMEN_TEIL {
 };
 
 // Every part's sum, in the fixed order of the table in pruefsumme.cpp
-// (spiel, karte, netz, statistik, gegner, then what later subsystems add).
+// (spiel, karte, netz, statistik, gegner, gebaeude, fahrzeuge, then what
+// later subsystems add).
 std::vector<PRUEFSUMMEN_TEIL> berechne_pruefsummen();
 // The sum over the parts: FNV-1a over each part's sum as 8 bytes
 // little-endian, in order.

@@ -6,6 +6,10 @@
 #include "app/gegner.h"
 #include "app/spiel_daten.h"
 #include "app/statistik.h"
+#include "buildings/gebaeude.h"
+#include "buildings/gebaeude_tabelle.h"
+#include "vehicles/fahrzeug.h"
+#include "vehicles/fahrzeug_liste.h"
 #include "landscape/landschaft.h"
 #include "spiel_fixture.h"
 #include "tracks/wege_netz.h"
@@ -47,9 +51,34 @@ protected:
     void SetUp() override {
         SpielFixture::SetUp();
         umgebung_.oeffne_landschaft();
+        umgebung_.oeffne_gebaeude_und_staedte();
         for (int k = 0; k < 3; ++k) d().gegner[k] = new GEGNER(k, k);
     }
 };
+
+// A vehicle with this id at the head of the list, as a purchase puts it.
+FAHRZEUG* neues_fahrzeug(int32_t id) {
+    auto* f = new FAHRZEUG();
+    f->id = id;
+    f->typ = 1;
+    fahrzeug_liste = new FAHRZEUG_LISTE{f, fahrzeug_liste};
+    return f;
+}
+
+TEST_F(PruefsummeTest, FahrzeugeZaehlenInIdFolge) {
+    neues_fahrzeug(1);
+    neues_fahrzeug(2);
+    const uint64_t vorher = gesamte_pruefsumme(berechne_pruefsummen());
+    // The reversal a save and load cause changes nothing.
+    FAHRZEUG_LISTE* a = fahrzeug_liste;
+    FAHRZEUG_LISTE* b = a->naechster;
+    std::swap(a->fahrzeug, b->fahrzeug);
+    EXPECT_EQ(gesamte_pruefsumme(berechne_pruefsummen()), vorher);
+    // Two vehicles trading ids do.
+    std::swap(a->fahrzeug->id, b->fahrzeug->id);
+    a->fahrzeug->x = 9;
+    EXPECT_NE(gesamte_pruefsumme(berechne_pruefsummen()), vorher);
+}
 
 TEST_F(PruefsummeTest, JedeAenderungBewegtIhrenTeil) {
     struct Fall {
@@ -71,6 +100,9 @@ TEST_F(PruefsummeTest, JedeAenderungBewegtIhrenTeil) {
         {"a goal", [](SPIEL_DATEN&) { spielziel_daten.geldziel = 7; }, {"statistik"}},
         {"a rival", [](SPIEL_DATEN& d) { d.gegner[1]->zustand = 3; }, {"gegner"}},
         {"a rival gone", [](SPIEL_DATEN& d) { delete d.gegner[2]; d.gegner[2] = nullptr; }, {"gegner"}},
+        {"a building", [](SPIEL_DATEN&) { gebaeude_tabelle->eintraege[7] = new GEBAEUDE(30, 40); }, {"gebaeude"}},
+        {"a vehicle", [](SPIEL_DATEN&) { neues_fahrzeug(3); }, {"fahrzeuge"}},
+        {"a vehicle moved", [](SPIEL_DATEN&) { fahrzeug_liste->fahrzeug->x += 1; }, {"fahrzeuge"}},
         // What a save does not keep.
         {"redraw marks", [](SPIEL_DATEN& d) { for (FELD& f : d.karte) f.setze(feld_bits::feldchange, 1); }, {}},
         {"marker preview", [](SPIEL_DATEN& d) { d.karte[7].setze(feld_bits::cursor, 3); d.karte[7].setze(feld_bits::cursorricht, 1); }, {}},
@@ -94,7 +126,7 @@ TEST_F(PruefsummeTest, JedeAenderungBewegtIhrenTeil) {
 
 TEST_F(PruefsummeTest, ZeilenInFesterFolge) {
     const std::vector<std::string> z = pruefsummen_zeilen();
-    const char* const teile[] = {"spiel", "karte", "netz", "statistik", "gegner"};
+    const char* const teile[] = {"spiel", "karte", "netz", "statistik", "gegner", "gebaeude", "fahrzeuge"};
     ASSERT_GE(z.size(), 1 + std::size(teile));
     EXPECT_EQ(z[0], "pruefsumme " + pruefsumme_hex(gesamte_pruefsumme(berechne_pruefsummen())));
     for (size_t i = 0; i < std::size(teile); ++i)

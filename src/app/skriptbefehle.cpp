@@ -41,10 +41,13 @@ std::string welt(const std::vector<std::string>& arg) {
         spiel_srand(static_cast<uint32_t>(saat));
         d.spielmodus = MODUS_FREIES_SPIEL;
         if (d.jahreszeit < 1 || d.jahreszeit > 3) d.jahreszeit = 1;
+        // The map view comes first, as at a game start: it makes the building
+        // table and the town manager that the generated industries and towns
+        // go into.
+        spiel_feld = new SPIEL_FELD();
         landschaft->loesche_karte();
         landschaft->erzeuge_welt();
         stamm_daten->lade_kartengrafik();
-        spiel_feld = new SPIEL_FELD();
         spiel_feld->erzeuge(0, RECT{0, 0, 0, 0}, haupt);
         // The clock runs from here, as at the start of a free game: the
         // calendar at its first week, every clock of the loop at now.

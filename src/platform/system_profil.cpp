@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -252,7 +253,12 @@ BOOL WritePrivateProfileStringA(const char* abschnitt, const char* schluessel, c
     if (!da) {
         if (wert == nullptr)
             return TRUE;
-        zeilen.push_back("[" + std::string(abschnitt) + "]");
+        // Built piece by piece: GCC 12 warns falsely (-Wrestrict) on a literal
+        // joined to a temporary.
+        std::string kopf(1, '[');
+        kopf += abschnitt;
+        kopf += ']';
+        zeilen.push_back(std::move(kopf));
         zeilen.push_back(std::string(schluessel) + "=" + wert);
         return schreibe_zeilen(ziel, zeilen) ? TRUE : FALSE;
     }

@@ -64,9 +64,10 @@ std::set<std::string> readme_namen(const std::string& readme) {
     for (std::string z; std::getline(ein, z);) {
         if (z.rfind("- ", 0) == 0) {
             nimm();
-            punkt = z.substr(2);
+            punkt.append(z, 2);
         } else if (!punkt.empty() && z.rfind("  ", 0) == 0) {
-            punkt += " " + z.substr(2);
+            punkt += ' ';
+            punkt.append(z, 2);
         } else if (!punkt.empty()) {
             nimm();
         }

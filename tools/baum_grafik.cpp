@@ -30,8 +30,6 @@ LAUB laub_im_monat(int art, int monat) {
     return z;
 }
 
-bool schnee_im_monat(int monat) { return monat == 0 || monat == 1 || monat == 11; }
-
 struct KUGEL {
     double x, y, r;
 };
@@ -67,13 +65,14 @@ constexpr double FUSS_X = 22.0, FUSS_Y = 69.0;  // where the trunk meets the gro
 
 void setze(RWM_BILD& b, int x, int y, uint8_t f) { b.setze_pixel(x, y, f); }
 
-// A soft shadow to the lower right, every other pixel so the ground shows through.
-void schatten(RWM_BILD& b, double breite) {
-    const double rx = std::max(4.0, breite * 0.75), ry = std::max(2.0, breite * 0.22);
+// A soft shadow to the lower right: half of its pixels, spread so that the map's
+// zoom 2 and 4 keep half of them too and the shadow never closes into a bar.
+void schatten(RWM_BILD& b, double breite, double laub_anteil) {
+    const double rx = std::max(4.0, breite * (0.45 + 0.3 * laub_anteil)), ry = std::max(2.0, breite * 0.2);
     for (int y = 0; y < BAUM_HOEHE; ++y)
         for (int x = 0; x < BAUM_BREITE; ++x) {
             const double dx = (x + 0.5 - FUSS_X - rx * 0.45) / rx, dy = (y + 0.5 - FUSS_Y) / ry;
-            if (dx * dx + dy * dy < 1.0 && (x + y) % 2 == 0) setze(b, x, y, FARBE_SCHATTEN);
+            if (dx * dx + dy * dy < 1.0 && halbton(x, y)) setze(b, x, y, FARBE_SCHATTEN);
         }
 }
 
@@ -82,14 +81,16 @@ void stamm(RWM_BILD& b, int art, double hoehe, double breite) {
         for (int i = 0; i < std::max(1, static_cast<int>(breite)); ++i) {
             const int x = static_cast<int>(FUSS_X - breite / 2) + i;
             uint8_t f = static_cast<uint8_t>(FARBE_RINDE + (i == 0 ? 3 : 1));
-            if (art == BIRKE) f = (zufall(i, y / 2, 301) < 0.25) ? FARBE_SCHATTEN : (i == 0 ? FARBE_WEISS : FARBE_CREME);
+            if (art == BIRKE)
+                f = (zufall(i, y / 2, 301) < 0.25) ? static_cast<uint8_t>(FARBE_RINDE + 1)
+                                                   : static_cast<uint8_t>(i == 0 ? FARBE_PUTZ : FARBE_BETON + 5);
             setze(b, x, y, f);
         }
 }
 
 // Bare branches from the top of the trunk out to the leaf clusters.
 void aeste(RWM_BILD& b, int art, const std::vector<KUGEL>& kugeln, double stamm_oben) {
-    const uint8_t f = art == BIRKE ? FARBE_MITTELGRAU_HELL : static_cast<uint8_t>(FARBE_RINDE + 2);
+    const uint8_t f = static_cast<uint8_t>(FARBE_RINDE + (art == BIRKE ? 2 : 1));
     for (const KUGEL& k : kugeln) {
         b.linie(static_cast<int>(FUSS_X), static_cast<int>(stamm_oben), static_cast<int>(k.x), static_cast<int>(k.y), f);
         b.linie(static_cast<int>(k.x), static_cast<int>(k.y), static_cast<int>(k.x + (k.x - FUSS_X) * 0.3),
@@ -114,7 +115,7 @@ uint8_t laubfarbe(LAUB laub, const BAUMFORM& f, double licht_ton, double korn, i
 double dichte(LAUB laub) {
     switch (laub) {
         case KAHL: return 0.0;
-        case KNOSPEN: return 0.12;
+        case KNOSPEN: return 0.2;
         case JUNG: return 0.72;
         case FALLEND: return 0.4;
         default: return 1.0;
@@ -136,7 +137,9 @@ void laubkrone(RWM_BILD& b, int art, int variante, int monat, const BAUMFORM& f,
     const LAUB laub = laub_im_monat(art, monat);
     if (laub == KAHL || laub == KNOSPEN || laub == FALLEND || laub == JUNG) aeste(b, art, kugeln, stamm_oben);
     const double d = dichte(laub);
-    const bool schnee = schnee_im_monat(monat);
+    // Without leaves the crown is a haze of fine twigs, thinning towards its edge,
+    // grey-brown like the bark: it reads as a bare tree at every zoom.
+    const double zweige = laub == KAHL ? 0.5 : (laub == KNOSPEN ? 0.45 : (laub == FALLEND ? 0.35 : 0.0));
     for (int y = 0; y < BAUM_HOEHE; ++y)
         for (int x = 0; x < BAUM_BREITE; ++x) {
             // The cluster that lies nearest the viewer (highest z) at this pixel.
@@ -151,13 +154,17 @@ void laubkrone(RWM_BILD& b, int art, int variante, int monat, const BAUMFORM& f,
             if (best_z < 0) continue;
             const double korn = zufall(x / 2, y / 2, 320 + art);
             if (korn > d) {
-                if (schnee && laub == KAHL && ny < -0.5 && korn < 0.35) setze(b, x, y, FARBE_SCHNEE + 6);
+                const double q = std::min(1.0, nx * nx + ny * ny);
+                if (zufall(x, y, 326 + art) < zweige * (1.0 - 0.7 * q)) {
+                    const double ton = (art == BIRKE ? 3.2 : 2.4) - 0.9 * nx - 0.6 * ny + (zufall(x, y, 327) - 0.5);
+                    setze(b, x, y, rampe(FARBE_RINDE, ANZAHL_RINDE, ton, x, y));
+                }
                 continue;
             }
             const double nz = std::sqrt(std::max(0.0, 1.0 - nx * nx - ny * ny));
             const double licht_ton = (-0.55 * nx - 0.6 * ny + 0.55 * nz) * 3.2 - 1.0 + (zufall(x, y, 321) - 0.5) * 1.4;
             uint8_t farbe = laubfarbe(laub, f, licht_ton, zufall(x / 2, y / 2, 322), x, y, art);
-            if (laub == BLUETE && zufall(x, y, 323) < 0.45) farbe = zufall(x, y, 324) < 0.5 ? FARBE_WEISS : FARBE_PUTZ + 2;
+            if (laub == BLUETE && zufall(x, y, 323) < 0.45) farbe = zufall(x, y, 324) < 0.5 ? FARBE_PUTZ : FARBE_PUTZ + 2;
             if (laub == FRUCHT && zufall(x / 2, y / 2, 325) < 0.08) farbe = FARBE_ROT;
             setze(b, x, y, farbe);
         }
@@ -167,7 +174,6 @@ void laubkrone(RWM_BILD& b, int art, int variante, int monat, const BAUMFORM& f,
 void nadelkrone(RWM_BILD& b, int art, int variante, int monat, const BAUMFORM& f, double stamm_oben) {
     const LAUB laub = laub_im_monat(art, monat);
     const bool kahl = laub == KAHL;
-    const bool schnee = schnee_im_monat(monat);
     const double spitze = stamm_oben - f.krone_hoehe;
     const int stufen = art == LATSCHE ? 3 : 5 + variante;
     if (kahl || laub == FALLEND) {
@@ -206,7 +212,6 @@ void nadelkrone(RWM_BILD& b, int art, int variante, int monat, const BAUMFORM& f
                 farbe = rampe(FARBE_LAUB, ANZAHL_LAUB, f.gruen + 1.5 - seite, x, y);
             else
                 farbe = rampe(FARBE_LAUB, ANZAHL_LAUB, ton, x, y);
-            if (schnee && innen < 0.3 && seite < 0.5 && korn < 0.7) farbe = rampe(FARBE_SCHNEE, ANZAHL_SCHNEE, 6.0 - seite * 2, x, y);
             setze(b, x, y, farbe);
         }
 }
@@ -217,7 +222,8 @@ RWM_BILD zeichne_baum(int id, int monat) {
     RWM_BILD b(BAUM_BREITE, BAUM_HOEHE);
     const int art = std::clamp((id - 1) / 3, 0, 10), variante = (id - 1) % 3;
     const BAUMFORM f = form_von(art, variante);
-    schatten(b, f.krone_breite);
+    const LAUB laub = laub_im_monat(art, monat);
+    schatten(b, f.krone_breite, nadelbaum(art) ? 1.0 : std::max(0.3, dichte(laub)));
     const double stamm_oben = FUSS_Y - f.stamm_hoehe;
     if (f.stamm_hoehe > 0) stamm(b, art, f.stamm_hoehe + (nadelbaum(art) || art == LAERCHE ? f.krone_hoehe * 0.5 : 4), f.stamm_breite);
     if (art == FICHTE || art == LAERCHE || art == LATSCHE)

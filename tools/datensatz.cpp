@@ -2,6 +2,7 @@
 #include "datensatz.h"
 
 #include "berge.h"
+#include "bildschirm_grafik.h"
 #include "kachel.h"
 #include "kartengrafik.h"
 #include "klaenge.h"
@@ -9,6 +10,8 @@
 #include "panel_grafik.h"
 #include "rwm_schreiber.h"
 #include "schrift.h"
+#include "rohstoff_grafik.h"
+#include "stadtnamen.h"
 #include "platform/format/sichere_datei.h"
 
 #include <stdexcept>
@@ -51,7 +54,10 @@ DATEI_LISTE datensatz_dateien() {
     fuege_objektgrafik_hinzu(dateien);
     fuege_klaenge_hinzu(dateien);
     fuege_berge_hinzu(dateien);
+    fuege_bildschirmgrafik_hinzu(dateien);
     fuege_panelgrafik_hinzu(dateien);
+    fuege_stadtnamen_hinzu(dateien);
+    fuege_rohstoffgrafik_hinzu(dateien);
     return dateien;
 }
 

@@ -6,6 +6,7 @@
 #include "palette.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -29,10 +30,30 @@ int zeilenhoehe(const FAHRZEUG_ANSICHTEN& a) {
     return h;
 }
 
+// A dark line round the vehicle inside its frame, so that it stands out
+// against grass and road alike.
+void umriss(RWM_BILD& blatt, int x0, int y0, int w, int h) {
+    constexpr uint8_t LINIE = FARBE_ASPHALT;
+    std::vector<uint8_t> rand(static_cast<size_t>(w) * h, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (blatt.pixel(x0 + x, y0 + y) != 0) continue;
+            auto voll = [&](int dx, int dy) {
+                const int nx = x + dx, ny = y + dy;
+                return nx >= 0 && ny >= 0 && nx < w && ny < h && blatt.pixel(x0 + nx, y0 + ny) != 0;
+            };
+            rand[static_cast<size_t>(y) * w + x] = voll(1, 0) || voll(-1, 0) || voll(0, 1) || voll(0, -1);
+        }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (rand[static_cast<size_t>(y) * w + x]) blatt.setze_pixel(x0 + x, y0 + y, LINIE);
+}
+
 void zeichne_zeile(RWM_BILD& blatt, const FAHRZEUG_ANSICHTEN& a, int zeile, const ISO_SZENE& modell) {
     for (int i = 0; i < 8; ++i) {
         const FAHRZEUG_ANSICHT& v = a[i];
         zeichne_fahrzeug(modell, RICHTUNG[i], blatt, v.x, zeile * v.hoehe, v.breite, v.hoehe);
+        umriss(blatt, v.x, zeile * v.hoehe, v.breite, v.hoehe);
     }
 }
 
@@ -85,12 +106,14 @@ ISO_SZENE lkw(int farbe, int linie, int gruppe) {
     const float b = 0.105f;
     const float hinten = -0.25f, vorne = 0.25f;
     const float kabine = linie == 1 ? 0.12f : 0.11f;
-    s.quader(hinten, -b * 0.8f, 1.5f, vorne, b * 0.8f, 3, l.rahmen, l.rahmen);
-    // Wheels: three axles on the big models, two on the others.
+    s.quader(hinten + 0.02f, -b * 0.55f, 2.2f, vorne - 0.02f, b * 0.55f, 3, l.rahmen, l.rahmen);
+    // Wheels: three axles on the big models, two on the others, dark below the body.
     const int achsen = (linie == 0 || linie == 2) ? 3 : 2;
-    const float achse[3] = {vorne - 0.07f, hinten + 0.07f, hinten + 0.16f};
-    for (int i = 0; i < achsen; ++i)
-        s.rolle(achse[i] - 0.035f, -b, achse[i] + 0.035f, b, 2, 0.035f, false, l.reifen, l.reifen, 6);
+    const float achse[3] = {vorne - 0.075f, hinten + 0.075f, hinten + 0.175f};
+    for (int i = 0; i < achsen; ++i) {
+        s.rolle(achse[i] - 0.055f, -b - 0.005f, achse[i] + 0.055f, b + 0.005f, 1.75f, 0.055f, false, l.reifen,
+                l.reifen, 8);
+    }
     // The cab.
     if (linie == 3) {
         s.quader(vorne - kabine, -b, 3, vorne, b, 7, l.firma, l.firma);
@@ -98,6 +121,8 @@ ISO_SZENE lkw(int farbe, int linie, int gruppe) {
     } else {
         s.quader(vorne - kabine, -b, 3, vorne, b, 8, l.firma, l.firma_hell);
         s.quader(vorne - 0.01f, -b * 0.85f, 5.5f, vorne + 0.003f, b * 0.85f, 7.5f, l.glas, l.glas);
+        // Side windows of the cab.
+        s.quader(vorne - kabine + 0.025f, -b - 0.003f, 5.5f, vorne - 0.02f, b + 0.003f, 7.5f, l.glas, l.firma_hell);
     }
     const float x0 = hinten, x1 = vorne - kabine - 0.015f;
     switch (linie) {
@@ -134,26 +159,35 @@ ISO_SZENE lok(int farbe, int modell) {
     const float b = 0.085f, laenge = 0.36f;
     if (modell <= 4) {
         s.quader(-laenge, -b * 0.7f, 0.5f, laenge, b * 0.7f, 2, l.reifen, l.reifen);
-        for (float x : {-laenge + 0.1f, laenge - 0.1f})
-            s.quader(x - 0.07f, -b * 0.9f, 0.5f, x + 0.07f, b * 0.9f, 2.5f, l.rahmen, l.rahmen);
+        for (float x : {-laenge + 0.1f, laenge - 0.1f}) {
+            s.quader(x - 0.07f, -b * 0.75f, 1.5f, x + 0.07f, b * 0.75f, 2.5f, l.rahmen, l.rahmen);
+            // Two wheels to a bogie, dark against the frame.
+            for (float dx : {-0.04f, 0.04f})
+                s.rolle(x + dx - 0.032f, -b * 0.9f, x + dx + 0.032f, b * 0.9f, 1.3f, 0.032f, false, l.reifen,
+                        l.reifen, 8);
+        }
         switch (modell) {
         case 0:  // small shunter: long low hood, cab at the back
             s.quader(-laenge, -b, 2.5f, laenge, b, 3.5f, l.rahmen, l.rahmen);
             s.quader(-0.1f, -b * 0.7f, 3.5f, laenge - 0.02f, b * 0.7f, 6.5f, l.firma, l.firma_hell);
             s.quader(-laenge + 0.03f, -b, 3.5f, -0.1f, b, 8, l.firma, l.silber);
             s.quader(-0.1f, -b * 0.6f, 6, -0.099f, b * 0.6f, 7.3f, l.glas, l.glas);
+            s.quader(-laenge + 0.06f, -b - 0.003f, 5.5f, -0.13f, b + 0.003f, 7.2f, l.glas, l.silber);
             break;
         case 1:  // centre cab, hoods both ways
             s.quader(-laenge, -b, 2.5f, laenge, b, 3.5f, l.rahmen, l.rahmen);
             s.quader(-laenge + 0.02f, -b * 0.7f, 3.5f, laenge - 0.02f, b * 0.7f, 6, l.firma, l.firma_hell);
             s.quader(-0.09f, -b, 3.5f, 0.09f, b, 8, l.firma, l.silber);
             s.quader(0.09f, -b * 0.6f, 6, 0.091f, b * 0.6f, 7.3f, l.glas, l.glas);
+            s.quader(-0.06f, -b - 0.003f, 5.5f, 0.06f, b + 0.003f, 7.2f, l.glas, l.silber);
             break;
         case 4:  // electric with a pantograph
             s.quader(-laenge, -b, 2.5f, laenge, b, 7.5f, l.firma, l.silber);
             s.quader(-0.1f, -0.02f, 7.5f, 0.1f, 0.02f, 8.5f, l.rahmen, l.rahmen);
             s.quader(laenge - 0.005f, -b * 0.7f, 5, laenge + 0.002f, b * 0.7f, 6.8f, l.glas, l.glas);
             s.quader(-laenge, -b - 0.002f, 3.5f, laenge, b + 0.002f, 4.5f, l.weiss, l.weiss);
+            for (float x : {-laenge + 0.03f, laenge - 0.11f})
+                s.quader(x, -b - 0.003f, 5.3f, x + 0.08f, b + 0.003f, 6.8f, l.glas, l.silber);
             break;
         default:  // box body with cabs at both ends, the newer ones sloped
             s.quader(-laenge, -b, 2.5f, laenge, b, 7.5f, l.firma, l.silber);
@@ -161,6 +195,8 @@ ISO_SZENE lok(int farbe, int modell) {
             s.quader(-laenge - 0.002f, -b * 0.7f, 5, -laenge + 0.005f, b * 0.7f, 6.8f, l.glas, l.glas);
             if (modell == 3)
                 s.quader(-laenge, -b - 0.002f, 3.5f, laenge, b + 0.002f, 4.2f, l.weiss, l.weiss);
+            for (float x : {-laenge + 0.03f, laenge - 0.11f})
+                s.quader(x, -b - 0.003f, 5.3f, x + 0.08f, b + 0.003f, 6.8f, l.glas, l.silber);
             break;
         }
         return s;
@@ -190,7 +226,9 @@ ISO_SZENE waggon(int farbe, int art, int gruppe, bool beladen) {
     LACK l(s, farbe);
     const float b = 0.085f, laenge = 0.16f;
     if (art == 0) {
-        s.quader(-laenge, -b * 0.7f, 0.5f, laenge, b * 0.7f, 2.5f, l.reifen, l.rahmen);
+        s.quader(-laenge + 0.02f, -b * 0.6f, 1.5f, laenge - 0.02f, b * 0.6f, 2.5f, l.rahmen, l.rahmen);
+        for (float x : {-laenge + 0.05f, laenge - 0.05f})
+            s.rolle(x - 0.032f, -b * 0.9f, x + 0.032f, b * 0.9f, 1.3f, 0.032f, false, l.reifen, l.reifen, 8);
         s.quader(-laenge, -b, 2.5f, laenge, b, 3.5f, l.firma, l.firma);
         switch (gruppe) {
         case 0:  // covered wagon for piece goods; loaded: doors shut and sealed

@@ -587,12 +587,31 @@ ISO_SZENE schwimmbad() {
     return s;
 }
 
+// A stand: seats on a slope rising from z_unten at the pitch side to z_oben at
+// the back, along x (entlang_x) or y, on a wall of `wand` all round.
+void tribuene(ISO_SZENE& s, float x0, float y0, float x1, float y1, bool entlang_x, float z_unten, float z_oben,
+              uint8_t sitze, uint8_t wand) {
+    s.neuer_koerper();
+    s.ebene(0, 0, -1, x0, y0, 1, wand);
+    s.ebene(-1, 0, 0, x0, y0, 1, wand);
+    s.ebene(1, 0, 0, x1, y0, 1, wand);
+    s.ebene(0, -1, 0, x0, y0, 1, wand);
+    s.ebene(0, 1, 0, x0, y1, 1, wand);
+    const float lang = ((entlang_x ? x1 - x0 : y1 - y0)) * 32.0f;
+    const float k = (z_oben - z_unten) / lang;
+    if (entlang_x)
+        s.ebene(-k, 0, 1, x0, y0, z_unten, sitze);
+    else
+        s.ebene(0, -k, 1, x0, y0, z_unten, sitze);
+    s.schliesse_koerper(x0, y0, 1, x1, y1, z_oben);
+}
+
 ISO_SZENE stadion() {
     ISO_SZENE s(2, 3);
     FARBEN f(s);
     // The pitch stays green in every season, as its animation frames are drawn once.
     const uint8_t rasen = s.material(FARBE_GRAS_FRUEHLING + 3, ANZAHL_GRAS - 5);
-    const uint8_t sitze = s.material(FARBE_ROT, 1, MUSTER::ziegel);
+    const uint8_t sitze = s.material(FARBE_ZIEGEL + 2, ANZAHL_ZIEGEL - 2, MUSTER::ziegel);
     platte(s, f.beton);
     s.quader(0.15f, 0.15f, 0, 1.25f, 1.9f, 1.5f, rasen, rasen, ZONE_BELEBT);
     const float l = 0.02f;
@@ -602,11 +621,12 @@ ISO_SZENE stadion() {
         s.quader(0.25f, y - l, 0, 1.15f, y + l, 1.7f, f.weiss, f.weiss, ZONE_BELEBT);
     s.zylinder(0.7f, 1.025f, 0.15f, 0, 1.6f, f.weiss, f.weiss, 12, -1.0f, ZONE_BELEBT);
     s.zylinder(0.7f, 1.025f, 0.13f, 0, 1.65f, rasen, rasen, 12, -1.0f, ZONE_BELEBT);
-    // Stands at the side and at the end, stepped, with a roof.
-    for (int i = 0; i < 4; ++i) {
-        s.quader(1.35f + i * 0.13f, 0.15f, 1, 1.95f, 1.95f, 4.0f + i * 4, sitze, f.beton);
-        s.quader(0.15f, 2.05f + i * 0.2f, 1, 1.95f, 2.95f, 4.0f + i * 4, sitze, f.beton);
-    }
+    // Stands at the side and at the end: seats on one even slope each (steps would
+    // break into a saw-tooth where the faces meet), brick walls behind, and a
+    // stair tower in the corner where the two meet.
+    tribuene(s, 1.35f, 0.15f, 1.95f, 1.95f, true, 4.0f, 17.0f, sitze, f.ziegel_fenster);
+    tribuene(s, 0.15f, 2.05f, 1.35f, 2.95f, false, 4.0f, 17.0f, sitze, f.ziegel_fenster);
+    s.quader(1.35f, 1.95f, 1, 1.95f, 2.95f, 18.0f, f.ziegel_fenster, f.beton);
     s.quader(1.75f, 0.15f, 22, 1.98f, 1.95f, 24, f.stahl, f.stahl);
     // Floodlight masts.
     for (float x : {0.1f, 1.9f})

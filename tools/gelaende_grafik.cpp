@@ -28,87 +28,185 @@ uint8_t gras_rampe(int jahreszeit) {
     }
 }
 
-// Shared by every texture: a big slow swell and a finer grain, both tiling on the cell.
+// A big slow swell and a finer grain, both tiling on the cell (the town plot).
 double grundrauschen(const BODENPUNKT& g, uint32_t saat) {
     return 0.55 * zell_rauschen(g.a, g.b, 2, saat) + 0.3 * zell_rauschen(g.a, g.b, 6, saat + 1) +
            0.15 * zell_rauschen(g.a, g.b, 16, saat + 2);
 }
 
-// Sparse dots on a fine lattice of the cell: 1 inside a dot, else 0; a dot sits
-// on one lattice point with probability `dichte`.
-bool tupfen(const BODENPUNKT& g, int raster, double dichte, uint32_t saat) {
-    const int i = static_cast<int>(g.a * raster), j = static_cast<int>(g.b * raster);
-    if (zufall(i, j, saat) >= dichte) return false;
-    const double ca = (i + 0.5) / raster, cb = (j + 0.5) / raster;
-    const double da = (g.a - ca) * raster, db = (g.b - cb) * raster;
-    return da * da + db * db < 0.2;
-}
-
-// The low meadows, rows 1..3 (and the grass above a shore); `variante` 0..2.
-uint8_t wiese(int jahreszeit, int variante, const BODENPUNKT& g, double hell, int x, int y) {
-    const uint8_t r = gras_rampe(jahreszeit);
-    double ton = 5.2 + (grundrauschen(g, 11) - 0.5) * 3.0 + (hell - 1.0) * 9.0;
-    const double rand = glatt(0.04, 0.14, rand_abstand(g));
-    if (variante == 2) ton -= 1.4 * rand * glatt(0.45, 0.7, zell_rauschen(g.a, g.b, 4, 21));
-    if (variante == 1 && rand > 0.5 && tupfen(g, 14, jahreszeit == 2 ? 0.07 : 0.12, 31)) {
-        if (jahreszeit == 1) return zufall(static_cast<int>(g.a * 14), static_cast<int>(g.b * 14), 32) < 0.5
-                                        ? FARBE_WEISS
-                                        : static_cast<uint8_t>(FARBE_GOLD + 6);
-        if (jahreszeit == 2) return static_cast<uint8_t>(FARBE_GOLD + 5);
-        return static_cast<uint8_t>(FARBE_LAUB_HERBST + 5);
+// Light of the ground under a pixel as a shift of the ramp tone. A fold between
+// the two faces of a shape is blended over a strip on either side, and the steps
+// between faces are kept narrow, so that hills read as rounded ground, not boxes.
+double licht_ton(int form, const BODENPUNKT& g) {
+    const ECKEN e = hangform_ecken(form);
+    const double zr = e.rechts, zu = e.unten, zl = e.links;
+    double hell;
+    switch (form) {
+        case 5: case 7: case 9: case 11: case 13: {  // fold from the top corner to the bottom one
+            const double w = glatt(-0.16, 0.16, g.a - g.b);
+            hell = licht(zu - zl, zl) * (1.0 - w) + licht(zr, zu - zr) * w;
+            break;
+        }
+        default: {  // fold from the left corner to the right one (none on plain ramps)
+            const double w = glatt(-0.16, 0.16, g.a + g.b - 1.0);
+            hell = licht(zr, zl) * (1.0 - w) + licht(zu - zl, zu - zr) * w;
+            break;
+        }
     }
-    if (variante == 2 && rand > 0.5 && tupfen(g, 9, 0.22, 41)) return static_cast<uint8_t>(r + 1);
-    return rampe(r, ANZAHL_GRAS, ton, x, y);
+    return (hell - 1.0) * 5.0;
 }
 
-// The middle ground, rows 5..7: heath with bare soil and stones.
-uint8_t heide(int jahreszeit, int variante, const BODENPUNKT& g, double hell, int x, int y) {
-    const double n = grundrauschen(g, 51);
-    const double erde = zell_rauschen(g.a, g.b, 5, 52) + (variante == 1 ? 0.18 : 0.0);
-    const double rand = glatt(0.04, 0.14, rand_abstand(g));
-    if (variante == 1 && rand > 0.5 && tupfen(g, 11, 0.25, 53))
-        return rampe(FARBE_FELS, ANZAHL_FELS, 7.5 + (hell - 1) * 8, x, y);
-    if (variante == 2 && rand > 0.5 && tupfen(g, 8, 0.3, 54))
-        return jahreszeit == 3 ? static_cast<uint8_t>(FARBE_LAUB_HERBST + 2) : static_cast<uint8_t>(FARBE_LAUB + 2);
-    if (erde > 0.66)
-        return rampe(FARBE_ERDE, ANZAHL_ERDE, 5.5 + (n - 0.5) * 3 + (hell - 1) * 9, x, y);
-    uint8_t r = gras_rampe(jahreszeit);
-    double ton = 3.6 + (n - 0.5) * 3.0 + (hell - 1.0) * 9.0;
-    if (jahreszeit == 3 && zell_rauschen(g.a, g.b, 3, 55) > 0.55) {
+// Everything a ground pixel is drawn from.
+struct BODEN {
+    int jahreszeit;
+    int variante;  // 0..2 within a band; each has its own layout of patches
+    BODENPUNKT g;
+    double licht;  // tone shift from the light
+    int x, y;
+
+    double rauschen(int frequenz, uint32_t saat) const {
+        return varianten_rauschen(g.a, g.b, frequenz, saat, variante);
+    }
+    // A swell over the cell and a finer grain, the variant's own inside the cell.
+    double flaechen_rauschen(uint32_t saat) const {
+        return 0.5 * rauschen(3, saat) + 0.3 * rauschen(5, saat + 1) + 0.2 * rauschen(9, saat + 2);
+    }
+    // Pixel grain, so that no two variants share their dither.
+    double korn(uint32_t saat) const { return zufall(x, y, saat + 31u * static_cast<uint32_t>(variante)) - 0.5; }
+    double rand() const { return glatt(0.05, 0.16, rand_abstand(g)); }
+};
+
+// Small scattered clusters of specks on a fine lattice of the cell: true on a
+// speck. The clusters keep clear of the edges; `anzahl` clusters per cell.
+bool in_tupfgruppe(const BODEN& p, int anzahl, double radius, double dichte, uint32_t saat) {
+    constexpr int RASTER = 26;
+    const int i = static_cast<int>(p.g.a * RASTER), j = static_cast<int>(p.g.b * RASTER);
+    const double ia = (i + 0.5) / RASTER, jb = (j + 0.5) / RASTER;
+    // The speck covers the middle of its lattice cell only.
+    if (std::abs(p.g.a - ia) * RASTER > 0.42 || std::abs(p.g.b - jb) * RASTER > 0.42) return false;
+    const uint32_t s = saat + 101u * static_cast<uint32_t>(p.variante);
+    for (int k = 0; k < anzahl; ++k) {
+        const double ca = 0.18 + 0.64 * zufall(k, 1, s), cb = 0.18 + 0.64 * zufall(k, 2, s);
+        const double da = (ia - ca) / radius, db = (jb - cb) / radius;
+        if (da * da + db * db < 1.0 && zufall(i, j, s + 5) < dichte) return true;
+    }
+    return false;
+}
+
+// The low meadows, rows 1..3 (and the grass above a shore and below the heath).
+uint8_t wiese(const BODEN& p) {
+    const uint8_t r = gras_rampe(p.jahreszeit);
+    const double n = p.flaechen_rauschen(11);
+    double ton = 5.3 + (n - 0.5) * 3.0 + p.korn(12) * 0.9 + p.licht;
+    // Two lattices mixed, so the patches do not sit on one regular grid.
+    const double flecken = 0.6 * p.rauschen(4, 14) + 0.4 * p.rauschen(5, 15);
+    switch (p.variante) {
+        case 0:  // dry, lighter patches
+            ton += 0.7 * glatt(0.5, 0.72, flecken);
+            break;
+        case 1:  // a few clusters of flowers
+            if (p.rand() > 0.5 && in_tupfgruppe(p, 3, 0.085, 0.3, 21)) {
+                const bool zweite = zufall(static_cast<int>(p.g.a * 26), static_cast<int>(p.g.b * 26), 22) < 0.4;
+                // Muted: a flower is a hint of colour in the grass, not a mark on it.
+                switch (p.jahreszeit) {
+                    case 1: return static_cast<uint8_t>(zweite ? FARBE_GRAS_FRUEHLING + 11 : FARBE_GOLD + 5);
+                    case 2: return static_cast<uint8_t>(zweite ? FARBE_GOLD + 4 : FARBE_PUTZ + 3);
+                    default: return static_cast<uint8_t>(zweite ? FARBE_PUTZ + 1 : FARBE_LAUB_HERBST + 6);
+                }
+            }
+            ton += 0.4 * glatt(0.5, 0.72, flecken);
+            break;
+        default:  // lush, darker tussocks
+            ton -= 0.8 * glatt(0.48, 0.72, flecken);
+            if (zufall(p.x, p.y, 23) < 0.1 * p.rand()) ton -= 1.6;
+            break;
+    }
+    return rampe(r, ANZAHL_GRAS, ton, p.x, p.y);
+}
+
+// The middle ground, rows 5..7: heath, its grass flecked with brown; one
+// variant thins to bare soil in a soft patch, one has darker scrub. Each change
+// fades in over a dithered margin, so no patch stands out as a mark.
+uint8_t heide(const BODEN& p) {
+    const double n = p.flaechen_rauschen(51);
+    double ton = 4.7 + (n - 0.5) * 2.8 + p.korn(56) * 1.0 + p.licht;
+    double braun = 0.1 + 0.18 * p.rauschen(4, 57);
+    if (p.variante == 1)
+        braun += 0.55 * p.rand() * glatt(0.5, 0.78, p.rauschen(3, 52) * 0.8 + p.rauschen(7, 53) * 0.2);
+    if (p.variante == 2) {
+        const double gestruepp = p.rand() * glatt(0.5, 0.75, p.rauschen(4, 58));
+        ton -= 1.3 * gestruepp;
+        if (zufall(p.x, p.y, 62) < 0.12 * gestruepp)
+            return rampe(p.jahreszeit == 3 ? FARBE_LAUB_HERBST : FARBE_LAUB, ANZAHL_LAUB, 2.5 + p.licht, p.x, p.y);
+    }
+    if (zufall(p.x, p.y, 60u + static_cast<uint32_t>(p.variante)) < braun)
+        return rampe(FARBE_ERDE, ANZAHL_ERDE, ton + 0.8, p.x, p.y);
+    uint8_t r = gras_rampe(p.jahreszeit);
+    if (p.jahreszeit == 3 && zufall(p.x, p.y, 63) < 0.6 * glatt(0.55, 0.72, p.rauschen(3, 59))) {
         r = FARBE_LAUB_HERBST;  // heather turning red
-        ton = 2.5 + (n - 0.5) * 2.5 + (hell - 1.0) * 7.0;
+        ton = 3.4 + (n - 0.5) * 2.0 + p.korn(61) * 0.8 + p.licht * 0.8;
     }
-    return rampe(r, ANZAHL_GRAS, ton, x, y);
+    return rampe(r, ANZAHL_GRAS, ton, p.x, p.y);
 }
 
-// The high ground, rows 9..11: rock, alpine grass, scree and snow fields.
-uint8_t fels(int jahreszeit, int variante, const BODENPUNKT& g, double hell, int x, int y) {
-    const double n = grundrauschen(g, 71);
-    const double kluft = zell_rauschen(g.a, g.b, 7, 72);
-    if (variante == 2) {
-        const double schnee_anteil = jahreszeit == 1 ? 0.62 : (jahreszeit == 2 ? 0.3 : 0.45);
-        if (zell_rauschen(g.a, g.b, 3, 73) * 0.8 + n * 0.2 < schnee_anteil)
-            return rampe(FARBE_SCHNEE, ANZAHL_SCHNEE, 4.5 + (n - 0.5) * 2 + (hell - 1) * 8, x, y);
+// The high ground, rows 9..11: rock with alpine grass, scree or lichen.
+uint8_t fels(const BODEN& p) {
+    const double n = p.flaechen_rauschen(71);
+    const double kluft = p.rauschen(6, 72);
+    double ton = 6.0 + (n - 0.5) * 3.0 + p.korn(73) * 1.2 + p.licht * 1.2;
+    switch (p.variante) {
+        case 0:  // patches of alpine grass
+            if (p.rand() > 0.2 && p.rauschen(4, 74) + (dither(p.x, p.y) - 0.5) * 0.06 > 0.64)
+                return rampe(gras_rampe(p.jahreszeit), ANZAHL_GRAS, 3.4 + (n - 0.5) * 2 + p.korn(75) + p.licht,
+                             p.x, p.y);
+            break;
+        case 1:  // scree: a coarse grain of stones
+            ton += (zufall(static_cast<int>(p.g.a * 22), static_cast<int>(p.g.b * 22), 76) - 0.5) * 2.4;
+            break;
+        default:  // pale lichen on the stone
+            if (p.rand() > 0.3 && p.rauschen(5, 77) > 0.62)
+                return rampe(FARBE_SAND, ANZAHL_SAND, 3.0 + (n - 0.5) * 2 + p.korn(78) + p.licht, p.x, p.y);
+            break;
     }
-    if (variante == 0 && zell_rauschen(g.a, g.b, 4, 74) > 0.58)
-        return rampe(gras_rampe(jahreszeit), ANZAHL_GRAS, 3.0 + (n - 0.5) * 2.5 + (hell - 1) * 8, x, y);
-    double ton = 6.0 + (n - 0.5) * 3.5 + (hell - 1.0) * 11.0;
-    if (std::abs(kluft - 0.5) < 0.035) ton -= 2.5;  // cracks
-    if (variante == 1) ton += (zufall(static_cast<int>(g.a * 30), static_cast<int>(g.b * 30), 75) - 0.5) * 2.5;
-    return rampe(FARBE_FELS, ANZAHL_FELS, ton, x, y);
+    if (std::abs(kluft - 0.5) < 0.03) ton -= 2.2;  // cracks
+    return rampe(FARBE_FELS, ANZAHL_FELS, ton, p.x, p.y);
 }
 
-uint8_t wasser(const BODENPUNKT& g, double tiefe, int x, int y) {
-    const double welle = zell_rauschen(g.a, g.b, 4, 91) * 0.6 + zell_rauschen(g.a, g.b, 8, 92) * 0.4;
-    double ton = 5.0 - tiefe * 1.5 + (welle - 0.5) * 2.2;
-    const double kamm = zell_rauschen(g.a * 2.0 - g.b, g.b, 6, 93);
-    if (kamm > 0.72 && tiefe > 0.3) ton += 3.2;  // a glint on a wave
+// Ripples on open water: short crests of several kinds, with a trough below.
+struct WELLE {
+    int x, y, laenge, art;  // art 0 a single crest, 1 a pair, 2 a bow
+};
+constexpr WELLE WELLEN[] = {
+    {14, 16, 5, 0}, {27, 9, 4, 1}, {40, 14, 6, 2}, {50, 19, 4, 0}, {24, 21, 6, 2},
+    {36, 25, 4, 1}, {30, 4, 3, 0}, {10, 19, 3, 1}, {46, 9, 3, 0},
+};
+
+double wellen_ton(int x, int y) {
+    for (const WELLE& w : WELLEN) {
+        const int dx = x - w.x;
+        if (dx < 0 || dx >= w.laenge) continue;
+        int dy = y - w.y;
+        if (w.art == 2) dy += (dx == 0 || dx == w.laenge - 1) ? 1 : 0;  // the ends of a bow dip
+        if (dy == 0) return 1.8;
+        if (dy == 1) return -0.8;
+        if (w.art == 1 && dx > 0 && dx < w.laenge - 1) {
+            if (dy == 2) return 1.3;
+            if (dy == 3) return -0.6;
+        }
+    }
+    return 0.0;
+}
+
+uint8_t wasser(const BODENPUNKT& g, double tiefe, bool offen, int x, int y) {
+    const double welle = zell_rauschen(g.a, g.b, 3, 91) * 0.6 + zell_rauschen(g.a, g.b, 7, 92) * 0.4;
+    double ton = 5.0 - tiefe * 1.4 + (welle - 0.5) * 1.8;
+    if (offen) ton += wellen_ton(x, y);
     return rampe(FARBE_WASSER, ANZAHL_WASSER, ton, x, y);
 }
 
-uint8_t sand(const BODENPUNKT& g, double nass, double hell, int x, int y) {
+uint8_t sand(const BODENPUNKT& g, double nass, double licht_ton, int x, int y) {
     const double n = grundrauschen(g, 101);
-    return rampe(FARBE_SAND, ANZAHL_SAND, 4.5 - nass * 3.0 + (n - 0.5) * 1.6 + (hell - 1) * 7, x, y);
+    return rampe(FARBE_SAND, ANZAHL_SAND, 4.5 - nass * 3.0 + (n - 0.5) * 1.6 + licht_ton * 0.8, x, y);
 }
 
 // One pixel of the ground class `klasse` for the ground point g of shape `form`.
@@ -116,36 +214,37 @@ uint8_t boden(int jahreszeit, int klasse, int form, const BODENPUNKT& g, int x, 
     const ECKEN e = hangform_ecken(form);
     const int zmin = std::min({0, e.rechts, e.unten, e.links});
     const double ueber = g.z - zmin;  // height above the cell's lowest corner, 0..1
-    const double hell = licht(g.za, g.zb);
+    const double lt = licht_ton(form, g);
     const double n = zell_rauschen(g.a, g.b, 5, 111) - 0.5;
+    auto punkt = [&](int variante) { return BODEN{jahreszeit, variante, g, lt, x, y}; };
     switch (klasse) {
         case 0: {  // sea level: open water, on slopes a beach rising to meadow
-            if (form == 0) return wasser(g, 1.0, x, y);
+            if (form == 0) return wasser(g, 1.0, true, x, y);
             const double h = ueber + n * 0.12;
-            if (h < 0.1) return wasser(g, 0.3 - h, x, y);
-            if (h < 0.5) return sand(g, std::max(0.0, 0.25 - h) * 4.0, hell, x, y);
-            return wiese(jahreszeit, 0, g, hell, x, y);
+            if (h < 0.1) return wasser(g, 0.3 - h, false, x, y);
+            if (h < 0.5) return sand(g, std::max(0.0, 0.25 - h) * 4.0, lt, x, y);
+            return wiese(punkt(0));
         }
         case 1: case 2: case 3:
-            return wiese(jahreszeit, klasse - 1, g, hell, x, y);
+            return wiese(punkt(klasse - 1));
         case 4:  // the step from the meadows to the heath
-            return ueber + n * 0.35 < 0.5 ? wiese(jahreszeit, 0, g, hell, x, y) : heide(jahreszeit, 0, g, hell, x, y);
+            return ueber + n * 0.35 + (dither(x, y) - 0.5) * 0.1 < 0.5 ? wiese(punkt(0)) : heide(punkt(0));
         case 5: case 6: case 7:
-            return heide(jahreszeit, klasse - 5, g, hell, x, y);
+            return heide(punkt(klasse - 5));
         case 8:  // the step from the heath to the rock
-            return ueber + n * 0.35 < 0.5 ? heide(jahreszeit, 0, g, hell, x, y) : fels(jahreszeit, 1, g, hell, x, y);
+            return ueber + n * 0.35 + (dither(x, y) - 0.5) * 0.1 < 0.5 ? heide(punkt(0)) : fels(punkt(1));
         case 9: case 10: case 11:
-            return fels(jahreszeit, klasse - 9, g, hell, x, y);
+            return fels(punkt(klasse - 9));
         case 12:
-            return sand(g, 0.0, hell, x, y);
+            return sand(g, 0.0, lt, x, y);
         case 13: {  // ploughed field: furrows along the cell
             const double furche = 0.5 + 0.5 * std::sin(g.a * 2 * M_PI * 7);
-            return rampe(FARBE_ERDE, ANZAHL_ERDE, 4.0 + furche * 2.5 + n * 1.5 + (hell - 1) * 9, x, y);
+            return rampe(FARBE_ERDE, ANZAHL_ERDE, 4.0 + furche * 2.5 + n * 1.5 + lt, x, y);
         }
         case 14:
-            return rampe(FARBE_SCHNEE, ANZAHL_SCHNEE, 5.0 + n * 2 + (hell - 1) * 8, x, y);
+            return rampe(FARBE_SCHNEE, ANZAHL_SCHNEE, 5.0 + n * 2 + lt, x, y);
         default:
-            return fels(jahreszeit, 1, g, hell, x, y);
+            return fels(punkt(1));
     }
 }
 
@@ -180,9 +279,10 @@ RWM_BILD mit_gitter(const RWM_BILD& kacheln) {
                 for (int x = 0; x < ZELLE_BREITE; ++x) {
                     // The upper two edges of each cell are the lower two of its
                     // neighbours, so lining only those draws every grid line once.
+                    // One step darker: a hint of the cells, not a net over the land.
                     if (!zelle_besitzt(form, x, y) || zelle_besitzt(form, x, y - 1)) continue;
                     const int bx = form * ZELLE_BREITE + x, by = klasse * ZELLE_HOEHE + y;
-                    blatt.setze_pixel(bx, by, dunkler(kacheln.pixel(bx, by), 2));
+                    blatt.setze_pixel(bx, by, dunkler(kacheln.pixel(bx, by), 1));
                 }
     return blatt;
 }

@@ -141,6 +141,28 @@ double zell_rauschen(double a, double b, int frequenz, uint32_t saat) {
     return (w00 + (w10 - w00) * tu) * (1 - tv) + (w01 + (w11 - w01) * tu) * tv;
 }
 
+double varianten_rauschen(double a, double b, int frequenz, uint32_t saat, int variante) {
+    const double u = a * frequenz, v = b * frequenz;
+    const double fu = std::floor(u), fv = std::floor(v);
+    const int i = static_cast<int>(fu), j = static_cast<int>(fv);
+    auto wert = [&](int gi, int gj) {
+        gi = ((gi % frequenz) + frequenz) % frequenz;
+        gj = ((gj % frequenz) + frequenz) % frequenz;
+        if (gi == 0 || gj == 0) return 0.5 + (zufall(gi, gj, saat) - 0.5) * 0.35;
+        return zufall(gi, gj, saat + 7919u * static_cast<uint32_t>(variante + 1));
+    };
+    auto glatt = [](double t) { return t * t * (3.0 - 2.0 * t); };
+    const double tu = glatt(u - fu), tv = glatt(v - fv);
+    const double w00 = wert(i, j), w10 = wert(i + 1, j), w01 = wert(i, j + 1), w11 = wert(i + 1, j + 1);
+    return (w00 + (w10 - w00) * tu) * (1 - tv) + (w01 + (w11 - w01) * tu) * tv;
+}
+
+bool halbton(int x, int y) {
+    // A checkerboard at each of the three scales, combined: sampled at every
+    // second or fourth pixel the finer ones fall away and a coarser one remains.
+    return (((x + y) ^ ((x >> 1) + (y >> 1)) ^ ((x >> 2) + (y >> 2))) & 1) == 0;
+}
+
 double dither(int x, int y) {
     static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     return (bayer[y & 3][x & 3] + 0.5) / 16.0;

@@ -62,9 +62,19 @@ double licht(double za, double zb);
 // Smooth noise in 0..1 on the cell lattice, repeating with period 1 in a and b,
 // so a cell's edge matches the opposite edge of its neighbour; `frequenz` cycles per cell.
 double zell_rauschen(double a, double b, int frequenz, uint32_t saat);
+// The same noise for one of several variants of a tile: the lattice points on
+// the cell's border are shared by all variants (and held near the middle), the
+// inner ones are the variant's own, so any two variants meet without a seam but
+// differ inside. Needs a frequency of 3 or more to have inner points.
+double varianten_rauschen(double a, double b, int frequenz, uint32_t saat, int variante);
 // A repeatable value in 0..1 for a whole number pair.
 double zufall(int x, int y, uint32_t saat);
 
+// Half of the pixels, spread so that every second and every fourth pixel and
+// row, which the map keeps at zoom 2 and 4, still hold half of them: a shadow
+// dithered with it stays a soft shadow at every zoom. (x, y) count from a
+// corner of the picture that lies on a multiple of 4.
+bool halbton(int x, int y);
 // Ordered 4 x 4 dither threshold in 0..1 for pixel (x, y).
 double dither(int x, int y);
 // Colour of a ramp for a continuous tone 0..anzahl-1, dithered at (x, y).

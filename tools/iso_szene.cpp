@@ -104,6 +104,24 @@ int wandle(const KOERPER& k, const ABBILDUNG& a, SICHT_EBENE* aus, float ecken[8
     return k.anzahl;
 }
 
+// A single bright colour has no ramp to shade in: faces turned from the light
+// take a shaded tone of it, those turned well away a darker one.
+uint8_t schattiert(uint8_t farbe, float hell) {
+    if (hell >= 0.7f)
+        return farbe;
+    const bool tief = hell < 0.45f;
+    switch (farbe) {
+    case FARBE_WEISS: return static_cast<uint8_t>(FARBE_SCHNEE + (tief ? 3 : 5));
+    case FARBE_CREME: return tief ? static_cast<uint8_t>(FARBE_SAND + 5) : FARBE_PUTZ;
+    case FARBE_ROT: return tief ? FARBE_DUNKELROT : static_cast<uint8_t>(FARBE_ZIEGEL + 4);
+    // Never a company ramp: those stand for a company wherever they appear.
+    case FARBE_GELB: return static_cast<uint8_t>(FARBE_GOLD + (tief ? 3 : 5));
+    case FARBE_BLAU: return tief ? static_cast<uint8_t>(FARBE_GLAS + 1) : FARBE_DUNKELBLAU;
+    case FARBE_GRUEN: return tief ? static_cast<uint8_t>(FARBE_LAUB + 5) : FARBE_DUNKELGRUEN;
+    default: return farbe;
+    }
+}
+
 uint8_t faerbe(const MATERIAL& m, const SICHT_EBENE& e, float u, float v, float z) {
     const int letzte = m.anzahl - 1;
     int stufe = static_cast<int>(std::lround(e.hell * letzte));
@@ -128,7 +146,7 @@ uint8_t faerbe(const MATERIAL& m, const SICHT_EBENE& e, float u, float v, float 
         break;
     case MUSTER::streifen:
         if (rest(t, 2.0f * m.mass) < m.mass)
-            return m.zweit;
+            return schattiert(m.zweit, e.hell);
         break;
     case MUSTER::ziegel:
         if (rest(z, 3.0f) < 1.0f)
@@ -144,6 +162,8 @@ uint8_t faerbe(const MATERIAL& m, const SICHT_EBENE& e, float u, float v, float 
             return m.zweit;
         break;
     }
+    if (letzte == 0)
+        return schattiert(m.start, e.hell);
     return static_cast<uint8_t>(m.start + std::clamp(stufe, 0, letzte));
 }
 

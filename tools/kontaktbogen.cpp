@@ -145,6 +145,23 @@ void zeichne_landstrich(RWM_BILD& ziel, const LANDSTRICH& l, const RWM_BILD& kac
 
 RWM_BILD lies(const fs::path& p) { return lies_rwm(p); }
 
+// A font file is one column of square glyph cells; on the sheet its glyphs stand
+// in a grid of sixteen to a row, a dark gap round each, so every glyph can be seen.
+RWM_BILD als_glyphenraster(const RWM_BILD& schrift) {
+    const int zelle = schrift.breite();
+    if (zelle <= 0) return schrift;
+    const int anzahl = schrift.hoehe() / zelle;
+    constexpr int SPALTEN = 16, LUECKE = 2;
+    const int zeilen = (anzahl + SPALTEN - 1) / SPALTEN;
+    RWM_BILD raster(SPALTEN * (zelle + LUECKE) + LUECKE, zeilen * (zelle + LUECKE) + LUECKE, FARBE_PANEL + 2);
+    for (int i = 0; i < anzahl; ++i) {
+        const int x = LUECKE + (i % SPALTEN) * (zelle + LUECKE), y = LUECKE + (i / SPALTEN) * (zelle + LUECKE);
+        raster.fuelle_rechteck(x, y, zelle, zelle, FARBE_TEXT_ZWEIT);
+        kopiere(raster, schrift, 0, i * zelle, zelle, zelle, x, y);
+    }
+    return raster;
+}
+
 // Places pictures left to right, starting a new row when the width is used up.
 class ABLAGE {
 public:
@@ -204,7 +221,8 @@ RWM_BILD baue_kontaktbogen(const fs::path& datenordner) {
     std::sort(weitere.begin(), weitere.end());
     for (const fs::path& p : weitere) {
         try {
-            bilder.push_back(lies(p));
+            const std::string n = p.filename().string();
+            bilder.push_back(n.rfind("font_", 0) == 0 ? als_glyphenraster(lies(p)) : lies(p));
         } catch (const std::exception&) {
             // A picture that cannot be read is left out; the tests of its own kind report it.
         }

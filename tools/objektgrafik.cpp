@@ -4,10 +4,12 @@
 #include "objektgrafik.h"
 
 #include "fahrzeug_grafik.h"
+#include "gelaende_grafik.h"
 #include "gebaeude_modelle.h"
 #include "iso_szene.h"
 #include "palette.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -205,6 +207,23 @@ public:
         if (x >= 0 && y >= 0 && x < r_.breite && y < r_.hoehe)
             blatt_.setze_pixel(x0_ + x, y, farbe);
     }
+    // The zone's pixels inside the frame, in frame coordinates.
+    struct FELD { int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1; };
+    FELD zonenfeld() const {
+        FELD f;
+        for (int y = 0; y < r_.hoehe; ++y)
+            for (int x = 0; x < r_.breite; ++x)
+                if (in_zone(lage_.x + x, lage_.y + y)) {
+                    f.x0 = std::min(f.x0, x);
+                    f.y0 = std::min(f.y0, y);
+                    f.x1 = std::max(f.x1, x);
+                    f.y1 = std::max(f.y1, y);
+                }
+        return f;
+    }
+    // A pixel in frame coordinates, only on the zone.
+    void rahmenpunkt(int x, int y, uint8_t farbe) { punkt(lage_.x + x, lage_.y + y, farbe); }
+    uint8_t grundfarbe(int x, int y) const { return bild_.bild.pixel(lage_.x + x, lage_.y + y); }
     int breite() const { return r_.breite; }
     int hoehe() const { return r_.hoehe; }
     RAHMEN_LAGE lage() const { return lage_; }
@@ -250,14 +269,34 @@ void male_bewegung(int art, RAHMEN_MALER& m, int bild) {
         return;
     constexpr float ZWEI_PI = 6.2831853f;
     switch (art) {
-    case 1:  // bubbles rising in the basin
-        for (int k = 0; k < 10; ++k) {
-            const float bx = 1.25f + (streu(k, 0, 5) % 100) / 100.0f * 1.05f;
-            const float by = 1.35f + (streu(k, 1, 5) % 100) / 100.0f * 1.1f;
-            if ((bild + k) % 4 < 2)
-                m.figur(bx, by, 3.4f, 2, 1 + (bild + k) % 2, FARBE_GRAS_FRUEHLING + 11, 0);
+    case 1: {  // the basin stirred: a slow swirl turning, bubbles swelling and bursting
+        const auto f = m.zonenfeld();
+        const float mx = (f.x0 + f.x1) * 0.5f, my = (f.y0 + f.y1) * 0.5f;
+        for (int y = f.y0; y <= f.y1; ++y)
+            for (int x = f.x0; x <= f.x1; ++x) {
+                // Back into the ground plane: screen y counts twice.
+                const float dx = (x - mx) / 32.0f, dy = (y - my) / 16.0f;
+                const float radius = std::sqrt(dx * dx + dy * dy);
+                const float winkel = std::atan2(dy, dx) / ZWEI_PI;
+                const float arm = winkel * 3.0f + radius * 4.0f - t * 3.0f;
+                if (arm - std::floor(arm) < 0.4f)
+                    m.rahmenpunkt(x, y, dunkler(m.grundfarbe(x, y), 2));
+            }
+        for (int k = 0; k < 6; ++k) {
+            const int bx = f.x0 + 4 + static_cast<int>(streu(k, 0, 5) % std::max(1, f.x1 - f.x0 - 8));
+            const int by = f.y0 + 3 + static_cast<int>(streu(k, 1, 5) % std::max(1, f.y1 - f.y0 - 6));
+            const int alter = (bild + k * 3) % 8;  // a bubble lives six frames, then bursts
+            if (alter >= 6) continue;
+            const int r = alter / 2;
+            for (int dy = -r; dy <= r; ++dy)
+                for (int dx = -r - 1; dx <= r + 1; ++dx) {
+                    const int q = dx * dx + 4 * dy * dy;
+                    if (q <= (r + 1) * (r + 1) && q >= r * r)
+                        m.rahmenpunkt(bx + dx, by + dy, alter == 5 ? FARBE_WEISS : FARBE_PUTZ + 4);
+                }
         }
         break;
+    }
     case 2:  // logs travelling along the conveyor
         for (int k = 0; k < 4; ++k) {
             const float x = 1.3f + std::fmod(t + k * 0.25f, 1.0f) * 1.2f;
@@ -265,10 +304,23 @@ void male_bewegung(int art, RAHMEN_MALER& m, int bild) {
                 m.figur(x + d, 1.55f, 3, 2, 3, FARBE_RINDE + 2, FARBE_HOLZ + 6);
         }
         break;
-    case 3: {  // a ball bouncing over the test court
-        const float h = std::fabs(std::sin(t * ZWEI_PI)) * 10.0f;
-        m.figur(0.55f, 1.5f + 0.5f * std::sin(t * ZWEI_PI * 0.5f), 1.5f + h, 2, 2, FARBE_GELB, 0);
-        m.figur(0.35f, 1.9f, 1.5f, 1, 4, FARBE_BLAU, FARBE_PUTZ + 2);
+    case 3: {  // a ball bouncing to and fro over the strip of test court in view
+        const auto f = m.zonenfeld();
+        const float s = t < 0.5f ? t * 2 : 2 - t * 2;
+        const int bx = f.x0 + 1 + static_cast<int>(std::lround(s * (f.x1 - f.x0 - 3)));
+        const int boden = std::min(f.y1, f.y0 + 6) - static_cast<int>(std::lround(s * 2));
+        const int sprung = static_cast<int>(std::lround(std::fabs(std::sin(t * ZWEI_PI * 2)) * 4));
+        m.rahmenpunkt(bx, boden + 1, dunkler(m.grundfarbe(bx, boden + 1), 3));
+        m.rahmenpunkt(bx + 1, boden + 1, dunkler(m.grundfarbe(bx + 1, boden + 1), 3));
+        for (int dy = 0; dy < 2; ++dy)
+            for (int dx = 0; dx < 2; ++dx)
+                m.rahmenpunkt(bx + dx, boden - 1 - sprung + dy, dy == 0 && dx == 0 ? FARBE_WEISS : FARBE_GELB);
+        // The tester runs to meet the ball from the other side.
+        const int px = f.x1 - 2 - static_cast<int>(std::lround(s * (f.x1 - f.x0 - 6)));
+        const int py = std::min(f.y1, f.y0 + 5) - static_cast<int>(std::lround((1.0f - s) * 2));
+        for (int dy = 0; dy < 4; ++dy)
+            m.rahmenpunkt(px, py - dy, dy == 3 ? static_cast<uint8_t>(FARBE_PUTZ + 2)
+                                               : static_cast<uint8_t>(dy == 0 && bild % 2 ? FARBE_ASPHALT : FARBE_BLAU));
         break;
     }
     case 4: {  // the forklift carrying planks across the yard
@@ -304,13 +356,33 @@ void male_bewegung(int art, RAHMEN_MALER& m, int bild) {
         }
         break;
     }
-    case 6: {  // a delivery van coming and going, the gate lamp blinking
+    case 6: {  // a delivery van coming and going along the yard, a lamp blinking at its end
+        const auto f = m.zonenfeld();
+        // The yard runs down to the right: its middle row in each column.
+        auto mitte = [&](int x) {
+            int y0 = -1, y1 = -1;
+            for (int y = f.y0; y <= f.y1; ++y)
+                if (m.in_zone(m.lage().x + x, m.lage().y + y)) {
+                    if (y0 < 0) y0 = y;
+                    y1 = y;
+                }
+            return y0 < 0 ? -1 : (y0 + y1) / 2;
+        };
         const float s = t < 0.5f ? t * 2 : 2 - t * 2;
-        const float x = 1.4f + s * 1.9f;
-        for (float d = 0; d < 0.3f; d += 0.03f)
-            m.figur(x + d, 1.0f, 1.5f, 3, 7, FARBE_BETON + 6, FARBE_BETON + 7);
-        if (bild % 2)
-            m.figur(3.6f, 0.5f, 1.5f, 2, 2, FARBE_LICHT + 3, 0);
+        const int x0 = f.x0 + 3 + static_cast<int>(std::lround(s * (f.x1 - f.x0 - 14)));
+        for (int dx = 0; dx < 9; ++dx) {
+            const int y = mitte(x0 + dx);
+            if (y < 0) continue;
+            for (int dy = -3; dy <= 1; ++dy) {
+                uint8_t farbe = dy == -3 ? static_cast<uint8_t>(FARBE_BETON + 7) : static_cast<uint8_t>(FARBE_BETON + 5);
+                if (dy == 1) farbe = (dx == 1 || dx == 7) ? static_cast<uint8_t>(FARBE_ASPHALT) : static_cast<uint8_t>(FARBE_BETON + 2);
+                if (dy == -2 && (dx == 7 || dx == 8)) farbe = static_cast<uint8_t>(FARBE_GLAS + 3);
+                m.rahmenpunkt(x0 + dx, y + dy, farbe);
+            }
+        }
+        const int lx = f.x1 - 2, ly = mitte(lx);
+        if (ly >= 0 && bild % 2)
+            for (int dx = 0; dx < 2; ++dx) m.rahmenpunkt(lx + dx, ly - 1, FARBE_LICHT + 3);
         break;
     }
     case 8: {  // a rally: two players and the ball over the net

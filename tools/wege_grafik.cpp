@@ -294,7 +294,102 @@ double hoehe_bei(const double* e, double a, double b) {
 
 constexpr double DECK_RAND = 0.2;       // the deck spans 0.2..0.8 across
 constexpr double GELAENDER = 0.62;      // railing height in steps
-constexpr double TRAEGER = 0.45;        // depth of the girder under the deck
+constexpr double TRAEGER = 0.45;        // depth of the girder under a ramp's deck
+
+// Depth of the girder under a span's deck, by way kind: slim where piers or a
+// truss carry it, so that what carries it shows below.
+double traeger_tiefe(int typ) {
+    switch (typ) {
+        case 4: return 0.2;
+        case 6: return 0.45;
+        case 3: return 0.35;
+        default: return 0.28;
+    }
+}
+
+// Brick courses of a viaduct face: `laengs` along the bridge, `h` steps up.
+uint8_t mauerwerk(double laengs, double h, double hell, int x, int y) {
+    const int lage = static_cast<int>(std::floor(h * 4.0));
+    const double u = laengs * 9.0 + (lage % 2) * 0.5;
+    const bool fuge = (h * 4.0 - lage) < 0.2 || frac(u) < 0.1;
+    return rampe(FARBE_ZIEGEL, ANZAHL_ZIEGEL, (fuge ? 2.4 : 4.2) + (hell - 1.0) * 6.0, x, y);
+}
+
+// The side of a span's deck: timber beams, a concrete girder, a slim beam or a steel truss.
+uint8_t traeger_farbe(int typ, bool nord_sued, double laengs, double unten, int x, int y) {
+    const double hell = nord_sued ? 0.0 : 0.8;  // faces turned to the lower right lie in shade
+    switch (typ) {
+        case 2:
+            return rampe(FARBE_HOLZ, ANZAHL_HOLZ, (frac(laengs * 6.0) < 0.1 ? 1.5 : 3.0) + hell, x, y);
+        case 4:
+            return rampe(FARBE_ZIEGEL, ANZAHL_ZIEGEL, 4.8 + hell, x, y);
+        case 6: {
+            const double v = frac(laengs * 4.0);
+            const bool strebe = std::abs(v - unten) < 0.16 || std::abs(1.0 - v - unten) < 0.16 || unten > 0.8;
+            return strebe ? rampe(FARBE_STAHL, ANZAHL_STAHL, 2.6 + hell, x, y) : 0;
+        }
+        default:
+            return rampe(FARBE_BETON, ANZAHL_BETON, 3.2 + hell * 1.2 + (unten > 0.75 ? -1.0 : 0.0), x, y);
+    }
+}
+
+// What carries a span at pixel row Y of frame column d: timber trestles, a
+// concrete pier, a slim pylon or steel columns, standing under the near edge of
+// the deck where the eye can see them (the rail viaduct's arches are drawn with
+// its face). 0 where nothing stands.
+template <typename PUNKT_Y>
+uint8_t span_traeger(int typ, bool nord_sued, double d, double Y, int fx, int fy, PUNKT_Y bildpunkt_y) {
+    const double unter_deck = 1.0 - traeger_tiefe(typ);
+    // A post round (quer, laengs), `hq` and `hl` to either side, from the ground to
+    // the girder: its face along the bridge and its face across it, both turned
+    // to the viewer.
+    auto pfosten = [&](double quer, double hq, double laengs, double hl, uint8_t start, int anzahl,
+                       double ton) -> uint8_t {
+        uint8_t f = 0;
+        double a, b;
+        if (nord_sued) { a = quer + hq; b = a - d; } else { b = quer + hq; a = b + d; }
+        const double l1 = nord_sued ? b : a;
+        if (std::abs(l1 - laengs) <= hl && Y >= bildpunkt_y(a, b, unter_deck) && Y < bildpunkt_y(a, b, 0.0))
+            f = rampe(start, anzahl, ton + (nord_sued ? -1.0 : 0.6), fx, fy);
+        if (nord_sued) { b = laengs + hl; a = b + d; } else { a = laengs + hl; b = a - d; }
+        const double q2 = nord_sued ? a : b;
+        if (std::abs(q2 - quer) <= hq && Y >= bildpunkt_y(a, b, unter_deck) && Y < bildpunkt_y(a, b, 0.0))
+            f = rampe(start, anzahl, ton + (nord_sued ? 0.6 : -1.0), fx, fy);
+        return f;
+    };
+    constexpr double RAND = 1.0 - DECK_RAND;  // the near edge of the deck
+    switch (typ) {
+        case 2: {  // timber trestles: two posts along the near edge and a cross brace between them
+            for (double l : {0.22, 0.78}) {
+                const uint8_t f = pfosten(RAND - 0.03, 0.03, l, 0.03, FARBE_HOLZ, ANZAHL_HOLZ, 3.2);
+                if (f != 0) return f;
+            }
+            double a, b;
+            if (nord_sued) { a = RAND; b = a - d; } else { b = RAND; a = b + d; }
+            const double l = nord_sued ? b : a;
+            if (l > 0.22 && l < 0.78) {
+                const double yu = bildpunkt_y(a, b, 0.0), yo = bildpunkt_y(a, b, unter_deck);
+                const double h = (yu - Y) / (yu - yo), s = (l - 0.22) / 0.56;
+                if (h >= 0 && h <= 1 && (std::abs(h - s) < 0.14 || std::abs(h - (1 - s)) < 0.14))
+                    return rampe(FARBE_HOLZ, ANZAHL_HOLZ, 2.0, fx, fy);
+            }
+            return 0;
+        }
+        case 4:
+            return 0;
+        case 5:  // a slim pylon under the beam
+            return pfosten(RAND - 0.06, 0.06, 0.5, 0.06, FARBE_BETON, ANZAHL_BETON, 4.5);
+        case 6: {  // slim steel columns at both ends of the cell
+            for (double l : {0.12, 0.88}) {
+                const uint8_t f = pfosten(RAND - 0.025, 0.025, l, 0.025, FARBE_STAHL, ANZAHL_STAHL, 3.0);
+                if (f != 0) return f;
+            }
+            return 0;
+        }
+        default:  // a broad concrete pier across the whole deck
+            return pfosten(0.5, RAND - 0.5, 0.5, 0.1, FARBE_BETON, ANZAHL_BETON, 4.0);
+    }
+}
 
 }  // namespace
 
@@ -337,27 +432,10 @@ RWM_BILD zeichne_bruecken() {
                                     f = rampe(stahl ? FARBE_STAHL : FARBE_BETON, stahl ? ANZAHL_STAHL : ANZAHL_BETON, 2.5, fx, fy);
                             }
                         }
-                        // Pier under the middle of a span: two visible faces down to the ground.
+                        // What carries a span, by way kind, under the middle of the cell or along it.
                         if (!t.rampe) {
-                            const double mitte = 0.5;
-                            for (double quer : {0.64}) {
-                                if (!seite(quer, a, b)) continue;
-                                const double laengs = t.nord_sued ? b : a;
-                                if (std::abs(laengs - mitte) > 0.14) continue;
-                                const double yo = bildpunkt_y(a, b, 1.0), yu = bildpunkt_y(a, b, 0.0);
-                                if (Y >= yo && Y < yu)
-                                    f = rampe(FARBE_BETON, ANZAHL_BETON, 3.0 + (laengs - mitte) * 6, fx, fy);
-                            }
-                            // The pier's face turned along the bridge.
-                            double a2, b2;
-                            const double quer_front = mitte + 0.14;
-                            bool trifft;
-                            if (t.nord_sued) { b2 = quer_front; a2 = b2 + d; trifft = a2 >= 0.36 && a2 <= 0.64; }
-                            else { a2 = quer_front; b2 = a2 - d; trifft = b2 >= 0.36 && b2 <= 0.64; }
-                            if (trifft) {
-                                const double yo = bildpunkt_y(a2, b2, 1.0), yu = bildpunkt_y(a2, b2, 0.0);
-                                if (Y >= yo && Y < yu) f = rampe(FARBE_BETON, ANZAHL_BETON, 4.8, fx, fy);
-                            }
+                            const uint8_t trag = span_traeger(typ, t.nord_sued, d, Y, fx, fy, bildpunkt_y);
+                            if (trag != 0) f = trag;
                         }
                         // Deck surface with the way on it.
                         const BODENPUNKT g = ebene_punkt(t.deck[0], t.deck[1], t.deck[2], t.deck[3], false, fx,
@@ -375,12 +453,25 @@ RWM_BILD zeichne_bruecken() {
                         if (seite(1.0 - DECK_RAND, a, b)) {
                             const double yd = bildpunkt_y(a, b, hoehe_bei(t.deck, a, b));
                             const double unten = t.rampe ? bildpunkt_y(a, b, hoehe_bei(t.boden, a, b))
-                                                         : yd + TRAEGER * 8;
+                                                         : yd + (t.rampe ? TRAEGER : traeger_tiefe(typ)) * 8;
                             if (Y >= yd && Y < unten) {
                                 const double laengs = t.nord_sued ? b : a;
-                                const bool niete = stahl && frac(laengs * 8.0) < 0.12;
-                                f = stahl ? rampe(FARBE_STAHL, ANZAHL_STAHL, niete ? 3.6 : 1.8, fx, fy)
-                                          : rampe(FARBE_BETON, ANZAHL_BETON, t.nord_sued ? 3.2 : 4.2, fx, fy);
+                                f = t.rampe ? (stahl ? rampe(FARBE_STAHL, ANZAHL_STAHL, 2.0, fx, fy)
+                                                     : rampe(FARBE_BETON, ANZAHL_BETON, t.nord_sued ? 3.2 : 4.2, fx, fy))
+                                            : traeger_farbe(typ, t.nord_sued, laengs, (unten - Y) / (unten - yd), fx, fy);
+                            } else if (!t.rampe && typ == 4 && Y >= yd) {
+                                // The rail viaduct: a masonry face down to the ground with one arch to a cell.
+                                const double yu = bildpunkt_y(a, b, 0.0);
+                                const double laengs = t.nord_sued ? b : a;
+                                if (Y < yu) {
+                                    const double h = (yu - Y) / 8.0;  // steps above the ground
+                                    const double q = (laengs - 0.5) / 0.34;
+                                    const double bogen = std::abs(q) < 1.0 ? 0.3 + 0.38 * std::sqrt(1.0 - q * q) : -1.0;
+                                    if (h >= bogen + 0.1)
+                                        f = mauerwerk(laengs, h, t.nord_sued ? 0.9 : 1.05, fx, fy);
+                                    else if (h >= bogen)
+                                        f = rampe(FARBE_ZIEGEL, ANZAHL_ZIEGEL, 1.5, fx, fy);  // the arch's dark soffit
+                                }
                             }
                         }
                     }

@@ -4,6 +4,7 @@
 #include "app/hauptfenster.h"
 
 #include "app/nachrichten.h"
+#include "app/tastenkuerzel.h"
 #include "app/spiel_app.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
@@ -16,15 +17,16 @@
 #include "platform/system.h"
 #include "vehicles/fahrzeug_liste.h"
 
-CWnd* fs_verkauf = nullptr;
-CWnd* fs_fahrplan_neu = nullptr;
-CWnd* gen_fortschritt = nullptr;
+FS_VERKAUF* fs_verkauf = nullptr;
+FS_FAHRPLAN_NEU* fs_fahrplan_neu = nullptr;
+FS_GEN_FORTSCHRITT* gen_fortschritt = nullptr;
 
 namespace {
 
 // A screen is told to close itself by the command of its own cancel or OK
 // button; one without a window is simply deleted.
-void schliesse_bildschirm(CWnd*& fs, UINT befehl) {
+template <typename T>
+void schliesse_bildschirm(T*& fs, UINT befehl) {
     if (fs == nullptr) return;
     if (fs->GetSafeHwnd() != nullptr) {
         fs->SendMessage(WM_COMMAND, befehl, 0);
@@ -70,12 +72,43 @@ int HAUPTFENSTER::OnCreate(CREATESTRUCT* cs) {
     fenster_dc_ = GetDC(m_hWnd);
     stamm_daten = new STAMM_DATEN();
     stamm_daten->fenster_dc = fenster_dc_;
+    registriere_tastenkuerzel_tabelle();
     lade_tastenkuerzel();
     verstecke_taskleiste();
     return 0;
 }
 
+void HAUPTFENSTER::loesche_alle_bildschirme() {
+    auto weg = [](auto*& fs) {
+        delete fs;
+        fs = nullptr;
+    };
+    weg(fs_produktion);
+    weg(fs_bestenliste);
+    weg(fs_select_gegner);
+    weg(fs_verkauf_statistik);
+    weg(fs_lagerhalle);
+    weg(fs_fahrzeug_kauf);
+    weg(fs_fahrzeug_kauf_lkw);
+    weg(fs_neue_welt);
+    weg(fs_start);
+    weg(fs_produkt_hilfe);
+    weg(fs_gebaude_kauf);
+    weg(fs_editorstart);
+    weg(fs_spielstart);
+    weg(fs_statistik);
+    weg(fs_karriere);
+    weg(fs_spielende);
+    weg(fs_logo);
+    weg(fs_tutorial);
+    weg(fs_verkauf);
+    weg(fs_fahrplan_neu);
+    weg(gen_fortschritt);
+}
+
+// A table still loaded is destroyed first, so that no table is lost.
 void HAUPTFENSTER::lade_tastenkuerzel() {
+    if (tastenkuerzel != nullptr) DestroyAcceleratorTable(tastenkuerzel);
     tastenkuerzel = nullptr;
     tastenkuerzel = LoadAccelerators(AfxGetResourceHandle(), TASTENKUERZEL_RESSOURCE);
 }
@@ -111,10 +144,53 @@ BOOL HAUPTFENSTER::PreTranslateMessage(MSG* msg) {
 
 LRESULT HAUPTFENSTER::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
     switch (WM_USER + n) {
+        case WM_ALLE_SCHLIESSEN: return on_alle_schliessen(w, l);
+        case WM_TUTORIAL_AUF: return on_tutorial_auf(w, l);
+        case WM_TUTORIAL_ZU: return on_tutorial_zu(w, l);
         case WM_LOGO_AUF: return on_logo_auf(w, l);
         case WM_LOGO_ZU: return on_logo_zu(w, l);
+        case WM_KONTOSTAND_GEAENDERT: return on_kontostand_geaendert(w, l);
+        case WM_SPIEL_BEENDEN: return on_spiel_beenden(w, l);
+        case WM_PRODUKTION_AUF: return on_produktion_auf(w, l);
+        case WM_GEN_FORTSCHRITT_AUF: return on_gen_fortschritt_auf(w, l);
+        case WM_GEN_FORTSCHRITT_ZU: return on_gen_fortschritt_zu(w, l);
+        case WM_PRODUKT_HILFE_AUF: return on_produkt_hilfe_auf(w, l);
+        case WM_PRODUKT_HILFE_ZU: return on_produkt_hilfe_zu(w, l);
+        case WM_PRODUKTION_ZU: return on_produktion_zu(w, l);
+        case WM_VERKAUF_AUF: return on_verkauf_auf(w, l);
+        case WM_VERKAUF_ZU: return on_verkauf_zu(w, l);
+        case WM_VERKAUF_STATISTIK_AUF: return on_verkauf_statistik_auf(w, l);
+        case WM_VERKAUF_STATISTIK_ZU: return on_verkauf_statistik_zu(w, l);
+        case WM_GEBAUDE_KAUF_AUF: return on_gebaude_kauf_auf(w, l);
+        case WM_GEBAUDE_KAUF_ZU: return on_gebaude_kauf_zu(w, l);
+        case WM_LAGERHALLE_AUF: return on_lagerhalle_auf(w, l);
+        case WM_LAGERHALLE_ZU: return on_lagerhalle_zu(w, l);
+        case WM_FAHRPLAN_AUF: return on_fahrplan_auf(w, l);
+        case WM_FAHRPLAN_ZU: return on_fahrplan_zu(w, l);
+        case WM_FAHRZEUG_KAUF_AUF: return on_fahrzeug_kauf_auf(w, l);
+        case WM_FAHRZEUG_KAUF_ZU: return on_fahrzeug_kauf_zu(w, l);
+        case WM_FAHRZEUG_KAUF_LKW_AUF: return on_fahrzeug_kauf_lkw_auf(w, l);
+        case WM_FAHRZEUG_KAUF_LKW_ZU: return on_fahrzeug_kauf_lkw_zu(w, l);
+        case WM_NEUE_WELT_AUF: return on_neue_welt_auf(w, l);
+        case WM_NEUE_WELT_ZU: return on_neue_welt_zu(w, l);
         case WM_START_AUF: return on_start_auf(w, l);
         case WM_START_ZU: return on_start_zu(w, l);
+        case WM_EDITORSTART_AUF: return on_editorstart_auf(w, l);
+        case WM_EDITORSTART_ZU: return on_editorstart_zu(w, l);
+        case WM_SPIELSTART_AUF: return on_spielstart_auf(w, l);
+        case WM_SPIELSTART_ZU: return on_spielstart_zu(w, l);
+        case WM_STATISTIK_AUF: return on_statistik_auf(w, l);
+        case WM_STATISTIK_ZU: return on_statistik_zu(w, l);
+        case WM_KARRIERE_AUF: return on_karriere_auf(w, l);
+        case WM_KARRIERE_ZU: return on_karriere_zu(w, l);
+        case WM_TASTENKUERZEL_AN: return on_tastenkuerzel_an(w, l);
+        case WM_TASTENKUERZEL_AUS: return on_tastenkuerzel_aus(w, l);
+        case WM_SPIELENDE_AUF: return on_spielende_auf(w, l);
+        case WM_SPIELENDE_ZU: return on_spielende_zu(w, l);
+        case WM_BESTENLISTE_AUF: return on_bestenliste_auf(w, l);
+        case WM_BESTENLISTE_ZU: return on_bestenliste_zu(w, l);
+        case WM_SELECT_GEGNER_AUF: return on_select_gegner_auf(w, l);
+        case WM_SELECT_GEGNER_ZU: return on_select_gegner_zu(w, l);
         case WM_PROGRAMM_ABBRECHEN: return on_programm_abbrechen(w, l);
         default: return 0;
     }
@@ -133,34 +209,6 @@ LRESULT HAUPTFENSTER::on_musik_ende(WPARAM w, LPARAM) {
     if (w != MCI_NOTIFY_SUCCESSFUL || sound_system == nullptr || sound_system->titel < 5) return 0;
     sound_system->titelpause = ((spiel_rand() & 15) * 5 + 75) * 200;
     musik_jetzt = musik_basis = timeGetTime();
-    return 0;
-}
-
-// PLATZHALTER(FS_LOGO, FS_START): the logo and the start menu are screens of
-// the game flow; until they are built, these keep only the state changes the
-// rest of the program reads.
-LRESULT HAUPTFENSTER::on_logo_auf(WPARAM, LPARAM) { return 0; }
-
-LRESULT HAUPTFENSTER::on_logo_zu(WPARAM, LPARAM) {
-    delete fs_logo;
-    fs_logo = nullptr;
-    return 0;
-}
-
-LRESULT HAUPTFENSTER::on_start_auf(WPARAM, LPARAM) {
-    SPIEL_DATEN& d = *spiel_daten;
-    d.jahr = 1960;
-    d.punkte_prozent = 0;
-    d.vollbild_offen = 1;
-    d.spiel_beendet = 1;
-    Invalidate();
-    return 0;
-}
-
-LRESULT HAUPTFENSTER::on_start_zu(WPARAM, LPARAM) {
-    delete fs_start;
-    fs_start = nullptr;
-    spiel_daten->vollbild_offen = 0;
     return 0;
 }
 
@@ -199,25 +247,19 @@ LRESULT HAUPTFENSTER::on_programm_abbrechen(WPARAM, LPARAM) {
     return 0;
 }
 
+// Whatever no screen and no map view covers stays black.
 void HAUPTFENSTER::OnPaint() {
     CPaintDC dc(this);
-    // PLATZHALTER(FS_START): until the screens are built, the window shows the screen material.
-    const SPIEL_DATEN* d = spiel_daten;
-    if (d == nullptr || !d->tile.geladen()) return;
-    // The game palette comes with every picture; the font sheet carries it too.
-    if (d->schrift_1.fenster_palette != nullptr) {
-        SelectPalette(dc, d->schrift_1.fenster_palette, FALSE);
-        RealizePalette(dc);
-    }
     RECT r;
     GetClientRect(&r);
-    for (int y = 0; y < r.bottom; y += d->tile.hoehe())
-        for (int x = 0; x < r.right; x += d->tile.breite)
-            BitBlt(dc, x, y, d->tile.breite, d->tile.hoehe(), d->tile.dc, 0, 0, SRCCOPY);
+    BitBlt(dc, 0, 0, r.right, r.bottom, nullptr, 0, 0, BLACKNESS);
 }
 
 void HAUPTFENSTER::OnClose() {
     ClipCursor(nullptr);
+    // Screens still open when the window closes (the start menu, a screen
+    // over the map) go with it.
+    loesche_alle_bildschirme();
     delete spiel_feld;
     spiel_feld = nullptr;
     delete landschaft;

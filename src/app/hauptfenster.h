@@ -4,7 +4,11 @@
 // the full-screen windows, and at the end frees the game state and writes
 // the options back.
 #pragma once
+#include "levels/fs_leere_bildschirme.h"
+#include "levels/fs_logo.h"
+#include "levels/fs_start.h"
 #include "platform/fenster.h"
+#include "screens/fs_platzhalter.h"
 
 #include <cstdint>
 
@@ -17,40 +21,126 @@ public:
     BOOL PreTranslateMessage(MSG* msg) override;
 
     void lade_tastenkuerzel();
+    // Deletes every screen that is open.
+    void loesche_alle_bildschirme();
     void loesche_tastenkuerzel();
     HACCEL hole_tastenkuerzel() const { return tastenkuerzel; }
     // The task bar of the desktop shell; there is none to push aside here.
     void verstecke_taskleiste() {}
     void zeige_taskleiste() {}
 
-    // Message handlers of the screen manager, one per message.
+    // Shows the first news or balance pop-up that waited hidden while a
+    // screen covered the map.
+    void zeige_wartendes_fenster();
+
+    // Screen manager: one handler per message, each answering 0.
+    virtual LRESULT on_alle_schliessen(WPARAM w, LPARAM l);
+    virtual LRESULT on_tutorial_auf(WPARAM w, LPARAM l);
+    virtual LRESULT on_tutorial_zu(WPARAM w, LPARAM l);
     virtual LRESULT on_logo_auf(WPARAM w, LPARAM l);
     virtual LRESULT on_logo_zu(WPARAM w, LPARAM l);
     virtual LRESULT on_musik_ende(WPARAM w, LPARAM l);
+    virtual LRESULT on_kontostand_geaendert(WPARAM w, LPARAM l);
+    virtual LRESULT on_spiel_beenden(WPARAM w, LPARAM l);
+    virtual LRESULT on_produktion_auf(WPARAM w, LPARAM l);
+    virtual LRESULT on_gen_fortschritt_auf(WPARAM w, LPARAM l);
+    virtual LRESULT on_gen_fortschritt_zu(WPARAM w, LPARAM l);
+    virtual LRESULT on_produkt_hilfe_auf(WPARAM w, LPARAM l);
+    virtual LRESULT on_produkt_hilfe_zu(WPARAM w, LPARAM l);
+    virtual LRESULT on_produktion_zu(WPARAM w, LPARAM l);
+    virtual LRESULT on_verkauf_auf(WPARAM w, LPARAM l);
+    virtual LRESULT on_verkauf_zu(WPARAM w, LPARAM l);
+    virtual LRESULT on_verkauf_statistik_auf(WPARAM w, LPARAM l);
+    virtual LRESULT on_verkauf_statistik_zu(WPARAM w, LPARAM l);
+    virtual LRESULT on_gebaude_kauf_auf(WPARAM w, LPARAM l);
+    virtual LRESULT on_gebaude_kauf_zu(WPARAM w, LPARAM l);
+    virtual LRESULT on_lagerhalle_auf(WPARAM w, LPARAM l);
+    virtual LRESULT on_lagerhalle_zu(WPARAM w, LPARAM l);
+    virtual LRESULT on_fahrplan_auf(WPARAM w, LPARAM l);
+    virtual LRESULT on_fahrplan_zu(WPARAM w, LPARAM l);
+    virtual LRESULT on_fahrzeug_kauf_auf(WPARAM w, LPARAM l);
+    virtual LRESULT on_fahrzeug_kauf_zu(WPARAM w, LPARAM l);
+    virtual LRESULT on_fahrzeug_kauf_lkw_auf(WPARAM w, LPARAM l);
+    virtual LRESULT on_fahrzeug_kauf_lkw_zu(WPARAM w, LPARAM l);
+    virtual LRESULT on_neue_welt_auf(WPARAM w, LPARAM l);
+    virtual LRESULT on_neue_welt_zu(WPARAM w, LPARAM l);
     virtual LRESULT on_start_auf(WPARAM w, LPARAM l);
     virtual LRESULT on_start_zu(WPARAM w, LPARAM l);
+    virtual LRESULT on_editorstart_auf(WPARAM w, LPARAM l);
+    virtual LRESULT on_editorstart_zu(WPARAM w, LPARAM l);
+    virtual LRESULT on_spielstart_auf(WPARAM w, LPARAM l);
+    virtual LRESULT on_spielstart_zu(WPARAM w, LPARAM l);
+    virtual LRESULT on_statistik_auf(WPARAM w, LPARAM l);
+    virtual LRESULT on_statistik_zu(WPARAM w, LPARAM l);
+    virtual LRESULT on_karriere_auf(WPARAM w, LPARAM l);
+    virtual LRESULT on_karriere_zu(WPARAM w, LPARAM l);
+    virtual LRESULT on_tastenkuerzel_an(WPARAM w, LPARAM l);
+    virtual LRESULT on_tastenkuerzel_aus(WPARAM w, LPARAM l);
+    virtual LRESULT on_spielende_auf(WPARAM w, LPARAM l);
+    virtual LRESULT on_spielende_zu(WPARAM w, LPARAM l);
+    virtual LRESULT on_bestenliste_auf(WPARAM w, LPARAM l);
+    virtual LRESULT on_bestenliste_zu(WPARAM w, LPARAM l);
+    virtual LRESULT on_select_gegner_auf(WPARAM w, LPARAM l);
+    virtual LRESULT on_select_gegner_zu(WPARAM w, LPARAM l);
     virtual LRESULT on_programm_abbrechen(WPARAM w, LPARAM l);
 
-    // The screens; null while closed. PLATZHALTER(screens): their own classes
-    // come with the screens; until then they are plain windows.
-    CWnd* fs_produktion = nullptr;
-    CWnd* fs_bestenliste = nullptr;
-    CWnd* fs_select_gegner = nullptr;
-    CWnd* fs_verkauf_statistik = nullptr;
-    CWnd* fs_lagerhalle = nullptr;
-    CWnd* fs_fahrzeug_kauf = nullptr;
-    CWnd* fs_fahrzeug_kauf_lkw = nullptr;
-    CWnd* fs_neue_welt = nullptr;
-    CWnd* fs_start = nullptr;
-    CWnd* fs_produkt_hilfe = nullptr;
-    CWnd* fs_gebaude_kauf = nullptr;
-    CWnd* fs_editorstart = nullptr;
-    CWnd* fs_spielstart = nullptr;
-    CWnd* fs_statistik = nullptr;
-    CWnd* fs_karriere = nullptr;
-    CWnd* fs_spielende = nullptr;
-    CWnd* fs_logo = nullptr;
-    CWnd* fs_tutorial = nullptr;
+    // The common steps of a screen over the map: keys off, sound paused,
+    // the screen-open flags set; and back, with the music resumed at once
+    // (kind 1) or after a random pause (kind 0).
+    void oeffne_schritte();
+    void schliesse_schritte(int art);
+    void beende_fahrzeug_kauf(WPARAM w);
+
+    // Game starts: the prepared new game, a saved game, a free game on a
+    // generated world (with the new-game screen's choices).
+    void starte_neues_spiel();
+    void starte_gespeichertes_spiel();
+    void starte_freies_spiel();
+
+    // Keyboard shortcuts: one handler per command of the accelerator table.
+    void on_taste_zoom(int32_t eintrag, int32_t befehl);
+    void on_taste_anzeige(int32_t eintrag);
+    void on_taste_zeiger();
+    void on_taste_bilanz();
+    void on_taste_suchen();
+    void on_taste_gebaeude();
+    void on_taste_heben_senken();
+    void on_taste_info();
+    void on_taste_laden();
+    void on_taste_panel_seite();
+    void on_taste_neues_gebaeude();
+    void on_taste_optionen();
+    void on_taste_pause();
+    void on_taste_mission_gescheitert();
+    void on_taste_beenden();
+    void on_taste_abreissen();
+    void on_taste_speichern();
+    void on_taste_wege();
+    void on_taste_drehen();
+    void on_taste_richtung(int32_t richtung);
+    void on_lesezeichen(int32_t nummer);
+    void on_lesezeichen_setzen(int32_t nummer);
+    void on_animationen();
+
+    // The screens; null while closed.
+    FS_PRODUKTION* fs_produktion = nullptr;
+    FS_BESTENLISTE* fs_bestenliste = nullptr;
+    FS_SELECT_GEGNER* fs_select_gegner = nullptr;
+    FS_VERKAUF_STATISTIK* fs_verkauf_statistik = nullptr;
+    FS_LAGERHALLE* fs_lagerhalle = nullptr;
+    FS_FAHRZEUG_KAUF* fs_fahrzeug_kauf = nullptr;
+    FS_FAHRZEUG_KAUF_LKW* fs_fahrzeug_kauf_lkw = nullptr;
+    FS_NEUE_WELT* fs_neue_welt = nullptr;
+    FS_START* fs_start = nullptr;
+    FS_PRODUKT_HILFE* fs_produkt_hilfe = nullptr;
+    FS_GEBAUDE_KAUF* fs_gebaude_kauf = nullptr;
+    FS_EDITORSTART* fs_editorstart = nullptr;
+    FS_SPIELSTART* fs_spielstart = nullptr;
+    FS_STATISTIK* fs_statistik = nullptr;
+    FS_KARRIERE* fs_karriere = nullptr;
+    FS_SPIELENDE* fs_spielende = nullptr;
+    FS_LOGO* fs_logo = nullptr;
+    FS_TUTORIAL* fs_tutorial = nullptr;
     HACCEL tastenkuerzel = nullptr;
 
 protected:
@@ -59,6 +149,7 @@ protected:
     void OnPaint() override;
     LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM l) override;
     LRESULT WindowProc(UINT nachricht, WPARAM w, LPARAM l) override;
+    BOOL OnCommand(WPARAM w, LPARAM l) override;
 
 private:
     HDC fenster_dc_ = nullptr;
@@ -68,9 +159,9 @@ private:
 };
 
 // Screens reached through globals, because other windows open them too.
-extern CWnd* fs_verkauf;
-extern CWnd* fs_fahrplan_neu;
-extern CWnd* gen_fortschritt;
+extern FS_VERKAUF* fs_verkauf;
+extern FS_FAHRPLAN_NEU* fs_fahrplan_neu;
+extern FS_GEN_FORTSCHRITT* gen_fortschritt;
 
 // The accelerator resource of the keyboard shortcuts.
 constexpr int TASTENKUERZEL_RESSOURCE = 108;

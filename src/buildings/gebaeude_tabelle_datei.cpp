@@ -139,7 +139,8 @@ bool GEBAEUDE_TABELLE::lies_gebaeude(DATEI_LESER& datei) {
         KOPF k{};
         if (!lies_kopf(datei, k) || !kopf_gueltig(k) || eintraege[k.index] != nullptr) return false;
         const int32_t t = k.typ, x = static_cast<int32_t>(k.x), y = static_cast<int32_t>(k.y);
-        GEBAEUDE* b = erzeuge_objekt(t, x, y, 0);
+        // A saw mill read from a file fells no tree: its record holds it all.
+        GEBAEUDE* b = t == GEBAEUDETYP_SAEGEWERK ? new SAEGEWERK(x, y, 0) : erzeuge_objekt(t, x, y, 0);
         if (b == nullptr) return false;
         eintraege[k.index] = b;
         const int32_t animation = animation_des_typs(t);

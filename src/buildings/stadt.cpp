@@ -1,30 +1,373 @@
-// PLATZHALTER(STADT): the town stand-in: the shop gathering that the site rules and the
-// customer potential rely on.
+// The town: its square, zone grid, population and rating, the shop scan and
+// the monthly sales, the influence of buildings, clearing it from the map,
+// and its record in the level file.
 #include "buildings/stadt.h"
 
+#include "app/datei_leser.h"
+#include "app/datei_schreiber.h"
 #include "app/spiel_daten.h"
 #include "buildings/gebaeude.h"
 #include "buildings/gebaeude_tabelle.h"
-#include "landscape/bau_regeln.h"
+#include "buildings/stadt_verwaltung.h"
+#include "tracks/wege_netz.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+int32_t STADT::hauszaehler[HAUSARTEN] = {};
+
+namespace {
+
+// Rating of a building object standing on the town's cells, by type.
+int32_t gebaeude_wertung(int32_t typ) {
+    if (typ >= 10 && typ <= 20) return -250;
+    if ((typ >= 21 && typ <= 25) || typ == 27) return 100;
+    switch (typ) {
+        case 26: return 150;
+        case 28: return 200;
+        case 29: return 300;
+        case 30: return 400;
+        case 31: return 500;
+        default: return 0;
+    }
+}
+
+// The building type on a cell, as the construction rules give it for every
+// type the towns tell apart (a rail terminal's cells all read as a terminal
+// here); -2 for none. Read straight from the cell: the towns ask it for
+// every cell of their squares.
+int32_t gebaeudetyp(const FELD& z) {
+    if (z.lies(feld_bits::baum) || z.lies(feld_bits::bruecke) || !z.lies(feld_bits::gebaeude) || z.geb_num() == 0)
+        return KEIN_FELD;
+    return static_cast<int32_t>(z.geb_typ());
+}
+
+// A building of several cells counts once per scan. The marks live here,
+// apart from the catchment scans' own, and are cleared after each scan.
+struct GEBAEUDE_MARKEN {
+    uint8_t markiert[GEBAEUDE_EINTRAEGE] = {};
+    int32_t liste[STADT_FELDER] = {};
+    int32_t anzahl = 0;
+    // True the first time an index is met.
+    bool markiere(int32_t index) {
+        if (index <= 0 || index >= GEBAEUDE_EINTRAEGE || markiert[index]) return false;
+        markiert[index] = 1;
+        if (anzahl < STADT_FELDER) liste[anzahl++] = index;
+        return true;
+    }
+    void loesche() {
+        for (int32_t i = 0; i < anzahl; ++i) markiert[liste[i]] = 0;
+        anzahl = 0;
+    }
+};
+GEBAEUDE_MARKEN marken;
+
+// Value ranges a record may hold; anything else is a damaged file.
+constexpr int32_t URSPRUNG_MIN = -13;
+constexpr int32_t URSPRUNG_MAX = 242;
+constexpr int32_t WARTEZEIT_MAX = 1000000;
+constexpr int32_t ZONE_MAX = 1000000;
+constexpr int32_t WEGTEIL_MAX = 17;
+constexpr int32_t TERMINALZAEHLER_MAX = 1 << 30;
+
+}  // namespace
+
+STADT::STADT(int32_t nummer_, int32_t x, int32_t y, int32_t ohne_erzeugung) : nummer(nummer_), ursprung_x(x), ursprung_y(y) {
+    for (int32_t& l : laeden) l = 0;
+    for (int32_t dx = 0; dx < STADT_SEITE; ++dx) {
+        for (int32_t dy = 0; dy < STADT_SEITE; ++dy) {
+            int32_t d = dx;
+            if (dy < d) d = dy;
+            if (STADT_SEITE - 1 - dx < d) d = STADT_SEITE - 1 - dx;
+            if (STADT_SEITE - 1 - dy < d) d = STADT_SEITE - 1 - dy;
+            zonen[dx][dy] = d / 2 < 5 ? d / 2 : 5;
+            strassenplan[dx][dy] = 0;
+        }
+    }
+    for (int32_t z = 0; z < 6; ++z) {
+        listen_ende[z] = -1;
+        felder_je_zone[z] = 0;
+        for (int32_t k = 0; k < 6; ++k) haeuser_je_zone[z][k] = 0;
+        for (STADT_PUNKT& p : zonenlisten[z]) p = {-1, -1};
+    }
+    std::snprintf(name, sizeof name, "Stadt: %d-%d", x, y);
+    if (ohne_erzeugung == 0) erzeugt = erzeuge_ortskern();
+}
+
+int32_t STADT::hausart(int32_t x, int32_t y) {
+    const FELD* z = feld_bei(spiel_daten->karte, x, y);
+    if (z == nullptr) return KEIN_FELD;
+    if (z->lies(feld_bits::stadtnum) == 0 || z->lies(feld_bits::baum) || z->lies(feld_bits::bruecke) ||
+        z->lies(feld_bits::gebaeude))
+        return 0;
+    return static_cast<int32_t>(z->belegung() & 0x3Fu);
+}
+
+int32_t STADT::hausklasse(int32_t art) {
+    if (art < 1) return -1;
+    if (art <= 10) return 0;
+    if (art <= 20) return 1;
+    if (art <= 28) return 2;
+    if (art <= 34) return 3;
+    if (art <= 38) return 4;
+    if (art <= 41) return 5;
+    return -1;
+}
+
+// ---------------------------------------------------------------------------
+// Population and rating
+
+void STADT::zaehle_einwohner() {
+    const FELD* karte = spiel_daten->karte;
+    int32_t summe = 0;
+    for (int32_t dx = 0; dx < STADT_SEITE; ++dx) {
+        for (int32_t dy = 0; dy < STADT_SEITE; ++dy) {
+            const int32_t x = ursprung_x + dx, y = ursprung_y + dy;
+            if (lies_feld(karte, x, y, feld_bits::stadtnum) != nummer) continue;
+            const int32_t k = hausklasse(hausart(x, y));
+            if (k >= 0) summe += spiel_daten->klassen_einw[k];
+        }
+    }
+    stadt_einw = summe;
+}
+
+int32_t STADT::berechne_einwohner_und_wertung() {
+    const FELD* karte = spiel_daten->karte;
+    int32_t einw = 0;
+    int32_t w = 0;
+    for (int32_t dx = 0; dx < STADT_SEITE; ++dx) {
+        for (int32_t dy = 0; dy < STADT_SEITE; ++dy) {
+            const int32_t x = ursprung_x + dx, y = ursprung_y + dy;
+            const FELD* z = feld_bei(karte, x, y);
+            if (z == nullptr) continue;
+            const int32_t n = static_cast<int32_t>(z->lies(feld_bits::stadtnum));
+            if (n != 0) {
+                if (n != nummer) continue;
+                const int32_t k = hausklasse(hausart(x, y));
+                if (k >= 0) {
+                    w += 4 * (k + 1);
+                    einw += spiel_daten->klassen_einw[k];
+                }
+                const int32_t t = gebaeudetyp(*z);
+                if (t >= 0 && marken.markiere(static_cast<int32_t>(z->geb_num()))) w += gebaeude_wertung(t);
+                continue;
+            }
+            // Countryside inside the square: water and meadows make a
+            // pleasant town, trees too.
+            const uint32_t form = z->lies(feld_bits::teile_diff);
+            const uint32_t art = z->lies(feld_bits::teile_art);
+            if (form >= 1 && form <= 4)
+                w += art != 0 ? 1 : 6;
+            else if (form == 0)
+                w += (art >= 1 && art <= 4) ? 2 : (art >= 5 && art <= 8) ? 1 : 0;
+            if (z->lies(feld_bits::baum)) w += 1;
+        }
+    }
+    marken.loesche();
+    const int32_t* s = spiel_daten->stadt_schwellen;
+    if (einw > s[0]) w += 50;
+    if (einw > s[1]) w += 100;
+    if (einw > s[2]) w += 150;
+    if (einw > s[3]) w += 200;
+    stadt_einw = einw;
+    wertung = w;
+    return w;
+}
+
+// ---------------------------------------------------------------------------
+// Shops and sales
 
 void STADT::sammle_laeden(int32_t laden_typ) {
     laden_anzahl = 0;
-    if (spiel_daten == nullptr) return;
     for (int32_t& r : spiel_daten->stadt_raster) r = -1;
     if (laden_typ < 21 || laden_typ > 26) return;
     const FELD* karte = spiel_daten->karte;
-    for (int32_t cx = ursprung_x; cx < ursprung_x + STADT_SEITE; ++cx) {
-        for (int32_t cy = ursprung_y; cy < ursprung_y + STADT_SEITE; ++cy) {
-            if (lies_feld(karte, cx, cy, feld_bits::stadtnum) != nummer) continue;
-            spiel_daten->stadt_raster[(cx - ursprung_x) * STADT_SEITE + (cy - ursprung_y)] = 0;
-            if (bau_regeln == nullptr || gebaeude_tabelle == nullptr) continue;
-            if (bau_regeln->hole_gebaeudetyp(cx, cy) != laden_typ) continue;
-            GEBAEUDE* g = gebaeude_tabelle->hole(belegungsnummer(karte, cx, cy));
-            if (g == nullptr) continue;
-            bool schon_da = false;
-            for (int32_t i = 0; i < laden_anzahl && !schon_da; ++i) schon_da = laeden[i] == g;
-            if (!schon_da && laden_anzahl < STADT_LADEN_PLAETZE) laeden[laden_anzahl++] = g;
+    // Only the part of the square on the map is visited; the scan runs at
+    // every month for every shop kind of every town.
+    const int32_t dx0 = ursprung_x < 0 ? -ursprung_x : 0, dy0 = ursprung_y < 0 ? -ursprung_y : 0;
+    const int32_t dx1 = std::min(STADT_SEITE, KARTE_GROESSE - ursprung_x);
+    const int32_t dy1 = std::min(STADT_SEITE, KARTE_GROESSE - ursprung_y);
+    for (int32_t dx = dx0; dx < dx1; ++dx) {
+        const FELD* spalte = &karte[feld_index(ursprung_x + dx, ursprung_y + dy0)];
+        for (int32_t dy = dy0; dy < dy1; ++dy) {
+            const FELD* z = spalte + (dy - dy0);
+            if (static_cast<int32_t>(z->lies(feld_bits::stadtnum)) != nummer) continue;
+            spiel_daten->stadt_raster[dx * STADT_SEITE + dy] = 0;
+            if (gebaeudetyp(*z) != laden_typ) continue;
+            const int32_t index = static_cast<int32_t>(z->geb_num());
+            if (marken.markiere(index) && laden_anzahl < STADT_LADEN_PLAETZE) laeden[laden_anzahl++] = index;
         }
     }
-    for (int32_t i = 0; i < laden_anzahl; ++i) laeden[i]->berechne_einzugsbereich();
+    marken.loesche();
+    // The list is walked from the shop found last, as a list built at its
+    // front would be.
+    for (int32_t i = laden_anzahl - 1; i >= 0; --i) {
+        GEBAEUDE* g = gebaeude_tabelle != nullptr ? gebaeude_tabelle->hole(laeden[i]) : nullptr;
+        if (g != nullptr) g->berechne_einzugsbereich();
+    }
+}
+
+void STADT::aktualisiere_verkauf() {
+    // One scan counts the inhabitants and finds which kinds of shop the town
+    // has; a kind it has none of would only leave an empty list and a grid
+    // that every reader rebuilds before use, so it is passed over.
+    const FELD* karte = spiel_daten->karte;
+    int32_t summe = 0;
+    uint32_t arten = 0;
+    for (int32_t dx = 0; dx < STADT_SEITE; ++dx) {
+        for (int32_t dy = 0; dy < STADT_SEITE; ++dy) {
+            const FELD* z = feld_bei(karte, ursprung_x + dx, ursprung_y + dy);
+            if (z == nullptr || static_cast<int32_t>(z->lies(feld_bits::stadtnum)) != nummer) continue;
+            if (z->lies(feld_bits::gebaeude)) {
+                const int32_t t = gebaeudetyp(*z);
+                if (t >= 21 && t <= 26) arten |= 1u << t;
+                continue;
+            }
+            if (z->lies(feld_bits::baum) || z->lies(feld_bits::bruecke)) continue;
+            const int32_t k = hausklasse(static_cast<int32_t>(z->belegung() & 0x3Fu));
+            if (k >= 0) summe += spiel_daten->klassen_einw[k];
+        }
+    }
+    stadt_einw = summe;
+    for (int32_t t = 21; t <= 26; ++t) {
+        if ((arten & (1u << t)) == 0) continue;
+        sammle_laeden(t);
+        for (int32_t i = laden_anzahl - 1; i >= 0; --i) {
+            GEBAEUDE* g = gebaeude_tabelle != nullptr ? gebaeude_tabelle->hole(laeden[i]) : nullptr;
+            if (g != nullptr) g->aktualisiere();
+        }
+        laden_anzahl = 0;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Buildings and the map
+
+void STADT::addiere_einfluss(int32_t x, int32_t y, int32_t delta) {
+    const int32_t dx = x - ursprung_x, dy = y - ursprung_y;
+    if (dx < 0 || dx >= STADT_SEITE || dy < 0 || dy >= STADT_SEITE) return;
+    int32_t& z = zonen[dx][dy];
+    z += delta;
+    if (z < 0) z = -1;
+}
+
+int32_t STADT::pruefe_ueberlappung(int32_t x, int32_t y, int32_t w, int32_t d) const {
+    int64_t l = x, r = int64_t{x} + w, o = y, u = int64_t{y} + d;
+    if (r < l) { const int64_t t = l; l = r; r = t; }
+    if (u < o) { const int64_t t = o; o = u; u = t; }
+    if (l == r || o == u) return 0;
+    // The square's last row and column do not count.
+    const int64_t sl = ursprung_x, sr = int64_t{ursprung_x} + STADT_SEITE - 1;
+    const int64_t so = ursprung_y, su = int64_t{ursprung_y} + STADT_SEITE - 1;
+    return (l < sr && sl < r && o < su && so < u) ? 1 : 0;
+}
+
+void STADT::raeume_stadtgebiet() {
+    if (namen_index >= 0 && namen_index < STADTNAMEN && stadt_verwaltung != nullptr)
+        stadt_verwaltung->name_belegt[namen_index] = 0;
+    FELD* karte = spiel_daten->karte;
+    for (int32_t dx = 0; dx < STADT_SEITE; ++dx) {
+        for (int32_t dy = 0; dy < STADT_SEITE; ++dy) {
+            const int32_t x = ursprung_x + dx, y = ursprung_y + dy;
+            FELD* z = feld_bei(karte, x, y);
+            if (z == nullptr || static_cast<int32_t>(z->lies(feld_bits::stadtnum)) != nummer) continue;
+            if (hausart(x, y) >= 1) z->setze_belegung(0);
+            z->setze(feld_bits::stadtnum, 0);
+            if (z->lies(feld_bits::wegteil) != 0 && z->lies(feld_bits::wegtyp) == WEGTYP_STADTSTRASSE) {
+                if (z->lies(feld_bits::knoten) && z->knotennummer() != 0 && wege_netz != nullptr)
+                    wege_netz->loesche_knoten(z->knotennummer());
+                z->setze(feld_bits::wegteil, 0);
+                z->setze(feld_bits::wegtyp, 0);
+                z->setze(feld_bits::richtung, 0);
+                z->setze(feld_bits::gleisr, 0);
+                z->setze(feld_bits::knoten, 0);
+                z->setze_knotennummer(0);
+                z->setze(feld_bits::belegt, 0);
+                z->setze(feld_bits::ende, 0);
+                z->setze(feld_bits::feldchange, 1);
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The record
+
+bool STADT::speichere(DATEI_SCHREIBER& datei) const {
+    bool ok = datei.schreibe_i32(ursprung_x) && datei.schreibe_i32(ursprung_y) &&
+              datei.schreibe_i32(wachstums_wartezeit) && datei.schreibe_i32(wertung);
+    for (int32_t dx = 0; dx < STADT_SEITE && ok; ++dx)
+        for (int32_t dy = 0; dy < STADT_SEITE && ok; ++dy) ok = datei.schreibe_i32(strassenplan[dx][dy]);
+    for (int32_t dx = 0; dx < STADT_SEITE && ok; ++dx)
+        for (int32_t dy = 0; dy < STADT_SEITE && ok; ++dy) ok = datei.schreibe_i32(zonen[dx][dy]);
+    // The name goes out with its terminating zero and nothing behind it.
+    char feld[STADT_NAME_LAENGE] = {};
+    std::memcpy(feld, name, sizeof feld);
+    feld[STADT_NAME_LAENGE - 1] = '\0';
+    const size_t laenge = std::strlen(feld);
+    std::memset(feld + laenge, 0, sizeof feld - laenge);
+    ok = ok && datei.schreibe(feld, sizeof feld) && datei.schreibe_i32(terminalzaehler);
+    for (int32_t r : reserviert) ok = ok && datei.schreibe_i32(r);
+    return ok && !datei.fehler();
+}
+
+bool STADT::pruefe_satz(DATEI_LESER& datei) {
+    int32_t x = 0, y = 0, warte = 0, w = 0;
+    if (!datei.lies_i32(x) || !datei.lies_i32(y) || !datei.lies_i32(warte) || !datei.lies_i32(w)) return false;
+    if (x < URSPRUNG_MIN || x > URSPRUNG_MAX || y < URSPRUNG_MIN || y > URSPRUNG_MAX) return false;
+    if (warte < -1 || warte > WARTEZEIT_MAX) return false;
+    for (int32_t i = 0; i < STADT_FELDER; ++i) {
+        int32_t p = 0;
+        if (!datei.lies_i32(p) || p < 0 || p > WEGTEIL_MAX) return false;
+    }
+    for (int32_t i = 0; i < STADT_FELDER; ++i) {
+        int32_t z = 0;
+        if (!datei.lies_i32(z) || z < -1 || z > ZONE_MAX) return false;
+    }
+    char feld[STADT_NAME_LAENGE];
+    if (!datei.lies(feld, sizeof feld) || std::memchr(feld, 0, sizeof feld) == nullptr) return false;
+    int32_t zaehler = 0, reserve = 0;
+    if (!datei.lies_i32(zaehler) || zaehler < 0 || zaehler > TERMINALZAEHLER_MAX) return false;
+    for (int32_t i = 0; i < 3; ++i)
+        if (!datei.lies_i32(reserve)) return false;
+    return !datei.fehler();
+}
+
+bool STADT::lade(DATEI_LESER& datei) {
+    // Read into locals first: a record that turns out damaged leaves the
+    // town as it was.
+    int32_t x = 0, y = 0, warte = 0, w = 0;
+    if (!datei.lies_i32(x) || !datei.lies_i32(y) || !datei.lies_i32(warte) || !datei.lies_i32(w)) return false;
+    if (x < URSPRUNG_MIN || x > URSPRUNG_MAX || y < URSPRUNG_MIN || y > URSPRUNG_MAX) return false;
+    if (warte < -1 || warte > WARTEZEIT_MAX) return false;
+    int32_t plan[STADT_SEITE][STADT_SEITE];
+    int32_t zone[STADT_SEITE][STADT_SEITE];
+    for (int32_t dx = 0; dx < STADT_SEITE; ++dx)
+        for (int32_t dy = 0; dy < STADT_SEITE; ++dy)
+            if (!datei.lies_i32(plan[dx][dy]) || plan[dx][dy] < 0 || plan[dx][dy] > WEGTEIL_MAX) return false;
+    for (int32_t dx = 0; dx < STADT_SEITE; ++dx)
+        for (int32_t dy = 0; dy < STADT_SEITE; ++dy)
+            if (!datei.lies_i32(zone[dx][dy]) || zone[dx][dy] < -1 || zone[dx][dy] > ZONE_MAX) return false;
+    char feld[STADT_NAME_LAENGE];
+    if (!datei.lies(feld, sizeof feld) || std::memchr(feld, 0, sizeof feld) == nullptr) return false;
+    int32_t zaehler = 0, reserve[3] = {};
+    if (!datei.lies_i32(zaehler) || zaehler < 0 || zaehler > TERMINALZAEHLER_MAX) return false;
+    for (int32_t& r : reserve)
+        if (!datei.lies_i32(r)) return false;
+    if (datei.fehler()) return false;
+
+    ursprung_x = x;
+    ursprung_y = y;
+    wachstums_wartezeit = warte;
+    wertung = w;
+    std::memcpy(strassenplan, plan, sizeof plan);
+    std::memcpy(zonen, zone, sizeof zone);
+    std::memcpy(name, feld, sizeof feld);
+    terminalzaehler = zaehler;
+    for (int32_t i = 0; i < 3; ++i) reserviert[i] = reserve[i];
+    baustelle_x = -1;
+    baustelle_y = -1;
+    berechne_einwohner_und_wertung();
+    return true;
 }

@@ -1,51 +1,136 @@
-// One town: its number, its 27 x 27 area and its inhabitants.
-// PLATZHALTER(STADT): until the towns are built it holds these fields, answers the overlap test and
-// gathers its shops of one type onto the zone grid.
+// One town: its 27 x 27 square with the zone grid and the street plan, its
+// population and rating, the growth scans and the pending building site,
+// its shop list and monthly sales, and its record in the level file.
 #pragma once
 #include <cstdint>
 
-class GEBAEUDE;
+class DATEI_LESER;
+class DATEI_SCHREIBER;
 
 constexpr int32_t STADT_SEITE = 27;
-// Every cell of the area could name a building of its own, so the shop list
+constexpr int32_t STADT_FELDER = STADT_SEITE * STADT_SEITE;
+// Every cell of the square could name a shop of its own, so the shop list
 // never needs more; it is sized once with the town.
-constexpr int32_t STADT_LADEN_PLAETZE = STADT_SEITE * STADT_SEITE;
+constexpr int32_t STADT_LADEN_PLAETZE = STADT_FELDER;
+// A zone list has room for this many cells.
+constexpr int32_t ZONENLISTE_PLAETZE = 232;
+// The record in the level file: the manager's 12 bytes, then the town's.
+constexpr int32_t STADT_SATZ_BYTES = 5911;
+constexpr int32_t STADT_NAME_LAENGE = 35;
+// House kinds: 1..41 houses of classes 0..5, 42..47 special buildings,
+// 48..53 the building sites of classes 0..5.
+constexpr int32_t HAUSART_SONDERBAU = 42;
+constexpr int32_t HAUSART_BAUSTELLE = 48;
+constexpr int32_t HAUSARTEN = 53;
+
+// One cell of a scan list, as offsets in the square.
+struct STADT_PUNKT {
+    int32_t dx;
+    int32_t dy;
+};
 
 class STADT {
 public:
+    // Town `nummer` with its square from (x, y); unless ohne_erzeugung is set
+    // the founding generation runs at once and leaves its result in `erzeugt`.
+    explicit STADT(int32_t nummer = 0, int32_t x = 0, int32_t y = 0, int32_t ohne_erzeugung = 1);
     virtual ~STADT() = default;
+    STADT(const STADT&) = delete;
+    STADT& operator=(const STADT&) = delete;
 
-    void aktualisiere_stadtverkehr() {}  // PLATZHALTER(STADT): adds and removes the town cars
-    // PLATZHALTER(STADT): the pending building site becomes its house.
-    void vollende_baustelle() {}
-    void raeume_stadtgebiet() {}  // PLATZHALTER(STADT)
-    // 1 when the rectangle x..x+w-1, y..y+d-1 overlaps the town's area.
-    int32_t pruefe_ueberlappung(int32_t x, int32_t y, int32_t w, int32_t d) const {
-        return (x < ursprung_x + STADT_SEITE && ursprung_x < x + w && y < ursprung_y + STADT_SEITE &&
-                ursprung_y < y + d)
-                   ? 1
-                   : 0;
-    }
-    // Fills the zone grid stadt_raster for this town and one shop type 21..26:
-    // -1 off the town, on its cells the number of its shops of that type
-    // whose catchment covers them. Any other type only clears grid and list.
+    // Population and rating
+    void zaehle_einwohner();
+    int32_t berechne_einwohner_und_wertung();
+
+    // Monthly sales and shops
+    void aktualisiere_verkauf();
+    // Lists the town's shops of type 21..26 and lets them mark their
+    // catchment in stadt_raster; any other type only clears list and grid.
     void sammle_laeden(int32_t laden_typ);
-    // A building's influence on the zone grid at map cell (x, y): cells
-    // outside the town's area are ignored; a value below 0 becomes -1.
-    void addiere_einfluss(int32_t x, int32_t y, int32_t delta) {
-        const int32_t dx = x - ursprung_x, dy = y - ursprung_y;
-        if (dx < 0 || dx >= STADT_SEITE || dy < 0 || dy >= STADT_SEITE) return;
-        int32_t& z = zonen[dx][dy];
-        z += delta;
-        if (z < 0) z = -1;
-    }
 
+    // Buildings and the map
+    void addiere_einfluss(int32_t x, int32_t y, int32_t delta);
+    // 1 when the rectangle x..x+w-1, y..y+d-1 overlaps the square without
+    // its last row and column.
+    int32_t pruefe_ueberlappung(int32_t x, int32_t y, int32_t w, int32_t d) const;
+    void raeume_stadtgebiet();
+
+    // Town traffic: no town car runs yet, so the count stays 0.
+    void aktualisiere_stadtverkehr() {}  // PLATZHALTER(STADTAUTO)
+
+    // Growth (stadt_wachstum.cpp)
+    int32_t aktualisiere();
+    void vollende_baustelle();
+    void wachse_bis_ziel();
+    void sammle_zu_hohe_haeuser();
+    void stufe_haus_ab();
+    int32_t sammle_bauplaetze();
+    int32_t baue_haus();
+    int32_t erzeuge_ortskern();
+
+    // Streets (stadt_strassen.cpp)
+    void erzeuge_strassenplan();
+    void setze_planteil(int32_t dx, int32_t dy);
+    int32_t berechne_planteil(int32_t dx, int32_t dy) const;
+    static int32_t vereinige_wegteile(int32_t a, int32_t b);
+    void sammle_strassenplaetze();
+    void baue_strasse();
+
+    // The record from offset 12 on (the manager writes number and origin).
+    bool speichere(DATEI_SCHREIBER& datei) const;
+    bool lade(DATEI_LESER& datei);
+    // Checks the town's part of a record (5,899 bytes) without touching
+    // anything; false when a value lies outside what the game can hold.
+    static bool pruefe_satz(DATEI_LESER& datei);
+
+    // The house kind of a cell: -2 off the map, 0 where no house can stand
+    // (no town, trees, bridge, building object), else the low 6 bits.
+    static int32_t hausart(int32_t x, int32_t y);
+    // Class 0..5 of a house kind 1..41; -1 for anything else.
+    static int32_t hausklasse(int32_t art);
+
+    // The shop list: table indexes, the last one found first.
+    int32_t laeden[STADT_LADEN_PLAETZE];
+    int32_t laden_anzahl = 0;
+    int32_t wertung = 0;
+    int32_t wachstums_wartezeit = 0;
+    int32_t anzahl_autos = 0;
+    int32_t terminalzaehler = 0;
+    int32_t reserviert[3] = {0, 0, 0};
+    int32_t abstufen_ende = -1;
+    int32_t namen_index = -1;
+    int32_t erzeugt = 0;
+    int32_t zonen[STADT_SEITE][STADT_SEITE];
+    int32_t strassenplan[STADT_SEITE][STADT_SEITE];
     int32_t nummer = 0;
     int32_t ursprung_x = 0;
     int32_t ursprung_y = 0;
+    int32_t fehlversuche = 0;
+    int32_t gebaut = 0;
+    int32_t listen_ende[6];
+    int32_t haeuser_je_zone[6][6];
+    int32_t felder_je_zone[6];
+    STADT_PUNKT zonenlisten[6][ZONENLISTE_PLAETZE];
+    int32_t baustelle_x = -1;
+    int32_t baustelle_y = -1;
+    int32_t geplantes_haus = 0;
+    int32_t groessenstufe = 0;
+    int32_t gezaehlte_felder = 0;
     int32_t stadt_einw = 0;
-    // The zone grid, entry [dx][dy] for cell (ursprung_x + dx, ursprung_y + dy).
-    int32_t zonen[STADT_SEITE][STADT_SEITE] = {};  // PLATZHALTER(STADT): starts empty, not in rings
-    GEBAEUDE* laeden[STADT_LADEN_PLAETZE] = {};
-    int32_t laden_anzahl = 0;
+    int32_t strassen_ende = -1;
+    char name[STADT_NAME_LAENGE];
+
+    // Cells of each house kind 1..53 in the town scanned last by
+    // sammle_zu_hohe_haeuser; one table for all towns.
+    static int32_t hauszaehler[HAUSARTEN];
+
+private:
+    // Appends to zone list z; a full list stops taking cells, and the
+    // caller's counts go on all the same.
+    void haenge_an(int32_t z, int32_t dx, int32_t dy);
+    // Writes house kind k onto a cell of the square (trees cleared, the
+    // town's number in the word and in stadtnum).
+    void markiere_hausfeld(int32_t x, int32_t y, int32_t art);
+    // The kind of a class range with the lowest hauszaehler count.
+    static int32_t seltenste_art(int32_t von, int32_t bis);
 };

@@ -1,6 +1,7 @@
-// The town manager: 63 town slots, slot s holding town s + 1.
-// PLATZHALTER(STADT_VERWALTUNG): until the towns are built its operations
-// found no town and change nothing.
+// The town manager: the 63 town slots (slot s holds town s + 1), the table
+// of town names with their in-use flags, founding and removing towns, the
+// update and monthly sales of all towns, the towns' block in the level
+// file, and the names of new terminals after the nearest town.
 #pragma once
 #include <cstdint>
 
@@ -9,6 +10,12 @@ class DATEI_SCHREIBER;
 class STADT;
 
 constexpr int32_t STADT_PLAETZE = 63;
+constexpr int32_t STADTNAMEN = 128;
+constexpr int32_t STADTNAME_LAENGE = 20;  // 19 characters and the zero
+constexpr int32_t NAMENSZUSAETZE = 12;
+// The first field of the block: the 128 flags and the reserved area behind them.
+constexpr int32_t STADTBLOCK_KOPF = 2048;
+constexpr int32_t STADTBLOCK_RESERVE = (STADTBLOCK_KOPF - 4 * STADTNAMEN) / 4;
 
 class STADT_VERWALTUNG {
 public:
@@ -17,22 +24,38 @@ public:
     STADT_VERWALTUNG(const STADT_VERWALTUNG&) = delete;
     STADT_VERWALTUNG& operator=(const STADT_VERWALTUNG&) = delete;
 
-    // PLATZHALTER(STADT_VERWALTUNG): the growth, the sales and the names.
-    void aktualisiere_staedte() {}
-    void aktualisiere_verkaeufe() {}
-    void lade_stadtnamen() {}
-    // The slot of the new town, or -1 when none was founded.
+    // Reads "Names%d.txt" of the data folder into the name table and frees
+    // every name; a file that cannot be opened changes nothing.
+    void lade_stadtnamen();
+    // A new town at (x, y): its slot 0..62, or -1 when none was founded. On
+    // a cell of an existing town that town grows instead and the answer is
+    // its number 1..63, which is no slot.
     int32_t gruende_stadt(int32_t x, int32_t y);
+    void loesche_stadt(int32_t x, int32_t y);
     int32_t loesche_alle();
-    // The town block of the level file. PLATZHALTER(STADT_VERWALTUNG): until
-    // the towns are built it is written empty (the 2048-byte name block and
-    // a count of 0) and only such a block is accepted.
+    void aktualisiere_staedte();
+    void aktualisiere_verkaeufe();
+    // The name of a new terminal at (x, y): the nearest town's name with its
+    // next suffix, or empty without towns. `text` holds at least 35 bytes.
+    void erzeuge_terminalname(int32_t x, int32_t y, char* text);
+
+    // The level-file block: the flags with the reserved area, the count and
+    // one record per town. speichere: false when a write failed.
+    // pruefe_block reads and checks the whole block, builds nothing and
+    // touches no global; lade replaces the towns (only after pruefe_block
+    // accepted the same bytes) and is false when it still finds damage.
     bool speichere(DATEI_SCHREIBER& datei);
-    // Reads and checks the whole block without touching the game.
     static bool pruefe_block(DATEI_LESER& datei);
     bool lade(DATEI_LESER& datei);
 
+    // Copies name entry i into a town name field of 35 bytes.
+    void kopiere_name(int32_t i, char* ziel) const;
+
     STADT* staedte[STADT_PLAETZE];
+    int32_t name_belegt[STADTNAMEN];
+    int32_t reserviert[STADTBLOCK_RESERVE];
+    char namen[STADTNAMEN][STADTNAME_LAENGE];
+    char zusaetze[NAMENSZUSAETZE][10];
 };
 
 extern STADT_VERWALTUNG* stadt_verwaltung;

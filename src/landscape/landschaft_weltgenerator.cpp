@@ -414,7 +414,12 @@ void LANDSCHAFT::erzeuge_staedte() {
             ++fehler;
         } else {
             sd.stadtgroesse = 3 - c;
-            const int32_t s = stadt_verwaltung != nullptr ? stadt_verwaltung->gruende_stadt(x, y) : -1;
+            // On a cell of an existing town the manager would let that town
+            // grow and answer its number, which is no slot: such a cell is
+            // no place for a new town.
+            const bool frei = lies_feld(sd.karte, x, y, feld_bits::stadtnum) == 0;
+            const int32_t s =
+                (frei && stadt_verwaltung != nullptr) ? stadt_verwaltung->gruende_stadt(x, y) : -1;
             STADT* stadt = (s >= 0 && s < STADT_PLAETZE) ? stadt_verwaltung->staedte[s] : nullptr;
             if (stadt == nullptr) {
                 // No town could be founded (a full town table among other

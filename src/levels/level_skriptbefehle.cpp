@@ -85,11 +85,18 @@ std::string bewerb(const std::vector<std::string>& arg) {
     d.spielmodus = MODUS_FREIES_SPIEL;
     d.jahreszeit = 1;
     d.rotation = 0;
+    // The map view brings the town manager and the building table, so the
+    // world is generated into them: the level gets its towns and works.
+    SPIEL_FELD* feld = spiel_feld != nullptr ? nullptr : new SPIEL_FELD();
     landschaft->loesche_karte();
+    if (stadt_verwaltung != nullptr) {
+        stadt_verwaltung->loesche_alle();
+        stadt_verwaltung->lade_stadtnamen();
+    }
     landschaft->erzeuge_welt();
     stamm_daten->lade_kartengrafik();
-    if (spiel_feld == nullptr) {
-        spiel_feld = new SPIEL_FELD();
+    if (feld != nullptr) {
+        spiel_feld = feld;
         spiel_feld->erzeuge(0, RECT{0, 0, 0, 0}, haupt);
     }
     d.jahr = 1960;

@@ -35,11 +35,14 @@ constexpr const char* FESTE_NAMEN[13] = {
     "AUTOHAUS",             // 26
 };
 
-// The buildings and towns do not carry names and products yet: a terminal
-// and a town show an empty plate, a factory the sign of no product.
-const char* terminal_name(const GEBAEUDE*) { return ""; }
+// Terminals and towns carry their names; the factories do not carry their
+// products yet and show the sign of no product.
+const char* terminal_name(const GEBAEUDE* g) {
+    const char* name = g != nullptr ? const_cast<GEBAEUDE*>(g)->hole_name() : nullptr;
+    return name != nullptr ? name : "";
+}
 int32_t aktuelles_produkt(const GEBAEUDE*) { return -1; }
-const char* stadt_name(const STADT*) { return ""; }
+const char* stadt_name(const STADT* s) { return s != nullptr ? s->name : ""; }
 
 // The cell of a building's footprint that carries its label in the rotation.
 void beschriftungsfeld(int32_t rotation, int32_t t, int32_t ax, int32_t ay, int32_t w, int32_t d, int32_t& lx,

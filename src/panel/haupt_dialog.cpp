@@ -4,6 +4,7 @@
 
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
+#include "buildings/rohstoff_fenster.h"
 #include "gfx/bild_kopie.h"
 #include "landscape/markierung.h"
 #include "mapview/spiel_feld.h"
@@ -51,7 +52,8 @@ struct BESCHRIFTUNG {
 
 // The labels of the sub-menu strips, by button.
 const BESCHRIFTUNG BESCHRIFTUNGEN[] = {
-    {KNOPF_SPIEL, {"Beenden", "Neustart", "Pause"}},
+    // The career and mission menus name their strips too (labels 3..5).
+    {KNOPF_SPIEL, {"Beenden", "Neustart", "Pause", "Neue Mission", "Neues Szenario", "Nächster Level"}},
     {KNOPF_DATEI, {"Laden", "Speichern"}},
     {KNOPF_OPTIONEN, {"Musik", "Fahrzeug-FX", "Umgebungs-FX", "Stadtverkehr", "Autosave"}},
     {KNOPF_ANZEIGE, {"Gitternetz", "Bäume", "Stadtgebäude", "Stadtnamen", "Gebäudenamen", "Produktion"}},
@@ -282,6 +284,8 @@ void HAUPTDIALOG::schliesse_alle_fenster() {
     gegnerinfo_fenster = nullptr;
     delete bilanz_fenster;
     bilanz_fenster = nullptr;
+    delete rohstoff_fenster;
+    rohstoff_fenster = nullptr;
 }
 
 void HAUPTDIALOG::OnLButtonDown(UINT flags, POINT p) {

@@ -11,7 +11,11 @@
 #include <cstdint>
 #include <string>
 
+class ROHSTOFF_FENSTER;
+
 // Messages the main loop and the screen manager send to the panel.
+constexpr UINT WM_ROHSTOFF_AUF = WM_USER + 11;
+constexpr UINT WM_ROHSTOFF_ZU = WM_USER + 12;
 constexpr UINT WM_INFO_AKTUALISIEREN = WM_USER + 38;
 constexpr UINT WM_PRODUKTNEWS_AUF = WM_USER + 39;
 constexpr UINT WM_PRODUKTNEWS_ZU = WM_USER + 40;
@@ -56,17 +60,17 @@ public:
 
 // The rival-info pop-up: the frame refreshes it when the cash of the company
 // it shows changes. PLATZHALTER(GEGNERINFO_FENSTER): it shows nothing yet.
-class GEGNERINFO_FENSTER {
+class GEGNERINFO_FENSTER : public CWnd {
 public:
-    virtual ~GEGNERINFO_FENSTER() = default;
+    ~GEGNERINFO_FENSTER() override = default;
     virtual void aktualisiere() {}
     int32_t firma = 1;  // the company it shows
 };
 
 // The annual balance pop-up.
-class BILANZ_FENSTER {
+class BILANZ_FENSTER : public CWnd {
 public:
-    virtual ~BILANZ_FENSTER() = default;
+    ~BILANZ_FENSTER() override = default;
     // Redraws the balance from the company statistics.
     virtual void zeichne_bilanz() {}  // PLATZHALTER(BILANZ_FENSTER)
 };
@@ -109,6 +113,24 @@ constexpr int32_t UNTERMENUE_STREIFEN = 7;
 // A button sends the command 40214 + its index.
 constexpr UINT KNOPF_BEFEHL_BASIS = 40214;
 
+// Messages of the panel's pop-ups that its commands and the keys send.
+// PLATZHALTER(HAUPTDIALOG): the pop-ups' own issues bring them with the pop-ups.
+constexpr UINT WM_SUCHEN_AUF = WM_USER + 104;
+constexpr UINT WM_OPTIONEN_AUF = WM_USER + 126;
+constexpr UINT WM_BEENDEN_AUF = WM_USER + 70;
+constexpr UINT WM_ZURUECKZIEHEN_AUF = WM_USER + 120;
+constexpr UINT WM_NAECHSTER_LEVEL_AUF = WM_USER + 129;
+constexpr UINT WM_SPEICHERN_AUF = WM_USER + 60;
+constexpr UINT WM_VORSTAND_AUF = WM_USER + 82;
+constexpr UINT WM_SPIELZIEL_AUF = WM_USER + 84;
+constexpr UINT WM_KARRIERE_TEXT_AUF = WM_USER + 86;
+constexpr UINT WM_GEGNERNEWS_AUF = WM_USER + 109;
+constexpr UINT WM_GEGNERINFO_AUF = WM_USER + 111;
+constexpr UINT WM_TERMINAL_NAME_AUF = WM_USER + 92;
+constexpr UINT WM_STADT_NAME_AUF = WM_USER + 94;
+constexpr UINT WM_MISSION_WAHL_AUF = WM_USER + 66;
+constexpr UINT WM_SZENARIO_WAHL_AUF = WM_USER + 68;
+
 // The money text rule: groups of three digits split by '.', the first
 // without leading zeros, chosen by the highest non-zero group. Variants:
 enum class GELD_ART {
@@ -147,6 +169,11 @@ public:
     // What a button or strip command does: the panel's commands live with
     // them in their own file; TRUE when the command was taken.
     BOOL panel_befehl(UINT befehl);
+    // The commands by kind: a button (index), the editor's regeneration,
+    // the rename strip of the info read-outs.
+    void on_knopf(int32_t knopf);
+    void on_regeneration();
+    void on_rename();
 
     // Read-outs ------------------------------------------------------------
     virtual void zeichne_datum();
@@ -198,10 +225,22 @@ public:
     int32_t info_x = 0, info_y = 0;
     uint8_t legende[20] = {};
 
+    // The raw-material site window's pair (haupt_dialog_rohstoff.cpp): open
+    // it for the site under the map cursor, close it again.
+    LRESULT on_rohstoff_auf(WPARAM w, LPARAM l);
+    LRESULT on_rohstoff_zu(WPARAM w, LPARAM l);
+    ROHSTOFF_FENSTER* rohstoff_fenster = nullptr;
+
     // The pop-ups the main loop looks at; null while closed, owned here.
     STADTWACHSTUM_FENSTER* stadtwachstum_fenster = nullptr;
     GEGNERINFO_FENSTER* gegnerinfo_fenster = nullptr;
     BILANZ_FENSTER* bilanz_fenster = nullptr;
+    // PLATZHALTER(HAUPTDIALOG): the news pop-ups that wait behind a screen.
+    CWnd* fahrzeugnews_fenster = nullptr;
+    CWnd* produktnews_fenster = nullptr;
+    CWnd* wirtschaftsnews_fenster = nullptr;
+    CWnd* gebaeudenews_fenster = nullptr;
+    CWnd* gegnernews_fenster = nullptr;
 
     RECT knopf_rechtecke[KNOPF_ANZAHL] = {};
     RECT untermenue_rechtecke[UNTERMENUE_STREIFEN] = {};
@@ -229,10 +268,15 @@ public:
     UINT letzter_befehl = 0;
 
 protected:
+    // The panel's own messages WM_USER + n, each pair to its handlers.
+    LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM l) override;
     int OnCreate(CREATESTRUCT* cs) override;
     void OnPaint() override;
     void OnLButtonDown(UINT flags, POINT p) override;
     BOOL OnCommand(WPARAM w, LPARAM l) override;
+    // PLATZHALTER(HAUPTDIALOG): the pop-ups' message pairs; until the pop-ups
+    // exist an open message only notes that it was reached.
+    LRESULT platzhalter_nachricht(UINT n, WPARAM w, LPARAM l);
 
 private:
     // Restores rows y0..y1 (inclusive) of the picture from its clean copy.

@@ -99,6 +99,8 @@ void uebernimm_level(const LEVEL_INHALT& n, const uint8_t* daten, bool karriere)
     if (stamm_daten != nullptr) stamm_daten->fuelle_gebaeudetypen();
     if (spiel_feld != nullptr) spiel_feld->loesche_animationen();
 
+    // A shop read from the file counts no customers of the last site check.
+    d.letzte_stadtnummer = -1;
     if (gebaeude_tabelle != nullptr) {
         DATEI_LESER l = leser_fuer(daten, n.gebaeude);
         gebaeude_tabelle->lade(l);

@@ -8,6 +8,7 @@
 #include "landscape/bau_regeln.h"
 #include "tracks/wege_buchung.h"
 #include "tracks/wege_preise.h"
+#include "vehicles/fahrzeug.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ void WEGE_NETZ::reisse_ab_tunnel(int32_t x, int32_t y) {
     int32_t dx = 0, dy = 0;
     schritt(t, dx, dy);
     const int32_t bx = x + n * dx, by = y + n * dy;
-    if (strecke_belegt(x, y, dx, dy, n + 1)) return;
+    if (strecke_belegt(x, y, dx, dy, n + 1) || FAHRZEUG::pruefe_tunnel_belegt(x, y, bx, by) == 1) return;
 
     trenne_kante(x, y, gegenrichtung(t));
     trenne_kante(bx, by, t);
@@ -169,7 +170,7 @@ void WEGE_NETZ::reisse_ab_bruecke(int32_t x, int32_t y) {
     int32_t dx = 0, dy = 0;
     schritt(t, dx, dy);
     const int32_t bx = x + n * dx, by = y + n * dy;
-    if (strecke_belegt(x, y, dx, dy, n + 1)) return;
+    if (strecke_belegt(x, y, dx, dy, n + 1) || FAHRZEUG::pruefe_bruecke_belegt(x, y, bx, by) == 1) return;
 
     trenne_kante(x, y, gegenrichtung(t));
     trenne_kante(bx, by, t);

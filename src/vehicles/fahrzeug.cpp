@@ -86,7 +86,7 @@ FAHRZEUG::FAHRZEUG(int32_t sx, int32_t sy, const char* name, int32_t m, int32_t 
     x = vorher_x = static_cast<uint8_t>(cx);
     y = vorher_y = static_cast<uint8_t>(cy);
     schritt = 31;
-    schreibe_feld(karte(), cx, cy, feld_bits::belegt, 1);
+    if (karte() != nullptr) schreibe_feld(karte(), cx, cy, feld_bits::belegt, 1);
 
     const int32_t hier = objekt(cx, cy);
     const int32_t ausgaenge_hier = wege_netz != nullptr ? wege_netz->hole_gespeicherte_ausfahrten(cx, cy, 4, 0) : 0;

@@ -94,6 +94,9 @@ bool fester_teil_gueltig(const FAHRZEUG& f) {
     if (f.knoten_x < 0 || f.knoten_x > 255 || f.knoten_y < 0 || f.knoten_y > 255) return false;
     if (f.letzter_knoten < 0 || f.letzter_knoten > KNOTEN_HOECHSTENS) return false;
     if (f.knotenport < 0 || f.knotenport > 15) return false;
+    // A road vehicle's speed model is a row of the model table; a train keeps its top speed there.
+    if (ist_zug(f.typ) ? f.tempo_modell < 0 : (f.tempo_modell < 0 || f.tempo_modell >= FAHRZEUG_TYP_PLAETZE))
+        return false;
     if (f.schritt < 0 || f.schritt > 31) return false;
     if (f.ladung_produkt < -1 || f.ladung_produkt >= ANZAHL_PRODUKTE || f.ladung_menge < 0) return false;
     if (f.wegart != 1 && (f.wegart < 4 || f.wegart > 6)) return false;

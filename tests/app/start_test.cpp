@@ -34,6 +34,8 @@ protected:
     void SetUp() override {
         ordner_ = umgebung_.oeffne_ordner("start");
         fs::create_directories(ordner_ / "bewerb");
+        // The game folder is prepared as ./run prepares it: the data set's bewerb/ copied in.
+        fs::copy(fs::path(MONTANOR_DATEN) / "bewerb", ordner_ / "bewerb", fs::copy_options::recursive);
         setze_feste_saat(true, 1234);
         umgebung_.oeffne_plattform(800, 600, &backend_);
     }

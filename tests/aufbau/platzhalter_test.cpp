@@ -3,6 +3,7 @@
 // names exactly the tags that are still in the code, no more and no fewer.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -24,6 +25,8 @@ std::string lies(const fs::path& p) {
 void sammle_tags(const std::string& text, std::set<std::string>& namen, std::string* fehler) {
     static const std::string marke = "PLATZHALTER(";
     for (size_t p = text.find(marke); p != std::string::npos; p = text.find(marke, p + 1)) {
+        // A name that only ends in the word (FS_PLATZHALTER(...)) is no tag.
+        if (p > 0 && (std::isalnum(static_cast<unsigned char>(text[p - 1])) || text[p - 1] == '_')) continue;
         const size_t a = p + marke.size();
         const size_t e = text.find(')', a);
         const size_t zeilenende = text.find('\n', a);
@@ -87,6 +90,7 @@ TEST(Platzhalter, TagsLesen) {
         {"// PLATZHALTER(KARRIERE_TEXT_FENSTER, SPIELER_FENSTER): pop-ups", {"KARRIERE_TEXT_FENSTER", "SPIELER_FENSTER"}, false},
         {"// PLATZHALTER(SPIEL_FELD moving\n// layer)", {}, true},
         {"// no tag here", {}, false},
+        {"FS_X() : FS_PLATZHALTER(\"WM_X_AUF\", WM_X_ZU, 0, 0) {}", {}, false},
     };
     for (const Fall& f : faelle) {
         std::set<std::string> namen;

@@ -2,6 +2,8 @@
 // statistics, goal counts and owner; the full table; the timetable upkeep.
 #include "buildings/gebaeude_tabelle.h"
 
+#include "app/datei_leser.h"
+#include "app/datei_schreiber.h"
 #include "app/statistik.h"
 #include "buildings/bahn_terminal.h"
 #include "buildings/fabrik.h"
@@ -10,14 +12,18 @@
 #include "buildings/lagerhalle.h"
 #include "buildings/lkw_terminal.h"
 #include "buildings/mine.h"
+#include "mapview/spiel_feld.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
 
+#include "app/test_datei.h"
 #include "landscape/landschaft_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <typeinfo>
+#include <vector>
 
 namespace {
 
@@ -172,6 +178,8 @@ TEST_F(GebaeudeTabelle, BahnterminalMitBahnsteigen) {
     EXPECT_EQ(st().firmenwert_monate[0][12], 4000 + 2 * 2000);
     EXPECT_EQ(gebaeude_tabelle->reisse_ab_gebaeude(j), 1);
     EXPECT_EQ(st().firmenwert_monate[0][12], 0);
+    for (int32_t x = 60; x < 64; ++x)
+        for (int32_t y = 60; y < 64; ++y) EXPECT_EQ(f(x, y).lies(feld_bits::gebaeude), 0u) << x << "," << y;
     EXPECT_EQ(st().anzahl_gebaeude_monate[0][12], 0);
 }
 
@@ -294,6 +302,62 @@ TEST_F(GebaeudeTabelle, MonatsarbeitNurFuerRohstoffe) {
         EXPECT_EQ(zeugen[t]->monate, (t >= 10 && t <= 13) ? 1 : 0) << t;
         EXPECT_EQ(zeugen[t]->kapazitaeten, 1) << t;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The animated cells a map view holds: (x, y, kind) per cell, newest first.
+std::vector<std::array<int32_t, 3>> animationen_von(const SPIEL_FELD& v) {
+    std::vector<std::array<int32_t, 3>> aus;
+    for (const ANIMATION* a = v.animationen; a != nullptr; a = a->naechster) aus.push_back({a->x, a->y, a->art});
+    return aus;
+}
+
+TEST_F(GebaeudeTabelle, AnimierteFelderBeimBauenUndAbreissen) {
+    auto* ansicht = new SPIEL_FELD();
+    spiel_feld = ansicht;
+    struct Fall {
+        int32_t typ, art;  // kind of the animated cell, -1 none
+    };
+    const Fall faelle[] = {{10, -1}, {11, 2}, {12, 1}, {13, 0}, {14, -1}, {15, 4}, {16, 6}, {17, 3},
+                           {18, 5},  {19, -1}, {20, -1}, {21, -1}, {27, -1}, {28, 8}, {29, 9}, {30, 10}, {31, 11}};
+    for (const Fall& c : faelle) {
+        d().Animationen = 1;
+        const int32_t i = stelle(c.typ, 0, 70, 70);
+        const auto nach_bau = animationen_von(*ansicht);
+        if (c.art < 0) {
+            EXPECT_TRUE(nach_bau.empty()) << c.typ;
+        } else {
+            ASSERT_EQ(nach_bau.size(), 1u) << c.typ;
+            EXPECT_EQ(nach_bau[0], (std::array<int32_t, 3>{70, 70, c.art})) << c.typ;
+        }
+        if (c.typ < 27) {
+            gebaeude_tabelle->reisse_ab_gebaeude(i);
+            EXPECT_TRUE(animationen_von(*ansicht).empty()) << c.typ;
+        }
+        ansicht->loesche_animationen();
+        leere_welt();
+    }
+    // With the option off nothing animates.
+    d().Animationen = 0;
+    stelle(11, 0, 70, 70);
+    EXPECT_TRUE(animationen_von(*ansicht).empty());
+    // A saw mill read back from a level file animates as when built.
+    TEST_DATEI datei("animation");
+    HFILE h = datei.oeffne(OF_CREATE | OF_READWRITE);
+    DATEI_SCHREIBER s(h);
+    ASSERT_TRUE(gebaeude_tabelle->speichere(s));
+    _lclose(h);
+    d().Animationen = 1;
+    h = datei.oeffne(OF_READ);
+    DATEI_LESER l(h);
+    ASSERT_TRUE(gebaeude_tabelle->lade(l));
+    _lclose(h);
+    EXPECT_EQ(animationen_von(*ansicht), (std::vector<std::array<int32_t, 3>>{{70, 70, 2}}));
+    spiel_feld = nullptr;
+    delete ansicht;
 }
 
 }  // namespace

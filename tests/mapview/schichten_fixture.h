@@ -135,6 +135,8 @@ protected:
         stadt_verwaltung->staedte[0]->nummer = 1;
         stadt_verwaltung->staedte[0]->ursprung_x = 105 - 13;
         stadt_verwaltung->staedte[0]->ursprung_y = 105 - 13;
+        // The golden pictures show the town's plate blank.
+        stadt_verwaltung->staedte[0]->name[0] = '\0';
         int32_t haus = 3;
         for (const auto& p : {std::pair{105, 104}, std::pair{104, 105}, std::pair{105, 105}}) {
             f(p.first, p.second).setze(feld_bits::stadtnum, 1);

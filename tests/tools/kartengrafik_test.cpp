@@ -3,6 +3,7 @@
 #include "baum_grafik.h"
 #include "gelaende_grafik.h"
 #include "iso_geometrie.h"
+#include "palette.h"
 #include "schild_grafik.h"
 #include "wege_grafik.h"
 
@@ -122,6 +123,54 @@ TEST(Kartengrafik, WegeTreffenSichAnDerZellkante) {
             }
             EXPECT_GT(zusammen, 3) << typ << " " << f.teil_links << " " << f.teil_rechts;
             EXPECT_GE(gleich, zusammen - 1) << typ << " " << f.teil_links << " " << f.teil_rechts;
+        }
+}
+
+// The world picks one of three variants per cell in each band of ground; when two
+// variants look nearly alike, the land repeats like wallpaper.
+TEST(Kartengrafik, BodenvariantenEinesBandesUnterscheidenSichDeutlich) {
+    for (int jahreszeit = 1; jahreszeit <= 3; ++jahreszeit) {
+        const RWM_BILD kacheln = zeichne_kacheln(jahreszeit);
+        for (int band : {1, 5, 9})
+            for (int v = 0; v < 3; ++v)
+                for (int w = v + 1; w < 3; ++w) {
+                    int verschieden = 0, zusammen = 0;
+                    for (int y = 0; y < ZELLE_HOEHE; ++y)
+                        for (int x = 0; x < kacheln.breite(); ++x) {
+                            const uint8_t a = kacheln.pixel(x, (band + v) * ZELLE_HOEHE + y);
+                            if (a == 0) continue;
+                            ++zusammen;
+                            verschieden += a != kacheln.pixel(x, (band + w) * ZELLE_HOEHE + y);
+                        }
+                    ASSERT_GT(zusammen, 0);
+                    EXPECT_GE(verschieden * 4, zusammen)
+                        << "season " << jahreszeit << ", rows " << band + v << " and " << band + w;
+                }
+    }
+}
+
+// The map zooms out by keeping every second or fourth pixel and row of a sprite;
+// a shadow must stay a half-tone then, not close into a dark bar.
+TEST(Kartengrafik, BaumschattenBleibenBeiJedemZoomDurchbrochen) {
+    for (const RWM_BILD& blatt : {zeichne_baum_monat(0), zeichne_baum_monat(6), zeichne_stuempfe()})
+        for (int zoom : {1, 2, 4})
+            for (int y = 0; y < blatt.hoehe(); y += zoom) {
+                int lauf = 0;
+                for (int x = 0; x < blatt.breite(); x += zoom) {
+                    lauf = blatt.pixel(x, y) == FARBE_SCHATTEN ? lauf + 1 : 0;
+                    ASSERT_LE(lauf, 2) << "zoom " << zoom << " at " << x << "," << y;
+                }
+            }
+}
+
+// No ground sheet shows snow, so no month of the tree sheet may carry any.
+TEST(Kartengrafik, BaeumeTragenInKeinemMonatSchnee) {
+    const RWM_BILD jahr = zeichne_baum_jahr();
+    for (int y = 0; y < jahr.hoehe(); ++y)
+        for (int x = 0; x < jahr.breite(); ++x) {
+            const uint8_t f = jahr.pixel(x, y);
+            ASSERT_FALSE((f >= FARBE_SCHNEE && f < FARBE_SCHNEE + ANZAHL_SCHNEE) || f == FARBE_WEISS)
+                << "month " << y / BAUM_HOEHE << ", tree " << x / BAUM_BREITE + 1;
         }
 }
 

@@ -4,7 +4,9 @@
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "fahrzeug_grafik.h"
+#include "iso_szene.h"
 #include "objektgrafik.h"
+#include "palette.h"
 #include "rwm_schreiber.h"
 #include "temp_ordner.h"
 
@@ -172,6 +174,78 @@ TEST_F(Objektgrafik, AnimierteFassungUndAnimationsblaetter) {
             }
         EXPECT_GT(loecher, 20) << typ;
         EXPECT_EQ(loecher, anders) << typ;
+    }
+}
+
+// A frame that equals the next one shows no motion: every running frame of a
+// sheet differs from the following one in a visible number of pixels (the
+// resting column of the sports facilities is left out).
+TEST_F(Objektgrafik, AnimationenBewegenSichVonBildZuBild) {
+    for (int art = 0; art < 12; ++art) {
+        if (art == 7)
+            continue;
+        const ANIMATIONS_RAHMEN& r = animations_rahmen(art);
+        const RWM_BILD blatt = lies("korvat/ani_" + std::to_string(art + 1) + ".rwm");
+        const int laufend = art >= 8 ? r.bilder - 1 : r.bilder;
+        for (int bild = 0; bild < laufend; ++bild) {
+            const int naechstes = (bild + 1) % laufend;
+            int verschieden = 0;
+            for (int y = 0; y < r.hoehe; ++y)
+                for (int x = 0; x < r.breite; ++x)
+                    verschieden += blatt.pixel(bild * r.breite + x, y) != blatt.pixel(naechstes * r.breite + x, y);
+            EXPECT_GE(verschieden, 8) << "Art " << art << " Bild " << bild;
+        }
+    }
+}
+
+// A vehicle must stand out against grass and road: wherever its picture meets
+// the see-through key inside a view, the pixel is the dark outline.
+TEST_F(Objektgrafik, FahrzeugeHabenEinenDunklenUmriss) {
+    struct Fall {
+        const char* datei;
+        const FAHRZEUG_ANSICHTEN& ansichten;
+        int zeilen;
+    };
+    const Fall faelle[] = {{"korvat/lk1.rwm", lkw_ansichten(), LKW_ZEILEN},
+                           {"korvat/sf.rwm", lkw_ansichten(), STADTAUTO_ZEILEN},
+                           {"korvat/lo2.rwm", lok_ansichten(), LOK_ZEILEN},
+                           {"korvat/wa0.rwm", waggon_ansichten(), WAGGON_ZEILEN}};
+    for (const Fall& f : faelle) {
+        const RWM_BILD blatt = lies(f.datei);
+        for (int zeile = 0; zeile < f.zeilen; ++zeile)
+            for (const FAHRZEUG_ANSICHT& v : f.ansichten) {
+                const int y0 = zeile * v.hoehe;
+                for (int y = 0; y < v.hoehe; ++y)
+                    for (int x = 0; x < v.breite; ++x) {
+                        const uint8_t p = blatt.pixel(v.x + x, y0 + y);
+                        if (p == 0) continue;
+                        auto leer = [&](int dx, int dy) {
+                            const int nx = x + dx, ny = y + dy;
+                            return nx >= 0 && ny >= 0 && nx < v.breite && ny < v.hoehe &&
+                                   blatt.pixel(v.x + nx, y0 + ny) == 0;
+                        };
+                        if (leer(1, 0) || leer(-1, 0) || leer(0, 1) || leer(0, -1)) {
+                            ASSERT_EQ(p, FARBE_ASPHALT) << f.datei << " row " << zeile << " view at " << v.x;
+                        }
+                    }
+            }
+    }
+}
+
+// A surface of one bright colour has no ramp to shade in; it still shows a lit
+// and a shaded tone, or a white box reads as a flat cut-out.
+TEST(Modellfarben, EinfarbigeHelleFlaechenHabenLichtUndSchatten) {
+    for (uint8_t farbe : {FARBE_WEISS, FARBE_ROT, FARBE_GELB, FARBE_BLAU, FARBE_GRUEN}) {
+        ISO_SZENE szene(1, 1);
+        const uint8_t m = szene.material(farbe, 1);
+        szene.quader(0.2f, 0.2f, 0, 0.8f, 0.8f, 20, m, m);
+        const ISO_BILD bild = zeichne_szene(szene, 0);
+        std::set<uint8_t> toene;
+        for (uint8_t p : bild.bild.pixeldaten())
+            if (p != 0) toene.insert(p);
+        EXPECT_GE(toene.size(), 3u) << "colour " << int(farbe);
+        for (uint8_t p : toene)
+            EXPECT_FALSE(p >= FARBE_FIRMA && p < FARBE_FIRMA + 16) << "a company colour in colour " << int(farbe);
     }
 }
 

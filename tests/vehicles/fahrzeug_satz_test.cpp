@@ -262,6 +262,7 @@ TEST_F(FahrzeugSatz, BeschaedigteSaetzeWerdenAbgelehnt) {
         {"eleven stops", [](Bytes& b) { setze_i32(b, 237 + 20, 11); }},
         {"last node 4096", [](Bytes& b) { setze_i32(b, 237 + 32, 4096); }},
         {"step 32", [](Bytes& b) { setze_i32(b, 237 + 4, 32); }},
+        {"speed model 25 for a truck", [](Bytes& b) { setze_i32(b, 237 + 52, 25); }},
         {"cargo product 44", [](Bytes& b) { setze_i32(b, 325, 44); }},
         {"cargo amount below zero", [](Bytes& b) { setze_i32(b, 321, -1); }},
         {"way kind 7", [](Bytes& b) { setze_i32(b, 369, 7); }},

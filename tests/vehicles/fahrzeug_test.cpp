@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 class Fahrzeuge : public LandschaftFixture {
@@ -197,6 +199,32 @@ TEST_F(Fahrzeuge, TunnelUndBrueckeBelegt) {
         leere_welt();
     }
     EXPECT_EQ(FAHRZEUG::pruefe_tunnel_belegt(10, 12, 10, 18), 0) << "an empty list";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FahrzeugListe, EinfuegenVorneUndAusketten) {
+    FAHRZEUG* a = new FAHRZEUG();
+    FAHRZEUG* b = new FAHRZEUG();
+    FAHRZEUG* c = new FAHRZEUG();
+    for (FAHRZEUG* v : {a, b, c}) FAHRZEUG_LISTE::fuege_ein(v);
+    const auto reihe = [] {
+        std::vector<FAHRZEUG*> r;
+        for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster) r.push_back(k->fahrzeug);
+        return r;
+    };
+    EXPECT_EQ(reihe(), (std::vector<FAHRZEUG*>{c, b, a})) << "newest first";
+    EXPECT_TRUE(FAHRZEUG_LISTE::entferne(b));
+    EXPECT_EQ(reihe(), (std::vector<FAHRZEUG*>{c, a}));
+    EXPECT_TRUE(FAHRZEUG_LISTE::entferne(c));
+    EXPECT_EQ(reihe(), (std::vector<FAHRZEUG*>{a}));
+    EXPECT_FALSE(FAHRZEUG_LISTE::entferne(b)) << "no longer listed";
+    delete b;
+    delete c;
+    loesche_alle_fahrzeuge();
+    EXPECT_EQ(fahrzeug_liste, nullptr);
 }
 
 }  // namespace

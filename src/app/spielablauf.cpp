@@ -1,0 +1,372 @@
+// The game flow in the main window: the logo, the start menu, the starts of
+// the prepared new game, of a saved game and of a free game on a generated
+// world, the new-game settings, the rival choice, the end-of-game screen and
+// the end of the running game.
+#include "app/gegner.h"
+#include "app/hauptfenster.h"
+#include "app/nachrichten.h"
+#include "app/spiel_app.h"
+#include "app/spiel_daten.h"
+#include "app/stamm_daten.h"
+#include "app/statistik.h"
+#include "app/tastenkuerzel.h"
+#include "buildings/stadt.h"
+#include "buildings/stadt_verwaltung.h"
+#include "gfx/sound_system.h"
+#include "landscape/landschaft.h"
+#include "mapview/spiel_feld.h"
+#include "panel/haupt_dialog.h"
+#include "platform/gdi.h"
+#include "platform/system.h"
+#include "platform/zufall.h"
+
+#include <string>
+
+namespace {
+
+void setze_vollbild(int32_t wert) {
+    spiel_daten->vollbild_offen = wert;
+    // The panel keeps the state under both its names (the balance reads one).
+    if (haupt_dialog != nullptr) haupt_dialog->vollbild_aktiv = haupt_dialog->vollbild_auf = wert;
+}
+
+// Every clock of the main loop starts from now.
+void stelle_uhren() {
+    SPIEL_DATEN& d = *spiel_daten;
+    const uint32_t jetzt = timeGetTime();
+    for (UHR* u : {&d.bild_uhr, &d.animations_uhr, &d.tick_uhr, &d.gegner_uhr}) {
+        u->zuletzt = jetzt;
+        u->jetzt = jetzt;
+        u->abstand = 0;
+    }
+    musik_jetzt = musik_basis = jetzt;
+    maus_zeit = maus_jetzt = jetzt;
+}
+
+// The map view beside the panel, over the whole game window.
+void erzeuge_kartenansicht(CWnd* haupt) {
+    const SPIEL_DATEN& d = *spiel_daten;
+    spiel_feld = new SPIEL_FELD();
+    spiel_feld->erzeuge(0,
+                        RECT{d.bildschirm_links, d.bildschirm_oben, d.bildschirm_links + d.bildschirm_breite - 18,
+                             d.bildschirm_oben + d.bildschirm_hoehe - 41},
+                        haupt);
+}
+
+void zeichne_karte_neu() {
+    spiel_daten->gelaende_geaendert = 1;
+    spiel_daten->objekte_geaendert = 1;
+    if (spiel_feld != nullptr) spiel_feld->aktualisiere_ansicht();
+}
+
+void schwarze_ebenen() {
+    SPIEL_DATEN& d = *spiel_daten;
+    for (PUFFER_BILD* p : {&d.objekt_puffer_b, &d.gelaende_puffer, &d.bild_puffer})
+        if (p->geladen()) BitBlt(p->dc, 0, 0, d.puffer_breite, d.puffer_hoehe, nullptr, 0, 0, BLACKNESS);
+}
+
+}  // namespace
+
+LRESULT HAUPTFENSTER::on_logo_auf(WPARAM, LPARAM) {
+    fs_logo = new FS_LOGO();
+    fs_logo->erzeuge(0, RECT{0, 0, 0, 0}, this);
+    return 0;
+}
+
+LRESULT HAUPTFENSTER::on_logo_zu(WPARAM, LPARAM) {
+    delete fs_logo;
+    fs_logo = nullptr;
+    return 0;
+}
+
+// The senders end a running game themselves before they ask for the menu.
+LRESULT HAUPTFENSTER::on_start_auf(WPARAM, LPARAM) {
+    SPIEL_DATEN& d = *spiel_daten;
+    d.jahr = 1960;
+    d.punkte_prozent = 0;
+    loesche_tastenkuerzel();
+    if (sound_system != nullptr) {
+        sound_system->pausiere_effekte();
+        sound_system->pausiere_musik();
+    }
+    d.vollbild_offen = 1;
+    d.spiel_beendet = 1;
+    delete fs_start;
+    fs_start = new FS_START();
+    fs_start->erzeuge(0, RECT{0, 0, 0, 0}, this);
+    return 0;
+}
+
+LRESULT HAUPTFENSTER::on_start_zu(WPARAM, LPARAM l) {
+    delete fs_start;
+    fs_start = nullptr;
+    spiel_daten->vollbild_offen = 0;
+    switch (l) {
+        case START_NEUES_SPIEL: starte_neues_spiel(); break;
+        case START_SPIEL_LADEN: starte_gespeichertes_spiel(); break;
+        case START_BEENDEN: SendMessage(WM_CLOSE, 0, 0); break;
+        default: break;
+    }
+    return 0;
+}
+
+void HAUPTFENSTER::starte_neues_spiel() {
+    SPIEL_DATEN& d = *spiel_daten;
+    d.vollbild_offen = 0;
+    d.spielmodus = MODUS_FREIES_SPIEL;
+    stamm_daten->lade_kartengrafik();
+    erzeuge_kartenansicht(this);
+    stelle_uhren();
+    d.spiel_beendet = 0;
+    // Without the prepared level (the player cancelled its missing-file box,
+    // or it is damaged) there is no game to play: back to the menu.
+    if (haupt_dialog == nullptr || haupt_dialog->lade_neues_spiel() != 1) {
+        SendMessage(WM_SPIEL_BEENDEN, 0, 0);
+        SendMessage(WM_START_AUF, 0, 0);
+        return;
+    }
+    zeichne_karte_neu();
+    lade_tastenkuerzel();
+    if (sound_system != nullptr) {
+        sound_system->setze_effekte_fort();
+        sound_system->cd_spielt = 1;
+        sound_system->spiele_naechsten_titel();
+    }
+    if (spiel_feld != nullptr && spiel_feld->zoom == 16) SendMessage(WM_COMMAND, TASTE_ZOOM_16, 0);
+}
+
+void HAUPTFENSTER::starte_gespeichertes_spiel() {
+    SPIEL_DATEN& d = *spiel_daten;
+    // PLATZHALTER(LADE_FENSTER): until the load pop-up lets the player pick a
+    // slot, the autosave stands for the choice; without one the menu returns.
+    const std::string autosave = d.pfad(PFAD_BEWERB) + "\\autosave.lvl";
+    OFSTRUCT info;
+    if (OpenFile(autosave.c_str(), &info, OF_EXIST) == HFILE_ERROR) {
+        SendMessage(WM_START_AUF, 0, 0);
+        return;
+    }
+    d.vollbild_offen = 0;
+    d.spielmodus = MODUS_FREIES_SPIEL;
+    stamm_daten->lade_kartengrafik();
+    erzeuge_kartenansicht(this);
+    landschaft->setze_alle_feldchange();
+    ShowWindow(SW_SHOW);
+    UpdateWindow();
+    zeichne_karte_neu();
+    stelle_uhren();
+    d.spiel_beendet = 0;
+    zeichne_karte_neu();
+    lade_tastenkuerzel();
+    if (spiel_feld != nullptr) spiel_feld->werkzeug = WERKZEUG_ZEIGER;
+    if (haupt_dialog == nullptr) return;
+    haupt_dialog->SendMessage(WM_LADEN_AUF, 0, 0);
+    // What the load pop-up's close does with the autosave slot.
+    if (haupt_dialog->lade_level(autosave.c_str()) != 1) {
+        SendMessage(WM_SPIEL_BEENDEN, 0, 0);
+        SendMessage(WM_START_AUF, 0, 0);
+        return;
+    }
+    zeichne_karte_neu();
+    if (sound_system != nullptr) {
+        sound_system->setze_effekte_fort();
+        sound_system->cd_spielt = 1;
+        sound_system->spiele_naechsten_titel();
+    }
+}
+
+LRESULT HAUPTFENSTER::on_spielstart_auf(WPARAM, LPARAM) {
+    loesche_tastenkuerzel();
+    if (sound_system != nullptr) {
+        sound_system->pausiere_effekte();
+        sound_system->pausiere_musik();
+    }
+    for (GEGNER* g : spiel_daten->gegner)
+        if (g != nullptr) g->zustand = 0;
+    setze_vollbild(1);
+    fs_spielstart = new FS_SPIELSTART();
+    fs_spielstart->erzeuge(0, RECT{0, 0, 0, 0}, this);
+    return 0;
+}
+
+LRESULT HAUPTFENSTER::on_spielstart_zu(WPARAM, LPARAM l) {
+    if (l != 0) {
+        delete fs_spielstart;
+        fs_spielstart = nullptr;
+        SendMessage(WM_START_AUF, 0, 0);
+        return 0;
+    }
+    starte_freies_spiel();
+    return 0;
+}
+
+void HAUPTFENSTER::starte_freies_spiel() {
+    SPIEL_DATEN& d = *spiel_daten;
+    setze_statistik_zurueck();
+    stamm_daten->fuelle_produkte();
+    stamm_daten->fuelle_gebaeudetypen();
+    stamm_daten->fuelle_ereignisse();
+
+    const int32_t wahl = fs_spielstart != nullptr ? fs_spielstart->wahl_startkapital : 0;
+    d.kasse[0] = static_cast<int64_t>(wahl + 1) * 100000;
+    statistik_daten.kredit[0] = 0;
+    d.kasse_angezeigt[0] = d.kasse[0];
+
+    d.ereignis_pause = 11;
+    d.gegner_am_zug = -1;
+    d.letzte_produktnews = d.letzte_fahrzeugnews = d.letzte_gebaeudenews = -1;
+    d.letzte_wirtschaftsnews = d.letzte_gegnernews = -1;
+    d.ziel_erreicht = 0;
+    d.punkte_prozent = 0;
+
+    delete fs_spielstart;
+    fs_spielstart = nullptr;
+    spiel_srand_zeit();
+    d.musik_neustart = 1;
+    if (haupt_dialog != nullptr) haupt_dialog->vollbild_aktiv = haupt_dialog->vollbild_auf = 0;
+
+    d.spielmodus = MODUS_FREIES_SPIEL;
+    stamm_daten->lade_kartengrafik();
+    d.vollbild_offen = 0;
+    erzeuge_kartenansicht(this);
+
+    d.jahr = 1960;
+    d.ausrichtung = 0;
+    stelle_uhren();
+
+    if (stadt_verwaltung != nullptr) stadt_verwaltung->lade_stadtnamen();
+    landschaft->setze_alle_feldchange();
+
+    SendMessage(WM_GEN_FORTSCHRITT_AUF, 0, 0);
+    if (gen_fortschritt != nullptr) {
+        gen_fortschritt->gesamt = 1;
+        gen_fortschritt->erreicht = 0;
+        gen_fortschritt->phase = 0;
+        gen_fortschritt->berge_fertig = gen_fortschritt->staedte_fertig = 0;
+        gen_fortschritt->waelder_fertig = gen_fortschritt->industrie_fertig = 0;
+    }
+    landschaft->loesche_karte();
+    if (stadt_verwaltung != nullptr) stadt_verwaltung->loesche_alle();
+    landschaft->erzeuge_welt();
+    SendMessage(WM_GEN_FORTSCHRITT_ZU, 0, 0);
+
+    for (int32_t s = 0; stadt_verwaltung != nullptr && s < STADT_PLAETZE; ++s)
+        if (stadt_verwaltung->staedte[s] != nullptr) stadt_verwaltung->staedte[s]->aktualisiere_stadtverkehr();
+
+    d.monat = 0;
+    d.woche = 0;
+
+    for (int k = 0; k < 3; ++k) {
+        delete d.gegner[k];
+        d.gegner[k] = new GEGNER(k, k);
+    }
+    for (GEGNER* g : d.gegner) g->zustand = 0;
+
+    d.gelaende_geaendert = d.objekte_geaendert = 1;
+    for (LESEZEICHEN& l : d.lesezeichen) l = LESEZEICHEN{-1, -1};
+
+    if (spiel_feld != nullptr) {
+        spiel_feld->ursprung_u = 0.0;
+        spiel_feld->ursprung_v = 107.0;
+        spiel_feld->setze_scrollbereiche();
+    }
+    landschaft->setze_alle_feldchange();
+
+    schwarze_ebenen();
+    if (spiel_feld != nullptr) spiel_feld->neuaufbau = 0;
+    d.gelaende_geaendert = d.objekte_geaendert = 1;
+    landschaft->setze_alle_feldchange();
+
+    if (sound_system != nullptr) sound_system->setze_effekte_fort();
+    if (spiel_feld != nullptr) spiel_feld->aktualisiere_ansicht();
+    ShowWindow(SW_SHOW);
+    UpdateWindow();
+    lade_tastenkuerzel();
+
+    if (haupt_dialog != nullptr) haupt_dialog->SendMessage(WM_SPIELER_AUF, 0, 0);
+    d.spiel_beendet = 0;
+}
+
+LRESULT HAUPTFENSTER::on_select_gegner_auf(WPARAM, LPARAM) {
+    oeffne_schritte();
+    fs_select_gegner = new FS_SELECT_GEGNER();
+    fs_select_gegner->erzeuge(0, RECT{0, 0, 0, 0}, spiel_feld != nullptr ? static_cast<CWnd*>(spiel_feld) : this,
+                              0);
+    return 0;
+}
+
+// The town growth that follows turns keys and sound back on.
+LRESULT HAUPTFENSTER::on_select_gegner_zu(WPARAM, LPARAM) {
+    delete fs_select_gegner;
+    fs_select_gegner = nullptr;
+    setze_vollbild(0);
+    if (haupt_dialog == nullptr) return 0;
+    zeige_wartendes_fenster();
+    haupt_dialog->zeichne_kontostand();
+    haupt_dialog->zeichne_datum();
+    spiel_daten->dialog_offen = 1;
+    haupt_dialog->SendMessage(WM_STADTWACHSTUM_START_AUF, 0, 0);
+    return 0;
+}
+
+LRESULT HAUPTFENSTER::on_spielende_auf(WPARAM, LPARAM l) {
+    loesche_tastenkuerzel();
+    if (sound_system != nullptr) {
+        sound_system->pausiere_effekte();
+        sound_system->pausiere_musik();
+    }
+    SPIEL_DATEN& d = *spiel_daten;
+    d.spiel_beendet = 1;
+    setze_vollbild(1);
+    if (haupt_dialog != nullptr) haupt_dialog->schliesse_alle_fenster();
+    fs_spielende = new FS_SPIELENDE();
+    fs_spielende->erzeuge(0, RECT{0, 0, 0, 0}, this, static_cast<int32_t>(l));
+    return 0;
+}
+
+LRESULT HAUPTFENSTER::on_spielende_zu(WPARAM, LPARAM) {
+    delete fs_spielende;
+    fs_spielende = nullptr;
+    const int32_t modus = spiel_daten->spielmodus;
+    if (modus == MODUS_FREIES_SPIEL || modus == MODUS_KARRIERE) SendMessage(WM_SPIEL_BEENDEN, 0, 0);
+    spiel_daten->vollbild_offen = 0;
+    SendMessage(WM_START_AUF, 0, 0);
+    return 0;
+}
+
+LRESULT HAUPTFENSTER::on_spiel_beenden(WPARAM, LPARAM) {
+    ClipCursor(nullptr);
+    stamm_daten->gib_kartengrafik_frei();
+    delete spiel_feld;
+    spiel_feld = nullptr;
+    landschaft->loesche_karte();
+    delete gen_fortschritt;
+    gen_fortschritt = nullptr;
+    SPIEL_DATEN& d = *spiel_daten;
+    d.stadtgroesse = 0;
+    d.waldart = 0;
+    d.weg_auswahl = 2;
+    for (int32_t& p : d.welt_param) p = 2;
+    for (int32_t& s : d.welt_schalter) s = 1;
+    d.gebaeude_auswahl = -1;
+    d.letztes_werkzeug = 0;
+    for (int32_t& k : d.kauf_auswahl) k = 0;
+    return 0;
+}
+
+LRESULT HAUPTFENSTER::on_gen_fortschritt_auf(WPARAM, LPARAM) {
+    if (gen_fortschritt != nullptr) return 0;
+    gen_fortschritt = new FS_GEN_FORTSCHRITT();
+    gen_fortschritt->erzeuge(0, RECT{0, 0, 0, 0}, this);
+    gen_fortschritt->ShowWindow(SW_SHOW);
+    gen_fortschritt->SendMessage(WM_PAINT, 0, 0);
+    return 0;
+}
+
+LRESULT HAUPTFENSTER::on_gen_fortschritt_zu(WPARAM, LPARAM) {
+    if (gen_fortschritt == nullptr) return 0;
+    gen_fortschritt->SendMessage(WM_COMMAND, ID_PROD_OK, 0);
+    delete gen_fortschritt;
+    gen_fortschritt = nullptr;
+    return 0;
+}
+

@@ -1,0 +1,38 @@
+// The raw-material sites' shared arithmetic and display refresh.
+#include "buildings/rohstoff.h"
+
+#include "app/spiel_daten.h"
+#include "app/statistik.h"
+#include "buildings/gebaeude.h"
+#include "buildings/rohstoff_fenster.h"
+#include "mapview/spiel_feld.h"
+#include "panel/haupt_dialog.h"
+
+int32_t rohstoff_jahrzehnt() { return spiel_daten != nullptr ? (spiel_daten->jahr - 1960) / 10 : 0; }
+
+bool verkaufe_rohstoff(LAGERPLATZ& lager, int32_t a, int32_t d, int32_t preis, int32_t firma) {
+    if (a < 1 || d < 1 || lager.nenner < 1 || firma < 0 || firma > 3) return false;
+    // Never more than the slot holds: a request beyond it would be charged
+    // for goods that are not there.
+    if (int64_t{a} * lager.nenner > int64_t{lager.zaehler} * d) return false;
+    lager.entnimm(a, d);
+    const int64_t betrag = int64_t{preis} * a / d;
+    buche_kosten(firma, statistik_daten.rohstoff_kosten, static_cast<int32_t>(betrag > INT32_MAX ? INT32_MAX : betrag));
+    return true;
+}
+
+void begrenze_auf_kapazitaet(LAGERPLATZ& lager, int32_t kapazitaet) {
+    if (lager.ganze() > kapazitaet) lager.zaehler = kapazitaet * lager.nenner;
+}
+
+void aktualisiere_rohstoffanzeigen(const GEBAEUDE& g, int32_t seite) {
+    if (haupt_dialog == nullptr) return;
+    ROHSTOFF_FENSTER* fenster = haupt_dialog->rohstoff_fenster;
+    if (fenster != nullptr && fenster->zeigt(g)) fenster->zeichne_werte();
+    // The info page refreshes only while it shows this very site.
+    const auto* gezeigt = static_cast<const GEBAEUDE*>(haupt_dialog->info_gebaeude);
+    if (spiel_feld != nullptr && spiel_feld->werkzeug == WERKZEUG_INFO && spiel_daten != nullptr &&
+        spiel_daten->info_anzeige == seite && gezeigt != nullptr && gezeigt->x == g.x && gezeigt->y == g.y &&
+        haupt_dialog->GetSafeHwnd() != nullptr)
+        haupt_dialog->SendMessage(WM_INFO_AKTUALISIEREN, 0, 0);
+}

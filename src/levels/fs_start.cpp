@@ -1,0 +1,100 @@
+// The start menu: its pictures from the game folder, its three buttons,
+// its tune on every paint and the close message with the player's choice.
+#include "levels/fs_start.h"
+
+#include "app/nachrichten.h"
+#include "app/spiel_daten.h"
+#include "gfx/buttons.h"
+#include "gfx/sound_system.h"
+#include "platform/gdi.h"
+
+namespace {
+
+struct START_KNOPF {
+    int eintrag;
+    int32_t befehl;
+    int32_t x, y;
+    int32_t bild_x;
+};
+// Each 160 x 32, the pressed image 32 rows below the normal one.
+constexpr START_KNOPF START_KNOEPFE[] = {
+    {1, 40167, 480, 338, 0},
+    {3, 40169, 480, 383, 160},
+    {6, 40172, 480, 428, 1280},
+};
+
+// Install mode 2: the current folder, whatever mode the game runs in.
+constexpr int MODUS_AKTUELLER_ORDNER = 2;
+
+}  // namespace
+
+FS_START::FS_START() = default;
+
+FS_START::~FS_START() {
+    if (sound_system != nullptr) sound_system->stoppe_musik();
+    for (BUTTONS*& k : knoepfe) {
+        delete k;
+        k = nullptr;
+    }
+}
+
+void FS_START::erzeuge(DWORD, const RECT&, CWnd* eltern) {
+    const std::string ordner = pfad_im_modus(PFAD_DATEN, MODUS_AKTUELLER_ORDNER);
+    hintergrund.lade(ordner + "\\bewerb\\scr_0w.rwm");
+    knopf_bild.lade(ordner + "\\bewerb\\scb_0w.rwm", nullptr, 1);
+    setze_versatz();
+    erzeuge_fenster(eltern);
+}
+
+int FS_START::OnCreate(CREATESTRUCT* cs) {
+    if (CWnd::OnCreate(cs) == -1) return -1;
+    // Without the sheet the buttons would have nothing to show.
+    if (!knopf_bild.geladen()) return 0;
+    for (const START_KNOPF& k : START_KNOEPFE)
+        knoepfe[k.eintrag] = mache_knopf(k.befehl, k.x, k.y, 160, 32, k.bild_x, 0, k.bild_x, 32);
+    return 0;
+}
+
+void FS_START::OnPaint() {
+    CPaintDC dc(this);
+    if (sound_system != nullptr) sound_system->spiele_titel_2();
+    const SPIEL_DATEN& d = *spiel_daten;
+    BitBlt(dc, 0, 0, d.bildschirm_breite, d.bildschirm_hoehe, nullptr, 0, 0, BLACKNESS);
+    zeige_hintergrund(dc);
+}
+
+BOOL FS_START::OnCommand(WPARAM w, LPARAM) {
+    switch (static_cast<int32_t>(w & 0xFFFF)) {
+        case 40167: on_neuesspiel(); return TRUE;
+        case 40169: on_spiel_laden(); return TRUE;
+        case 40172: on_beenden(); return TRUE;
+        case 40187: on_load_abbruch(); return TRUE;
+        case 40166: on_weiterspielen(); return TRUE;
+        case 40168: on_neue_karriere(); return TRUE;
+        case 40170: on_editor_starten(); return TRUE;
+        case 40171: on_bestenliste(); return TRUE;
+        case 40292: on_neues_scenario(); return TRUE;
+        case 40293: on_neue_mission(); return TRUE;
+        case 40362: on_tutorial(); return TRUE;
+        default: return FALSE;
+    }
+}
+
+// The main window deletes the menu inside each send: nothing follows it.
+void FS_START::on_neuesspiel() {
+    fuelle_schwarz();
+    AfxGetMainWnd()->SendMessage(WM_START_ZU, 0, START_NEUES_SPIEL);
+}
+
+void FS_START::on_spiel_laden() {
+    fuelle_schwarz();
+    AfxGetMainWnd()->SendMessage(WM_START_ZU, 0, START_SPIEL_LADEN);
+}
+
+// Posted, so the quit runs after the button has finished its click.
+void FS_START::on_beenden() { AfxGetMainWnd()->PostMessage(WM_START_ZU, 0, START_BEENDEN); }
+
+void FS_START::on_load_abbruch() {
+    fuelle_schwarz();
+    AfxGetMainWnd()->SendMessage(WM_START_ZU, 0, START_ABBRUCH);
+}

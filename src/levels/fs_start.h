@@ -1,0 +1,45 @@
+// The start menu: a full-screen picture with three working buttons, new
+// game, load game and quit. The main window acts on its close message.
+#pragma once
+#include "screens/fs_bildschirm.h"
+
+class BUTTONS;
+
+// The start menu's choices, carried by its close message.
+constexpr LPARAM START_NEUES_SPIEL = 4;
+constexpr LPARAM START_SPIEL_LADEN = 6;
+constexpr LPARAM START_BEENDEN = 9;
+constexpr LPARAM START_ABBRUCH = 15;
+
+class FS_START : public FS_BILDSCHIRM {
+public:
+    FS_START();
+    ~FS_START() override;
+    const char* klassen_name() const override { return "FS_START"; }
+
+    // Loads the pictures from the game folder's "bewerb" folder and makes the
+    // window; the style and rectangle are not read.
+    void erzeuge(DWORD stil, const RECT& r, CWnd* eltern);
+
+    void on_neuesspiel();
+    void on_spiel_laden();
+    void on_beenden();
+    void on_load_abbruch();
+    // Offered by the menu's picture but not part of this game: they do nothing.
+    void on_weiterspielen() {}
+    void on_neue_karriere() {}
+    void on_editor_starten() {}
+    void on_bestenliste() {}
+    void on_neues_scenario() {}
+    void on_neue_mission() {}
+    void on_tutorial() {}
+
+    BUTTONS* knoepfe[10] = {};
+
+protected:
+    int OnCreate(CREATESTRUCT* cs) override;
+    void OnPaint() override;
+    BOOL OnCommand(WPARAM w, LPARAM l) override;
+    // The start menu has no key handler: Enter does nothing.
+    void OnChar(UINT, UINT, UINT) override {}
+};

@@ -1,0 +1,54 @@
+// PLATZHALTER(HAUPTDIALOG): the panel's pop-ups until they are built. Each
+// open message notes that it was reached and changes nothing: no flag, no
+// key, no sound, and no answer, so the game runs on as before.
+#include "panel/haupt_dialog.h"
+
+#include "app/spiel_daten.h"
+#include "platform/system.h"
+
+namespace {
+
+struct POPUP_NAME {
+    UINT nachricht;
+    const char* name;
+};
+
+constexpr POPUP_NAME POPUPS[] = {
+    {WM_NAECHSTER_LEVEL_AUF, "WM_NAECHSTER_LEVEL_AUF"},
+    {WM_OPTIONEN_AUF, "WM_OPTIONEN_AUF"},
+    {WM_ZURUECKZIEHEN_AUF, "WM_ZURUECKZIEHEN_AUF"},
+    {WM_SUCHEN_AUF, "WM_SUCHEN_AUF"},
+    {WM_PRODUKTNEWS_AUF, "WM_PRODUKTNEWS_AUF"},
+    {WM_FAHRZEUGNEWS_AUF, "WM_FAHRZEUGNEWS_AUF"},
+    {WM_GEBAEUDENEWS_AUF, "WM_GEBAEUDENEWS_AUF"},
+    {WM_USER + 11, "WM_ROHSTOFF_AUF"},
+    {WM_WIRTSCHAFTSNEWS_AUF, "WM_WIRTSCHAFTSNEWS_AUF"},
+    {WM_SPIELER_AUF, "WM_SPIELER_AUF"},
+    {WM_TERMINAL_NAME_AUF, "WM_TERMINAL_NAME_AUF"},
+    {WM_STADT_NAME_AUF, "WM_STADT_NAME_AUF"},
+    {WM_BILANZ_AUF, "WM_BILANZ_AUF"},
+    {WM_LADEN_AUF, "WM_LADEN_AUF"},
+    {WM_SPEICHERN_AUF, "WM_SPEICHERN_AUF"},
+    {WM_MISSION_WAHL_AUF, "WM_MISSION_WAHL_AUF"},
+    {WM_SZENARIO_WAHL_AUF, "WM_SZENARIO_WAHL_AUF"},
+    {WM_BEENDEN_AUF, "WM_BEENDEN_AUF"},
+    {WM_MISSION_GESCHEITERT_AUF, "WM_MISSION_GESCHEITERT_AUF"},
+    {WM_MISSION_ERFOLG_AUF, "WM_MISSION_ERFOLG_AUF"},
+    {WM_KARRIERE_LEVEL_AUF, "WM_KARRIERE_LEVEL_AUF"},
+    {WM_KARRIERE_STAND_AUF, "WM_KARRIERE_STAND_AUF"},
+    {WM_VORSTAND_AUF, "WM_VORSTAND_AUF"},
+    {WM_SPIELZIEL_AUF, "WM_SPIELZIEL_AUF"},
+    {WM_KARRIERE_TEXT_AUF, "WM_KARRIERE_TEXT_AUF"},
+    {WM_GEGNERNEWS_AUF, "WM_GEGNERNEWS_AUF"},
+    {WM_GEGNERINFO_AUF, "WM_GEGNERINFO_AUF"},
+    {WM_STADTWACHSTUM_START_AUF, "WM_STADTWACHSTUM_START_AUF"},
+};
+
+}  // namespace
+
+LRESULT HAUPTDIALOG::platzhalter_nachricht(UINT n, WPARAM, LPARAM) {
+    for (const POPUP_NAME& p : POPUPS)
+        if (p.nachricht == WM_USER + n) melde_platzhalter(p.name);
+    return 0;
+}
+

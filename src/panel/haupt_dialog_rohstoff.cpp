@@ -1,0 +1,66 @@
+// The panel's pair of messages that opens and closes the raw-material site
+// window, and the panel's dispatch of its own messages.
+#include "app/nachrichten.h"
+#include "app/spiel_daten.h"
+#include "buildings/rohstoff_fenster.h"
+#include "mapview/spiel_feld.h"
+#include "panel/haupt_dialog.h"
+
+namespace {
+
+void an_hauptfenster(UINT nachricht) {
+    if (CWnd* haupt = AfxGetMainWnd()) haupt->SendMessage(nachricht, 0, 0);
+}
+
+// The building index on the map cell under the cursor, 0 for none.
+int32_t index_unter_zeiger() {
+    if (spiel_feld == nullptr || spiel_daten == nullptr) return 0;
+    const FELD* f = feld_bei(spiel_daten->karte, spiel_feld->feld_x, spiel_feld->feld_y);
+    if (f == nullptr || !f->lies(feld_bits::gebaeude)) return 0;
+    return static_cast<int32_t>(f->geb_num());
+}
+
+}  // namespace
+
+LRESULT HAUPTDIALOG::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
+    switch (WM_USER + n) {
+        case WM_ROHSTOFF_AUF: return on_rohstoff_auf(w, l);
+        case WM_ROHSTOFF_ZU: return on_rohstoff_zu(w, l);
+        default: return platzhalter_nachricht(n, w, l);
+    }
+}
+
+LRESULT HAUPTDIALOG::on_rohstoff_auf(WPARAM, LPARAM) {
+    // The window belongs to a raw-material site: on any other cell the
+    // message opens nothing and changes nothing.
+    const int32_t index = index_unter_zeiger();
+    if (rohstoff_fenster == nullptr && ROHSTOFF_FENSTER::bild_nummer_fuer(index) == 0) return 0;
+    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 0;
+    if (spiel_daten != nullptr) spiel_daten->vollbild_offen = 1;
+    an_hauptfenster(WM_TASTENKUERZEL_AUS);
+    if (rohstoff_fenster != nullptr) return 0;
+    auto* fenster = new ROHSTOFF_FENSTER();
+    rohstoff_fenster = fenster;
+    if (!fenster->erzeuge(0, RECT{0, 0, 0, 0}, this, index)) on_rohstoff_zu(0, 0);
+    return 0;
+}
+
+LRESULT HAUPTDIALOG::on_rohstoff_zu(WPARAM, LPARAM) {
+    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
+    RECT bereich{0, 0, 0, 0};
+    if (rohstoff_fenster != nullptr && rohstoff_fenster->GetSafeHwnd() != nullptr)
+        rohstoff_fenster->GetWindowRect(&bereich);
+    delete rohstoff_fenster;
+    rohstoff_fenster = nullptr;
+    if (spiel_daten != nullptr) spiel_daten->vollbild_offen = 0;
+    // The part of the map the window covered is drawn again.
+    if (spiel_feld != nullptr && spiel_feld->GetSafeHwnd() != nullptr) {
+        POINT a{bereich.left, bereich.top}, b{bereich.right, bereich.bottom};
+        spiel_feld->ScreenToClient(&a);
+        spiel_feld->ScreenToClient(&b);
+        const RECT r{a.x, a.y, b.x, b.y};
+        spiel_feld->InvalidateRect(&r, FALSE);
+    }
+    an_hauptfenster(WM_TASTENKUERZEL_AN);
+    return 0;
+}

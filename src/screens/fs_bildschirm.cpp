@@ -1,0 +1,93 @@
+// The full-screen screen frame: offsets, the window over the game window,
+// the tile pattern, Enter as OK and the close sequence.
+#include "screens/fs_bildschirm.h"
+
+#include "app/spiel_daten.h"
+#include "gfx/bild_kopie.h"
+#include "gfx/buttons.h"
+#include "platform/gdi.h"
+
+FS_BILDSCHIRM::~FS_BILDSCHIRM() {
+    knopf_bild.gib_frei();
+    hintergrund.gib_frei();
+    if (m_hWnd != nullptr) DestroyWindow();
+}
+
+void FS_BILDSCHIRM::berechne_versatz(int32_t breite, int32_t hoehe, int32_t& versatz_x, int32_t& versatz_y) {
+    versatz_x = 0;
+    versatz_y = 0;
+    if (breite > 640) {
+        versatz_x = (breite - 640) / 2;
+        versatz_y = (hoehe - 480) / 2;
+    }
+}
+
+void FS_BILDSCHIRM::setze_versatz() {
+    berechne_versatz(spiel_daten->bildschirm_breite, spiel_daten->bildschirm_hoehe, versatz_x, versatz_y);
+}
+
+BOOL FS_BILDSCHIRM::erzeuge_fenster(CWnd* eltern) {
+    const SPIEL_DATEN& d = *spiel_daten;
+    const BOOL ok = CreateEx(WS_EX_TOPMOST, nullptr, nullptr, 0xD0000000u, d.bildschirm_links, d.bildschirm_oben,
+                             d.bildschirm_breite, d.bildschirm_hoehe,
+                             eltern != nullptr ? eltern->GetSafeHwnd() : nullptr);
+    ClipCursor(nullptr);
+    return ok;
+}
+
+void FS_BILDSCHIRM::zeichne_muster(HDC dc) {
+    const SPIEL_DATEN& d = *spiel_daten;
+    if (d.bildschirm_breite <= 640 || !d.tile.geladen()) return;
+    zeichne_kachelmuster(dc, 0, 0, d.bildschirm_breite, d.bildschirm_hoehe, d.tile.dc);
+}
+
+void FS_BILDSCHIRM::fuelle_schwarz() {
+    if (m_hWnd == nullptr) return;
+    CClientDC dc(this);
+    BitBlt(dc, 0, 0, spiel_daten->bildschirm_breite, spiel_daten->bildschirm_hoehe, nullptr, 0, 0, BLACKNESS);
+}
+
+void FS_BILDSCHIRM::zeige_hintergrund(HDC dc) {
+    if (!hintergrund.geladen()) return;
+    if (knopf_bild.fenster_palette != nullptr) {
+        SelectPalette(dc, knopf_bild.fenster_palette, FALSE);
+        RealizePalette(dc);
+    }
+    kopiere_rechteck(dc, versatz_x, versatz_y, 640, 480, hintergrund.dc, 0, 0);
+    SelectPalette(dc, static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), TRUE);
+    RealizePalette(dc);
+}
+
+void FS_BILDSCHIRM::schliesse(UINT nachricht, WPARAM w, LPARAM l) {
+    if (m_hWnd != nullptr) {
+        CClientDC dc(this);
+        const SPIEL_DATEN& d = *spiel_daten;
+        BitBlt(dc, 0, 0, d.bildschirm_breite, d.bildschirm_hoehe, nullptr, 0, 0, BLACKNESS);
+        // The map is drawn in the game's colours once the screen is gone.
+        if (d.kacheln.fenster_palette != nullptr) {
+            SelectPalette(dc, d.kacheln.fenster_palette, FALSE);
+            RealizePalette(dc);
+        }
+        SelectPalette(dc, static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), TRUE);
+        RealizePalette(dc);
+    }
+    CWnd* haupt = AfxGetMainWnd();
+    if (haupt != nullptr) haupt->SendMessage(nachricht, w, l);
+}
+
+BUTTONS* FS_BILDSCHIRM::mache_knopf(int32_t befehl, int32_t x, int32_t y, int32_t w, int32_t h, int32_t normal_x,
+                                    int32_t normal_y, int32_t gedrueckt_x, int32_t gedrueckt_y) {
+    BUTTONS* knopf = new BUTTONS();
+    const RECT r{x + versatz_x, y + versatz_y, x + versatz_x + w, y + versatz_y + h};
+    knopf->erzeuge(0x5000000B, r, this, befehl, w, h, normal_x, normal_y, gedrueckt_x, gedrueckt_y, knopf_bild);
+    return knopf;
+}
+
+void FS_BILDSCHIRM::OnChar(UINT zeichen, UINT, UINT) {
+    if (zeichen != 13 || ok_knopf == nullptr) return;
+    ok_knopf->gedrueckt = 1;
+    ok_knopf->zeichne();
+    SendMessage(WM_COMMAND, static_cast<WPARAM>(ok_knopf->befehl), 0);
+}
+
+std::string pfad_im_modus(int art, int modus) { return spiel_daten->pfade[3 * art + modus]; }

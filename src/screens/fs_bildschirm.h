@@ -1,0 +1,55 @@
+// The frame every full-screen screen is built on: a 640 x 480 picture
+// centred over the whole game window, its button sheet, the tile pattern
+// around it on larger screens, Enter as the OK button, and the close
+// sequence that hands the window back to the map in the game's colours.
+#pragma once
+#include "gfx/puffer_bild.h"
+#include "gfx/wing_bild.h"
+#include "platform/fenster.h"
+
+#include <cstdint>
+#include <string>
+
+class BUTTONS;
+
+class FS_BILDSCHIRM : public CWnd {
+public:
+    FS_BILDSCHIRM() = default;
+    ~FS_BILDSCHIRM() override;
+
+    // The offset of the 640 x 480 area in a screen of the given size:
+    // half the surplus on each axis, nothing at 640 pixels or less.
+    static void berechne_versatz(int32_t bildschirm_breite, int32_t bildschirm_hoehe, int32_t& versatz_x,
+                                 int32_t& versatz_y);
+
+    int32_t versatz_x = 0, versatz_y = 0;
+    WING_BILD knopf_bild;
+    PUFFER_BILD hintergrund;
+
+protected:
+    // Sets the offsets for the current screen size.
+    void setze_versatz();
+    // Makes the top-most window over the whole game window, child of the
+    // given parent, then releases any cursor clip. 1 when the window came up.
+    BOOL erzeuge_fenster(CWnd* eltern);
+    // Lays the tile pattern over the whole window (screens wider than 640).
+    void zeichne_muster(HDC dc);
+    // Fills the whole window black.
+    void fuelle_schwarz();
+    // Copies the background picture to its place in the window.
+    void zeige_hintergrund(HDC dc);
+    // The close sequence: black window, the map's palettes back, then the
+    // close message to the main window. The main window deletes the screen
+    // inside that send, so a caller must return at once afterwards.
+    void schliesse(UINT nachricht, WPARAM w, LPARAM l);
+    // A button of the screen in the 640 x 480 area's coordinates.
+    BUTTONS* mache_knopf(int32_t befehl, int32_t x, int32_t y, int32_t w, int32_t h, int32_t normal_x,
+                         int32_t normal_y, int32_t gedrueckt_x, int32_t gedrueckt_y);
+
+    // Enter presses this button and sends its command; none: Enter does nothing.
+    BUTTONS* ok_knopf = nullptr;
+    void OnChar(UINT zeichen, UINT wiederholung, UINT flags) override;
+};
+
+// The folder of a data kind in a given install mode, whatever mode is in force.
+std::string pfad_im_modus(int art, int modus);

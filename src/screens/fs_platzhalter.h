@@ -1,0 +1,108 @@
+// Screens that are not built yet. Each makes no window: its creation notes
+// that it was reached and at once sends its own cancel close, so that the
+// main window's common closing steps give the game back (keys, sound and
+// flags) and nothing waits for a screen that will never answer.
+#pragma once
+#include "platform/fenster.h"
+
+#include <cstdint>
+
+class FS_PLATZHALTER : public CWnd {
+public:
+    // `name`: the open message, as the driver reports it; the close message
+    // and its parameters are what the screen's cancel would send.
+    FS_PLATZHALTER(const char* name, UINT schliessen, WPARAM w, LPARAM l)
+        : name_(name), schliessen_(schliessen), w_(w), l_(l) {}
+
+    // The creation of every screen: no style, a rectangle, the parent and
+    // the screen's argument. The main window deletes the object inside the
+    // close message sent here; nothing of it is touched afterwards.
+    void erzeuge(DWORD stil, const RECT& r, CWnd* eltern, int32_t argument = 0, int32_t argument_2 = 0);
+
+    int32_t argument = 0;
+
+private:
+    const char* name_;
+    UINT schliessen_;
+    WPARAM w_;
+    LPARAM l_;
+};
+
+// PLATZHALTER(FS_PRODUKTION)
+class FS_PRODUKTION : public FS_PLATZHALTER {
+public:
+    FS_PRODUKTION();
+};
+// PLATZHALTER(FS_VERKAUF)
+class FS_VERKAUF : public FS_PLATZHALTER {
+public:
+    FS_VERKAUF();
+    int32_t produkt = 0;  // the product chosen for the shop
+};
+// PLATZHALTER(FS_VERKAUF_STATISTIK)
+class FS_VERKAUF_STATISTIK : public FS_PLATZHALTER {
+public:
+    FS_VERKAUF_STATISTIK();
+};
+// PLATZHALTER(FS_STATISTIK)
+class FS_STATISTIK : public FS_PLATZHALTER {
+public:
+    FS_STATISTIK();
+};
+// PLATZHALTER(FS_PRODUKT_HILFE)
+class FS_PRODUKT_HILFE : public FS_PLATZHALTER {
+public:
+    FS_PRODUKT_HILFE();
+};
+// PLATZHALTER(FS_LAGERHALLE)
+class FS_LAGERHALLE : public FS_PLATZHALTER {
+public:
+    FS_LAGERHALLE();
+};
+// PLATZHALTER(FS_GEBAUDE_KAUF)
+class FS_GEBAUDE_KAUF : public FS_PLATZHALTER {
+public:
+    FS_GEBAUDE_KAUF();
+    void pruefe_kaufbarkeit() {}
+};
+// PLATZHALTER(FS_FAHRZEUG_KAUF)
+class FS_FAHRZEUG_KAUF : public FS_PLATZHALTER {
+public:
+    FS_FAHRZEUG_KAUF();
+    void pruefe_kaufbarkeit() {}
+};
+// PLATZHALTER(FS_FAHRZEUG_KAUF_LKW)
+class FS_FAHRZEUG_KAUF_LKW : public FS_PLATZHALTER {
+public:
+    FS_FAHRZEUG_KAUF_LKW();
+    void pruefe_kaufbarkeit() {}
+};
+// PLATZHALTER(FS_FAHRPLAN_NEU)
+class FAHRZEUG;
+class FS_FAHRPLAN_NEU : public FS_PLATZHALTER {
+public:
+    FS_FAHRPLAN_NEU();
+    FAHRZEUG* fahrzeug = nullptr;  // the vehicle it shows
+};
+// PLATZHALTER(FS_SPIELSTART): the new-game settings with their defaults.
+class FS_SPIELSTART : public FS_PLATZHALTER {
+public:
+    FS_SPIELSTART();
+    int32_t wahl_jahreszeit = 2;
+    int32_t wahl_welt_0 = 2, wahl_welt_1 = 2, wahl_welt_3 = 2, wahl_welt_2 = 2, wahl_welt_4 = 2;
+    int32_t wahl_startkapital = 2;
+    int32_t wahl_ohne_ereignisse = 0;
+    int32_t wahl_stadtnamen = 0;
+    // What the screen's OK stores into the game state.
+    void uebernimm_wahl() const;
+};
+// PLATZHALTER(FS_SELECT_GEGNER)
+class FS_SELECT_GEGNER : public FS_PLATZHALTER {
+public:
+    FS_SELECT_GEGNER();
+};
+// PLATZHALTER(FS_SPIELENDE)
+class FS_SPIELENDE : public FS_PLATZHALTER {
+public:
+    FS_SPIELENDE();
+};

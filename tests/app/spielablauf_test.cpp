@@ -1,0 +1,349 @@
+// The game flow and the screen manager through the main window's messages:
+// the start menu's choices, the stand-in screens and their common closing
+// steps, the timetable rule, the purchase close, the empty screens, the
+// free-game start and the end of a game.
+#include "app/gegner.h"
+#include "app/programm_fixture.h"
+#include "gfx/sound_system.h"
+#include "mapview/spiel_feld.h"
+#include "panel/haupt_dialog.h"
+#include "panel/panel_befehle.h"
+#include "vehicles/fahrzeug.h"
+#include "vehicles/fahrzeug_liste.h"
+
+#include <functional>
+
+namespace {
+
+// What the headless driver prints while the action runs.
+std::string ausgabe_von(const std::function<void()>& tun) {
+    ::testing::internal::CaptureStdout();
+    setze_ausgabe_aktiv(true);
+    tun();
+    setze_ausgabe_aktiv(false);
+    return ::testing::internal::GetCapturedStdout();
+}
+
+bool enthaelt(const std::string& s, const std::string& teil) { return s.find(teil) != std::string::npos; }
+
+// A vehicle at the head of the list (the newest).
+FAHRZEUG* neues_fahrzeug(int32_t id, int32_t typ, int32_t firma) {
+    auto* f = new FAHRZEUG();
+    f->id = id;
+    f->typ = typ;
+    f->firma = firma;
+    fahrzeug_liste = new FAHRZEUG_LISTE{f, fahrzeug_liste};
+    return f;
+}
+
+class SpielablaufTest : public ProgrammTest {};
+
+TEST_F(SpielablaufTest, NachDemLogoStehtDasStartmenue) {
+    EXPECT_EQ(haupt().fs_logo, nullptr);
+    ASSERT_NE(haupt().fs_start, nullptr);
+    EXPECT_NE(haupt().fs_start->GetSafeHwnd(), nullptr);
+    EXPECT_FALSE(tasten_an()) << "no shortcuts in the menu";
+    EXPECT_EQ(d().vollbild_offen, 1);
+    EXPECT_EQ(d().spiel_beendet, 1);
+    EXPECT_EQ(d().jahr, 1960);
+    EXPECT_EQ(spiel_feld, nullptr);
+}
+
+TEST_F(SpielablaufTest, NeuesSpielAusDemStartmenue) {
+    // The menu's own button, as the player clicks it.
+    haupt().fs_start->SendMessage(WM_COMMAND, 40167, 0);
+    EXPECT_EQ(haupt().fs_start, nullptr);
+    ASSERT_NE(spiel_feld, nullptr);
+    EXPECT_NE(haupt_dialog, nullptr) << "the map view brings its panel";
+    EXPECT_EQ(d().spielmodus, MODUS_FREIES_SPIEL);
+    EXPECT_EQ(d().spiel_beendet, 0);
+    EXPECT_EQ(d().vollbild_offen, 0);
+    EXPECT_TRUE(tasten_an());
+    EXPECT_EQ(sound_system->effekte_pausiert, 0);
+}
+
+TEST_F(SpielablaufTest, LadenOhneAutosaveUndAbbruchBleibenImMenue) {
+    // Load with no autosave in the folder: the menu comes back.
+    haupt().SendMessage(WM_START_ZU, 0, START_SPIEL_LADEN);
+    EXPECT_NE(haupt().fs_start, nullptr);
+    EXPECT_EQ(spiel_feld, nullptr);
+    // Cancel only removes the menu.
+    haupt().SendMessage(WM_START_ZU, 0, START_ABBRUCH);
+    EXPECT_EQ(haupt().fs_start, nullptr);
+    EXPECT_EQ(spiel_feld, nullptr);
+    EXPECT_EQ(d().vollbild_offen, 0);
+}
+
+TEST_F(SpielablaufTest, OhneVorbereitetenLevelZurueckInsMenue) {
+    std::filesystem::remove(ordner_ / "bewerb" / "bewerb.lvl");
+    // The missing-file box is answered with cancel.
+    const std::string aus = ausgabe_von([&] { haupt().SendMessage(WM_START_ZU, 0, START_NEUES_SPIEL); });
+    EXPECT_TRUE(enthaelt(aus, "msgbox")) << aus;
+    EXPECT_EQ(spiel_feld, nullptr);
+    EXPECT_EQ(haupt_dialog, nullptr);
+    EXPECT_NE(haupt().fs_start, nullptr);
+    EXPECT_EQ(d().spiel_beendet, 1);
+    EXPECT_FALSE(tasten_an());
+}
+
+TEST_F(SpielablaufTest, SpielLadenNimmtDasAutosave) {
+    neues_spiel();
+    d().kasse[0] = 777777;
+    d().jahr = 1975;
+    haupt_dialog->speichere_autosave();
+    haupt().SendMessage(WM_SPIEL_BEENDEN, 0, 0);
+    haupt().SendMessage(WM_START_AUF, 0, 0);
+    d().kasse[0] = 0;
+    const std::string aus = ausgabe_von([&] { haupt().fs_start->SendMessage(WM_COMMAND, 40169, 0); });
+    EXPECT_TRUE(enthaelt(aus, "stand-in WM_LADEN_AUF")) << aus;
+    EXPECT_EQ(haupt().fs_start, nullptr);
+    ASSERT_NE(spiel_feld, nullptr);
+    EXPECT_EQ(d().kasse[0], 777777);
+    EXPECT_EQ(d().jahr, 1975);
+    EXPECT_EQ(d().spiel_beendet, 0);
+    EXPECT_EQ(spiel_feld->werkzeug, WERKZEUG_ZEIGER);
+    EXPECT_TRUE(tasten_an());
+}
+
+TEST_F(SpielablaufTest, BeendenImMenueEndetDasProgramm) {
+    haupt().fs_start->SendMessage(WM_COMMAND, 40172, 0);
+    ASSERT_NE(haupt().fs_start, nullptr) << "quit is posted, the click finishes first";
+    int code = -1;
+    EXPECT_FALSE(anwendung_nachrichten(app_, &code));
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(app_.m_pMainWnd, nullptr);
+}
+
+TEST_F(SpielablaufTest, PlatzhalterBildschirmeGebenDasSpielZurueck) {
+    neues_spiel();
+    struct FALL {
+        UINT nachricht;
+        const char* name;
+    };
+    const FALL faelle[] = {
+        {WM_PRODUKTION_AUF, "WM_PRODUKTION_AUF"},
+        {WM_VERKAUF_AUF, "WM_VERKAUF_AUF"},
+        {WM_VERKAUF_STATISTIK_AUF, "WM_VERKAUF_STATISTIK_AUF"},
+        {WM_STATISTIK_AUF, "WM_STATISTIK_AUF"},
+        {WM_PRODUKT_HILFE_AUF, "WM_PRODUKT_HILFE_AUF"},
+        {WM_LAGERHALLE_AUF, "WM_LAGERHALLE_AUF"},
+        {WM_GEBAUDE_KAUF_AUF, "WM_GEBAUDE_KAUF_AUF"},
+        {WM_FAHRZEUG_KAUF_AUF, "WM_FAHRZEUG_KAUF_AUF"},
+        {WM_FAHRZEUG_KAUF_LKW_AUF, "WM_FAHRZEUG_KAUF_LKW_AUF"},
+    };
+    for (const FALL& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string aus = ausgabe_von([&] { haupt().SendMessage(f.nachricht, 0, 0); });
+        nachrichten();
+        EXPECT_TRUE(enthaelt(aus, std::string("stand-in ") + f.name)) << aus;
+        EXPECT_TRUE(tasten_an());
+        EXPECT_EQ(d().vollbild_offen, 0);
+        EXPECT_EQ(haupt_dialog->vollbild_aktiv, 0);
+        EXPECT_EQ(haupt_dialog->vollbild_auf, 0);
+        EXPECT_EQ(sound_system->effekte_pausiert, 0);
+        EXPECT_EQ(haupt().fs_produktion, nullptr);
+        EXPECT_EQ(fs_verkauf, nullptr);
+        EXPECT_EQ(haupt().fs_verkauf_statistik, nullptr);
+        EXPECT_EQ(haupt().fs_statistik, nullptr);
+        EXPECT_EQ(haupt().fs_produkt_hilfe, nullptr);
+        EXPECT_EQ(haupt().fs_lagerhalle, nullptr);
+        EXPECT_EQ(haupt().fs_gebaude_kauf, nullptr);
+        EXPECT_EQ(haupt().fs_fahrzeug_kauf, nullptr);
+        EXPECT_EQ(haupt().fs_fahrzeug_kauf_lkw, nullptr);
+    }
+}
+
+TEST_F(SpielablaufTest, ProduktionLaesstDieMusikPausierenStatistikNicht) {
+    neues_spiel();
+    for (int i = 0; i < 10; ++i) {
+        sound_system->titelpause = 7;
+        haupt().SendMessage(WM_PRODUKTION_AUF, 0, 0);
+        EXPECT_GE(sound_system->titelpause, 15000);
+        EXPECT_LE(sound_system->titelpause, 30000);
+        EXPECT_EQ(sound_system->titelpause % 1000, 0);
+    }
+    sound_system->titelpause = 7;
+    haupt().SendMessage(WM_STATISTIK_AUF, 0, 0);
+    EXPECT_EQ(sound_system->titelpause, 7) << "the statistics resume the paused track at once";
+}
+
+TEST_F(SpielablaufTest, DieUhrLaeuftWeiterWaehrendEinBildschirmOffenIst) {
+    neues_spiel();
+    haupt().oeffne_schritte();  // what every screen's opening does
+    ASSERT_EQ(d().vollbild_offen, 1);
+    ASSERT_EQ(haupt_dialog->vollbild_auf, 1);
+    const int32_t vorher = d().monat * 4 + d().woche;
+    int code = -1;
+    for (int i = 0; i < 3; ++i) {
+        backend_.stelle_uhr_vor(16000);
+        anwendung_schritt(app_, &code);
+    }
+    EXPECT_GT(d().monat * 4 + d().woche, vorher) << "only dialogs, the pause and the game's end stop the clock";
+    haupt().schliesse_schritte(1);
+}
+
+TEST_F(SpielablaufTest, WartendeNachrichtKommtNachDemBildschirm) {
+    neues_spiel();
+    // Two news pop-ups that arrived hidden while a screen covered the map.
+    CWnd produktnews, fahrzeugnews;
+    for (CWnd* f : {&produktnews, &fahrzeugnews})
+        ASSERT_TRUE(f->CreateEx(0, nullptr, nullptr, WS_POPUP, 100, 100, 200, 100, haupt_dialog->GetSafeHwnd()));
+    haupt_dialog->produktnews_fenster = &produktnews;
+    haupt_dialog->fahrzeugnews_fenster = &fahrzeugnews;
+    haupt().SendMessage(WM_STATISTIK_AUF, 0, 0);
+    // The vehicle news comes first; one at a time, and the map stays covered.
+    EXPECT_TRUE(fahrzeugnews.IsWindowVisible());
+    EXPECT_FALSE(produktnews.IsWindowVisible());
+    EXPECT_EQ(d().vollbild_offen, 1);
+    haupt_dialog->produktnews_fenster = nullptr;
+    haupt_dialog->fahrzeugnews_fenster = nullptr;
+}
+
+TEST_F(SpielablaufTest, ProdukthilfeSchliesstMitDemZeiger) {
+    neues_spiel();
+    haupt_dialog->aktiver_knopf = KNOPF_PRODUKTHILFE;
+    spiel_feld->werkzeug = WERKZEUG_MENUE_PRODUKTHILFE;
+    haupt().SendMessage(WM_PRODUKT_HILFE_AUF, 0, 0);
+    EXPECT_EQ(haupt_dialog->aktiver_knopf, KNOPF_ZEIGER);
+    EXPECT_EQ(spiel_feld->werkzeug, WERKZEUG_ZEIGER);
+}
+
+TEST_F(SpielablaufTest, FahrplanNurFuerEinEigenesFahrzeug) {
+    neues_spiel();
+    struct FALL {
+        const char* was;
+        std::function<void()> liste;
+        WPARAM w;
+        bool oeffnet;
+    };
+    const FALL faelle[] = {
+        {"empty list", [] {}, 0, false},
+        {"newest is a town car", [] { neues_fahrzeug(3, TYP_STADTAUTO, 4); }, 0, false},
+        {"newest is a rival's", [] { neues_fahrzeug(3, 1, 2); }, 0, false},
+        {"id not there", [] { neues_fahrzeug(3, 1, 0); }, 99, false},
+        {"the rival's by id", [] { neues_fahrzeug(3, 1, 0); neues_fahrzeug(5, 2, 1); }, 5, false},
+        {"town car by id", [] { neues_fahrzeug(3, 1, 0); neues_fahrzeug(6, TYP_STADTAUTO, 1); }, 6, false},
+        {"own newest", [] { neues_fahrzeug(3, 1, 0); }, 0, true},
+        {"own by id behind others", [] { neues_fahrzeug(3, 2, 0); neues_fahrzeug(4, 1, 1); }, 3, true},
+    };
+    for (const FALL& f : faelle) {
+        SCOPED_TRACE(f.was);
+        loesche_alle_fahrzeuge();
+        f.liste();
+        // Keys off beforehand: only an opened (and closed) screen turns them on.
+        haupt().loesche_tastenkuerzel();
+        d().vollbild_offen = 0;
+        const std::string aus = ausgabe_von([&] { haupt().SendMessage(WM_FAHRPLAN_AUF, f.w, 0); });
+        EXPECT_EQ(enthaelt(aus, "stand-in WM_FAHRPLAN_AUF"), f.oeffnet) << aus;
+        EXPECT_EQ(tasten_an(), f.oeffnet);
+        EXPECT_EQ(d().vollbild_offen, 0);
+        EXPECT_EQ(fs_fahrplan_neu, nullptr);
+    }
+    loesche_alle_fahrzeuge();
+}
+
+TEST_F(SpielablaufTest, KaufFuehrtZumFahrplanDesNeuenFahrzeugs) {
+    neues_spiel();
+    // Bought, and the newest vehicle is the player's: its timetable follows.
+    neues_fahrzeug(8, 1, 0);
+    std::string aus = ausgabe_von([&] {
+        haupt().SendMessage(WM_FAHRZEUG_KAUF_ZU, 0, 0);
+        nachrichten();
+    });
+    EXPECT_TRUE(enthaelt(aus, "stand-in WM_FAHRPLAN_AUF")) << aus;
+    EXPECT_TRUE(tasten_an());
+    // Bought, but nothing with a timetable came of it: the map returns at once.
+    loesche_alle_fahrzeuge();
+    haupt().oeffne_schritte();
+    aus = ausgabe_von([&] {
+        haupt().SendMessage(WM_FAHRZEUG_KAUF_LKW_ZU, 0, 0);
+        nachrichten();
+    });
+    EXPECT_FALSE(enthaelt(aus, "WM_FAHRPLAN_AUF")) << aus;
+    EXPECT_TRUE(tasten_an());
+    EXPECT_EQ(d().vollbild_offen, 0);
+    EXPECT_EQ(sound_system->effekte_pausiert, 0);
+}
+
+TEST_F(SpielablaufTest, BildschirmOhneFensterAendertNichts) {
+    neues_spiel();
+    const UINT nachrichten_ohne_fenster[] = {WM_KARRIERE_AUF, WM_EDITORSTART_AUF, WM_BESTENLISTE_AUF,
+                                             WM_TUTORIAL_AUF, WM_NEUE_WELT_AUF};
+    for (UINT n : nachrichten_ohne_fenster) {
+        SCOPED_TRACE(n - WM_USER);
+        haupt().SendMessage(n, 0, 0);
+        EXPECT_TRUE(tasten_an());
+        EXPECT_EQ(d().vollbild_offen, 0);
+        EXPECT_EQ(haupt_dialog->vollbild_aktiv, 0);
+        EXPECT_EQ(sound_system->effekte_pausiert, 0);
+    }
+    EXPECT_EQ(haupt().fs_karriere, nullptr);
+    EXPECT_EQ(haupt().fs_neue_welt, nullptr);
+}
+
+TEST_F(SpielablaufTest, SpielendeFuehrtInsStartmenue) {
+    neues_spiel();
+    d().weg_auswahl = 0;
+    d().gebaeude_auswahl = 12;
+    d().welt_param[3] = 4;
+    d().welt_schalter[1] = 0;
+    const std::string aus = ausgabe_von([&] { haupt().SendMessage(WM_SPIELENDE_AUF, 0, 37); });
+    EXPECT_TRUE(enthaelt(aus, "stand-in WM_SPIELENDE_AUF"));
+    EXPECT_EQ(spiel_feld, nullptr);
+    EXPECT_EQ(haupt_dialog, nullptr);
+    EXPECT_NE(haupt().fs_start, nullptr);
+    EXPECT_EQ(d().spiel_beendet, 1);
+    EXPECT_EQ(d().vollbild_offen, 1);
+    EXPECT_FALSE(tasten_an());
+    EXPECT_EQ(d().weg_auswahl, 2);
+    EXPECT_EQ(d().gebaeude_auswahl, -1);
+    EXPECT_EQ(d().welt_param[3], 2);
+    EXPECT_EQ(d().welt_schalter[1], 1);
+}
+
+TEST_F(SpielablaufTest, NeueSpielEinstellungenAbgebrochen) {
+    haupt().SendMessage(WM_START_ZU, 0, START_ABBRUCH);
+    haupt().SendMessage(WM_SPIELSTART_AUF, 0, 0);
+    EXPECT_EQ(haupt().fs_spielstart, nullptr);
+    EXPECT_NE(haupt().fs_start, nullptr) << "the stand-in cancels, and the menu returns";
+    for (GEGNER* g : d().gegner) EXPECT_EQ(g->zustand, 0);
+}
+
+TEST_F(SpielablaufTest, FreiesSpielMitStartkapitalUndGegnern) {
+    struct FALL {
+        int32_t wahl;
+        int64_t kasse;
+    };
+    for (const FALL f : {FALL{0, 100000}, FALL{2, 300000}, FALL{4, 500000}}) {
+        SCOPED_TRACE(f.wahl);
+        if (haupt().fs_start != nullptr) haupt().SendMessage(WM_START_ZU, 0, START_ABBRUCH);
+        d().lesezeichen[4] = LESEZEICHEN{10, 20};
+        d().monat = 7;
+        d().jahr = 1999;
+        haupt().fs_spielstart = new FS_SPIELSTART();
+        haupt().fs_spielstart->wahl_startkapital = f.wahl;
+        haupt().fs_spielstart->uebernimm_wahl();
+        haupt().SendMessage(WM_SPIELSTART_ZU, 0, 0);
+        EXPECT_EQ(haupt().fs_spielstart, nullptr);
+        ASSERT_NE(spiel_feld, nullptr);
+        EXPECT_EQ(d().kasse[0], f.kasse);
+        EXPECT_EQ(d().kasse_angezeigt[0], f.kasse);
+        EXPECT_EQ(d().spielmodus, MODUS_FREIES_SPIEL);
+        EXPECT_EQ(d().spiel_beendet, 0);
+        EXPECT_EQ(d().jahr, 1960);
+        EXPECT_EQ(d().monat, 0);
+        EXPECT_EQ(d().lesezeichen[4].x, -1);
+        EXPECT_EQ(d().lesezeichen[4].y, -1);
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_NE(d().gegner[k], nullptr);
+            EXPECT_EQ(d().gegner[k]->zustand, 0) << "the rival choice decides who takes part";
+            EXPECT_EQ(d().kasse[k + 1], d().gegner_profile[k].startkapital);
+        }
+        EXPECT_TRUE(tasten_an());
+        EXPECT_EQ(gen_fortschritt, nullptr);
+        haupt().SendMessage(WM_SPIEL_BEENDEN, 0, 0);
+        haupt().SendMessage(WM_START_AUF, 0, 0);
+    }
+}
+
+}  // namespace

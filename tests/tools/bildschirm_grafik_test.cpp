@@ -1,0 +1,62 @@
+// The start screens' pictures: sizes the screens copy, the title and the
+// buttons where the menu puts them, and ten logos that differ.
+#include "bildschirm_grafik.h"
+
+#include "palette.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+namespace {
+
+// How many pixels of the rectangle hold colour index c.
+int zaehle(const RWM_BILD& b, int x, int y, int w, int h, uint8_t c) {
+    int n = 0;
+    for (int yy = y; yy < y + h; ++yy)
+        for (int xx = x; xx < x + w; ++xx) n += b.pixel(xx, yy) == c;
+    return n;
+}
+
+TEST(Bildschirmgrafik, ZehnVerschiedeneLogosVollerGroesse) {
+    std::set<std::vector<uint8_t>> verschieden;
+    for (int n = 0; n < ANZAHL_LOGOS; ++n) {
+        const RWM_BILD logo = zeichne_logo(n);
+        ASSERT_EQ(logo.breite(), 640);
+        ASSERT_EQ(logo.hoehe(), 480);
+        // No hole of the black key colour in the picture: it fills the screen.
+        EXPECT_LT(zaehle(logo, 0, 0, 640, 480, FARBE_SCHWARZ), 640 * 480 / 50) << n;
+        // The gold title in the upper part.
+        int gold = 0;
+        for (int k = 0; k < ANZAHL_GOLD; ++k) gold += zaehle(logo, 0, 20, 640, 100, FARBE_GOLD + k);
+        EXPECT_GT(gold, 2000) << n;
+        verschieden.insert(logo.pixeldaten());
+    }
+    EXPECT_EQ(verschieden.size(), static_cast<size_t>(ANZAHL_LOGOS));
+}
+
+TEST(Bildschirmgrafik, StartmenueUndKnoepfe) {
+    const RWM_BILD menue = zeichne_startmenue();
+    ASSERT_EQ(menue.breite(), 640);
+    ASSERT_EQ(menue.hoehe(), 480);
+    // The stone plate under the three buttons (x 480, y 338..460) lies inside the picture.
+    EXPECT_GT(zaehle(menue, 480, 338, 160, 122, FARBE_PANEL_FLAECHE), 1000);
+
+    const RWM_BILD knoepfe = zeichne_startknoepfe();
+    ASSERT_EQ(knoepfe.breite(), START_KNOPF_BREITE * START_KNOPF_BILDER);
+    ASSERT_EQ(knoepfe.hoehe(), 2 * START_KNOPF_HOEHE);
+    // The images the menu uses (x 0, 160, 1280): the pressed one differs
+    // from the normal one, and each carries its label in the text colour.
+    for (int x : {0, 160, 1280}) {
+        int anders = 0;
+        for (int y = 0; y < START_KNOPF_HOEHE; ++y)
+            for (int dx = 0; dx < START_KNOPF_BREITE; ++dx)
+                anders += knoepfe.pixel(x + dx, y) != knoepfe.pixel(x + dx, y + START_KNOPF_HOEHE);
+        EXPECT_GT(anders, 1000) << x;
+        EXPECT_GT(zaehle(knoepfe, x, 0, START_KNOPF_BREITE, START_KNOPF_HOEHE, FARBE_TEXT), 50) << x;
+        EXPECT_EQ(zaehle(knoepfe, x, 0, START_KNOPF_BREITE, 2 * START_KNOPF_HOEHE, FARBE_SCHWARZ), 0) << x;
+    }
+}
+
+}  // namespace

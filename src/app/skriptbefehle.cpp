@@ -1,7 +1,8 @@
 // `welt SEED [ROTATION [ZOOM]]`: starts a free game on a world generated from
 // the seed (or keeps the game that runs) and shows the middle of the map in
-// the given view rotation and zoom. `pruefsumme` prints the checksum of the
-// game state, `datum` the calendar, `zustand` what the player sees.
+// the given view rotation and zoom (16: the overview). The map view's own
+// commands: `feld`, `werkzeug`, `karte`, `zelle`. `pruefsumme` prints the
+// checksum of the game state, `datum` the calendar, `zustand` what the player sees.
 #include "app/skriptbefehle.h"
 
 #include "app/gegner.h"
@@ -11,6 +12,7 @@
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "landscape/landschaft.h"
+#include "landscape/markierung.h"
 #include "levels/level_skriptbefehle.h"
 #include "mapview/spiel_feld.h"
 #include "panel/haupt_dialog.h"
@@ -18,6 +20,7 @@
 #include "platform/skriptbefehl.h"
 #include "platform/system.h"
 #include "platform/zufall.h"
+#include "tracks/wege_netz.h"
 
 #include <charconv>
 #include <cstdio>
@@ -35,8 +38,8 @@ std::string welt(const std::vector<std::string>& arg) {
     long long saat = 0, drehung = 0, zoom = 1;
     if (arg.empty() || arg.size() > 3 || !zahl(arg[0], &saat) || saat < 0 || saat > 0xFFFFFFFFLL ||
         (arg.size() >= 2 && (!zahl(arg[1], &drehung) || drehung < 0 || drehung > 3)) ||
-        (arg.size() == 3 && (!zahl(arg[2], &zoom) || (zoom != 1 && zoom != 2 && zoom != 4))))
-        return "needs SEED [ROTATION 0..3 [ZOOM 1, 2 or 4]]";
+        (arg.size() == 3 && (!zahl(arg[2], &zoom) || (zoom != 1 && zoom != 2 && zoom != 4 && zoom != 16))))
+        return "needs SEED [ROTATION 0..3 [ZOOM 1, 2, 4 or 16]]";
     auto* haupt = static_cast<HAUPTFENSTER*>(AfxGetMainWnd());
     if (spiel_daten == nullptr || stamm_daten == nullptr || landschaft == nullptr || haupt == nullptr)
         return "the program has not started";
@@ -54,6 +57,10 @@ std::string welt(const std::vector<std::string>& arg) {
         if (spiel_feld == nullptr) return "the free game did not start";
     }
     d.rotation = static_cast<int32_t>(drehung);
+    if (zoom == 16) {
+        spiel_feld->schalte_uebersicht_ein();
+        return {};
+    }
     spiel_feld->zoom = static_cast<int32_t>(zoom);
     spiel_feld->setze_scrollbereiche();
     spiel_feld->setze_ursprung_auf(128, 128);
@@ -101,6 +108,115 @@ std::string zustand(const std::vector<std::string>& arg) {
     return {};
 }
 
+std::string zahlen(const std::vector<std::string>& arg, size_t anzahl, long long* werte) {
+    if (arg.size() != anzahl) return "wrong number of arguments";
+    for (size_t i = 0; i < anzahl; ++i)
+        if (!zahl(arg[i], &werte[i])) return "not a number: " + arg[i];
+    return {};
+}
+
+// `feld X Y`: the screen pixel of the middle of cell (X, Y) in the current
+// view, so that a script clicks cells whatever the seed, rotation and zoom.
+std::string feld(const std::vector<std::string>& arg) {
+    long long w[2] = {};
+    if (std::string f = zahlen(arg, 2, w); !f.empty()) return "needs X Y: " + f;
+    if (spiel_feld == nullptr) return "no map view";
+    const std::string kopf = "feld " + std::to_string(w[0]) + " " + std::to_string(w[1]);
+    int32_t px = 0, py = 0;
+    if (w[0] < 0 || w[0] > 253 || w[1] < 0 || w[1] > 253 ||
+        !spiel_feld->feld_mitte(static_cast<int32_t>(w[0]), static_cast<int32_t>(w[1]), px, py)) {
+        melde_zeile(kopf + " unsichtbar");
+        return {};
+    }
+    POINT p{px, py};
+    spiel_feld->ClientToScreen(&p);
+    melde_zeile(kopf + " " + std::to_string(p.x) + " " + std::to_string(p.y));
+    return {};
+}
+
+// `werkzeug NAME [N]`: what the panel's buttons will choose, for scripts
+// until the panel has them: zeiger, info, zoom Z, heben, abreissen,
+// strasse K, schiene K (way kind 2..6), bruecke, tunnel, bahnsteig,
+// gebaeude T [AUSRICHTUNG], stadt.
+std::string werkzeug(const std::vector<std::string>& arg) {
+    if (spiel_feld == nullptr || spiel_daten == nullptr) return "no map view";
+    if (arg.empty() || arg.size() > 3) return "needs NAME [N]";
+    long long n[2] = {0, 0};
+    for (size_t i = 1; i < arg.size(); ++i)
+        if (!zahl(arg[i], &n[i - 1])) return "not a number: " + arg[i];
+    SPIEL_FELD& v = *spiel_feld;
+    SPIEL_DATEN& d = *spiel_daten;
+    const std::string& name = arg[0];
+    v.tunnelmodus = 0;
+    v.brueckenmodus = 0;
+    if (name == "zeiger") {
+        v.werkzeug = WERKZEUG_ZEIGER;
+    } else if (name == "info") {
+        v.werkzeug = WERKZEUG_INFO;
+    } else if (name == "zoom") {
+        v.werkzeug = WERKZEUG_ZOOM;
+        d.zoom_ziel = static_cast<int32_t>(n[0]);
+    } else if (name == "heben") {
+        v.werkzeug = WERKZEUG_HEBEN_SENKEN;
+    } else if (name == "abreissen") {
+        v.werkzeug = WERKZEUG_ABREISSEN;
+    } else if (name == "strasse" || name == "schiene") {
+        const long long art = arg.size() > 1 ? n[0] : (name == "strasse" ? 3 : 4);
+        if (name == "strasse" ? (art < 2 || art > 3) : (art < 4 || art > 6)) return "no such way kind";
+        v.werkzeug = name == "strasse" ? WERKZEUG_STRASSE : WERKZEUG_SCHIENE;
+        if (wege_netz != nullptr) wege_netz->setze_wegtyp(static_cast<int32_t>(art - 1));
+    } else if (name == "bruecke" || name == "tunnel") {
+        if (v.werkzeug != WERKZEUG_STRASSE && v.werkzeug != WERKZEUG_SCHIENE) return "choose a way kind first";
+        (name == "bruecke" ? v.brueckenmodus : v.tunnelmodus) = 1;
+    } else if (name == "bahnsteig") {
+        v.werkzeug = WERKZEUG_BAHNSTEIG;
+    } else if (name == "gebaeude") {
+        if (arg.size() < 2 || n[0] < 0 || n[0] > 26 || n[1] < 0 || n[1] > 3) return "needs TYPE [ORIENTATION]";
+        v.werkzeug = WERKZEUG_GEBAEUDE;
+        d.gebaeude_auswahl = static_cast<int32_t>(n[0]);
+        d.ausrichtung = static_cast<int32_t>(n[1]);
+    } else if (name == "stadt") {
+        v.werkzeug = WERKZEUG_STADT;
+    } else {
+        return "no such tool: " + name;
+    }
+    // A new tool starts with a fresh pick, as the panel's buttons do.
+    v.feld_x = v.feld_y = v.altes_feld_x = v.altes_feld_y = -1;
+    return {};
+}
+
+// `karte`: the player's cash, what the last clicks left for the panel, the
+// last way preview's price, the zoom and the picked cell.
+std::string karte(const std::vector<std::string>& arg) {
+    if (!arg.empty()) return "takes no arguments";
+    if (spiel_daten == nullptr) return "the program has not started";
+    const SPIEL_DATEN& d = *spiel_daten;
+    std::string z = "karte kasse " + std::to_string(d.kasse[0]) + " info_anzeige " + std::to_string(d.info_anzeige) +
+                    " halt_gewaehlt " + std::to_string(d.halt_gewaehlt);
+    if (markierung != nullptr) z += " wegbaukosten " + std::to_string(markierung->kosten);
+    if (spiel_feld != nullptr)
+        z += " zoom " + std::to_string(spiel_feld->zoom) + " feld " + std::to_string(spiel_feld->feld_x) + " " +
+             std::to_string(spiel_feld->feld_y);
+    melde_zeile(z);
+    return {};
+}
+
+// `zelle X Y`: what a cell holds, for checking what a click built.
+std::string zelle(const std::vector<std::string>& arg) {
+    long long w[2] = {};
+    if (std::string f = zahlen(arg, 2, w); !f.empty()) return "needs X Y: " + f;
+    if (spiel_daten == nullptr) return "the program has not started";
+    const int32_t x = static_cast<int32_t>(w[0]), y = static_cast<int32_t>(w[1]);
+    if (!auf_karte(x, y)) return "outside the map";
+    const FELD& f = spiel_daten->karte[feld_index(x, y)];
+    melde_zeile("zelle " + std::to_string(x) + " " + std::to_string(y) + " hoehe " +
+                          std::to_string(f.lies(feld_bits::hoehe)) + " wegtyp " +
+                          std::to_string(f.lies(feld_bits::wegtyp)) + " bruecke " +
+                          std::to_string(f.lies(feld_bits::bruecke)) + " tunnel " +
+                          std::to_string(f.lies(feld_bits::tunnel)) + " baum " + std::to_string(f.lies(feld_bits::baum)));
+    return {};
+}
+
 }  // namespace
 
 void registriere_spiel_skriptbefehle() {
@@ -108,5 +224,9 @@ void registriere_spiel_skriptbefehle() {
     registriere_skriptbefehl("pruefsumme", &pruefsumme);
     registriere_skriptbefehl("datum", &datum);
     registriere_skriptbefehl("zustand", &zustand);
+    registriere_skriptbefehl("feld", &feld);
+    registriere_skriptbefehl("werkzeug", &werkzeug);
+    registriere_skriptbefehl("karte", &karte);
+    registriere_skriptbefehl("zelle", &zelle);
     registriere_level_skriptbefehle();
 }

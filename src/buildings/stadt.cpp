@@ -178,26 +178,45 @@ int32_t STADT::berechne_einwohner_und_wertung() {
 // ---------------------------------------------------------------------------
 // Shops and sales
 
-void STADT::sammle_laeden(int32_t laden_typ) {
-    laden_anzahl = 0;
-    for (int32_t& r : spiel_daten->stadt_raster) r = -1;
-    if (laden_typ < 21 || laden_typ > 26) return;
+void STADT::erfasse_felder() {
+    eigene_anzahl = 0;
+    ladenfelder_anzahl = 0;
+    int32_t summe = 0;
     const FELD* karte = spiel_daten->karte;
-    // Only the part of the square on the map is visited; the scan runs at
-    // every month for every shop kind of every town.
+    // Only the part of the square on the map is visited.
     const int32_t dx0 = ursprung_x < 0 ? -ursprung_x : 0, dy0 = ursprung_y < 0 ? -ursprung_y : 0;
     const int32_t dx1 = std::min(STADT_SEITE, KARTE_GROESSE - ursprung_x);
     const int32_t dy1 = std::min(STADT_SEITE, KARTE_GROESSE - ursprung_y);
     for (int32_t dx = dx0; dx < dx1; ++dx) {
         const FELD* spalte = &karte[feld_index(ursprung_x + dx, ursprung_y + dy0)];
         for (int32_t dy = dy0; dy < dy1; ++dy) {
-            const FELD* z = spalte + (dy - dy0);
-            if (static_cast<int32_t>(z->lies(feld_bits::stadtnum)) != nummer) continue;
-            spiel_daten->stadt_raster[dx * STADT_SEITE + dy] = 0;
-            if (gebaeudetyp(*z) != laden_typ) continue;
-            const int32_t index = static_cast<int32_t>(z->geb_num());
-            if (marken.markiere(index) && laden_anzahl < STADT_LADEN_PLAETZE) laeden[laden_anzahl++] = index;
+            const FELD& z = spalte[dy - dy0];
+            if (static_cast<int32_t>(z.lies(feld_bits::stadtnum)) != nummer) continue;
+            const auto feld = static_cast<int16_t>(dx * STADT_SEITE + dy);
+            eigene_felder[eigene_anzahl++] = feld;
+            const int32_t t = gebaeudetyp(z);
+            if (t >= 21 && t <= 26) {
+                ladenfelder[ladenfelder_anzahl++] = {feld, static_cast<int16_t>(z.geb_num()), t};
+                continue;
+            }
+            if (z.lies(feld_bits::gebaeude) || z.lies(feld_bits::baum) || z.lies(feld_bits::bruecke)) continue;
+            const int32_t k = hausklasse(static_cast<int32_t>(z.belegung() & 0x3Fu));
+            if (k >= 0) summe += spiel_daten->klassen_einw[k];
         }
+    }
+    stadt_einw = summe;
+}
+
+void STADT::sammle_erfasste_laeden(int32_t laden_typ) {
+    laden_anzahl = 0;
+    int32_t* raster = spiel_daten->stadt_raster;
+    std::fill(raster, raster + STADT_FELDER, -1);
+    if (laden_typ < 21 || laden_typ > 26) return;
+    for (int32_t i = 0; i < eigene_anzahl; ++i) raster[eigene_felder[i]] = 0;
+    for (int32_t i = 0; i < ladenfelder_anzahl; ++i) {
+        const LADENFELD& l = ladenfelder[i];
+        if (l.typ == laden_typ && marken.markiere(l.index) && laden_anzahl < STADT_LADEN_PLAETZE)
+            laeden[laden_anzahl++] = l.index;
     }
     marken.loesche();
     // The list is walked from the shop found last, as a list built at its
@@ -208,31 +227,24 @@ void STADT::sammle_laeden(int32_t laden_typ) {
     }
 }
 
+void STADT::sammle_laeden(int32_t laden_typ) {
+    const int32_t einw = stadt_einw;
+    erfasse_felder();
+    stadt_einw = einw;
+    sammle_erfasste_laeden(laden_typ);
+}
+
 void STADT::aktualisiere_verkauf() {
-    // One scan counts the inhabitants and finds which kinds of shop the town
-    // has; a kind it has none of would only leave an empty list and a grid
-    // that every reader rebuilds before use, so it is passed over.
-    const FELD* karte = spiel_daten->karte;
-    int32_t summe = 0;
-    uint32_t arten = 0;
-    for (int32_t dx = 0; dx < STADT_SEITE; ++dx) {
-        for (int32_t dy = 0; dy < STADT_SEITE; ++dy) {
-            const FELD* z = feld_bei(karte, ursprung_x + dx, ursprung_y + dy);
-            if (z == nullptr || static_cast<int32_t>(z->lies(feld_bits::stadtnum)) != nummer) continue;
-            if (z->lies(feld_bits::gebaeude)) {
-                const int32_t t = gebaeudetyp(*z);
-                if (t >= 21 && t <= 26) arten |= 1u << t;
-                continue;
-            }
-            if (z->lies(feld_bits::baum) || z->lies(feld_bits::bruecke)) continue;
-            const int32_t k = hausklasse(static_cast<int32_t>(z->belegung() & 0x3Fu));
-            if (k >= 0) summe += spiel_daten->klassen_einw[k];
-        }
-    }
-    stadt_einw = summe;
+    // One scan counts the inhabitants and finds the town's cells and shops;
+    // each kind of shop the town has is then listed from it. A kind it has
+    // none of would only leave an empty list and a grid that every reader
+    // rebuilds before use, so it is passed over.
+    erfasse_felder();
     for (int32_t t = 21; t <= 26; ++t) {
-        if ((arten & (1u << t)) == 0) continue;
-        sammle_laeden(t);
+        bool vorhanden = false;
+        for (int32_t i = 0; i < ladenfelder_anzahl && !vorhanden; ++i) vorhanden = ladenfelder[i].typ == t;
+        if (!vorhanden) continue;
+        sammle_erfasste_laeden(t);
         for (int32_t i = laden_anzahl - 1; i >= 0; --i) {
             GEBAEUDE* g = gebaeude_tabelle != nullptr ? gebaeude_tabelle->hole(laeden[i]) : nullptr;
             if (g != nullptr) g->aktualisiere();

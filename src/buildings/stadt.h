@@ -125,6 +125,22 @@ public:
     static int32_t hauszaehler[HAUSARTEN];
 
 private:
+    // The town's own cells of the square (raster index) and, among them,
+    // the cells of shops (raster index, building index, type), in scan order;
+    // the population is counted on the way. The monthly sales read them for
+    // all six shop kinds from one scan.
+    void erfasse_felder();
+    void sammle_erfasste_laeden(int32_t laden_typ);
+    struct LADENFELD {
+        int16_t feld;
+        int16_t index;
+        int32_t typ;
+    };
+    int16_t eigene_felder[STADT_FELDER];
+    int32_t eigene_anzahl = 0;
+    LADENFELD ladenfelder[STADT_FELDER];
+    int32_t ladenfelder_anzahl = 0;
+
     // Appends to zone list z; a full list stops taking cells, and the
     // caller's counts go on all the same.
     void haenge_an(int32_t z, int32_t dx, int32_t dy);

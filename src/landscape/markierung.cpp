@@ -144,7 +144,10 @@ void MARKIERUNG::zeige_wegvorschau(int32_t x1, int32_t y1, int32_t x2, int32_t y
     markiere(x1, y1, 1);
     if (abgelehnt) return;
     markiere(x2, y2, 1);
-    if (const FELD* start = feld_bei(karte(), x1, y1)) summe += verlegepreis(*start, auswahl);
+    // The start cell is laid with the route; a drag back onto its start
+    // lays nothing, so it costs nothing.
+    if (x1 != x2 || y1 != y2)
+        if (const FELD* start = feld_bei(karte(), x1, y1)) summe += verlegepreis(*start, auswahl);
     kosten = static_cast<int32_t>(std::min<int64_t>(summe, INT32_MAX));
 }
 

@@ -7,6 +7,7 @@
 #include "buildings/gebaeude_tabelle.h"
 #include "buildings/stadt_verwaltung.h"
 #include "gfx/bild_kopie.h"
+#include "mapview/debug_fenster.h"
 #include "mapview/scroll_zone.h"
 #include "panel/haupt_dialog.h"
 #include "platform/gdi.h"
@@ -175,7 +176,8 @@ SPIEL_FELD::~SPIEL_FELD() {
         delete gebaeude_tabelle;
         gebaeude_tabelle = nullptr;
     }
-    debug_fenster = nullptr;  // nothing ever opens it
+    delete debug_fenster;
+    debug_fenster = nullptr;
     DestroyWindow();
 }
 
@@ -237,17 +239,16 @@ int SPIEL_FELD::OnCreate(CREATESTRUCT* cs) {
     }
     const int32_t L = sd.bildschirm_links, T = sd.bildschirm_oben;
     const int32_t W = sd.bildschirm_breite, H = sd.bildschirm_hoehe;
-    rand_oben = new SCROLL_ZONE(153);
-    rand_unten = new SCROLL_ZONE(152);
-    rand_rechts = new SCROLL_ZONE(154);
-    rand_links = new SCROLL_ZONE(151);
-    ecke_oben_links = new SCROLL_ZONE(155);
-    ecke_oben_rechts = new SCROLL_ZONE(156);
-    ecke_unten_rechts = new SCROLL_ZONE(158);
-    ecke_unten_links = new SCROLL_ZONE(157);
-    // PLATZHALTER(transparent platform windows): the zones stay hidden until
-    // the platform has windows that let the map show through them: a visible zone would cut its strip out of the picture.
-    const DWORD stil = WS_POPUP | WS_CHILD;
+    // Each zone: its arrow, then its vertical and horizontal line codes.
+    rand_oben = new SCROLL_ZONE(153, 0, -1);
+    rand_unten = new SCROLL_ZONE(152, 1, -1);
+    rand_rechts = new SCROLL_ZONE(154, -1, 1);
+    rand_links = new SCROLL_ZONE(151, -1, 0);
+    ecke_oben_links = new SCROLL_ZONE(155, 0, 0);
+    ecke_oben_rechts = new SCROLL_ZONE(156, 0, 1);
+    ecke_unten_rechts = new SCROLL_ZONE(158, 1, 1);
+    ecke_unten_links = new SCROLL_ZONE(157, 1, 0);
+    const DWORD stil = WS_POPUP | WS_CHILD | WS_VISIBLE;
     rand_oben->erzeuge(stil, this, L + 182, T, W - 202, 20);
     rand_unten->erzeuge(stil, this, L + 182, T + H - 20, W - 202, 20);
     rand_links->erzeuge(stil, this, L + 162, T + 20, 20, H - 40);
@@ -357,6 +358,3 @@ int32_t SPIEL_FELD::reihe_ein(int32_t links, int32_t oben, int32_t rechts, int32
                                     bild_nr, klasse, kennung, ebene, breite, hoehe);
 }
 
-void SPIEL_FELD::zeichne_bewegte_objekte(int32_t modus) {
-    (void)modus;
-}

@@ -115,6 +115,7 @@ struct LAUF_MASSE {
 LAUF_MASSE lauf_masse(int32_t bildschirm_breite, int32_t zoom);
 
 class DEBUG_FENSTER;
+class FAHRZEUG;
 class SCROLL_ZONE;
 
 // Outline pools: three colours of 5,000 points, five points an outline.
@@ -211,15 +212,35 @@ public:
     static void registriere_mauszeiger_bilder();
 
     // Moving layer: vehicles and animated cells over the composite.
-    // PLATZHALTER(SPIEL_FELD moving layer): draws nothing yet.
     virtual void zeichne_bewegte_objekte(int32_t modus);
-    // Stereo balance of a sound at the cell.
-    // PLATZHALTER(SPIEL_FELD moving layer): the centre until the layer exists.
-    int32_t berechne_balance(int32_t x, int32_t y) const {
-        (void)x;
-        (void)y;
-        return 0;
-    }
+    void reihe_waggons_ein(FAHRZEUG* fahrzeug);
+    // Stereo balance of a sound at the cell, -2000 (left) .. 2000 (right).
+    int32_t berechne_balance(int32_t x, int32_t y) const;
+
+    // Picking and tools -------------------------------------------------------
+    // Picks the cell under the client point for the current rotation and,
+    // when it changed, moves the cursor mark and the tool's preview.
+    void waehle_feld(UINT tasten, int32_t x, int32_t y);
+    // The cell the walk and the mask find under a client point: the height
+    // point (terrain tools) or the drawn cell, not yet clamped.
+    void suche_feld(int32_t x, int32_t y, int32_t& fx, int32_t& fy) const;
+    // The client pixel at the middle of the drawn ground of cell (x, y);
+    // 1 when it lies in the picture.
+    int32_t feld_mitte(int32_t x, int32_t y, int32_t& px, int32_t& py) const;
+    // The mouse handlers; public so that the frame and the tests can drive them.
+    void OnMouseMove(UINT tasten, POINT p) override;
+    void OnLButtonDown(UINT tasten, POINT p) override;
+    void OnLButtonUp(UINT tasten, POINT p) override;
+    void OnRButtonDown(UINT tasten, POINT p) override;
+    void OnRButtonUp(UINT tasten, POINT p) override;
+
+    // Scrolling ---------------------------------------------------------------
+    void OnHScroll(UINT code, UINT schritte);
+    void OnVScroll(UINT code, UINT schritte);
+    // Draws the strip `streifen` after a scroll step into the three layers.
+    void zeichne_streifen();
+    // The 1:16 overview straight into the composite.
+    void zeichne_uebersicht();
 
     // Layers ------------------------------------------------------------------
     // Terrain, object, label, overlay and animation layers (their own files).
@@ -299,17 +320,31 @@ protected:
     LRESULT WindowProc(UINT nachricht, WPARAM w, LPARAM l) override;
     virtual void OnPaletteChanged(CWnd* ausloeser);
     virtual BOOL OnSetCursor();
-    virtual void OnHScroll(UINT code, UINT schritte) {
-        (void)code;
-        (void)schritte;
-    }
-    virtual void OnVScroll(UINT code, UINT schritte) {
-        (void)code;
-        (void)schritte;
-    }
 
 private:
     void setze_startgeometrie();
+    // The cursor point in client coordinates.
+    POINT lies_mauspunkt() const;
+    void bei_neuem_feld(UINT tasten);
+    void schreibe_feldinspektor();
+    // Tool blocks of the mouse handlers.
+    void klick_zeiger(UINT tasten, POINT p);
+    void rechtsklick_zeiger(POINT p);
+    void klick_info(POINT p);
+    void klick_zoom(POINT p);
+    void hebe_senke(bool heben);
+    void klick_weg(POINT p);
+    void loslassen_weg();
+    void klick_bahnsteig();
+    void klick_gebaeude(POINT p);
+    void klick_stadt(POINT p);
+    void rechtsklick_stadt();
+    void klick_abriss(POINT p);
+    // A line or page step along one axis; waagrecht picks the axis.
+    void scrolle(bool waagrecht, UINT code, UINT schritte);
+    void verschiebe_puffer(bool waagrecht, bool vorwaerts, int32_t s);
+    void setze_koordinate(bool waagrecht, double wert);
+    double hole_koordinate(bool waagrecht) const;
     void kopiere_ins_fenster(HDC dc, int32_t x, int32_t y, int32_t w, int32_t h);
     int32_t erzeugt_ = 0;
     // What the constructor made, so that only that is deleted again.

@@ -36,6 +36,10 @@ void markiere_vordere_terminals(int32_t x, int32_t y, int32_t rotation) {
 void SPIEL_FELD::zeichne_gelaende() {
     SPIEL_DATEN& sd = *spiel_daten;
     const int32_t rotation = sd.rotation & 3;
+    clip_links = 0;
+    clip_oben = 0;
+    clip_rechts = sd.puffer_breite;
+    clip_unten = sd.puffer_hoehe;
     laufe_sichtbare_felder([&](int32_t x, int32_t y, int32_t px, int32_t py) {
         FELD& f = sd.karte[feld_index(x, y)];
         if (f.lies(feld_bits::feldchange) == 0) return;
@@ -57,8 +61,9 @@ void SPIEL_FELD::zeichne_gelaendefeld(int32_t x, int32_t y, int32_t px, int32_t 
     const uint32_t form = f.lies(feld_bits::teile_diff);
     const int32_t spalte = form < 15 ? st.hangform_drehung[rotation][form] : -1;
     if (spalte >= 0 && sd.kacheln.geladen())
-        ziel.kopiere_aus_bild(sd.kacheln, px, py, 64 * spalte, 40 * static_cast<int32_t>(f.lies(feld_bits::teile_art)),
-                              64, 40, 0, z);
+        ziel.kopiere_aus_bild_begrenzt(sd.kacheln, px, py, 64 * spalte,
+                                       40 * static_cast<int32_t>(f.lies(feld_bits::teile_art)), 64, 40, 0, z,
+                                       clip_links, clip_rechts, clip_oben, clip_unten);
 
     const uint32_t wegtyp = f.lies(feld_bits::wegtyp);
     if (wegtyp >= 1 && wegtyp <= 6) {
@@ -70,8 +75,9 @@ void SPIEL_FELD::zeichne_gelaendefeld(int32_t x, int32_t y, int32_t px, int32_t 
             if (teil >= 1 && teil <= 17) weg_spalte = st.wegteil_drehung[rotation][teil - 1];
         }
         if (weg_spalte >= 0)
-            ziel.kopiere_aus_block(sd.strassen_blatt, px, py, 64 * weg_spalte, 40 * static_cast<int32_t>(wegtyp - 1),
-                                   64, 40, 0, z);
+            ziel.kopiere_aus_block_begrenzt(sd.strassen_blatt, px, py, 64 * weg_spalte,
+                                            40 * static_cast<int32_t>(wegtyp - 1), 64, 40, 0, z, clip_links,
+                                            clip_rechts, clip_oben, clip_unten);
     }
 
     // Platform rows of a rail terminal: the cells outside its building row.
@@ -91,6 +97,8 @@ void SPIEL_FELD::zeichne_gelaendefeld(int32_t x, int32_t y, int32_t px, int32_t 
     if (wege_netz != nullptr &&
         wege_netz->hole_terminalart(static_cast<uint8_t>(x), static_cast<uint8_t>(y)) == 1) {
         const uint32_t t = f.geb_typ();
-        if (t <= 3) ziel.kopiere_aus_block(sd.gebaeude_blaetter[t], px, py + (-25 / z), 0, 0, 64, 56, 0, z);
+        if (t <= 3)
+            ziel.kopiere_aus_block_begrenzt(sd.gebaeude_blaetter[t], px, py + (-25 / z), 0, 0, 64, 56, 0, z,
+                                            clip_links, clip_rechts, clip_oben, clip_unten);
     }
 }

@@ -300,6 +300,6 @@ void SPIEL_FELD::schalte_uebersicht_ein() {
         b->fuelle_rechteck(0, 0, w, h, 0);
     sd.gelaende_geaendert = 1;
     sd.objekte_geaendert = 1;
-    // The overview picture itself is drawn by the overview map, not yet here.
+    zeichne_uebersicht();
     aktualisiere_ansicht();
 }

@@ -433,6 +433,8 @@ int fenster_verdeckungen(HWND h, RECT* aus, int max) {
     for (++it; it != l.end() && n < max; ++it) {
         POINT u;
         RECT c;
+        if (((*it)->ex_stil & WS_EX_TRANSPARENT) != 0)
+            continue;
         if (lage(*it, &u, &c) && !leer(c))
             aus[n++] = c;
     }

@@ -29,7 +29,6 @@ constexpr uint8_t EINGABE_STRG = 8;
 constexpr uint8_t EINGABE_ALT = 16;
 struct MSG;
 void reihe_eingabe_ein(HWND h, UINT nachricht, WPARAM w, LPARAM l, POINT bildschirm, uint8_t zustand);
-void setze_mausposition(POINT p);
 // The next message for the loop: posted and input messages in order, then
 // WM_QUIT once the main window is gone, then WM_PAINT, then due timers.
 bool nimm_nachricht(MSG* m);

@@ -16,6 +16,8 @@ void setze_ausgabe_aktiv(bool aktiv);
 // window, a close request to the main window.
 struct EINGABE;
 void verarbeite_eingabe(const EINGABE& e);
+// Where the mouse is on the screen, as a driver puts it without a move message.
+void setze_mausposition(POINT p);
 
 // Window table: where a window's client area lies on the screen and the
 // part of the screen it may draw into (its rectangle cut by every parent;

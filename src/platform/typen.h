@@ -136,6 +136,9 @@ constexpr DWORD WS_VISIBLE = 0x10000000u;
 constexpr DWORD WS_BORDER = 0x00800000u;
 constexpr DWORD WS_VSCROLL = 0x00200000u;
 constexpr DWORD WS_EX_TOPMOST = 0x00000008u;
+// A window that takes the mouse but lets the windows below show through: it
+// covers nobody's drawing.
+constexpr DWORD WS_EX_TRANSPARENT = 0x00000020u;
 
 constexpr int SW_HIDE = 0;
 constexpr int SW_SHOW = 5;

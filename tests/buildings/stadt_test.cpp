@@ -391,3 +391,75 @@ TEST_F(StadtStrassen, PlanzelleNebenWegenUndSchienen) {
 }
 
 }  // namespace
+
+namespace {
+
+class StadtHaus : public StadtFixture {};
+
+TEST_F(StadtHaus, ZielNachKlassenanteilen) {
+    struct Fall {
+        const char* was;
+        int32_t einw;
+        int32_t haeuser[6];  // houses per class, all in zone 5
+        int32_t freie;       // free sites in zone 5
+        int32_t ergebnis;    // of baue_haus
+        int32_t baustelle;   // house kind on the chosen cell, 0 none
+    };
+    const Fall faelle[] = {
+        {"every class at its share", 7000, {22, 20, 30, 15, 10, 3}, 0, -2, 0},
+        {"small town, no free cell: no upgrade", 100, {5, 0, 0, 0, 0, 0}, 0, 0, 0},
+        {"small town with a free cell: a new house", 100, {5, 0, 0, 0, 0, 0}, 1, 1, 48},
+        {"class 0 above its share: upgrade to class 1", 300, {14, 0, 0, 0, 0, 0}, 6, 1, 49},
+    };
+    for (const Fall& c : faelle) {
+        leere_welt();
+        STADT& s = gruende(1, 100, 100);
+        s.stadt_einw = c.einw;
+        for (int32_t z = 0; z < 6; ++z) {
+            s.listen_ende[z] = -1;
+            s.felder_je_zone[z] = 0;
+            for (int32_t k = 0; k < 6; ++k) s.haeuser_je_zone[z][k] = 0;
+        }
+        for (int32_t& r : d().stadt_raster) r = -1;
+        int32_t n = 0;
+        // Houses and free cells listed in zone 5 with their raster values.
+        for (int32_t k = 0; k < 6; ++k) {
+            s.haeuser_je_zone[5][k] = c.haeuser[k];
+            for (int32_t i = 0; i < c.haeuser[k]; ++i, ++n) {
+                const int32_t dx = 5 + n % 17, dy = 5 + n / 17;
+                s.zonenlisten[5][++s.listen_ende[5]] = {dx, dy};
+                d().stadt_raster[dx * STADT_SEITE + dy] = k;
+                stadtfeld(100 + dx, 100 + dy, 1, k == 0 ? 1 : 11);
+            }
+        }
+        for (int32_t i = 0; i < c.freie; ++i, ++n) {
+            const int32_t dx = 5 + n % 17, dy = 5 + n / 17;
+            s.zonenlisten[5][++s.listen_ende[5]] = {dx, dy};
+        }
+        s.gezaehlte_felder = n;
+        for (int32_t& h : STADT::hauszaehler) h = 0;
+        // Trees round no cell; the special-building draw is left to chance,
+        // so a new house may also come as a special building.
+        spiel_srand(3);
+        EXPECT_EQ(s.baue_haus(), c.ergebnis) << c.was;
+        if (c.baustelle == 0) {
+            EXPECT_EQ(s.baustelle_x, -1) << c.was;
+            continue;
+        }
+        if (s.baustelle_x == -1) {
+            // A special building went down at once.
+            continue;
+        }
+        EXPECT_EQ(STADT::hausart(s.baustelle_x, s.baustelle_y), c.baustelle) << c.was;
+        EXPECT_GE(s.geplantes_haus, c.baustelle == 48 ? 1 : 11) << c.was;
+        EXPECT_LE(s.geplantes_haus, c.baustelle == 48 ? 10 : 20) << c.was;
+        // The next step turns the site into its planned house.
+        const int32_t geplant = s.geplantes_haus;
+        const int32_t x = s.baustelle_x, y = s.baustelle_y;
+        s.vollende_baustelle();
+        EXPECT_EQ(STADT::hausart(x, y), geplant) << c.was;
+        EXPECT_EQ(s.baustelle_x, -1);
+    }
+}
+
+}  // namespace

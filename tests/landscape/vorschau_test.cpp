@@ -153,11 +153,15 @@ TEST_F(Vorschau, WegvorschauKostenWieDerBauer) {
     netz().setze_wegtyp(1);
     m().zeige_wegvorschau(10, 10, 16, 10);
     EXPECT_EQ(m().kosten, 0);
-    // One cell: marked, one price when it carries no way yet.
+    // One cell: marked, and free, as the builder lays nothing for it.
     netz().setze_wegtyp(2);
     m().zeige_wegvorschau(30, 30, 30, 30);
     EXPECT_EQ(markiert(), (Weg{{30, 30}}));
-    EXPECT_EQ(m().kosten, 220);
+    EXPECT_EQ(m().kosten, 0);
+    const int64_t kasse = spiel_daten->kasse[0];
+    netz().baue_strasse(30, 30, 30, 30);
+    EXPECT_EQ(spiel_daten->kasse[0], kasse);
+    EXPECT_EQ(f(30, 30).lies(feld_bits::wegtyp), 0u);
     weg(30, 30, 3, 1);
     m().zeige_wegvorschau(30, 30, 30, 30);
     EXPECT_EQ(m().kosten, 0);

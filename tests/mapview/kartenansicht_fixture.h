@@ -107,5 +107,6 @@ protected:
     }
 
     SPIEL_UMGEBUNG umgebung_;
+    HEADLESS_BACKEND& backend_ = umgebung_.headless();  // the virtual clock the test moves
     ZAEHL_FELD* feld_ = nullptr;
 };

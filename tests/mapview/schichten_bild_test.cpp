@@ -1,68 +1,15 @@
 // Golden pictures of the fixture map through the terrain and object layers
 // with labels, in the four rotations at zoom 1, 2 and 4. MONTANOR_GOLDEN_NEU=1
 // writes them anew (look at them before keeping them).
+#include "golden_bild.h"
 #include "schichten_fixture.h"
 
-#include "platform/format/bmp_datei.h"
-#include "platform/format/sichere_datei.h"
-
-#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <unistd.h>
 
 namespace {
-
-const std::string GOLDEN_ORDNER = (std::filesystem::path(MONTANOR_TESTDATEN).parent_path() / "golden").string();
-
-// Beside the build, where a failed comparison leaves its pictures.
-const std::filesystem::path ABWEICHUNG_ORDNER = std::filesystem::path(MONTANOR_DATEN).parent_path() / "golden_abweichung";
-
-// An 8-bit BMP with the game's colours, through the one bitmap writer.
-bool schreibe_bmp(const std::filesystem::path& pfad, const AUSSCHNITT_BILD& a, const RGBQUAD* farben) {
-    std::array<BMP_FARBE, 256> f;
-    for (size_t i = 0; i < f.size(); ++i) f[i] = BMP_FARBE{farben[i].rgbBlue, farben[i].rgbGreen, farben[i].rgbRed};
-    return schreibe_datei_sicher(pfad, bmp_bytes(a.breite, a.hoehe, a.pixel.data(), static_cast<size_t>(a.breite), f));
-}
-
-// The pixel indices of a BMP; an empty picture when there is none.
-AUSSCHNITT_BILD lies_bmp_datei(const std::filesystem::path& pfad) {
-    AUSSCHNITT_BILD a;
-    std::vector<uint8_t> bytes;
-    if (!lies_datei_ganz(pfad, bytes)) return a;
-    DATEI_LESER leser(bytes.data(), bytes.size());
-    BMP_BILD bmp;
-    if (!lies_bmp(leser, bmp)) return a;
-    a.breite = bmp.kopf.breite;
-    a.hoehe = bmp.kopf.hoehe;
-    a.pixel = std::move(bmp.pixel);
-    return a;
-}
-
-// Compares a picture with its golden one and answers the count of pixels
-// that differ. On any difference the actual picture and a difference
-// picture (white where they differ, black elsewhere) are written to
-// `ablage` as NAME_ist.bmp and NAME_differenz.bmp, to be looked at.
-size_t vergleiche_mit_golden(const std::filesystem::path& golden_pfad, const AUSSCHNITT_BILD& bild,
-                             const RGBQUAD* farben, const std::filesystem::path& ablage) {
-    const AUSSCHNITT_BILD golden = lies_bmp_datei(golden_pfad);
-    size_t abweichend = 0;
-    AUSSCHNITT_BILD differenz = bild;
-    const bool gleich_gross = golden.breite == bild.breite && golden.hoehe == bild.hoehe;
-    for (size_t p = 0; p < bild.pixel.size(); ++p) {
-        const bool anders = !gleich_gross || golden.pixel[p] != bild.pixel[p];
-        abweichend += anders;
-        differenz.pixel[p] = anders ? 255 : 0;
-    }
-    if (abweichend > 0) {
-        std::error_code ignoriert;
-        std::filesystem::create_directories(ablage, ignoriert);
-        const std::string stamm = golden_pfad.stem().string();
-        schreibe_bmp(ablage / (stamm + "_ist.bmp"), bild, farben);
-        schreibe_bmp(ablage / (stamm + "_differenz.bmp"), differenz, farben);
-    }
-    return abweichend;
-}
 
 class SchichtenBild : public SchichtenFixture {};
 
@@ -84,7 +31,7 @@ TEST_F(SchichtenBild, FixtureJeDrehungUndZoomWieGolden) {
                 schreibe_bmp(name, bild, d().kacheln.farben);
                 continue;
             }
-            EXPECT_EQ(vergleiche_mit_golden(name, bild, d().kacheln.farben, ABWEICHUNG_ORDNER), 0u)
+            EXPECT_EQ(vergleiche_mit_golden(name, bild, d().kacheln.farben), 0u)
                 << name << " (actual and difference pictures in " << ABWEICHUNG_ORDNER.string() << ")";
         }
         for (GEBAEUDE*& g : gebaeude_tabelle->eintraege) {

@@ -164,13 +164,15 @@ TEST_F(SpielFeld, SchmutzmarkenUndBildBereit) {
     EXPECT_EQ(d.objekte_geaendert, 0);
     EXPECT_EQ(d.bild_puffer.pixel[mitte], static_cast<uint8_t>(vorher + 1));
 
-    // In the overview nothing is redrawn into the layers.
+    // In the overview nothing is redrawn into the layers, and the overview
+    // picture in the composite stays as it was drawn.
     v.schalte_uebersicht_ein();
     d.gelaende_puffer.pixel[mitte] = 77;
+    const uint8_t uebersicht = d.bild_puffer.pixel[mitte];
     alles_neu();
     v.aktualisiere_ansicht();
     EXPECT_EQ(d.gelaende_puffer.pixel[mitte], 77);
-    EXPECT_EQ(d.bild_puffer.pixel[mitte], 0);
+    EXPECT_EQ(d.bild_puffer.pixel[mitte], uebersicht);
     EXPECT_EQ(d.gelaende_geaendert, 0);
 }
 

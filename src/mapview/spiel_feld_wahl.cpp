@@ -1,0 +1,360 @@
+// Picking: the map cell under a point of the map view, found by walking
+// down the screen column over the height cells and settling the tile's
+// corners with the picking mask; the throttled mouse move, and what a new
+// cell under the mouse does for the tool in use (cursor mark, previews and
+// the panel's cost read-outs).
+#include "mapview/spiel_feld.h"
+
+#include "app/spiel_app.h"
+#include "app/spiel_daten.h"
+#include "app/stamm_daten.h"
+#include "buildings/stadt.h"
+#include "buildings/stadt_verwaltung.h"
+#include "landscape/bau_regeln.h"
+#include "landscape/landschaft.h"
+#include "landscape/markierung.h"
+#include "mapview/debug_fenster.h"
+#include "panel/haupt_dialog.h"
+#include "platform/system.h"
+#include "tracks/wege_netz.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The cell that carries the top corner of the tile drawn for a cell, per rotation.
+constexpr int32_t ECKE_G[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+
+// How mask values 1 and 3 move the walk's height cell, per rotation.
+constexpr int32_t MASKE_1[4][2] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
+constexpr int32_t MASKE_3[4][2] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+
+constexpr int32_t MASKEN_ZEILE = 960;  // 15 masks of 64 pixels side by side
+
+int32_t hoehe_von(int32_t x, int32_t y) { return lies_feld(spiel_daten->karte, x, y, feld_bits::hoehe); }
+
+}  // namespace
+
+void SPIEL_FELD::suche_feld(int32_t x, int32_t y, int32_t& fx, int32_t& fy) const {
+    const SPIEL_DATEN& sd = *spiel_daten;
+    const int32_t rotation = sd.rotation & 3;
+    const int32_t z = zoom;
+    int32_t xx = x, yy = y;
+    switch (z) {
+        case 2: xx = x + 16; yy = y - 16; break;
+        case 4: xx = x + 24; yy = y; break;
+        // The overview lifts a tile by half a pixel per height step and its
+        // tiles are 2 pixels high: the offset down is 16 - 64 / zoom as at
+        // the other zooms, or every click in it lands a cell too far down.
+        case 16: xx = x + 32; yy = y + 12; break;
+        default: yy = y - 48; break;
+    }
+    const int32_t c = 32 / z;
+    const int32_t o = sd.bildschirm_breite == 800 ? 35 : 50;
+    const int32_t n = (xx + o) / c + 1;
+    const int32_t q = (n + 1) / 2;
+    const int32_t r = (n + 1) % 2;
+    const int32_t px = (xx + o) - c * (n - 1);
+
+    int32_t ax = 0, ay = 0;
+    hole_anker(ax, ay);
+    const int32_t e1 = ausdehnung_x, e2 = ausdehnung_y;
+    const bool schmal = sd.bildschirm_breite == 640;
+    const int32_t e1s = schmal ? e1 - 2 : e1, e2s = schmal ? e2 - 2 : e2;
+    int32_t x0 = 0, y0 = 0;
+    switch (rotation) {
+        case 0: x0 = ax - e1 * z + q + 2; y0 = ay - e2 * z - q - r + 2; break;
+        case 1: x0 = ax - e2 * z - q - r + 2; y0 = ay + e1s * z - q; break;
+        case 2: x0 = ax + e1s * z - q - 1; y0 = ay + e2s * z + q + r - 1; break;
+        default: x0 = ax + e2s * z + q + r; y0 = ay - e1 * z + q + 2; break;
+    }
+    const int32_t gx = ECKE_G[rotation][0], gy = ECKE_G[rotation][1];
+    auto hx = [&](int32_t k) {
+        switch (rotation) {
+            case 0: return x0 + k;
+            case 1: return x0 + k;
+            case 2: return x0 - k;
+            default: return x0 - k - 1;
+        }
+    };
+    auto hy = [&](int32_t k) {
+        switch (rotation) {
+            case 0: return y0 + k;
+            case 1: return y0 - k - 1;
+            case 2: return y0 - k;
+            default: return y0 + k;
+        }
+    };
+    auto ende = [&](int32_t k) {
+        switch (rotation) {
+            case 0: return y0 + k >= 255;
+            case 1: return y0 - k <= -1;
+            case 2: return y0 - k <= -1;
+            default: return x0 - k <= -1;
+        }
+    };
+
+    // Walk down the column while the top corner of the height cell lies
+    // above the point; the last such cell is the walk's cell.
+    int32_t k = rotation == 2 ? 0 : -1;
+    int32_t e = 0;
+    bool e_gesetzt = false;
+    for (;;) {
+        // Only the start value is no corner row: a corner that lies at row
+        // 0 stops the walk like any other.
+        if (e > yy && e_gesetzt) break;
+        if (ende(k)) break;
+        ++k;
+        if (auf_karte(hx(k) + gx, hy(k) + gy)) {
+            const int32_t h = auf_karte(hx(k), hy(k)) ? hoehe_von(hx(k), hy(k)) : -2;
+            e = (32 / z) * k - r * (16 / z) - (8 * h) / z;
+            e_gesetzt = true;
+        }
+    }
+    const int32_t kk = k - 1;
+    int32_t hx_k = hx(kk), hy_k = hy(kk);
+
+    // The mask settles the corners of the tile box that belong to the
+    // neighbours up-left and down-left on the screen.
+    if (auf_karte(hx_k, hy_k)) {
+        const int32_t dx = hx_k - gx, dy = hy_k - gy;
+        const int32_t s = auf_karte(dx, dy) ? lies_feld(sd.karte, dx, dy, feld_bits::teile_diff) : 0;
+        const int32_t m = (stamm_daten != nullptr && s >= 0 && s < 15) ? stamm_daten->hangform_drehung[rotation][s] : 0;
+        const int32_t h = hoehe_von(hx_k, hy_k);
+        const int32_t e_stern = (32 / z) * kk - r * (16 / z) - (8 * h) / z;
+        const int32_t zeile = std::abs(yy - e_stern) % 40;
+        const PIXEL_BLOCK& maske = sd.masken_blatt;
+        const int32_t my = zeile * z, mx = m * 64 + px * z;
+        uint8_t wert = 0;
+        if (maske.pixel != nullptr && my >= 0 && my < maske.hoehe() && mx >= 0 && mx < maske.breite &&
+            mx < MASKEN_ZEILE)
+            wert = maske.pixel[my * maske.breite + mx];
+        if (wert == 1) {
+            hx_k += MASKE_1[rotation][0];
+            hy_k += MASKE_1[rotation][1];
+        } else if (wert == 3) {
+            hx_k += MASKE_3[rotation][0];
+            hy_k += MASKE_3[rotation][1];
+        }
+    }
+    // Terrain tools work on height points; every other tool on the drawn cell.
+    if (werkzeug == WERKZEUG_HEBEN_SENKEN) {
+        fx = hx_k;
+        fy = hy_k;
+    } else {
+        fx = hx_k - gx;
+        fy = hy_k - gy;
+    }
+}
+
+void SPIEL_FELD::waehle_feld(UINT tasten, int32_t x, int32_t y) {
+    if (spiel_daten == nullptr) return;
+    int32_t fx = 0, fy = 0;
+    suche_feld(x, y, fx, fy);
+    feld_x = fx < 0 ? 0 : (fx > 254 ? 254 : fx);
+    feld_y = fy < 0 ? 0 : (fy > 254 ? 254 : fy);
+    if (debug_fenster != nullptr && (spiel_daten->rotation & 3) != 0) {
+        char zeile[80];
+        int32_t ax = 0, ay = 0;
+        hole_anker(ax, ay);
+        std::snprintf(zeile, sizeof zeile, "xa: %d ya: %d rx: %d ry: %d", ax, ay, x, y);
+        debug_fenster->schreibe_text(5, 10, zeile);
+        std::snprintf(zeile, sizeof zeile, "x: %d y: %d dx: %d dy:%d", feld_x, feld_y, fx - feld_x, fy - feld_y);
+        debug_fenster->schreibe_text(5, 30, zeile);
+    }
+    if (feld_x == altes_feld_x && feld_y == altes_feld_y) return;
+    if (werkzeug == WERKZEUG_ZEIGER || werkzeug == WERKZEUG_INFO || werkzeug == WERKZEUG_ZOOM) return;
+    bei_neuem_feld(tasten);
+}
+
+void SPIEL_FELD::bei_neuem_feld(UINT tasten) {
+    SPIEL_DATEN& sd = *spiel_daten;
+    const int32_t rotation = sd.rotation & 3;
+    const bool editor = sd.spielmodus == MODUS_EDITOR;
+    FELD* karte = sd.karte;
+
+    if (werkzeug == WERKZEUG_HEBEN_SENKEN && (rotation == 0 || !editor) && haupt_dialog != nullptr)
+        haupt_dialog->zeichne_gelaendekosten();
+
+    // The cursor mark sits on the drawn cell; for a height point that is
+    // the cell whose tile carries the point at its top corner.
+    const int32_t gx = werkzeug == WERKZEUG_HEBEN_SENKEN ? ECKE_G[rotation][0] : 0;
+    const int32_t gy = werkzeug == WERKZEUG_HEBEN_SENKEN ? ECKE_G[rotation][1] : 0;
+    schreibe_feld(karte, altes_feld_x - gx, altes_feld_y - gy, feld_bits::cursor, 0);
+    schreibe_feld(karte, feld_x - gx, feld_y - gy, feld_bits::cursor, 1);
+    if (markierung != nullptr) markierung->markiert = 1;
+    altes_feld_x = feld_x;
+    altes_feld_y = feld_y;
+
+    if (werkzeug == WERKZEUG_ABREISSEN && (rotation == 1 || !editor) && haupt_dialog != nullptr)
+        haupt_dialog->zeichne_abrisskosten();
+
+    if (landschaft != nullptr && landschaft->blockiert == 1) {
+        schreibe_feld(karte, landschaft->blockiert_x, landschaft->blockiert_y, feld_bits::cursor, 0);
+        landschaft->blockiert = 0;
+    }
+
+    if ((werkzeug == WERKZEUG_STRASSE || werkzeug == WERKZEUG_SCHIENE) && markierung != nullptr) {
+        if (tunnelmodus == 1) {
+            if (sd.kasse[0] > 0) markierung->zeige_tunnelvorschau(feld_x, feld_y);
+        } else if (tasten == MK_LBUTTON) {
+            markierung->loesche_markierungen();
+            if (sd.kasse[0] > 0) {
+                if (brueckenmodus == 1)
+                    markierung->zeige_brueckenvorschau(ziehstart_x, ziehstart_y, feld_x, feld_y);
+                else
+                    markierung->zeige_wegvorschau(ziehstart_x, ziehstart_y, feld_x, feld_y);
+            }
+        }
+        if (!editor && haupt_dialog != nullptr) haupt_dialog->zeichne_wegbaukosten();
+    }
+
+    if (werkzeug == WERKZEUG_GEBAEUDE && markierung != nullptr) {
+        const int32_t auswahl = sd.gebaeude_auswahl;
+        const int32_t t = auswahl + sd.ausrichtung;
+        if (auswahl >= 0 && t >= 0 && t < ANZAHL_GEBAEUDE_TYPEN) {
+            const int32_t w = sd.gebaeude_typen[t].breite, d = sd.gebaeude_typen[t].tiefe;
+            const int32_t passt =
+                (bau_regeln != nullptr && bau_regeln->pruefe_bauplatz(feld_x, feld_y, w, d) == 1) ? 1 : 0;
+            markierung->loesche_markierungen();
+            const int32_t x = feld_x, y = feld_y;
+            const int32_t eigen_w = sd.gebaeude_typen[auswahl].breite, eigen_d = sd.gebaeude_typen[auswahl].tiefe;
+            // The catchment and direction marks are clipped to the map by the marker.
+            if (auswahl < 10) {
+                markierung->markiere_rechteck(x - 5, y - 5, x + w + 4, y + d + 4, 2);
+                if (auswahl == 0) schreibe_feld(karte, x, y, feld_bits::cursorricht, 1);
+                if (auswahl == 6) {
+                    for (int32_t i = 0; i < 4; ++i) {
+                        switch (t) {
+                            case 6: schreibe_feld(karte, x + i, y, feld_bits::cursorricht, 1); break;
+                            case 7: schreibe_feld(karte, x + 1, y + i, feld_bits::cursorricht, 1); break;
+                            case 8: schreibe_feld(karte, x + i, y + 1, feld_bits::cursorricht, 1); break;
+                            case 9: schreibe_feld(karte, x, y + i, feld_bits::cursorricht, 1); break;
+                            default: break;
+                        }
+                    }
+                }
+            } else if (auswahl == 10 || auswahl == 11) {
+                markierung->markiere_rechteck(x - 4, y - 4, x + eigen_w + 3, y + eigen_d + 3, 2);
+            } else if (auswahl >= 21 && auswahl <= 26) {
+                markierung->markiere_rechteck(x - 3, y - 3, x + eigen_w + 2, y + eigen_d + 2, 2);
+            }
+            markierung->markiere_rechteck(x, y, x + w - 1, y + d - 1, passt ? 1 : 3);
+            if (haupt_dialog != nullptr) {
+                if (auswahl >= 21 && auswahl <= 26)
+                    haupt_dialog->zeichne_info_neubau_laden();
+                else
+                    haupt_dialog->zeichne_info_neubau();
+            }
+        }
+    }
+
+    // A preview never redraws a layer: only the composite and the marks.
+    sd.gelaende_geaendert = 0;
+    sd.objekte_geaendert = 0;
+    aktualisiere_ansicht();
+}
+
+POINT SPIEL_FELD::lies_mauspunkt() const {
+    POINT p{0, 0};
+    GetCursorPos(&p);
+    if (m_hWnd != nullptr) ScreenToClient(&p);
+    return p;
+}
+
+void SPIEL_FELD::OnMouseMove(UINT tasten, POINT) {
+    if (spiel_daten == nullptr) return;
+    const SPIEL_DATEN& sd = *spiel_daten;
+    const POINT p = lies_mauspunkt();
+    if (!(p.x > sd.puffer_breite || p.y > sd.puffer_hoehe)) {
+        if ((zoom == 16 && werkzeug != WERKZEUG_STADT) || werkzeug < 0 || werkzeug == WERKZEUG_ZEIGER ||
+            werkzeug == WERKZEUG_INFO || werkzeug == WERKZEUG_ZOOM) {
+            markierung_sichtbar = 0;
+        } else {
+            const uint32_t jetzt = timeGetTime();
+            if (jetzt - maus_zeit > 250) {
+                markierung_sichtbar = 1;
+                if (p.x >= 0 && p.x <= sd.puffer_breite && p.y >= 0 && p.y <= sd.puffer_hoehe)
+                    waehle_feld(tasten, p.x, p.y);
+                maus_zeit = jetzt;
+            }
+        }
+    }
+    if (debug_fenster != nullptr && feld_x != -1 && feld_y != -1) schreibe_feldinspektor();
+}
+
+int32_t SPIEL_FELD::feld_mitte(int32_t x, int32_t y, int32_t& px, int32_t& py) const {
+    int32_t lx = 0, ly = 0;
+    if (!zelle_nach_bild(x, y, lx, ly) || spiel_daten == nullptr) return 0;
+    const int32_t rotation = spiel_daten->rotation & 3;
+    const int32_t s = zoom_schritt();
+    const int32_t form = lies_feld(spiel_daten->karte, x, y, feld_bits::teile_diff);
+    const int32_t m = (stamm_daten != nullptr && form >= 0 && form < 15) ? stamm_daten->hangform_drehung[rotation][form] : 0;
+    // The middle of the ground: half way across, and the mean of the four
+    // corner rows below the tile's top edge.
+    const int32_t mitte_y = (eckhoehen[m][0] + eckhoehen[m][1] + eckhoehen[m][2] + 2) / 4;
+    px = lx + (32 >> s);
+    py = ly + (mitte_y >> s);
+    const SPIEL_DATEN& sd = *spiel_daten;
+    return (px >= 0 && px < sd.puffer_breite && py >= 0 && py < sd.puffer_hoehe) ? 1 : 0;
+}
+
+void SPIEL_FELD::schreibe_feldinspektor() {
+    const FELD* karte = spiel_daten->karte;
+    const FELD& f = karte[feld_index(feld_x, feld_y)];
+    char t[96];
+    int32_t y = 20;
+    auto zeile = [&](const char* text) {
+        debug_fenster->schreibe_text(5, y, text);
+        y += 20;
+    };
+    auto b = [&](FELD_BITS bits) { return static_cast<int>(f.lies(bits)); };
+    using namespace feld_bits;
+    std::snprintf(t, sizeof t, "x: %d y: %d", feld_x, feld_y); zeile(t);
+    std::snprintf(t, sizeof t, "belegt %d", b(belegt)); zeile(t);
+    std::snprintf(t, sizeof t, "tunnel_belegt: %d ", b(tunnel_belegt)); zeile(t);
+    std::snprintf(t, sizeof t, "gebaude_change: %d", b(gebaude_change)); zeile(t);
+    std::snprintf(t, sizeof t, "cursor: %d cursorricht: %d", b(cursor), b(cursorricht)); zeile(t);
+    std::snprintf(t, sizeof t, "ende: %d feldchange: %d", b(ende), b(feldchange)); zeile(t);
+    std::snprintf(t, sizeof t, "hoehe: %d geb_change: %d", b(hoehe), b(gebaude_change)); zeile(t);
+    std::snprintf(t, sizeof t, "gleisr: %d heben_senken: %d", b(gleisr), b(heben_senken)); zeile(t);
+    std::snprintf(t, sizeof t, "knoten: %d knotennummer: %ld", b(knoten), static_cast<long>(f.knotennummer())); zeile(t);
+    std::snprintf(t, sizeof t, "laenge: %ld richtung %d", static_cast<long>(b(laenge)), b(richtung)); zeile(t);
+    std::snprintf(t, sizeof t, "spieler: %d stadtnum: %d", b(spieler), b(stadtnum)); zeile(t);
+    std::snprintf(t, sizeof t, "teile_art: %d teile_diff: %d", b(teile_art), b(teile_diff)); zeile(t);
+    std::snprintf(t, sizeof t, "tunnel: %d tunnel_hoehe: %d", b(tunnel), b(tunnel_hoehe)); zeile(t);
+    std::snprintf(t, sizeof t, "tportal: %d wegtyp: %d", b(tportal), b(wegtyp)); zeile(t);
+    std::snprintf(t, sizeof t, "wegteil: %d", b(wegteil)); zeile(t);
+    std::snprintf(t, sizeof t, "geb_num: %ld stadtb: %ld", static_cast<long>(f.geb_num()),
+                  static_cast<long>(f.belegung() & 0x1F));
+    zeile(t);
+    if (f.lies(stadtnum) > 0 && stamm_daten != nullptr) {
+        const int32_t haus = stadthaus_id(karte, feld_x, feld_y);
+        const int32_t klasse = stamm_daten->hole_klasse(haus);
+        y = 340;
+        std::snprintf(t, sizeof t, "stadtb: %ld klasse : %d", static_cast<long>(haus), klasse); zeile(t);
+        const long einw = (klasse >= 0 && klasse <= 6) ? spiel_daten->klassen_einw[klasse] : 0;
+        std::snprintf(t, sizeof t, "geb_einw: %ld ", einw); zeile(t);
+        const int32_t nummer = static_cast<int32_t>(f.lies(stadtnum));
+        const STADT* stadt = (stadt_verwaltung != nullptr && nummer <= STADT_PLAETZE)
+                                 ? stadt_verwaltung->staedte[nummer - 1] : nullptr;
+        std::snprintf(t, sizeof t, "stadt_einw: %ld ", stadt != nullptr ? static_cast<long>(stadt->stadt_einw) : 0L);
+        zeile(t);
+    }
+    if (f.knotennummer() != 0 && wege_netz != nullptr) {
+        y = 400;
+        std::snprintf(t, sizeof t, "Knotennummer: %d", static_cast<int>(f.knotennummer())); zeile(t);
+        if (const NETZ_KNOTEN* k = wege_netz->hole_knoten(f.knotennummer())) {
+            static constexpr const char* SEITEN[4] = {"NORDEN", "OSTEN", "SUEDEN", "WESTEN"};
+            for (int i = 0; i < 4; ++i) {
+                std::snprintf(t, sizeof t, "belegt %s: %d", SEITEN[i], k->anschluss_belegt[i]);
+                zeile(t);
+            }
+            for (int i = 0; i < 4; ++i) {
+                std::snprintf(t, sizeof t, "Ziel %s: %d", SEITEN[i], k->nachbar[i]);
+                zeile(t);
+            }
+        }
+    }
+}

@@ -1,0 +1,40 @@
+// The strip redraw after a scroll step: one walk over the whole view that
+// draws the flat content of each cell only inside the exposed strip and the
+// tall content whole, so that the strip joins the shifted picture.
+#include "mapview/spiel_feld.h"
+
+#include "app/spiel_daten.h"
+
+void SPIEL_FELD::zeichne_streifen() {
+    if (spiel_daten == nullptr || zoom == 16) return;
+    SPIEL_DATEN& sd = *spiel_daten;
+    loesche_einblendungen();
+    erzeuge_einblendungen();
+    zeichen_puffer.leere();
+    clip_links = streifen_links;
+    clip_rechts = streifen_rechts;
+    clip_oben = streifen_oben;
+    clip_unten = streifen_unten;
+    // Only the pixels of the strip are composed afterwards, so a cell whose
+    // pictures cannot reach the strip is passed over; the margins hold the
+    // tallest building and the widest tree offset. Its label still goes into
+    // the queue, since a plate is wider than any margin.
+    const int32_t s = zoom_schritt();
+    const int32_t links = streifen_links - (160 >> s), rechts = streifen_rechts + (160 >> s);
+    const int32_t oben = streifen_oben - (96 >> s), unten = streifen_unten + (400 >> s);
+    laufe_sichtbare_felder([&](int32_t x, int32_t y, int32_t px, int32_t py) {
+        if (px < links || px > rechts || py < oben || py > unten) {
+            const FELD& f = sd.karte[feld_index(x, y)];
+            if (f.lies(feld_bits::gebaeude) && !f.lies(feld_bits::baum) && !f.lies(feld_bits::bruecke) &&
+                f.geb_num() > 0)
+                reihe_beschriftung_ein(x, y, px, py - 1);
+            return;
+        }
+        zeichne_gelaendefeld(x, y, px, py);
+        zeichne_objektfeld(x, y, px, py - 1);
+    });
+    zeichne_stadtnamen();
+    zeichne_beschriftungen();
+    zeichen_puffer.leere();
+    if ((sd.rotation & 3) == 0) zeichne_animationen_ins_gelaende();
+}

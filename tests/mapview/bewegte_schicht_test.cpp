@@ -1,0 +1,154 @@
+// The moving layer: golden frames of a test truck crossing the fixture's
+// bridge and driving into its tunnel, the repair of the old rectangle, the
+// vehicle hidden in a tunnel, the sound request and the stereo balance.
+#include "golden_bild.h"
+#include "schichten_fixture.h"
+
+#include "gfx/sound_system.h"
+#include "vehicles/fahrzeug.h"
+#include "vehicles/fahrzeug_liste.h"
+
+#include <cstdlib>
+
+namespace {
+
+// A truck that stands where the test puts it and draws from the truck sheet.
+class TEST_FAHRZEUG : public FAHRZEUG {
+public:
+    TEST_FAHRZEUG(int32_t x, int32_t y, uint8_t richtung, int32_t lage_, int32_t schritt_) {
+        typ = FAHRZEUGTYP_LKW;
+        modell = 1;
+        setze(x, y, richtung, lage_, schritt_);
+        sichtbar = 1;
+    }
+    void setze(int32_t zx, int32_t zy, uint8_t richtung, int32_t lage_, int32_t schritt_) {
+        x = static_cast<uint8_t>(zx);
+        y = static_cast<uint8_t>(zy);
+        anzeige_x = static_cast<uint8_t>(zx);
+        anzeige_y = static_cast<uint8_t>(zy);
+        fahrtrichtung = richtung;
+        im_tunnel = lage_ == 1 ? 1 : 0;
+        auf_bruecke = lage_ == 2 ? 1 : 0;
+        schritt = schritt_;
+    }
+};
+
+constexpr uint8_t OST_NACH_WEST = (8 << 4) | 2;
+
+class BewegteSchicht : public SchichtenFixture {
+protected:
+    void TearDown() override {
+        loesche_alle_fahrzeuge();
+        SchichtenFixture::TearDown();
+    }
+    TEST_FAHRZEUG* neues_fahrzeug(int32_t x, int32_t y, uint8_t richtung, int32_t lage, int32_t schritt) {
+        TEST_FAHRZEUG* f = new TEST_FAHRZEUG(x, y, richtung, lage, schritt);
+        FAHRZEUG_LISTE* e = new FAHRZEUG_LISTE();
+        e->fahrzeug = f;
+        e->naechster = fahrzeug_liste;
+        fahrzeug_liste = e;
+        return f;
+    }
+    // The fixture drawn whole, then one pass of the moving layer into it.
+    AUSSCHNITT_BILD frisch(int32_t zoom) {
+        zeichne(zoom);
+        feld().zeichne_bewegte_objekte(0);
+        return schneide_fixture();
+    }
+};
+
+}  // namespace
+
+TEST_F(BewegteSchicht, UeberDieBrueckeUndInDenTunnelWieGolden) {
+    const char* neu = std::getenv("MONTANOR_GOLDEN_NEU");
+    const bool schreiben = neu != nullptr && std::string(neu) == "1";
+    struct Bild {
+        const char* name;
+        int32_t x, y, lage, schritt;
+    };
+    // Across the road bridge (ramps 100 and 103), then into the mouth at
+    // (101, 100), whose tunnel runs on under the hill.
+    const Bild bilder[] = {
+        {"bruecke_rampe", 103, 105, 2, 16}, {"bruecke_mitte", 102, 105, 2, 8}, {"bruecke_ende", 100, 105, 2, 24},
+        {"tunnel_vor", 102, 100, 0, 16},    {"tunnel_mund", 101, 100, 0, 20},
+    };
+    // Without the name plates and signs, which lie over every vehicle.
+    d().Gebaeudenamen = 0;
+    d().Produktion = 0;
+    for (int32_t rotation : {0, 2}) {
+        d().rotation = rotation;
+        stamm_daten->lade_kartengrafik();
+        baue_fixture();
+        for (const Bild& b : bilder) {
+            loesche_alle_fahrzeuge();
+            neues_fahrzeug(b.x, b.y, OST_NACH_WEST, b.lage, b.schritt);
+            const AUSSCHNITT_BILD bild = frisch(1);
+            const std::string name = GOLDEN_ORDNER + "/fahrzeug_" + b.name + "_r" + std::to_string(rotation) + ".bmp";
+            if (schreiben) {
+                schreibe_bmp(name, bild, d().kacheln.farben);
+                continue;
+            }
+            EXPECT_EQ(vergleiche_mit_golden(name, bild, d().kacheln.farben), 0u)
+                << name << " (actual and difference pictures in " << ABWEICHUNG_ORDNER.string() << ")";
+        }
+        for (GEBAEUDE*& g : gebaeude_tabelle->eintraege) {
+            delete g;
+            g = nullptr;
+        }
+        stadt_verwaltung->loesche_alle();
+    }
+}
+
+TEST_F(BewegteSchicht, AlteStelleWirdRepariertUndTunnelVerbirgt) {
+    baue_fixture();
+    TEST_FAHRZEUG* f = neues_fahrzeug(103, 105, OST_NACH_WEST, 2, 0);
+    zeichne(1);
+    const AUSSCHNITT_BILD leer = schneide_fixture();
+    feld().zeichne_bewegte_objekte(0);
+    const AUSSCHNITT_BILD mit = schneide_fixture();
+    EXPECT_NE(leer.pixel, mit.pixel);
+    // Moved on: the pass repairs where it stood, so the picture is the one
+    // a fresh pass over a fresh picture gives.
+    const int32_t vorher = f->bild_links;
+    f->setze(102, 105, OST_NACH_WEST, 2, 16);
+    feld().zeichne_bewegte_objekte(0);
+    const AUSSCHNITT_BILD weiter = schneide_fixture();
+    EXPECT_NE(f->bild_links, vorher);
+    f->bild_links = f->bild_rechts = f->bild_oben = f->bild_unten = -1;
+    EXPECT_EQ(weiter.pixel, frisch(1).pixel);
+    // In the tunnel it is not drawn, but its last place is repaired.
+    f->setze(101, 100, OST_NACH_WEST, 1, 16);
+    feld().zeichne_bewegte_objekte(0);
+    EXPECT_EQ(schneide_fixture().pixel, leer.pixel);
+    // Out of view it is erased once and then left alone.
+    f->sichtbar = 0;
+    feld().zeichne_bewegte_objekte(0);
+    EXPECT_EQ(f->bild_links, -1);
+    EXPECT_EQ(schneide_fixture().pixel, leer.pixel);
+}
+
+TEST_F(BewegteSchicht, GeraeuschUndBalance) {
+    feld().setze_ursprung_auf(128, 128);
+    // The anchor's column is the middle; x - y decides, never the rotation.
+    struct Fall { int32_t x, y, balance; };
+    const Fall faelle[] = {
+        {128, 128, 0}, {130, 130, 0}, {136, 128, 1000}, {120, 128, -1000}, {200, 100, 2000}, {10, 250, -2000},
+    };
+    for (int32_t rotation = 0; rotation < 4; ++rotation) {
+        d().rotation = rotation;
+        for (const Fall& c : faelle) EXPECT_EQ(feld().berechne_balance(c.x, c.y), c.balance) << c.x << " " << c.y;
+    }
+    d().rotation = 0;
+    // Of two vehicles asking for their sound, the newer one is heard first.
+    baue_fixture();
+    zeichne(1);
+    TEST_FAHRZEUG* alt = neues_fahrzeug(102, 100, OST_NACH_WEST, 0, 0);
+    TEST_FAHRZEUG* neu = neues_fahrzeug(103, 105, OST_NACH_WEST, 2, 0);
+    alt->geraeusch = 1;
+    neu->geraeusch = 1;
+    feld().zeichne_bewegte_objekte(0);
+    EXPECT_EQ(neu->geraeusch, 0);
+    EXPECT_EQ(alt->geraeusch, 1);
+    feld().zeichne_bewegte_objekte(0);
+    EXPECT_EQ(alt->geraeusch, 0);
+}

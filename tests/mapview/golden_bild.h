@@ -1,0 +1,72 @@
+// Golden pictures of the map view tests: 8-bit BMPs with the game's colours
+// in tests/mapview/golden, written anew with MONTANOR_GOLDEN_NEU=1 (look at
+// them before keeping them); a mismatch leaves the actual and a difference
+// picture in the build's golden_abweichung folder.
+#pragma once
+#include "schichten_fixture.h"
+
+#include "platform/format/bmp_datei.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/sichere_datei.h"
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <string>
+#include <vector>
+
+inline const std::string GOLDEN_ORDNER =
+    (std::filesystem::path(MONTANOR_TESTDATEN).parent_path() / "golden").string();
+
+// Beside the build, where a failed comparison leaves its pictures.
+inline const std::filesystem::path ABWEICHUNG_ORDNER =
+    std::filesystem::path(MONTANOR_DATEN).parent_path() / "golden_abweichung";
+
+// An 8-bit BMP with the game's colours, through the one bitmap writer.
+inline bool schreibe_bmp(const std::filesystem::path& pfad, const AUSSCHNITT_BILD& a, const RGBQUAD* farben) {
+    std::array<BMP_FARBE, 256> f;
+    for (size_t i = 0; i < f.size(); ++i) f[i] = BMP_FARBE{farben[i].rgbBlue, farben[i].rgbGreen, farben[i].rgbRed};
+    return schreibe_datei_sicher(pfad, bmp_bytes(a.breite, a.hoehe, a.pixel.data(), static_cast<size_t>(a.breite), f));
+}
+
+// The pixel indices of a BMP, through the one bitmap reader; an empty
+// picture when there is none.
+inline AUSSCHNITT_BILD lies_bmp_datei(const std::filesystem::path& pfad) {
+    AUSSCHNITT_BILD a;
+    std::vector<uint8_t> bytes;
+    if (!lies_datei_ganz(pfad, bytes)) return a;
+    DATEI_LESER leser(bytes.data(), bytes.size());
+    BMP_BILD bmp;
+    if (!lies_bmp(leser, bmp)) return a;
+    a.breite = bmp.kopf.breite;
+    a.hoehe = bmp.kopf.hoehe;
+    a.pixel = std::move(bmp.pixel);
+    return a;
+}
+
+// Compares a picture with its golden one and answers the count of pixels
+// that differ. On any difference the actual picture and a difference
+// picture (white where they differ, black elsewhere) are written to
+// `ablage` as NAME_ist.bmp and NAME_differenz.bmp, to be looked at.
+inline size_t vergleiche_mit_golden(const std::filesystem::path& golden_pfad, const AUSSCHNITT_BILD& bild,
+                                    const RGBQUAD* farben, const std::filesystem::path& ablage = ABWEICHUNG_ORDNER) {
+    const AUSSCHNITT_BILD golden = lies_bmp_datei(golden_pfad);
+    size_t abweichend = 0;
+    AUSSCHNITT_BILD differenz = bild;
+    const bool gleich_gross = golden.breite == bild.breite && golden.hoehe == bild.hoehe;
+    for (size_t p = 0; p < bild.pixel.size(); ++p) {
+        const bool anders = !gleich_gross || golden.pixel[p] != bild.pixel[p];
+        abweichend += anders;
+        differenz.pixel[p] = anders ? 255 : 0;
+    }
+    if (abweichend > 0) {
+        std::error_code ignoriert;
+        std::filesystem::create_directories(ablage, ignoriert);
+        const std::string stamm = golden_pfad.stem().string();
+        schreibe_bmp(ablage / (stamm + "_ist.bmp"), bild, farben);
+        schreibe_bmp(ablage / (stamm + "_differenz.bmp"), differenz, farben);
+    }
+    return abweichend;
+}
+

@@ -1,0 +1,118 @@
+// The edge zones: they lie over the map view's border without hiding its
+// picture, take the mouse, step after 100 ms and then every 10 ms while
+// the mouse rests in them, stop when it leaves, and page with the right
+// button; corners step vertically first.
+#include "kartenansicht_fixture.h"
+#include "platform/intern.h"  // the loop stepped by hand: a pass, then every message
+
+#include "mapview/scroll_zone.h"
+
+#include <vector>
+
+namespace {
+
+// A map view that notes its scroll messages instead of scrolling.
+class MERK_FELD : public ZAEHL_FELD {
+public:
+    std::vector<std::pair<UINT, WPARAM>> schritte;
+
+protected:
+    LRESULT WindowProc(UINT nachricht, WPARAM w, LPARAM l) override {
+        if (nachricht == WM_HSCROLL_KARTE || nachricht == WM_VSCROLL_KARTE) schritte.emplace_back(nachricht, w);
+        return ZAEHL_FELD::WindowProc(nachricht, w, l);
+    }
+};
+
+class Randzonen : public KartenansichtFixture {
+protected:
+    MERK_FELD& oeffne() {
+        oeffne_spiel(1024, 768);
+        flache_welt(2);
+        auto feld = std::make_unique<MERK_FELD>();
+        merk_ = feld.get();
+        feld_ = merk_;
+        umgebung_.oeffne_ansicht(SPIEL_UMGEBUNG::ANSICHT::MIT_FENSTER, std::move(feld));
+        feld_->setze_ursprung_auf(128, 128);
+        feld_->setze_scrollbereiche();
+        alles_neu();
+        feld_->aktualisiere_ansicht();
+        return *merk_;
+    }
+    MERK_FELD* merk_ = nullptr;
+};
+
+constexpr WPARAM schritt(UINT code, uint32_t n) { return (static_cast<WPARAM>(n) << 16) | code; }
+
+}  // namespace
+
+TEST_F(Randzonen, LiegenUeberDemRandUndVerdeckenNichts) {
+    MERK_FELD& v = oeffne();
+    struct Fall { SCROLL_ZONE* zone; RECT lage; };
+    const Fall faelle[] = {
+        {v.rand_oben, {182, 0, 1004, 20}},     {v.rand_unten, {182, 748, 1004, 768}},
+        {v.rand_links, {162, 20, 182, 748}},   {v.rand_rechts, {1004, 20, 1024, 748}},
+        {v.ecke_oben_links, {162, 0, 182, 20}}, {v.ecke_unten_rechts, {1004, 748, 1024, 768}},
+    };
+    for (const Fall& c : faelle) {
+        RECT r;
+        c.zone->GetWindowRect(&r);
+        EXPECT_EQ(r.left, c.lage.left);
+        EXPECT_EQ(r.top, c.lage.top);
+        EXPECT_EQ(r.right, c.lage.right);
+        EXPECT_EQ(r.bottom, c.lage.bottom);
+        EXPECT_TRUE(c.zone->IsWindowVisible());
+        // The zone takes the mouse there ...
+        EXPECT_EQ(fenster_an_punkt((c.lage.left + c.lage.right) / 2, (c.lage.top + c.lage.bottom) / 2),
+                  c.zone->GetSafeHwnd());
+    }
+    // ... and the map's picture still reaches the screen under it.
+    const BILDSCHIRM& b = hole_bildschirm();
+    const int32_t x = 163 + 400, y = 1 + 5;  // under the top strip
+    EXPECT_EQ(b.pixel[y * b.breite + x], spiel_daten->bild_puffer.pixel[(y - 1) * spiel_daten->puffer_breite + 400]);
+}
+
+TEST_F(Randzonen, SchrittfolgeBeimVerweilen) {
+    MERK_FELD& v = oeffne();
+    spiel_daten->Scrollspeed = 2;
+    SCROLL_ZONE& z = *v.ecke_oben_rechts;
+    z.OnMouseMove(0, POINT{5, 5});
+    EXPECT_EQ(z.start_timer, TIMER_SCROLL_START);
+    EXPECT_EQ(GetCapture(), z.GetSafeHwnd());
+    EXPECT_TRUE(v.schritte.empty());
+    // The delay: one step (vertical first), then the repeat runs.
+    z.OnTimer(TIMER_SCROLL_START);
+    using S = std::vector<std::pair<UINT, WPARAM>>;
+    EXPECT_EQ(v.schritte, (S{{WM_VSCROLL_KARTE, schritt(0, 2)}, {WM_HSCROLL_KARTE, schritt(1, 2)}}));
+    EXPECT_EQ(z.start_timer, 0u);
+    EXPECT_EQ(z.takt_timer, TIMER_SCROLL_TAKT);
+    z.OnTimer(TIMER_SCROLL_TAKT);
+    EXPECT_EQ(v.schritte.size(), 4u);
+    // Leaving stops both timers and lets the mouse go.
+    z.OnMouseMove(0, POINT{-3, 5});
+    EXPECT_EQ(z.start_timer, 0u);
+    EXPECT_EQ(z.takt_timer, 0u);
+    EXPECT_EQ(GetCapture(), nullptr);
+    z.OnTimer(TIMER_SCROLL_TAKT);
+    EXPECT_EQ(v.schritte.size(), 4u);
+    // The right button pages, without the step count.
+    v.schritte.clear();
+    v.rand_links->OnRButtonDown(0, POINT{5, 5});
+    EXPECT_EQ(v.schritte, (S{{WM_HSCROLL_KARTE, 2}}));
+}
+
+TEST_F(Randzonen, VerweilenScrolltDieAnsicht) {
+    MERK_FELD& v = oeffne();
+    spiel_daten->Scrollspeed = 1;
+    const double u = v.ursprung_u;
+    // Resting in the right strip through the platform's own timers.
+    setze_mausposition(POINT{1014, 300});
+    v.rand_rechts->OnMouseMove(0, POINT{10, 280});
+    for (int i = 0; i < 130; ++i) {
+        backend_.stelle_uhr_vor(1);
+        MSG m;
+        beginne_durchgang();
+        while (nimm_nachricht(&m)) ::SendMessage(m.hwnd, m.message, m.wParam, m.lParam);
+    }
+    // 100 ms of delay, then a step each 10 ms: four steps to the right.
+    EXPECT_EQ(v.ursprung_u, u + 4.0);
+}

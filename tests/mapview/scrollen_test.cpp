@@ -1,0 +1,141 @@
+// Scrolling: a step shifts the layers and redraws the exposed strip so that
+// the picture equals a full redraw at the new origin; refusals at the map
+// edge and the axis range; page steps clamp onto the edge; the overview
+// moves between its fixed positions.
+#include "schichten_fixture.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+class Scrollen : public SchichtenFixture {
+protected:
+    // Both layers redrawn whole and composed, as an update with both flags does.
+    void voll_neu() {
+        landschaft->setze_alle_feldchange();
+        d().gelaende_geaendert = 1;
+        d().objekte_geaendert = 1;
+        d().gelaende_puffer.fuelle_rechteck(0, 0, d().puffer_breite, d().puffer_hoehe, 0);
+        feld().aktualisiere_ansicht();
+    }
+    std::vector<uint8_t> bild() const {
+        const PUFFER_BILD& b = spiel_daten->bild_puffer;
+        return std::vector<uint8_t>(b.pixel, b.pixel + static_cast<size_t>(b.breite) * b.hoehe());
+    }
+    // The first pixel where two pictures differ, inside the rectangle.
+    int32_t erster_unterschied(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int32_t l, int32_t r,
+                               int32_t o, int32_t u) {
+        const int32_t w = d().puffer_breite;
+        for (int32_t y = o; y < u; ++y)
+            for (int32_t x = l; x < r; ++x)
+                if (a[static_cast<size_t>(y * w + x)] != b[static_cast<size_t>(y * w + x)]) return y * w + x;
+        return -1;
+    }
+};
+
+}  // namespace
+
+TEST_F(Scrollen, StreifenGleichtVollemNeuzeichnen) {
+    baue_fixture();
+    struct Fall {
+        int32_t rotation, zoom;
+        bool waagrecht;
+        UINT code, n;
+    };
+    const Fall faelle[] = {
+        {0, 1, true, 1, 1}, {0, 1, false, 0, 2}, {1, 2, true, 0, 1}, {2, 1, false, 1, 1},
+        {3, 4, true, 1, 2}, {0, 2, false, 3, 0}, {1, 1, true, 2, 0}, {2, 4, false, 1, 3},
+    };
+    for (const Fall& c : faelle) {
+        d().rotation = c.rotation;
+        feld().zoom = c.zoom;
+        feld().setze_ursprung_auf(104, 104);
+        feld().setze_scrollbereiche();
+        voll_neu();
+        if (c.waagrecht)
+            feld().OnHScroll(c.code, c.n);
+        else
+            feld().OnVScroll(c.code, c.n);
+        feld().aktualisiere_ansicht();
+        ASSERT_EQ(feld().bild_bereit, 0);
+        const std::vector<uint8_t> geschoben = bild();
+        const int32_t l = feld().streifen_links, r = feld().streifen_rechts;
+        const int32_t o = feld().streifen_oben, u = feld().streifen_unten;
+        voll_neu();
+        const std::vector<uint8_t> voll = bild();
+        const int32_t w = d().puffer_breite;
+        const int32_t i = erster_unterschied(geschoben, voll, l, r, o, u);
+        EXPECT_EQ(i, -1) << "rotation " << c.rotation << " zoom " << c.zoom << " strip " << l << ".." << r << " x "
+                         << o << ".." << u << " first at (" << (i % w) << ", " << (i / w) << ")";
+        // Outside the strip the shifted picture is the full one as well.
+        const int32_t j = erster_unterschied(geschoben, voll, 0, w, 0, d().puffer_hoehe);
+        EXPECT_EQ(j, -1) << "rotation " << c.rotation << " zoom " << c.zoom << " whole picture, first at ("
+                         << (j % w) << ", " << (j / w) << ")";
+    }
+}
+
+TEST_F(Scrollen, SchritteAmRandUndImBereich) {
+    feld().zoom = 1;
+    d().rotation = 0;
+    // At the top corner of the map the range cuts a step up to nothing:
+    // the origin stays and the strip has no height.
+    feld().setze_ursprung_auf(11, 11);
+    feld().setze_scrollbereiche();
+    const double u = feld().ursprung_u, v = feld().ursprung_v;
+    feld().OnVScroll(0, 1);
+    EXPECT_EQ(feld().ursprung_v, v);
+    EXPECT_EQ(feld().streifen_unten - feld().streifen_oben, 0);
+    // A step whose anchor would leave the map is refused outright.
+    feld().bild_bereit = 0;
+    feld().ursprung_u = -20.0;
+    feld().ursprung_v = -3.0;
+    feld().setze_position_waagrecht(-20.0);
+    feld().setze_position_senkrecht(-3.0);
+    feld().OnHScroll(0, 1);
+    EXPECT_EQ(feld().ursprung_u, -20.0);
+    EXPECT_EQ(feld().bild_bereit, 0);
+    // A step down moves v by the step count times the zoom.
+    feld().setze_ursprung_auf(11, 11);
+    feld().setze_scrollbereiche();
+    feld().OnVScroll(1, 2);
+    EXPECT_EQ(feld().ursprung_v, v + 2.0);
+    EXPECT_EQ(feld().ursprung_u, u);
+    EXPECT_EQ(feld().streifen_oben, d().puffer_hoehe - 64);
+    // Codes above 3 do nothing.
+    feld().bild_bereit = 0;
+    feld().OnHScroll(5, 1);
+    EXPECT_EQ(feld().bild_bereit, 0);
+    // A huge step count is held below the buffer's width.
+    feld().setze_ursprung_auf(128, 128);
+    feld().setze_scrollbereiche();
+    const double u0 = feld().ursprung_u;
+    feld().OnHScroll(1, 200);
+    EXPECT_EQ(feld().ursprung_u, u0 + (d().puffer_breite - 1) / 64);
+    EXPECT_LT(feld().streifen_rechts - feld().streifen_links, d().puffer_breite);
+    // A page step near the edge stops with the anchor on the edge.
+    feld().setze_ursprung_auf(5, 128);
+    feld().setze_scrollbereiche();
+    feld().OnHScroll(2, 0);
+    int32_t x = 0, y = 0;
+    feld().hole_anker(x, y);
+    EXPECT_EQ(x, 0);
+    const double u_rand = feld().ursprung_u;
+    feld().OnHScroll(2, 0);
+    EXPECT_EQ(feld().ursprung_u, u_rand);
+}
+
+TEST_F(Scrollen, UebersichtSpringtZwischenFestenStellen) {
+    d().rotation = 0;
+    feld().schalte_uebersicht_ein();
+    const double v = feld().ursprung_v;
+    // On the 1024 screen the vertical overview range has no width.
+    feld().OnVScroll(1, 1);
+    EXPECT_EQ(feld().ursprung_v, v);
+    feld().OnHScroll(1, 1);
+    EXPECT_EQ(feld().ursprung_u, 60.0);
+    feld().OnHScroll(1, 1);
+    EXPECT_EQ(feld().ursprung_u, 60.0);
+    feld().OnHScroll(2, 1);
+    EXPECT_EQ(feld().ursprung_u, 0.0);
+}

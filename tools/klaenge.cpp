@@ -199,8 +199,11 @@ void fuege_klaenge_hinzu(DATEI_LISTE& dateien) {
                            }});
     }
     for (int titel = 2; titel <= 16; ++titel) {
-        const std::string nummer = (titel < 10 ? "0" : "") + std::to_string(titel);
-        dateien.push_back({"audio/track" + nummer + ".wav", [titel](const std::filesystem::path& z) {
+        std::string pfad = "audio/track";
+        if (titel < 10) pfad += '0';
+        pfad += std::to_string(titel);
+        pfad += ".wav";
+        dateien.push_back({pfad, [titel](const std::filesystem::path& z) {
                                schreibe_bytes(wav_datei(synthetisiere_titel(titel)), z);
                            }});
     }

@@ -11,6 +11,7 @@
 #include "app/pruefsumme.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
+#include "app/statistik.h"
 #include "landscape/landschaft.h"
 #include "landscape/markierung.h"
 #include "levels/level_skriptbefehle.h"
@@ -217,6 +218,21 @@ std::string zelle(const std::vector<std::string>& arg) {
     return {};
 }
 
+// `buchungen`: the player's cash and this year's bookings of the goods
+// chain, so that a script sees each kind of money move.
+std::string buchungen(const std::vector<std::string>& arg) {
+    if (!arg.empty()) return "takes no arguments";
+    if (spiel_daten == nullptr) return "the program has not started";
+    const STATISTIK& s = statistik_daten;
+    char zeile[256];
+    std::snprintf(zeile, sizeof zeile, "buchungen kasse %lld rohstoffe %d fahrtkosten %d verkauf %d werbung %d",
+                  static_cast<long long>(spiel_daten->kasse[0]), static_cast<int>(s.rohstoff_kosten[0][1]),
+                  static_cast<int>(s.fahrtkosten[0][1]), static_cast<int>(s.einnahmen[0][1]),
+                  static_cast<int>(s.sonstige_kosten[0][1]));
+    melde_zeile(zeile);
+    return {};
+}
+
 }  // namespace
 
 void registriere_spiel_skriptbefehle() {
@@ -228,5 +244,6 @@ void registriere_spiel_skriptbefehle() {
     registriere_skriptbefehl("werkzeug", &werkzeug);
     registriere_skriptbefehl("karte", &karte);
     registriere_skriptbefehl("zelle", &zelle);
+    registriere_skriptbefehl("buchungen", &buchungen);
     registriere_level_skriptbefehle();
 }

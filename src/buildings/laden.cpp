@@ -1,10 +1,13 @@
-// The shops' record and catchment marks.
+// The shops' record, catchment marks and simple figures.
 #include "buildings/laden.h"
 
 #include "app/spiel_daten.h"
 #include "buildings/gebaeude_satz.h"
 #include "buildings/stadt.h"
 #include "buildings/stadt_verwaltung.h"
+#include "landscape/bau_regeln.h"
+
+#include <algorithm>
 
 LADEN::LADEN(int32_t x, int32_t y, int32_t typ, int32_t erstes, int32_t n)
     : GEBAEUDE(x, y),
@@ -13,6 +16,13 @@ LADEN::LADEN(int32_t x, int32_t y, int32_t typ, int32_t erstes, int32_t n)
       anzahl(n < LADEN_PRODUKTE_HOECHSTENS ? n : LADEN_PRODUKTE_HOECHSTENS),
       produkt(erstes) {
     for (int32_t i = 0; i < anzahl; ++i) lager[i] = {erstes + i, 0, 1};
+    // A shop the player has just placed counts the customers of the town
+    // whose site check admitted it; one read from a file takes them from there.
+    if (spiel_daten != nullptr && bau_regeln != nullptr && spiel_daten->letzte_stadtnummer != -1 && typ >= 21 &&
+        typ <= 26) {
+        kundenstock = bau_regeln->berechne_kundenpotential(x, y, spiel_daten->letzte_stadtnummer, typ, 1);
+        for (int32_t i = 0; i < anzahl; ++i) verlauf_bedarf[LADEN_MONATE - 1][i] = nachfrage(i);
+    }
 }
 
 namespace {
@@ -78,22 +88,136 @@ bool LADEN::pruefe_laden_satz(DATEI_LESER& l, int32_t erstes, int32_t n) {
     return probe.lade(l);
 }
 
-void LADEN::berechne_einzugsbereich() {
-    if (spiel_daten == nullptr || stadt_verwaltung == nullptr) return;
-    const FELD* karte = spiel_daten->karte;
-    // The grid belongs to the town the shop stands in.
-    const int32_t n = lies_feld(karte, x, y, feld_bits::stadtnum);
-    if (n < 1 || n > STADT_PLAETZE) return;
+namespace {
+
+// The house class of a town-house id 1..41 (0..5), -1 for anything else.
+constexpr int8_t hausklasse(int32_t id) {
+    return id < 1 ? -1 : id <= 10 ? 0 : id <= 20 ? 1 : id <= 28 ? 2 : id <= 34 ? 3 : id <= 38 ? 4 : id <= 41 ? 5 : -1;
+}
+
+// A cell that holds a house of the town: its class, else -1.
+int32_t klasse_des_hauses(const FELD& z, uint32_t stadt) {
+    if (z.lies(feld_bits::stadtnum) != stadt || z.lies(feld_bits::gebaeude) || z.lies(feld_bits::baum) ||
+        z.lies(feld_bits::bruecke))
+        return -1;
+    return hausklasse(static_cast<int32_t>(z.stadtb()));
+}
+
+}  // namespace
+
+const STADT* LADEN::fenster(int32_t& x0, int32_t& x1, int32_t& y0, int32_t& y1) const {
+    if (spiel_daten == nullptr || stadt_verwaltung == nullptr) return nullptr;
+    const int32_t n = stadtnummer();
+    if (n == 0) return nullptr;
     const STADT* s = stadt_verwaltung->staedte[n - 1];
+    if (s == nullptr) return nullptr;
+    // The window x-3..x+4, y-3..y+4, cut to the town's square and the map.
+    x0 = std::max({x - 3, s->ursprung_x, 0});
+    x1 = std::min({x + 4, s->ursprung_x + STADT_SEITE - 1, KARTE_GROESSE - 1});
+    y0 = std::max({y - 3, s->ursprung_y, 0});
+    y1 = std::min({y + 4, s->ursprung_y + STADT_SEITE - 1, KARTE_GROESSE - 1});
+    return s;
+}
+
+void LADEN::berechne_einzugsbereich() {
+    int32_t x0 = 0, x1 = -1, y0 = 0, y1 = -1;
+    const STADT* s = fenster(x0, x1, y0, y1);
     if (s == nullptr) return;
-    for (int32_t cx = x - 3; cx <= x + 4; ++cx) {
-        if (cx < s->ursprung_x || cx > s->ursprung_x + STADT_SEITE - 1) continue;
-        for (int32_t cy = y - 3; cy <= y + 4; ++cy) {
-            if (cy < s->ursprung_y || cy > s->ursprung_y + STADT_SEITE - 1) continue;
-            if (lies_feld(karte, cx, cy, feld_bits::stadtnum) != n) continue;
-            const int32_t haus = stadthaus_id(karte, cx, cy);
-            if (haus < 1 || haus > 41) continue;
-            spiel_daten->stadt_raster[(cx - s->ursprung_x) * STADT_SEITE + (cy - s->ursprung_y)] += 1;
+    const FELD* karte = spiel_daten->karte;
+    const uint32_t n = static_cast<uint32_t>(s->nummer);
+    for (int32_t cx = x0; cx <= x1; ++cx) {
+        int32_t* raster = &spiel_daten->stadt_raster[(cx - s->ursprung_x) * STADT_SEITE - s->ursprung_y];
+        for (int32_t cy = y0; cy <= y1; ++cy)
+            if (klasse_des_hauses(karte[feld_index(cx, cy)], n) >= 0) raster[cy] += 1;
+    }
+}
+
+int32_t LADEN::zaehle_kunden() const {
+    int32_t x0 = 0, x1 = -1, y0 = 0, y1 = -1;
+    const STADT* s = fenster(x0, x1, y0, y1);
+    if (s == nullptr) return 0;
+    const FELD* karte = spiel_daten->karte;
+    const uint32_t n = static_cast<uint32_t>(s->nummer);
+    int32_t summe = 0;
+    for (int32_t cx = x0; cx <= x1; ++cx) {
+        const int32_t* raster = &spiel_daten->stadt_raster[(cx - s->ursprung_x) * STADT_SEITE - s->ursprung_y];
+        for (int32_t cy = y0; cy <= y1; ++cy) {
+            // The shop's own cells are no houses; a house covered by c shops of
+            // this kind gives each of them a c-th of its inhabitants.
+            const int32_t c = raster[cy];
+            if (c < 1) continue;
+            const int32_t k = klasse_des_hauses(karte[feld_index(cx, cy)], n);
+            if (k >= 0) summe += spiel_daten->klassen_einw[k] / c;
         }
     }
+    return summe;
+}
+
+int32_t LADEN::suche_lagerplatz(int32_t p) {
+    return (p >= erstes_produkt && p < erstes_produkt + anzahl) ? p - erstes_produkt : -1;
+}
+
+int32_t LADEN::hole_bestand(int32_t p, int32_t& z, int32_t& n) {
+    const int32_t i = suche_lagerplatz(p);
+    if (i < 0) return 0;
+    z = lager[i].zaehler;
+    n = lager[i].nenner;
+    return lager[i].ganze();
+}
+
+int32_t LADEN::hole_verkauft(int32_t p) {
+    const int32_t i = suche_lagerplatz(p);
+    return i < 0 ? 0 : verkauft[i];
+}
+
+int32_t LADEN::hole_produktgewinn(int32_t p) {
+    const int32_t i = suche_lagerplatz(p);
+    return i < 0 ? 0 : produktgewinn[i];
+}
+
+namespace {
+bool monat_gueltig(int32_t m) { return m >= 0 && m < LADEN_MONATE; }
+}  // namespace
+
+int32_t LADEN::hole_geliefert_monat(int32_t monat, int32_t p) {
+    const int32_t i = suche_lagerplatz(p);
+    return (i < 0 || !monat_gueltig(monat)) ? 0 : verlauf_geliefert[monat][i];
+}
+
+int32_t LADEN::hole_gewinn_monat(int32_t monat, int32_t p) {
+    const int32_t i = suche_lagerplatz(p);
+    return (i < 0 || !monat_gueltig(monat)) ? 0 : verlauf_gewinn[monat][i];
+}
+
+int32_t LADEN::hole_bedarf_monat(int32_t monat, int32_t p) {
+    const int32_t i = suche_lagerplatz(p);
+    return (i < 0 || !monat_gueltig(monat)) ? 0 : verlauf_bedarf[monat][i];
+}
+
+int32_t LADEN::hole_geliefert(int32_t welche, int32_t p) {
+    const int32_t i = suche_lagerplatz(p);
+    if (i < 0) return 0;
+    const LIEFER_BRUCH& b = welche == 0 ? geliefert_vormonat[i] : geliefert_aktuell[i];
+    return b.nenner > 0 ? b.zaehler / b.nenner : 0;
+}
+
+int32_t LADEN::hole_preis(int32_t p) {
+    const int32_t i = suche_lagerplatz(p);
+    return i < 0 ? 0 : preisstufe[i];
+}
+
+void LADEN::setze_preis(int32_t p, int32_t stufe) {
+    const int32_t i = suche_lagerplatz(p);
+    if (i >= 0) preisstufe[i] = static_cast<int8_t>(stufe);
+}
+
+int32_t LADEN::pruefe_annahme(int32_t p) {
+    if (spiel_daten == nullptr || suche_lagerplatz(p) < 0) return 0;
+    return spiel_daten->produkte[p].laden_typ == eigener_typ ? 1 : 0;
+}
+
+int32_t LADEN::stadtnummer() const {
+    if (spiel_daten == nullptr) return 0;
+    const int32_t n = lies_feld(spiel_daten->karte, x, y, feld_bits::stadtnum);
+    return n >= 1 && n <= STADT_PLAETZE ? n : 0;
 }

@@ -1,7 +1,7 @@
 // The six shops (types 21..26): each sells a fixed range of products to the
-// inhabitants of its town. PLATZHALTER(LADEN): until their own classes are
-// built they keep every figure of their record, mark their catchment on
-// the town's grid and answer the interface's defaults otherwise.
+// inhabitants of its town, at once on delivery up to the month's demand and
+// again from stock when the month turns, with a price level per product and
+// one advertising level.
 #pragma once
 #include "buildings/gebaeude.h"
 #include "buildings/lagerplatz.h"
@@ -28,6 +28,49 @@ public:
     // Marks the catchment on the town's grid: +1 on each house of its own
     // town in the window x-3..x+4, y-3..y+4 inside the town's square.
     void berechne_einzugsbereich() override;
+
+    int32_t suche_lagerplatz(int32_t produkt) override;
+    // The monthly step: histories rolled, advertising paid, customers
+    // recounted, the new month's first sales from stock.
+    void aktualisiere() override;
+    // Recounts the customers (the town's grid must be fresh) and the demand.
+    int32_t berechne_nachfrage() override;
+    int32_t entnimm_ware(int32_t produkt, int32_t menge, int32_t teiler, int32_t firma) override;
+    // A delivery: stored, and sold at once up to what is left of the demand.
+    int32_t lagere_ware_ein(int32_t produkt, int32_t menge, int32_t teiler) override;
+    int32_t pruefe_annahme(int32_t produkt) override;
+    void setze_produkt(int32_t p) override { produkt = p; }
+    int32_t hole_produkt() override { return produkt; }
+    int32_t hole_bestand(int32_t produkt, int32_t& zaehler, int32_t& nenner) override;
+    int32_t hole_verkauft(int32_t p) override;
+    int32_t hole_produktgewinn(int32_t p) override;
+    int32_t hole_gesamt() override { return gewinn_gesamt; }
+    int32_t hole_monatsgewinn() override { return gewinn_monat; }
+    int32_t hole_geliefert_monat(int32_t monat, int32_t p) override;
+    int32_t hole_gewinn_monat(int32_t monat, int32_t p) override;
+    int32_t hole_preis(int32_t p) override;
+    void setze_preis(int32_t p, int32_t stufe) override;
+    int32_t hole_werbung() override { return werbung; }
+    void setze_werbung(int32_t stufe) override { werbung = static_cast<uint8_t>(stufe); }
+    int32_t hole_bedarf_monat(int32_t monat, int32_t p) override;
+    int32_t hole_geliefert(int32_t welche, int32_t p) override;
+
+    // The demand of slot i for the stored customers, by price level and advertising.
+    int32_t nachfrage(int32_t i) const;
+    // Sells u units of slot i and books them.
+    void verkaufe(int32_t i, int32_t u);
+    // The town number of the shop's own cell, 0 none.
+    int32_t stadtnummer() const;
+    // The customers in the catchment by the town's fresh grid: each house
+    // shared equally among the shops of this kind that cover it.
+    int32_t zaehle_kunden() const;
+
+private:
+    // The shop's town and its catchment window cut to the town's square and
+    // the map; null when the shop stands on no town's ground.
+    const class STADT* fenster(int32_t& x0, int32_t& x1, int32_t& y0, int32_t& y1) const;
+
+public:
 
     int32_t eigener_typ;
     int32_t erstes_produkt;

@@ -1,6 +1,7 @@
-// The warehouse's record.
+// The warehouse: its record and its slots.
 #include "buildings/lagerhalle.h"
 
+#include "app/produkt.h"
 #include "buildings/gebaeude_satz.h"
 
 LAGERHALLE::LAGERHALLE(int32_t x, int32_t y) : GEBAEUDE(x, y) {
@@ -12,3 +13,42 @@ bool LAGERHALLE::speichere(DATEI_SCHREIBER& datei) { return schreibe_lager(datei
 bool LAGERHALLE::lade(DATEI_LESER& datei) { return lies_lager(datei, lager, LAGER); }
 
 bool LAGERHALLE::pruefe_satz(DATEI_LESER& datei) { return pruefe_lager(datei, LAGER); }
+
+int32_t LAGERHALLE::suche_lagerplatz(int32_t p) {
+    for (int32_t i = 0; i < LAGER; ++i)
+        if (lager[i].produkt == p) return i;
+    return -1;
+}
+
+int32_t LAGERHALLE::suche_freien_lagerplatz() { return suche_lagerplatz(-1); }
+
+int32_t LAGERHALLE::entnimm_ware(int32_t p, int32_t a, int32_t d, int32_t) {
+    const int32_t s = p < 0 ? -1 : suche_lagerplatz(p);
+    if (s < 0) return 0;
+    if (lager[s].entnimm(a, d)) lager[s] = {-1, 0, 1};
+    return a;
+}
+
+int32_t LAGERHALLE::lagere_ware_ein(int32_t p, int32_t a, int32_t d) {
+    if (p < 0 || p >= ANZAHL_PRODUKTE) return 0;
+    int32_t s = suche_lagerplatz(p);
+    if (s < 0) {
+        s = suche_freien_lagerplatz();
+        if (s < 0) return 0;
+        lager[s] = {p, 0, 1};
+    }
+    return lager[s].lagere_ein(a, d);
+}
+
+int32_t LAGERHALLE::pruefe_annahme(int32_t p) {
+    if (p < 0 || p >= ANZAHL_PRODUKTE) return 0;
+    return (suche_lagerplatz(p) >= 0 || suche_freien_lagerplatz() >= 0) ? 1 : 0;
+}
+
+int32_t LAGERHALLE::hole_bestand(int32_t p, int32_t& z, int32_t& n) {
+    const int32_t s = p < 0 ? -1 : suche_lagerplatz(p);
+    if (s < 0) return 0;
+    z = lager[s].zaehler;
+    n = lager[s].nenner;
+    return lager[s].ganze();
+}

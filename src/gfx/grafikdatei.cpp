@@ -12,6 +12,7 @@
 #include "platform/system.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -162,6 +163,10 @@ std::string fehlende_grafik_text(const std::string& pfad) {
            " \n Pr\xFC" "fen Sie ob die Datei vorhanden ist bzw. ob die CD eingelegt ist";
 }
 
+void melde_datendatei_fehler(const std::string& spiel_pfad) {
+    std::fprintf(stderr, "montanor: data file missing or damaged: %s\n", wandle_pfad(spiel_pfad).string().c_str());
+}
+
 LADE_RAHMEN::LADE_RAHMEN(const std::string& pfad) {
     if (spiel_feld != nullptr) {
         spiel_feld->mauszeiger = LoadCursor(nullptr, IDC_WAIT);
@@ -182,6 +187,7 @@ LADE_RAHMEN::~LADE_RAHMEN() {
 std::unique_ptr<DIB_BILD> LADE_RAHMEN::lade(const std::string& pfad) {
     std::unique_ptr<DIB_BILD> bild = lade_dib(pfad);
     while (!bild) {
+        melde_datendatei_fehler(pfad);
         const std::string text = fehlende_grafik_text(pfad);
         const int antwort = MessageBoxA(nullptr, text.c_str(), "Der Montanor",
                                         MB_SYSTEMMODAL | MB_ICONHAND | MB_RETRYCANCEL);

@@ -4,6 +4,7 @@
 #include "app/datei_leser.h"
 #include "app/nachrichten.h"
 #include "app/spiel_daten.h"
+#include "gfx/grafikdatei.h"
 #include "mapview/spiel_feld.h"
 #include "platform/fenster.h"
 #include "platform/system.h"
@@ -107,6 +108,7 @@ bool SOUND_SYSTEM::lade_wav(const char* pfad, HKLANG* puffer) {
             }
         }
         // A damaged file is as good as a missing one.
+        melde_datendatei_fehler(pfad);
         const std::string text = std::string("Folgende Soundatei konnte nicht gefunden werden:\n ") + pfad +
                                  " \n Pr\xfc" "fen Sie ob die Datei vorhanden ist bzw. ob die CD eingelegt ist";
         if (MessageBoxA(fenster_handle(meldefenster), text.c_str(), "Der Montanor",

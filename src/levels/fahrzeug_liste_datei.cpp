@@ -5,33 +5,26 @@
 #include "levels/leveldatei.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
+#include "vehicles/lkw.h"
 
 namespace {
-
-// The type codes a file may hold.
-constexpr int32_t FAHRZEUGTYP_LKW = 1;
-constexpr int32_t FAHRZEUGTYP_SCHIENE = 2;
-constexpr int32_t FAHRZEUGTYP_MONORAIL = 3;
-constexpr int32_t FAHRZEUGTYP_SUPRALEITER = 4;
-constexpr int32_t FAHRZEUGTYP_STADTAUTO = 8;
 
 bool typ_bekannt(int32_t typ) {
     return typ == FAHRZEUGTYP_LKW || typ == FAHRZEUGTYP_SCHIENE || typ == FAHRZEUGTYP_MONORAIL ||
            typ == FAHRZEUGTYP_SUPRALEITER || typ == FAHRZEUGTYP_STADTAUTO;
 }
 
-// PLATZHALTER(FAHRZEUG): the vehicle of a type code, put at the head of the
-// list, and the check of its record. No kind of vehicle exists yet, so no
-// type code can be read; a file holding one is refused whole rather than
-// read into the wrong vehicle or into nothing.
+// The vehicle of a type code, put at the head of the list, and the check
+// of its record. PLATZHALTER(ZUG) PLATZHALTER(STADTAUTO): only the truck
+// exists yet; a file holding a train or town car is refused whole rather
+// than read into the wrong vehicle or into nothing.
 FAHRZEUG* erzeuge_fahrzeug(int32_t typ) {
-    (void)typ;
+    if (typ == FAHRZEUGTYP_LKW) return new LKW();
     return nullptr;
 }
 
 bool pruefe_fahrzeug_satz(int32_t typ, DATEI_LESER& l) {
-    (void)typ;
-    (void)l;
+    if (typ == FAHRZEUGTYP_LKW) return LKW::pruefe_satz(l);
     return false;
 }
 
@@ -73,8 +66,15 @@ bool lade_fahrzeug_liste(DATEI_LESER& l) {
         int32_t typ = 0;
         if (!l.lies_i32(typ) || !typ_bekannt(typ)) return false;
         FAHRZEUG* neu = erzeuge_fahrzeug(typ);
-        if (neu == nullptr || fahrzeug_liste == nullptr || fahrzeug_liste->fahrzeug != neu) return false;
-        if (!neu->lade(l)) return false;
+        if (neu == nullptr) return false;
+        if (fahrzeug_liste == nullptr || fahrzeug_liste->fahrzeug != neu || !neu->lade(l)) {
+            // A vehicle its record could not fill stays out of the game and
+            // gives back no mark it never took.
+            neu->spur = 0;
+            FAHRZEUG_LISTE::entferne(neu);
+            delete neu;
+            return false;
+        }
     }
     return true;
 }

@@ -3,6 +3,8 @@
 #include "vehicles/fahrzeug.h"
 
 #include "app/spiel_daten.h"
+#include "buildings/gebaeude.h"
+#include "buildings/gebaeude_tabelle.h"
 #include "platform/zufall.h"
 #include "tracks/wege_netz.h"
 #include "vehicles/fahrzeug_liste.h"
@@ -106,8 +108,23 @@ FAHRZEUG::FAHRZEUG(int32_t sx, int32_t sy, const char* name, int32_t m, int32_t 
 
 FAHRZEUG::~FAHRZEUG() = default;
 
-void FAHRZEUG::liefere_ware(int32_t, int32_t) {}
-int32_t FAHRZEUG::hole_ware(int32_t, int32_t) { return 0; }
+GEBAEUDE* FAHRZEUG::gebaeude_unter() const {
+    // Only a cell that still carries a building names one: the cell of a
+    // demolished terminal in a town would otherwise give a house id.
+    const FELD* z = karte() != nullptr ? feld_bei(karte(), x, y) : nullptr;
+    if (z == nullptr || gebaeude_tabelle == nullptr || z->lies(feld_bits::gebaeude) == 0) return nullptr;
+    return gebaeude_tabelle->hole(belegungsnummer(karte(), x, y));
+}
+
+int32_t FAHRZEUG::liefere_ware(int32_t produkt, int32_t menge) {
+    GEBAEUDE* g = gebaeude_unter();
+    return g != nullptr ? g->lagere_ware_ein(produkt, menge, 1) : 0;
+}
+
+int32_t FAHRZEUG::hole_ware(int32_t produkt, int32_t menge) {
+    GEBAEUDE* g = gebaeude_unter();
+    return g != nullptr ? g->entnimm_ware(produkt, menge, 0, firma) : 0;
+}
 
 void FAHRZEUG::entferne_halt(int32_t k) {
     if (k < 0 || k >= FAHRPLAN_HALTE) return;

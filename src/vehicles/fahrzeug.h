@@ -75,15 +75,18 @@ public:
     virtual void entferne_waggon(int32_t) {}
     virtual void entlade() {}
     virtual int32_t belade() { return 0; }
-    // Goods to and from the building under the vehicle. PLATZHALTER(FAHRZEUG):
-    // the loading Part gives them their work; until then nothing moves.
-    virtual void liefere_ware(int32_t produkt, int32_t menge);
+    // Goods to and from the building under the vehicle: stored there, or
+    // taken out for the vehicle's company. Without a building nothing moves.
+    virtual int32_t liefere_ware(int32_t produkt, int32_t menge);
     virtual int32_t hole_ware(int32_t produkt, int32_t menge);
+    // The building under the vehicle, or null when its cell holds none.
+    class GEBAEUDE* gebaeude_unter() const;
     virtual void berechne_tempo() {}
 
     // Reads and checks one base record without building anything: every
-    // index it carries (stop, cells, nodes, model, wagons, cargo, route).
-    static bool pruefe_satz(DATEI_LESER& datei);
+    // index it carries (stop, cells, nodes, model, wagons, cargo, route),
+    // and what the kind asks beyond that (`zusatz`, when given).
+    static bool pruefe_satz(DATEI_LESER& datei, bool (*zusatz)(const FAHRZEUG&) = nullptr);
     static constexpr int32_t SATZ_GROESSE = 473;  // without wagons and route
     static constexpr int32_t WAGGON_SATZ_GROESSE = 109;
 

@@ -5,6 +5,7 @@
 
 FAHRZEUG_LISTE* fahrzeug_liste = nullptr;
 int32_t letzte_fahrzeug_id = 0;
+FAHRZEUG* entladender_zug = nullptr;
 
 void FAHRZEUG_LISTE::fuege_ein(FAHRZEUG* fahrzeug) { fahrzeug_liste = new FAHRZEUG_LISTE{fahrzeug, fahrzeug_liste}; }
 

@@ -22,3 +22,7 @@ extern int32_t letzte_fahrzeug_id;
 
 // Frees every node and deletes its vehicle; the list is empty afterwards.
 void loesche_alle_fahrzeuge();
+
+// The train whose unloading is under way, published by its unloading step
+// for the shops it delivers to; null otherwise.
+extern FAHRZEUG* entladender_zug;

@@ -145,10 +145,7 @@ TEST_F(StatistikTest, GegnerMerkerAusserhalbVonNullUndEinsWerdenNull) {
     for (const Fall& f : faelle) {
         std::vector<uint8_t> block(STATISTIK::GROESSE, 0);
         block[STATISTIK::GROESSE - 16] = 0x39;  // the player's loan stays what it is
-        for (int k = 0; k < 3; ++k)
-            for (int b = 0; b < 4; ++b)
-                block[STATISTIK::GROESSE - 12 + 4 * k + b] =
-                    static_cast<uint8_t>(static_cast<uint32_t>(f.gelesen) >> (8 * b));
+        for (int k = 0; k < 3; ++k) setze_i32_bei(block, STATISTIK::GROESSE - 12 + 4 * k, f.gelesen);
         schreibe_bytes(block);
         ASSERT_TRUE(lade(statistik_daten));
         EXPECT_EQ(statistik_daten.kredit[0], 0x39);

@@ -88,7 +88,7 @@ TEST_F(BewegteSchicht, UeberDieBrueckeUndInDenTunnelWieGolden) {
                 schreibe_bmp(name, bild, d().kacheln.farben);
                 continue;
             }
-            EXPECT_EQ(vergleiche_mit_golden(name, bild, d().kacheln.farben), 0u)
+            EXPECT_EQ(vergleiche_mit_golden(name, bild, d().kacheln.farben, ABWEICHUNG_ORDNER), 0u)
                 << name << " (actual and difference pictures in " << ABWEICHUNG_ORDNER.string() << ")";
         }
         for (GEBAEUDE*& g : gebaeude_tabelle->eintraege) {

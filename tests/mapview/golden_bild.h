@@ -1,19 +1,18 @@
 // Golden pictures of the map view tests: 8-bit BMPs with the game's colours
 // in tests/mapview/golden, written anew with MONTANOR_GOLDEN_NEU=1 (look at
-// them before keeping them); a mismatch leaves the actual and a difference
-// picture in the build's golden_abweichung folder.
+// them before keeping them). A mismatch leaves the actual picture and a
+// difference picture beside the build.
 #pragma once
 #include "schichten_fixture.h"
 
+#include "app/datei_leser.h"
 #include "platform/format/bmp_datei.h"
-#include "platform/format/datei_leser.h"
 #include "platform/format/sichere_datei.h"
 
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <system_error>
 #include <string>
+#include <system_error>
 #include <vector>
 
 inline const std::string GOLDEN_ORDNER =
@@ -30,8 +29,7 @@ inline bool schreibe_bmp(const std::filesystem::path& pfad, const AUSSCHNITT_BIL
     return schreibe_datei_sicher(pfad, bmp_bytes(a.breite, a.hoehe, a.pixel.data(), static_cast<size_t>(a.breite), f));
 }
 
-// The pixel indices of a BMP, through the one bitmap reader; an empty
-// picture when there is none.
+// The pixel indices of a BMP; an empty picture when there is none.
 inline AUSSCHNITT_BILD lies_bmp_datei(const std::filesystem::path& pfad) {
     AUSSCHNITT_BILD a;
     std::vector<uint8_t> bytes;
@@ -50,7 +48,7 @@ inline AUSSCHNITT_BILD lies_bmp_datei(const std::filesystem::path& pfad) {
 // picture (white where they differ, black elsewhere) are written to
 // `ablage` as NAME_ist.bmp and NAME_differenz.bmp, to be looked at.
 inline size_t vergleiche_mit_golden(const std::filesystem::path& golden_pfad, const AUSSCHNITT_BILD& bild,
-                                    const RGBQUAD* farben, const std::filesystem::path& ablage = ABWEICHUNG_ORDNER) {
+                                    const RGBQUAD* farben, const std::filesystem::path& ablage) {
     const AUSSCHNITT_BILD golden = lies_bmp_datei(golden_pfad);
     size_t abweichend = 0;
     AUSSCHNITT_BILD differenz = bild;
@@ -69,4 +67,3 @@ inline size_t vergleiche_mit_golden(const std::filesystem::path& golden_pfad, co
     }
     return abweichend;
 }
-

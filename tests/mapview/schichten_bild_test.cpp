@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <unistd.h>
 
 namespace {
@@ -31,7 +30,7 @@ TEST_F(SchichtenBild, FixtureJeDrehungUndZoomWieGolden) {
                 schreibe_bmp(name, bild, d().kacheln.farben);
                 continue;
             }
-            EXPECT_EQ(vergleiche_mit_golden(name, bild, d().kacheln.farben), 0u)
+            EXPECT_EQ(vergleiche_mit_golden(name, bild, d().kacheln.farben, ABWEICHUNG_ORDNER), 0u)
                 << name << " (actual and difference pictures in " << ABWEICHUNG_ORDNER.string() << ")";
         }
         for (GEBAEUDE*& g : gebaeude_tabelle->eintraege) {

@@ -148,13 +148,20 @@ TEST_F(TreiberTest, WaitRuecktDieUhrMillisekundenweiseMitEinemIdleJeSchritt) {
 
 TEST_F(TreiberTest, SkriptfehlerGebenCodeZwei) {
     const char* falsche[] = {"jump 1 2\n", "wait\n", "wait -3\n", "click 1\n", "click 1 2 ctrl\n",
-                             "key F13\n", "key Shift+\n", "answer maybe\n", "drag 1 2 3\n", "move x 2\n"};
+                             "key F13\n", "key Shift+\n", "answer maybe\n", "drag 1 2 3\n", "move x 2\n",
+                             // far-off coordinates: a mouse message carries 16 bits, and the
+                             // steps of a drag must not overflow
+                             "drag 0 0 2147483647 -2147483648\n", "click 40000 1\n", "move -32769 0\n"};
     for (const char* s : falsche) {
         KLEINE_APP app;
         testing::internal::CaptureStderr();
         EXPECT_EQ(lauf(app, std::string("wait 1\n") + s), 2) << s;
         std::string fehler = testing::internal::GetCapturedStderr();
         EXPECT_NE(fehler.find("script line 2"), std::string::npos) << fehler;
+        // The program is still closed, as after a quit.
+        ASSERT_FALSE(eingaben().empty()) << s;
+        EXPECT_EQ(eingaben().back(), "haupt close") << s;
+        protokoll().clear();
         plattform_zuruecksetzen();
     }
 }
@@ -176,6 +183,17 @@ TEST_F(TreiberTest, ProgrammEndeMittenImSkriptUndQuitOhneEnde) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(lauf(stur, "quit\n"), 2);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("did not end"), std::string::npos);
+}
+
+TEST_F(TreiberTest, ProgrammEndeInEinemBefehlDesSpiels) {
+    // A command the game adds may bring up a box whose Cancel ends the
+    // program: the run ends with the program's code, not with an abort.
+    registriere_skriptbefehl("ende_im_befehl", [](const std::vector<std::string>&) -> std::string {
+        ExitProcess(1);
+    });
+    KLEINE_APP app;
+    EXPECT_EQ(lauf(app, "wait 1\nende_im_befehl\nclick 110 105\n"), 1);
+    EXPECT_EQ(eingaben(), Liste{}) << "nothing after the end runs";
 }
 
 TEST_F(TreiberTest, AntwortenUndMeldungszeilen) {

@@ -12,11 +12,8 @@ bool nein(std::string* grund, const char* text) {
     return false;
 }
 
-uint16_t u16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-uint32_t u32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
-}
+uint16_t u16(const uint8_t* p) { return le_u16(p); }
+uint32_t u32(const uint8_t* p) { return le_u32(p); }
 
 constexpr uint32_t DATEIKOPF = 14;
 constexpr uint32_t INFOKOPF = 40;

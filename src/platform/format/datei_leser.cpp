@@ -66,7 +66,7 @@ bool DATEI_LESER::lies_i8(int8_t& v) {
 bool DATEI_LESER::lies_u16(uint16_t& v) {
     uint8_t b[2];
     if (!lies(b, 2)) return false;
-    v = static_cast<uint16_t>(b[0] | (b[1] << 8));
+    v = le_u16(b);
     return true;
 }
 
@@ -80,8 +80,7 @@ bool DATEI_LESER::lies_i16(int16_t& v) {
 bool DATEI_LESER::lies_u32(uint32_t& v) {
     uint8_t b[4];
     if (!lies(b, 4)) return false;
-    v = static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) | (static_cast<uint32_t>(b[2]) << 16) |
-        (static_cast<uint32_t>(b[3]) << 24);
+    v = le_u32(b);
     return true;
 }
 

@@ -16,13 +16,14 @@ bool DATEI_SCHREIBER::schreibe(const void* quelle, size_t anzahl) {
 }
 
 bool DATEI_SCHREIBER::schreibe_u16(uint16_t v) {
-    const uint8_t b[2] = {static_cast<uint8_t>(v & 0xFF), static_cast<uint8_t>(v >> 8)};
+    uint8_t b[2];
+    setze_le_u16(b, v);
     return schreibe(b, 2);
 }
 
 bool DATEI_SCHREIBER::schreibe_u32(uint32_t v) {
-    const uint8_t b[4] = {static_cast<uint8_t>(v & 0xFF), static_cast<uint8_t>((v >> 8) & 0xFF),
-                          static_cast<uint8_t>((v >> 16) & 0xFF), static_cast<uint8_t>(v >> 24)};
+    uint8_t b[4];
+    setze_le_u32(b, v);
     return schreibe(b, 4);
 }
 

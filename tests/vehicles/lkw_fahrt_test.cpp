@@ -1,0 +1,199 @@
+// The truck on the road: its timetable cycle between two terminals, lanes
+// and junction ports with two trucks, a dead end, a bridge and a tunnel;
+// every mark it takes is given back.
+#include "tracks/wege_netz.h"
+#include "vehicles/lkw_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LkwFahrt : public LkwFixture {
+protected:
+    // A road along y = 100 from x = 100 to 110, with a terminal south of each
+    // end (type 0: its way out is north).
+    void strecke() {
+        strasse(WEGTYP_ASPHALTSTRASSE, 100, 100, 110, 100);
+        ASSERT_GT(kaufe(0, 100, 101), 0);
+        ASSERT_GT(kaufe(0, 110, 101), 0);
+    }
+    // Frames until the truck has reached the terminal (x, y) and stands loading there.
+    int32_t bis_am_terminal(LKW& l, int32_t x, int32_t y) {
+        return fahre_bis([&] { return l.x == x && l.y == y && l.wartezeit > 0 && l.am_halt == 0 && l.schritt == 15; });
+    }
+};
+
+TEST_F(LkwFahrt, PendeltZwischenZweiTerminalsUndBuchtSeineFahrtkosten) {
+    strecke();
+    LKW& l = lkw(100, 101, {{100, 101}, {110, 101}});
+    // Bought at a terminal of type 0: northwards, in lane 2.
+    EXPECT_EQ(l.fahrtrichtung >> 4, 1);
+    EXPECT_EQ(l.spur, 2);
+    EXPECT_EQ(belegt(100, 101), 2);
+    const int64_t kasse = d().kasse[0];
+    ASSERT_GE(bis_am_terminal(l, 110, 101), 0) << int(l.x) << "," << int(l.y);
+    EXPECT_EQ(l.halt, 0);
+    EXPECT_EQ(l.letzter_halt, 1);
+    EXPECT_EQ(belegt(100, 101), 0);
+    // Twelve cells entered (the road and the far bay) at the model's cost per cell.
+    const int32_t je_feld = d().fahrzeug_typen[0].fahrtkosten;
+    EXPECT_EQ(d().kasse[0], kasse - 12 * je_feld);
+    EXPECT_EQ(statistik_daten.fahrtkosten[0][1], 12 * je_feld);
+    EXPECT_EQ(l.kosten_letzte_runde, 0);  // the round closes at stop 0
+    ASSERT_GE(bis_am_terminal(l, 100, 101), 0) << int(l.x) << "," << int(l.y);
+    EXPECT_EQ(l.halt, 1);
+    EXPECT_EQ(l.kosten_letzte_runde, 24 * je_feld);
+    EXPECT_EQ(l.kosten_runde, 0);
+    loesche_alle_fahrzeuge();
+    EXPECT_EQ(alle_marken(), 0);
+}
+
+TEST_F(LkwFahrt, GegenverkehrFaehrtAufBeidenSpuren) {
+    strecke();
+    LKW& a = lkw(100, 101, {{100, 101}, {110, 101}});
+    LKW& b = lkw(110, 101, {{110, 101}, {100, 101}});
+    bool nebeneinander = false;
+    const int32_t n = fahre_bis([&] {
+        if (a.x == b.x && a.y == b.y) {
+            nebeneinander = true;
+            EXPECT_NE(a.spur, b.spur) << int(a.x);
+        }
+        return a.x == 110 && a.y == 101 && b.x == 100 && b.y == 101;
+    });
+    ASSERT_GE(n, 0) << int(a.x) << "," << int(a.y) << " " << int(b.x) << "," << int(b.y);
+    EXPECT_TRUE(nebeneinander);
+    // Eastwards in lane 1, westwards in lane 2 on a road along x.
+    EXPECT_EQ(d().karte[feld_index(105, 100)].lies(feld_bits::belegt), 0u);
+    loesche_alle_fahrzeuge();
+    EXPECT_EQ(alle_marken(), 0);
+}
+
+TEST_F(LkwFahrt, KreuzungReserviertDieAnschluesseUndHaeltDenZweitenZurueck) {
+    // A crossing at (105, 100): west-east road and north-south road, a
+    // terminal at each of the four ends.
+    strasse(WEGTYP_ASPHALTSTRASSE, 100, 100, 110, 100);
+    strasse(WEGTYP_ASPHALTSTRASSE, 105, 95, 105, 105);
+    ASSERT_GT(kaufe(0, 100, 101), 0);
+    ASSERT_GT(kaufe(0, 110, 101), 0);
+    ASSERT_GT(kaufe(2, 105, 94), 0);  // way out south
+    ASSERT_GT(kaufe(0, 105, 106), 0);
+    const int32_t k = knoten_von(105, 100);
+    ASSERT_GT(k, 0);
+    LKW& ost = lkw(100, 101, {{100, 101}, {110, 101}});
+    LKW& sued = lkw(105, 94, {{105, 94}, {105, 106}});
+    bool gewartet = false;
+    const int32_t n = fahre_bis([&] {
+        const NETZ_KNOTEN* kn = wege_netz->hole_knoten(k);
+        const bool ost_drin = ost.x == 105 && ost.y == 100, sued_drin = sued.x == 105 && sued.y == 100;
+        EXPECT_FALSE(ost_drin && sued_drin) << "both trucks on the crossing";
+        if (ost_drin) {
+            // Every port but the way out (east, port 1) is held.
+            EXPECT_EQ(kn->anschluss_belegt[0], 1);
+            EXPECT_EQ(kn->anschluss_belegt[1], 0);
+            EXPECT_EQ(kn->anschluss_belegt[2], 1);
+            EXPECT_EQ(kn->anschluss_belegt[3], 1);
+            EXPECT_EQ(belegt(105, 100), 1);
+            if (sued.x == 105 && sued.y == 99 && sued.wartezeit > 0) gewartet = true;
+        }
+        if (sued_drin && ost.x == 104 && ost.y == 100 && ost.wartezeit > 0) gewartet = true;
+        return ost.x == 110 && ost.y == 101 && sued.x == 105 && sued.y == 106;
+    });
+    ASSERT_GE(n, 0) << int(ost.x) << "," << int(ost.y) << " " << int(sued.x) << "," << int(sued.y);
+    EXPECT_TRUE(gewartet) << "the second truck never had to wait at the crossing";
+    loesche_alle_fahrzeuge();
+    EXPECT_EQ(alle_marken(), 0);
+}
+
+TEST_F(LkwFahrt, SackgasseWendetAufDerFreienGegenspur) {
+    // A road with a dead end at x = 108; the truck's next stop is its own
+    // terminal, so it has no route and follows the road.
+    strasse(WEGTYP_ASPHALTSTRASSE, 100, 100, 108, 100);
+    ASSERT_GT(kaufe(0, 100, 101), 0);
+    LKW& l = lkw(100, 101, {{50, 50}, {100, 101}});
+    bool gewendet = false;
+    const int32_t n = fahre_bis([&] {
+        if (l.x == 108 && (l.fahrtrichtung_neu >> 4) == 8) {
+            gewendet = true;
+            EXPECT_EQ(l.spur, 2);
+            EXPECT_EQ(belegt(108, 100), 2);
+        }
+        return gewendet && l.x == 100 && l.y == 101;
+    });
+    ASSERT_GE(n, 0) << int(l.x) << "," << int(l.y);
+    loesche_alle_fahrzeuge();
+    EXPECT_EQ(alle_marken(), 0);
+}
+
+TEST_F(LkwFahrt, UeberBrueckeUndDurchTunnel) {
+    struct Fall {
+        const char* was;
+        void (*aufbau)(LkwFahrt&);
+        int32_t ax, ay, bx, by;  // the two terminals
+        int32_t sx, sy;          // a cell inside the bridge or the tunnel
+        bool tunnel;
+    };
+    const Fall faelle[] = {
+        {"bridge over flat land",
+         [](LkwFahrt& t) {
+             t.netz().gewaehlter_wegtyp = WEGTYP_ASPHALTSTRASSE;
+             spiel_feld->werkzeug = WERKZEUG_STRASSE;
+             ASSERT_EQ(t.netz().baue_bruecke(104, 100, 108, 100, 0), 1);
+             t.strasse(WEGTYP_ASPHALTSTRASSE, 100, 100, 104, 100);
+             t.strasse(WEGTYP_ASPHALTSTRASSE, 108, 100, 112, 100);
+             ASSERT_GT(t.kaufe(0, 100, 101), 0);
+             ASSERT_GT(t.kaufe(0, 112, 101), 0);
+         },
+         100, 101, 112, 101, 106, 100, false},
+        {"tunnel through a hill",
+         [](LkwFahrt& t) {
+             for (int32_t x = 98; x <= 103; ++x) {
+                 for (int32_t y = 111; y <= 117; ++y) t.form(x, y, 0, 5);
+                 for (int32_t y = 100; y <= 106; ++y) t.form(x, y, 0, 4);
+                 for (int32_t y = 107; y <= 110; ++y) t.form(x, y, 0, 6);
+             }
+             t.form(100, 110, 1, 5);
+             t.form(100, 107, 3, 4);
+             t.netz().gewaehlter_wegtyp = WEGTYP_ASPHALTSTRASSE;
+             spiel_feld->werkzeug = WERKZEUG_STRASSE;
+             t.netz().baue_tunnel(100, 110);
+             ASSERT_EQ(t.f(100, 107).lies(feld_bits::tportal), 1u);
+             t.strasse(WEGTYP_ASPHALTSTRASSE, 100, 110, 100, 115);
+             t.strasse(WEGTYP_ASPHALTSTRASSE, 100, 107, 100, 102);
+             ASSERT_GT(t.kaufe(3, 101, 115), 0);
+             ASSERT_GT(t.kaufe(3, 101, 102), 0);
+         },
+         101, 115, 101, 102, 100, 108, true},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.was);
+        leere_welt();
+        netz().loesche_alle_knoten();
+        c.aufbau(*this);
+        if (HasFatalFailure()) return;
+        LKW& l = lkw(c.ax, c.ay, {{c.ax, c.ay}, {c.bx, c.by}});
+        int32_t drin = 0, verdeckt = 0;
+        const int32_t n = fahre_bis([&] {
+            if (l.x == c.sx && l.y == c.sy) {
+                ++drin;
+                EXPECT_EQ(c.tunnel ? l.im_tunnel : l.auf_bruecke, 1);
+                // The network refuses to demolish what the truck stands in.
+                const int32_t besetzt = c.tunnel ? FAHRZEUG::pruefe_tunnel_belegt(100, 107, 100, 110)
+                                                 : FAHRZEUG::pruefe_bruecke_belegt(104, 100, 108, 100);
+                EXPECT_EQ(besetzt, 1);
+                if (l.verdeckt == (c.tunnel ? 1 : 2)) ++verdeckt;
+            }
+            return l.x == c.bx && l.y == c.by && l.am_halt == 0 && l.wartezeit > 0;
+        });
+        ASSERT_GE(n, 0) << int(l.x) << "," << int(l.y);
+        EXPECT_GT(drin, 0);
+        EXPECT_GT(verdeckt, 0);
+        EXPECT_EQ(l.im_tunnel, 0);
+        EXPECT_EQ(l.auf_bruecke, 0);
+        // And back again.
+        ASSERT_GE(fahre_bis([&] { return l.x == c.ax && l.y == c.ay && l.am_halt == 0 && l.wartezeit > 0; }), 0);
+        loesche_alle_fahrzeuge();
+        EXPECT_EQ(alle_marken(), 0);
+    }
+}
+
+}  // namespace

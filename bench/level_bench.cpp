@@ -8,11 +8,10 @@
 #include "levels/leveldatei.h"
 #include "mapview/spiel_feld.h"
 #include "panel/level_laden.h"
-#include "platform/headless/headless.h"
 #include "platform/system.h"
 #include "platform/zufall.h"
 
-#include "gemeinsam/kartengrafik_vorbereitung.h"
+#include "gemeinsam/spiel_umgebung.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,13 +44,12 @@ std::string datei(const char* name) {
 // without a window.
 struct SPIEL {
     SPIEL() {
+        umgebung.oeffne_plattform(1024, 768);
         setze_datenordner(datenordner());
-        SPIEL_DATEN& d = erzeuge_spielstand_fuer_karte(backend, 1024, 768);
+        SPIEL_DATEN& d = umgebung.oeffne_spielstand_fuer_karte(1024, 768);
         d.spielmodus = MODUS_FREIES_SPIEL;
         d.Baeume = 1;
-        landschaft = new LANDSCHAFT();
-        spiel_feld = new SPIEL_FELD();
-        spiel_feld->erzeuge_ohne_fenster();
+        umgebung.oeffne_ansicht();
         spiel_srand(1960);
         for (int32_t& p : d.welt_param) p = 4;
         landschaft->erzeuge_welt();
@@ -64,7 +62,7 @@ struct SPIEL {
         gut = lies_ganze_datei(p, bytes);
         laenge = bytes.size();
     }
-    HEADLESS_BACKEND backend;
+    SPIEL_UMGEBUNG umgebung;
     std::vector<uint8_t> bytes;
     size_t laenge = 0;
     bool gut = false;

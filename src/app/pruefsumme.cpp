@@ -11,6 +11,7 @@
 #include "app/spiel_daten.h"
 #include "app/statistik.h"
 #include "buildings/gebaeude_tabelle.h"
+#include "buildings/stadt_verwaltung.h"
 #include "tracks/wege_netz.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
@@ -127,10 +128,27 @@ void teil_fahrzeuge(DATEI_SCHREIBER& s) {
         if (k->fahrzeug != nullptr) alle.push_back(k->fahrzeug);
     std::stable_sort(alle.begin(), alle.end(), [](const FAHRZEUG* a, const FAHRZEUG* b) { return a->id < b->id; });
     s.schreibe_u32(static_cast<uint32_t>(alle.size()));
+    std::vector<uint8_t> satz;
     for (FAHRZEUG* f : alle) {
         s.schreibe_i32(f->typ);
-        f->speichere(s);
+        satz.clear();
+        DATEI_SCHREIBER satz_schreiber(satz);
+        f->speichere(satz_schreiber);
+        // The screen rectangle in the record follows the view, not the game.
+        constexpr size_t BILD_ANFANG = 217, BILD_ENDE = BILD_ANFANG + 16;
+        if (satz.size() >= BILD_ENDE) std::fill(satz.begin() + BILD_ANFANG, satz.begin() + BILD_ENDE, uint8_t{0});
+        s.schreibe(satz.data(), satz.size());
     }
+}
+
+// The town manager's block, as the level file holds it.
+void teil_staedte(DATEI_SCHREIBER& s) {
+    if (stadt_verwaltung == nullptr) {
+        s.schreibe_u8(0);
+        return;
+    }
+    s.schreibe_u8(1);
+    stadt_verwaltung->speichere(s);
 }
 
 // The parts in the order the command prints them; the one place where a
@@ -147,6 +165,7 @@ constexpr TEIL teile[] = {
     {"gegner", &teil_gegner},
     {"gebaeude", &teil_gebaeude},
     {"fahrzeuge", &teil_fahrzeuge},
+    {"staedte", &teil_staedte},
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "landscape/markierung.h"
 #include "levels/level_skriptbefehle.h"
 #include "mapview/spiel_feld.h"
+#include "screens/kauf_skriptbefehle.h"
 #include "platform/fenster.h"
 #include "platform/headless/headless.h"
 #include "platform/zufall.h"
@@ -231,4 +232,5 @@ void registriere_spiel_skriptbefehle() {
     registriere_skriptbefehl("buchungen", &buchungen);
     registriere_level_skriptbefehle();
     registriere_gebaeude_skriptbefehle();
+    registriere_kauf_skriptbefehle();
 }

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <functional>
+#include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -353,7 +355,8 @@ TEST_F(LevelDatei, MisslungenesSpeichernLaesstDenAltenStandStehen) {
     const BYTES alt = lies_datei(pfad("3.lvl"));
     // A folder where the new file would be written beside the slot: the
     // write cannot even begin.
-    std::filesystem::create_directory(pfad("3.lvl.tmp" + std::to_string(::getpid())));
+    const std::string beiseite = pfad("3.lvl.tmp" + std::to_string(static_cast<long>(::getpid())));
+    std::filesystem::create_directory(beiseite);
     spiel_daten->kasse[0] = 99;
     EXPECT_EQ(panel().speichere_spielstand(3, "Neuer Stand"), 0);
     ASSERT_EQ(boxen_.boxen.size(), 1u);
@@ -364,6 +367,7 @@ TEST_F(LevelDatei, MisslungenesSpeichernLaesstDenAltenStandStehen) {
     ASSERT_TRUE(HAUPTDIALOG::lies_titel(pfad("3.dir"), titel));
     EXPECT_EQ(titel, "Alter Stand");
     EXPECT_EQ(spiel_daten->kasse[0], 99);
+    EXPECT_TRUE(std::filesystem::is_empty(beiseite));
 }
 
 TEST_F(LevelDatei, SlotsUndTiteldateien) {

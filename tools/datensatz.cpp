@@ -11,6 +11,7 @@
 #include "rwm_schreiber.h"
 #include "schrift.h"
 #include "rohstoff_grafik.h"
+#include "fahrplan_grafik.h"
 #include "stadtnamen.h"
 
 #include <stdexcept>
@@ -50,6 +51,7 @@ DATEI_LISTE datensatz_dateien() {
     fuege_panelgrafik_hinzu(dateien);
     fuege_stadtnamen_hinzu(dateien);
     fuege_rohstoffgrafik_hinzu(dateien);
+    fuege_fahrplangrafik_hinzu(dateien);
     return dateien;
 }
 

@@ -115,7 +115,7 @@ private:
 
 }  // namespace
 
-std::vector<uint8_t> rwm_bytes(const RWM_BILD& bild) {
+std::vector<uint8_t> rwm_bytes(const RWM_BILD& bild, const std::array<RGB_FARBE, 256>* farben) {
     const uint32_t zeile = rwm_zeilenlaenge(bild.breite());
     const uint32_t bildgroesse = zeile * static_cast<uint32_t>(bild.hoehe());
     std::vector<uint8_t> d;
@@ -142,7 +142,7 @@ std::vector<uint8_t> rwm_bytes(const RWM_BILD& bild) {
     u32(d, 256);          // biClrUsed
     u32(d, 0);            // biClrImportant
 
-    for (const RGB_FARBE& f : spiel_palette()) {
+    for (const RGB_FARBE& f : farben != nullptr ? *farben : spiel_palette()) {
         d.push_back(f.blau);
         d.push_back(f.gruen);
         d.push_back(f.rot);
@@ -158,8 +158,8 @@ std::vector<uint8_t> rwm_bytes(const RWM_BILD& bild) {
     return d;
 }
 
-void schreibe_rwm(const RWM_BILD& bild, const std::filesystem::path& ziel) {
-    const std::vector<uint8_t> daten = rwm_bytes(bild);
+void schreibe_rwm(const RWM_BILD& bild, const std::filesystem::path& ziel, const std::array<RGB_FARBE, 256>* farben) {
+    const std::vector<uint8_t> daten = rwm_bytes(bild, farben);
     std::filesystem::path vorlaeufig = ziel;
     vorlaeufig += ".tmp";
     {

@@ -77,13 +77,6 @@ public:
     FS_FAHRZEUG_KAUF_LKW();
     void pruefe_kaufbarkeit() {}
 };
-// PLATZHALTER(FS_FAHRPLAN_NEU)
-class FAHRZEUG;
-class FS_FAHRPLAN_NEU : public FS_PLATZHALTER {
-public:
-    FS_FAHRPLAN_NEU();
-    FAHRZEUG* fahrzeug = nullptr;  // the vehicle it shows
-};
 // PLATZHALTER(FS_SPIELSTART): the new-game settings with their defaults.
 class FS_SPIELSTART : public FS_PLATZHALTER {
 public:

@@ -1,6 +1,7 @@
 // A full redraw of the map view at 1024 x 768 over a world of rolling hills
-// with roads, trees and towns strewn over it: every cell marked, both layers
-// dirty, composed and copied to the window, at zoom 1, 2 and 4.
+// with roads and trees strewn over it (no town buildings: their stand-ins
+// build none yet): every cell marked, both layers dirty, composed and
+// copied to the window, at zoom 1, 2 and 4.
 #include "app/gegner.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"

@@ -1,6 +1,8 @@
-// Shortest routes over a full graph of 4,095 nodes (a 63 x 65 grid with
-// edges of uneven length): the game's search beside the plain sorted-list
-// search it must agree with, in the same run.
+// Shortest routes over a full graph of 4,095 nodes, the game's search
+// beside the plain sorted-list search it must agree with, in the same run:
+// a dense 63 x 65 grid with edges of uneven length (the worst case for the
+// open list), and a thin network as tracks make it (long lines of two-port
+// nodes, joined at their ends and crossed by a few branch lines).
 #include "../tests/tracks/referenz_routen.h"
 #include "tracks/wege_netz.h"
 
@@ -34,6 +36,32 @@ std::unique_ptr<WEGE_NETZ> baue_gitter(int32_t laengen) {
     return netz;
 }
 
+// 65 lines of 63 nodes; line r runs east from (r, 0) to (r, 62). The lines
+// are joined end to end into one long snake, and every eighth line sends a
+// branch from its middle down to the middle of the line eight below.
+std::unique_ptr<WEGE_NETZ> baue_strecken(int32_t laengen) {
+    auto netz = std::make_unique<WEGE_NETZ>();
+    for (int32_t id = 1; id <= KNOTEN_MAX; ++id) netz->knotentabelle[id] = std::make_unique<NETZ_KNOTEN>();
+    uint32_t zufall = 4711;
+    const auto laenge = [&]() {
+        zufall = zufall * 1103515245u + 12345u;
+        return 1 + static_cast<int32_t>((zufall >> 16) % static_cast<uint32_t>(laengen));
+    };
+    const auto knoten = [](int32_t r, int32_t s) { return r * SPALTEN + s + 1; };
+    for (int32_t r = 0; r < ZEILEN; ++r) {
+        for (int32_t s = 0; s + 1 < SPALTEN; ++s) netz->verbinde_knoten(knoten(r, s), 1, knoten(r, s + 1), 3, laenge(), 0);
+        // The snake: the east end of an even line down to the east end of
+        // the next, the west end of an odd line down to the west end.
+        if (r + 1 < ZEILEN) {
+            const int32_t s = r % 2 == 0 ? SPALTEN - 1 : 0;
+            netz->verbinde_knoten(knoten(r, s), 2, knoten(r + 1, s), 0, laenge(), 0);
+        }
+        if (r % 8 == 0 && r + 8 < ZEILEN)
+            netz->verbinde_knoten(knoten(r, SPALTEN / 2), 2, knoten(r + 8, SPALTEN / 2), 0, 8 * laenge(), 0);
+    }
+    return netz;
+}
+
 // The two searches must agree on every node before either is timed.
 void pruefe_gleich(WEGE_NETZ& netz, REFERENZ_ROUTEN& ref, int32_t start) {
     netz.suche_kuerzeste_wege(start);
@@ -49,8 +77,10 @@ void pruefe_gleich(WEGE_NETZ& netz, REFERENZ_ROUTEN& ref, int32_t start) {
     }
 }
 
-void BM_Routensuche(benchmark::State& state) {
-    auto netz = baue_gitter(static_cast<int32_t>(state.range(0)));
+using NETZBAU = std::unique_ptr<WEGE_NETZ> (*)(int32_t laengen);
+
+void BM_Routensuche(benchmark::State& state, NETZBAU baue) {
+    auto netz = baue(static_cast<int32_t>(state.range(0)));
     REFERENZ_ROUTEN ref(*netz);
     pruefe_gleich(*netz, ref, 1);
     pruefe_gleich(*netz, ref, 2048);
@@ -59,16 +89,26 @@ void BM_Routensuche(benchmark::State& state) {
         benchmark::DoNotOptimize(netz->routentabelle[KNOTEN_MAX].vorgaenger);
     }
 }
-BENCHMARK(BM_Routensuche)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);
 
-void BM_Routensuche_SortierteListe(benchmark::State& state) {
-    auto netz = baue_gitter(static_cast<int32_t>(state.range(0)));
+void BM_Routensuche_SortierteListe(benchmark::State& state, NETZBAU baue) {
+    auto netz = baue(static_cast<int32_t>(state.range(0)));
     REFERENZ_ROUTEN ref(*netz);
     for (auto _ : state) {
         ref.suche(2048, 0);
         benchmark::DoNotOptimize(ref.tabelle[KNOTEN_MAX].vorgaenger);
     }
 }
-BENCHMARK(BM_Routensuche_SortierteListe)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+// The argument is the longest edge: 1 (all alike) or 20 (uneven).
+BENCHMARK_CAPTURE(BM_Routensuche, gitter, &baue_gitter)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Routensuche_SortierteListe, gitter, &baue_gitter)
+    ->Arg(1)
+    ->Arg(20)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Routensuche, strecken, &baue_strecken)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Routensuche_SortierteListe, strecken, &baue_strecken)
+    ->Arg(1)
+    ->Arg(20)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,7 @@
-// A whole world generation at the largest settings: mountains from the data
-// set's summer stamps, ground, towns, forests and industries.
+// A whole world generation at the largest settings, per season: mountains
+// from the data set's stamps, ground and forests. The town and industry
+// steps run through the stand-ins of the towns and buildings, which place
+// nothing yet, so their cost is not in these figures.
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "buildings/gebaeude_tabelle.h"
@@ -11,18 +13,16 @@
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
+#include <system_error>
 
 namespace {
 
 // The data set lies beside the benchmark programs' folder (build/data).
 std::string datenordner() {
-    char pfad[4096] = {};
-    const ssize_t n = ::readlink("/proc/self/exe", pfad, sizeof pfad - 1);
-    if (n <= 0) return "data/korvat";
-    return (std::filesystem::path(std::string(pfad, static_cast<size_t>(n))).parent_path().parent_path() / "data" /
-            "korvat")
-        .string();
+    std::error_code f;
+    const std::filesystem::path programm = std::filesystem::read_symlink("/proc/self/exe", f);
+    if (f) return "data/korvat";
+    return (programm.parent_path().parent_path() / "data" / "korvat").string();
 }
 
 struct WELT {

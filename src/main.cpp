@@ -3,9 +3,11 @@
 //
 //   montanor [--size WxH] [--data DIR] [--seed N]
 //   montanor --headless [--size WxH] [--data DIR] [--seed N] --script FILE
+//   montanor --help
 #include "app/skriptbefehle.h"
 #include "app/spiel_app.h"
 #include "platform/backend.h"
+#include "platform/format/sichere_datei.h"
 #include "platform/headless/headless.h"
 #include "platform/intern.h"
 #include "platform/sdl/klang_sdl.h"
@@ -15,8 +17,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -24,6 +26,7 @@ namespace {
 SPIEL_APP spiel_app;
 
 struct OPTIONEN {
+    bool hilfe = false;
     bool headless = false;
     int breite = 0, hoehe = 0;
     std::string daten;
@@ -32,9 +35,10 @@ struct OPTIONEN {
     std::string skript;
 };
 
-void hilfe() {
-    std::cerr << "usage: montanor [--size WxH] [--data DIR] [--seed N]\n"
-                 "       montanor --headless [--size WxH] [--data DIR] [--seed N] --script FILE\n";
+void hilfe(std::ostream& aus) {
+    aus << "usage: montanor [--size WxH] [--data DIR] [--seed N]\n"
+           "       montanor --headless [--size WxH] [--data DIR] [--seed N] --script FILE\n"
+           "       montanor --help\n";
 }
 
 bool lies_groesse(const std::string& text, int* b, int* h) {
@@ -53,7 +57,10 @@ bool lies_optionen(int argc, char** argv, OPTIONEN& o) {
             return true;
         };
         std::string v;
-        if (a == "--headless") {
+        if (a == "--help" || a == "-h") {
+            o.hilfe = true;
+            return true;
+        } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--size") {
             if (!wert(v) || !lies_groesse(v, &o.breite, &o.hoehe)) {
@@ -100,18 +107,26 @@ std::filesystem::path datenordner(const OPTIONEN& o, const char* argv0) {
 int main(int argc, char** argv) {
     OPTIONEN o;
     if (!lies_optionen(argc, argv, o)) {
-        hilfe();
+        hilfe(std::cerr);
         return 2;
+    }
+    if (o.hilfe) {
+        hilfe(std::cout);
+        return 0;
     }
     setze_datenordner(datenordner(o, argv[0]));
     setze_feste_saat(o.saat_gesetzt, o.saat);
 
     if (o.headless) {
-        std::ifstream skript(o.skript);
-        if (!skript) {
-            std::cerr << "montanor: cannot read the script " << o.skript << "\n";
+        // Only a regular file is a script: a folder is no empty script, and
+        // a pipe read whole here cannot block the driver half-way.
+        std::vector<uint8_t> bytes;
+        std::string fehler;
+        if (!lies_datei_ganz(o.skript, bytes, &fehler)) {
+            std::cerr << "montanor: cannot read the script " << o.skript << " (" << fehler << ")\n";
             return 2;
         }
+        std::istringstream skript(std::string(bytes.begin(), bytes.end()));
         HEADLESS_BACKEND backend;
         setze_backend(&backend, o.breite ? o.breite : 640, o.hoehe ? o.hoehe : 480);
         setze_ausgabe_aktiv(true);
@@ -129,9 +144,10 @@ int main(int argc, char** argv) {
     }
     setze_backend(backend.get(), breite, hoehe);
     setze_ausgabe_aktiv(false);
-    // Without a sound device the game runs silent.
+    // Without a sound device the game runs silent, and says so once.
     std::string klang_fehler;
     std::unique_ptr<SDL_KLANG> klang = starte_sdl_klang(&klang_fehler);
+    if (!klang) std::cerr << "montanor: no sound device (" << klang_fehler << "); running without sound\n";
     const int code = starte_anwendung(spiel_app);
     setze_backend(nullptr, breite, hoehe);
     return code;

@@ -3,10 +3,11 @@
 // neighbouring heights differ by more than one step.
 #include "berge.h"
 
+#include "platform/format/datei_schreiber.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -155,34 +156,6 @@ BERG_STEMPEL erzeuge_stempel(const ART_FORM& form, ZUFALL& z) {
     return s;
 }
 
-void haenge_i32(std::vector<uint8_t>& d, int32_t w) {
-    const uint32_t u = static_cast<uint32_t>(w);
-    for (int i = 0; i < 4; ++i) d.push_back(static_cast<uint8_t>(u >> (8 * i)));
-}
-
-void schreibe_berge(const std::vector<uint8_t>& daten, const std::filesystem::path& ziel) {
-    std::error_code fehler;
-    std::filesystem::create_directories(ziel.parent_path(), fehler);
-    std::filesystem::path vorlaeufig = ziel;
-    vorlaeufig += ".tmp";
-    {
-        std::ofstream aus(vorlaeufig, std::ios::binary | std::ios::trunc);
-        if (aus) aus.write(reinterpret_cast<const char*>(daten.data()), static_cast<std::streamsize>(daten.size()));
-        if (aus) aus.close();
-        if (!aus) {
-            std::error_code ignoriert;
-            std::filesystem::remove(vorlaeufig, ignoriert);
-            throw std::runtime_error("kann nicht schreiben: " + ziel.string());
-        }
-    }
-    std::filesystem::rename(vorlaeufig, ziel, fehler);
-    if (fehler) {
-        std::error_code ignoriert;
-        std::filesystem::remove(vorlaeufig, ignoriert);
-        throw std::runtime_error("kann nicht umbenennen nach " + ziel.string() + ": " + fehler.message());
-    }
-}
-
 }  // namespace
 
 std::vector<BERG_STEMPEL> erzeuge_berg_stempel(int jahreszeit) {
@@ -195,16 +168,17 @@ std::vector<BERG_STEMPEL> erzeuge_berg_stempel(int jahreszeit) {
 
 std::vector<uint8_t> berge_datei(const std::vector<BERG_STEMPEL>& stempel) {
     std::vector<uint8_t> d;
-    haenge_i32(d, static_cast<int32_t>(stempel.size()));
+    DATEI_SCHREIBER s(d);
+    s.schreibe_i32(static_cast<int32_t>(stempel.size()));
     int32_t versatz = 0;
-    for (const BERG_STEMPEL& s : stempel) {
-        haenge_i32(d, s.art);
-        haenge_i32(d, s.breite);
-        haenge_i32(d, s.tiefe);
-        haenge_i32(d, versatz);
-        versatz += s.breite * s.tiefe;
+    for (const BERG_STEMPEL& b : stempel) {
+        s.schreibe_i32(b.art);
+        s.schreibe_i32(b.breite);
+        s.schreibe_i32(b.tiefe);
+        s.schreibe_i32(versatz);
+        versatz += b.breite * b.tiefe;
     }
-    for (const BERG_STEMPEL& s : stempel) d.insert(d.end(), s.hoehen.begin(), s.hoehen.end());
+    for (const BERG_STEMPEL& b : stempel) s.schreibe(b.hoehen.data(), b.hoehen.size());
     return d;
 }
 
@@ -213,7 +187,7 @@ void fuege_berge_hinzu(DATEI_LISTE& dateien) {
     for (int j = 1; j <= 3; ++j) {
         dateien.push_back({std::string("korvat/") + ORDNER[j - 1] + "/" + std::to_string(j) + "berge",
                            [j](const std::filesystem::path& ziel) {
-                               schreibe_berge(berge_datei(erzeuge_berg_stempel(j)), ziel);
+                               schreibe_bytes(berge_datei(erzeuge_berg_stempel(j)), ziel);
                            }});
     }
 }

@@ -13,6 +13,7 @@
 #include "rohstoff_grafik.h"
 #include "fahrplan_grafik.h"
 #include "stadtnamen.h"
+#include "platform/format/sichere_datei.h"
 
 #include <stdexcept>
 #include <string>
@@ -36,6 +37,13 @@ constexpr const char* ORDNER[] = {
 }  // namespace
 
 std::span<const char* const> datensatz_ordner() { return ORDNER; }
+
+void schreibe_bytes(const std::vector<uint8_t>& daten, const std::filesystem::path& ziel) {
+    std::error_code ignoriert;
+    if (ziel.has_parent_path()) std::filesystem::create_directories(ziel.parent_path(), ignoriert);
+    std::string fehler;
+    if (!schreibe_datei_sicher(ziel, daten, &fehler)) throw std::runtime_error(fehler);
+}
 
 DATEI_LISTE datensatz_dateien() {
     DATEI_LISTE dateien = {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -21,6 +22,10 @@ using DATEI_LISTE = std::vector<DATENSATZ_DATEI>;
 std::span<const char* const> datensatz_ordner();
 // Every file of the set: the fonts and the tile, then what each kind of art adds.
 DATEI_LISTE datensatz_dateien();
+
+// Writes one file of the set through the one write-aside-then-rename helper,
+// creating its folder. Throws std::runtime_error naming the path on failure.
+void schreibe_bytes(const std::vector<uint8_t>& daten, const std::filesystem::path& ziel);
 
 // Writes the whole set below `wurzel`, creating folders as needed. Throws
 // std::runtime_error naming the file on the first failure.

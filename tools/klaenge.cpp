@@ -1,9 +1,10 @@
 // The sound effects and the music tracks.
 #include "klaenge.h"
 
+#include "platform/format/wav_datei.h"
+
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -66,49 +67,17 @@ private:
     std::vector<double> werte_;
 };
 
-void setze_u32(std::vector<uint8_t>& d, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        d.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-void setze_u16(std::vector<uint8_t>& d, uint16_t v) {
-    d.push_back(static_cast<uint8_t>(v));
-    d.push_back(static_cast<uint8_t>(v >> 8));
-}
-void setze_tag(std::vector<uint8_t>& d, const char* tag) { d.insert(d.end(), tag, tag + 4); }
-
-void schreibe_datei(const std::vector<uint8_t>& inhalt, const std::filesystem::path& ziel) {
-    std::error_code fehler;
-    std::filesystem::create_directories(ziel.parent_path(), fehler);
-    std::ofstream aus(ziel, std::ios::binary | std::ios::trunc);
-    aus.write(reinterpret_cast<const char*>(inhalt.data()), static_cast<std::streamsize>(inhalt.size()));
-    if (!aus) throw std::runtime_error("kann die Datei nicht schreiben: " + ziel.string());
-}
-
 // The note frequency of a semitone step from a′ (440 Hz).
 double note(int halbton) { return 440.0 * std::pow(2.0, halbton / 12.0); }
 
 }  // namespace
 
 std::vector<uint8_t> wav_datei(const std::vector<uint8_t>& samples) {
-    std::vector<uint8_t> d;
-    d.reserve(44 + samples.size() + 1);
-    const uint32_t n = static_cast<uint32_t>(samples.size());
-    setze_tag(d, "RIFF");
-    setze_u32(d, 36 + n + (n & 1));
-    setze_tag(d, "WAVE");
-    setze_tag(d, "fmt ");
-    setze_u32(d, 16);
-    setze_u16(d, 1);              // PCM
-    setze_u16(d, 1);              // mono
-    setze_u32(d, KLANG_RATE);     // samples a second
-    setze_u32(d, KLANG_RATE);     // bytes a second
-    setze_u16(d, 1);              // block alignment
-    setze_u16(d, 8);              // bits a sample
-    setze_tag(d, "data");
-    setze_u32(d, n);
-    d.insert(d.end(), samples.begin(), samples.end());
-    if (n & 1) d.push_back(0x80);  // chunks are padded to even length
-    return d;
+    WAV_INHALT w;
+    w.kanaele = 1;
+    w.rate = KLANG_RATE;
+    w.samples = samples;
+    return wav_bytes(w);
 }
 
 std::vector<uint8_t> synthetisiere_effekt(int id) {
@@ -226,13 +195,16 @@ void fuege_klaenge_hinzu(DATEI_LISTE& dateien) {
     for (int id = 2; id <= 39; ++id) {
         const std::string name = id == 30 ? "fx_30.wav" : "fx_" + std::to_string(id) + "_1.wav";
         dateien.push_back({"korvat/fx/" + name, [id](const std::filesystem::path& z) {
-                               schreibe_datei(wav_datei(synthetisiere_effekt(id)), z);
+                               schreibe_bytes(wav_datei(synthetisiere_effekt(id)), z);
                            }});
     }
     for (int titel = 2; titel <= 16; ++titel) {
-        const std::string nummer = (titel < 10 ? "0" : "") + std::to_string(titel);
-        dateien.push_back({"audio/track" + nummer + ".wav", [titel](const std::filesystem::path& z) {
-                               schreibe_datei(wav_datei(synthetisiere_titel(titel)), z);
+        std::string pfad = "audio/track";
+        if (titel < 10) pfad += '0';
+        pfad += std::to_string(titel);
+        pfad += ".wav";
+        dateien.push_back({pfad, [titel](const std::filesystem::path& z) {
+                               schreibe_bytes(wav_datei(synthetisiere_titel(titel)), z);
                            }});
     }
 }

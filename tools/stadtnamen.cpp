@@ -4,7 +4,6 @@
 #include "stadtnamen.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 #include <stdexcept>
 
@@ -73,11 +72,9 @@ const std::vector<std::string>& alle_namen() {
     return namen;
 }
 
-// Until the data set's shared writer is here the file goes straight out.
+// Through the data set's one writer: beside the target, then renamed over it.
 void schreibe_namensdatei(const std::vector<uint8_t>& daten, const std::filesystem::path& ziel) {
-    std::ofstream aus(ziel, std::ios::binary | std::ios::trunc);
-    aus.write(reinterpret_cast<const char*>(daten.data()), static_cast<std::streamsize>(daten.size()));
-    if (!aus) throw std::runtime_error("kann nicht schreiben: " + ziel.string());
+    schreibe_bytes(daten, ziel);
 }
 
 }  // namespace

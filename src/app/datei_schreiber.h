@@ -1,31 +1,4 @@
-// The one little-endian writer of the game's binary files. It remembers
-// whether any write failed, so a save can never report success after a
-// lost write.
+// The game's little-endian writer lives with the file formats, below every
+// subsystem, so that the platform and the data builder share it.
 #pragma once
-#include "platform/typen.h"
-
-#include <cstddef>
-#include <cstdint>
-
-class DATEI_SCHREIBER {
-public:
-    explicit DATEI_SCHREIBER(HFILE f) : datei_(f) {}
-
-    bool schreibe(const void* quelle, size_t anzahl);
-    bool schreibe_u8(uint8_t v) { return schreibe(&v, 1); }
-    bool schreibe_i8(int8_t v) { return schreibe_u8(static_cast<uint8_t>(v)); }
-    bool schreibe_u16(uint16_t v);
-    bool schreibe_i16(int16_t v) { return schreibe_u16(static_cast<uint16_t>(v)); }
-    bool schreibe_u32(uint32_t v);
-    bool schreibe_i32(int32_t v) { return schreibe_u32(static_cast<uint32_t>(v)); }
-    bool schreibe_i64(int64_t v);
-
-    bool fehler() const { return fehler_; }
-    // Result of the last single write (bytes written, -1 on error).
-    long letztes_ergebnis() const { return letztes_; }
-
-private:
-    HFILE datei_;
-    bool fehler_ = false;
-    long letztes_ = 0;
-};
+#include "platform/format/datei_schreiber.h"

@@ -316,9 +316,14 @@ void SPIEL_APP::aktualisiere_bild() {
             d.dialog_offen = 1;
             // The result is kept even when the game was won in the same frame;
             // the end screen then shows the win alone, as one end is enough.
-            // A result file that could not be written leaves nothing to show
-            // on the end screen, so the game ends the same way.
-            (void)schreibe_punkte_datei();
+            // A result file that could not be written is told to the player;
+            // the game then ends the same way.
+            if (schreibe_punkte_datei() == 0) {
+                const std::string text =
+                    "Die Ergebnisdatei konnte nicht geschrieben werden:\n " + punkte_datei_pfad();
+                MessageBoxA(m_pMainWnd != nullptr ? m_pMainWnd->GetSafeHwnd() : nullptr, text.c_str(),
+                            "Der Montanor", MB_OK | MB_ICONHAND);
+            }
             if (!gewonnen && m_pMainWnd != nullptr) m_pMainWnd->SendMessage(WM_SPIELENDE_AUF, 0, SPIELENDE_ZEIT_UM);
             d.ziel_erreicht = 1;
         }

@@ -61,7 +61,13 @@ std::string jahreszeit_datei(int art, const std::string& name) {
 
 // "%s%s\g%d%s.rwm" and its variants: a building picture of the season and rotation.
 std::string gebaeude_datei(const std::string& rest) {
-    return jahreszeit_datei(PFAD_OBJEKTE, "g" + std::to_string(spiel_daten->rotation) + rest + ".rwm");
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a chain
+    // that starts with a literal and a temporary.
+    std::string name(1, 'g');
+    name += std::to_string(spiel_daten->rotation);
+    name += rest;
+    name += ".rwm";
+    return jahreszeit_datei(PFAD_OBJEKTE, name);
 }
 
 std::string fahrzeug_datei(const char* art, int farbe) {
@@ -71,8 +77,12 @@ std::string fahrzeug_datei(const char* art, int farbe) {
 std::string schild_datei(int farbe) { return datei(PFAD_DATEN, "prosgn_" + std::to_string(farbe) + ".rwm"); }
 
 std::string laden_datei(int typ, int farbe) {
-    return jahreszeit_datei(PFAD_OBJEKTE, "v" + std::to_string(spiel_daten->rotation) + suffix(typ) +
-                                              std::to_string(farbe) + ".rwm");
+    std::string name(1, 'v');
+    name += std::to_string(spiel_daten->rotation);
+    name += suffix(typ);
+    name += std::to_string(farbe);
+    name += ".rwm";
+    return jahreszeit_datei(PFAD_OBJEKTE, name);
 }
 
 std::string animations_datei(int nummer) { return datei(PFAD_BILDER, "ani_" + std::to_string(nummer) + ".rwm"); }
@@ -99,7 +109,7 @@ void lade_lkw_terminals(int farbe) {
 // The house pictures 34..86.
 void lade_haeuser() {
     for (int n = 34; n <= 86; ++n)
-        lade(spiel_daten->gebaeude_blaetter[n], gebaeude_datei("_" + std::to_string(n)));
+        lade(spiel_daten->gebaeude_blaetter[n], gebaeude_datei(std::string(1, '_') += std::to_string(n)));
 }
 
 // Types 10..20 and 27..31, with the animated variant in rotation 0 while the

@@ -6,13 +6,13 @@
 #include "app/datei_leser.h"
 #include "app/datei_schreiber.h"
 #include "app/spiel_daten.h"
+#include "platform/format/sichere_datei.h"
 #include "platform/system.h"
 #include "platform/zufall.h"
 
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <system_error>
 
 STATISTIK statistik_daten{};
 SPIELZIEL spielziel_daten{};
@@ -380,6 +380,10 @@ void verschluessele_punkte(int32_t wert, const uint8_t fuell[100], uint8_t satz[
     }
 }
 
+std::string punkte_datei_pfad() {
+    return spiel_daten != nullptr ? spiel_daten->pfad(PFAD_BEWERB) + "\\punkte.dat" : std::string("punkte.dat");
+}
+
 int32_t schreibe_punkte_datei() {
     if (spiel_daten == nullptr) return 0;
     uint8_t fuell[PUNKTE_DATEI_GROESSE];
@@ -387,25 +391,7 @@ int32_t schreibe_punkte_datei() {
     uint8_t satz[PUNKTE_DATEI_GROESSE];
     verschluessele_punkte(firmenwert_spieler(), fuell, satz);
 
-    const std::string ziel = spiel_daten->pfad(PFAD_BEWERB) + "\\punkte.dat";
-    const std::string neu = ziel + ".neu";
-    OFSTRUCT info;
-    const HFILE f = OpenFile(neu.c_str(), &info, OF_CREATE | OF_READWRITE);
-    if (f == HFILE_ERROR) return 0;
-    const bool geschrieben = _hwrite(f, satz, PUNKTE_DATEI_GROESSE) == PUNKTE_DATEI_GROESSE;
-    const bool geschlossen = _lclose(f) == 0;
-    std::error_code fehler;
-    const std::filesystem::path neu_pfad = wandle_pfad(neu);
-    if (!geschrieben || !geschlossen) {
-        std::filesystem::remove(neu_pfad, fehler);
-        return 0;
-    }
+    const std::string ziel = punkte_datei_pfad();
     // The old file is replaced only by a complete new one.
-    std::filesystem::rename(neu_pfad, wandle_pfad(ziel), fehler);
-    if (fehler) {
-        std::error_code egal;
-        std::filesystem::remove(neu_pfad, egal);
-        return 0;
-    }
-    return 1;
+    return schreibe_datei_sicher(wandle_pfad(ziel), satz, PUNKTE_DATEI_GROESSE) ? 1 : 0;
 }

@@ -4,6 +4,7 @@
 // both blocks whole, in the byte layouts fixed here.
 #pragma once
 #include <cstdint>
+#include <string>
 
 class DATEI_LESER;
 class DATEI_SCHREIBER;
@@ -139,6 +140,8 @@ int32_t firmenwert_spieler();
 // bytes of filler with the ten digits of the company value worked in.
 // Written beside the target and renamed over it; 1 when written, 0 when not.
 int32_t schreibe_punkte_datei();
+// Where the result file goes, as the game names it (bewerb folder).
+std::string punkte_datei_pfad();
 // The 100-byte record of company value `wert` over the given filler.
 void verschluessele_punkte(int32_t wert, const uint8_t fuell[100], uint8_t satz[100]);
 constexpr int32_t PUNKTE_DATEI_GROESSE = 100;

@@ -2,23 +2,20 @@
 // the picture holders.
 #include "gfx/grafikdatei.h"
 
+#include "app/datei_leser.h"
 #include "app/nachrichten.h"
 #include "app/spiel_app.h"
 #include "gfx/sound_system.h"
 #include "mapview/spiel_feld.h"
 #include "platform/fenster.h"
+#include "platform/format/bmp_datei.h"
 #include "platform/system.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace {
-
-uint16_t u16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-uint32_t u32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
 
 bool lies(HFILE h, void* ziel, long n) { return _hread(h, ziel, n) == n; }
 
@@ -42,79 +39,26 @@ uint8_t* DIB_BILD::zeile(int32_t y) {
 }
 
 std::unique_ptr<DIB_BILD> lies_dib_kopf(HFILE h) {
-    const long beginn = _llseek(h, 0, FILE_CURRENT);
-    if (beginn < 0) return nullptr;
-
-    uint8_t dateikopf[14];
-    if (!lies(h, dateikopf, 14)) return nullptr;
-    uint32_t bits_versatz = 0;
-    if (dateikopf[0] == 'B' && dateikopf[1] == 'M') {
-        bits_versatz = u32(dateikopf + 10);
-    } else if (_llseek(h, beginn, FILE_BEGIN) != beginn) {
-        return nullptr;  // no file header: the info header starts the file
-    }
-    const long kopf_beginn = _llseek(h, 0, FILE_CURRENT);
-    uint8_t k[40];
-    if (kopf_beginn < 0 || !lies(h, k, 40)) return nullptr;
-
-    auto bild = std::make_unique<DIB_BILD>();
-    BITMAPINFOHEADER& kopf = bild->kopf;
-    const uint32_t kopfgroesse = u32(k);
-    long eintragsgroesse = 4;
-    if (kopfgroesse == 12) {
-        kopf.biWidth = u16(k + 4);
-        kopf.biHeight = u16(k + 6);
-        kopf.biPlanes = u16(k + 8);
-        kopf.biBitCount = u16(k + 10);
-        kopf.biCompression = BI_RGB;
-        kopf.biSizeImage = 0;
-        kopf.biClrUsed = 0;
-        eintragsgroesse = 3;
-    } else if (kopfgroesse == 40 || kopfgroesse == 108 || kopfgroesse == 124) {
-        // the longer headers begin with the same 40 bytes
-        kopf.biWidth = static_cast<LONG>(u32(k + 4));
-        kopf.biHeight = static_cast<LONG>(u32(k + 8));
-        kopf.biPlanes = u16(k + 12);
-        kopf.biBitCount = u16(k + 14);
-        kopf.biCompression = u32(k + 16);
-        kopf.biSizeImage = u32(k + 20);
-        kopf.biXPelsPerMeter = static_cast<LONG>(u32(k + 24));
-        kopf.biYPelsPerMeter = static_cast<LONG>(u32(k + 28));
-        kopf.biClrUsed = u32(k + 32);
-        kopf.biClrImportant = u32(k + 36);
-    } else {
-        return nullptr;
-    }
-    kopf.biSize = 40;
-
     // The holders take only 8-bit, uncompressed pixels of a sane size; a
     // header that promises anything else would drive the copies off their
-    // memory.
-    if (kopf.biBitCount != 8 || kopf.biCompression != BI_RGB) return nullptr;
-    if (kopf.biWidth < 1 || kopf.biWidth > GROESSTE_BILDSEITE) return nullptr;
-    if (kopf.biHeight == 0 || kopf.biHeight > GROESSTE_BILDSEITE || kopf.biHeight < -GROESSTE_BILDSEITE)
-        return nullptr;
-    if (kopf.biClrUsed > 256) return nullptr;
-    const uint32_t n = kopf.biClrUsed == 0 ? 256 : kopf.biClrUsed;
-
-    const long tabelle_beginn = kopf_beginn + static_cast<long>(kopfgroesse);
-    if (_llseek(h, tabelle_beginn, FILE_BEGIN) != tabelle_beginn) return nullptr;
-    uint8_t tabelle[256 * 4];
-    if (!lies(h, tabelle, static_cast<long>(n) * eintragsgroesse)) return nullptr;
-    for (uint32_t i = 0; i < n; ++i) {
-        const uint8_t* e = tabelle + i * eintragsgroesse;
-        bild->farben[i] = RGBQUAD{e[0], e[1], e[2], 0};
-    }
+    // memory. The one bitmap reader checks all of it and leaves the file at
+    // the pixel bits.
+    DATEI_LESER leser(h);
+    BMP_KOPF k;
+    if (!lies_bmp_kopf(leser, k, GROESSTE_BILDSEITE)) return nullptr;
+    auto bild = std::make_unique<DIB_BILD>();
+    BITMAPINFOHEADER& kopf = bild->kopf;
+    kopf.biSize = 40;
+    kopf.biWidth = k.breite;
+    kopf.biHeight = k.von_oben ? -k.hoehe : k.hoehe;
+    kopf.biPlanes = 1;
+    kopf.biBitCount = 8;
+    kopf.biCompression = BI_RGB;
+    for (uint32_t i = 0; i < 256; ++i)
+        bild->farben[i] = RGBQUAD{k.farben[i].blau, k.farben[i].gruen, k.farben[i].rot, 0};
     // The surfaces take 256 colours; entries a short table lacks stay black.
     kopf.biClrUsed = 256;
     kopf.biSizeImage = static_cast<DWORD>(bild->zeilenlaenge()) * static_cast<DWORD>(bild->hoehe());
-
-    const long tabelle_ende = tabelle_beginn + static_cast<long>(n) * eintragsgroesse;
-    if (bits_versatz != 0) {
-        const long bits_beginn = beginn + static_cast<long>(bits_versatz);
-        if (bits_beginn < tabelle_ende) return nullptr;  // bits inside the headers: damaged
-        if (_llseek(h, bits_beginn, FILE_BEGIN) != bits_beginn) return nullptr;
-    }
     return bild;
 }
 
@@ -219,6 +163,10 @@ std::string fehlende_grafik_text(const std::string& pfad) {
            " \n Pr\xFC" "fen Sie ob die Datei vorhanden ist bzw. ob die CD eingelegt ist";
 }
 
+void melde_datendatei_fehler(const std::string& spiel_pfad) {
+    std::fprintf(stderr, "montanor: data file missing or damaged: %s\n", wandle_pfad(spiel_pfad).string().c_str());
+}
+
 LADE_RAHMEN::LADE_RAHMEN(const std::string& pfad) {
     if (spiel_feld != nullptr) {
         spiel_feld->mauszeiger = LoadCursor(nullptr, IDC_WAIT);
@@ -239,6 +187,7 @@ LADE_RAHMEN::~LADE_RAHMEN() {
 std::unique_ptr<DIB_BILD> LADE_RAHMEN::lade(const std::string& pfad) {
     std::unique_ptr<DIB_BILD> bild = lade_dib(pfad);
     while (!bild) {
+        melde_datendatei_fehler(pfad);
         const std::string text = fehlende_grafik_text(pfad);
         const int antwort = MessageBoxA(nullptr, text.c_str(), "Der Montanor",
                                         MB_SYSTEMMODAL | MB_ICONHAND | MB_RETRYCANCEL);

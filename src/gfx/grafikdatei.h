@@ -55,6 +55,11 @@ void passe_dib_an_palette(DIB_BILD& bild, HPALETTE palette);
 // the only one), for a copy with DIB_PAL_COLORS.
 void setze_dib_palettenindizes(DIB_BILD& bild, HPALETTE palette, int modus);
 
+// Prints the real path of a missing or damaged data file on standard
+// error, once per box: the box shows the game's own path, which names a
+// drive that does not exist here.
+void melde_datendatei_fehler(const std::string& spiel_pfad);
+
 // The frame of every picture load. Made before the load: shows the wait
 // cursor while a map view exists and pauses the CD music when the path lies
 // on the CD drive; when it ends, the map view shows the arrow again.

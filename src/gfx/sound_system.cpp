@@ -1,8 +1,10 @@
 // The one sound object: effects in six channels, music from the tracks.
 #include "gfx/sound_system.h"
 
+#include "app/datei_leser.h"
 #include "app/nachrichten.h"
 #include "app/spiel_daten.h"
+#include "gfx/grafikdatei.h"
 #include "mapview/spiel_feld.h"
 #include "platform/fenster.h"
 #include "platform/system.h"
@@ -24,9 +26,6 @@ constexpr uint8_t TITELLISTE[TITELLISTE_LAENGE] = {
     6, 8, 15, 6, 12, 7, 13, 11, 14, 10, 16, 9,
 };
 
-uint32_t u32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
-uint16_t u16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-
 bool audio_an() { return spiel_daten != nullptr && spiel_daten->Audio == 1; }
 bool umgebung_an() { return spiel_daten != nullptr && spiel_daten->Umgebung == 1; }
 bool fahrzeug_an() { return spiel_daten != nullptr && spiel_daten->Fahrzeug == 1; }
@@ -37,45 +36,13 @@ HWND fenster_handle(CWnd* w) { return w != nullptr ? w->GetSafeHwnd() : nullptr;
 
 bool lies_effekt_datei(HFILE datei, std::vector<uint8_t>& samples) {
     samples.clear();
-    const long ende = _llseek(datei, 0, FILE_END);
-    if (ende < 0 || _llseek(datei, 0, FILE_BEGIN) != 0) return false;
-    uint8_t kopf[12];
-    if (_hread(datei, kopf, 12) != 12) return false;
-    if (std::memcmp(kopf, "RIFF", 4) != 0 || std::memcmp(kopf + 8, "WAVE", 4) != 0) return false;
-    bool format_ok = false;
-    long pos = 12;
-    for (;;) {
-        uint8_t chunk[8];
-        if (_hread(datei, chunk, 8) != 8) return false;
-        pos += 8;
-        const uint32_t groesse = u32(chunk + 4);
-        // What of the file is left after the chunk's header.
-        const uint32_t rest = static_cast<uint32_t>(ende - pos);
-        if (std::memcmp(chunk, "fmt ", 4) == 0) {
-            if (groesse < 16 || groesse > rest) return false;
-            uint8_t f[16];
-            if (_hread(datei, f, 16) != 16) return false;
-            // Played as 8-bit unsigned mono PCM: anything else would be noise.
-            if (u16(f) != 1 || u16(f + 2) != 1 || u16(f + 14) != 8) return false;
-            format_ok = true;
-        } else if (std::memcmp(chunk, "data", 4) == 0) {
-            if (!format_ok) return false;
-            const uint32_t d = std::min(groesse, rest);
-            samples.resize(d);
-            if (d > 0 && _hread(datei, samples.data(), static_cast<long>(d)) != static_cast<long>(d)) {
-                samples.clear();
-                return false;
-            }
-            return true;
-        } else if (groesse > rest) {
-            return false;
-        }
-        // Past the body (and its pad byte), without reading it.
-        const uint64_t naechster = static_cast<uint64_t>(pos) + groesse + (groesse & 1);
-        if (naechster >= static_cast<uint64_t>(ende)) return false;
-        pos = static_cast<long>(naechster);
-        if (_llseek(datei, pos, FILE_BEGIN) != pos) return false;
-    }
+    if (_llseek(datei, 0, FILE_BEGIN) != 0) return false;
+    DATEI_LESER leser(datei);
+    WAV_INHALT wav;
+    // Played as 8-bit unsigned mono PCM: anything else would be noise.
+    if (!lies_wav(leser, wav) || wav.kanaele != 1) return false;
+    samples = std::move(wav.samples);
+    return true;
 }
 
 SOUND_SYSTEM::SOUND_SYSTEM(CWnd* fenster, const RECT& r) {
@@ -93,12 +60,9 @@ SOUND_SYSTEM::SOUND_SYSTEM(CWnd* fenster, const RECT& r) {
     const std::string ordner = spiel_daten != nullptr ? spiel_daten->pfade[3 * PFAD_FX + spiel_daten->Installation]
                                                       : std::string(1, DATEN_LAUFWERK) + ":\\korvat\\fx";
     for (int id = 2; id <= 39; ++id) {
-        char pfad[300];
-        if (id == 30)
-            std::snprintf(pfad, sizeof pfad, "%s\\fx_30.wav", ordner.c_str());
-        else
-            std::snprintf(pfad, sizeof pfad, "%s\\fx_%d_1.wav", ordner.c_str(), id);
-        if (!lade_wav(pfad, &effektpuffer[id - 2])) {
+        const std::string pfad =
+            ordner + (id == 30 ? std::string("\\fx_30.wav") : "\\fx_" + std::to_string(id) + "_1.wav");
+        if (!lade_wav(pfad.c_str(), &effektpuffer[id - 2])) {
             gib_effekte_frei();
             ClipCursor(nullptr);
             SendMessage(fenster_handle(meldefenster), WM_PROGRAMM_ABBRECHEN, 0, 0);
@@ -144,12 +108,10 @@ bool SOUND_SYSTEM::lade_wav(const char* pfad, HKLANG* puffer) {
             }
         }
         // A damaged file is as good as a missing one.
-        char text[400];
-        std::snprintf(text, sizeof text,
-                      "Folgende Soundatei konnte nicht gefunden werden:\n %s \n Pr\xfc"
-                      "fen Sie ob die Datei vorhanden ist bzw. ob die CD eingelegt ist",
-                      pfad);
-        if (MessageBoxA(fenster_handle(meldefenster), text, "Der Montanor",
+        melde_datendatei_fehler(pfad);
+        const std::string text = std::string("Folgende Soundatei konnte nicht gefunden werden:\n ") + pfad +
+                                 " \n Pr\xfc" "fen Sie ob die Datei vorhanden ist bzw. ob die CD eingelegt ist";
+        if (MessageBoxA(fenster_handle(meldefenster), text.c_str(), "Der Montanor",
                         MB_RETRYCANCEL | MB_ICONHAND | MB_SYSTEMMODAL) != IDRETRY)
             return false;
     }

@@ -149,10 +149,8 @@ int32_t LANDSCHAFT::lade_berge() {
     const SPIEL_DATEN& sd = *spiel_daten;
     const int32_t j = sd.jahreszeit;
     if (j < 1 || j > 3 || sd.jahreszeit_ordner[j - 1] == nullptr) return 0;
-    char name[600];
-    std::snprintf(name, sizeof name, "%s%s\\%d%s", sd.pfad(PFAD_DATEN).c_str(), sd.jahreszeit_ordner[j - 1], j,
-                  "berge");
-    return lade_berge_datei(name);
+    const std::string name = sd.pfad(PFAD_DATEN) + sd.jahreszeit_ordner[j - 1] + "\\" + std::to_string(j) + "berge";
+    return lade_berge_datei(name.c_str());
 }
 
 int32_t LANDSCHAFT::lade_berge_datei(const char* pfad) {

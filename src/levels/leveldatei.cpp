@@ -10,6 +10,7 @@
 #include "buildings/stadt.h"
 #include "buildings/stadt_verwaltung.h"
 #include "mapview/spiel_feld.h"
+#include "platform/format/sichere_datei.h"
 #include "platform/system.h"
 #include "tracks/wege_netz.h"
 
@@ -344,24 +345,11 @@ bool lies_ganze_datei(const std::string& pfad, std::unique_ptr<uint8_t[]>& daten
 
 bool schreibe_beiseite_und_ersetze(const std::string& pfad, bool (*schreibe)(DATEI_SCHREIBER&, void*),
                                    void* kontext) {
-    const std::string neu = pfad + ".neu";
-    OFSTRUCT info;
-    const HFILE f = OpenFile(neu.c_str(), &info, OF_CREATE | OF_READWRITE);
-    if (f == HFILE_ERROR) return false;
-    DATEI_SCHREIBER s(f);
-    const bool geschrieben = schreibe(s, kontext) && !s.fehler();
-    const bool geschlossen = _lclose(f) == 0;
-    std::error_code fehler;
-    const std::filesystem::path neu_pfad = wandle_pfad(neu);
-    if (!geschrieben || !geschlossen) {
-        std::filesystem::remove(neu_pfad, fehler);
-        return false;
-    }
-    std::filesystem::rename(neu_pfad, wandle_pfad(pfad), fehler);
-    if (fehler) {
-        std::error_code egal;
-        std::filesystem::remove(neu_pfad, egal);
-        return false;
-    }
-    return true;
+    // Put together in memory, then written beside the target and renamed
+    // over it by the one write-aside helper: a failed save never destroys
+    // the slot it replaces.
+    std::vector<uint8_t> bytes;
+    DATEI_SCHREIBER s(bytes);
+    if (!schreibe(s, kontext) || s.fehler()) return false;
+    return schreibe_datei_sicher(wandle_pfad(pfad), bytes);
 }

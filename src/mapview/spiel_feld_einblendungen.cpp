@@ -67,13 +67,10 @@ void fuelle_vieleck(HDC dc, const POINT* p, int n, COLORREF farbe) {
             if ((a.y <= y && b.y > y) || (b.y <= y && a.y > y))
                 xs[m++] = a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
         }
-        // At most eight crossings: a plain insertion sort.
+        // At most eight crossings: sorted in place by insertion (std::sort
+        // here draws a false array-bounds warning from GCC 12).
         for (int i = 1; i < m; ++i)
-            for (int j = i; j > 0 && xs[j - 1] > xs[j]; --j) {
-                const int32_t t = xs[j];
-                xs[j] = xs[j - 1];
-                xs[j - 1] = t;
-            }
+            for (int j = i; j > 0 && xs[j - 1] > xs[j]; --j) std::swap(xs[j - 1], xs[j]);
         for (int i = 0; i + 1 < m; i += 2) {
             const RECT r{xs[i], y, xs[i + 1] + 1, y + 1};
             FillRect(dc, &r, farbe);

@@ -11,6 +11,7 @@
 #include "buildings/gebaeude_tabelle.h"
 #include "buildings/stadt.h"
 #include "buildings/stadt_verwaltung.h"
+#include "gfx/grafikdatei.h"
 #include "landscape/landschaft.h"
 #include "levels/leveldatei.h"
 #include "panel/level_laden.h"
@@ -302,6 +303,7 @@ int32_t HAUPTDIALOG::lade_level_aus(const char* pfad, bool karriere) {
     while (!lies_ganze_datei(pfad, daten, laenge)) {
         // Cancel goes back to where the player was: the running game, or the
         // start menu; it no longer ends the program.
+        melde_datendatei_fehler(pfad);
         const int antwort = MessageBoxA(besitzer(), fehlende_datei_text(pfad).c_str(), TITEL,
                                         MB_SYSTEMMODAL | MB_ICONHAND | MB_RETRYCANCEL);
         if (antwort != IDRETRY) return 0;
@@ -312,6 +314,7 @@ int32_t HAUPTDIALOG::lade_level_aus(const char* pfad, bool karriere) {
     pruefung.scrollbereich = &SPIEL_FELD::hole_scrollbereich;
     pruefung.nur_bis_ereignisse = karriere;
     if (!pruefe_leveldatei(daten.get(), laenge, pruefung, inhalt, grund)) {
+        melde_datendatei_fehler(pfad);
         const std::string text = std::string("Die Leveldatei ist besch\xE4") + "digt und wurde nicht geladen:\n " + pfad;
         MessageBoxA(besitzer(), text.c_str(), TITEL, MB_OK | MB_ICONHAND);
         return 0;

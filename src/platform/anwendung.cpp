@@ -243,6 +243,20 @@ bool anwendung_schritt(CWinApp& app, int* code) {
     return true;
 }
 
+bool anwendung_aufruf(CWinApp& app, const std::function<void()>& was, int* code) {
+    (void)app;
+    LAUF& l = lauf();
+    if (l.beendet)
+        return ende(l.code, code);
+    try {
+        was();
+        zeige_wenn_geaendert();
+    } catch (const ProzessEnde& e) {
+        return ende(e.code, code);
+    }
+    return true;
+}
+
 int starte_anwendung(CWinApp& app) {
     int code = 0;
     if (!anwendung_beginnt(app, &code))

@@ -5,6 +5,7 @@
 #include "platform/gdi.h"
 #include "platform/typen.h"
 
+#include <functional>
 #include <string>
 
 // One input event in screen-buffer pixels; the core turns it into window
@@ -54,6 +55,11 @@ bool anwendung_schritt(CWinApp& app, int* code);
 bool anwendung_nachrichten(CWinApp& app, int* code);
 // Initialises the application for stepping; false when it ended already.
 bool anwendung_beginnt(CWinApp& app, int* code);
+// Runs a piece of the program from outside the loop (a command the game
+// adds to the driver), so that an end it asks for on the way (Cancel in a
+// missing-file box) ends the run as it would inside the loop. False once
+// the process has ended (exit code in *code).
+bool anwendung_aufruf(CWinApp& app, const std::function<void()>& was, int* code);
 // Empties every table of the platform (windows, queue, timers, capture,
 // cursor, screen), for tests that start the program more than once.
 void plattform_zuruecksetzen();

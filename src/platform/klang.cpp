@@ -3,13 +3,13 @@
 #include "platform/klang.h"
 
 #include "platform/fenster.h"
+#include "platform/format/sichere_datei.h"
 #include "platform/intern.h"
 #include "platform/system.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <utility>
 
@@ -99,9 +99,6 @@ void breche_ab() {
     cd.melden = false;
 }
 
-uint32_t u32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
-uint16_t u16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-
 }  // namespace
 
 HKLANG klang_anlegen(const uint8_t* pcm, size_t anzahl, int32_t kennung) {
@@ -175,47 +172,10 @@ int32_t klang_balance(HKLANG k) {
 
 bool lies_wav_datei(const std::filesystem::path& pfad, WAV_INHALT& aus) {
     aus = WAV_INHALT{};
-    std::ifstream ein(pfad, std::ios::binary);
-    if (!ein) return false;
-    uint8_t kopf[12];
-    if (!ein.read(reinterpret_cast<char*>(kopf), 12)) return false;
-    if (std::string(kopf, kopf + 4) != "RIFF" || std::string(kopf + 8, kopf + 12) != "WAVE") return false;
-    bool format_gelesen = false;
-    int bits = 0;
-    for (;;) {
-        uint8_t chunk[8];
-        if (!ein.read(reinterpret_cast<char*>(chunk), 8)) return false;
-        const std::string name(chunk, chunk + 4);
-        const uint32_t groesse = u32(chunk + 4);
-        if (name == "fmt ") {
-            if (groesse < 16) return false;
-            uint8_t f[16];
-            if (!ein.read(reinterpret_cast<char*>(f), 16)) return false;
-            if (u16(f) != 1) return false;  // PCM only
-            aus.kanaele = u16(f + 2);
-            aus.rate = static_cast<int>(u32(f + 4));
-            bits = u16(f + 14);
-            if (aus.kanaele < 1 || aus.kanaele > 2 || aus.rate < 1000 || aus.rate > 96000 || bits != 8) return false;
-            format_gelesen = true;
-            ein.seekg(static_cast<std::streamoff>(groesse - 16 + (groesse & 1)), std::ios::cur);
-        } else if (name == "data") {
-            if (!format_gelesen) return false;
-            const std::streamoff hier = ein.tellg();
-            ein.seekg(0, std::ios::end);
-            const std::streamoff rest = ein.tellg() - hier;
-            ein.seekg(hier);
-            const size_t n = std::min<uint64_t>(groesse, rest > 0 ? static_cast<uint64_t>(rest) : 0);
-            aus.samples.resize(n);
-            if (n > 0 && !ein.read(reinterpret_cast<char*>(aus.samples.data()), static_cast<std::streamsize>(n))) {
-                aus = WAV_INHALT{};
-                return false;
-            }
-            return true;
-        } else {
-            ein.seekg(static_cast<std::streamoff>(groesse + (groesse & 1)), std::ios::cur);
-        }
-        if (!ein) return false;
-    }
+    std::vector<uint8_t> bytes;
+    if (!lies_datei_ganz(pfad, bytes)) return false;
+    DATEI_LESER leser(bytes.data(), bytes.size());
+    return lies_wav(leser, aus);
 }
 
 DWORD cd_titel_laenge(int titel) {

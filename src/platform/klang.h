@@ -15,6 +15,7 @@
 // prints "music <command> <track>" (play, resume, pause, stop, end).
 #pragma once
 #include "platform/typen.h"
+#include "platform/format/wav_datei.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -63,14 +64,8 @@ void cd_pruefe();
 int cd_aktueller_titel();
 DWORD cd_titel_laenge(int titel);
 
-// A RIFF WAVE file of 8-bit unsigned PCM read whole: format checked,
-// unknown chunks skipped, the data size capped at what the file holds.
-// False (and nothing kept) for anything else.
-struct WAV_INHALT {
-    int kanaele = 0;
-    int rate = 0;
-    std::vector<uint8_t> samples;
-};
+// A music track's file read whole through the one WAV parser (see
+// lies_wav): false, and `aus` empty, when it is missing or refused.
 bool lies_wav_datei(const std::filesystem::path& pfad, WAV_INHALT& aus);
 
 // Where the sound is heard: the SDL2 backend registers its mixer here; with

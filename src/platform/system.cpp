@@ -84,7 +84,12 @@ bool ist_ordner(const fs::path& p) {
 }
 
 std::FILE* oeffne(const fs::path& p, const char* modus) {
-    if (p.empty() || ist_ordner(p))
+    // Only a regular file is opened: a folder, a pipe or a device under a
+    // data file's name is refused like a missing file (a pipe would block
+    // the game on its open).
+    std::error_code f;
+    const fs::file_status status = fs::status(p, f);
+    if (p.empty() || (fs::exists(status) && !fs::is_regular_file(status)))
         return nullptr;
     return std::fopen(p.c_str(), modus);
 }

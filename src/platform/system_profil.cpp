@@ -2,13 +2,14 @@
 #include "platform/system.h"
 
 #include "platform/backend.h"
+#include "platform/format/sichere_datei.h"
 #include "platform/system_kern.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -110,6 +111,9 @@ bool finde_wert(const char* abschnitt, const char* schluessel, const char* datei
             // a value in matching quotes is handed on without them
             if (w.size() >= 2 && (w[0] == '"' || w[0] == '\'') && w.back() == w[0])
                 w = w.substr(1, w.size() - 2);
+            // A value is text: it ends at a stray NUL byte, so that the count
+            // handed back is the length of the string the caller sees.
+            w.resize(std::strlen(w.c_str()));
             wert = w;
             return true;
         }
@@ -155,27 +159,12 @@ DWORD kopiere_liste(const std::vector<std::string>& namen, char* ziel, DWORD gro
 }
 
 bool schreibe_zeilen(const fs::path& ziel, const std::vector<std::string>& zeilen) {
-    if (ziel.empty() || ist_ordner(ziel))
-        return false;
-    fs::path neu = ziel;
-    neu += ".neu" + std::to_string(static_cast<long>(getpid()));
-    std::FILE* d = std::fopen(neu.c_str(), "wb");
-    if (d == nullptr)
-        return false;
-    bool gut = true;
+    std::string inhalt;
     for (const std::string& z : zeilen) {
-        gut = gut && std::fwrite(z.data(), 1, z.size(), d) == z.size();
-        gut = gut && std::fwrite("\r\n", 1, 2, d) == 2;
+        inhalt += z;
+        inhalt += "\r\n";
     }
-    gut = (std::fclose(d) == 0) && gut;
-    std::error_code f;
-    if (gut) {
-        fs::rename(neu, ziel, f);
-        gut = !f;
-    }
-    if (!gut)
-        fs::remove(neu, f);
-    return gut;
+    return schreibe_datei_sicher(ziel, inhalt.data(), inhalt.size());
 }
 
 }  // namespace
@@ -252,7 +241,11 @@ BOOL WritePrivateProfileStringA(const char* abschnitt, const char* schluessel, c
     if (!da) {
         if (wert == nullptr)
             return TRUE;
-        zeilen.push_back("[" + std::string(abschnitt) + "]");
+        // (Appended, not "[" + temporary: GCC 12 warns falsely on that.)
+        std::string kopf(1, '[');
+        kopf += abschnitt;
+        kopf += ']';
+        zeilen.push_back(std::move(kopf));
         zeilen.push_back(std::string(schluessel) + "=" + wert);
         return schreibe_zeilen(ziel, zeilen) ? TRUE : FALSE;
     }

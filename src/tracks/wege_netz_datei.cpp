@@ -13,18 +13,6 @@ constexpr int64_t SATZ_BYTES = 44;
 // No edge is longer than a walk may go; a longer one is a damaged file.
 constexpr int32_t KANTENLAENGE_MAX = 2 * KARTE_ZELLEN;
 
-void haenge_u32_an(std::vector<uint8_t>& b, uint32_t v) {
-    b.push_back(static_cast<uint8_t>(v & 0xFF));
-    b.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
-    b.push_back(static_cast<uint8_t>((v >> 16) & 0xFF));
-    b.push_back(static_cast<uint8_t>(v >> 24));
-}
-
-int32_t lies_i32_aus(const uint8_t* p) {
-    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-                                (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24));
-}
-
 }  // namespace
 
 int32_t WEGE_NETZ::speichere(HFILE datei) {
@@ -38,15 +26,16 @@ int32_t WEGE_NETZ::speichere(DATEI_SCHREIBER& schreiber) {
     const int32_t n = knotenzahl();
     std::vector<uint8_t> block;
     block.reserve(static_cast<size_t>(4 + SATZ_BYTES * n));
-    haenge_u32_an(block, static_cast<uint32_t>(n));
+    DATEI_SCHREIBER b(block);
+    b.schreibe_i32(n);
     for (int32_t id = 1; id <= KNOTEN_MAX; ++id) {
         const NETZ_KNOTEN* k = knotentabelle[id].get();
         if (k == nullptr) continue;
-        haenge_u32_an(block, static_cast<uint32_t>(id));
-        for (int32_t p = 0; p < 4; ++p) haenge_u32_an(block, static_cast<uint32_t>(k->nachbar[p]));
-        for (int32_t p = 0; p < 4; ++p) haenge_u32_an(block, static_cast<uint32_t>(k->kantenlaenge[p]));
-        for (int32_t p = 0; p < 4; ++p) block.push_back(k->anschluss_belegt[p]);
-        for (int32_t p = 0; p < 4; ++p) block.push_back(k->gegenanschluss[p]);
+        b.schreibe_i32(id);
+        for (int32_t p = 0; p < 4; ++p) b.schreibe_i32(k->nachbar[p]);
+        for (int32_t p = 0; p < 4; ++p) b.schreibe_i32(k->kantenlaenge[p]);
+        for (int32_t p = 0; p < 4; ++p) b.schreibe_u8(k->anschluss_belegt[p]);
+        for (int32_t p = 0; p < 4; ++p) b.schreibe_u8(k->gegenanschluss[p]);
     }
     return schreiber.schreibe(block.data(), block.size()) && !schreiber.fehler() ? 1 : 0;
 }
@@ -73,21 +62,21 @@ int32_t WEGE_NETZ::lade(DATEI_LESER& leser) {
     }
     if (anzahl > KNOTEN_MAX) return ablehnen("Netzblock: mehr als 4095 Knoten");
     if (!leser.passt(anzahl, SATZ_BYTES)) return ablehnen("Netzblock zu kurz fuer seine Knotenzahl");
-    std::vector<uint8_t> block(static_cast<size_t>(anzahl * SATZ_BYTES));
-    if (!leser.lies(block.data(), block.size())) return ablehnen("Netzblock zu kurz fuer seine Knotenzahl");
 
     std::array<std::unique_ptr<NETZ_KNOTEN>, KNOTEN_TABELLE> neu;
     for (int32_t s = 0; s < anzahl; ++s) {
-        const uint8_t* satz = block.data() + s * SATZ_BYTES;
-        const int32_t id = lies_i32_aus(satz);
+        int32_t id = 0;
+        if (!leser.lies_i32(id)) return ablehnen("Netzblock zu kurz fuer seine Knotenzahl");
         if (id < 1 || id > KNOTEN_MAX) return ablehnen("Netzblock: Knotennummer ausserhalb 1..4095");
         if (neu[static_cast<size_t>(id)]) return ablehnen("Netzblock: Knotennummer doppelt");
         auto k = std::make_unique<NETZ_KNOTEN>();
+        bool gut = true;
+        for (int32_t p = 0; p < 4; ++p) gut = gut && leser.lies_i32(k->nachbar[p]);
+        for (int32_t p = 0; p < 4; ++p) gut = gut && leser.lies_i32(k->kantenlaenge[p]);
+        for (int32_t p = 0; p < 4; ++p) gut = gut && leser.lies_u8(k->anschluss_belegt[p]);
+        for (int32_t p = 0; p < 4; ++p) gut = gut && leser.lies_u8(k->gegenanschluss[p]);
+        if (!gut) return ablehnen("Netzblock zu kurz fuer seine Knotenzahl");
         for (int32_t p = 0; p < 4; ++p) {
-            k->nachbar[p] = lies_i32_aus(satz + 4 + 4 * p);
-            k->kantenlaenge[p] = lies_i32_aus(satz + 20 + 4 * p);
-            k->anschluss_belegt[p] = satz[36 + p];
-            k->gegenanschluss[p] = satz[40 + p];
             if (k->nachbar[p] < 0 || k->nachbar[p] > KNOTEN_MAX)
                 return ablehnen("Netzblock: Nachbar ausserhalb 0..4095");
             if (k->gegenanschluss[p] > 3 && k->gegenanschluss[p] != KEIN_GEGENANSCHLUSS)

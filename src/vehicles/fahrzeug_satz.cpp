@@ -39,10 +39,7 @@ bool lies_festen_teil(DATEI_LESER& l, FAHRZEUG& f) {
     if (!gut) return false;
     uint8_t pos[64];
     if (!l.lies(pos, sizeof pos)) return false;
-    const auto i32 = [&pos](int32_t o) {
-        return static_cast<int32_t>(static_cast<uint32_t>(pos[o]) | static_cast<uint32_t>(pos[o + 1]) << 8 |
-                                    static_cast<uint32_t>(pos[o + 2]) << 16 | static_cast<uint32_t>(pos[o + 3]) << 24);
-    };
+    const auto i32 = [&pos](int32_t o) { return le_i32(pos + o); };
     f.x = pos[0];
     f.y = pos[1];
     f.position_frei[0] = pos[2];
@@ -129,10 +126,7 @@ bool FAHRZEUG::speichere(DATEI_SCHREIBER& s) {
     gut = schreibe_reihe(s, bild, 5) && gut;
 
     uint8_t pos[64] = {};
-    const auto i32 = [&pos](int32_t o, int32_t v) {
-        const uint32_t u = static_cast<uint32_t>(v);
-        for (int32_t b = 0; b < 4; ++b) pos[o + b] = static_cast<uint8_t>(u >> (8 * b));
-    };
+    const auto i32 = [&pos](int32_t o, int32_t v) { setze_le_i32(pos + o, v); };
     pos[0] = x;
     pos[1] = y;
     pos[2] = position_frei[0];

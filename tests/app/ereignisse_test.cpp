@@ -2,6 +2,7 @@
 // ending an event with its prices and month counter, and the records in
 // their on-file form, including damaged tables.
 #include "app/datei_leser.h"
+#include "gemeinsam/bytes_hilfe.h"
 #include "app/datei_schreiber.h"
 #include "app/ereignis.h"
 #include "app/spiel_app.h"
@@ -42,10 +43,6 @@ protected:
     SPIEL_APP app_;
     TEST_DATEI datei_{"ereignisse"};
 };
-
-int32_t i32_bei(const Bytes& b, size_t o) {
-    return static_cast<int32_t>(b[o] | (b[o + 1] << 8) | (b[o + 2] << 16) | (static_cast<uint32_t>(b[o + 3]) << 24));
-}
 
 bool gleich(const EREIGNIS& a, const EREIGNIS& b) {
     if (a.erstes_jahr != b.erstes_jahr || a.dauer != b.dauer || a.restdauer != b.restdauer || a.starts != b.starts)

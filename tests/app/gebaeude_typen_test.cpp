@@ -64,7 +64,7 @@ TEST_F(GebaeudeTypen, PreiseJahreUndFarben) {
 TEST_F(GebaeudeTypen, BildSuffixe) {
     // The shops repeat suffixes of other types; their pictures carry a
     // prefix of their own, so every other type's suffix is unique.
-    for (int t = 21; t <= 26; ++t) EXPECT_EQ(std::string(d().gebaeude_typen[t].bild_suffix), "_" + std::to_string(t - 21));
+    for (int t = 21; t <= 26; ++t) EXPECT_EQ(std::string(d().gebaeude_typen[t].bild_suffix), std::string(1, '_') += std::to_string(t - 21));
     EXPECT_STREQ(d().gebaeude_typen[10].bild_suffix, "_5");
     std::set<std::string> andere;
     for (int t = 0; t < ANZAHL_GEBAEUDE_TYPEN; ++t)

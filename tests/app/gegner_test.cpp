@@ -3,6 +3,7 @@
 #include "app/gegner.h"
 
 #include "app/datei_leser.h"
+#include "gemeinsam/bytes_hilfe.h"
 #include "app/datei_schreiber.h"
 #include "platform/system.h"
 #include "spiel_fixture.h"
@@ -25,13 +26,7 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-int32_t i32_bei(const Bytes& b, size_t o) {
-    return static_cast<int32_t>(b[o] | (b[o + 1] << 8) | (b[o + 2] << 16) | (static_cast<uint32_t>(b[o + 3]) << 24));
-}
-
-void setze_i32(Bytes& b, size_t o, int32_t v) {
-    for (int i = 0; i < 4; ++i) b[o + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
-}
+void setze_i32(Bytes& b, size_t o, int32_t v) { setze_i32_bei(b, o, v); }
 
 class Gegner : public SpielFixture {
 protected:
@@ -231,18 +226,18 @@ TEST_F(Gegner, VollerSatzHinUndZurueck) {
     EXPECT_EQ(b[e0 + 0], q.eintrag_merker);
     EXPECT_EQ(i32_bei(b, e0 + 1), q.eintrag_punkt_c.x);
     EXPECT_EQ(b[e0 + 9], 0xC1);
-    EXPECT_EQ(b[e0 + 10] | (b[e0 + 11] << 8), q.eintrag_art);
+    EXPECT_EQ(u16_bei(b, e0 + 10), q.eintrag_art);
     EXPECT_EQ(b[e0 + 12], 0xB1);
     EXPECT_EQ(b[e0 + 13], 0xD1);
     EXPECT_EQ(i32_bei(b, e0 + 14), q.eintrag_punkte_a[0].x);
     EXPECT_EQ(i32_bei(b, e0 + 18), q.eintrag_punkte_a[0].y);
-    EXPECT_EQ(static_cast<int16_t>(b[e0 + 46] | (b[e0 + 47] << 8)), q.eintrag_wert);
+    EXPECT_EQ(i16_bei(b, e0 + 46), q.eintrag_wert);
     EXPECT_EQ(i32_bei(b, e0 + 48), q.eintrag_punkte_b[0].x);
     EXPECT_EQ(b[e0 + 72], q.eintrag_bytes_a[0]);
     EXPECT_EQ(i32_bei(b, e0 + 75), q.eintrag_werte[0]);
-    EXPECT_EQ(static_cast<int16_t>(b[e0 + 87] | (b[e0 + 88] << 8)), q.eintrag_x);
+    EXPECT_EQ(i16_bei(b, e0 + 87), q.eintrag_x);
     EXPECT_EQ(i32_bei(b, e0 + 89), 7) << "the vehicle's id";
-    EXPECT_EQ(static_cast<int16_t>(b[e0 + 93] | (b[e0 + 94] << 8)), q.eintrag_y);
+    EXPECT_EQ(i16_bei(b, e0 + 93), q.eintrag_y);
     EXPECT_EQ(i32_bei(b, e0 + 95), 70);
     EXPECT_EQ(i32_bei(b, e0 + 99 + 89), 8);
     // werte_1 behind both entries: count, then C, D, A, B.

@@ -397,6 +397,27 @@ TEST_F(HauptschleifeTest, Jahr2031BeendetDasSpielMitErgebnisdatei) {
     }
 }
 
+TEST_F(HauptschleifeTest, NichtGeschriebeneErgebnisdateiWirdGemeldet) {
+    // The bewerb folder is gone: the write fails, the player is told with
+    // the path, and the game ends as it would have.
+    d().pfade[3 * PFAD_BEWERB + d().Installation] = (ordner_ / "fehlt").string();
+    d().ziel_erreicht = d().dialog_offen = 0;
+    d().jahr = 2031;
+    d().kasse[0] = 300000;
+    ::testing::internal::CaptureStdout();
+    setze_ausgabe_aktiv(true);
+    pass(1);
+    setze_ausgabe_aktiv(false);
+    const std::string ausgabe = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(ausgabe.find("msgbox Der Montanor: Die Ergebnisdatei konnte nicht geschrieben werden:\\n " +
+                           (ordner_ / "fehlt").string() + "\\punkte.dat"),
+              std::string::npos)
+        << ausgabe;
+    EXPECT_EQ(anzahl("haupt", WM_SPIELENDE_AUF), 1);
+    EXPECT_EQ(d().ziel_erreicht, 1);
+    EXPECT_FALSE(fs::exists(ordner_ / "fehlt"));
+}
+
 TEST_F(HauptschleifeTest, MissionsUndKarriereziele) {
     struct Fall {
         int32_t modus;

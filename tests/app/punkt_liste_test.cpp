@@ -3,6 +3,7 @@
 #include "app/punkt_liste.h"
 
 #include "app/datei_leser.h"
+#include "app/datei_schreiber.h"
 #include "platform/system.h"
 
 #include "app/test_datei.h"
@@ -71,6 +72,26 @@ TEST_F(PunktListeDatei, SchreibenUndLesenBehaeltDieReihenfolge) {
         EXPECT_EQ(b, p[1]);
     }
     EXPECT_EQ(neu.entnehme_vorne(a, b), 0);
+}
+
+TEST_F(PunktListeDatei, FehlgeschlagenesSchreibenWirdGemeldet) {
+    // A write that fails anywhere, not only the last, makes the whole save
+    // fail: a file opened for reading takes none of the pairs.
+    PUNKT_LISTE l;
+    l.fuege_vorne_ein(1, 2);
+    l.fuege_vorne_ein(3, 4);
+    datei_.schreibe_bytes({});
+    HFILE f = datei_.oeffne(OF_READ);
+    ASSERT_NE(f, HFILE_ERROR);
+    EXPECT_EQ(l.speichere(f), -1);
+    _lclose(f);
+    EXPECT_EQ(l.speichere(HFILE_ERROR), -1);
+
+    // The same through the writer, into memory: it succeeds and says so.
+    std::vector<uint8_t> puffer;
+    DATEI_SCHREIBER s(puffer);
+    EXPECT_TRUE(l.speichere(s));
+    EXPECT_EQ(puffer.size(), 4u + 2u * 8u);
 }
 
 TEST_F(PunktListeDatei, LeereUndNegativeAnzahl) {

@@ -135,6 +135,46 @@ TEST_F(StartTest, BautDasSystemInDerReihenfolgeAuf) {
               "Autosave=1\nScrollspeed=1\n");
 }
 
+TEST_F(StartTest, BildschirmZwischenDenGroessenNimmtDieGroessteDiePasst) {
+    struct Fall { int schirm_b, schirm_h, breite, hoehe; };
+    const Fall faelle[] = {
+        {900, 700, 800, 600},     // between 800 x 600 and 1024 x 768
+        {1100, 700, 800, 600},    // wide enough for 1024, not high enough
+        {1023, 900, 800, 600},    // high enough, one pixel too narrow
+        {700, 900, 640, 480},
+        {1280, 1024, 1024, 768},
+    };
+    for (const Fall& f : faelle) {
+        HEADLESS_BACKEND backend;
+        setze_backend(&backend, f.schirm_b, f.schirm_h);
+        SPIEL_APP app;
+        int code = -1;
+        ASSERT_TRUE(anwendung_beginnt(app, &code)) << f.schirm_b << "x" << f.schirm_h;
+        EXPECT_EQ(spiel_daten->bildschirm_breite, f.breite) << f.schirm_b << "x" << f.schirm_h;
+        EXPECT_EQ(spiel_daten->bildschirm_hoehe, f.hoehe) << f.schirm_b << "x" << f.schirm_h;
+        app.m_pMainWnd->PostMessage(WM_CLOSE, 0, 0);
+        EXPECT_FALSE(anwendung_nachrichten(app, &code));
+        EXPECT_EQ(code, 0);
+        plattform_zuruecksetzen();
+    }
+    setze_backend(&backend_, 800, 600);
+}
+
+TEST_F(StartTest, OptionenDieNichtGeschriebenWerdenKoennenBeendenSauber) {
+    // The options file cannot be written (a folder holds its name): the
+    // program still ends cleanly, and what held the name is untouched.
+    int code = -1;
+    ASSERT_TRUE(anwendung_beginnt(app_, &code));
+    fs::create_directories(ordner_ / "korvat.ini" / "inhalt");
+    app_.m_pMainWnd->PostMessage(WM_CLOSE, 0, 0);
+    EXPECT_FALSE(anwendung_nachrichten(app_, &code));
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(fs::is_directory(ordner_ / "korvat.ini" / "inhalt"));
+    size_t dateien = 0;
+    for (const auto& e : fs::directory_iterator(ordner_)) dateien += e.is_regular_file();
+    EXPECT_EQ(dateien, 0u) << "nothing is left beside the options";
+}
+
 TEST_F(StartTest, EndeEinesTitelsGibtEinePauseBisZumNaechsten) {
     int code = -1;
     ASSERT_TRUE(anwendung_beginnt(app_, &code));

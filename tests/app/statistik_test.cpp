@@ -4,6 +4,7 @@
 #include "app/statistik.h"
 
 #include "app/datei_leser.h"
+#include "gemeinsam/bytes_hilfe.h"
 #include "app/datei_schreiber.h"
 #include "app/spiel_daten.h"
 #include "platform/system.h"
@@ -71,10 +72,7 @@ protected:
         std::ofstream f(pfad_, std::ios::binary);
         f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
     }
-    static int32_t wort(const std::vector<uint8_t>& b, size_t o) {
-        return static_cast<int32_t>(uint32_t{b[o]} | uint32_t{b[o + 1]} << 8 | uint32_t{b[o + 2]} << 16 |
-                                    uint32_t{b[o + 3]} << 24);
-    }
+    static int32_t wort(const std::vector<uint8_t>& b, size_t o) { return i32_bei(b, o); }
 
     fs::path ordner_;
     std::string pfad_;
@@ -149,10 +147,7 @@ TEST_F(StatistikTest, GegnerMerkerAusserhalbVonNullUndEinsWerdenNull) {
     for (const Fall& f : faelle) {
         std::vector<uint8_t> block(STATISTIK::GROESSE, 0);
         block[STATISTIK::GROESSE - 16] = 0x39;  // the player's loan stays what it is
-        for (int k = 0; k < 3; ++k)
-            for (int b = 0; b < 4; ++b)
-                block[STATISTIK::GROESSE - 12 + 4 * k + b] =
-                    static_cast<uint8_t>(static_cast<uint32_t>(f.gelesen) >> (8 * b));
+        for (int k = 0; k < 3; ++k) setze_i32_bei(block, STATISTIK::GROESSE - 12 + 4 * k, f.gelesen);
         schreibe_bytes(block);
         ASSERT_TRUE(lade(statistik_daten));
         EXPECT_EQ(statistik_daten.kredit[0], 0x39);
@@ -187,8 +182,8 @@ TEST_F(StatistikTest, ZieleZuruecksetzenBehaeltReservierteWoerter) {
     EXPECT_EQ(wort(b, 56), 1960);
     EXPECT_EQ(wort(b, 60), 1960);
     EXPECT_EQ(wort(b, 64), -1);
-    EXPECT_EQ(b[68] | b[69] << 8, 0);
-    EXPECT_EQ(b[70] | b[71] << 8, 4321);
+    EXPECT_EQ(u16_bei(b, 68), 0);
+    EXPECT_EQ(u16_bei(b, 70), 4321);
     EXPECT_EQ(wort(b, 72), 17);
     EXPECT_EQ(wort(b, 76), 0);
 }

@@ -196,14 +196,14 @@ TEST_F(GebaeudeBlock, RegelnDesLesens) {
 // Bytes of a block: the count, then (header, payload) per record.
 Bytes kopf(uint8_t typ, uint32_t index, uint32_t x, uint32_t y) {
     Bytes b = {typ, 0xEE, 0xEE, 0xEE};
-    for (uint32_t v : {index, x, y})
-        for (int32_t k = 0; k < 4; ++k) b.push_back(static_cast<uint8_t>(v >> (8 * k)));
+    DATEI_SCHREIBER s(b);
+    for (uint32_t v : {index, x, y}) s.schreibe_u32(v);
     b.insert(b.end(), {0xEE, 0xEE, 0xEE, 0xEE});
     return b;
 }
 Bytes i32(int32_t v) {
     Bytes b;
-    for (int32_t k = 0; k < 4; ++k) b.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * k)));
+    DATEI_SCHREIBER(b).schreibe_i32(v);
     return b;
 }
 Bytes operator+(Bytes a, const Bytes& b) {

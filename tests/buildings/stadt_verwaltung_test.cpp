@@ -1,6 +1,7 @@
 // The town manager: founding answers, names from the names file, terminal
 // names, and the towns' block of the level file byte for byte, with damaged
 // blocks refused and the running towns left as they were.
+#include "app/datei_schreiber.h"
 #include "buildings/stadt_fixture.h"
 
 #include <cstring>
@@ -26,9 +27,7 @@ protected:
         stadtfeld(30, 210, 5, 12);
         dritte.berechne_einwohner_und_wertung();
     }
-    static void u32_bei(std::vector<uint8_t>& b, size_t o, uint32_t w) {
-        for (int i = 0; i < 4; ++i) b[o + i] = static_cast<uint8_t>(w >> (8 * i));
-    }
+    static void u32_bei(std::vector<uint8_t>& b, size_t o, uint32_t w) { setze_le_u32(b.data() + o, w); }
 };
 
 TEST_F(Verwaltung, GruendenAntwortetMitSlotOderNummer) {

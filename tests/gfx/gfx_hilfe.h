@@ -3,6 +3,7 @@
 // either row order, damaged), a headless backend and a fresh folder per
 // test, and small pixel grids written as text.
 #pragma once
+#include "app/datei_schreiber.h"
 #include "gfx/pixel_block.h"
 #include "gfx/puffer_bild.h"
 #include "gfx/wing_bild.h"
@@ -42,14 +43,6 @@ inline uint8_t test_blau(int i) { return static_cast<uint8_t>((i * 7) & 0xFF); }
 // Pixel (x, y), y from the top, of the test picture.
 inline uint8_t test_pixel(int x, int y) { return static_cast<uint8_t>(1 + x + 16 * y); }
 
-inline void schreibe_u16(std::vector<uint8_t>& d, uint32_t v) {
-    d.push_back(static_cast<uint8_t>(v));
-    d.push_back(static_cast<uint8_t>(v >> 8));
-}
-inline void schreibe_u32(std::vector<uint8_t>& d, uint32_t v) {
-    for (int i = 0; i < 4; ++i) d.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-
 // The bytes of a picture file of w x h test pixels.
 inline std::vector<uint8_t> baue_bmp(int w, int h, const BMP_FORM& f = {}) {
     const uint32_t zeile = (static_cast<uint32_t>(w) + 3u) & ~3u;
@@ -61,30 +54,31 @@ inline std::vector<uint8_t> baue_bmp(int w, int h, const BMP_FORM& f = {}) {
     const int64_t bw = f.breite_angabe >= 0 ? f.breite_angabe : w;
     const int64_t bh = f.hoehe_angabe >= 0 ? f.hoehe_angabe : (f.von_oben ? -h : h);
     std::vector<uint8_t> d;
+    DATEI_SCHREIBER s(d);
     if (f.dateikopf) {
         d.push_back('B');
         d.push_back('M');
-        schreibe_u32(d, vor_bits + zeile * static_cast<uint32_t>(h));
-        schreibe_u32(d, 0);
-        schreibe_u32(d, f.bits_versatz >= 0 ? static_cast<uint32_t>(f.bits_versatz) : vor_bits);
+        s.schreibe_u32(vor_bits + zeile * static_cast<uint32_t>(h));
+        s.schreibe_u32(0);
+        s.schreibe_u32(f.bits_versatz >= 0 ? static_cast<uint32_t>(f.bits_versatz) : vor_bits);
     }
-    schreibe_u32(d, kopf);
+    s.schreibe_u32(kopf);
     if (f.kernkopf) {
-        schreibe_u16(d, static_cast<uint32_t>(bw));
-        schreibe_u16(d, static_cast<uint32_t>(bh));
-        schreibe_u16(d, 1);
-        schreibe_u16(d, f.bitzahl);
+        s.schreibe_u16(static_cast<uint16_t>(bw));
+        s.schreibe_u16(static_cast<uint16_t>(bh));
+        s.schreibe_u16(1);
+        s.schreibe_u16(f.bitzahl);
     } else {
-        schreibe_u32(d, static_cast<uint32_t>(bw));
-        schreibe_u32(d, static_cast<uint32_t>(bh));
-        schreibe_u16(d, 1);
-        schreibe_u16(d, f.bitzahl);
-        schreibe_u32(d, f.kompression);
-        schreibe_u32(d, f.size_image);
-        schreibe_u32(d, 0);
-        schreibe_u32(d, 0);
-        schreibe_u32(d, f.farben_angabe);
-        schreibe_u32(d, 0);
+        s.schreibe_u32(static_cast<uint32_t>(bw));
+        s.schreibe_u32(static_cast<uint32_t>(bh));
+        s.schreibe_u16(1);
+        s.schreibe_u16(f.bitzahl);
+        s.schreibe_u32(f.kompression);
+        s.schreibe_u32(f.size_image);
+        s.schreibe_u32(0);
+        s.schreibe_u32(0);
+        s.schreibe_u32(f.farben_angabe);
+        s.schreibe_u32(0);
         for (uint32_t i = 40; i < kopf; ++i) d.push_back(0);
     }
     for (int i = 0; i < tabelle; ++i) {

@@ -138,6 +138,35 @@ TEST_F(HalterTest, NeueBildpunkteGleicherGroesseOderDasGanzeBild) {
     w.gib_frei();
 }
 
+TEST_F(HalterTest, FehlgeschlagenesNeuLadenBehaeltDasAlteBild) {
+    // A picture that is missing or damaged leaves the holder with the
+    // picture it had, pixels and size, never with a freed surface.
+    const std::string gut = schreibe("gut.rwm", baue_bmp(8, 3));
+    BMP_FORM kaputt_form;
+    kaputt_form.bitzahl = 24;
+    const std::string kaputt = schreibe("kaputt.rwm", baue_bmp(9, 9, kaputt_form));
+    for (const std::string& neu : {(ordner_ / "fehlt.rwm").string(), kaputt}) {
+        WING_BILD w;
+        w.lade(gut);
+        PUFFER_BILD p;
+        p.lade(gut);
+        ASSERT_TRUE(w.geladen() && p.geladen());
+        testing::internal::CaptureStdout();
+        w.lade(neu);
+        p.lade(neu);
+        testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(w.geladen()) << neu;
+        ASSERT_TRUE(p.geladen()) << neu;
+        EXPECT_EQ(w.breite, 8) << neu;
+        EXPECT_EQ(p.breite, 8) << neu;
+        EXPECT_EQ(w.hoehe(), 3) << neu;
+        EXPECT_EQ(w.pixel[2 * 8 + 5], test_pixel(5, 2)) << neu;
+        EXPECT_EQ(p.pixel[2 * 8 + 5], test_pixel(5, 2)) << neu;
+        w.gib_frei();
+        p.gib_frei();
+    }
+}
+
 TEST_F(HalterTest, NeuLadenErsetztDieAlteFlaeche) {
     PUFFER_BILD p;
     p.lade(schreibe("a.rwm", baue_bmp(4, 4)));

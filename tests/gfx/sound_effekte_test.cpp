@@ -118,8 +118,9 @@ TEST_F(SoundTest, ReaderWeistKaputteDateienAb) {
     {
         const auto w = test_wav(5);
         mit_liste.assign(w.begin(), w.begin() + 36);
-        wav_tag(mit_liste, "LIST");
-        wav_u32(mit_liste, 3);
+        DATEI_SCHREIBER s(mit_liste);
+        s.schreibe_kennung("LIST");
+        s.schreibe_u32(3);
         mit_liste.insert(mit_liste.end(), {1, 2, 3, 0});
         mit_liste.insert(mit_liste.end(), w.begin() + 36, w.end());
     }

@@ -2,6 +2,7 @@
 // game state with the sound options on, a main window that keeps the
 // notifications it gets, and the output lines of the headless backend.
 #pragma once
+#include "app/datei_schreiber.h"
 #include "app/nachrichten.h"
 #include "app/spiel_daten.h"
 #include "gfx/sound_system.h"
@@ -23,33 +24,27 @@
 #include <unistd.h>
 #include <vector>
 
-inline void wav_u16(std::vector<uint8_t>& d, uint32_t v) {
-    d.push_back(static_cast<uint8_t>(v));
-    d.push_back(static_cast<uint8_t>(v >> 8));
-}
-inline void wav_u32(std::vector<uint8_t>& d, uint32_t v) {
-    for (int i = 0; i < 4; ++i) d.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-inline void wav_tag(std::vector<uint8_t>& d, const char* t) { d.insert(d.end(), t, t + 4); }
-
-// A wave file of `n` samples; `fmt_groesse` 16 or more (the excess is zero).
+// A wave file of `n` samples; `fmt_groesse` 16 or more (the excess is
+// zero). Written field by field, so that a test can make any format the
+// one writer of the data builder would not.
 inline std::vector<uint8_t> test_wav(uint32_t n, uint32_t fmt_groesse = 16, uint16_t kanaele = 1, uint16_t bits = 8) {
     std::vector<uint8_t> d;
-    wav_tag(d, "RIFF");
-    wav_u32(d, 20 + fmt_groesse + n);
-    wav_tag(d, "WAVE");
-    wav_tag(d, "fmt ");
-    wav_u32(d, fmt_groesse);
-    wav_u16(d, 1);
-    wav_u16(d, kanaele);
-    wav_u32(d, 11025);
-    wav_u32(d, 11025u * kanaele * bits / 8);
-    wav_u16(d, static_cast<uint16_t>(kanaele * bits / 8));
-    wav_u16(d, bits);
-    for (uint32_t i = 16; i < fmt_groesse; ++i) d.push_back(0);
-    wav_tag(d, "data");
-    wav_u32(d, n);
-    for (uint32_t i = 0; i < n; ++i) d.push_back(static_cast<uint8_t>(128 + (i % 2 ? 60 : -60)));
+    DATEI_SCHREIBER s(d);
+    s.schreibe_kennung("RIFF");
+    s.schreibe_u32(20 + fmt_groesse + n);
+    s.schreibe_kennung("WAVE");
+    s.schreibe_kennung("fmt ");
+    s.schreibe_u32(fmt_groesse);
+    s.schreibe_u16(1);
+    s.schreibe_u16(kanaele);
+    s.schreibe_u32(11025);
+    s.schreibe_u32(11025u * kanaele * bits / 8);
+    s.schreibe_u16(static_cast<uint16_t>(kanaele * bits / 8));
+    s.schreibe_u16(bits);
+    for (uint32_t i = 16; i < fmt_groesse; ++i) s.schreibe_u8(0);
+    s.schreibe_kennung("data");
+    s.schreibe_u32(n);
+    for (uint32_t i = 0; i < n; ++i) s.schreibe_u8(static_cast<uint8_t>(128 + (i % 2 ? 60 : -60)));
     return d;
 }
 

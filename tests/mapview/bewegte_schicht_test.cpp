@@ -88,12 +88,8 @@ TEST_F(BewegteSchicht, UeberDieBrueckeUndInDenTunnelWieGolden) {
                 schreibe_bmp(name, bild, d().kacheln.farben);
                 continue;
             }
-            const AUSSCHNITT_BILD golden = lies_bmp(name);
-            ASSERT_EQ(golden.breite, bild.breite) << name;
-            ASSERT_EQ(golden.hoehe, bild.hoehe) << name;
-            size_t abweichend = 0;
-            for (size_t p = 0; p < bild.pixel.size(); ++p) abweichend += golden.pixel[p] != bild.pixel[p];
-            EXPECT_EQ(abweichend, 0u) << name;
+            EXPECT_EQ(vergleiche_mit_golden(name, bild, d().kacheln.farben, ABWEICHUNG_ORDNER), 0u)
+                << name << " (actual and difference pictures in " << ABWEICHUNG_ORDNER.string() << ")";
         }
         for (GEBAEUDE*& g : gebaeude_tabelle->eintraege) {
             delete g;

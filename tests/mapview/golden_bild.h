@@ -1,74 +1,69 @@
 // Golden pictures of the map view tests: 8-bit BMPs with the game's colours
 // in tests/mapview/golden, written anew with MONTANOR_GOLDEN_NEU=1 (look at
-// them before keeping them).
+// them before keeping them). A mismatch leaves the actual picture and a
+// difference picture beside the build.
 #pragma once
 #include "schichten_fixture.h"
 
-#include <fstream>
+#include "app/datei_leser.h"
+#include "platform/format/bmp_datei.h"
+#include "platform/format/sichere_datei.h"
+
+#include <array>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 inline const std::string GOLDEN_ORDNER =
     (std::filesystem::path(MONTANOR_TESTDATEN).parent_path() / "golden").string();
 
-inline void schreibe_u16(std::ofstream& o, uint32_t v) {
-    o.put(static_cast<char>(v & 0xFF));
-    o.put(static_cast<char>((v >> 8) & 0xFF));
-}
-inline void schreibe_u32(std::ofstream& o, uint32_t v) {
-    schreibe_u16(o, v & 0xFFFF);
-    schreibe_u16(o, v >> 16);
-}
+// Beside the build, where a failed comparison leaves its pictures.
+inline const std::filesystem::path ABWEICHUNG_ORDNER =
+    std::filesystem::path(MONTANOR_DATEN).parent_path() / "golden_abweichung";
 
-inline int32_t zeilen_laenge(int32_t breite) { return (breite + 3) & ~3; }
-
-// An 8-bit BMP with the game's colours, rows bottom-up.
-inline void schreibe_bmp(const std::string& pfad, const AUSSCHNITT_BILD& a, const RGBQUAD* farben) {
-    std::ofstream o(pfad, std::ios::binary);
-    const uint32_t zeile = static_cast<uint32_t>(zeilen_laenge(a.breite));
-    const uint32_t daten = 14 + 40 + 1024;
-    schreibe_u16(o, 0x4D42);
-    schreibe_u32(o, daten + zeile * static_cast<uint32_t>(a.hoehe));
-    schreibe_u32(o, 0);
-    schreibe_u32(o, daten);
-    schreibe_u32(o, 40);
-    schreibe_u32(o, static_cast<uint32_t>(a.breite));
-    schreibe_u32(o, static_cast<uint32_t>(a.hoehe));
-    schreibe_u16(o, 1);
-    schreibe_u16(o, 8);
-    for (int i = 0; i < 6; ++i) schreibe_u32(o, i == 4 ? 256 : 0);
-    for (int i = 0; i < 256; ++i) {
-        o.put(static_cast<char>(farben[i].rgbBlue));
-        o.put(static_cast<char>(farben[i].rgbGreen));
-        o.put(static_cast<char>(farben[i].rgbRed));
-        o.put(0);
-    }
-    for (int32_t y = a.hoehe - 1; y >= 0; --y) {
-        o.write(reinterpret_cast<const char*>(&a.pixel[static_cast<size_t>(y * a.breite)]), a.breite);
-        for (uint32_t p = static_cast<uint32_t>(a.breite); p < zeile; ++p) o.put(0);
-    }
+// An 8-bit BMP with the game's colours, through the one bitmap writer.
+inline bool schreibe_bmp(const std::filesystem::path& pfad, const AUSSCHNITT_BILD& a, const RGBQUAD* farben) {
+    std::array<BMP_FARBE, 256> f;
+    for (size_t i = 0; i < f.size(); ++i) f[i] = BMP_FARBE{farben[i].rgbBlue, farben[i].rgbGreen, farben[i].rgbRed};
+    return schreibe_datei_sicher(pfad, bmp_bytes(a.breite, a.hoehe, a.pixel.data(), static_cast<size_t>(a.breite), f));
 }
 
-// The pixel indices of a BMP this test wrote; an empty picture when there is none.
-inline AUSSCHNITT_BILD lies_bmp(const std::string& pfad) {
+// The pixel indices of a BMP; an empty picture when there is none.
+inline AUSSCHNITT_BILD lies_bmp_datei(const std::filesystem::path& pfad) {
     AUSSCHNITT_BILD a;
-    std::ifstream i(pfad, std::ios::binary);
-    std::vector<uint8_t> b((std::istreambuf_iterator<char>(i)), std::istreambuf_iterator<char>());
-    const auto u32 = [&](size_t s) {
-        return static_cast<uint32_t>(b[s] | (b[s + 1] << 8) | (b[s + 2] << 16) | (b[s + 3] << 24));
-    };
-    if (b.size() < 54 + 1024) return a;
-    const uint32_t start = u32(10);
-    const int32_t w = static_cast<int32_t>(u32(18));
-    const int32_t h = static_cast<int32_t>(u32(22));
-    const size_t zeile = static_cast<size_t>(zeilen_laenge(w));
-    if (w <= 0 || h <= 0 || start + zeile * static_cast<size_t>(h) > b.size()) return a;
-    a.breite = w;
-    a.hoehe = h;
-    a.pixel.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-    for (int32_t y = 0; y < h; ++y)
-        for (int32_t x = 0; x < w; ++x)
-            a.pixel[static_cast<size_t>(y * w + x)] = b[start + zeile * static_cast<size_t>(h - 1 - y) + static_cast<size_t>(x)];
+    std::vector<uint8_t> bytes;
+    if (!lies_datei_ganz(pfad, bytes)) return a;
+    DATEI_LESER leser(bytes.data(), bytes.size());
+    BMP_BILD bmp;
+    if (!lies_bmp(leser, bmp)) return a;
+    a.breite = bmp.kopf.breite;
+    a.hoehe = bmp.kopf.hoehe;
+    a.pixel = std::move(bmp.pixel);
     return a;
 }
 
+// Compares a picture with its golden one and answers the count of pixels
+// that differ. On any difference the actual picture and a difference
+// picture (white where they differ, black elsewhere) are written to
+// `ablage` as NAME_ist.bmp and NAME_differenz.bmp, to be looked at.
+inline size_t vergleiche_mit_golden(const std::filesystem::path& golden_pfad, const AUSSCHNITT_BILD& bild,
+                                    const RGBQUAD* farben, const std::filesystem::path& ablage) {
+    const AUSSCHNITT_BILD golden = lies_bmp_datei(golden_pfad);
+    size_t abweichend = 0;
+    AUSSCHNITT_BILD differenz = bild;
+    const bool gleich_gross = golden.breite == bild.breite && golden.hoehe == bild.hoehe;
+    for (size_t p = 0; p < bild.pixel.size(); ++p) {
+        const bool anders = !gleich_gross || golden.pixel[p] != bild.pixel[p];
+        abweichend += anders;
+        differenz.pixel[p] = anders ? 255 : 0;
+    }
+    if (abweichend > 0) {
+        std::error_code ignoriert;
+        std::filesystem::create_directories(ablage, ignoriert);
+        const std::string stamm = golden_pfad.stem().string();
+        schreibe_bmp(ablage / (stamm + "_ist.bmp"), bild, farben);
+        schreibe_bmp(ablage / (stamm + "_differenz.bmp"), differenz, farben);
+    }
+    return abweichend;
+}

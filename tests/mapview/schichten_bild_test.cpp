@@ -6,7 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <unistd.h>
 
 namespace {
 
@@ -30,12 +30,8 @@ TEST_F(SchichtenBild, FixtureJeDrehungUndZoomWieGolden) {
                 schreibe_bmp(name, bild, d().kacheln.farben);
                 continue;
             }
-            const AUSSCHNITT_BILD golden = lies_bmp(name);
-            ASSERT_EQ(golden.breite, bild.breite) << name;
-            ASSERT_EQ(golden.hoehe, bild.hoehe) << name;
-            size_t abweichend = 0;
-            for (size_t p = 0; p < bild.pixel.size(); ++p) abweichend += golden.pixel[p] != bild.pixel[p];
-            EXPECT_EQ(abweichend, 0u) << name;
+            EXPECT_EQ(vergleiche_mit_golden(name, bild, d().kacheln.farben, ABWEICHUNG_ORDNER), 0u)
+                << name << " (actual and difference pictures in " << ABWEICHUNG_ORDNER.string() << ")";
         }
         for (GEBAEUDE*& g : gebaeude_tabelle->eintraege) {
             delete g;
@@ -43,6 +39,34 @@ TEST_F(SchichtenBild, FixtureJeDrehungUndZoomWieGolden) {
         }
         stadt_verwaltung->loesche_alle();
     }
+}
+
+TEST(GoldenVergleich, AbweichungHinterlaesstIstUndDifferenzbild) {
+    const std::filesystem::path ordner =
+        std::filesystem::temp_directory_path() / ("montanor_golden_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(ordner);
+    std::filesystem::create_directories(ordner);
+    RGBQUAD farben[256]{};
+    AUSSCHNITT_BILD golden{3, 2, {1, 2, 3, 4, 5, 6}};
+    ASSERT_TRUE(schreibe_bmp(ordner / "probe.bmp", golden, farben));
+
+    // The same picture leaves nothing behind.
+    EXPECT_EQ(vergleiche_mit_golden(ordner / "probe.bmp", golden, farben, ordner / "ab"), 0u);
+    EXPECT_FALSE(std::filesystem::exists(ordner / "ab"));
+
+    AUSSCHNITT_BILD ist = golden;
+    ist.pixel[1] = 9;
+    ist.pixel[5] = 9;
+    EXPECT_EQ(vergleiche_mit_golden(ordner / "probe.bmp", ist, farben, ordner / "ab"), 2u);
+    const AUSSCHNITT_BILD geschrieben = lies_bmp_datei(ordner / "ab" / "probe_ist.bmp");
+    EXPECT_EQ(geschrieben.pixel, ist.pixel);
+    const AUSSCHNITT_BILD differenz = lies_bmp_datei(ordner / "ab" / "probe_differenz.bmp");
+    EXPECT_EQ(differenz.pixel, (std::vector<uint8_t>{0, 255, 0, 0, 0, 255}));
+
+    // A golden picture of another size differs everywhere.
+    AUSSCHNITT_BILD breiter{4, 2, std::vector<uint8_t>(8, 1)};
+    EXPECT_EQ(vergleiche_mit_golden(ordner / "probe.bmp", breiter, farben, ordner / "ab2"), 8u);
+    std::filesystem::remove_all(ordner);
 }
 
 }  // namespace

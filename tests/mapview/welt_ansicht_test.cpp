@@ -7,24 +7,21 @@
 #include "landscape/landschaft.h"
 #include "platform/zufall.h"
 
+#include "platform/format/bmp_datei.h"
+#include "platform/format/sichere_datei.h"
+
+#include <array>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 void schreibe_bmp(const std::string& pfad, const PUFFER_BILD& p, const RGBQUAD* farben) {
-    const int32_t b = p.breite, h = p.hoehe(), zeile = (b + 3) & ~3;
-    std::ofstream f(pfad, std::ios::binary);
-    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) f.put(static_cast<char>((v >> (8 * i)) & 0xFF)); };
-    auto u16 = [&](uint16_t v) { f.put(static_cast<char>(v & 0xFF)); f.put(static_cast<char>(v >> 8)); };
-    f.put('B'); f.put('M');
-    u32(14 + 40 + 1024 + static_cast<uint32_t>(zeile * h)); u16(0); u16(0); u32(14 + 40 + 1024);
-    u32(40); u32(static_cast<uint32_t>(b)); u32(static_cast<uint32_t>(h)); u16(1); u16(8); u32(0);
-    u32(static_cast<uint32_t>(zeile * h)); u32(0); u32(0); u32(256); u32(0);
-    for (int i = 0; i < 256; ++i) { f.put(static_cast<char>(farben[i].rgbBlue)); f.put(static_cast<char>(farben[i].rgbGreen)); f.put(static_cast<char>(farben[i].rgbRed)); f.put(0); }
-    for (int32_t y = h - 1; y >= 0; --y) f.write(reinterpret_cast<const char*>(p.pixel + y * zeile), zeile);
+    std::array<BMP_FARBE, 256> f;
+    for (size_t i = 0; i < f.size(); ++i) f[i] = BMP_FARBE{farben[i].rgbBlue, farben[i].rgbGreen, farben[i].rgbRed};
+    const size_t zeile = static_cast<size_t>((p.breite + 3) & ~3);
+    schreibe_datei_sicher(pfad, bmp_bytes(p.breite, p.hoehe(), p.pixel, zeile, f));
 }
 
 class WeltAnsicht : public KartenansichtFixture {};

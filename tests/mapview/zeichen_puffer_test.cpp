@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 namespace {
@@ -37,6 +38,21 @@ TEST(ZeichenPuffer, ObenNachUntenLinksNachRechtsEbeneEinsZuletzt) {
     q.leere();
     EXPECT_EQ(q.erster(), nullptr);
     EXPECT_EQ(q.anzahl(), 0);
+}
+
+TEST(ZeichenPuffer, SchluesselWeitAusserhalbLaeuftNichtUeber) {
+    // A sprite far off the buffer (a huge view origin) must keep its place
+    // in the order: its key is held at the ends of the range, never wrapped.
+    ZEICHEN_PUFFER q;
+    ein(q, 10, 10, 30, 1);
+    ein(q, 0, 40000000, 20, 2);    // far below: 40,000,000 rows of 860 pixels
+    ein(q, 0, -40000000, 20, 3);   // far above
+    ein(q, 2000000000, 0, 2000000020, 4);  // far to the right in the top row
+    EXPECT_EQ(reihenfolge(q), (std::vector<int32_t>{3, 1, 4, 2}));
+    const ZEICHEN_EINTRAG* e = q.erster();
+    EXPECT_EQ(e->schluessel, INT32_MIN);
+    while (e->naechster != nullptr) e = e->naechster;
+    EXPECT_EQ(e->schluessel, INT32_MAX);
 }
 
 TEST(ZeichenPuffer, GleicheSchluesselKommenUmgekehrt) {

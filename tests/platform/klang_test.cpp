@@ -4,6 +4,7 @@
 #include "platform/klang.h"
 
 #include "platform/backend.h"
+#include "platform/format/datei_schreiber.h"
 #include "platform/fenster.h"
 #include "platform/headless/headless.h"
 #include "platform/intern.h"
@@ -21,30 +22,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void u16(std::vector<uint8_t>& d, uint32_t v) {
-    d.push_back(static_cast<uint8_t>(v));
-    d.push_back(static_cast<uint8_t>(v >> 8));
-}
-void u32(std::vector<uint8_t>& d, uint32_t v) {
-    for (int i = 0; i < 4; ++i) d.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-void tag(std::vector<uint8_t>& d, const char* t) { d.insert(d.end(), t, t + 4); }
-
+// A wave file of any format, written field by field (the data builder's
+// writer makes only the format the game plays).
 std::vector<uint8_t> wav(uint32_t n, uint16_t kanaele = 1, uint32_t rate = 11025, uint16_t bits = 8) {
     std::vector<uint8_t> d;
-    tag(d, "RIFF");
-    u32(d, 36 + n);
-    tag(d, "WAVE");
-    tag(d, "fmt ");
-    u32(d, 16);
-    u16(d, 1);
-    u16(d, kanaele);
-    u32(d, rate);
-    u32(d, rate * kanaele * bits / 8);
-    u16(d, static_cast<uint16_t>(kanaele * bits / 8));
-    u16(d, bits);
-    tag(d, "data");
-    u32(d, n);
+    DATEI_SCHREIBER s(d);
+    s.schreibe_kennung("RIFF");
+    s.schreibe_u32(36 + n);
+    s.schreibe_kennung("WAVE");
+    s.schreibe_kennung("fmt ");
+    s.schreibe_u32(16);
+    s.schreibe_u16(1);
+    s.schreibe_u16(kanaele);
+    s.schreibe_u32(rate);
+    s.schreibe_u32(rate * kanaele * bits / 8);
+    s.schreibe_u16(static_cast<uint16_t>(kanaele * bits / 8));
+    s.schreibe_u16(bits);
+    s.schreibe_kennung("data");
+    s.schreibe_u32(n);
     d.resize(d.size() + n, 128);
     return d;
 }

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -171,6 +172,19 @@ TEST_F(SystemTest, DateienUeberHandles) {
     EXPECT_EQ(_lclose(12345), HFILE_ERROR);
 }
 
+TEST_F(SystemTest, NurRegulaereDateienWerdenGeoeffnet) {
+    // A folder or a pipe under a data file's name is refused like a missing
+    // file, in every mode, and the pipe does not block the open.
+    OFSTRUCT of;
+    fs::create_directories(ordner_ / "ordner.rwm");
+    ASSERT_EQ(::mkfifo((ordner_ / "rohr.rwm").c_str(), 0600), 0);
+    for (const char* name : {"ordner.rwm", "rohr.rwm"})
+        for (UINT modus : {UINT{OF_READ}, UINT{OF_WRITE}, UINT{OF_READWRITE}, UINT{OF_CREATE | OF_READWRITE},
+                           UINT{OF_EXIST}})
+            EXPECT_EQ(OpenFile(spiel(name).c_str(), &of, modus), HFILE_ERROR) << name << " " << modus;
+    EXPECT_TRUE(fs::is_directory(ordner_ / "ordner.rwm"));
+}
+
 TEST_F(SystemTest, TextdateiZeilenweise) {
     schreibe(ordner_ / "Namen1.txt", std::string("eins\r\nzwei\n\n\xE4nde\r\ndrei"));
     CStdioFile d;
@@ -234,6 +248,13 @@ TEST_F(SystemTest, ProfilLesen) {
     // Without a key: the list of keys of the section.
     DWORD n = GetPrivateProfileStringA("INSTALL", nullptr, "", puffer, sizeof puffer, ini.c_str());
     EXPECT_EQ(std::string(puffer, n + 1), std::string("Installation\0\0", 14));
+
+    // A stray NUL byte ends a value: the count is the length of the string.
+    schreibe(ordner_ / "nul.ini", std::string("[A]\r\nB=12\0" "34\r\n", 14));
+    const std::string nul = spiel("nul.ini");
+    EXPECT_EQ(GetPrivateProfileStringA("A", "B", "", puffer, sizeof puffer, nul.c_str()), 2u);
+    EXPECT_STREQ(puffer, "12");
+    EXPECT_EQ(GetPrivateProfileIntA("A", "B", 7, nul.c_str()), 12u);
 }
 
 TEST_F(SystemTest, ProfilSchreibenBehaeltAlleAnderenZeilen) {

@@ -1,6 +1,8 @@
 // Chooses the backend for the platform tests from the environment.
 #include "test_backend.h"
 
+#include <gtest/gtest.h>
+
 #include "platform/headless/headless.h"
 #include "platform/sdl/sdl_backend.h"
 
@@ -21,7 +23,9 @@ std::unique_ptr<BACKEND> erzeuge_test_backend(int breite, int hoehe) {
         std::string fehler;
         std::unique_ptr<BACKEND> b = erzeuge_sdl_backend(breite, hoehe, nullptr, nullptr, &fehler);
         if (b) return b;
-        std::fprintf(stderr, "note: SDL2 backend not available (%s); running headless\n", fehler.c_str());
+        // A broken SDL2 backend must not pass as a headless run: the test
+        // that asked for it fails (and goes on headless, so it can end).
+        ADD_FAILURE() << "the SDL2 backend was asked for (MONTANOR_TEST_BACKEND=sdl) but does not start: " << fehler;
     }
     return std::make_unique<HEADLESS_BACKEND>();
 }

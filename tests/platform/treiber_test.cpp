@@ -2,6 +2,8 @@
 // whose windows log what reaches them and when, on the virtual clock.
 #include "fenster_hilfe.h"
 
+#include "gemeinsam/bytes_hilfe.h"
+#include "platform/format/sichere_datei.h"
 #include "platform/gdi.h"
 #include "platform/system.h"
 
@@ -146,13 +148,20 @@ TEST_F(TreiberTest, WaitRuecktDieUhrMillisekundenweiseMitEinemIdleJeSchritt) {
 
 TEST_F(TreiberTest, SkriptfehlerGebenCodeZwei) {
     const char* falsche[] = {"jump 1 2\n", "wait\n", "wait -3\n", "click 1\n", "click 1 2 ctrl\n",
-                             "key F13\n", "key Shift+\n", "answer maybe\n", "drag 1 2 3\n", "move x 2\n"};
+                             "key F13\n", "key Shift+\n", "answer maybe\n", "drag 1 2 3\n", "move x 2\n",
+                             // far-off coordinates: a mouse message carries 16 bits, and the
+                             // steps of a drag must not overflow
+                             "drag 0 0 2147483647 -2147483648\n", "click 40000 1\n", "move -32769 0\n"};
     for (const char* s : falsche) {
         KLEINE_APP app;
         testing::internal::CaptureStderr();
         EXPECT_EQ(lauf(app, std::string("wait 1\n") + s), 2) << s;
         std::string fehler = testing::internal::GetCapturedStderr();
         EXPECT_NE(fehler.find("script line 2"), std::string::npos) << fehler;
+        // The program is still closed, as after a quit.
+        ASSERT_FALSE(eingaben().empty()) << s;
+        EXPECT_EQ(eingaben().back(), "haupt close") << s;
+        protokoll().clear();
         plattform_zuruecksetzen();
     }
 }
@@ -174,6 +183,17 @@ TEST_F(TreiberTest, ProgrammEndeMittenImSkriptUndQuitOhneEnde) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(lauf(stur, "quit\n"), 2);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("did not end"), std::string::npos);
+}
+
+TEST_F(TreiberTest, ProgrammEndeInEinemBefehlDesSpiels) {
+    // A command the game adds may bring up a box whose Cancel ends the
+    // program: the run ends with the program's code, not with an abort.
+    registriere_skriptbefehl("ende_im_befehl", [](const std::vector<std::string>&) -> std::string {
+        ExitProcess(1);
+    });
+    KLEINE_APP app;
+    EXPECT_EQ(lauf(app, "wait 1\nende_im_befehl\nclick 110 105\n"), 1);
+    EXPECT_EQ(eingaben(), Liste{}) << "nothing after the end runs";
 }
 
 TEST_F(TreiberTest, AntwortenUndMeldungszeilen) {
@@ -211,10 +231,10 @@ TEST_F(TreiberTest, ShotSchreibtAchtBitBmpVonUntenNachOben) {
     auto datei = (ordner / "bild.bmp").string();
     EXPECT_EQ(lauf(app, "shot " + datei + "\n"), 7);
 
-    std::ifstream ein(datei, std::ios::binary);
-    std::vector<uint8_t> b((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
-    auto u16 = [&](size_t o) { return static_cast<uint32_t>(b[o] | (b[o + 1] << 8)); };
-    auto u32 = [&](size_t o) { return u16(o) | (u16(o + 2) << 16); };
+    std::vector<uint8_t> b;
+    ASSERT_TRUE(lies_datei_ganz(datei, b));
+    auto u16 = [&](size_t o) { return u16_bei(b, o); };
+    auto u32 = [&](size_t o) { return u32_bei(b, o); };
     ASSERT_EQ(b.size(), 14u + 40u + 1024u + 64u * 3u);
     EXPECT_EQ(b[0], 'B');
     EXPECT_EQ(b[1], 'M');

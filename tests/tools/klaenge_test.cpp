@@ -1,6 +1,8 @@
 // The synthesized effects and music tracks: valid RIFF WAVE files of the
 // format the game reads, each non-silent and of a sensible length.
+#include "gemeinsam/bytes_hilfe.h"
 #include "klaenge.h"
+#include "platform/format/wav_datei.h"
 #include "temp_ordner.h"
 
 #include <gtest/gtest.h>
@@ -8,13 +10,12 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <string_view>
 
 namespace {
 
-uint32_t u32(const std::vector<uint8_t>& d, size_t o) {
-    return d[o] | d[o + 1] << 8 | d[o + 2] << 16 | static_cast<uint32_t>(d[o + 3]) << 24;
-}
-uint16_t u16(const std::vector<uint8_t>& d, size_t o) { return static_cast<uint16_t>(d[o] | d[o + 1] << 8); }
+uint32_t u32(const std::vector<uint8_t>& d, size_t o) { return u32_bei(d, o); }
+uint16_t u16(const std::vector<uint8_t>& d, size_t o) { return u16_bei(d, o); }
 std::string tag(const std::vector<uint8_t>& d, size_t o) { return std::string(d.begin() + o, d.begin() + o + 4); }
 
 // Checks the 44-byte header and answers the number of samples.
@@ -35,6 +36,11 @@ uint32_t pruefe_kopf(const std::vector<uint8_t>& d, const std::string& name) {
     EXPECT_EQ(tag(d, 36), "data") << name;
     const uint32_t n = u32(d, 40);
     EXPECT_EQ(d.size(), 44u + n + (n & 1)) << name;
+    // and the game's one parser takes it, samples and all
+    DATEI_LESER leser(d.data(), d.size());
+    WAV_INHALT w;
+    EXPECT_TRUE(lies_wav(leser, w)) << name;
+    EXPECT_EQ(w.samples.size(), n) << name;
     return n;
 }
 
@@ -51,7 +57,7 @@ bool hoerbar(const std::vector<uint8_t>& pcm) {
 }  // namespace
 
 TEST(Klaenge, EffekteUndTitelSindGueltigeWellenHoerbarUndKurz) {
-    std::set<std::vector<uint8_t>> verschieden;
+    std::set<size_t> verschieden;  // (by hash: comparing vectors draws a false GCC 12 warning)
     for (int id = 2; id <= 39; ++id) {
         const auto pcm = synthetisiere_effekt(id);
         const uint32_t n = pruefe_kopf(wav_datei(pcm), "fx " + std::to_string(id));
@@ -59,7 +65,7 @@ TEST(Klaenge, EffekteUndTitelSindGueltigeWellenHoerbarUndKurz) {
         EXPECT_GE(n, 11025u / 10) << id;   // at least a tenth of a second
         EXPECT_LE(n, 11025u * 2) << id;    // effects are short
         EXPECT_TRUE(hoerbar(pcm)) << id;
-        verschieden.insert(pcm);
+        verschieden.insert(std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(pcm.data()), pcm.size())));
     }
     EXPECT_EQ(verschieden.size(), 38u);
     for (int t = 2; t <= 16; ++t) {

@@ -77,9 +77,13 @@ TEST_F(Objektgrafik, GebaeudebilderPassenZuGrundrissUndLassenDenRandFrei) {
     for (const char* jz : jahreszeiten)
         for (int r = 0; r < 4; ++r)
             for (int typ = 6; typ < 32; ++typ) {
-                const std::string datei = typ >= 21 && typ <= 26
-                                              ? "v" + std::to_string(r) + "_" + std::to_string(typ - 21) + "0"
-                                              : "g" + std::to_string(r) + suffix[typ];
+                // (appended piece by piece: GCC 12 warns falsely on "v" + temporary)
+                std::string datei(1, typ >= 21 && typ <= 26 ? 'v' : 'g');
+                datei += std::to_string(r);
+                if (typ >= 21 && typ <= 26)
+                    (datei += '_') += std::to_string(typ - 21) += '0';
+                else
+                    datei += suffix[typ];
                 const RWM_BILD b = lies(std::string("korvat/") + jz + "/" + datei + ".rwm");
                 const GRUNDRISS g = grundriss(typ);
                 ASSERT_EQ(b.breite(), 32 * (g.breite + g.tiefe)) << datei;

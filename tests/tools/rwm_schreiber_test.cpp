@@ -1,24 +1,35 @@
 // The .rwm writer's byte layout, the checked reader, and the picture's drawing helpers.
 #include "palette.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/sichere_datei.h"
 #include "rwm_schreiber.h"
 #include "temp_ordner.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <iterator>
 #include <stdexcept>
 
 namespace {
 
+// The little-endian field at byte p, read through the one checked reader.
 uint32_t le32(const std::vector<uint8_t>& d, size_t p) {
-    return d[p] | (uint32_t(d[p + 1]) << 8) | (uint32_t(d[p + 2]) << 16) | (uint32_t(d[p + 3]) << 24);
+    DATEI_LESER l(d.data() + p, d.size() - p);
+    uint32_t v = 0;
+    EXPECT_TRUE(l.lies_u32(v)) << p;
+    return v;
 }
-uint32_t le16(const std::vector<uint8_t>& d, size_t p) { return d[p] | (uint32_t(d[p + 1]) << 8); }
+uint32_t le16(const std::vector<uint8_t>& d, size_t p) {
+    DATEI_LESER l(d.data() + p, d.size() - p);
+    uint16_t v = 0;
+    EXPECT_TRUE(l.lies_u16(v)) << p;
+    return v;
+}
 
 std::vector<uint8_t> lies_datei(const std::filesystem::path& p) {
-    std::ifstream ein(p, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> d;
+    EXPECT_TRUE(lies_datei_ganz(p, d)) << p;
+    return d;
 }
 
 // 10 x 3 with a distinct value per pixel: y * 10 + x + 1.
@@ -71,7 +82,9 @@ TEST(RwmSchreiber, KopfFarbtabelleUndZeilenWieDasSpielSieLiest) {
         EXPECT_EQ(d[p + 10], 0);
         EXPECT_EQ(d[p + 11], 0);
     }
-    EXPECT_FALSE(std::filesystem::exists(ordner.pfad() / "probe.rwm.tmp"));
+    // Nothing but the picture is left beside it.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.pfad()), std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST(RwmSchreiber, ZeilenOhneAuffuellungBeiBreiteVielfachesVonVier) {

@@ -2,6 +2,7 @@
 // round trip, and damaged blocks, each refused with the running network
 // left as it was.
 #include "app/datei_leser.h"
+#include "app/datei_schreiber.h"
 #include "app/spiel_fixture.h"
 #include "app/test_datei.h"
 #include "platform/system.h"
@@ -13,9 +14,7 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-void u32(Bytes& b, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
+void u32(Bytes& b, uint32_t v) { DATEI_SCHREIBER(b).schreibe_u32(v); }
 
 // One record: id, four neighbours, four lengths, four occupancies, four back-ports.
 struct SATZ {

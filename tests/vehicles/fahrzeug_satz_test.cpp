@@ -1,6 +1,7 @@
 // The base vehicle record: 473 bytes and the route, written and read back
 // byte for byte; the list order a save and load reverses; and a table of
 // damaged records refused.
+#include "gemeinsam/bytes_hilfe.h"
 #include "app/datei_leser.h"
 #include "app/datei_schreiber.h"
 #include "vehicles/fahrzeug.h"
@@ -18,12 +19,8 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-int32_t lies_i32(const Bytes& b, size_t o) {
-    return static_cast<int32_t>(b[o] | b[o + 1] << 8 | b[o + 2] << 16 | static_cast<uint32_t>(b[o + 3]) << 24);
-}
-void setze_i32(Bytes& b, size_t o, int32_t v) {
-    for (int32_t k = 0; k < 4; ++k) b[o + k] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * k));
-}
+int32_t lies_i32(const Bytes& b, size_t o) { return i32_bei(b, o); }
+void setze_i32(Bytes& b, size_t o, int32_t v) { setze_i32_bei(b, o, v); }
 
 class FahrzeugSatz : public LandschaftFixture {
 protected:

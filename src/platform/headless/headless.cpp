@@ -3,27 +3,17 @@
 // shot as an 8-bit BMP.
 #include "platform/headless/headless.h"
 
+#include "platform/format/bmp_datei.h"
+#include "platform/format/sichere_datei.h"
 #include "platform/gdi.h"
 #include "platform/intern.h"
 
+#include <array>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <vector>
 
 namespace {
 
 bool ausgabe_aktiv = true;
-
-void schreibe16(std::vector<uint8_t>& p, uint32_t v) {
-    p.push_back(static_cast<uint8_t>(v & 0xFF));
-    p.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
-}
-
-void schreibe32(std::vector<uint8_t>& p, uint32_t v) {
-    schreibe16(p, v & 0xFFFF);
-    schreibe16(p, v >> 16);
-}
 
 // The answer a box gives when nobody chose: the way out that the box offers.
 int vorgabe_antwort(UINT stil) {
@@ -88,59 +78,10 @@ bool schreibe_bildschirmfoto(const std::string& pfad) {
     const BILDSCHIRM& b = hole_bildschirm();
     if (b.pixel == nullptr || b.breite <= 0 || b.hoehe <= 0)
         return false;
-    const uint32_t zeile = (static_cast<uint32_t>(b.breite) + 3u) & ~3u;
-    const uint32_t bilddaten = zeile * static_cast<uint32_t>(b.hoehe);
-    const uint32_t versatz = 14 + 40 + 256 * 4;
-    std::vector<uint8_t> p;
-    p.reserve(versatz + bilddaten);
-    p.push_back('B');
-    p.push_back('M');
-    schreibe32(p, versatz + bilddaten);
-    schreibe16(p, 0);
-    schreibe16(p, 0);
-    schreibe32(p, versatz);
-    schreibe32(p, 40);
-    schreibe32(p, static_cast<uint32_t>(b.breite));
-    schreibe32(p, static_cast<uint32_t>(b.hoehe));  // positive: rows bottom-up
-    schreibe16(p, 1);
-    schreibe16(p, 8);
-    schreibe32(p, 0);  // BI_RGB
-    schreibe32(p, bilddaten);
-    schreibe32(p, 2835);  // 72 dpi
-    schreibe32(p, 2835);
-    schreibe32(p, 256);
-    schreibe32(p, 0);
-    for (const RGBQUAD& f : b.farben) {
-        p.push_back(f.rgbBlue);
-        p.push_back(f.rgbGreen);
-        p.push_back(f.rgbRed);
-        p.push_back(0);
-    }
-    for (int y = b.hoehe - 1; y >= 0; --y) {
-        const uint8_t* q = b.pixel + static_cast<size_t>(y) * static_cast<size_t>(b.breite);
-        p.insert(p.end(), q, q + b.breite);
-        p.insert(p.end(), zeile - static_cast<uint32_t>(b.breite), 0);
-    }
+    std::array<BMP_FARBE, 256> farben;
+    for (size_t i = 0; i < farben.size(); ++i)
+        farben[i] = BMP_FARBE{b.farben[i].rgbBlue, b.farben[i].rgbGreen, b.farben[i].rgbRed};
     // Written beside the target and renamed over it, so a failed write never
     // leaves half a picture under the name.
-    const std::string vorlaeufig = pfad + ".tmp";
-    {
-        std::ofstream aus(vorlaeufig, std::ios::binary | std::ios::trunc);
-        if (!aus)
-            return false;
-        aus.write(reinterpret_cast<const char*>(p.data()), static_cast<std::streamsize>(p.size()));
-        aus.close();
-        if (!aus) {
-            std::error_code fehler;
-            std::filesystem::remove(vorlaeufig, fehler);
-            return false;
-        }
-    }
-    std::error_code fehler;
-    std::filesystem::rename(vorlaeufig, pfad, fehler);
-    if (fehler) {
-        std::filesystem::remove(vorlaeufig, fehler);
-        return false;
-    }
-    return true;
+    return schreibe_datei_sicher(pfad, bmp_bytes(b.breite, b.hoehe, b.pixel, static_cast<size_t>(b.breite), farben));
 }

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
+#include <functional>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -74,6 +76,9 @@ bool zahl(const std::string& s, int* wert) {
     return ec == std::errc() && p == s.data() + s.size();
 }
 
+// Mouse coordinates travel as 16-bit words.
+bool in_mausbereich(int v) { return v >= -32768 && v <= 32767; }
+
 class TREIBER {
 public:
     TREIBER(CWinApp& app, HEADLESS_BACKEND& backend) : app_(app), backend_(backend) {}
@@ -87,6 +92,9 @@ public:
         }
         return true;
     }
+
+    // A command of the game's, run so that the program may end inside it.
+    bool aufruf(const std::function<void()>& was) { return anwendung_aufruf(app_, was, &code_); }
 
     bool eingabe(const EINGABE& e) {
         backend_.lege_eingabe_ab(e);
@@ -113,11 +121,14 @@ public:
             return false;
         // Steps of at most 16 pixels on either axis, each held longer than
         // the map view's mouse throttle.
-        int weite = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
-        int schritte = (weite + 15) / 16;
-        for (int i = 1; i <= schritte; ++i) {
-            int x = x1 + (x2 - x1) * i / schritte;
-            int y = y1 + (y2 - y1) * i / schritte;
+        // (Coordinates are 16-bit, as a mouse message carries them; the
+        // sums stay in 64 bits.)
+        const int64_t dx = int64_t{x2} - x1, dy = int64_t{y2} - y1;
+        const int64_t weite = std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
+        const int64_t schritte = (weite + 15) / 16;
+        for (int64_t i = 1; i <= schritte; ++i) {
+            const int x = static_cast<int>(x1 + dx * i / schritte);
+            const int y = static_cast<int>(y1 + dy * i / schritte);
             if (!maus(EINGABE::MAUS_BEWEGT, x, y, 0, umschalt) || !warte(251))
                 return false;
         }
@@ -198,8 +209,8 @@ ERGEBNIS fuehre_zeile_aus(TREIBER& t, HEADLESS_BACKEND& backend, const std::stri
     }
     if (befehl == "move") {
         int x = 0, y = 0;
-        if (arg.size() != 2 || !zahl(arg[0], &x) || !zahl(arg[1], &y))
-            return falsch("move needs X Y");
+        if (arg.size() != 2 || !zahl(arg[0], &x) || !zahl(arg[1], &y) || !in_mausbereich(x) || !in_mausbereich(y))
+            return falsch("move needs X Y, each -32768..32767");
         return weiter(t.maus(EINGABE::MAUS_BEWEGT, x, y, 0, false));
     }
     if (befehl == "click" || befehl == "rclick" || befehl == "drag") {
@@ -208,9 +219,10 @@ ERGEBNIS fuehre_zeile_aus(TREIBER& t, HEADLESS_BACKEND& backend, const std::stri
         int v[4] = {};
         bool gut = arg.size() == n || umschalt;
         for (size_t i = 0; gut && i < n; ++i)
-            gut = zahl(arg[i], &v[i]);
+            gut = zahl(arg[i], &v[i]) && in_mausbereich(v[i]);
         if (!gut)
-            return falsch(befehl + (n == 4 ? " needs X1 Y1 X2 Y2 [shift]" : " needs X Y [shift]"));
+            return falsch(befehl + (n == 4 ? " needs X1 Y1 X2 Y2 [shift]" : " needs X Y [shift]") +
+                          ", each -32768..32767");
         if (befehl == "drag")
             return weiter(t.ziehe(v[0], v[1], v[2], v[3], umschalt));
         return weiter(t.klick(v[0], v[1], befehl == "rclick" ? 1 : 0, umschalt));
@@ -273,7 +285,9 @@ ERGEBNIS fuehre_zeile_aus(TREIBER& t, HEADLESS_BACKEND& backend, const std::stri
     }
     auto eigener = zusatzbefehle().find(befehl);
     if (eigener != zusatzbefehle().end()) {
-        const std::string f = eigener->second(arg);
+        std::string f;
+        if (!t.aufruf([&] { f = eigener->second(arg); }))
+            return ERGEBNIS::ENDE;
         if (!f.empty())
             return falsch(befehl + ": " + f);
         return weiter(t.nachrichten());
@@ -321,6 +335,10 @@ int fuehre_skript_aus(CWinApp& app, HEADLESS_BACKEND& backend, std::istream& skr
         ERGEBNIS e = fuehre_zeile_aus(t, backend, zeile, &fehler);
         if (e == ERGEBNIS::FEHLER) {
             std::cerr << "script line " << nummer << ": " << fehler << "\n";
+            // The program is closed as a quit would close it, so that it
+            // ends cleanly (options written, memory given back); the code
+            // stays that of the script error.
+            t.beende();
             return 2;
         }
         if (e == ERGEBNIS::ENDE)

@@ -1,0 +1,72 @@
+// The one checked reader of binary files: little-endian values from an open
+// file or from bytes in memory, knowing how many bytes remain, so that a
+// count can be checked before anything is allocated. A short read marks the
+// reader as failed, and every later read fails too.
+#pragma once
+#include "platform/typen.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// A little-endian field inside a block already in memory (a record read
+// whole, then picked apart); the caller has checked that the bytes are there.
+inline uint16_t le_u16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+inline uint32_t le_u32(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+           (static_cast<uint32_t>(p[3]) << 24);
+}
+inline int32_t le_i32(const uint8_t* p) { return static_cast<int32_t>(le_u32(p)); }
+
+class DATEI_LESER {
+public:
+    // Reads from the current position of f to the end of the file.
+    explicit DATEI_LESER(HFILE f);
+    // Reads the `laenge` bytes at `daten`; they must outlive the reader.
+    DATEI_LESER(const uint8_t* daten, size_t laenge);
+
+    bool lies(void* ziel, size_t anzahl);
+    bool lies_u8(uint8_t& v);
+    bool lies_i8(int8_t& v);
+    bool lies_u16(uint16_t& v);
+    bool lies_i16(int16_t& v);
+    bool lies_u32(uint32_t& v);
+    bool lies_i32(int32_t& v);
+    bool lies_u64(uint64_t& v);
+    bool lies_i64(int64_t& v);
+    // Four bytes compared with a tag such as "RIFF"; false (not failed) when
+    // they differ.
+    bool lies_kennung(const char (&kennung)[5], bool& gleich);
+
+    // Passes over `anzahl` bytes; fails like a short read when fewer remain.
+    bool ueberspringe(uint64_t anzahl);
+    // Moves to a place counted from where the reader began (back or forth);
+    // fails for a place outside the bytes.
+    bool springe_zu(int64_t position);
+
+    // Bytes between the position and the end.
+    int64_t rest() const { return rest_; }
+    // Bytes read or passed over since the reader began.
+    int64_t position() const { return position_; }
+    // True when `anzahl` records of `groesse` bytes can still be read.
+    bool passt(int64_t anzahl, int64_t groesse) const;
+    bool fehler() const { return fehler_; }
+    void setze_fehler() { fehler_ = true; }
+
+private:
+    bool versage() {
+        fehler_ = true;
+        return false;
+    }
+
+    // Exactly one source: bytes in memory, or an open file read through the
+    // platform's file calls (kept as pointers so that the data builder can
+    // use the reader without the platform).
+    const uint8_t* daten_ = nullptr;
+    HFILE datei_ = -1;
+    long (*datei_lesen_)(HFILE, void*, long) = nullptr;
+    long (*datei_suchen_)(HFILE, long, int) = nullptr;
+    int64_t anfang_ = 0;  // the file position where the reader began
+    int64_t position_ = 0;
+    int64_t rest_ = 0;
+    bool fehler_ = false;
+};

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The command line outside a script: --help, and scripts that are no
+# regular file. Usage: aufrufe.sh PROGRAM DATA_DIR
+set -uo pipefail
+programm=$1; daten=$2
+ordner=$(mktemp -d)
+trap 'rm -rf "$ordner"' EXIT
+fehler=0
+pruefe() {  # WHAT EXPECTED_CODE ACTUAL_CODE
+  if [ "$2" != "$3" ]; then echo "$1: exit code $3, expected $2"; fehler=1; fi
+}
+
+"$programm" --help > "$ordner/aus" 2> "$ordner/err"; code=$?
+pruefe "--help" 0 "$code"
+grep -q "^usage: montanor" "$ordner/aus" || { echo "--help: no usage on standard output"; fehler=1; }
+
+"$programm" --no-such-option > "$ordner/aus" 2> "$ordner/err"; code=$?
+pruefe "unknown option" 2 "$code"
+grep -q "usage: montanor" "$ordner/err" || { echo "unknown option: no usage on standard error"; fehler=1; }
+
+# A folder is no empty script, and a pipe must not block the driver.
+mkdir "$ordner/ordner"
+(cd "$ordner" && timeout 20 "$programm" --headless --data "$daten" --script ordner > aus 2> err); code=$?
+pruefe "--script FOLDER" 2 "$code"
+grep -q "cannot read the script" "$ordner/err" || { echo "--script FOLDER: no reason given"; fehler=1; }
+mkfifo "$ordner/rohr"
+(cd "$ordner" && timeout 20 "$programm" --headless --data "$daten" --script rohr > aus 2> err); code=$?
+pruefe "--script PIPE" 2 "$code"
+
+[ "$fehler" = 0 ] && echo ok
+exit "$fehler"

@@ -1,0 +1,275 @@
+// The shared file layer: the checked reader and the writer over memory, the
+// one WAV parser, the one bitmap reader and writer, and whole-file writes
+// that never destroy the file they replace.
+#include "platform/format/bmp_datei.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/datei_schreiber.h"
+#include "platform/format/sichere_datei.h"
+#include "platform/format/wav_datei.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+class Ordner {
+public:
+    Ordner() {
+        pfad_ = fs::temp_directory_path() /
+                ("montanor_format_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(pfad_);
+        fs::create_directories(pfad_);
+    }
+    ~Ordner() { fs::remove_all(pfad_); }
+    const fs::path& pfad() const { return pfad_; }
+
+private:
+    fs::path pfad_;
+};
+
+TEST(DateiLeser, WerteLittleEndianUndKurzesLesenBleibtFehler) {
+    Bytes d;
+    DATEI_SCHREIBER s(d);
+    s.schreibe_u8(0xAB);
+    s.schreibe_i16(-2);
+    s.schreibe_u32(0x12345678u);
+    s.schreibe_i64(-5);
+    s.schreibe_kennung("RIFF");
+    EXPECT_FALSE(s.fehler());
+    EXPECT_EQ(d, (Bytes{0xAB, 0xFE, 0xFF, 0x78, 0x56, 0x34, 0x12, 0xFB, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                        'R', 'I', 'F', 'F'}));
+
+    DATEI_LESER l(d.data(), d.size());
+    uint8_t a = 0;
+    int16_t b = 0;
+    uint32_t c = 0;
+    int64_t e = 0;
+    bool riff = false;
+    ASSERT_TRUE(l.lies_u8(a) && l.lies_i16(b) && l.lies_u32(c) && l.lies_i64(e) && l.lies_kennung("RIFF", riff));
+    EXPECT_EQ(a, 0xAB);
+    EXPECT_EQ(b, -2);
+    EXPECT_EQ(c, 0x12345678u);
+    EXPECT_EQ(e, -5);
+    EXPECT_TRUE(riff);
+    EXPECT_EQ(l.rest(), 0);
+    EXPECT_EQ(l.position(), static_cast<int64_t>(d.size()));
+
+    // A read past the end fails, and so does every later one, even one that fits.
+    DATEI_LESER kurz(d.data(), 3);
+    uint32_t v = 0;
+    EXPECT_FALSE(kurz.lies_u32(v));
+    EXPECT_TRUE(kurz.fehler());
+    EXPECT_FALSE(kurz.lies_u8(a));
+}
+
+TEST(DateiLeser, SpruengeUndZaehlungenNurInnerhalbDerBytes) {
+    const Bytes d(100, 7);
+    struct Fall { const char* was; int64_t ziel; bool gut; };
+    const Fall faelle[] = {
+        {"start", 0, true}, {"end", 100, true}, {"before the start", -1, false}, {"past the end", 101, false},
+    };
+    for (const Fall& f : faelle) {
+        DATEI_LESER l(d.data(), d.size());
+        EXPECT_EQ(l.springe_zu(f.ziel), f.gut) << f.was;
+        if (f.gut) {
+            EXPECT_EQ(l.rest(), 100 - f.ziel) << f.was;
+        }
+    }
+    DATEI_LESER l(d.data(), d.size());
+    EXPECT_TRUE(l.ueberspringe(60));
+    EXPECT_TRUE(l.passt(10, 4));
+    EXPECT_FALSE(l.passt(11, 4));
+    EXPECT_FALSE(l.passt(-1, 4));
+    // A skip of nearly 2^64 must not wrap around to a small one.
+    EXPECT_FALSE(l.ueberspringe(UINT64_MAX));
+    EXPECT_TRUE(l.fehler());
+}
+
+Bytes wav_mit(const char* erster, uint32_t groesse, const Bytes& inhalt, bool fmt_zuerst = true) {
+    Bytes d;
+    DATEI_SCHREIBER s(d);
+    s.schreibe_kennung("RIFF");
+    s.schreibe_u32(0);
+    s.schreibe_kennung("WAVE");
+    auto fmt = [&] {
+        s.schreibe_kennung("fmt ");
+        s.schreibe_u32(16);
+        s.schreibe_u16(1);
+        s.schreibe_u16(1);
+        s.schreibe_u32(11025);
+        s.schreibe_u32(11025);
+        s.schreibe_u16(1);
+        s.schreibe_u16(8);
+    };
+    if (fmt_zuerst) fmt();
+    s.schreibe(erster, 4);
+    s.schreibe_u32(groesse);
+    s.schreibe(inhalt.data(), inhalt.size());
+    if (!fmt_zuerst) fmt();
+    s.schreibe_kennung("data");
+    s.schreibe_u32(3);
+    s.schreibe(Bytes{1, 2, 3}.data(), 3);
+    return d;
+}
+
+TEST(WavDatei, EinParserFuerEffekteUndTitel) {
+    WAV_INHALT stereo;
+    stereo.kanaele = 2;
+    stereo.rate = 22050;
+    stereo.samples = {10, 20, 30, 40, 50};  // odd: a pad byte follows
+    struct Fall { const char* was; Bytes d; bool gut; size_t samples; };
+    const Fall faelle[] = {
+        {"written by the one writer", wav_bytes(stereo), true, 5},
+        {"an odd chunk with its pad byte", wav_mit("LIST", 3, {9, 9, 9, 0}), true, 3},
+        // 0xFFFFFFFF + its pad byte must not wrap to a skip of 0 and read inside the chunk
+        {"a chunk of 4 GB", wav_mit("LIST", 0xFFFFFFFFu, {'d', 'a', 't', 'a', 1, 0, 0, 0, 5}), false, 0},
+        {"a chunk longer than the file", wav_mit("LIST", 1000, {1, 2}), false, 0},
+        {"data before fmt", wav_mit("data", 1, {5, 0}, false), false, 0},
+        {"nothing", Bytes{}, false, 0},
+    };
+    for (const Fall& f : faelle) {
+        DATEI_LESER l(f.d.data(), f.d.size());
+        WAV_INHALT w;
+        std::string grund;
+        EXPECT_EQ(lies_wav(l, w, &grund), f.gut) << f.was << ": " << grund;
+        EXPECT_EQ(w.samples.size(), f.samples) << f.was;
+        if (!f.gut) {
+            EXPECT_FALSE(grund.empty()) << f.was;
+        }
+    }
+    const Bytes d = wav_bytes(stereo);
+    DATEI_LESER l(d.data(), d.size());
+    WAV_INHALT w;
+    ASSERT_TRUE(lies_wav(l, w));
+    EXPECT_EQ(w.kanaele, 2);
+    EXPECT_EQ(w.rate, 22050);
+    EXPECT_EQ(w.samples, stereo.samples);
+}
+
+TEST(WavDatei, AbgewieseneDateiLaesstDasVorigeStehen) {
+    // The format chunk is read before the file is refused (16 bits a sample
+    // at the data chunk's place is never reached): what the caller held stays.
+    WAV_INHALT vorher;
+    vorher.kanaele = 1;
+    vorher.rate = 8000;
+    vorher.samples = {1, 2};
+    WAV_INHALT w = vorher;
+    Bytes d = wav_mit("LIST", 0, {});
+    d.resize(d.size() - 11);  // the data chunk is gone
+    DATEI_LESER l(d.data(), d.size());
+    EXPECT_FALSE(lies_wav(l, w));
+    EXPECT_EQ(w.kanaele, 1);
+    EXPECT_EQ(w.rate, 8000);
+    EXPECT_EQ(w.samples, vorher.samples);
+}
+
+TEST(BmpDatei, GeschriebenesBildKommtZurueckUndBeschaedigtesWirdAbgewiesen) {
+    std::array<BMP_FARBE, 256> farben;
+    for (int i = 0; i < 256; ++i)
+        farben[i] = BMP_FARBE{static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i), static_cast<uint8_t>(i / 2)};
+    Bytes pixel(5 * 3);
+    for (size_t i = 0; i < pixel.size(); ++i) pixel[i] = static_cast<uint8_t>(i + 1);
+    const Bytes gut = bmp_bytes(5, 3, pixel.data(), 5, farben);
+    ASSERT_EQ(gut.size(), 14u + 40u + 1024u + 8u * 3u);
+    {
+        DATEI_LESER l(gut.data(), gut.size());
+        BMP_BILD b;
+        ASSERT_TRUE(lies_bmp(l, b));
+        EXPECT_EQ(b.kopf.breite, 5);
+        EXPECT_EQ(b.kopf.hoehe, 3);
+        EXPECT_EQ(b.pixel, pixel);
+        EXPECT_EQ(b.kopf.farben[200].blau, 200);
+        EXPECT_EQ(b.kopf.farben[200].gruen, 55);
+        EXPECT_EQ(b.kopf.farben[200].rot, 100);
+    }
+    struct Fall { const char* was; size_t stelle; uint8_t wert; bool kuerzen; };
+    const Fall faelle[] = {
+        {"empty", 0, 0, true},
+        {"cut in the colour table", 500, 0, true},
+        {"cut in the pixels", gut.size() - 1, 0, true},
+        {"24 bits", 28, 24, false},
+        {"compressed", 30, 1, false},
+        {"unknown header size", 14, 41, false},
+        {"more than 256 colours", 48, 1, false},
+        {"width 0", 18, 0, false},
+        {"pixels inside the headers", 10, 20, false},
+    };
+    for (const Fall& f : faelle) {
+        Bytes d = gut;
+        if (f.kuerzen)
+            d.resize(f.stelle);
+        else
+            d[f.stelle] = f.wert;
+        DATEI_LESER l(d.data(), d.size());
+        BMP_BILD b;
+        std::string grund;
+        EXPECT_FALSE(lies_bmp(l, b, 32768, &grund)) << f.was;
+        EXPECT_FALSE(grund.empty()) << f.was;
+    }
+    // The size limit is the caller's.
+    DATEI_LESER l(gut.data(), gut.size());
+    BMP_KOPF k;
+    EXPECT_FALSE(lies_bmp_kopf(l, k, 4));
+}
+
+TEST(SichereDatei, FehlgeschlagenesSchreibenLaesstDasZielWieEsWar) {
+    Ordner o;
+    const fs::path ziel = o.pfad() / "ziel.dat";
+    ASSERT_TRUE(schreibe_datei_sicher(ziel, Bytes{1, 2, 3}));
+    Bytes zurueck;
+    ASSERT_TRUE(lies_datei_ganz(ziel, zurueck));
+    EXPECT_EQ(zurueck, (Bytes{1, 2, 3}));
+    ASSERT_TRUE(schreibe_datei_sicher(ziel, Bytes{4}));
+    ASSERT_TRUE(lies_datei_ganz(ziel, zurueck));
+    EXPECT_EQ(zurueck, (Bytes{4}));
+
+    // A folder cannot take the file beside the target: the old file stays.
+    std::string fehler;
+    fs::create_directories(o.pfad() / "gesperrt");
+    ASSERT_TRUE(schreibe_datei_sicher(o.pfad() / "gesperrt" / "a.dat", Bytes{7}));
+    ::chmod((o.pfad() / "gesperrt").c_str(), 0500);
+    if (::access((o.pfad() / "gesperrt").c_str(), W_OK) != 0) {  // (root may write anyway)
+        EXPECT_FALSE(schreibe_datei_sicher(o.pfad() / "gesperrt" / "a.dat", Bytes{8, 8}, &fehler));
+        EXPECT_FALSE(fehler.empty());
+        ASSERT_TRUE(lies_datei_ganz(o.pfad() / "gesperrt" / "a.dat", zurueck));
+        EXPECT_EQ(zurueck, (Bytes{7}));
+    }
+    ::chmod((o.pfad() / "gesperrt").c_str(), 0700);
+
+    // A target that is a folder, or lies in a missing one, is refused, and
+    // nothing is left beside it.
+    EXPECT_FALSE(schreibe_datei_sicher(o.pfad() / "gesperrt", Bytes{1}, &fehler));
+    EXPECT_FALSE(schreibe_datei_sicher(o.pfad() / "fehlt" / "x.dat", Bytes{1}, &fehler));
+    size_t dateien = 0;
+    for (const auto& e : fs::recursive_directory_iterator(o.pfad())) dateien += e.is_regular_file();
+    EXPECT_EQ(dateien, 2u);  // ziel.dat and gesperrt/a.dat
+}
+
+TEST(SichereDatei, NurRegulaereDateienWerdenGelesen) {
+    Ordner o;
+    ASSERT_EQ(::mkfifo((o.pfad() / "rohr").c_str(), 0600), 0);
+    fs::create_directories(o.pfad() / "ordner");
+    struct Fall { const char* was; fs::path pfad; };
+    const Fall faelle[] = {
+        {"a pipe (must not block)", o.pfad() / "rohr"},
+        {"a folder", o.pfad() / "ordner"},
+        {"missing", o.pfad() / "fehlt"},
+    };
+    for (const Fall& f : faelle) {
+        Bytes d{1};
+        std::string fehler;
+        EXPECT_FALSE(lies_datei_ganz(f.pfad, d, &fehler)) << f.was;
+        EXPECT_TRUE(d.empty()) << f.was;
+        EXPECT_NE(fehler.find(f.pfad.filename().string()), std::string::npos) << f.was << ": " << fehler;
+    }
+}
+
+}  // namespace

@@ -60,6 +60,17 @@ TEST_F(FahrplanFenster, OeffnetMitKnoepfenUndEnterIstOk) {
     EXPECT_EQ(l->aktiv, 1);
     EXPECT_TRUE(l->halte[0].beginnt_bei(sx, sy));
     EXPECT_EQ(d().vollbild_offen, 0);
+
+    // Scrapping: the truck leaves the list, the cash stays, the screen closes.
+    const int64_t kasse = d().kasse[0];
+    haupt().SendMessage(WM_FAHRPLAN_AUF, static_cast<WPARAM>(l->id), 0);
+    ASSERT_NE(fs_fahrplan_neu, nullptr);
+    fs_fahrplan_neu->SendMessage(WM_COMMAND, FAHRPLAN_VERSCHROTTEN, 0);
+    nachrichten();
+    EXPECT_EQ(fs_fahrplan_neu, nullptr);
+    for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster) EXPECT_NE(k->fahrzeug, l);
+    EXPECT_EQ(d().kasse[0], kasse);
+    EXPECT_EQ(d().vollbild_offen, 0);
 }
 
 }  // namespace

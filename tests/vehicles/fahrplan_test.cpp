@@ -178,6 +178,29 @@ TEST_F(Fahrplan, LadungUndVollLadenOhneGewaehlteZeile) {
     EXPECT_EQ(s->voll_laden[1], 0);
 }
 
+TEST_F(Fahrplan, ZugReiheMitRechterTasteAuffuellen) {
+    struct Fall {
+        bool rechts;
+        uint8_t erwartet[6];
+    };
+    for (const Fall fall : {Fall{true, {3, 3, 20, 20, 20, 20}}, Fall{false, {3, 3, 20, 9, 255, 255}}}) {
+        d().produkte[17].verfuegbar = 1;
+        d().produkte[20].verfuegbar = 1;
+        FAHRZEUG zug(100, 101, "Zug", 0, 2);
+        const uint8_t reihe[6] = {3, 3, 9, 9, 255, 255};
+        for (int32_t c = 0; c < 6; ++c) zug.ladeplan[0][c][0] = reihe[c];
+        FS_FAHRPLAN_NEU s;
+        s.bereite_vor(&zug);
+        s.zeichne_haltepunkte_zug();
+        EXPECT_EQ(s.bildnummer, 20);
+        EXPECT_EQ(s.letzte_spalte, 5);
+        ladungsfeld(s, 0, 2);
+        ASSERT_EQ(s.gewaehlter_halt, 10);
+        ASSERT_TRUE(s.produktauswahl->waehle(20, fall.rechts));
+        for (int32_t c = 0; c < 6; ++c) EXPECT_EQ(s.ladeplan[0][c], fall.erwartet[c]) << c;
+    }
+}
+
 TEST_F(Fahrplan, OkSchreibtZurueckAbbruchNicht) {
     struct Fall {
         const char* was;

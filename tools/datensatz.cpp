@@ -4,6 +4,7 @@
 #include "berge.h"
 #include "bildschirm_grafik.h"
 #include "kachel.h"
+#include "kauf_grafik.h"
 #include "kartengrafik.h"
 #include "klaenge.h"
 #include "objektgrafik.h"
@@ -57,6 +58,7 @@ DATEI_LISTE datensatz_dateien() {
     fuege_berge_hinzu(dateien);
     fuege_bildschirmgrafik_hinzu(dateien);
     fuege_panelgrafik_hinzu(dateien);
+    fuege_kaufgrafik_hinzu(dateien);
     fuege_stadtnamen_hinzu(dateien);
     fuege_rohstoffgrafik_hinzu(dateien);
     fuege_fahrplangrafik_hinzu(dateien);

@@ -16,8 +16,6 @@ constexpr UINT WM_LAGERHALLE_AUF = WM_USER + 23;
 constexpr UINT WM_LAGERHALLE_ZU = WM_USER + 24;
 constexpr UINT WM_FAHRPLAN_AUF = WM_USER + 27;
 constexpr UINT WM_FAHRPLAN_ZU = WM_USER + 28;
-// Posted by the product picker to its parent after a press on a product.
-constexpr UINT WM_PRODUKT_GEWAEHLT = WM_USER + 35;
 constexpr UINT WM_FAHRZEUG_KAUF_LKW_AUF = WM_USER + 29;
 constexpr UINT WM_FAHRZEUG_KAUF_LKW_ZU = WM_USER + 30;
 constexpr UINT WM_FAHRZEUG_KAUF_AUF = WM_USER + 31;

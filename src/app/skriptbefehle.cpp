@@ -17,6 +17,7 @@
 #include "landscape/markierung.h"
 #include "levels/level_skriptbefehle.h"
 #include "mapview/spiel_feld.h"
+#include "screens/kauf_skriptbefehle.h"
 #include "platform/fenster.h"
 #include "platform/headless/headless.h"
 #include "platform/zufall.h"
@@ -219,6 +220,8 @@ std::string buchungen(const std::vector<std::string>& arg) {
 
 }  // namespace
 
+void registriere_gebaeude_skriptbefehle();
+
 void registriere_spiel_skriptbefehle() {
     registriere_skriptbefehl("welt", &welt);
     registriere_skriptbefehl("zustand", &zustand);
@@ -228,4 +231,6 @@ void registriere_spiel_skriptbefehle() {
     registriere_skriptbefehl("zelle", &zelle);
     registriere_skriptbefehl("buchungen", &buchungen);
     registriere_level_skriptbefehle();
+    registriere_gebaeude_skriptbefehle();
+    registriere_kauf_skriptbefehle();
 }

@@ -126,9 +126,9 @@ void LADEN::berechne_einzugsbereich() {
     const FELD* karte = spiel_daten->karte;
     const uint32_t n = static_cast<uint32_t>(s->nummer);
     for (int32_t cx = x0; cx <= x1; ++cx) {
-        int32_t* raster = &spiel_daten->stadt_raster[(cx - s->ursprung_x) * STADT_SEITE - s->ursprung_y];
+        int32_t* raster = &spiel_daten->stadt_raster[(cx - s->ursprung_x) * STADT_SEITE];
         for (int32_t cy = y0; cy <= y1; ++cy)
-            if (klasse_des_hauses(karte[feld_index(cx, cy)], n) >= 0) raster[cy] += 1;
+            if (klasse_des_hauses(karte[feld_index(cx, cy)], n) >= 0) raster[cy - s->ursprung_y] += 1;
     }
 }
 
@@ -140,11 +140,11 @@ int32_t LADEN::zaehle_kunden() const {
     const uint32_t n = static_cast<uint32_t>(s->nummer);
     int32_t summe = 0;
     for (int32_t cx = x0; cx <= x1; ++cx) {
-        const int32_t* raster = &spiel_daten->stadt_raster[(cx - s->ursprung_x) * STADT_SEITE - s->ursprung_y];
+        const int32_t* raster = &spiel_daten->stadt_raster[(cx - s->ursprung_x) * STADT_SEITE];
         for (int32_t cy = y0; cy <= y1; ++cy) {
             // The shop's own cells are no houses; a house covered by c shops of
             // this kind gives each of them a c-th of its inhabitants.
-            const int32_t c = raster[cy];
+            const int32_t c = raster[cy - s->ursprung_y];
             if (c < 1) continue;
             const int32_t k = klasse_des_hauses(karte[feld_index(cx, cy)], n);
             if (k >= 0) summe += spiel_daten->klassen_einw[k] / c;

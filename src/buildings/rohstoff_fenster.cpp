@@ -94,6 +94,9 @@ BOOL ROHSTOFF_FENSTER::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t index) 
     knopf->erzeuge_mit_dc(0x5000000B, RECT{312, knopf_y, 312 + 108, knopf_y + 40}, this, ROHSTOFF_OK, 108, 40, 0, 0,
                           0, 40, &knopfbild.dc, sd.kacheln.fenster_palette);
     if (sound_system != nullptr) sound_system->setze_musik_fort();
+    // A new pop-up is the active window and takes the keys, so that Enter
+    // reaches it.
+    SetFocus();
     return TRUE;
 }
 
@@ -176,4 +179,11 @@ void ROHSTOFF_FENSTER::OnChar(UINT zeichen, UINT, UINT) {
         knopf->zeichne();
     }
     SendMessage(WM_COMMAND, ROHSTOFF_OK, 0);
+}
+
+void ROHSTOFF_FENSTER::OnKeyDown(UINT taste, UINT wiederholung, UINT flags) {
+    if (taste == VK_RETURN)
+        OnChar(13, wiederholung, flags);
+    else
+        CWnd::OnKeyDown(taste, wiederholung, flags);
 }

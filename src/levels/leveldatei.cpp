@@ -57,19 +57,29 @@ bool pruefe_netz(DATEI_LESER& l, std::bitset<KNOTEN_NUMMERN>& ids, std::string& 
 }
 
 // The index fields of every map cell: way kind, building type and number,
-// and node numbers that the network holds.
-bool pruefe_karte(const FELD* karte, const std::bitset<KNOTEN_NUMMERN>& ids, std::string& grund) {
+// and node numbers that the network holds. A cell is looked at as three
+// little-endian words, so that the common cell (no building, no node)
+// costs one test.
+bool pruefe_karte(const uint8_t* karte, const std::bitset<KNOTEN_NUMMERN>& ids, std::string& grund) {
+    const auto wort = [](const uint8_t* p) {
+        return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+               (static_cast<uint32_t>(p[3]) << 24);
+    };
+    constexpr uint32_t WEGTYP_7 = 7u << 17;    // byte 2, bits 1..3
+    constexpr uint32_t GEBAEUDE_BIT = 1u << 14;  // byte 5, bit 6
+    constexpr uint32_t BAUM_ODER_BRUECKE = 3u << 4;
     for (int32_t i = 0; i < KARTE_ZELLEN; ++i) {
-        const FELD& f = karte[i];
-        if (f.lies(feld_bits::wegtyp) > 6) return grund = "Karte: Wegart ausserhalb 0..6", false;
-        if (f.lies(feld_bits::gebaeude) && !f.lies(feld_bits::baum) && !f.lies(feld_bits::bruecke)) {
-            if (f.geb_num() == 0) return grund = "Karte: Gebaeudefeld ohne Gebaeudenummer", false;
-            if (f.geb_typ() >= static_cast<uint32_t>(GEBAEUDE_TYP_PLAETZE))
+        const uint8_t* z = karte + 12 * static_cast<size_t>(i);
+        const uint32_t w0 = wort(z), w1 = wort(z + 4), w2 = wort(z + 8);
+        if ((w0 & WEGTYP_7) != WEGTYP_7 && (w1 & GEBAEUDE_BIT) == 0 && (w2 >> 16) == 0) continue;
+        if ((w0 & WEGTYP_7) == WEGTYP_7) return grund = "Karte: Wegart ausserhalb 0..6", false;
+        if ((w1 & GEBAEUDE_BIT) != 0 && (w0 & BAUM_ODER_BRUECKE) == 0) {
+            if ((w2 & 0x3FFu) == 0) return grund = "Karte: Gebaeudefeld ohne Gebaeudenummer", false;
+            if (((w2 >> 10) & 0x3Fu) >= static_cast<uint32_t>(GEBAEUDE_TYP_PLAETZE))
                 return grund = "Karte: Gebaeudetyp ausserhalb der Tabelle", false;
         }
-        const uint16_t k = f.knotennummer();
-        if (k != 0 && (k >= KNOTEN_NUMMERN || !ids.test(k)))
-            return grund = "Karte: Knotennummer ohne Knoten", false;
+        const uint32_t k = w2 >> 16;
+        if (k != 0 && (k >= KNOTEN_NUMMERN || !ids.test(k))) return grund = "Karte: Knotennummer ohne Knoten", false;
     }
     return true;
 }
@@ -104,15 +114,19 @@ bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG
     for (int32_t& z : n.gebaeude_zaehler)
         if (!l.lies_i32(z)) return kaputt("Gebaeudezaehler fehlen");
     if (!l.lies_i32(n.punkte_prozent)) return kaputt("Punkte fehlen");
-    n.karte = std::make_unique<FELD[]>(KARTE_ZELLEN);
-    if (!l.lies(n.karte.get(), sizeof(FELD) * KARTE_ZELLEN)) return kaputt("Karte unvollstaendig");
+    // The cells are checked where they lie; the second pass copies them.
+    n.karte.anfang = position(l, laenge);
+    n.karte.laenge = sizeof(FELD) * KARTE_ZELLEN;
+    if (!l.passt(1, static_cast<int64_t>(n.karte.laenge))) return kaputt("Karte unvollstaendig");
+    DATEI_LESER ueber(daten + n.karte.anfang + n.karte.laenge, laenge - n.karte.anfang - n.karte.laenge);
+    l = ueber;
 
     // Section 5: the network, then the map's node numbers against it.
     std::bitset<KNOTEN_NUMMERN> ids;
     n.netz.anfang = position(l, laenge);
     if (!pruefe_netz(l, ids, grund)) return false;
     n.netz.laenge = position(l, laenge) - n.netz.anfang;
-    if (!pruefe_karte(n.karte.get(), ids, grund)) return false;
+    if (!pruefe_karte(daten + n.karte.anfang, ids, grund)) return false;
 
     // Sections 6 and 7.
     for (int64_t& k : n.kasse)
@@ -332,7 +346,7 @@ bool lies_ganze_datei(const std::string& pfad, std::unique_ptr<uint8_t[]>& daten
     bool gut = ende >= 0 && _llseek(f, 0, FILE_BEGIN) == 0;
     if (gut) {
         laenge = static_cast<size_t>(ende);
-        daten = std::make_unique<uint8_t[]>(laenge > 0 ? laenge : 1);
+        daten = std::make_unique_for_overwrite<uint8_t[]>(laenge > 0 ? laenge : 1);
         gut = laenge == 0 || _hread(f, daten.get(), static_cast<long>(laenge)) == static_cast<long>(laenge);
     }
     _lclose(f);

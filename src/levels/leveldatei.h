@@ -35,7 +35,7 @@ struct LEVEL_INHALT {
     int32_t spielmodus = 0;
     int32_t gebaeude_zaehler[6] = {};
     int32_t punkte_prozent = 0;
-    std::unique_ptr<FELD[]> karte;
+    LEVEL_BLOCK karte;  // the cells stay in the file's bytes
     LEVEL_BLOCK netz;
     int64_t kasse[4] = {};
     int32_t jahreszeit = 1;  // 1..3, already without the stored offset

@@ -112,6 +112,9 @@ template <typename T>
 int32_t lage_von(const T& t) {
     return t.im_tunnel == 1 ? 1 : (t.auf_bruecke == 1 ? 2 : 0);
 }
+// A vehicle keeps its own drawing state, which follows the tunnel mouth and
+// the bridge ramp step by step rather than flipping with the cell.
+int32_t lage_von(const FAHRZEUG& f) { return f.verdeckt; }
 
 bool trifft_puffer(const BILDRECHTECK& r, int32_t w, int32_t h) {
     return r.links < w && r.rechts > 0 && r.oben < h && r.unten > 0 && !(r.links == -1 && r.rechts == -1);
@@ -227,11 +230,11 @@ void SPIEL_FELD::zeichne_bewegte_objekte(int32_t modus) {
                 reihe_waggons_ein(f);
                 continue;
             }
-            if (f->geraeusch == 1 && geraeusch == -1) {
+            if (f->abfahrsignal == 1 && geraeusch == -1) {
                 geraeusch = geraeusch_von(f->modell);
                 geraeusch_x = f->x;
                 geraeusch_y = f->y;
-                f->geraeusch = 0;
+                f->abfahrsignal = 0;
                 if (geraeusch == -1) geraeusch = -2;  // a model without a sound still takes its turn
             }
             const bool gezeichnet = lage_von(*f) != 1;

@@ -139,7 +139,7 @@ void SPIEL_FELD::klick_info(POINT p) {
     HAUPTDIALOG* panel = haupt_dialog;
     FAHRZEUG* gezeigt = nullptr;
     if (panel != nullptr && panel->info_fahrzeug != nullptr) {
-        static_cast<FAHRZEUG*>(panel->info_fahrzeug)->im_info = 0;
+        static_cast<FAHRZEUG*>(panel->info_fahrzeug)->angezeigt = 0;
         panel->info_fahrzeug = nullptr;
     }
     if (fahrzeug_liste != nullptr) {
@@ -160,7 +160,7 @@ void SPIEL_FELD::klick_info(POINT p) {
     if (lies_feld(karte, x, y, feld_bits::belegt) != 0 && gezeigt != nullptr) {
         merke_feld();
         sd.info_anzeige = 20;
-        gezeigt->im_info = 1;
+        gezeigt->angezeigt = 1;
     } else {
         const int32_t wegtyp = lies_feld(karte, x, y, feld_bits::wegtyp);
         if (wegtyp == 1) {

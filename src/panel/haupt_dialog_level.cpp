@@ -21,6 +21,7 @@
 #include "tracks/wege_netz.h"
 #include "vehicles/fahrzeug_liste.h"
 
+#include <array>
 #include <cstring>
 
 namespace {
@@ -53,6 +54,37 @@ constexpr AUSGELASSEN AUSGELASSENE_KATEGORIEN[6] = {
 // Factory type of each goal block introduction year.
 constexpr int32_t FABRIK_TYP_DES_ZIELS[6] = {15, 17, 18, 19, 16, 14};
 
+// The map from the file, without the marks of the vehicles on it: those
+// belong to vehicles that are read again and mark their cells anew. Every
+// cell loses them, the last row and column as well. One pass over the cells,
+// which is most of the time a load takes.
+void kopiere_karte_ohne_fahrzeugmarken(FELD* ziel, const uint8_t* quelle) {
+    static_assert(sizeof(FELD) == 12 && KARTE_ZELLEN % 2 == 0);
+    // Two cells are three 64-bit words; the masks are laid out byte by byte,
+    // so they fit the cells whatever the machine's byte order.
+    static const auto masken = [] {
+        uint8_t m[24];
+        std::memset(m, 0xFF, sizeof m);
+        for (int32_t zelle = 0; zelle < 2; ++zelle) {
+            m[12 * zelle + 3] = static_cast<uint8_t>(~(3u << 4));  // belegt
+            m[12 * zelle + 5] = static_cast<uint8_t>(~(1u << 7));  // gebaude_change
+            m[12 * zelle + 7] = static_cast<uint8_t>(~1u);         // tunnel_belegt
+        }
+        std::array<uint64_t, 3> w;
+        std::memcpy(w.data(), m, sizeof m);
+        return w;
+    }();
+    uint8_t* z = ziel[0].bytes;
+    for (int32_t i = 0; i < KARTE_ZELLEN / 2; ++i, z += 24, quelle += 24) {
+        uint64_t w[3];
+        std::memcpy(w, quelle, 24);
+        w[0] &= masken[0];
+        w[1] &= masken[1];
+        w[2] &= masken[2];
+        std::memcpy(z, w, 24);
+    }
+}
+
 }  // namespace
 
 void setze_level_zustand_zurueck() {
@@ -77,25 +109,17 @@ void uebernimm_level(const LEVEL_INHALT& n, const uint8_t* daten, bool karriere)
     if (karriere) {
         d.Gitternetz = d.Baeume = d.Stadtgebaeude = d.Stadtname = d.Gebaeudenamen = d.Produktion = 1;
     }
-    setze_level_zustand_zurueck();
 
     if (d.spielmodus != MODUS_EDITOR) d.spielmodus = n.spielmodus;
     std::memcpy(d.gebaeude_zaehler, n.gebaeude_zaehler, sizeof d.gebaeude_zaehler);
     if (!karriere) d.punkte_prozent = n.punkte_prozent;
-    std::memcpy(d.karte, n.karte.get(), sizeof(FELD) * KARTE_ZELLEN);
+    kopiere_karte_ohne_fahrzeugmarken(d.karte, daten + n.karte.anfang);
     if (wege_netz != nullptr) {
         DATEI_LESER l = leser_fuer(daten, n.netz);
         wege_netz->lade(l);
     }
     std::memcpy(d.kasse, n.kasse, sizeof d.kasse);
     d.kasse_angezeigt[0] = d.kasse[0];
-    // Vehicle marks belong to vehicles that are read again below; every cell
-    // loses them, the last row and column as well.
-    for (FELD& f : d.karte) {
-        f.setze(feld_bits::belegt, 0);
-        f.setze(feld_bits::tunnel_belegt, 0);
-        f.setze(feld_bits::gebaude_change, 0);
-    }
     d.jahreszeit = n.jahreszeit;
     if (stamm_daten != nullptr) stamm_daten->fuelle_gebaeudetypen();
     if (spiel_feld != nullptr) spiel_feld->loesche_animationen();
@@ -319,6 +343,7 @@ int32_t HAUPTDIALOG::lade_level_aus(const char* pfad, bool karriere) {
         MessageBoxA(besitzer(), text.c_str(), TITEL, MB_OK | MB_ICONHAND);
         return 0;
     }
+    setze_level_zustand_zurueck();
     uebernimm_level(inhalt, daten.get(), karriere);
     lade_bilder_nach_level();
     zeige_level_an(karriere);

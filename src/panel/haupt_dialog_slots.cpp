@@ -1,22 +1,26 @@
 // The level files the panel reads and writes by slot: the save slots with
 // their title files, the autosave, the prepared new-game level and the first
 // stage of a career.
+#include "app/spiel_app.h"
 #include "app/spiel_daten.h"
 #include "app/datei_schreiber.h"
 #include "app/statistik.h"
 #include "levels/leveldatei.h"
 #include "panel/haupt_dialog.h"
+#include "platform/format/sichere_datei.h"
 #include "platform/system.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 namespace {
 
 constexpr int32_t AUTOSAVE_SLOT = 10;
 constexpr size_t TITEL_LAENGE = 99;
+// The briefing's open message (the pop-up brings its pair with it).
+constexpr UINT BRIEFING_AUF = WM_USER + 86;
 
 }  // namespace
 
@@ -50,10 +54,11 @@ int32_t HAUPTDIALOG::lade_spielstand(int32_t slot) {
 }
 
 bool HAUPTDIALOG::lies_titel(const std::string& pfad, std::string& titel) {
-    std::ifstream f(wandle_pfad(pfad), std::ios::binary);
-    if (!f) return false;
-    std::string zeile;
-    std::getline(f, zeile);
+    // Read whole, and only from a regular file: a folder or a pipe under the
+    // title's name is no title and must not block the slot list.
+    std::vector<uint8_t> bytes;
+    if (!lies_datei_ganz(wandle_pfad(pfad), bytes)) return false;
+    std::string zeile(bytes.begin(), std::find(bytes.begin(), bytes.end(), uint8_t{'\n'}));
     if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
     if (zeile.size() > TITEL_LAENGE) zeile.resize(TITEL_LAENGE);
     titel = zeile;
@@ -76,11 +81,20 @@ void HAUPTDIALOG::starte_karriere(int32_t nummer) {
     d.punkte_prozent = 0;
     char name[32];
     std::snprintf(name, sizeof name, "\\k%d_0.lvl", nummer);
-    lade_karriere_level((d.pfad(PFAD_KARRIERE) + name).c_str());
+    if (lade_karriere_level((d.pfad(PFAD_KARRIERE) + name).c_str()) == 0) return;
     spielziel_daten.karriere = static_cast<uint16_t>(nummer * 256);
     d.ziel_erreicht = 0;
     d.punkte_prozent = 0;
-    // PLATZHALTER(KARRIERE_TEXT_FENSTER, SPIELER_FENSTER): the briefing, the
-    // start event's news and the player pop-up open here once they exist.
+    // The briefing and the start event's news open hidden behind the player
+    // pop-up, which comes first; they show when it closes.
+    d.vollbild_offen = 1;
+    SendMessage(BRIEFING_AUF, static_cast<WPARAM>(nummer), 0);
+    if (spielziel_daten.level_ereignis > 0) {
+        d.ereignis = static_cast<int8_t>(spielziel_daten.level_ereignis);
+        if (SPIEL_APP* app = dynamic_cast<SPIEL_APP*>(AfxGetApp())) app->starte_ereignis();
+        SendMessage(WM_WIRTSCHAFTSNEWS_AUF, static_cast<WPARAM>(spielziel_daten.level_ereignis + 1), 0);
+    }
+    d.vollbild_offen = 0;
+    SendMessage(WM_SPIELER_AUF, 0, 0);
     d.ziel_erreicht = 0;
 }

@@ -3,7 +3,8 @@
 #pragma once
 #include "levels/leveldatei.h"
 
-// The running state a level replaces: vehicles, counters, tool choices, the map.
+// The running state a level replaces: vehicles, counters, tool choices, the
+// map and the view's layers. Runs before `uebernimm_level`.
 void setze_level_zustand_zurueck();
 // Replaces the running game with a file the first pass found good.
 void uebernimm_level(const LEVEL_INHALT& inhalt, const uint8_t* daten, bool karriere);

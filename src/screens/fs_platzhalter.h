@@ -4,6 +4,10 @@
 // flags) and nothing waits for a screen that will never answer.
 #pragma once
 #include "platform/fenster.h"
+#include "screens/fs_fahrzeug_kauf.h"
+#include "screens/fs_fahrzeug_kauf_lkw.h"
+#include "screens/fs_gebaude_kauf.h"
+#include "screens/fs_verkauf.h"
 
 #include <cstdint>
 
@@ -33,12 +37,6 @@ class FS_PRODUKTION : public FS_PLATZHALTER {
 public:
     FS_PRODUKTION();
 };
-// PLATZHALTER(FS_VERKAUF)
-class FS_VERKAUF : public FS_PLATZHALTER {
-public:
-    FS_VERKAUF();
-    int32_t produkt = 0;  // the product chosen for the shop
-};
 // PLATZHALTER(FS_VERKAUF_STATISTIK)
 class FS_VERKAUF_STATISTIK : public FS_PLATZHALTER {
 public:
@@ -58,24 +56,6 @@ public:
 class FS_LAGERHALLE : public FS_PLATZHALTER {
 public:
     FS_LAGERHALLE();
-};
-// PLATZHALTER(FS_GEBAUDE_KAUF)
-class FS_GEBAUDE_KAUF : public FS_PLATZHALTER {
-public:
-    FS_GEBAUDE_KAUF();
-    void pruefe_kaufbarkeit() {}
-};
-// PLATZHALTER(FS_FAHRZEUG_KAUF)
-class FS_FAHRZEUG_KAUF : public FS_PLATZHALTER {
-public:
-    FS_FAHRZEUG_KAUF();
-    void pruefe_kaufbarkeit() {}
-};
-// PLATZHALTER(FS_FAHRZEUG_KAUF_LKW)
-class FS_FAHRZEUG_KAUF_LKW : public FS_PLATZHALTER {
-public:
-    FS_FAHRZEUG_KAUF_LKW();
-    void pruefe_kaufbarkeit() {}
 };
 // PLATZHALTER(FS_SPIELSTART): the new-game settings with their defaults.
 class FS_SPIELSTART : public FS_PLATZHALTER {

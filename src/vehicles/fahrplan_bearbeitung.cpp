@@ -44,7 +44,7 @@ void FS_FAHRPLAN_NEU::druecke(int32_t x, int32_t y) {
             cursor_reihe = cursor_spalte = -1;
             markiere_ladungsfeld();
             zeichne_haltenamen();
-            if (produktauswahl != nullptr) produktauswahl->sichtbar = false;
+            zeige_auswahl(false);
             return;
         }
         if (innen(voll_felder[r], x, y)) {
@@ -60,10 +60,8 @@ void FS_FAHRPLAN_NEU::druecke(int32_t x, int32_t y) {
             markiere_ladungsfeld();
             gewaehlter_halt = 10;
             zeichne_haltenamen();
-            if (produktauswahl != nullptr) {
-                produktauswahl->waehle_gruppe_zu_produkt(static_cast<int8_t>(ladeplan[r][c]));
-                produktauswahl->sichtbar = true;
-            }
+            if (produktauswahl != nullptr) produktauswahl->waehle_gruppe_zu_produkt(static_cast<int8_t>(ladeplan[r][c]));
+            zeige_auswahl(true);
             return;
         }
     }
@@ -220,14 +218,14 @@ void FS_FAHRPLAN_NEU::on_knoten_loeschen() {
 }
 
 void FS_FAHRPLAN_NEU::on_neues_fahrzeug() {
-    if (produktauswahl != nullptr) produktauswahl->sichtbar = false;
+    zeige_auswahl(false);
     fuelle_schwarz();
     if (CWnd* haupt = AfxGetMainWnd())
         haupt->PostMessage(bildnummer == 19 ? WM_FAHRZEUG_KAUF_LKW_AUF : WM_FAHRZEUG_KAUF_AUF, 0, 0);
 }
 
 void FS_FAHRPLAN_NEU::on_verschrotten() {
-    if (produktauswahl != nullptr) produktauswahl->sichtbar = false;
+    zeige_auswahl(false);
     FAHRZEUG_LISTE* vorher = nullptr;
     for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; vorher = k, k = k->naechster) {
         if (k->fahrzeug != fahrzeug) continue;
@@ -289,15 +287,16 @@ void FS_FAHRPLAN_NEU::fuelle_ladungsmenue() {
         ++nummer;
     }
     a.keine_erlaubt = 1;
-    a.links = versatz_x + 12;
-    a.oben = versatz_y + 55;
+    if (a.GetSafeHwnd() != nullptr) a.MoveWindow(versatz_x + 12, versatz_y + 55, a.fenster_breite, a.fenster_hoehe, FALSE);
 }
 
 LRESULT FS_FAHRPLAN_NEU::on_produkt_gewaehlt(WPARAM, LPARAM) {
     if (produktauswahl == nullptr || ladung_reihe < 0 || ladung_reihe >= 6 || ladung_spalte < 0 ||
         ladung_spalte > letzte_spalte)
         return 0;
-    const uint8_t p = static_cast<uint8_t>(produktauswahl->produkt);
+    // -2: the picker holds no pick (nothing to write).
+    if (produktauswahl->gewaehlt < -1) return 0;
+    const uint8_t p = static_cast<uint8_t>(produktauswahl->gewaehlt);
     ladeplan[ladung_reihe][ladung_spalte] = p;
     if (bildnummer == 19) {
         zeichne_ladungsfeld();

@@ -160,10 +160,6 @@ public:
     // The month marks of the main loop: cleared at each month change for a
     // vehicle whose monatsmarke is 1. Not in the record.
     int32_t monatsmarke = 0;
-    // PLATZHALTER(FAHRZEUG): what the map view asks of a vehicle beyond the
-    // record: its wish for a sound and whether the panel's info page shows it.
-    int32_t geraeusch = 0;
-    int32_t im_info = 0;
     int32_t monatszaehler = 0;
     int32_t haltezaehler = 0;
 

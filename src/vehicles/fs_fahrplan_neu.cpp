@@ -42,22 +42,6 @@ HPALETTE standard_palette() { return static_cast<HPALETTE>(GetStockObject(DEFAUL
 
 }  // namespace
 
-bool PRODUKT_AUSWAHL::waehle(int32_t p, bool rechts) {
-    bool angeboten = p < 0 && keine_erlaubt != 0;
-    for (const GRUPPE& g : gruppen)
-        for (int32_t q : g.produkte) angeboten = angeboten || q == p;
-    if (!angeboten) return false;
-    produkt = p < 0 ? -1 : p;
-    if (auto* s = dynamic_cast<FS_FAHRPLAN_NEU*>(eltern)) s->reihe_auffuellen = rechts ? 1 : 0;
-    if (eltern != nullptr) {
-        if (eltern->GetSafeHwnd() != nullptr)
-            eltern->PostMessage(WM_PRODUKT_GEWAEHLT, 0, 0);
-        else if (auto* s = dynamic_cast<FS_FAHRPLAN_NEU*>(eltern))
-            s->on_produkt_gewaehlt(0, 0);
-    }
-    return true;
-}
-
 uint8_t* FS_FAHRPLAN_NEU::spiel_daten_puffer() { return spiel_daten->fahrplan_puffer; }
 
 FS_FAHRPLAN_NEU::FS_FAHRPLAN_NEU() {
@@ -71,6 +55,7 @@ FS_FAHRPLAN_NEU::~FS_FAHRPLAN_NEU() {
     for (BUTTONS* k : {knopf_hoch, knopf_runter, knopf_links, knopf_rechts, knopf_verschrotten,
                        knopf_neues_fahrzeug, knopf_ok, knopf_abbruch, knopf_loeschen})
         delete k;
+    if (PRODUKT_AUSWAHL::rechte_taste_ziel == &reihe_auffuellen) PRODUKT_AUSWAHL::rechte_taste_ziel = nullptr;
     delete produktauswahl;
     haltefeld.gib_frei();
     minikarte.gib_frei();
@@ -126,9 +111,10 @@ void FS_FAHRPLAN_NEU::bereite_vor(FAHRZEUG* f) {
     }
     if (produktauswahl == nullptr) {
         produktauswahl = new PRODUKT_AUSWAHL();
-        produktauswahl->eltern = this;
         fuelle_ladungsmenue();
     }
+    // The picker tells this screen which button picked.
+    PRODUKT_AUSWAHL::rechte_taste_ziel = &reihe_auffuellen;
 }
 
 void FS_FAHRPLAN_NEU::suche_und_zeichne_karte() {
@@ -194,6 +180,9 @@ int FS_FAHRPLAN_NEU::OnCreate(CREATESTRUCT* cs) {
         {&knopf_ok, FAHRPLAN_OK, 504, 430, 108, 40, 436},
         {&knopf_loeschen, FAHRPLAN_LOESCHEN, 68, 381, 160, 20, 544},
     };
+    if (produktauswahl == nullptr) produktauswahl = new PRODUKT_AUSWAHL();
+    produktauswahl->erzeuge(0, POINT{versatz_x + 12, versatz_y + 55}, this, 1, knopf_bild.fenster_palette);
+    fuelle_ladungsmenue();
     for (const KNOPF& k : knoepfe) *k.feld = mache_knopf(k.befehl, k.x, k.y, k.w, k.h, k.bx, 0, k.bx, 40);
     ok_knopf = knopf_ok;
     return 0;
@@ -218,7 +207,7 @@ void FS_FAHRPLAN_NEU::OnPaint() {
 }
 
 void FS_FAHRPLAN_NEU::zeichne_alles() {
-    if (gewaehlter_halt == 10 && produktauswahl != nullptr) produktauswahl->sichtbar = true;
+    if (gewaehlter_halt == 10) zeige_auswahl(true);
     if (GetSafeHwnd() != nullptr) {
         CClientDC dc(this);
         zeige_hintergrund(dc);
@@ -369,13 +358,19 @@ void FS_FAHRPLAN_NEU::uebernimm_arbeitskopie() {
     }
 }
 
+void FS_FAHRPLAN_NEU::zeige_auswahl(bool zeigen) {
+    auswahl_sichtbar = zeigen;
+    if (produktauswahl != nullptr && produktauswahl->GetSafeHwnd() != nullptr)
+        produktauswahl->ShowWindow(zeigen && produktauswahl->hat_auswahl() ? SW_SHOW : SW_HIDE);
+}
+
 void FS_FAHRPLAN_NEU::on_fahr_ok() {
-    if (produktauswahl != nullptr) produktauswahl->sichtbar = false;
+    zeige_auswahl(false);
     if (fahrzeug != nullptr) uebernimm_arbeitskopie();
     schliesse(WM_FAHRPLAN_ZU, 0, 0);
 }
 
 void FS_FAHRPLAN_NEU::on_fahr_abbruch() {
-    if (produktauswahl != nullptr) produktauswahl->sichtbar = false;
+    zeige_auswahl(false);
     schliesse(WM_FAHRPLAN_ZU, 0, 0);
 }

@@ -6,7 +6,7 @@
 #include "gfx/puffer_bild.h"
 #include "screens/fs_bildschirm.h"
 #include "vehicles/fahrzeug.h"
-#include "vehicles/produkt_auswahl_platzhalter.h"
+#include "screens/produkt_auswahl.h"
 
 #include <cstdint>
 
@@ -88,6 +88,8 @@ public:
     int32_t reihe_auffuellen = 0;
     FAHRZEUG* fahrzeug = nullptr;
     PRODUKT_AUSWAHL* produktauswahl = nullptr;
+    bool auswahl_sichtbar = false;  // the picker is shown (a cargo cell is being edited)
+    void zeige_auswahl(bool zeigen);
     BUTTONS *knopf_hoch = nullptr, *knopf_runter = nullptr, *knopf_links = nullptr, *knopf_rechts = nullptr,
             *knopf_verschrotten = nullptr, *knopf_neues_fahrzeug = nullptr, *knopf_ok = nullptr,
             *knopf_abbruch = nullptr, *knopf_loeschen = nullptr;

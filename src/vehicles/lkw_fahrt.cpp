@@ -262,6 +262,10 @@ void LKW::fahre_feld() {
         }
     }
 
+    // A bay or any cell without a way on: the truck keeps its heading while
+    // it rolls in, so it is drawn the way it came.
+    if (neue_richtung == 0) neue_richtung = d;
+
     // 7. The move: the cell left is given back, the new one taken.
     gib_feld_frei(x, y, t0, b0);
     vorher_x = x;

@@ -144,6 +144,16 @@ TEST_F(Laden, KundenImEinzugsbereichGeteiltUnterGleichenLaeden) {
     s.sammle_laeden(22);
     EXPECT_EQ(c.berechne_nachfrage(), 80);
     EXPECT_EQ(c.hole_bedarf_monat(11, 17), 80 / d().produkte[17].kunden_je_einheit);
+    // A toy shop the player places beside them counts each house shared with
+    // one more shop of its kind: 80 / 3 from the shared house.
+    s.sammle_laeden(21);
+    d().letzte_stadtnummer = 1;
+    SPIELWARENLADEN neu(101, 98);
+    EXPECT_EQ(neu.kundenstock, 26);
+    EXPECT_EQ(neu.hole_bedarf_monat(11, 8), 0) << "26 customers, 50 a unit";
+    d().letzte_stadtnummer = -1;
+    SPIELWARENLADEN gelesen(101, 98);
+    EXPECT_EQ(gelesen.kundenstock, 0) << "a shop read from a file counts nobody";
     // A shop on no town's ground has no customers and asks no town.
     LADEN& ohne = laden(21, 60, 60, 0);
     ohne.kundenstock = 500;

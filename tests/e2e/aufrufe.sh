@@ -27,5 +27,12 @@ mkfifo "$ordner/rohr"
 (cd "$ordner" && timeout 20 "$programm" --headless --data "$daten" --script rohr > aus 2> err); code=$?
 pruefe "--script PIPE" 2 "$code"
 
+# Without an audio device the program says so once and runs on (here it
+# ends at the first picture its empty game folder lacks, or is stopped
+# after a few seconds).
+(cd "$ordner" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=keiner timeout 4 "$programm" --data "$daten" > aus 2> err)
+zeilen=$(grep -c "running without sound" "$ordner/err")
+[ "$zeilen" = 1 ] || { echo "no sound: $zeilen notices, expected 1"; cat "$ordner/err"; fehler=1; }
+
 [ "$fehler" = 0 ] && echo ok
 exit "$fehler"

@@ -7,7 +7,7 @@ ordner=$(mktemp -d)
 trap 'rm -rf "$ordner"' EXIT
 mkdir -p "$ordner/bewerb"
 if [ -d "$daten/bewerb" ]; then cp -r "$daten/bewerb/." "$ordner/bewerb/"; fi
-if [ -f "$basis.setup" ]; then ( cd "$ordner" && bash "$basis.setup" ); fi
+if [ -f "$basis.setup" ]; then ( cd "$ordner" && DATEN="$daten" bash "$basis.setup" ); fi
 argumente=()
 [ -f "$basis.args" ] && read -r -a argumente < "$basis.args"
 set +e

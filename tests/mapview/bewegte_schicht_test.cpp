@@ -7,16 +7,17 @@
 #include "gfx/sound_system.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
+#include "vehicles/lkw.h"
 
 #include <cstdlib>
 
 namespace {
 
-// A truck that stands where the test puts it and draws from the truck sheet.
-class TEST_FAHRZEUG : public FAHRZEUG {
+// A real truck put where the test wants it (as the level reader puts one
+// before its record is read), drawn from the truck sheet.
+class TEST_FAHRZEUG : public LKW {
 public:
     TEST_FAHRZEUG(int32_t x, int32_t y, uint8_t richtung, int32_t lage_, int32_t schritt_) {
-        typ = FAHRZEUGTYP_LKW;
         modell = 1;
         setze(x, y, richtung, lage_, schritt_);
         sichtbar = 1;
@@ -29,6 +30,7 @@ public:
         fahrtrichtung = richtung;
         im_tunnel = lage_ == 1 ? 1 : 0;
         auf_bruecke = lage_ == 2 ? 1 : 0;
+        verdeckt = lage_;
         schritt = schritt_;
     }
 };
@@ -42,12 +44,8 @@ protected:
         SchichtenFixture::TearDown();
     }
     TEST_FAHRZEUG* neues_fahrzeug(int32_t x, int32_t y, uint8_t richtung, int32_t lage, int32_t schritt) {
-        TEST_FAHRZEUG* f = new TEST_FAHRZEUG(x, y, richtung, lage, schritt);
-        FAHRZEUG_LISTE* e = new FAHRZEUG_LISTE();
-        e->fahrzeug = f;
-        e->naechster = fahrzeug_liste;
-        fahrzeug_liste = e;
-        return f;
+        // The truck puts itself at the head of the vehicle list.
+        return new TEST_FAHRZEUG(x, y, richtung, lage, schritt);
     }
     // The fixture drawn whole, then one pass of the moving layer into it.
     AUSSCHNITT_BILD frisch(int32_t zoom) {
@@ -65,12 +63,17 @@ TEST_F(BewegteSchicht, UeberDieBrueckeUndInDenTunnelWieGolden) {
     struct Bild {
         const char* name;
         int32_t x, y, lage, schritt;
+        int32_t ladung = -1;  // a product on board, -1 empty
+        int32_t modell = 1;
     };
     // Across the road bridge (ramps 100 and 103), then into the mouth at
     // (101, 100), whose tunnel runs on under the hill.
     const Bild bilder[] = {
         {"bruecke_rampe", 103, 105, 2, 16}, {"bruecke_mitte", 102, 105, 2, 8}, {"bruecke_ende", 100, 105, 2, 24},
         {"tunnel_vor", 102, 100, 0, 16},    {"tunnel_mund", 101, 100, 0, 20},
+        // A truck as the purchase screen sells them (model row 1 of three),
+        // loaded: it shows its cargo, gold as piece goods, timber as logs.
+        {"bruecke_gold", 102, 105, 2, 8, 5, 3}, {"strasse_holz", 102, 100, 0, 16, 0, 3},
     };
     // Without the name plates and signs, which lie over every vehicle.
     d().Gebaeudenamen = 0;
@@ -81,7 +84,12 @@ TEST_F(BewegteSchicht, UeberDieBrueckeUndInDenTunnelWieGolden) {
         baue_fixture();
         for (const Bild& b : bilder) {
             loesche_alle_fahrzeuge();
-            neues_fahrzeug(b.x, b.y, OST_NACH_WEST, b.lage, b.schritt);
+            TEST_FAHRZEUG* f = neues_fahrzeug(b.x, b.y, OST_NACH_WEST, b.lage, b.schritt);
+            f->modell = f->tempo_modell = b.modell;
+            if (b.ladung >= 0) {
+                f->ladung_produkt = b.ladung;
+                f->ladung_menge = 1;
+            }
             const AUSSCHNITT_BILD bild = frisch(1);
             const std::string name = GOLDEN_ORDNER + "/fahrzeug_" + b.name + "_r" + std::to_string(rotation) + ".bmp";
             if (schreiben) {
@@ -144,11 +152,11 @@ TEST_F(BewegteSchicht, GeraeuschUndBalance) {
     zeichne(1);
     TEST_FAHRZEUG* alt = neues_fahrzeug(102, 100, OST_NACH_WEST, 0, 0);
     TEST_FAHRZEUG* neu = neues_fahrzeug(103, 105, OST_NACH_WEST, 2, 0);
-    alt->geraeusch = 1;
-    neu->geraeusch = 1;
+    alt->abfahrsignal = 1;
+    neu->abfahrsignal = 1;
     feld().zeichne_bewegte_objekte(0);
-    EXPECT_EQ(neu->geraeusch, 0);
-    EXPECT_EQ(alt->geraeusch, 1);
+    EXPECT_EQ(neu->abfahrsignal, 0);
+    EXPECT_EQ(alt->abfahrsignal, 1);
     feld().zeichne_bewegte_objekte(0);
-    EXPECT_EQ(alt->geraeusch, 0);
+    EXPECT_EQ(alt->abfahrsignal, 0);
 }

@@ -1,26 +1,23 @@
 // Golden pictures of the map view tests: 8-bit BMPs with the game's colours
 // in tests/mapview/golden, written anew with MONTANOR_GOLDEN_NEU=1 (look at
-// them before keeping them). A mismatch leaves the actual picture and a
-// difference picture beside the build.
+// them before keeping them), through the one bitmap reader and writer; a
+// mismatch leaves the actual and a difference picture beside the build.
 #pragma once
 #include "schichten_fixture.h"
 
-#include "app/datei_leser.h"
 #include "platform/format/bmp_datei.h"
 #include "platform/format/sichere_datei.h"
 
 #include <array>
 #include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 inline const std::string GOLDEN_ORDNER =
     (std::filesystem::path(MONTANOR_TESTDATEN).parent_path() / "golden").string();
 
 // Beside the build, where a failed comparison leaves its pictures.
-inline const std::filesystem::path ABWEICHUNG_ORDNER =
-    std::filesystem::path(MONTANOR_DATEN).parent_path() / "golden_abweichung";
+inline const std::filesystem::path ABWEICHUNG_ORDNER = std::filesystem::path(MONTANOR_DATEN).parent_path() / "golden_abweichung";
 
 // An 8-bit BMP with the game's colours, through the one bitmap writer.
 inline bool schreibe_bmp(const std::filesystem::path& pfad, const AUSSCHNITT_BILD& a, const RGBQUAD* farben) {
@@ -67,3 +64,4 @@ inline size_t vergleiche_mit_golden(const std::filesystem::path& golden_pfad, co
     }
     return abweichend;
 }
+

@@ -208,9 +208,9 @@ TEST_F(Werkzeuge, InfoZeigtDieSeiteDesFeldes) {
     klick(107, 107);
     EXPECT_EQ(d().info_anzeige, 20);
     EXPECT_EQ(dialog_->info_fahrzeug, static_cast<void*>(lkw));
-    EXPECT_EQ(lkw->im_info, 1);
+    EXPECT_EQ(lkw->angezeigt, 1);
     klick(103, 101);
-    EXPECT_EQ(lkw->im_info, 0);
+    EXPECT_EQ(lkw->angezeigt, 0);
     // The info tool's release keeps the marks it left.
     markierung->markiere_rechteck(100, 100, 101, 101, 2);
     klick(103, 101);

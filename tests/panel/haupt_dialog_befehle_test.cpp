@@ -65,14 +65,18 @@ TEST_F(PanelBefehlTest, JederKnopfErreichtSeinWerkzeugOderSeinenPlatzhalter) {
         {KNOPF_NEWS, WERKZEUG_MENUE_NEWS, nullptr},
         {KNOPF_INFO, WERKZEUG_INFO, nullptr},
         {KNOPF_ZOOM, WERKZEUG_ZOOM, nullptr},
-        {KNOPF_GEBAEUDE, WERKZEUG_GEBAEUDE, "stand-in WM_GEBAUDE_KAUF_AUF"},
+        // The purchase screen opens; cancelled with no type chosen, the pointer is back.
+        {KNOPF_GEBAEUDE, WERKZEUG_ZEIGER, nullptr},
         {KNOPF_WEGE, WERKZEUG_SCHIENE, nullptr},
         {KNOPF_ABRISS, WERKZEUG_HEBEN_SENKEN, nullptr},
         {KNOPF_ZEIGER, WERKZEUG_ZEIGER, nullptr},
     };
     for (const FALL& f : faelle) {
         SCOPED_TRACE(f.knopf);
-        const std::string aus = ausgabe_von([&] { knopf(f.knopf); });
+        const std::string aus = ausgabe_von([&] {
+            knopf(f.knopf);
+            haupt().SendMessage(WM_ALLE_SCHLIESSEN, 0, 0);
+        });
         EXPECT_EQ(spiel_feld->werkzeug, f.werkzeug);
         if (f.platzhalter != nullptr)
             EXPECT_NE(aus.find(f.platzhalter), std::string::npos) << aus;
@@ -93,15 +97,21 @@ TEST_F(PanelBefehlTest, StreifenErreichenIhrePopups) {
         {BEFEHL_LADEN, "stand-in WM_LADEN_AUF"},       {BEFEHL_SPEICHERN, "stand-in WM_SPEICHERN_AUF"},
         {BEFEHL_BEENDEN, "stand-in WM_BEENDEN_AUF"},   {BEFEHL_VORSTAND, "stand-in WM_VORSTAND_AUF"},
         {BEFEHL_GEGNERINFO, "stand-in WM_GEGNERINFO_AUF"}, {BEFEHL_STATISTIK, "stand-in WM_STATISTIK_AUF"},
-        {BEFEHL_SUCHEN, "stand-in WM_SUCHEN_AUF"},     {BEFEHL_NEUES_GEBAEUDE, "stand-in WM_GEBAUDE_KAUF_AUF"},
+        {BEFEHL_SUCHEN, "stand-in WM_SUCHEN_AUF"},     {BEFEHL_NEUES_GEBAEUDE, nullptr},
     };
     for (const FALL& f : faelle) {
         SCOPED_TRACE(f.befehl);
+        bool kauf_offen = false;
         const std::string aus = ausgabe_von([&] {
             befehl(f.befehl);
             nachrichten();  // the search and the new building are posted
+            kauf_offen = haupt().fs_gebaude_kauf != nullptr;
+            haupt().SendMessage(WM_ALLE_SCHLIESSEN, 0, 0);
         });
-        EXPECT_NE(aus.find(f.platzhalter), std::string::npos) << aus;
+        if (f.platzhalter != nullptr)
+            EXPECT_NE(aus.find(f.platzhalter), std::string::npos) << aus;
+        else
+            EXPECT_TRUE(kauf_offen) << "the building purchase screen opened";
         EXPECT_EQ(d().dialog_offen, 0) << "a stand-in pop-up changes nothing";
         EXPECT_EQ(d().vollbild_offen, 0);
         EXPECT_TRUE(tasten_an());

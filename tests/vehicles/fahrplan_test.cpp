@@ -47,6 +47,13 @@ public:
     void namenszeile(FS_FAHRPLAN_NEU& s, int32_t r) { s.druecke(400, 30 + 66 * r); }
     void ladungsfeld(FS_FAHRPLAN_NEU& s, int32_t r, int32_t spalte) { s.druecke(344 + 36 * spalte, 52 + 66 * r); }
     void voll(FS_FAHRPLAN_NEU& s, int32_t r) { s.druecke(610, 60 + 66 * r); }
+    // A pick in the product picker as it reports one: the product (-1 none),
+    // the button that picked, then the message to the screen.
+    static void waehle(FS_FAHRPLAN_NEU& s, int32_t p, bool rechts) {
+        s.produktauswahl->gewaehlt = p;
+        s.reihe_auffuellen = rechts ? 1 : 0;
+        s.on_produkt_gewaehlt(0, 0);
+    }
 };
 
 TEST_F(Fahrplan, MinikarteZeigtTerminalsUndHalte) {
@@ -137,9 +144,12 @@ TEST_F(Fahrplan, LadungUndVollLadenOhneGewaehlteZeile) {
     LKW& l = lkw(100, 101, {{100, 101}, {110, 101}}, {5, 255});
     auto s = oeffne(l);
     // The picker: raw materials, then only the groups whose first product is there.
-    ASSERT_EQ(s->produktauswahl->gruppen.size(), 3u);
-    EXPECT_STREQ(s->produktauswahl->gruppen[2].text, "Elektronik");
-    EXPECT_EQ(s->produktauswahl->gruppen[2].nummer, 2);
+    ASSERT_EQ(s->produktauswahl->anzahl_gruppen, 3);
+    EXPECT_STREQ(s->produktauswahl->gruppennamen[1], "Spielwaren");
+    EXPECT_STREQ(s->produktauswahl->gruppennamen[2], "Elektronik");
+    EXPECT_EQ(s->produktauswahl->anzahl_in_gruppe[0], 8);
+    EXPECT_EQ(s->produktauswahl->anzahl_in_gruppe[2], 1);
+    EXPECT_EQ(PRODUKT_AUSWAHL::rechte_taste_ziel, &s->reihe_auffuellen);
 
     // A truck reacts only in its first cargo column, and a row only when its stop exists.
     ladungsfeld(*s, 0, 1);
@@ -148,10 +158,8 @@ TEST_F(Fahrplan, LadungUndVollLadenOhneGewaehlteZeile) {
     EXPECT_EQ(s->gewaehlter_halt, 0);
     ladungsfeld(*s, 1, 0);
     EXPECT_EQ(s->gewaehlter_halt, 10);
-    EXPECT_TRUE(s->produktauswahl->sichtbar);
-    EXPECT_TRUE(s->produktauswahl->waehle(6, false));
-    EXPECT_EQ(s->ladeplan[1][0], 6);
-    EXPECT_FALSE(s->produktauswahl->waehle(17, false));  // not offered
+    EXPECT_TRUE(s->auswahl_sichtbar);
+    waehle(*s, 6, false);
     EXPECT_EQ(s->ladeplan[1][0], 6);
     // With no row selected, Delete and terminal clicks do nothing.
     s->on_knoten_loeschen();
@@ -160,12 +168,12 @@ TEST_F(Fahrplan, LadungUndVollLadenOhneGewaehlteZeile) {
     EXPECT_TRUE(s->puffer_halt(1).beginnt_bei(110, 101));
     EXPECT_TRUE(s->puffer_halt(2).leer());
     // No product is 255.
-    EXPECT_TRUE(s->produktauswahl->waehle(-1, false));
+    waehle(*s, -1, false);
     EXPECT_EQ(s->ladeplan[1][0], 255);
     // A name row ends the cargo editing.
     namenszeile(*s, 1);
     EXPECT_EQ(s->gewaehlter_halt, 1);
-    EXPECT_FALSE(s->produktauswahl->sichtbar);
+    EXPECT_FALSE(s->auswahl_sichtbar);
 
     // Full load: row 0 always, others only for an existing stop.
     voll(*s, 0);
@@ -196,7 +204,7 @@ TEST_F(Fahrplan, ZugReiheMitRechterTasteAuffuellen) {
         EXPECT_EQ(s.letzte_spalte, 5);
         ladungsfeld(s, 0, 2);
         ASSERT_EQ(s.gewaehlter_halt, 10);
-        ASSERT_TRUE(s.produktauswahl->waehle(20, fall.rechts));
+        waehle(s, 20, fall.rechts);
         for (int32_t c = 0; c < 6; ++c) EXPECT_EQ(s.ladeplan[0][c], fall.erwartet[c]) << c;
     }
 }
@@ -252,7 +260,7 @@ TEST_F(Fahrplan, OkSchreibtZurueckAbbruchNicht) {
         namenszeile(*s, 1);
         klicke_terminal(*s, 120, 101);
         ladungsfeld(*s, 0, 0);
-        s->produktauswahl->waehle(7, false);
+        waehle(*s, 7, false);
         namenszeile(*s, 0);
         voll(*s, 0);
         const int32_t n = s->anzahl_halte;

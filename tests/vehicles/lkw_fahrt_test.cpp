@@ -196,4 +196,63 @@ TEST_F(LkwFahrt, UeberBrueckeUndDurchTunnel) {
     }
 }
 
+TEST_F(LkwFahrt, TempoNachWegartHangUndVorderfahrzeug) {
+    // Model 6: top speed 2, 2 on slopes; model 0: top speed 2, slope speed 1.
+    struct Fall {
+        const char* was;
+        int32_t wegtyp, wegteil, richtung, modell, tempo, anfahr;
+        int32_t schritte, tempo_danach;
+    };
+    const Fall faelle[] = {
+        {"a town street: a crawl", WEGTYP_STADTSTRASSE, 1, 1, 6, 2, 0, 1, 2},
+        {"a road: the model's top speed", WEGTYP_ASPHALTSTRASSE, 1, 1, 0, 1, 0, 2, 1},
+        {"uphill on a ramp", WEGTYP_BUNDESSTRASSE, 12, 1, 0, 2, 0, 1, 2},
+        {"downhill on the same ramp", WEGTYP_BUNDESSTRASSE, 12, 4, 0, 2, 0, 2, 2},
+        {"a bay: accelerating, doubled at the 8th frame", 0, 0, 1, 0, 1, 7, 2, 2},
+        {"a bay: not yet", 0, 0, 1, 0, 1, 5, 1, 1},
+    };
+    for (const Fall& c : faelle) {
+        LKW& l = lkw(0, 0, {});
+        l.x = 30;
+        l.y = 30;
+        f(30, 30).setze(feld_bits::wegtyp, static_cast<uint32_t>(c.wegtyp));
+        f(30, 30).setze(feld_bits::wegteil, static_cast<uint32_t>(c.wegteil));
+        l.fahrtrichtung = static_cast<uint8_t>(c.richtung << 4);
+        l.modell = l.tempo_modell = c.modell;
+        l.tempo_aktuell = c.tempo;
+        l.anfahrzaehler = c.anfahr;
+        l.berechne_tempo();
+        EXPECT_EQ(l.schritte, c.schritte) << c.was;
+        EXPECT_EQ(l.tempo_aktuell, c.tempo_danach) << c.was;
+        loesche_alle_fahrzeuge();
+    }
+}
+
+TEST_F(LkwFahrt, HinterEinemLangsamerenBisZurNaechstenKreuzung) {
+    // A fast truck catches up with a slow one on a long road: it never shares
+    // its lane on a cell, takes over the slower model's speed while held up,
+    // and its own again on the crossing at x = 135.
+    strasse(WEGTYP_ASPHALTSTRASSE, 100, 100, 140, 100);
+    strasse(WEGTYP_ASPHALTSTRASSE, 135, 95, 135, 105);
+    ASSERT_GT(kaufe(0, 100, 101), 0);
+    ASSERT_GT(kaufe(0, 140, 101), 0);
+    LKW& langsam = lkw(100, 101, {{100, 101}, {140, 101}}, {}, 0);
+    fahre(40);
+    LKW& schnell = lkw(100, 101, {{100, 101}, {140, 101}}, {}, 9);
+    bool gefolgt = false, wieder_schnell = false;
+    const int32_t n = fahre_bis([&] {
+        if (langsam.x == schnell.x && langsam.y == schnell.y && langsam.x != 135) {
+            EXPECT_NE(langsam.spur, schnell.spur) << "two trucks in one lane of " << int(langsam.x);
+        }
+        if (schnell.tempo_modell == 0 && schnell.x < 135) gefolgt = true;
+        if (gefolgt && schnell.x == 135 && schnell.tempo_modell == 9) wieder_schnell = true;
+        return schnell.x == 136;
+    });
+    ASSERT_GE(n, 0) << int(langsam.x) << "," << int(langsam.y) << " " << int(schnell.x) << "," << int(schnell.y);
+    EXPECT_TRUE(gefolgt);
+    EXPECT_TRUE(wieder_schnell);
+    loesche_alle_fahrzeuge();
+    EXPECT_EQ(alle_marken(), 0);
+}
+
 }  // namespace

@@ -1,0 +1,188 @@
+// Saving and loading a full game: the level writer and the two-pass reader
+// beside a plain write and a plain read of the same bytes in the same run,
+// and apart from them the picture reloads that a load does for the season.
+#include "app/datei_schreiber.h"
+#include "app/spiel_daten.h"
+#include "app/stamm_daten.h"
+#include "landscape/landschaft.h"
+#include "levels/leveldatei.h"
+#include "mapview/spiel_feld.h"
+#include "panel/level_laden.h"
+#include "platform/headless/headless.h"
+#include "platform/system.h"
+#include "platform/zufall.h"
+
+#include "gemeinsam/kartengrafik_vorbereitung.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// The data set lies beside the benchmark programs' folder (build/data).
+std::filesystem::path datenordner() {
+    char pfad[4096] = {};
+    const ssize_t n = ::readlink("/proc/self/exe", pfad, sizeof pfad - 1);
+    if (n <= 0) return "data";
+    return std::filesystem::path(std::string(pfad, static_cast<size_t>(n))).parent_path().parent_path() / "data";
+}
+
+std::string datei(const char* name) {
+    static const std::filesystem::path ordner = [] {
+        const auto p = std::filesystem::temp_directory_path() / ("montanor_level_bench_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(p);
+        return p;
+    }();
+    return (ordner / name).string();
+}
+
+// A generated world from a fixed seed, with its map graphics, in a view
+// without a window.
+struct SPIEL {
+    SPIEL() {
+        setze_datenordner(datenordner());
+        SPIEL_DATEN& d = erzeuge_spielstand_fuer_karte(backend, 1024, 768);
+        d.spielmodus = MODUS_FREIES_SPIEL;
+        d.Baeume = 1;
+        landschaft = new LANDSCHAFT();
+        spiel_feld = new SPIEL_FELD();
+        spiel_feld->erzeuge_ohne_fenster();
+        spiel_srand(1960);
+        for (int32_t& p : d.welt_param) p = 4;
+        landschaft->erzeuge_welt();
+        stamm_daten->lade_kartengrafik();
+        d.jahr = 1960;
+        d.kasse[0] = 500000;
+        const std::string p = datei("voll.lvl");
+        schreibe_beiseite_und_ersetze(
+            p, [](DATEI_SCHREIBER& s, void*) { return schreibe_leveldatei(s, MODUS_FREIES_SPIEL); }, nullptr);
+        gut = lies_ganze_datei(p, bytes, laenge);
+    }
+    HEADLESS_BACKEND backend;
+    std::unique_ptr<uint8_t[]> bytes;
+    size_t laenge = 0;
+    bool gut = false;
+};
+
+SPIEL& spiel() {
+    static SPIEL s;
+    return s;
+}
+
+void BM_Level_Speichern(benchmark::State& state) {
+    SPIEL& s = spiel();
+    const std::string p = datei("speichern.lvl");
+    for (auto _ : state) {
+        const bool ok = schreibe_beiseite_und_ersetze(
+            p, [](DATEI_SCHREIBER& w, void*) { return schreibe_leveldatei(w, MODUS_FREIES_SPIEL); }, nullptr);
+        if (!ok) state.SkipWithError("not written");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.laenge));
+}
+
+// The same bytes, written beside the target in one piece and renamed over it.
+void BM_Datei_Schreiben(benchmark::State& state) {
+    SPIEL& s = spiel();
+    const std::string p = datei("schreiben.lvl");
+    for (auto _ : state) {
+        const bool ok = schreibe_beiseite_und_ersetze(
+            p,
+            [](DATEI_SCHREIBER& w, void* k) {
+                const SPIEL& sp = *static_cast<const SPIEL*>(k);
+                return w.schreibe(sp.bytes.get(), sp.laenge);
+            },
+            &s);
+        if (!ok) state.SkipWithError("not written");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.laenge));
+}
+
+// Read, check, and replace the game: the file part of a load.
+void BM_Level_Laden(benchmark::State& state) {
+    SPIEL& s = spiel();
+    if (!s.gut) state.SkipWithError("no level");
+    const std::string p = datei("voll.lvl");
+    LEVEL_PRUEFUNG pruefung;
+    pruefung.scrollbereich = &SPIEL_FELD::hole_scrollbereich;
+    for (auto _ : state) {
+        std::unique_ptr<uint8_t[]> b;
+        size_t n = 0;
+        lies_ganze_datei(p, b, n);
+        LEVEL_INHALT inhalt;
+        std::string grund;
+        if (!pruefe_leveldatei(b.get(), n, pruefung, inhalt, grund)) {
+            state.SkipWithError(grund.c_str());
+            break;
+        }
+        uebernimm_level(inhalt, b.get(), false);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.laenge));
+}
+
+// The same bytes read whole, opened read-only.
+void BM_Datei_Lesen(benchmark::State& state) {
+    SPIEL& s = spiel();
+    const std::string p = datei("voll.lvl");
+    for (auto _ : state) {
+        std::unique_ptr<uint8_t[]> b;
+        size_t n = 0;
+        lies_ganze_datei(p, b, n);
+        benchmark::DoNotOptimize(b.get());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.laenge));
+}
+
+// Apart: the season's tile sheet, building pictures and trees a load reloads.
+void BM_Level_Bilder(benchmark::State& state) {
+    spiel();
+    for (auto _ : state) lade_bilder_nach_level();
+}
+
+// Apart: the reset before a load (vehicles, tool words, the map view's
+// map and layers, which it redraws empty).
+void BM_Level_Ruecksetzen(benchmark::State& state) {
+    spiel();
+    for (auto _ : state) setze_level_zustand_zurueck();
+}
+
+BENCHMARK(BM_Level_Speichern)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Datei_Schreiben)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Level_Laden)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Datei_Lesen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Level_Bilder)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Level_Ruecksetzen)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The two passes of a load, each alone, over bytes already in memory.
+void BM_Level_Erster_Durchgang(benchmark::State& state) {
+    SPIEL& s = spiel();
+    LEVEL_PRUEFUNG pruefung;
+    pruefung.scrollbereich = &SPIEL_FELD::hole_scrollbereich;
+    for (auto _ : state) {
+        LEVEL_INHALT inhalt;
+        std::string grund;
+        benchmark::DoNotOptimize(pruefe_leveldatei(s.bytes.get(), s.laenge, pruefung, inhalt, grund));
+    }
+}
+
+void BM_Level_Zweiter_Durchgang(benchmark::State& state) {
+    SPIEL& s = spiel();
+    LEVEL_PRUEFUNG pruefung;
+    LEVEL_INHALT inhalt;
+    std::string grund;
+    pruefe_leveldatei(s.bytes.get(), s.laenge, pruefung, inhalt, grund);
+    for (auto _ : state) uebernimm_level(inhalt, s.bytes.get(), false);
+}
+
+BENCHMARK(BM_Level_Erster_Durchgang)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Level_Zweiter_Durchgang)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,172 @@
+// The common work of the vehicle purchase screens.
+#include "screens/fahrzeug_kauf_bildschirm.h"
+
+#include "app/hauptfenster.h"
+#include "app/nachrichten.h"
+#include "app/spiel_daten.h"
+#include "app/statistik.h"
+#include "buildings/gebaeude.h"
+#include "buildings/gebaeude_tabelle.h"
+#include "gfx/bild_kopie.h"
+#include "gfx/buttons.h"
+#include "gfx/listbox.h"
+#include "landscape/feld.h"
+#include "mapview/spiel_feld.h"
+#include "platform/gdi.h"
+#include "screens/kauf_regeln.h"
+
+#include <string>
+
+namespace {
+constexpr int32_t BILD_X = 40, BILD_Y = 75;
+}
+
+FAHRZEUG_KAUF_BILDSCHIRM::~FAHRZEUG_KAUF_BILDSCHIRM() {
+    bild.gib_frei();
+    delete ok_knopf;
+    delete abbruch_knopf;
+    delete modell_liste;
+    delete info_liste;
+    ok_knopf = nullptr;
+}
+
+GEBAEUDE* FAHRZEUG_KAUF_BILDSCHIRM::gebaeude_am_cursor() {
+    if (spiel_feld == nullptr || spiel_daten == nullptr || gebaeude_tabelle == nullptr) return nullptr;
+    const FELD* z = feld_bei(spiel_daten->karte, spiel_feld->feld_x, spiel_feld->feld_y);
+    if (z == nullptr || !z->lies(feld_bits::gebaeude)) return nullptr;
+    return gebaeude_tabelle->hole(static_cast<int32_t>(z->geb_num()));
+}
+
+bool FAHRZEUG_KAUF_BILDSCHIRM::fahrplan_offen() { return fs_fahrplan_neu != nullptr; }
+
+void FAHRZEUG_KAUF_BILDSCHIRM::buche_kauf(int32_t preis) {
+    buche_kosten(0, statistik_daten.fahrzeugkauf_kosten, preis);
+    buche_firmenwert(0, preis);
+    zaehle_fahrzeug(0);
+}
+
+void FAHRZEUG_KAUF_BILDSCHIRM::buche_modellwechsel(int32_t preis, int32_t alter_preis) {
+    buche_kosten(0, statistik_daten.fahrzeugkauf_kosten, preis);
+    buche_firmenwert(0, preis - alter_preis);
+}
+
+void FAHRZEUG_KAUF_BILDSCHIRM::erzeuge_gemeinsam(CWnd* eltern) {
+    const SPIEL_DATEN& d = *spiel_daten;
+    const std::string daten = d.pfad(PFAD_DATEN);
+    hintergrund.lade(daten + "\\scr_" + bild_name() + ".rwm");
+    knopf_bild.lade(daten + "\\scb_" + bild_name() + ".rwm", nullptr, 1);
+    zeige_bild();
+    setze_versatz();
+    reserviere_bucht();
+    if (!erzeuge_fenster(eltern)) {
+        gib_bucht_frei();
+        return;
+    }
+    CClientDC dc(this);
+    zeichne_muster(dc);
+}
+
+void FAHRZEUG_KAUF_BILDSCHIRM::reserviere_bucht() {
+    if (fahrplan_offen()) return;
+    if (GEBAEUDE* b = gebaeude_am_cursor())
+        b->belege(static_cast<uint8_t>(spiel_feld->feld_x), static_cast<uint8_t>(spiel_feld->feld_y));
+}
+
+void FAHRZEUG_KAUF_BILDSCHIRM::gib_bucht_frei() {
+    if (fahrplan_offen()) return;
+    if (GEBAEUDE* b = gebaeude_am_cursor())
+        b->gib_frei(static_cast<uint8_t>(spiel_feld->feld_x), static_cast<uint8_t>(spiel_feld->feld_y));
+}
+
+int FAHRZEUG_KAUF_BILDSCHIRM::OnCreate(CREATESTRUCT* cs) {
+    if (CWnd::OnCreate(cs) == -1) return -1;
+    ok_knopf = mache_knopf(ID_FAHRZEUG_OK, 148, 374, 108, 40, 0, 0, 0, 40);
+    abbruch_knopf = mache_knopf(ID_FAHRZEUG_ABBRUCH, 148, 424, 108, 40, 108, 0, 108, 40);
+    const auto liste = [&](int32_t x, int32_t y, int32_t w, int32_t h, int32_t waehlbar, UINT meldung) {
+        LISTBOX* l = new LISTBOX();
+        const RECT r{x + versatz_x, y + versatz_y, x + versatz_x + w, y + versatz_y + h};
+        l->erzeuge(0x50000060, r, this, 0, &hintergrund.dc, &knopf_bild, x, y, waehlbar, 0,
+                   static_cast<int32_t>(meldung), 0);
+        l->markierung_y = 80;
+        return l;
+    };
+    modell_liste = liste(400, 74, 204, listen_hoehe(), 1, listen_meldung());
+    info_liste = liste(392, 288, 212, 170, 0, 0);
+    fuelle_modellliste();
+    zeige_info();
+    return 0;
+}
+
+void FAHRZEUG_KAUF_BILDSCHIRM::fuelle_modellliste() {
+    if (modell_liste == nullptr) return;
+    const SPIEL_DATEN& d = *spiel_daten;
+    LISTBOX& l = *modell_liste;
+    l.loesche_alle();
+    int32_t modelle[8];
+    const int32_t n = angebot(modelle);
+    for (int32_t i = 0; i < n; ++i) {
+        const FAHRZEUG_TYP& t = d.fahrzeug_typen[modelle[i]];
+        l.fuege_eintrag_hinzu(t.name);
+        l.setze_farbe(i, spieler_kann_zahlen(t.preis) ? 10 : 28);
+    }
+    if (l.auswahl >= 0 && l.auswahl < LISTE_MAX_EINTRAEGE) l.gewaehlt[l.auswahl] = 0;
+    const int32_t z = gewaehlte_zeile();
+    if (z >= 0 && z < n) {
+        l.gewaehlt[z] = 1;
+        l.auswahl = z;
+    } else {
+        l.auswahl = -1;
+    }
+}
+
+void FAHRZEUG_KAUF_BILDSCHIRM::zeige_bild() {
+    const SPIEL_DATEN& d = *spiel_daten;
+    bild.lade_neu(d.pfad(PFAD_BILDER) + "\\fks_" + std::to_string(bild_modell()) +
+                  std::to_string(d.firmenfarbe[0] & 3) + ".rwm");
+    if (m_hWnd == nullptr || !bild.geladen()) return;
+    CClientDC dc(this);
+    if (knopf_bild.fenster_palette != nullptr) {
+        SelectPalette(dc, knopf_bild.fenster_palette, FALSE);
+        RealizePalette(dc);
+    }
+    kopiere_rechteck(dc, BILD_X + versatz_x, BILD_Y + versatz_y, 320, 240, bild.dc, 0, 0);
+    SelectPalette(dc, static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), TRUE);
+    RealizePalette(dc);
+}
+
+void FAHRZEUG_KAUF_BILDSCHIRM::zeichne_listen() {
+    info_liste->zeichne_eintraege(1);
+    modell_liste->zeichne_eintraege(1);
+}
+
+void FAHRZEUG_KAUF_BILDSCHIRM::pruefe_kaufbarkeit() {
+    if (modell_liste == nullptr) return;
+    int32_t modelle[8];
+    const int32_t n = angebot(modelle);
+    for (int32_t i = 0; i < n && i < modell_liste->hole_anzahl(); ++i) {
+        const uint8_t soll = spieler_kann_zahlen(spiel_daten->fahrzeug_typen[modelle[i]].preis) ? 10 : 28;
+        if (modell_liste->farbe[i] != soll) {
+            fuelle_modellliste();
+            modell_liste->zeichne_eintraege(1);
+            return;
+        }
+    }
+}
+
+void FAHRZEUG_KAUF_BILDSCHIRM::OnPaint() {
+    CPaintDC dc(this);
+    zeichne_muster(dc);
+    zeige_hintergrund(dc);
+    if (bild.geladen()) {
+        if (knopf_bild.fenster_palette != nullptr) {
+            SelectPalette(dc, knopf_bild.fenster_palette, FALSE);
+            RealizePalette(dc);
+        }
+        kopiere_rechteck(dc, BILD_X + versatz_x, BILD_Y + versatz_y, 320, 240, bild.dc, 0, 0);
+        SelectPalette(dc, static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), TRUE);
+        RealizePalette(dc);
+    }
+    if (modell_liste != nullptr) zeichne_listen();
+}
+
+void FAHRZEUG_KAUF_BILDSCHIRM::schliesse_kauf(UINT nachricht, WPARAM w) { schliesse(nachricht, w, 0); }

@@ -1,0 +1,66 @@
+// What the truck and the locomotive purchase screens share: the model list
+// and the information lines, the picture of the selected model in the
+// player's colour, the greying of what the player cannot afford, the bay
+// held while the screen is open, and the statistics of a purchase or a
+// model change. Each screen says which models it offers and how it
+// remembers and buys them.
+#pragma once
+#include "screens/fs_bildschirm.h"
+
+#include <cstdint>
+
+class FAHRZEUG;
+class GEBAEUDE;
+class LISTBOX;
+
+constexpr UINT ID_FAHRZEUG_OK = 40140;
+
+class FAHRZEUG_KAUF_BILDSCHIRM : public FS_BILDSCHIRM {
+public:
+    ~FAHRZEUG_KAUF_BILDSCHIRM() override;
+
+    // Model list, information lines and picture; every screen fills its own
+    // rows and lines.
+    void fuelle_modellliste();
+    virtual void zeige_info() = 0;
+    void zeige_bild();
+    void pruefe_kaufbarkeit();
+
+    BUTTONS* abbruch_knopf = nullptr;
+    LISTBOX* modell_liste = nullptr;
+    LISTBOX* info_liste = nullptr;
+    PUFFER_BILD bild;
+
+    // The building at the map view's cursor cell (the clicked bay), none
+    // when the cell holds no building.
+    static GEBAEUDE* gebaeude_am_cursor();
+    // Charges a purchase of model `modell`: cash, costs, assets and the count.
+    static void buche_kauf(int32_t preis);
+    // Charges a model change: the full new price, the assets changed by the
+    // difference to the old model's price, the count unchanged.
+    static void buche_modellwechsel(int32_t preis, int32_t alter_preis);
+    // A timetable screen waits: OK changes its vehicle's model, no bay is held.
+    static bool fahrplan_offen();
+
+protected:
+    // The models on offer in row order; their number.
+    virtual int32_t angebot(int32_t* modelle) const = 0;
+    // The row that is selected.
+    virtual int32_t gewaehlte_zeile() const = 0;
+    // The model whose picture shows for the selected row.
+    virtual int32_t bild_modell() const = 0;
+    // The list notification of this screen.
+    virtual UINT listen_meldung() const = 0;
+    virtual int32_t listen_hoehe() const = 0;
+    virtual const char* bild_name() const = 0;  // "lkwk" / "lokk"
+    // Loads the pictures and makes the window over the given parent.
+    void erzeuge_gemeinsam(CWnd* eltern);
+    // The player's bay at the cursor cell is held while no timetable waits.
+    void reserviere_bucht();
+    void gib_bucht_frei();
+    void zeichne_listen();
+    void schliesse_kauf(UINT nachricht, WPARAM w);
+
+    int OnCreate(CREATESTRUCT* cs) override;
+    void OnPaint() override;
+};

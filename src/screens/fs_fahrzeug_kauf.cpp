@@ -1,0 +1,142 @@
+// The locomotive purchase screen.
+#include "screens/fs_fahrzeug_kauf.h"
+
+#include "app/hauptfenster.h"
+#include "app/nachrichten.h"
+#include "app/spiel_daten.h"
+#include "buildings/gebaeude.h"
+#include "gfx/listbox.h"
+#include "landscape/bau_regeln.h"
+#include "mapview/spiel_feld.h"
+#include "screens/kauf_regeln.h"
+#include "vehicles/fahrzeug.h"
+
+#include <cstdio>
+
+namespace {
+// First model and count per rail kind 4, 5, 6.
+constexpr int32_t ERSTES_MODELL[3] = {10, 15, 18};
+constexpr int32_t ANZAHL_MODELLE[3] = {5, 3, 1};
+}  // namespace
+
+// PLATZHALTER(ZUG): there are no trains yet, so no locomotive can be bought;
+// the screen refuses OK as it refuses a model the player cannot afford.
+FAHRZEUG* erzeuge_zug(int32_t, int32_t, int32_t, int32_t) { return nullptr; }
+static bool zuege_gebaut() { return false; }  // PLATZHALTER(ZUG)
+
+void FS_FAHRZEUG_KAUF::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t schienenart) {
+    if (schienenart < 4 || schienenart > 6) schienenart = 4;
+    schienen_index = schienenart - 2;
+    const SPIEL_DATEN& d = *spiel_daten;
+    position = schienenart == 4 ? d.kauf_auswahl[1] : schienenart == 5 ? d.kauf_auswahl[2] : 0;
+    // A remembered position outside the kind's range starts at its first model.
+    if (position < 0 || position >= modelle_der_art()) position = 0;
+    erzeuge_gemeinsam(eltern);
+}
+
+int32_t FS_FAHRZEUG_KAUF::erstes_modell() const { return ERSTES_MODELL[schienen_index - 2]; }
+int32_t FS_FAHRZEUG_KAUF::modelle_der_art() const { return ANZAHL_MODELLE[schienen_index - 2]; }
+
+int32_t FS_FAHRZEUG_KAUF::angebot(int32_t* modelle) const {
+    const SPIEL_DATEN& d = *spiel_daten;
+    int32_t n = 0;
+    for (int32_t m = erstes_modell(); m < erstes_modell() + modelle_der_art(); ++m)
+        if (ist_angeboten(d.fahrzeug_typen[m].einfuehrung, d.jahr, d.monat)) modelle[n++] = m;
+    return n;
+}
+
+bool FS_FAHRZEUG_KAUF::kann_kaufen() const {
+    int32_t modelle[8];
+    // With no model on offer the list is empty and there is nothing to buy.
+    if (position >= angebot(modelle)) return false;
+    return zuege_gebaut() && spieler_kann_zahlen(spiel_daten->fahrzeug_typen[gewaehltes_modell()].preis);
+}
+
+void FS_FAHRZEUG_KAUF::zeige_info() {
+    if (info_liste == nullptr) return;
+    const FAHRZEUG_TYP& t = spiel_daten->fahrzeug_typen[gewaehltes_modell()];
+    LISTBOX& l = *info_liste;
+    l.loesche_alle();
+    char text[100];
+    l.fuege_eintrag_hinzu(t.name);
+    l.fuege_eintrag_hinzu(t.art);
+    std::snprintf(text, sizeof text, "Geschwindigkeit:%d/%d km/h", t.tempo[0] * 40, km_h(t.tempo[1]));
+    l.fuege_eintrag_hinzu(text);
+    std::snprintf(text, sizeof text, "Fahrtkosten/Feld: %d.-", t.fahrtkosten);
+    l.fuege_eintrag_hinzu(text);
+    l.fuege_eintrag_hinzu(fahrzeugpreis_text(text, sizeof text, t.preis));
+    l.setze_erste_zeile(0);
+}
+
+LRESULT FS_FAHRZEUG_KAUF::on_fahrzeug_kauf_liste(WPARAM, LPARAM) {
+    const int32_t a = modell_liste->hole_auswahl();
+    if (a < 0) return 0;
+    position = a;
+    zeige_bild();
+    zeige_info();
+    zeichne_listen();
+    return 0;
+}
+
+void FS_FAHRZEUG_KAUF::merke_position() {
+    SPIEL_DATEN& d = *spiel_daten;
+    if (schienen_index == 2) d.kauf_auswahl[1] = position;
+    if (schienen_index == 3) d.kauf_auswahl[2] = position;
+}
+
+void FS_FAHRZEUG_KAUF::on_fahrzeug_ok() {
+    // Remembered even when nothing is bought.
+    merke_position();
+    if (!kann_kaufen()) return;
+    SPIEL_DATEN& d = *spiel_daten;
+    const int32_t m = gewaehltes_modell();
+    const int32_t preis = d.fahrzeug_typen[m].preis;
+    if (!fahrplan_offen()) {
+        GEBAEUDE* b = gebaeude_am_cursor();
+        if (b == nullptr) return;
+        const int32_t cx = spiel_feld->feld_x, cy = spiel_feld->feld_y;
+        b->gib_frei(static_cast<uint8_t>(cx), static_cast<uint8_t>(cy));
+        const int32_t art = bau_regeln != nullptr ? bau_regeln->hole_gebaeudetyp(b->x, b->y) : 6;
+        const int32_t sx = art == 7 || art == 9 ? cx : b->x;
+        const int32_t sy = art == 7 || art == 9 ? b->y : cy;
+        if (erzeuge_zug(sx, sy, m, schienen_index + 2) == nullptr) {
+            b->belege(static_cast<uint8_t>(cx), static_cast<uint8_t>(cy));
+            return;
+        }
+        buche_kauf(preis);
+    } else {
+        FAHRZEUG* v = fs_fahrplan_neu->fahrzeug;
+        if (v == nullptr) return;
+        const int32_t alt = v->modell >= 0 && v->modell < FAHRZEUG_TYP_PLAETZE ? v->modell : 0;
+        buche_modellwechsel(preis, d.fahrzeug_typen[alt].preis);
+        v->modell = m;
+        v->tempo_modell = d.fahrzeug_typen[m].tempo[0];
+    }
+    schliesse_kauf(WM_FAHRZEUG_KAUF_ZU, 0);
+}
+
+void FS_FAHRZEUG_KAUF::on_fahrzeug_abbruch() {
+    fuelle_schwarz();
+    gib_bucht_frei();
+    schliesse_kauf(WM_FAHRZEUG_KAUF_ZU, 1);
+}
+
+BOOL FS_FAHRZEUG_KAUF::OnCommand(WPARAM w, LPARAM) {
+    switch (static_cast<UINT>(w & 0xFFFF)) {
+        case ID_FAHRZEUG_OK: on_fahrzeug_ok(); return TRUE;
+        case ID_FAHRZEUG_ABBRUCH: on_fahrzeug_abbruch(); return TRUE;
+        default: return FALSE;
+    }
+}
+
+LRESULT FS_FAHRZEUG_KAUF::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
+    if (WM_USER + n == WM_FAHRZEUG_KAUF_LISTE) return on_fahrzeug_kauf_liste(w, l);
+    return CWnd::OnUserMessage(n, w, l);
+}
+
+void FS_FAHRZEUG_KAUF::OnChar(UINT zeichen, UINT wiederholung, UINT flags) {
+    if (zeichen != 13) return;
+    merke_position();
+    if (!kann_kaufen()) return;
+    FS_BILDSCHIRM::OnChar(zeichen, wiederholung, flags);
+}

@@ -1,0 +1,39 @@
+// The truck purchase screen: four rows of truck models, the picture of a
+// body variant in the player's colour, and OK that buys a truck on the
+// clicked bay or gives the timetable's truck a new model.
+#pragma once
+#include "screens/fahrzeug_kauf_bildschirm.h"
+
+constexpr UINT WM_FAHRZEUG_KAUF_LKW_LISTE = WM_USER + 37;
+
+class FS_FAHRZEUG_KAUF_LKW : public FAHRZEUG_KAUF_BILDSCHIRM {
+public:
+    FS_FAHRZEUG_KAUF_LKW() = default;
+    const char* klassen_name() const override { return "FS_FAHRZEUG_KAUF_LKW"; }
+
+    // The parameter is not read.
+    void erzeuge(DWORD stil, const RECT& r, CWnd* eltern, int32_t parameter = 0);
+    void zeige_info() override;
+    LRESULT on_fahrzeug_kauf_lkw_liste(WPARAM w, LPARAM l);
+    void on_fahrzeug_ok();
+    void on_fahrzeug_abbruch();
+
+    int32_t zeile = 0;
+    int32_t bild_variante = 0;  // the body variant 0..2 drawn for rows 0..2
+
+protected:
+    int32_t angebot(int32_t* modelle) const override;
+    int32_t gewaehlte_zeile() const override { return zeile; }
+    int32_t bild_modell() const override;
+    UINT listen_meldung() const override { return WM_FAHRZEUG_KAUF_LKW_LISTE; }
+    int32_t listen_hoehe() const override { return 142; }
+    const char* bild_name() const override { return "lkwk"; }
+
+    BOOL OnCommand(WPARAM w, LPARAM l) override;
+    LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM l) override;
+    void OnChar(UINT zeichen, UINT wiederholung, UINT flags) override;
+};
+
+// Makes a truck of model `modell` on the terminal cell (x, y), at the head
+// of the vehicle list.
+FAHRZEUG* erzeuge_lkw(int32_t x, int32_t y, int32_t modell);

@@ -1,0 +1,45 @@
+// `laden X Y`: prints `laden X Y produkt P werbung W preise S0 .. S8` for
+// the shop on cell (X, Y): the product shown last, the advertising level
+// and the price level of each product of its range (0 beyond a three-product
+// range), or `laden X Y keiner` when no shop stands there.
+#include "screens/kauf_skriptbefehle.h"
+
+#include "app/spiel_daten.h"
+#include "buildings/gebaeude.h"
+#include "buildings/gebaeude_tabelle.h"
+#include "landscape/feld.h"
+#include "platform/headless/headless.h"
+#include "platform/system.h"
+
+#include <charconv>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string laden(const std::vector<std::string>& arg) {
+    int x = -1, y = -1;
+    if (arg.size() != 2 || std::from_chars(arg[0].data(), arg[0].data() + arg[0].size(), x).ec != std::errc() ||
+        std::from_chars(arg[1].data(), arg[1].data() + arg[1].size(), y).ec != std::errc())
+        return "needs X Y";
+    if (spiel_daten == nullptr || gebaeude_tabelle == nullptr) return "no game";
+    std::string zeile = "laden " + arg[0] + " " + arg[1];
+    const FELD* z = feld_bei(spiel_daten->karte, x, y);
+    GEBAEUDE* g = z != nullptr && z->lies(feld_bits::gebaeude) ? gebaeude_tabelle->hole(static_cast<int32_t>(z->geb_num()))
+                                                                : nullptr;
+    if (g == nullptr || g->typ < 21 || g->typ > 26) {
+        melde_zeile(zeile + " keiner");
+        return {};
+    }
+    constexpr int32_t ERSTES[6] = {8, 17, 26, 29, 35, 32};
+    const int32_t erstes = ERSTES[g->typ - 21];
+    zeile += " produkt " + std::to_string(g->hole_produkt()) + " werbung " + std::to_string(g->hole_werbung()) +
+             " preise";
+    for (int32_t i = 0; i < 9; ++i) zeile += " " + std::to_string(g->hole_preis(erstes + i));
+    melde_zeile(zeile);
+    return {};
+}
+
+}  // namespace
+
+void registriere_kauf_skriptbefehle() { registriere_skriptbefehl("laden", &laden); }

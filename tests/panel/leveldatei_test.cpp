@@ -1,0 +1,496 @@
+// The level file through the panel's writer and readers: a save and a load
+// give the same game, every section stands at its place, older files load
+// with their defaults, and a damaged file or a failed save changes nothing.
+#include "panel/level_fixture.h"
+
+#include <cmath>
+#include <functional>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+const char* const BESCHAEDIGT = "Der Montanor: Die Leveldatei ist besch\xC3\xA4" "digt und wurde nicht geladen:\n ";
+
+}  // namespace
+
+class LevelDatei : public LevelFixture {};
+
+TEST_F(LevelDatei, SpeichernLadenSpeichernGibtDieselbeDatei) {
+    fuelle_spielstand();
+    const BYTES a = spielstand();
+    const LEVEL_ABSCHNITTE s = finde_abschnitte(a);
+    ASSERT_EQ(s.ende, a.size());
+
+    ASSERT_EQ(panel().lade_level(pfad("zustand.lvl").c_str()), 1);
+    EXPECT_TRUE(boxen_.boxen.empty());
+    const BYTES b = spielstand();
+    ASSERT_EQ(b.size(), a.size());
+    // Only the news words differ (a load leaves no news to reopen), and the
+    // cells' redraw marks, which say what the view has drawn since.
+    const auto gleich_bis_auf_news = [&s](const BYTES& x, const BYTES& y) {
+        for (size_t i = 0; i < x.size(); ++i) {
+            if (i >= s.news && i < s.news + 8) continue;
+            const bool redraw_byte = i >= 32 && i < s.netz && (i - 32) % 12 == 2;
+            const uint8_t maske = redraw_byte ? 0xFE : 0xFF;
+            if ((x[i] & maske) != (y[i] & maske)) {
+                ADD_FAILURE() << "byte " << i;
+                return;
+            }
+        }
+    };
+    gleich_bis_auf_news(a, b);
+    EXPECT_EQ(i32_bei(b, s.news), -1);
+    EXPECT_EQ(i32_bei(b, s.news + 4), -1);
+
+    ASSERT_EQ(panel().lade_level(pfad("zustand.lvl").c_str()), 1);
+    const BYTES c = spielstand();
+    ASSERT_EQ(c.size(), a.size());
+    gleich_bis_auf_news(a, c);
+}
+
+TEST_F(LevelDatei, JederAbschnittAnSeinerStelle) {
+    fuelle_spielstand();
+    const BYTES a = spielstand();
+    const LEVEL_ABSCHNITTE s = finde_abschnitte(a);
+    const SPIEL_DATEN& d = *spiel_daten;
+    EXPECT_EQ(i32_bei(a, 0), MODUS_FREIES_SPIEL);
+    EXPECT_EQ(i32_bei(a, 4), 3);
+    EXPECT_EQ(i32_bei(a, 24), 8);
+    EXPECT_EQ(i32_bei(a, 28), 42);
+    EXPECT_EQ(std::memcmp(a.data() + 32, d.karte, sizeof d.karte), 0);
+    EXPECT_EQ(s.netz, 786464u);
+    EXPECT_EQ(static_cast<int32_t>(i32_bei(a, s.netz)), wege_netz->knotenzahl());
+    EXPECT_EQ(i32_bei(a, s.kasse), static_cast<int32_t>(d.kasse[0] & 0xFFFFFFFF));
+    EXPECT_EQ(i32_bei(a, s.kasse + 4), static_cast<int32_t>(d.kasse[0] >> 32));
+    EXPECT_EQ(i32_bei(a, s.jahreszeit), 30);
+    EXPECT_EQ(s.gebaeude, s.jahreszeit + 4);
+    EXPECT_EQ(i32_bei(a, s.gebaeude), 0);
+    EXPECT_EQ(i32_bei(a, s.fahrzeuge), 0);
+    EXPECT_EQ(i32_bei(a, s.datum), 2);
+    EXPECT_EQ(i32_bei(a, s.datum + 4), 7);
+    EXPECT_EQ(i32_bei(a, s.datum + 8), 1975);
+    double x = 0;
+    std::memcpy(&x, a.data() + s.ansicht, 8);
+    EXPECT_EQ(x, spiel_feld->ursprung_u);
+    EXPECT_EQ(i32_bei(a, s.ansicht + 16), 2);
+    EXPECT_EQ(i32_bei(a, s.rotation), 1);
+    EXPECT_EQ(a[s.farbe], 2);
+    EXPECT_STREQ(reinterpret_cast<const char*>(a.data() + s.namen), "Testfirma");
+    EXPECT_STREQ(reinterpret_cast<const char*>(a.data() + s.namen + 35), "Gegner Eins");
+    EXPECT_EQ(a[s.ereignis], 3);
+    EXPECT_EQ(a[s.ereignis + 1], 4);
+    EXPECT_EQ(i32_bei(a, s.ziele - 16), 250000);  // the player's loan, then the rivals' flags
+    EXPECT_EQ(i32_bei(a, s.ziele - 8), 1);
+    EXPECT_EQ(i32_bei(a, s.ziele), 123456);
+    EXPECT_EQ(i32_bei(a, s.news), 5);
+    EXPECT_EQ(i32_bei(a, s.news + 4), 6);
+    EXPECT_EQ(i32_bei(a, s.ereignis_zahl), 40);
+    EXPECT_EQ(i32_bei(a, s.ereignisse), 1960);
+    EXPECT_EQ(i32_bei(a, s.ereignisse + 30 * EREIGNIS_GROESSE), 1999);
+    EXPECT_EQ(i32_bei(a, s.gegnerwerte), 2);
+    EXPECT_EQ(i32_bei(a, s.gegnerwerte + 4), 2040);
+    EXPECT_EQ(i32_bei(a, s.gegnerwerte + 24), 82);
+    EXPECT_EQ(i32_bei(a, s.lesezeichen + 8), 10);
+    EXPECT_EQ(i32_bei(a, s.lesezeichen + 12), 254);
+    EXPECT_EQ(i32_bei(a, s.lesezeichen + 24), -1);
+    const int32_t schalter[6] = {1, 0, 1, 0, 1, 0};
+    for (int32_t i = 0; i < 6; ++i) EXPECT_EQ(i32_bei(a, s.schalter + 4 * i), schalter[i]) << i;
+}
+
+TEST_F(LevelDatei, GeladenIstDasSpielWieGespeichert) {
+    fuelle_spielstand();
+    SPIEL_DATEN& d = *spiel_daten;
+    const int64_t kasse = d.kasse[0];
+    const double u = spiel_feld->ursprung_u, v = spiel_feld->ursprung_v;
+    const BYTES a = spielstand();
+    // A different game in between.
+    flache_welt();
+    d.kasse[0] = 1;
+    spiel_daten->jahr = 2001;
+    spiel_daten->rotation = 3;
+    spiel_feld->zoom = 1;
+    ASSERT_EQ(panel().lade_level(pfad("zustand.lvl").c_str()), 1);
+    EXPECT_EQ(d.kasse[0], kasse);
+    EXPECT_EQ(d.kasse_angezeigt[0], kasse);
+    EXPECT_EQ(d.jahr, 1975);
+    EXPECT_EQ(d.monat, 7);
+    EXPECT_EQ(d.rotation, 1);
+    EXPECT_EQ(spiel_feld->zoom, 2);
+    EXPECT_DOUBLE_EQ(spiel_feld->ursprung_u, u);
+    EXPECT_DOUBLE_EQ(spiel_feld->ursprung_v, v);
+    EXPECT_EQ(d.jahreszeit, 2);
+    for (int32_t k = 1; k < 4; ++k) EXPECT_EQ(d.firmenfarbe[k], (2 + k) % 4);
+    EXPECT_EQ(d.gegner[1]->stichjahr, 2041);
+    EXPECT_EQ(d.gegner[2]->zustand, 902);
+    EXPECT_EQ(d.Baeume, 0);
+    EXPECT_EQ(d.lesezeichen[2].y, 253);
+    EXPECT_EQ(statistik_daten.fahrtkosten[2][1], 4711);
+    EXPECT_EQ(d.letzte_produktnews, -1);
+    EXPECT_EQ(d.weg_auswahl, 2);
+    EXPECT_EQ(d.gebaeude_auswahl, -1);
+    // The map as stored, but for the redraw marks the view keeps in it.
+    int32_t abweichend = 0;
+    for (int32_t i = 0; i < KARTE_ZELLEN; ++i) {
+        FELD gespeichert;
+        std::memcpy(gespeichert.bytes, a.data() + 32 + 12 * i, 12);
+        gespeichert.setze(feld_bits::feldchange, d.karte[i].lies(feld_bits::feldchange));
+        if (std::memcmp(gespeichert.bytes, d.karte[i].bytes, 12) != 0) ++abweichend;
+    }
+    EXPECT_EQ(abweichend, 0);
+    EXPECT_NE(f(20, 10).lies(feld_bits::wegtyp), 0u);
+}
+
+TEST_F(LevelDatei, FahrzeugmarkenGehenBeimLadenAufJedemFeld) {
+    fuelle_spielstand();
+    const int32_t felder[][2] = {{0, 0}, {128, 40}, {254, 254}, {255, 3}, {3, 255}, {255, 255}};
+    for (const auto& z : felder) {
+        f(z[0], z[1]).setze(feld_bits::belegt, 3);
+        f(z[0], z[1]).setze(feld_bits::tunnel_belegt, 1);
+        f(z[0], z[1]).setze(feld_bits::gebaude_change, 1);
+    }
+    spielstand();
+    ASSERT_EQ(panel().lade_level(pfad("zustand.lvl").c_str()), 1);
+    for (const auto& z : felder) {
+        EXPECT_EQ(f(z[0], z[1]).lies(feld_bits::belegt), 0u) << z[0] << "," << z[1];
+        EXPECT_EQ(f(z[0], z[1]).lies(feld_bits::tunnel_belegt), 0u) << z[0] << "," << z[1];
+        EXPECT_EQ(f(z[0], z[1]).lies(feld_bits::gebaude_change), 0u) << z[0] << "," << z[1];
+    }
+}
+
+TEST_F(LevelDatei, AeltereKuerzereDateienLadenMitIhrenVorgaben) {
+    fuelle_spielstand();
+    const BYTES a = spielstand();
+    const LEVEL_ABSCHNITTE s = finde_abschnitte(a);
+    struct Fall {
+        const char* was;
+        std::function<BYTES()> datei;
+        std::function<void()> pruefe;
+    };
+    SPIEL_DATEN& d = *spiel_daten;
+    const auto bis = [&](size_t ende) { return BYTES(a.begin(), a.begin() + static_cast<long>(ende)); };
+    const Fall faelle[] = {
+        {"endet vor der Statistik", [&] { return bis(s.statistik); },
+         [&] {
+             EXPECT_EQ(statistik_daten.fahrtkosten[2][1], 0);
+             EXPECT_EQ(spielziel_daten.startkapital, 300000);
+             EXPECT_EQ(d.gegner[0]->zustand, 1000);
+             EXPECT_EQ(d.gegner[0]->stichjahr, 2060);
+             EXPECT_EQ(d.lesezeichen[0].x, -1);
+             EXPECT_EQ(d.Baeume, 7);
+         }},
+        {"endet vor dem Spielziel", [&] { return bis(s.ziele); },
+         [&] {
+             EXPECT_EQ(statistik_daten.fahrtkosten[2][1], 4711);
+             EXPECT_EQ(spielziel_daten.startkapital, 300000);
+         }},
+        {"endet nach den Ereignissen", [&] { return bis(s.gegner); },
+         [&] {
+             EXPECT_EQ(spielziel_daten.startkapital, 123456);
+             EXPECT_EQ(d.ereignisse[30].erstes_jahr, 1999);
+             EXPECT_EQ(d.gegner[2]->zustand, 1000);
+             EXPECT_EQ(d.gegner[2]->restwert, 100);
+             EXPECT_EQ(d.lesezeichen[1].x, -1);
+         }},
+        {"endet vor den Anzeigeschaltern", [&] { return bis(s.schalter); },
+         [&] {
+             EXPECT_EQ(d.gegner[2]->zustand, 902);
+             EXPECT_EQ(d.gegner[2]->stichjahr, 2060);
+             EXPECT_EQ(d.gegner[2]->restwert, 100);
+             EXPECT_EQ(d.gegner_am_zug, 2);
+             EXPECT_EQ(d.lesezeichen[1].x, -1);
+             EXPECT_EQ(d.Baeume, 7);
+         }},
+        {"alter Ereignisteil ohne Zahl, 27 Saetze",
+         [&] {
+             BYTES b = bis(s.ereignis_zahl);
+             b.insert(b.end(), a.begin() + static_cast<long>(s.ereignisse),
+                      a.begin() + static_cast<long>(s.ereignisse + 27 * EREIGNIS_GROESSE));
+             return b;
+         },
+         [&] { EXPECT_EQ(d.ereignisse[0].erstes_jahr, 1960); }},
+        {"alter Ereignisteil ohne Zahl, 5 Saetze",
+         [&] {
+             BYTES b = bis(s.ereignis_zahl);
+             b.insert(b.end(), a.begin() + static_cast<long>(s.ereignisse),
+                      a.begin() + static_cast<long>(s.ereignisse + 5 * EREIGNIS_GROESSE));
+             return b;
+         },
+         [&] { EXPECT_EQ(d.ereignis, 3); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        schreibe_datei(pfad("alt.lvl"), f.datei());
+        d.Baeume = 7;  // a switch value the file would not hold
+        for (int32_t k = 0; k < 3; ++k) d.gegner[k]->zustand = 55;
+        ASSERT_EQ(panel().lade_level(pfad("alt.lvl").c_str()), 1);
+        EXPECT_TRUE(boxen_.boxen.empty());
+        f.pruefe();
+    }
+}
+
+TEST_F(LevelDatei, BeschaedigteDateienWerdenAbgelehntUndDasSpielBleibt) {
+    fuelle_spielstand();
+    const BYTES a = spielstand();
+    const LEVEL_ABSCHNITTE s = finde_abschnitte(a);
+    const size_t zelle = 32 + 12 * static_cast<size_t>(feld_index(50, 50));
+    struct Fall {
+        const char* was;
+        std::function<void(BYTES&)> beschaedige;
+    };
+    const auto kuerze = [](size_t laenge) { return [laenge](BYTES& b) { b.resize(laenge); }; };
+    const auto wert = [](size_t o, int32_t v) { return [o, v](BYTES& b) { setze_i32(b, o, v); }; };
+    const auto byte = [](size_t o, uint8_t v) { return [o, v](BYTES& b) { b[o] = v; }; };
+    const Fall faelle[] = {
+        {"leer", kuerze(0)},
+        {"im Spielmodus", kuerze(2)},
+        {"in den Zaehlern", kuerze(10)},
+        {"in der Karte", kuerze(1000)},
+        {"in der Knotenzahl", kuerze(s.netz + 2)},
+        {"in einem Knoten", kuerze(s.netz + 20)},
+        {"in der Kasse", kuerze(s.kasse + 12)},
+        {"in der Jahreszeit", kuerze(s.jahreszeit + 2)},
+        {"im Gebaeudeblock", kuerze(s.gebaeude + 3)},
+        {"im Fahrzeugblock", kuerze(s.fahrzeuge + 1)},
+        {"im Stadtblock", kuerze(s.staedte + 100)},
+        {"im Datum", kuerze(s.datum + 6)},
+        {"in der Ansicht", kuerze(s.ansicht + 10)},
+        {"in der Drehung", kuerze(s.rotation + 1)},
+        {"vor der Farbe", kuerze(s.farbe)},
+        {"in den Namen", kuerze(s.namen + 40)},
+        {"im Ereignis", kuerze(s.ereignis + 1)},
+        {"in der Statistik", kuerze(s.statistik + 100)},
+        {"im Spielziel", kuerze(s.ziele + 40)},
+        {"vor den Nachrichten", kuerze(s.news)},
+        {"in den Nachrichten", kuerze(s.news + 4)},
+        {"in der Ereigniszahl", kuerze(s.ereignis_zahl + 2)},
+        {"in den Ereignissen", kuerze(s.ereignisse + 100)},
+        {"in den Gegnern", kuerze(s.gegner + 50)},
+        {"in den Gegnerwerten", kuerze(s.gegnerwerte + 10)},
+        {"in den Lesezeichen", kuerze(s.lesezeichen + 20)},
+        {"in den Schaltern", kuerze(s.schalter + 10)},
+        {"Spielmodus 0", wert(0, 0)},
+        {"Spielmodus 5", wert(0, 5)},
+        {"Wegart 7", [zelle](BYTES& b) { b[zelle + 2] = static_cast<uint8_t>(b[zelle + 2] | 0x0E); }},
+        {"Knotennummer ohne Knoten", [zelle](BYTES& b) { b[zelle + 10] = 0xFF; b[zelle + 11] = 0x0F; }},
+        {"Gebaeudefeld ohne Nummer", [zelle](BYTES& b) { b[zelle + 5] |= 0x40; b[zelle + 8] = 0; b[zelle + 9] = 0; }},
+        {"Knotenzahl zu gross", wert(s.netz, 5000)},
+        {"Knotenzahl groesser als die Datei", wert(s.netz, 4000)},
+        {"Knotennummer 0", wert(s.netz + 4, 0)},
+        {"Jahreszeit 28", wert(s.jahreszeit, 28)},
+        {"Jahreszeit 32", wert(s.jahreszeit, 32)},
+        {"Gebaeudezahl ohne Gebaeude", wert(s.gebaeude, 2)},
+        {"Fahrzeugzahl zu gross", wert(s.fahrzeuge, 1 << 30)},
+        {"unbekannte Fahrzeugart", [&s](BYTES& b) {
+             setze_i32(b, s.fahrzeuge, 1);
+             const uint8_t typ[4] = {9, 0, 0, 0};
+             b.insert(b.begin() + static_cast<long>(s.fahrzeuge + 4), typ, typ + 4);
+         }},
+        {"Fahrzeugart ohne Klasse", [&s](BYTES& b) {
+             setze_i32(b, s.fahrzeuge, 1);
+             BYTES satz(200, 0);
+             satz[0] = 1;
+             b.insert(b.begin() + static_cast<long>(s.fahrzeuge + 4), satz.begin(), satz.end());
+         }},
+        {"Woche 4", wert(s.datum, 4)},
+        {"Monat 12", wert(s.datum + 4, 12)},
+        {"Monat -1", wert(s.datum + 4, -1)},
+        {"Zoom 3", wert(s.ansicht + 16, 3)},
+        {"Drehung 4", wert(s.rotation, 4)},
+        {"Ansicht weit draussen", [&s](BYTES& b) {
+             const double x = 1e9;
+             std::memcpy(b.data() + s.ansicht, &x, 8);
+         }},
+        {"Ansicht keine Zahl", [&s](BYTES& b) {
+             const double x = std::nan("");
+             std::memcpy(b.data() + s.ansicht + 8, &x, 8);
+         }},
+        {"Firmenfarbe 4", byte(s.farbe, 4)},
+        {"Name ohne Ende", [&s](BYTES& b) { std::memset(b.data() + s.namen + 70, 'x', 35); }},
+        {"laufendes Ereignis 99", byte(s.ereignis, 99)},
+        {"laufendes Ereignis -3", byte(s.ereignis, 0xFD)},
+        {"41 Ereignisse", wert(s.ereignis_zahl, 41)},
+        {"Ereignis mit Produkt 44", byte(s.ereignisse + 30 * EREIGNIS_GROESSE + 4, 44)},
+        {"Gegner mit Firmennummer 7", wert(s.gegner + 20, 7)},
+        {"Gegnerzug 4", wert(s.gegnerwerte, 4)},
+        {"Gegnerzug -2", wert(s.gegnerwerte, -2)},
+        {"Lesezeichen 256", wert(s.lesezeichen + 4, 256)},
+        {"Lesezeichen -5", wert(s.lesezeichen, -5)},
+        {"Schalter 2", wert(s.schalter + 8, 2)},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        BYTES b = a;
+        f.beschaedige(b);
+        schreibe_datei(pfad("kaputt.lvl"), b);
+        boxen_.boxen.clear();
+        EXPECT_EQ(panel().lade_level(pfad("kaputt.lvl").c_str()), 0);
+        ASSERT_EQ(boxen_.boxen.size(), 1u);
+        EXPECT_EQ(boxen_.boxen[0], BESCHAEDIGT + pfad("kaputt.lvl"));
+        boxen_.boxen.clear();
+        EXPECT_EQ(spielstand(), a);
+    }
+}
+
+TEST_F(LevelDatei, FehlendeDateiLaesstDasSpielWeiterlaufen) {
+    fuelle_spielstand();
+    const BYTES a = spielstand();
+    // Cancel returns to the game; Retry tries again and finds the file.
+    EXPECT_EQ(panel().lade_level(pfad("fehlt.lvl").c_str()), 0);
+    ASSERT_EQ(boxen_.boxen.size(), 1u);
+    EXPECT_NE(boxen_.boxen[0].find("Folgende Leveldatei konnte nicht gefunden werden:\n " + pfad("fehlt.lvl") + " \n"),
+              std::string::npos);
+    EXPECT_EQ(spielstand(), a);
+    EXPECT_NE(haupt_dialog, nullptr);
+
+    boxen_.boxen.clear();
+    boxen_.antworten = {IDRETRY, IDCANCEL};
+    EXPECT_EQ(panel().lade_level(pfad("fehlt.lvl").c_str()), 0);
+    EXPECT_EQ(boxen_.boxen.size(), 2u);
+}
+
+TEST_F(LevelDatei, MisslungenesSpeichernLaesstDenAltenStandStehen) {
+    fuelle_spielstand();
+    ASSERT_EQ(panel().speichere_spielstand(3, "Alter Stand"), 1);
+    const BYTES alt = lies_datei(pfad("3.lvl"));
+    // A folder where the new file would be written beside the slot: the
+    // write cannot even begin.
+    const std::string beiseite = pfad("3.lvl.tmp" + std::to_string(static_cast<long>(::getpid())));
+    std::filesystem::create_directory(beiseite);
+    spiel_daten->kasse[0] = 99;
+    EXPECT_EQ(panel().speichere_spielstand(3, "Neuer Stand"), 0);
+    ASSERT_EQ(boxen_.boxen.size(), 1u);
+    EXPECT_EQ(boxen_.boxen[0],
+              "Der Montanor: Der Spielstand konnte nicht gespeichert werden:\n " + panel().slot_pfad(3, ".lvl"));
+    EXPECT_EQ(lies_datei(pfad("3.lvl")), alt);
+    std::string titel;
+    ASSERT_TRUE(HAUPTDIALOG::lies_titel(pfad("3.dir"), titel));
+    EXPECT_EQ(titel, "Alter Stand");
+    EXPECT_EQ(spiel_daten->kasse[0], 99);
+    EXPECT_TRUE(std::filesystem::is_empty(beiseite));
+}
+
+TEST_F(LevelDatei, SlotsUndTiteldateien) {
+    fuelle_spielstand();
+    ASSERT_EQ(panel().speichere_spielstand(3, "Mein \xE4lteres Spiel"), 1);
+    EXPECT_TRUE(std::filesystem::exists(pfad("3.lvl")));
+    // The title exactly as typed, in the Windows code page, without a line end.
+    EXPECT_EQ(lies_datei(pfad("3.dir")), BYTES({'M', 'e', 'i', 'n', ' ', 0xE4, 'l', 't', 'e', 'r', 'e', 's', ' ', 'S',
+                                                 'p', 'i', 'e', 'l'}));
+    std::string titel;
+    schreibe_datei(pfad("4.dir"), BYTES(150, 'a'));
+    ASSERT_TRUE(HAUPTDIALOG::lies_titel(pfad("4.dir"), titel));
+    EXPECT_EQ(titel.size(), 99u);
+    EXPECT_FALSE(HAUPTDIALOG::lies_titel(pfad("5.dir"), titel));
+
+    EXPECT_EQ(panel().lade_spielstand(3), 1);
+    // The autosave is slot 10 and has no title file.
+    panel().speichere_autosave();
+    EXPECT_TRUE(std::filesystem::exists(pfad("autosave.lvl")));
+    EXPECT_EQ(panel().lade_spielstand(10), 1);
+    EXPECT_EQ(panel().lade_spielstand(11), 0);
+
+    // In the editor the slots take the "s_" form and a save stores a fresh free game.
+    spiel_daten->spielmodus = MODUS_EDITOR;
+    spiel_daten->jahr = 1987;
+    ASSERT_EQ(panel().speichere_spielstand(3, "Karte"), 1);
+    EXPECT_TRUE(std::filesystem::exists(pfad("s_3.lvl")));
+    EXPECT_TRUE(std::filesystem::exists(pfad("s_3.dir")));
+    const BYTES e = lies_datei(pfad("s_3.lvl"));
+    EXPECT_EQ(i32_bei(e, 0), MODUS_FREIES_SPIEL);
+    EXPECT_EQ(spiel_daten->jahr, 1960);
+    // Loading in the editor keeps the editor.
+    EXPECT_EQ(panel().lade_spielstand(3), 1);
+    EXPECT_EQ(spiel_daten->spielmodus, MODUS_EDITOR);
+}
+
+TEST_F(LevelDatei, KarriereLevelBehaeltPunkteFarbenUndGegner) {
+    fuelle_spielstand();
+    const BYTES a = spielstand();
+    SPIEL_DATEN& d = *spiel_daten;
+    d.punkte_prozent = 61;
+    d.firmenfarbe[0] = 1;
+    d.Baeume = 0;
+    ASSERT_EQ(panel().lade_karriere_level(pfad("zustand.lvl").c_str()), 1);
+    EXPECT_EQ(d.punkte_prozent, 61);
+    EXPECT_EQ(d.firmenfarbe[0], 1);
+    EXPECT_EQ(d.Baeume, 1);
+    EXPECT_EQ(statistik_daten.kredit[2], 0);
+    for (GEGNER* g : d.gegner) {
+        EXPECT_EQ(g->zustand, 0);
+        EXPECT_EQ(g->stichjahr, 2060);
+    }
+    EXPECT_EQ(d.lesezeichen[0].x, -1);
+    // Damage behind the event records does not matter to it.
+    BYTES b = a;
+    b.resize(finde_abschnitte(a).gegner + 3);
+    schreibe_datei(pfad("k.lvl"), b);
+    EXPECT_EQ(panel().lade_karriere_level(pfad("k.lvl").c_str()), 1);
+}
+
+TEST_F(LevelDatei, KarrierestartLiestDieErsteStufe) {
+    fuelle_spielstand();
+    std::filesystem::create_directories(ordner_ / "karriere");
+    spiel_daten->pfade[3 * PFAD_KARRIERE] = (ordner_ / "karriere").string();
+    spielstand();
+    std::filesystem::copy_file(pfad("zustand.lvl"), ordner_ / "karriere" / "k2_0.lvl");
+    spiel_daten->punkte_prozent = 55;
+    panel().starte_karriere(2);
+    EXPECT_TRUE(boxen_.boxen.empty());
+    EXPECT_EQ(spielziel_daten.karriere, 512);
+    EXPECT_EQ(spiel_daten->punkte_prozent, 0);
+    EXPECT_EQ(spiel_daten->vollbild_offen, 0);
+    EXPECT_EQ(spiel_daten->jahr, 1975);
+    // A career without its first stage brings up the missing-file box and
+    // changes nothing.
+    spiel_daten->jahr = 1990;
+    panel().starte_karriere(7);
+    EXPECT_EQ(boxen_.boxen.size(), 1u);
+    EXPECT_EQ(spiel_daten->jahr, 1990);
+}
+
+TEST_F(LevelDatei, VorbereitetesLevelDesDatensatzes) {
+    // The data build writes it with the game's own generator and writer.
+    spiel_daten->pfade[3 * PFAD_BEWERB] = (std::filesystem::path(MONTANOR_DATEN) / "bewerb").string();
+    spiel_daten->spielmodus = MODUS_KARRIERE;
+    ASSERT_EQ(panel().lade_neues_spiel(), 1);
+    EXPECT_TRUE(boxen_.boxen.empty());
+    const SPIEL_DATEN& d = *spiel_daten;
+    EXPECT_EQ(d.spielmodus, MODUS_FREIES_SPIEL);
+    EXPECT_EQ(d.jahr, 1960);
+    EXPECT_EQ(d.monat, 0);
+    EXPECT_EQ(d.kasse[0], 500000);
+    for (const GEGNER* g : d.gegner) EXPECT_NE(g->zustand, 0);
+    for (int32_t s : {d.Gitternetz, d.Baeume, d.Stadtgebaeude, d.Stadtname, d.Gebaeudenamen, d.Produktion})
+        EXPECT_EQ(s, 1);
+    for (const LESEZEICHEN& z : d.lesezeichen) EXPECT_EQ(z.x, -1);
+    // A generated world: hills and forests.
+    int32_t land = 0;
+    for (const FELD& f : d.karte) land += f.lies(feld_bits::hoehe) > 0 || f.lies(feld_bits::baum) ? 1 : 0;
+    EXPECT_GT(land, 1000);
+}
+
+TEST_F(LevelDatei, JedeAnsichtLaedtWieder) {
+    // The view's origin is checked against its scroll range; every view the
+    // game can be in must pass, at each corner of the range.
+    fuelle_spielstand();
+    for (int32_t rotation = 0; rotation < 4; ++rotation)
+        for (int32_t zoom : {1, 2, 4, 16})
+            for (int32_t ecke : {0, 1, 2}) {
+                if (zoom != 1 && ecke != 1) continue;  // the corners of one zoom suffice
+                SCOPED_TRACE(std::to_string(rotation) + " " + std::to_string(zoom) + " " + std::to_string(ecke));
+                spiel_daten->rotation = rotation;
+                spiel_feld->zoom = zoom;
+                if (zoom == 16) {
+                    spiel_feld->schalte_uebersicht_ein();
+                } else {
+                    spiel_feld->setze_ursprung_auf(ecke == 0 ? 0 : 255, ecke == 2 ? 0 : 255);
+                    spiel_feld->setze_scrollbereiche();
+                }
+                spielstand();
+                ASSERT_EQ(panel().lade_level(pfad("zustand.lvl").c_str()), 1);
+                EXPECT_EQ(spiel_daten->rotation, rotation);
+                EXPECT_EQ(spiel_feld->zoom, zoom);
+            }
+    EXPECT_TRUE(boxen_.boxen.empty());
+}

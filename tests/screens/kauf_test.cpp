@@ -1,0 +1,257 @@
+// The purchase and sales screens: offers and prices at their limits, the
+// sales figures by price level and advertising, the picker's groups, and
+// the screens opened through the main window in a running game.
+#include "screens/fs_fahrzeug_kauf.h"
+#include "screens/fs_fahrzeug_kauf_lkw.h"
+#include "screens/fs_gebaude_kauf.h"
+#include "screens/kauf_regeln.h"
+#include "screens/produkt_auswahl.h"
+
+#include "app/programm_fixture.h"
+#include "app/statistik.h"
+#include "gfx/listbox.h"
+#include "vehicles/fahrzeug.h"
+#include "vehicles/fahrzeug_liste.h"
+#include "landscape/feld.h"
+#include "mapview/spiel_feld.h"
+
+#include <string>
+
+namespace {
+
+TEST(KaufRegeln, AngebotUndBezahlbarkeitAnDenGrenzen) {
+    struct FALL {
+        int32_t einfuehrung, jahr, monat;
+        bool angeboten;
+    };
+    for (const FALL f : {FALL{1965, 1965, 5, false}, FALL{1965, 1965, 6, true}, FALL{1965, 1964, 11, false},
+                         FALL{1965, 1966, 0, true}, FALL{1960, 1960, 0, false}})
+        EXPECT_EQ(ist_angeboten(f.einfuehrung, f.jahr, f.monat), f.angeboten) << f.einfuehrung << " " << f.monat;
+    struct GELD {
+        int32_t preis;
+        int64_t kasse;
+        bool bezahlbar;
+    };
+    for (const GELD g : {GELD{25000, 25000, true}, GELD{25000, 24999, false}, GELD{0, -1, false},
+                         GELD{-1, 3000000000LL, false}, GELD{-1, 4294967295LL, true}})
+        EXPECT_EQ(ist_bezahlbar(g.preis, g.kasse), g.bezahlbar) << g.preis << " " << g.kasse;
+}
+
+TEST(KaufRegeln, PreisUndGeldTexte) {
+    char t[64];
+    EXPECT_STREQ(kaufpreis_text(t, sizeof t, 4000), "Kaufpreis : 4.000.-");
+    EXPECT_STREQ(kaufpreis_text(t, sizeof t, 25000), "Kaufpreis : 25.000.-");
+    EXPECT_STREQ(kaufpreis_text(t, sizeof t, 1130000), "Kaufpreis : 1.130.000.-");
+    EXPECT_STREQ(fahrzeugpreis_text(t, sizeof t, 45000), "Preis: 45.000.-");
+    EXPECT_STREQ(geld_text(t, sizeof t, 3032), "3.032,-");
+    EXPECT_STREQ(geld_text(t, sizeof t, -1250), "-1.250,-");
+    EXPECT_STREQ(geld_text(t, sizeof t, 1250000, true), "1.250.000");
+    EXPECT_STREQ(geld_text(t, sizeof t, 7, true), "7");
+    EXPECT_STREQ(stufen_text(t, sizeof t, 0), "Richtpreis");
+    EXPECT_STREQ(stufen_text(t, sizeof t, -5), "Richtpreis - 25%");
+    EXPECT_STREQ(stufen_text(t, sizeof t, 5), "Richtpreis + 25%");
+    struct TEMPO {
+        uint8_t stufe;
+        int32_t km_h;
+    };
+    for (const TEMPO f : {TEMPO{1, 50}, TEMPO{2, 80}, TEMPO{4, 160}}) EXPECT_EQ(km_h(f.stufe), f.km_h);
+}
+
+TEST(KaufRegeln, VerkaufspreisJeStufe) {
+    struct FALL {
+        int32_t richtpreis, stufe, preis;
+    };
+    for (const FALL f : {FALL{3032, 0, 3032}, FALL{3032, 1, 3183}, FALL{3032, -5, 3032 - 758},
+                         FALL{3032, 5, 3032 + 758}, FALL{99, -1, 95}})
+        EXPECT_EQ(verkaufspreis(f.richtpreis, f.stufe), f.preis) << f.stufe;
+}
+
+class KaufBildschirme : public ProgrammTest {
+protected:
+    void SetUp() override {
+        ProgrammTest::SetUp();
+        neues_spiel();
+    }
+};
+
+TEST_F(KaufBildschirme, NachfrageJePreisstufeUndWerbung) {
+    struct FALL {
+        int32_t stufe, werbung, nachfrage;
+    };
+    // 10,000 customers, 50 customers per unit: weights from the level and advertising tables.
+    for (const FALL f : {FALL{0, 0, 200}, FALL{5, 0, 133}, FALL{0, 3, 400}, FALL{5, 3, 200}, FALL{-5, 0, 285}})
+        EXPECT_EQ(erwartete_nachfrage(10000, f.stufe, f.werbung, 50), f.nachfrage) << f.stufe << " " << f.werbung;
+    EXPECT_EQ(erwartete_nachfrage(10000, 0, 0, 0), 0) << "a product nobody buys has no demand";
+}
+
+TEST_F(KaufBildschirme, GebaeudelisteNachJahrUndAuswahl) {
+    d().jahr = 1960;
+    d().monat = 0;
+    d().gebaeude_auswahl = 17;
+    haupt().SendMessage(WM_GEBAUDE_KAUF_AUF, 0, 0);
+    FS_GEBAUDE_KAUF* s = haupt().fs_gebaude_kauf;
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->kategorie, 1);
+    EXPECT_EQ(s->gebaeude_liste->hole_anzahl(), 5) << "Produktion in January 1960";
+    EXPECT_EQ(s->gewaehlter_typ(), 17);
+    EXPECT_EQ(s->position, 1) << "Sportindustrie is the second row before July 1970";
+    EXPECT_EQ(d().gebaeude_auswahl, -1) << "no type is chosen while the screen is open";
+    // Cash exactly the price: not greyed, and OK stores the type.
+    d().kasse[0] = d().gebaeude_typen[17].preis;
+    s->pruefe_kaufbarkeit();
+    EXPECT_EQ(s->gebaeude_liste->farbe[1], 10);
+    d().kasse[0] -= 1;
+    s->pruefe_kaufbarkeit();
+    EXPECT_EQ(s->gebaeude_liste->farbe[1], 28);
+    s->SendMessage(WM_COMMAND, ID_GEBAUDE_OK, 0);
+    ASSERT_NE(haupt().fs_gebaude_kauf, nullptr) << "an unaffordable type is refused";
+    d().kasse[0] += 1;
+    s->SendMessage(WM_COMMAND, ID_GEBAUDE_OK, 0);
+    EXPECT_EQ(haupt().fs_gebaude_kauf, nullptr);
+    EXPECT_EQ(d().gebaeude_auswahl, 17);
+}
+
+TEST_F(KaufBildschirme, GebaeudeKategoriewechselUndAbbruch) {
+    d().jahr = 1980;
+    d().monat = 6;
+    d().gebaeude_auswahl = -1;
+    haupt().SendMessage(WM_GEBAUDE_KAUF_AUF, 0, 0);
+    FS_GEBAUDE_KAUF* s = haupt().fs_gebaude_kauf;
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->gewaehlter_typ(), 0);
+    s->kategorie_liste->auswahl = 2;
+    s->SendMessage(WM_LISTE_AUSWAHL, 0, 0);
+    EXPECT_EQ(s->gebaeude_liste->hole_anzahl(), 6) << "Verkauf with Elektrohandel and Autohaus";
+    EXPECT_EQ(s->gewaehlter_typ(), 21);
+    char zeile[100];
+    s->info_liste->hole_text(4, zeile);
+    EXPECT_STREQ(zeile, "Attraktivit\x1d""t: +100");
+    s->SendMessage(WM_COMMAND, ID_GEBAUDE_ABBRIUCH, 0);
+    EXPECT_EQ(haupt().fs_gebaude_kauf, nullptr);
+    EXPECT_EQ(d().gebaeude_auswahl, -1);
+}
+
+TEST_F(KaufBildschirme, LkwModellwechselFuerDenFahrplan) {
+    d().jahr = 1960;
+    d().monat = 0;
+    FAHRZEUG* lkw = erzeuge_lkw(10, 10, 1);
+    fs_fahrplan_neu = new FS_FAHRPLAN_NEU();
+    fs_fahrplan_neu->fahrzeug = lkw;
+    fs_fahrplan_neu->ladeplan[3][0] = 12;
+    haupt().SendMessage(WM_FAHRZEUG_KAUF_LKW_AUF, 0, 0);
+    FS_FAHRZEUG_KAUF_LKW* s = haupt().fs_fahrzeug_kauf_lkw;
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->modell_liste->hole_anzahl(), 1) << "only model 0 in 1960";
+    const int64_t kasse = d().kasse[0] = 1000000;
+    s->SendMessage(WM_COMMAND, ID_FAHRZEUG_OK, 0);
+    EXPECT_EQ(haupt().fs_fahrzeug_kauf_lkw, nullptr);
+    EXPECT_EQ(d().kasse[0], kasse - d().fahrzeug_typen[0].preis) << "the full price of the new model";
+    EXPECT_EQ(lkw->modell, 0);
+    EXPECT_EQ(fs_fahrplan_neu->ladeplan[3][0], 255) << "another body: the stops' cargo goes";
+    EXPECT_EQ(statistik_daten.anzahl_fahrzeuge_monate[0][12], 0) << "a model change adds no vehicle";
+    delete fs_fahrplan_neu;
+    fs_fahrplan_neu = nullptr;
+}
+
+TEST_F(KaufBildschirme, LokomotiveMerktPositionUndKauftNochNicht) {
+    d().jahr = 1996;
+    d().monat = 0;
+    d().kasse[0] = 100000000;
+    struct FALL {
+        int32_t art, zeilen, erstes;
+    };
+    // Monorail has models 15 and 16 by 1996; Supraleiter none before 2010.
+    for (const FALL f : {FALL{4, 5, 10}, FALL{5, 2, 15}, FALL{6, 0, 18}}) {
+        FS_FAHRZEUG_KAUF s;
+        s.erzeuge(0, RECT{0, 0, 0, 0}, &haupt(), f.art);
+        ASSERT_NE(s.GetSafeHwnd(), nullptr);
+        EXPECT_EQ(s.modell_liste->hole_anzahl(), f.zeilen) << f.art;
+        EXPECT_EQ(s.erstes_modell(), f.erstes);
+        EXPECT_FALSE(s.kann_kaufen()) << "no trains yet: OK is refused";
+        if (f.art == 5) {
+            s.modell_liste->auswahl = 1;
+            s.SendMessage(WM_FAHRZEUG_KAUF_LISTE, 0, 0);
+            const int64_t kasse = d().kasse[0];
+            s.SendMessage(WM_COMMAND, ID_FAHRZEUG_OK, 0);
+            EXPECT_EQ(d().kauf_auswahl[2], 1) << "an OK that buys nothing is remembered";
+            EXPECT_EQ(d().kasse[0], kasse);
+        }
+    }
+    // The remembered Monorail position is the preselection next time.
+    FS_FAHRZEUG_KAUF s;
+    s.erzeuge(0, RECT{0, 0, 0, 0}, &haupt(), 5);
+    EXPECT_EQ(s.position, 1);
+    EXPECT_EQ(s.gewaehltes_modell(), 16);
+    char zeile[100];
+    s.info_liste->hole_text(2, zeile);
+    const FAHRZEUG_TYP& t = d().fahrzeug_typen[16];
+    EXPECT_EQ(std::string(zeile), "Geschwindigkeit:" + std::to_string(t.tempo[0] * 40) + "/" +
+                                      std::to_string(km_h(t.tempo[1])) + " km/h");
+}
+
+TEST_F(KaufBildschirme, AuswahlGruppen) {
+    PRODUKT_AUSWAHL a;
+    a.erzeuge(0, POINT{0, 0}, &haupt(), 3, nullptr);
+    a.leere();
+    a.fuege_gruppe_hinzu(0, "Rohstoffe");
+    a.fuege_gruppe_hinzu(1, "Spielwaren");
+    a.fuege_produkt_hinzu(0, 5);
+    a.fuege_produkt_hinzu(1, 5);
+    a.fuege_produkt_hinzu(1, 9);
+    EXPECT_EQ(a.gruppen_feld.bottom, 133 + 34);
+    a.waehle_gruppe_zu_produkt(5);
+    EXPECT_EQ(a.offene_gruppe, 1) << "the later group that holds the product";
+    a.keine_erlaubt = 0;
+    a.SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(50, 60));
+    EXPECT_EQ(a.gewaehlt, -2) << "no 'none' field";
+    a.SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(50, 133 + 40));
+    EXPECT_EQ(a.offene_gruppe, 1) << "below the last group";
+    a.SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(108 + 64 + 5, 50));
+    EXPECT_EQ(a.gewaehlt, 9);
+    a.SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(108 + 128 + 5, 50));
+    EXPECT_EQ(a.gewaehlt, 9) << "an empty cell picks nothing";
+    a.leere();
+    EXPECT_FALSE(a.hat_auswahl()) << "an empty picker is never shown";
+    a.zeige_mittig();
+    EXPECT_FALSE(a.IsWindowVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// The locomotive screen opened by the main window for the way kind under the
+// cursor: Monorail models with their prices and greying, then cancelled
+// back to the map with keys, sound and flags as before.
+TEST_F(KaufBildschirme, LokomotiveAufDemBahnsteigUndAbbruch) {
+    d().jahr = 2001;
+    d().monat = 0;
+    d().kasse[0] = d().fahrzeug_typen[16].preis;  // 15 and 16 affordable, 17 not when it costs more
+    FELD& z = d().karte[feld_index(100, 100)];
+    z.setze(feld_bits::wegtyp, 5);
+    spiel_feld->feld_x = 100;
+    spiel_feld->feld_y = 100;
+    haupt().SendMessage(WM_FAHRZEUG_KAUF_AUF, 0, 0);
+    FS_FAHRZEUG_KAUF* s = haupt().fs_fahrzeug_kauf;
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->schienen_index, 3);
+    ASSERT_EQ(s->modell_liste->hole_anzahl(), 3) << "Monorail 15, 16 and 17 by 2001";
+    for (int32_t i = 0; i < 3; ++i) {
+        const bool kann = ist_bezahlbar(d().fahrzeug_typen[15 + i].preis, d().kasse[0]);
+        EXPECT_EQ(s->modell_liste->farbe[i], kann ? 10 : 28) << 15 + i;
+    }
+    char zeile[100];
+    s->info_liste->hole_text(4, zeile);
+    char preis[40];
+    EXPECT_STREQ(zeile, fahrzeugpreis_text(preis, sizeof preis, d().fahrzeug_typen[15].preis));
+    EXPECT_EQ(d().vollbild_offen, 1);
+    EXPECT_FALSE(tasten_an());
+    s->SendMessage(WM_COMMAND, ID_FAHRZEUG_ABBRUCH, 0);
+    nachrichten();
+    EXPECT_EQ(haupt().fs_fahrzeug_kauf, nullptr);
+    EXPECT_EQ(d().vollbild_offen, 0);
+    EXPECT_TRUE(tasten_an());
+    EXPECT_EQ(fahrzeug_liste, nullptr) << "nothing was bought";
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include "rwm_schreiber.h"
 #include "schrift.h"
 #include "rohstoff_grafik.h"
+#include "fahrplan_grafik.h"
 #include "stadtnamen.h"
 #include "platform/format/sichere_datei.h"
 
@@ -60,6 +61,7 @@ DATEI_LISTE datensatz_dateien() {
     fuege_kaufgrafik_hinzu(dateien);
     fuege_stadtnamen_hinzu(dateien);
     fuege_rohstoffgrafik_hinzu(dateien);
+    fuege_fahrplangrafik_hinzu(dateien);
     return dateien;
 }
 

@@ -70,23 +70,23 @@ void RWM_BILD::kopiere_mit_schluessel(const RWM_BILD& quelle, int x, int y) {
 
 namespace {
 
-std::array<BMP_FARBE, 256> palette_als_bmp() {
+std::array<BMP_FARBE, 256> palette_als_bmp(const std::array<RGB_FARBE, 256>& palette) {
     std::array<BMP_FARBE, 256> farben;
     for (size_t i = 0; i < farben.size(); ++i)
-        farben[i] = BMP_FARBE{spiel_palette()[i].blau, spiel_palette()[i].gruen, spiel_palette()[i].rot};
+        farben[i] = BMP_FARBE{palette[i].blau, palette[i].gruen, palette[i].rot};
     return farben;
 }
 
 }  // namespace
 
-std::vector<uint8_t> rwm_bytes(const RWM_BILD& bild) {
+std::vector<uint8_t> rwm_bytes(const RWM_BILD& bild, const std::array<RGB_FARBE, 256>* farben) {
     return bmp_bytes(bild.breite(), bild.hoehe(), bild.pixeldaten().data(), static_cast<size_t>(bild.breite()),
-                     palette_als_bmp());
+                     palette_als_bmp(farben != nullptr ? *farben : spiel_palette()));
 }
 
-void schreibe_rwm(const RWM_BILD& bild, const std::filesystem::path& ziel) {
+void schreibe_rwm(const RWM_BILD& bild, const std::filesystem::path& ziel, const std::array<RGB_FARBE, 256>* farben) {
     std::string fehler;
-    if (!schreibe_datei_sicher(ziel, rwm_bytes(bild), &fehler)) throw std::runtime_error(fehler);
+    if (!schreibe_datei_sicher(ziel, rwm_bytes(bild, farben), &fehler)) throw std::runtime_error(fehler);
 }
 
 RWM_BILD lies_rwm_bytes(const std::vector<uint8_t>& daten, std::vector<uint8_t>* farben) {

@@ -2,6 +2,9 @@
 // picture file the game reads: writer for the data set, checked reader for tests.
 #pragma once
 
+#include "palette.h"
+
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -40,11 +43,14 @@ constexpr uint32_t RWM_PIXEL_ANFANG = RWM_DATEIKOPF + RWM_INFOKOPF + RWM_FARBTAB
 
 // The file image: "BM" header, 40-byte info header, the game palette as 256 (B, G, R, 0)
 // entries, rows bottom-up padded to 4 bytes.
-std::vector<uint8_t> rwm_bytes(const RWM_BILD& bild);
+// A picture with its own colours (a screen whose palette differs from the
+// game's) passes them as `farben`; without, the game palette is written.
+std::vector<uint8_t> rwm_bytes(const RWM_BILD& bild, const std::array<RGB_FARBE, 256>* farben = nullptr);
 
 // Writes the picture beside the target first and renames it over the target only
 // when every byte is on disk. Throws std::runtime_error naming the path on failure.
-void schreibe_rwm(const RWM_BILD& bild, const std::filesystem::path& ziel);
+void schreibe_rwm(const RWM_BILD& bild, const std::filesystem::path& ziel,
+                 const std::array<RGB_FARBE, 256>* farben = nullptr);
 
 // Reads a picture of our own format (8 bits, uncompressed, 256 colours, bottom-up).
 // Any other or damaged file throws std::runtime_error. Fills farben with the colour

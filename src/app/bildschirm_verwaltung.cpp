@@ -316,8 +316,7 @@ LRESULT HAUPTFENSTER::on_fahrplan_auf(WPARAM w, LPARAM) {
     const VORHER v = merke(*this);
     oeffne_schritte();
     fs_fahrplan_neu = new FS_FAHRPLAN_NEU();
-    fs_fahrplan_neu->fahrzeug = f;
-    fs_fahrplan_neu->erzeuge(0, RECT{0, 0, 0, 0}, this, f->id);
+    fs_fahrplan_neu->erzeuge(0, RECT{0, 0, 0, 0}, this, f);
     if (fs_fahrplan_neu != nullptr && fs_fahrplan_neu->GetSafeHwnd() == nullptr) {
         delete fs_fahrplan_neu;
         fs_fahrplan_neu = nullptr;

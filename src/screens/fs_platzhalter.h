@@ -57,19 +57,6 @@ class FS_LAGERHALLE : public FS_PLATZHALTER {
 public:
     FS_LAGERHALLE();
 };
-// PLATZHALTER(FS_FAHRPLAN_NEU)
-class FAHRZEUG;
-class FS_FAHRPLAN_NEU : public FS_PLATZHALTER {
-public:
-    FS_FAHRPLAN_NEU();
-    FAHRZEUG* fahrzeug = nullptr;  // the vehicle it shows
-    uint8_t ladeplan[10][6] = {};  // the cargo of each stop being edited
-    // What the truck model change asks of the screen: redraw the stops,
-    // mark the cargo cell, refill the cargo menu.
-    void zeichne_haltepunkte() {}
-    void markiere_ladungsfeld() {}
-    void fuelle_ladungsmenue() {}
-};
 // PLATZHALTER(FS_SPIELSTART): the new-game settings with their defaults.
 class FS_SPIELSTART : public FS_PLATZHALTER {
 public:

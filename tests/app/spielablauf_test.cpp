@@ -237,8 +237,11 @@ TEST_F(SpielablaufTest, FahrplanNurFuerEinEigenesFahrzeug) {
         // Keys off beforehand: only an opened (and closed) screen turns them on.
         haupt().loesche_tastenkuerzel();
         d().vollbild_offen = 0;
-        const std::string aus = ausgabe_von([&] { haupt().SendMessage(WM_FAHRPLAN_AUF, f.w, 0); });
-        EXPECT_EQ(enthaelt(aus, "stand-in WM_FAHRPLAN_AUF"), f.oeffnet) << aus;
+        haupt().SendMessage(WM_FAHRPLAN_AUF, f.w, 0);
+        EXPECT_EQ(fs_fahrplan_neu != nullptr, f.oeffnet);
+        EXPECT_EQ(d().vollbild_offen, f.oeffnet ? 1 : 0);
+        // Cancel closes an opened screen and gives the keys back.
+        if (fs_fahrplan_neu != nullptr) fs_fahrplan_neu->SendMessage(WM_COMMAND, ID_FAHR_ABBRUCH, 0);
         EXPECT_EQ(tasten_an(), f.oeffnet);
         EXPECT_EQ(d().vollbild_offen, 0);
         EXPECT_EQ(fs_fahrplan_neu, nullptr);
@@ -254,7 +257,9 @@ TEST_F(SpielablaufTest, KaufFuehrtZumFahrplanDesNeuenFahrzeugs) {
         haupt().SendMessage(WM_FAHRZEUG_KAUF_ZU, 0, 0);
         nachrichten();
     });
-    EXPECT_TRUE(enthaelt(aus, "stand-in WM_FAHRPLAN_AUF")) << aus;
+    ASSERT_NE(fs_fahrplan_neu, nullptr) << aus;
+    EXPECT_EQ(fs_fahrplan_neu->fahrzeug->id, 8);
+    fs_fahrplan_neu->SendMessage(WM_COMMAND, ID_FAHR_ABBRUCH, 0);
     EXPECT_TRUE(tasten_an());
     // Bought, but nothing with a timetable came of it: the map returns at once.
     loesche_alle_fahrzeuge();

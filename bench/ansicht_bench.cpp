@@ -9,10 +9,10 @@
 #include "mapview/spiel_feld.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
-#include "platform/intern.h"
+#include "platform/treiber.h"
 #include "platform/system.h"
 
-#include "gemeinsam/kartengrafik_vorbereitung.h"
+#include "gemeinsam/spiel_umgebung.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,34 +60,18 @@ void huegel_welt(uint32_t saat) {
 }
 
 struct ANSICHT {
-    HEADLESS_BACKEND backend;
-    CWnd haupt;
+    SPIEL_UMGEBUNG umgebung;
     SPIEL_FELD* feld = nullptr;
 
     ANSICHT() {
         setze_datenordner(datenordner().string());
-        SPIEL_DATEN& d = erzeuge_spielstand_fuer_karte(backend, 1024, 768);
+        SPIEL_DATEN& d = umgebung.oeffne_spielstand_fuer_karte(1024, 768);
         d.Baeume = 1;
         d.Stadtgebaeude = 1;
-        landschaft = new LANDSCHAFT();
-        stamm_daten->lade_kartengrafik();
-        haupt.CreateEx(0, nullptr, "haupt", WS_POPUP | WS_VISIBLE, 0, 0, 1024, 768, nullptr);
-        feld = new SPIEL_FELD();
-        spiel_feld = feld;
-        feld->erzeuge(0, RECT{0, 0, 0, 0}, &haupt);
+        umgebung.oeffne_landschaft();
+        umgebung.lade_kartengrafik();
+        feld = &umgebung.oeffne_ansicht(SPIEL_UMGEBUNG::ANSICHT::MIT_FENSTER);
         huegel_welt(42);
-    }
-    ~ANSICHT() {
-        delete feld;
-        spiel_feld = nullptr;
-        haupt.DestroyWindow();
-        delete landschaft;
-        landschaft = nullptr;
-        delete stamm_daten;
-        stamm_daten = nullptr;
-        delete spiel_daten;
-        spiel_daten = nullptr;
-        plattform_zuruecksetzen();
     }
 };
 

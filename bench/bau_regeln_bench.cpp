@@ -8,6 +8,8 @@
 #include "landscape/bau_regeln.h"
 #include "landscape/landschaft.h"
 
+#include "gemeinsam/spiel_umgebung.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -16,11 +18,10 @@ namespace {
 // terminal, a rail terminal or a shop, so the site checks meet many
 // terminals in their areas.
 struct WELT {
+    SPIEL_UMGEBUNG umgebung;
     WELT() {
-        spiel_daten = new SPIEL_DATEN();
-        stamm_daten = new STAMM_DATEN();
-        landschaft = new LANDSCHAFT();
-        gebaeude_tabelle = new GEBAEUDE_TABELLE();
+        umgebung.oeffne_landschaft();
+        umgebung.oeffne_gebaeude_und_staedte();
         FELD* k = spiel_daten->karte;
         for (int32_t x = 0; x < KARTE_GROESSE; ++x)
             for (int32_t y = 0; y < KARTE_GROESSE; ++y)

@@ -10,23 +10,22 @@
 #include "platform/system.h"
 #include "platform/zufall.h"
 
+#include "gemeinsam/spiel_umgebung.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
 
 // A free game in 1970 without windows: the loop's own work only.
 struct SPIEL {
-    HEADLESS_BACKEND backend;
+    SPIEL_UMGEBUNG umgebung;
     SPIEL_APP app;
     SPIEL() {
-        setze_backend(&backend, 640, 480);
-        backend.stelle_uhr_vor(100000);
+        umgebung.oeffne_plattform();
+        umgebung.headless().stelle_uhr_vor(100000);
         spiel_srand(1);
-        spiel_daten = new SPIEL_DATEN();
-        stamm_daten = new STAMM_DATEN();
-        for (int k = 0; k < 3; ++k) spiel_daten->gegner[k] = new GEGNER(k, k);
-        setze_statistik_zurueck();
-        SPIEL_DATEN& d = *spiel_daten;
+        SPIEL_DATEN& d = umgebung.oeffne_spielstand();
+        for (int k = 0; k < 3; ++k) d.gegner[k] = new GEGNER(k, k);
         d.spielmodus = MODUS_FREIES_SPIEL;
         d.jahr = 1970;
         d.Umgebung = 1;
@@ -35,13 +34,6 @@ struct SPIEL {
         for (int k = 0; k < 4; ++k) d.kasse_angezeigt[k] = d.kasse[k];
         // The rivals have had their turn and wait for none.
         for (GEGNER* g : d.gegner) g->zustand = 0, g->wartezeit = 1000;
-    }
-    ~SPIEL() {
-        delete stamm_daten;
-        stamm_daten = nullptr;
-        delete spiel_daten;
-        spiel_daten = nullptr;
-        setze_backend(nullptr, 640, 480);
     }
 };
 
@@ -59,7 +51,7 @@ void BM_Monatswechsel(benchmark::State& state) {
         d.woche = 3;
         d.monat = 5;
         d.ereignis_pause = 11;
-        s.backend.stelle_uhr_vor(15001);
+        s.umgebung.headless().stelle_uhr_vor(15001);
         s.app.OnIdle(0);
     }
     benchmark::DoNotOptimize(statistik_daten.punkte_monate[0][12]);

@@ -8,11 +8,10 @@
 #include "levels/leveldatei.h"
 #include "mapview/spiel_feld.h"
 #include "panel/level_laden.h"
-#include "platform/headless/headless.h"
 #include "platform/system.h"
 #include "platform/zufall.h"
 
-#include "gemeinsam/kartengrafik_vorbereitung.h"
+#include "gemeinsam/spiel_umgebung.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,13 +44,12 @@ std::string datei(const char* name) {
 // without a window.
 struct SPIEL {
     SPIEL() {
+        umgebung.oeffne_plattform(1024, 768);
         setze_datenordner(datenordner());
-        SPIEL_DATEN& d = erzeuge_spielstand_fuer_karte(backend, 1024, 768);
+        SPIEL_DATEN& d = umgebung.oeffne_spielstand_fuer_karte(1024, 768);
         d.spielmodus = MODUS_FREIES_SPIEL;
         d.Baeume = 1;
-        landschaft = new LANDSCHAFT();
-        spiel_feld = new SPIEL_FELD();
-        spiel_feld->erzeuge_ohne_fenster();
+        umgebung.oeffne_ansicht();
         spiel_srand(1960);
         for (int32_t& p : d.welt_param) p = 4;
         landschaft->erzeuge_welt();
@@ -61,10 +59,11 @@ struct SPIEL {
         const std::string p = datei("voll.lvl");
         schreibe_beiseite_und_ersetze(
             p, [](DATEI_SCHREIBER& s, void*) { return schreibe_leveldatei(s, MODUS_FREIES_SPIEL); }, nullptr);
-        gut = lies_ganze_datei(p, bytes, laenge);
+        gut = lies_ganze_datei(p, bytes);
+        laenge = bytes.size();
     }
-    HEADLESS_BACKEND backend;
-    std::unique_ptr<uint8_t[]> bytes;
+    SPIEL_UMGEBUNG umgebung;
+    std::vector<uint8_t> bytes;
     size_t laenge = 0;
     bool gut = false;
 };
@@ -94,7 +93,7 @@ void BM_Datei_Schreiben(benchmark::State& state) {
             p,
             [](DATEI_SCHREIBER& w, void* k) {
                 const SPIEL& sp = *static_cast<const SPIEL*>(k);
-                return w.schreibe(sp.bytes.get(), sp.laenge);
+                return w.schreibe(sp.bytes.data(), sp.laenge);
             },
             &s);
         if (!ok) state.SkipWithError("not written");
@@ -110,16 +109,15 @@ void BM_Level_Laden(benchmark::State& state) {
     LEVEL_PRUEFUNG pruefung;
     pruefung.scrollbereich = &SPIEL_FELD::hole_scrollbereich;
     for (auto _ : state) {
-        std::unique_ptr<uint8_t[]> b;
-        size_t n = 0;
-        lies_ganze_datei(p, b, n);
+        std::vector<uint8_t> b;
+        lies_ganze_datei(p, b);
         LEVEL_INHALT inhalt;
         std::string grund;
-        if (!pruefe_leveldatei(b.get(), n, pruefung, inhalt, grund)) {
+        if (!pruefe_leveldatei(b.data(), b.size(), pruefung, inhalt, grund)) {
             state.SkipWithError(grund.c_str());
             break;
         }
-        uebernimm_level(inhalt, b.get(), false);
+        uebernimm_level(inhalt, b.data(), false);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.laenge));
 }
@@ -129,10 +127,9 @@ void BM_Datei_Lesen(benchmark::State& state) {
     SPIEL& s = spiel();
     const std::string p = datei("voll.lvl");
     for (auto _ : state) {
-        std::unique_ptr<uint8_t[]> b;
-        size_t n = 0;
-        lies_ganze_datei(p, b, n);
-        benchmark::DoNotOptimize(b.get());
+        std::vector<uint8_t> b;
+        lies_ganze_datei(p, b);
+        benchmark::DoNotOptimize(b.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.laenge));
 }
@@ -169,7 +166,7 @@ void BM_Level_Erster_Durchgang(benchmark::State& state) {
     for (auto _ : state) {
         LEVEL_INHALT inhalt;
         std::string grund;
-        benchmark::DoNotOptimize(pruefe_leveldatei(s.bytes.get(), s.laenge, pruefung, inhalt, grund));
+        benchmark::DoNotOptimize(pruefe_leveldatei(s.bytes.data(), s.laenge, pruefung, inhalt, grund));
     }
 }
 
@@ -178,8 +175,8 @@ void BM_Level_Zweiter_Durchgang(benchmark::State& state) {
     LEVEL_PRUEFUNG pruefung;
     LEVEL_INHALT inhalt;
     std::string grund;
-    pruefe_leveldatei(s.bytes.get(), s.laenge, pruefung, inhalt, grund);
-    for (auto _ : state) uebernimm_level(inhalt, s.bytes.get(), false);
+    pruefe_leveldatei(s.bytes.data(), s.laenge, pruefung, inhalt, grund);
+    for (auto _ : state) uebernimm_level(inhalt, s.bytes.data(), false);
 }
 
 BENCHMARK(BM_Level_Erster_Durchgang)->Unit(benchmark::kMicrosecond);

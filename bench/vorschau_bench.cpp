@@ -8,18 +8,17 @@
 #include "mapview/spiel_feld.h"
 #include "tracks/wege_netz.h"
 
+#include "gemeinsam/spiel_umgebung.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
 
 struct Welt {
+    SPIEL_UMGEBUNG umgebung;
     Welt() {
-        spiel_daten = new SPIEL_DATEN();
-        stamm_daten = new STAMM_DATEN();
-        landschaft = new LANDSCHAFT();
-        gebaeude_tabelle = new GEBAEUDE_TABELLE();
-        spiel_feld = new SPIEL_FELD();
-        spiel_feld->werkzeug = WERKZEUG_STRASSE;
+        umgebung.oeffne_gebaeude_und_staedte();
+        umgebung.oeffne_ansicht(SPIEL_UMGEBUNG::ANSICHT::NUR_OBJEKT).werkzeug = WERKZEUG_STRASSE;
         wege_netz->setze_wegtyp(2);
         FELD* k = spiel_daten->karte;
         for (int32_t i = 0; i < KARTE_ZELLEN; ++i) k[i].setze(feld_bits::teile_art, 1);
@@ -37,18 +36,6 @@ struct Welt {
                 k[feld_index(x, y)].setze(feld_bits::gebaeude, 1);
                 k[feld_index(x, y)].setze_belegung(static_cast<uint16_t>((21 << 10) | 1));
             }
-    }
-    ~Welt() {
-        delete spiel_feld;
-        spiel_feld = nullptr;
-        delete gebaeude_tabelle;
-        gebaeude_tabelle = nullptr;
-        delete landschaft;
-        landschaft = nullptr;
-        delete stamm_daten;
-        stamm_daten = nullptr;
-        delete spiel_daten;
-        spiel_daten = nullptr;
     }
 };
 

@@ -9,6 +9,8 @@
 #include "landscape/landschaft.h"
 #include "platform/zufall.h"
 
+#include "gemeinsam/spiel_umgebung.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -26,12 +28,10 @@ std::string datenordner() {
 }
 
 struct WELT {
+    SPIEL_UMGEBUNG umgebung;
     WELT() {
-        spiel_daten = new SPIEL_DATEN();
-        stamm_daten = new STAMM_DATEN();
-        landschaft = new LANDSCHAFT();
-        gebaeude_tabelle = new GEBAEUDE_TABELLE();
-        stadt_verwaltung = new STADT_VERWALTUNG();
+        umgebung.oeffne_landschaft();
+        umgebung.oeffne_gebaeude_und_staedte();
         spiel_daten->pfade[3 * PFAD_DATEN + spiel_daten->Installation] = datenordner();
     }
 };

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
-pakete=(cmake g++ libsdl2-dev libgtest-dev libbenchmark-dev)
+pakete=(cmake g++ libsdl2-dev libgtest-dev libbenchmark-dev clang-format)
 fehlend=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")

@@ -9,7 +9,7 @@
 #include "platform/backend.h"
 #include "platform/format/sichere_datei.h"
 #include "platform/headless/headless.h"
-#include "platform/intern.h"
+#include "platform/treiber.h"
 #include "platform/sdl/klang_sdl.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/system.h"

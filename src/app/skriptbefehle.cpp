@@ -1,15 +1,14 @@
 // `welt SEED [ROTATION [ZOOM]]`: starts a free game on a world generated from
 // the seed (or keeps the game that runs) and shows the middle of the map in
 // the given view rotation and zoom (16: the overview). The map view's own
-// commands: `feld`, `werkzeug`, `karte`, `zelle`.
+// commands: `feld`, `werkzeug`, `karte`, `zelle`. `pruefsumme` prints the
+// checksum of the game state, `datum` the calendar, `zustand` what the player sees.
 #include "app/skriptbefehle.h"
 
-#include "app/hauptfenster.h"
 #include "app/gegner.h"
+#include "app/hauptfenster.h"
 #include "app/nachrichten.h"
-#include "panel/haupt_dialog.h"
-#include "platform/system.h"
-
+#include "app/pruefsumme.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "app/statistik.h"
@@ -18,8 +17,10 @@
 #include "levels/level_skriptbefehle.h"
 #include "mapview/spiel_feld.h"
 #include "screens/kauf_skriptbefehle.h"
+#include "panel/haupt_dialog.h"
 #include "platform/fenster.h"
-#include "platform/headless/headless.h"
+#include "platform/skriptbefehl.h"
+#include "platform/system.h"
 #include "platform/zufall.h"
 #include "tracks/wege_netz.h"
 
@@ -69,6 +70,21 @@ std::string welt(const std::vector<std::string>& arg) {
     d.gelaende_geaendert = 1;
     d.objekte_geaendert = 1;
     spiel_feld->aktualisiere_ansicht();
+    return {};
+}
+
+std::string datum(const std::vector<std::string>& arg) {
+    if (!arg.empty()) return "takes no arguments";
+    if (spiel_daten == nullptr) return "the program has not started";
+    const SPIEL_DATEN& d = *spiel_daten;
+    schreibe_ausgabezeile("datum " + std::to_string(d.jahr) + " " + std::to_string(d.monat) + " " +
+                          std::to_string(d.woche));
+    return {};
+}
+
+std::string pruefsumme(const std::vector<std::string>& arg) {
+    if (!arg.empty()) return "takes no arguments";
+    for (const std::string& zeile : pruefsummen_zeilen()) schreibe_ausgabezeile(zeile);
     return {};
 }
 
@@ -224,6 +240,8 @@ void registriere_gebaeude_skriptbefehle();
 
 void registriere_spiel_skriptbefehle() {
     registriere_skriptbefehl("welt", &welt);
+    registriere_skriptbefehl("pruefsumme", &pruefsumme);
+    registriere_skriptbefehl("datum", &datum);
     registriere_skriptbefehl("zustand", &zustand);
     registriere_skriptbefehl("feld", &feld);
     registriere_skriptbefehl("werkzeug", &werkzeug);

@@ -3,5 +3,6 @@
 // starts of the menus exist.
 #pragma once
 
-// Registers `welt SEED [ROTATION [ZOOM]]` with the headless driver.
+// Registers `welt SEED [ROTATION [ZOOM]]`, `pruefsumme` and `datum` with the
+// headless driver.
 void registriere_spiel_skriptbefehle();

@@ -3,7 +3,7 @@
 // a generated world and click it.
 #include "buildings/gebaeude.h"
 #include "buildings/gebaeude_tabelle.h"
-#include "platform/headless/headless.h"
+#include "platform/skriptbefehl.h"
 #include "platform/system.h"
 
 #include <string>

@@ -13,8 +13,7 @@
 #include "mapview/spiel_feld.h"
 #include "panel/haupt_dialog.h"
 #include "platform/fenster.h"
-#include "platform/headless/headless.h"
-#include "platform/intern.h"
+#include "platform/skriptbefehl.h"
 #include "platform/system.h"
 #include "platform/zufall.h"
 

@@ -337,24 +337,10 @@ bool schreibe_leveldatei(DATEI_SCHREIBER& s, int32_t modus) {
     return !s.fehler();
 }
 
-bool lies_ganze_datei(const std::string& pfad, std::unique_ptr<uint8_t[]>& daten, size_t& laenge) {
-    OFSTRUCT info;
-    // Read-only, so that levels on read-only media load.
-    const HFILE f = OpenFile(pfad.c_str(), &info, OF_READ);
-    if (f == HFILE_ERROR) return false;
-    const long ende = _llseek(f, 0, FILE_END);
-    bool gut = ende >= 0 && _llseek(f, 0, FILE_BEGIN) == 0;
-    if (gut) {
-        laenge = static_cast<size_t>(ende);
-        daten = std::make_unique_for_overwrite<uint8_t[]>(laenge > 0 ? laenge : 1);
-        gut = laenge == 0 || _hread(f, daten.get(), static_cast<long>(laenge)) == static_cast<long>(laenge);
-    }
-    _lclose(f);
-    if (!gut) {
-        daten.reset();
-        laenge = 0;
-    }
-    return gut;
+bool lies_ganze_datei(const std::string& pfad, std::vector<uint8_t>& daten) {
+    // Read-only, so that levels on read-only media load; a folder or a pipe
+    // under a level's name is no level.
+    return lies_datei_ganz(wandle_pfad(pfad), daten);
 }
 
 bool schreibe_beiseite_und_ersetze(const std::string& pfad, bool (*schreibe)(DATEI_SCHREIBER&, void*),

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class DATEI_LESER;
 class DATEI_SCHREIBER;
@@ -103,8 +104,8 @@ bool pruefe_fahrzeug_liste(DATEI_LESER& l, std::string& grund);
 // read its record, so the list comes back in reverse order.
 bool lade_fahrzeug_liste(DATEI_LESER& l);
 
-// Reads a whole file opened read-only into memory; false when it cannot be opened.
-bool lies_ganze_datei(const std::string& pfad, std::unique_ptr<uint8_t[]>& daten, size_t& laenge);
+// Reads a whole file opened read-only into memory; false when it cannot be read.
+bool lies_ganze_datei(const std::string& pfad, std::vector<uint8_t>& daten);
 // Writes a file beside the target and renames it over the target only when
 // every write and the close succeeded; the old file stays otherwise.
 bool schreibe_beiseite_und_ersetze(const std::string& pfad, bool (*schreibe)(DATEI_SCHREIBER&, void*),

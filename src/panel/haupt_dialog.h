@@ -47,7 +47,8 @@ constexpr UINT WM_STADTWACHSTUM_START_ZU = WM_USER + 125;
 class STADTWACHSTUM_FENSTER {
 public:
     virtual ~STADTWACHSTUM_FENSTER() = default;
-    // Draws the progress bar; here it only ends the phase once every step ran.
+    // Draws the progress bar. PLATZHALTER(STADTWACHSTUM_FENSTER): it only ends
+    // the phase once every step ran.
     virtual void zeichne_fortschritt() {
         if (schritt >= schritte_gesamt) phase = 1;
     }
@@ -57,8 +58,8 @@ public:
     int32_t phase = 0;  // 1 when the growth is complete or stopped
 };
 
-// The rival-info pop-up: shows nothing; the frame refreshes it when the
-// cash of the company it shows changes.
+// The rival-info pop-up: the frame refreshes it when the cash of the company
+// it shows changes. PLATZHALTER(GEGNERINFO_FENSTER): it shows nothing yet.
 class GEGNERINFO_FENSTER : public CWnd {
 public:
     ~GEGNERINFO_FENSTER() override = default;
@@ -71,7 +72,7 @@ class BILANZ_FENSTER : public CWnd {
 public:
     ~BILANZ_FENSTER() override = default;
     // Redraws the balance from the company statistics.
-    virtual void zeichne_bilanz() {}
+    virtual void zeichne_bilanz() {}  // PLATZHALTER(BILANZ_FENSTER)
 };
 
 // Construction status: why the last platform addition built nothing.

@@ -87,7 +87,11 @@ void kopiere_karte_ohne_fahrzeugmarken(FELD* ziel, const uint8_t* quelle) {
 
 }  // namespace
 
-void setze_level_zustand_zurueck() {
+namespace {
+
+// What the game carries from one level to the next and a load throws away:
+// its vehicles, the goal counters and the construction tools' choices.
+void setze_spielzustand_zurueck() {
     SPIEL_DATEN& d = *spiel_daten;
     loesche_alle_fahrzeuge();
     for (int32_t& z : d.gebaeude_zaehler) z = 0;
@@ -101,6 +105,12 @@ void setze_level_zustand_zurueck() {
     d.letztes_werkzeug = 0;
     for (int32_t& k : d.kauf_auswahl) k = 0;
     d.letzte_stadtnummer = -1;
+}
+
+}  // namespace
+
+void setze_level_zustand_zurueck() {
+    setze_spielzustand_zurueck();
     if (spiel_feld != nullptr && spiel_feld->ist_erzeugt()) spiel_feld->setze_karte_zurueck();
 }
 
@@ -109,6 +119,7 @@ void uebernimm_level(const LEVEL_INHALT& n, const uint8_t* daten, bool karriere)
     if (karriere) {
         d.Gitternetz = d.Baeume = d.Stadtgebaeude = d.Stadtname = d.Gebaeudenamen = d.Produktion = 1;
     }
+    setze_spielzustand_zurueck();
 
     if (d.spielmodus != MODUS_EDITOR) d.spielmodus = n.spielmodus;
     std::memcpy(d.gebaeude_zaehler, n.gebaeude_zaehler, sizeof d.gebaeude_zaehler);
@@ -322,9 +333,8 @@ int32_t HAUPTDIALOG::lade_karriere_level(const char* pfad) { return lade_level_a
 
 int32_t HAUPTDIALOG::lade_level_aus(const char* pfad, bool karriere) {
     if (spiel_daten == nullptr || pfad == nullptr) return 0;
-    std::unique_ptr<uint8_t[]> daten;
-    size_t laenge = 0;
-    while (!lies_ganze_datei(pfad, daten, laenge)) {
+    std::vector<uint8_t> daten;
+    while (!lies_ganze_datei(pfad, daten)) {
         // Cancel goes back to where the player was: the running game, or the
         // start menu; it no longer ends the program.
         melde_datendatei_fehler(pfad);
@@ -337,14 +347,14 @@ int32_t HAUPTDIALOG::lade_level_aus(const char* pfad, bool karriere) {
     LEVEL_PRUEFUNG pruefung;
     pruefung.scrollbereich = &SPIEL_FELD::hole_scrollbereich;
     pruefung.nur_bis_ereignisse = karriere;
-    if (!pruefe_leveldatei(daten.get(), laenge, pruefung, inhalt, grund)) {
+    if (!pruefe_leveldatei(daten.data(), daten.size(), pruefung, inhalt, grund)) {
         melde_datendatei_fehler(pfad);
         const std::string text = std::string("Die Leveldatei ist besch\xE4") + "digt und wurde nicht geladen:\n " + pfad;
         MessageBoxA(besitzer(), text.c_str(), TITEL, MB_OK | MB_ICONHAND);
         return 0;
     }
     setze_level_zustand_zurueck();
-    uebernimm_level(inhalt, daten.get(), karriere);
+    uebernimm_level(inhalt, daten.data(), karriere);
     lade_bilder_nach_level();
     zeige_level_an(karriere);
     return 1;

@@ -19,8 +19,6 @@ namespace {
 
 constexpr int32_t AUTOSAVE_SLOT = 10;
 constexpr size_t TITEL_LAENGE = 99;
-// The briefing's open message (the pop-up brings its pair with it).
-constexpr UINT BRIEFING_AUF = WM_USER + 86;
 
 }  // namespace
 
@@ -88,7 +86,7 @@ void HAUPTDIALOG::starte_karriere(int32_t nummer) {
     // The briefing and the start event's news open hidden behind the player
     // pop-up, which comes first; they show when it closes.
     d.vollbild_offen = 1;
-    SendMessage(BRIEFING_AUF, static_cast<WPARAM>(nummer), 0);
+    SendMessage(WM_KARRIERE_TEXT_AUF, static_cast<WPARAM>(nummer), 0);
     if (spielziel_daten.level_ereignis > 0) {
         d.ereignis = static_cast<int8_t>(spielziel_daten.level_ereignis);
         if (SPIEL_APP* app = dynamic_cast<SPIEL_APP*>(AfxGetApp())) app->starte_ereignis();

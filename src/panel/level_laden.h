@@ -4,9 +4,11 @@
 #include "levels/leveldatei.h"
 
 // The running state a level replaces: vehicles, counters, tool choices, the
-// map and the view's layers. Runs before `uebernimm_level`.
+// map and the view's layers (which the view redraws empty). A load runs it
+// before `uebernimm_level`.
 void setze_level_zustand_zurueck();
-// Replaces the running game with a file the first pass found good.
+// Replaces the running game with a file the first pass found good: its
+// vehicles, counters and tool choices first, then everything the file holds.
 void uebernimm_level(const LEVEL_INHALT& inhalt, const uint8_t* daten, bool karriere);
 // Reloads the season's tile sheet, building pictures and trees.
 void lade_bilder_nach_level();

@@ -8,7 +8,7 @@
 #include "buildings/gebaeude.h"
 #include "buildings/gebaeude_tabelle.h"
 #include "landscape/feld.h"
-#include "platform/headless/headless.h"
+#include "platform/skriptbefehl.h"
 #include "platform/system.h"
 
 #include <charconv>

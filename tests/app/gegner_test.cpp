@@ -30,11 +30,6 @@ void setze_i32(Bytes& b, size_t o, int32_t v) { setze_i32_bei(b, o, v); }
 
 class Gegner : public SpielFixture {
 protected:
-    void TearDown() override {
-        loesche_alle_fahrzeuge();
-        SpielFixture::TearDown();
-    }
-
     Bytes satz_von(const GEGNER& g) {
         HFILE f = datei_.oeffne(OF_CREATE | OF_READWRITE);
         EXPECT_NE(f, HFILE_ERROR);

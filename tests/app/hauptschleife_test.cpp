@@ -9,11 +9,12 @@
 #include "app/statistik.h"
 #include "app/nachrichten.h"
 #include "mapview/spiel_feld.h"
+#include "gemeinsam/spiel_umgebung.h"
 #include "gemeinsam/zaehl_feld.h"
 #include "panel/haupt_dialog.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
-#include "platform/intern.h"
+#include "platform/treiber.h"
 #include "platform/system.h"
 #include "platform/zufall.h"
 #include "vehicles/fahrzeug.h"
@@ -95,15 +96,12 @@ protected:
         ordner_ = fs::temp_directory_path() / ("montanor_schleife_" + std::to_string(::getpid()) + "_" +
                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(ordner_);
-        setze_ausgabe_aktiv(false);
-        setze_backend(&backend_, 640, 480);
+        umgebung_.oeffne_plattform(640, 480, &backend_);
         backend_.stelle_uhr_vor(100000);
         spiel_srand(1234);
         empfangen().clear();
 
-        spiel_daten = new SPIEL_DATEN();
-        stamm_daten = new STAMM_DATEN();
-        SPIEL_DATEN& d = *spiel_daten;
+        SPIEL_DATEN& d = umgebung_.oeffne_spielstand();
         for (int k = 0; k < 3; ++k) d.gegner[k] = new GEGNER(k, k);
         for (int k = 0; k < 4; ++k) d.kasse_angezeigt[k] = d.kasse[k];
         d.pfade[3 * PFAD_BEWERB + d.Installation] = ordner_.string();
@@ -129,20 +127,14 @@ protected:
     }
     void TearDown() override {
         loesche_alle_fahrzeuge();
+        // The windows are the test's own: unhooked before the environment closes.
         haupt_dialog = nullptr;
         spiel_feld = nullptr;
         feld_.DestroyWindow();
         panel_.DestroyWindow();
         haupt_.DestroyWindow();
         app_.m_pMainWnd = nullptr;
-        delete stamm_daten;
-        stamm_daten = nullptr;
-        delete spiel_daten;
-        spiel_daten = nullptr;
-        setze_statistik_zurueck();
-        setze_ziele_zurueck();
-        plattform_zuruecksetzen();
-        setze_backend(nullptr, 640, 480);
+        umgebung_.schliesse();
         fs::remove_all(ordner_);
     }
 
@@ -180,6 +172,7 @@ protected:
     }
 
     HEADLESS_BACKEND backend_;
+    SPIEL_UMGEBUNG umgebung_;
     SPIEL_APP app_;
     PROTOKOLL_HAUPT haupt_;
     PROTOKOLL_PANEL panel_;

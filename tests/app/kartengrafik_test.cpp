@@ -6,10 +6,10 @@
 #include "app/stamm_daten.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
-#include "platform/intern.h"
+#include "platform/treiber.h"
 #include "platform/system.h"
 
-#include "gemeinsam/kartengrafik_vorbereitung.h"
+#include "gemeinsam/spiel_umgebung.h"
 
 #include <gtest/gtest.h>
 
@@ -35,28 +35,15 @@ public:
 class KartengrafikTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        alter_ordner_ = fs::current_path();
-        leer_ = fs::temp_directory_path() / ("montanor_kartengrafik_" + std::to_string(::getpid()));
-        fs::create_directories(leer_);
-        fs::current_path(leer_);
-        setze_datenordner(MONTANOR_DATEN);
-        SPIEL_DATEN& d = erzeuge_spielstand_fuer_karte(backend_, 1024, 768);
+        leer_ = umgebung_.oeffne_ordner("kartengrafik");
+        umgebung_.oeffne_plattform(1024, 768, &backend_);
+        SPIEL_DATEN& d = umgebung_.oeffne_spielstand_fuer_karte(1024, 768);
         d.Animationen = 1;
         d.Baeume = 1;
         d.Jahreszeiten = 1;
         d.musik_neustart = 1;
     }
-    void TearDown() override {
-        delete stamm_daten;
-        stamm_daten = nullptr;
-        delete spiel_daten;
-        spiel_daten = nullptr;
-        plattform_zuruecksetzen();
-        setze_backend(nullptr, 640, 480);
-        fs::current_path(alter_ordner_);
-        std::error_code ignoriert;
-        fs::remove_all(leer_, ignoriert);
-    }
+    void TearDown() override { umgebung_.schliesse(); }
     // Points every picture folder at an empty folder, so each load asks for its file by name.
     void nur_leere_ordner() {
         const std::string ordner = hole_aktuellen_ordner();
@@ -69,7 +56,8 @@ protected:
     }
 
     BOX_PROTOKOLL backend_;
-    fs::path leer_, alter_ordner_;
+    SPIEL_UMGEBUNG umgebung_;
+    fs::path leer_;
 };
 
 void erwarte_groesse(const PIXEL_BLOCK& b, int breite, int hoehe, const char* name) {

@@ -11,10 +11,12 @@
 #include "landscape/markierung.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
-#include "platform/intern.h"
+#include "platform/treiber.h"
 #include "platform/system.h"
 #include "platform/zufall.h"
 #include "tracks/wege_netz.h"
+
+#include "gemeinsam/spiel_umgebung.h"
 
 #include <gtest/gtest.h>
 
@@ -30,24 +32,16 @@ namespace fs = std::filesystem;
 class StartTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        alter_ordner_ = fs::current_path();
-        ordner_ = fs::temp_directory_path() / ("montanor_start_" + std::to_string(::getpid()) + "_" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        ordner_ = umgebung_.oeffne_ordner("start");
         fs::create_directories(ordner_ / "bewerb");
         // The game folder is prepared as ./run prepares it: the data set's bewerb/ copied in.
         fs::copy(fs::path(MONTANOR_DATEN) / "bewerb", ordner_ / "bewerb", fs::copy_options::recursive);
-        fs::current_path(ordner_);
-        setze_datenordner(MONTANOR_DATEN);
         setze_feste_saat(true, 1234);
-        setze_ausgabe_aktiv(false);
-        setze_backend(&backend_, 800, 600);
+        umgebung_.oeffne_plattform(800, 600, &backend_);
     }
     void TearDown() override {
-        plattform_zuruecksetzen();
-        setze_backend(nullptr, 640, 480);
+        umgebung_.schliesse();
         setze_feste_saat(false, 0);
-        fs::current_path(alter_ordner_);
-        fs::remove_all(ordner_);
     }
     std::string lies_ini() {
         std::ifstream f(ordner_ / "korvat.ini");
@@ -60,7 +54,8 @@ protected:
 
     HEADLESS_BACKEND backend_;
     SPIEL_APP app_;
-    fs::path ordner_, alter_ordner_;
+    SPIEL_UMGEBUNG umgebung_;
+    fs::path ordner_;
 };
 
 TEST_F(StartTest, BautDasSystemInDerReihenfolgeAuf) {

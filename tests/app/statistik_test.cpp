@@ -39,8 +39,6 @@ protected:
         pfad_ = (ordner_ / "block.bin").string();
     }
     void TearDown() override {
-        setze_statistik_zurueck();
-        setze_ziele_zurueck();
         fs::remove_all(ordner_);
         SpielFixture::TearDown();
     }

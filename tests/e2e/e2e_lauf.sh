@@ -14,6 +14,18 @@ set +e
 ( cd "$ordner" && "$programm" --headless --data "$daten" "${argumente[@]}" --script "$basis.script" ) > "$ordner/.ausgabe" 2> "$ordner/.fehler"
 code=$?
 set -e
+# NAME.zweimal: the script runs a second time in another fresh folder and
+# must print exactly the same lines (a seeded run repeats itself).
+if [ -f "$basis.zweimal" ]; then
+  zweiter=$(mktemp -d)
+  trap 'rm -rf "$ordner" "$zweiter"' EXIT
+  mkdir -p "$zweiter/bewerb"
+  if [ -d "$daten/bewerb" ]; then cp -r "$daten/bewerb/." "$zweiter/bewerb/"; fi
+  ( cd "$zweiter" && "$programm" --headless --data "$daten" "${argumente[@]}" --script "$basis.script" ) > "$zweiter/.ausgabe" 2>&1 || true
+  if ! cmp -s "$ordner/.ausgabe" "$zweiter/.ausgabe"; then
+    echo "the second run printed something else:"; diff "$ordner/.ausgabe" "$zweiter/.ausgabe" | head -20; exit 1
+  fi
+fi
 erwartet_code=0
 [ -f "$basis.code" ] && erwartet_code=$(cat "$basis.code")
 if [ "$code" != "$erwartet_code" ]; then

@@ -10,6 +10,8 @@
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
 
+#include "gemeinsam/spiel_umgebung.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -107,11 +109,10 @@ protected:
                   ("montanor_gfx_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
         std::filesystem::remove_all(ordner_);
         std::filesystem::create_directories(ordner_);
-        setze_backend(&backend_, 640, 480);
+        umgebung_.oeffne_plattform(640, 480, &backend_, true);
     }
     void TearDown() override {
-        plattform_zuruecksetzen();
-        setze_backend(nullptr, 640, 480);
+        umgebung_.schliesse();
         std::error_code ignoriert;
         std::filesystem::remove_all(ordner_, ignoriert);
     }
@@ -123,6 +124,7 @@ protected:
     }
 
     HEADLESS_BACKEND backend_;
+    SPIEL_UMGEBUNG umgebung_;
     std::filesystem::path ordner_;
 };
 

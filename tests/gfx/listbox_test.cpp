@@ -26,8 +26,7 @@ class ListboxTest : public STEUERELEMENT_TEST {
 protected:
     void SetUp() override {
         STEUERELEMENT_TEST::SetUp();
-        spiel_daten = new SPIEL_DATEN();
-        stamm_daten = new STAMM_DATEN();
+        umgebung_.oeffne_spielstand();
         baue_bild(bogen_, 200, 120);
         fuelle(bogen_.pixel, 200, 0, 80, 200, 8, BAND_80);
         fuelle(bogen_.pixel, 200, 0, 88, 200, 17, BAND);
@@ -53,10 +52,6 @@ protected:
         spiel_daten->schrift_1.gib_frei();
         hintergrund_.gib_frei();
         bogen_.gib_frei();
-        delete stamm_daten;
-        stamm_daten = nullptr;
-        delete spiel_daten;
-        spiel_daten = nullptr;
         STEUERELEMENT_TEST::TearDown();
     }
     void erzeuge(int32_t waehlbar, int32_t meldung = MELDUNG) {
@@ -401,8 +396,8 @@ protected:
 };
 
 TEST(CListBoxTest, ZeilenAuswahlUndBenachrichtigung) {
-    HEADLESS_BACKEND backend;
-    setze_backend(&backend, 640, 480);
+    SPIEL_UMGEBUNG umgebung;
+    umgebung.oeffne_plattform();
     CWinApp app;
     int code = 0;
     {
@@ -470,8 +465,6 @@ TEST(CListBoxTest, ZeilenAuswahlUndBenachrichtigung) {
         EXPECT_EQ(liste.GetCount(), 0);
         EXPECT_EQ(liste.GetCurSel(), LB_ERR);
     }
-    plattform_zuruecksetzen();
-    setze_backend(nullptr, 640, 480);
 }
 
 }  // namespace

@@ -10,9 +10,11 @@
 #include "platform/backend.h"
 #include "platform/fenster.h"
 #include "platform/headless/headless.h"
-#include "platform/intern.h"
+#include "platform/treiber.h"
 #include "platform/klang.h"
 #include "platform/system.h"
+
+#include "gemeinsam/spiel_umgebung.h"
 
 #include <gtest/gtest.h>
 
@@ -76,10 +78,10 @@ protected:
         std::filesystem::create_directories(ordner_ / "korvat" / "fx");
         std::filesystem::create_directories(ordner_ / "audio");
         alter_datenordner_ = hole_datenordner();
+        umgebung_.oeffne_plattform(640, 480, &backend_);
         setze_datenordner(ordner_);
-        setze_backend(&backend_, 640, 480);
         klang_zuruecksetzen();
-        spiel_daten = new SPIEL_DATEN();
+        umgebung_.oeffne_spielstand();
         spiel_daten->Installation = 0;
         spiel_daten->pfade[3 * PFAD_FX] = std::string(1, DATEN_LAUFWERK) + ":\\korvat\\fx";
         spiel_daten->Audio = spiel_daten->Fahrzeug = spiel_daten->Umgebung = 1;
@@ -95,12 +97,9 @@ protected:
         ss_ = nullptr;
         if (erfasst_) std::cerr << ::testing::internal::GetCapturedStdout();
         haupt_.DestroyWindow();
-        spiel_feld = nullptr;
-        delete spiel_daten;
-        spiel_daten = nullptr;
+        spiel_feld = nullptr;  // the test's own view
         klang_zuruecksetzen();
-        plattform_zuruecksetzen();
-        setze_backend(nullptr, 640, 480);
+        umgebung_.schliesse();
         setze_datenordner(alter_datenordner_);
         std::error_code ignoriert;
         std::filesystem::remove_all(ordner_, ignoriert);
@@ -136,6 +135,7 @@ protected:
     }
     void warte(DWORD ms) { backend_.stelle_uhr_vor(ms); }
 
+    SPIEL_UMGEBUNG umgebung_;
     HEADLESS_BACKEND backend_;
     SPIEL_FELD feld_;
     MELDE_FENSTER haupt_;

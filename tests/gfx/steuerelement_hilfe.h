@@ -7,7 +7,9 @@
 #include "platform/backend.h"
 #include "platform/fenster.h"
 #include "platform/headless/headless.h"
-#include "platform/intern.h"
+#include "platform/treiber.h"
+
+#include "gemeinsam/spiel_umgebung.h"
 
 #include <gtest/gtest.h>
 
@@ -90,14 +92,13 @@ inline uint8_t bildschirm(int x, int y) {
 class STEUERELEMENT_TEST : public testing::Test {
 protected:
     void SetUp() override {
-        setze_backend(&backend_, 640, 480);
+        umgebung_.oeffne_plattform(640, 480, &backend_, true);
         ASSERT_TRUE(eltern_.erzeuge());
         nachrichten();
     }
     void TearDown() override {
         eltern_.DestroyWindow();
-        plattform_zuruecksetzen();
-        setze_backend(nullptr, 640, 480);
+        umgebung_.schliesse();
     }
     void nachrichten() {
         int code = 0;
@@ -114,6 +115,7 @@ protected:
         nachrichten();
     }
 
+    SPIEL_UMGEBUNG umgebung_;
     HEADLESS_BACKEND backend_;
     CWinApp app_;
     ELTERN eltern_;

@@ -31,8 +31,7 @@ class TextTest : public GfxTest {
 protected:
     void SetUp() override {
         GfxTest::SetUp();
-        spiel_daten = new SPIEL_DATEN();
-        stamm_daten = new STAMM_DATEN();
+        umgebung_.oeffne_spielstand();
         gross_ = test_schrift(16, 16, 125);  // up to the third icon
         schrift_1_.pixel = gross_.data();
         schrift_1_.breite = 16;
@@ -47,10 +46,6 @@ protected:
         ziel_.gib_frei();
         schrift_1_.pixel = nullptr;
         schrift_2_.setze_zurueck();
-        delete stamm_daten;
-        stamm_daten = nullptr;
-        delete spiel_daten;
-        spiel_daten = nullptr;
         GfxTest::TearDown();
     }
     // Every non-zero pixel of the destination as "x,y=value".

@@ -20,18 +20,8 @@ public:
 protected:
     void SetUp() override {
         SpielFixture::SetUp();
-        landschaft = new LANDSCHAFT();
-        gebaeude_tabelle = new GEBAEUDE_TABELLE();
-        stadt_verwaltung = new STADT_VERWALTUNG();
-    }
-    void TearDown() override {
-        delete stadt_verwaltung;
-        stadt_verwaltung = nullptr;
-        delete gebaeude_tabelle;
-        gebaeude_tabelle = nullptr;
-        delete landschaft;
-        landschaft = nullptr;
-        SpielFixture::TearDown();
+        umgebung_.oeffne_landschaft();
+        umgebung_.oeffne_gebaeude_und_staedte();
     }
 
 public:

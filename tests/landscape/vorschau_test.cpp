@@ -18,15 +18,9 @@ protected:
     void SetUp() override {
         LandschaftFixture::SetUp();
         leere_welt();
-        spiel_feld = new SPIEL_FELD();
-        spiel_feld->werkzeug = WERKZEUG_STRASSE;
+        umgebung_.oeffne_ansicht(SPIEL_UMGEBUNG::ANSICHT::NUR_OBJEKT).werkzeug = WERKZEUG_STRASSE;
         d().kasse[0] = 100000;
         d().spielmodus = MODUS_FREIES_SPIEL;
-    }
-    void TearDown() override {
-        delete spiel_feld;
-        spiel_feld = nullptr;
-        LandschaftFixture::TearDown();
     }
     MARKIERUNG& m() { return *markierung; }
     WEGE_NETZ& netz() { return *wege_netz; }

@@ -13,9 +13,7 @@ class Geometrie : public KartenansichtFixture {
 protected:
     SPIEL_FELD& ansicht(int32_t breite, int32_t hoehe) {
         oeffne_spiel(breite, hoehe, false);
-        feld_ = new ZAEHL_FELD();
-        spiel_feld = feld_;
-        feld_->erzeuge_ohne_fenster();
+        oeffne_zaehlfeld(SPIEL_UMGEBUNG::ANSICHT::OHNE_FENSTER);
         flache_welt();
         return *feld_;
     }

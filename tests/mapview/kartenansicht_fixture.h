@@ -1,6 +1,7 @@
 // A map view made in the test: the game state, the static tables, the
 // landscape engine, the map graphics of the built data set at a screen size,
-// a main window and the map view created over it, headless. The map is
+// a main window and the map view created over it, headless, all through the
+// test environment. The map is
 // whatever the test writes into it (small fixtures by hand, or a world of
 // rolling hills from a fixed seed).
 #pragma once
@@ -11,10 +12,10 @@
 #include "mapview/spiel_feld.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
-#include "platform/intern.h"
+#include "platform/treiber.h"
 #include "platform/system.h"
 
-#include "gemeinsam/kartengrafik_vorbereitung.h"
+#include "gemeinsam/spiel_umgebung.h"
 #include "gemeinsam/zaehl_feld.h"
 
 #include <gtest/gtest.h>
@@ -24,66 +25,49 @@
 #include <cmath>
 #include <random>
 
-// Opens the game and a map view on a screen of the given size; everything
-// made here is removed again in TearDown.
+// Opens the game and a map view on a screen of the given size through the
+// test environment; everything made here is removed again in TearDown.
 class KartenansichtFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        setze_datenordner(MONTANOR_DATEN);
-        setze_ausgabe_aktiv(false);
-    }
     void TearDown() override { schliesse(); }
 
     // Game state, tables and landscape at this screen size, with or
     // without the map graphics.
     void oeffne_spiel(int32_t breite, int32_t hoehe, bool mit_grafik = true) {
         schliesse();
-        SPIEL_DATEN& d = erzeuge_spielstand_fuer_karte(backend_, breite, hoehe);
+        SPIEL_DATEN& d = umgebung_.oeffne_spielstand_fuer_karte(breite, hoehe);
         d.Baeume = 1;
         d.Stadtgebaeude = 1;
         d.Stadtname = 1;
         d.Gebaeudenamen = 1;
         d.Produktion = 1;
         d.spielmodus = MODUS_FREIES_SPIEL;
-        landschaft = new LANDSCHAFT();
-        if (mit_grafik) stamm_daten->lade_kartengrafik();
+        umgebung_.oeffne_landschaft();
+        if (mit_grafik) umgebung_.lade_kartengrafik();
     }
 
     // The map view over the game, with its window (as the main window makes
-    // it at a game start) or without one.
+    // it at a game start) or without one; it counts the frame's calls.
     ZAEHL_FELD& oeffne_ansicht(int32_t breite, int32_t hoehe, bool mit_fenster = true) {
         oeffne_spiel(breite, hoehe);
-        feld_ = new ZAEHL_FELD();
-        spiel_feld = feld_;
-        if (mit_fenster) {
-            haupt_.CreateEx(0, nullptr, "haupt", WS_POPUP | WS_VISIBLE, 0, 0, breite, hoehe, nullptr);
-            feld_->erzeuge(0, RECT{0, 0, 0, 0}, &haupt_);
-        } else {
-            feld_->erzeuge_ohne_fenster();
-        }
+        return oeffne_zaehlfeld(mit_fenster ? SPIEL_UMGEBUNG::ANSICHT::MIT_FENSTER : SPIEL_UMGEBUNG::ANSICHT::OHNE_FENSTER);
+    }
+    ZAEHL_FELD& oeffne_zaehlfeld(SPIEL_UMGEBUNG::ANSICHT art) {
+        auto feld = std::make_unique<ZAEHL_FELD>();
+        feld_ = feld.get();
+        umgebung_.oeffne_ansicht(art, std::move(feld));
         return *feld_;
     }
 
     // Deletes the map view only, as the main window does at the end of a game.
     void schliesse_nur_ansicht() {
-        delete feld_;
+        umgebung_.schliesse_ansicht();
         feld_ = nullptr;
-        spiel_feld = nullptr;
     }
 
     void schliesse() {
-        delete feld_;
         feld_ = nullptr;
-        spiel_feld = nullptr;
-        haupt_.DestroyWindow();
-        delete landschaft;
-        landschaft = nullptr;
-        delete stamm_daten;
-        stamm_daten = nullptr;
-        delete spiel_daten;
-        spiel_daten = nullptr;
-        plattform_zuruecksetzen();
-        setze_backend(nullptr, 640, 480);
+        umgebung_.schliesse();
     }
 
     FELD& f(int32_t x, int32_t y) { return spiel_daten->karte[feld_index(x, y)]; }
@@ -122,7 +106,7 @@ protected:
         spiel_daten->objekte_geaendert = 1;
     }
 
-    HEADLESS_BACKEND backend_;
-    CWnd haupt_;
+    SPIEL_UMGEBUNG umgebung_;
+    HEADLESS_BACKEND& backend_ = umgebung_.headless();  // the virtual clock the test moves
     ZAEHL_FELD* feld_ = nullptr;
 };

@@ -3,6 +3,7 @@
 // the mouse rests in them, stop when it leaves, and page with the right
 // button; corners step vertically first.
 #include "kartenansicht_fixture.h"
+#include "platform/intern.h"  // the loop stepped by hand: a pass, then every message
 
 #include "mapview/scroll_zone.h"
 
@@ -27,11 +28,10 @@ protected:
     MERK_FELD& oeffne() {
         oeffne_spiel(1024, 768);
         flache_welt(2);
-        merk_ = new MERK_FELD();
+        auto feld = std::make_unique<MERK_FELD>();
+        merk_ = feld.get();
         feld_ = merk_;
-        spiel_feld = feld_;
-        haupt_.CreateEx(0, nullptr, "haupt", WS_POPUP | WS_VISIBLE, 0, 0, 1024, 768, nullptr);
-        feld_->erzeuge(0, RECT{0, 0, 0, 0}, &haupt_);
+        umgebung_.oeffne_ansicht(SPIEL_UMGEBUNG::ANSICHT::MIT_FENSTER, std::move(feld));
         feld_->setze_ursprung_auf(128, 128);
         feld_->setze_scrollbereiche();
         alles_neu();

@@ -14,10 +14,10 @@
 #include "mapview/spiel_feld.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
-#include "platform/intern.h"
+#include "platform/treiber.h"
 #include "platform/system.h"
 
-#include "gemeinsam/kartengrafik_vorbereitung.h"
+#include "gemeinsam/spiel_umgebung.h"
 
 #include <gtest/gtest.h>
 
@@ -37,13 +37,8 @@ struct AUSSCHNITT_BILD {
 class SchichtenFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        namespace fs = std::filesystem;
-        alter_ordner_ = fs::current_path();
-        ordner_ = fs::temp_directory_path() / ("montanor_schichten_" + std::to_string(::getpid()));
-        fs::create_directories(ordner_);
-        fs::current_path(ordner_);
-        setze_datenordner(MONTANOR_DATEN);
-        SPIEL_DATEN& d = erzeuge_spielstand_fuer_karte(backend_, 1024, 768);
+        umgebung_.oeffne_ordner("schichten");
+        SPIEL_DATEN& d = umgebung_.oeffne_spielstand_fuer_karte(1024, 768);
         d.Animationen = 0;
         d.Baeume = 1;
         d.Jahreszeiten = 0;
@@ -52,27 +47,11 @@ protected:
         d.Gebaeudenamen = 1;
         d.Produktion = 1;
         d.musik_neustart = 1;
-        landschaft = new LANDSCHAFT();
-        spiel_feld = new SPIEL_FELD();
-        spiel_feld->erzeuge_ohne_fenster();
-        stamm_daten->lade_kartengrafik();
+        umgebung_.oeffne_ansicht(SPIEL_UMGEBUNG::ANSICHT::OHNE_FENSTER);
+        umgebung_.lade_kartengrafik();
         d.schrift_1.lade(d.pfad(PFAD_DATEN) + "\\font_1.rwm", nullptr, 1);
     }
-    void TearDown() override {
-        delete spiel_feld;
-        spiel_feld = nullptr;
-        delete landschaft;
-        landschaft = nullptr;
-        delete stamm_daten;
-        stamm_daten = nullptr;
-        delete spiel_daten;
-        spiel_daten = nullptr;
-        plattform_zuruecksetzen();
-        setze_backend(nullptr, 640, 480);
-        std::filesystem::current_path(alter_ordner_);
-        std::error_code ignoriert;
-        std::filesystem::remove_all(ordner_, ignoriert);
-    }
+    void TearDown() override { umgebung_.schliesse(); }
 
     SPIEL_DATEN& d() { return *spiel_daten; }
     SPIEL_FELD& feld() { return *spiel_feld; }
@@ -215,6 +194,5 @@ protected:
         return a;
     }
 
-    HEADLESS_BACKEND backend_;
-    std::filesystem::path ordner_, alter_ordner_;
+    SPIEL_UMGEBUNG umgebung_;
 };

@@ -50,8 +50,7 @@ protected:
     void SetUp() override {
         SchichtenFixture::SetUp();
         // The view again, now with a window over a frame that notes its messages.
-        delete spiel_feld;
-        spiel_feld = nullptr;
+        umgebung_.schliesse_ansicht();
         dialog_ = new MERK_DIALOG();
         haupt_dialog = dialog_;
         rahmen_.CreateEx(0, nullptr, "haupt", WS_POPUP | WS_VISIBLE, 0, 0, 1024, 768, nullptr);

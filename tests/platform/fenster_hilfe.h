@@ -5,7 +5,7 @@
 #include "platform/backend.h"
 #include "platform/fenster.h"
 #include "platform/headless/headless.h"
-#include "platform/intern.h"
+#include "platform/treiber.h"
 #include "test_backend.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "platform/backend.h"
 #include "platform/fenster.h"
-#include "platform/intern.h"
+#include "platform/treiber.h"
 #include "test_backend.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "platform/format/datei_schreiber.h"
 #include "platform/fenster.h"
 #include "platform/headless/headless.h"
-#include "platform/intern.h"
+#include "platform/treiber.h"
 #include "platform/sdl/klang_sdl.h"
 #include "platform/system.h"
 

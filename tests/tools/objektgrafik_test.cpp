@@ -10,6 +10,8 @@
 #include "rwm_schreiber.h"
 #include "temp_ordner.h"
 
+#include "gemeinsam/spiel_umgebung.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -252,8 +254,8 @@ TEST(Modellfarben, EinfarbigeHelleFlaechenHabenLichtUndSchatten) {
 }
 
 TEST_F(Objektgrafik, FahrzeugrahmenLiegenImBlattUndSindGefuellt) {
-    spiel_daten = new SPIEL_DATEN();
-    stamm_daten = new STAMM_DATEN();
+    SPIEL_UMGEBUNG umgebung;
+    umgebung.oeffne_spielstand();
     struct Fall {
         const char* datei;
         int block;
@@ -281,10 +283,6 @@ TEST_F(Objektgrafik, FahrzeugrahmenLiegenImBlattUndSindGefuellt) {
             }
         }
     }
-    delete stamm_daten;
-    stamm_daten = nullptr;
-    delete spiel_daten;
-    spiel_daten = nullptr;
 }
 
 TEST_F(Objektgrafik, FirmenfarbeUndJahreszeitFaerbenUm) {

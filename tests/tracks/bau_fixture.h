@@ -19,17 +19,10 @@ protected:
         LandschaftFixture::SetUp();
         leere_welt();
         setze_statistik_zurueck();
-        spiel_feld = new SPIEL_FELD();
-        spiel_feld->werkzeug = WERKZEUG_STRASSE;
+        umgebung_.oeffne_ansicht(SPIEL_UMGEBUNG::ANSICHT::NUR_OBJEKT).werkzeug = WERKZEUG_STRASSE;
         d().kasse[0] = START_KASSE;
         d().spielmodus = MODUS_FREIES_SPIEL;
         netz().loesche_alle_knoten();
-    }
-    void TearDown() override {
-        delete spiel_feld;
-        spiel_feld = nullptr;
-        setze_statistik_zurueck();
-        LandschaftFixture::TearDown();
     }
 
 public:

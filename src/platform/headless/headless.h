@@ -2,6 +2,7 @@
 // input from a script; and the driver that runs a script line by line.
 #pragma once
 #include "platform/backend.h"
+#include "platform/skriptbefehl.h"
 
 #include <deque>
 #include <iosfwd>
@@ -36,12 +37,6 @@ private:
 
 // Writes the screen buffer as an 8-bit BMP with its colour table.
 bool schreibe_bildschirmfoto(const std::string& pfad);
-
-// A command that another part of the program adds to the driver: it gets
-// the words after the command's name and answers an error text, empty when
-// it went well. Queued messages are handled after it.
-using SKRIPT_BEFEHL = std::string (*)(const std::vector<std::string>& argumente);
-void registriere_skriptbefehl(const std::string& name, SKRIPT_BEFEHL befehl);
 
 // Runs the application under a script (the commands of the README); the
 // output lines (msgbox, sound, music) go to standard output. Answers the

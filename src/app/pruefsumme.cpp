@@ -1,0 +1,190 @@
+// The parts of the checksum and the one table that lists them. Each part
+// writes its state through the game's little-endian writer into memory,
+// field by field (a subsystem that saves itself simply saves into it); the
+// part's sum is FNV-1a over those bytes. A subsystem adds its part with one
+// row in `teile` below.
+#include "app/pruefsumme.h"
+
+#include "app/datei_schreiber.h"
+#include "app/ereignis.h"
+#include "app/gegner.h"
+#include "app/spiel_daten.h"
+#include "app/statistik.h"
+#include "buildings/gebaeude_tabelle.h"
+#include "tracks/wege_netz.h"
+#include "vehicles/fahrzeug.h"
+#include "vehicles/fahrzeug_liste.h"
+
+#include <algorithm>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// A fixed text field up to its NUL (what follows the NUL is no state).
+void schreibe_text(DATEI_SCHREIBER& s, const char* text, size_t groesse) {
+    const size_t n = strnlen(text, groesse);
+    s.schreibe_u32(static_cast<uint32_t>(n));
+    s.schreibe(text, n);
+}
+
+// What a level file keeps of the game state's own fields: the mode, the
+// calendar, the cash, the company's colour and names, the event state and
+// records, the rivals' turn, the bookmarks and the six display switches.
+// The view (rotation, origin, zoom), the options, the folders, the screen
+// and the clocks are left out.
+void teil_spiel(DATEI_SCHREIBER& s) {
+    if (spiel_daten == nullptr) {
+        s.schreibe_u8(0);
+        return;
+    }
+    const SPIEL_DATEN& d = *spiel_daten;
+    s.schreibe_u8(1);
+    s.schreibe_i32(d.spielmodus);
+    for (int32_t z : d.gebaeude_zaehler) s.schreibe_i32(z);
+    s.schreibe_i32(d.punkte_prozent);
+    for (int64_t k : d.kasse) s.schreibe_i64(k);
+    s.schreibe_i32(d.jahreszeit);
+    s.schreibe_i32(d.woche);
+    s.schreibe_i32(d.monat);
+    s.schreibe_i32(d.jahr);
+    s.schreibe_u8(d.firmenfarbe[0]);
+    for (const auto& name : d.firmenname) schreibe_text(s, name, sizeof name);
+    s.schreibe_i8(d.ereignis);
+    s.schreibe_u8(d.ereignis_pause);
+    s.schreibe_i32(d.letzte_produktnews);
+    s.schreibe_i32(d.letzte_fahrzeugnews);
+    speichere_ereignis_tabelle(s, d.ereignisse);
+    s.schreibe_i32(d.gegner_am_zug);
+    for (const LESEZEICHEN& l : d.lesezeichen) {
+        s.schreibe_i32(l.x);
+        s.schreibe_i32(l.y);
+    }
+    for (int32_t schalter : {d.Stadtgebaeude, d.Stadtname, d.Gebaeudenamen, d.Produktion, d.Baeume, d.Gitternetz})
+        s.schreibe_i32(schalter);
+}
+
+// The map cells as the level file holds them, less the marks of the view:
+// the redraw mark and the marker's preview bits change with what is on screen.
+void teil_karte(DATEI_SCHREIBER& s) {
+    if (spiel_daten == nullptr) {
+        s.schreibe_u8(0);
+        return;
+    }
+    s.schreibe_u8(1);
+    // A column of cells at a time: the map is large and this runs per command.
+    uint8_t spalte[sizeof(FELD) * KARTE_GROESSE];
+    for (int32_t x = 0; x < KARTE_GROESSE; ++x) {
+        for (int32_t y = 0; y < KARTE_GROESSE; ++y) {
+            FELD z = spiel_daten->karte[feld_index(x, y)];
+            z.setze(feld_bits::feldchange, 0);
+            z.setze(feld_bits::cursor, 0);
+            z.setze(feld_bits::cursorricht, 0);
+            std::memcpy(spalte + sizeof(FELD) * static_cast<size_t>(y), z.bytes, sizeof z.bytes);
+        }
+        s.schreibe(spalte, sizeof spalte);
+    }
+}
+
+void teil_netz(DATEI_SCHREIBER& s) {
+    if (wege_netz == nullptr) {
+        s.schreibe_u8(0);
+        return;
+    }
+    s.schreibe_u8(1);
+    wege_netz->speichere(s);
+}
+
+void teil_statistik(DATEI_SCHREIBER& s) {
+    statistik_daten.speichere(s);
+    spielziel_daten.speichere(s);
+}
+
+void teil_gegner(DATEI_SCHREIBER& s) {
+    for (int i = 0; i < 3; ++i) {
+        const GEGNER* g = spiel_daten != nullptr ? spiel_daten->gegner[i] : nullptr;
+        s.schreibe_u8(g != nullptr ? 1 : 0);
+        if (g != nullptr) g->speichere(s);
+    }
+}
+
+// The building table's block, as the level file holds it.
+void teil_gebaeude(DATEI_SCHREIBER& s) {
+    if (gebaeude_tabelle == nullptr) {
+        s.schreibe_u8(0);
+        return;
+    }
+    s.schreibe_u8(1);
+    gebaeude_tabelle->speichere(s);
+}
+
+// Every vehicle with its type code and record, in id order: the list keeps
+// the newest first, and a save and load reverses it.
+void teil_fahrzeuge(DATEI_SCHREIBER& s) {
+    std::vector<FAHRZEUG*> alle;
+    for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster)
+        if (k->fahrzeug != nullptr) alle.push_back(k->fahrzeug);
+    std::stable_sort(alle.begin(), alle.end(), [](const FAHRZEUG* a, const FAHRZEUG* b) { return a->id < b->id; });
+    s.schreibe_u32(static_cast<uint32_t>(alle.size()));
+    for (FAHRZEUG* f : alle) {
+        s.schreibe_i32(f->typ);
+        f->speichere(s);
+    }
+}
+
+// The parts in the order the command prints them; the one place where a
+// subsystem registers its part.
+struct TEIL {
+    const char* name;
+    void (*schreibe)(DATEI_SCHREIBER& s);
+};
+constexpr TEIL teile[] = {
+    {"spiel", &teil_spiel},
+    {"karte", &teil_karte},
+    {"netz", &teil_netz},
+    {"statistik", &teil_statistik},
+    {"gegner", &teil_gegner},
+    {"gebaeude", &teil_gebaeude},
+    {"fahrzeuge", &teil_fahrzeuge},
+};
+
+}  // namespace
+
+std::vector<PRUEFSUMMEN_TEIL> berechne_pruefsummen() {
+    std::vector<PRUEFSUMMEN_TEIL> aus;
+    std::vector<uint8_t> puffer;
+    puffer.reserve(sizeof(FELD) * KARTE_ZELLEN + 16);  // the largest part, the map
+    for (const TEIL& t : teile) {
+        puffer.clear();
+        DATEI_SCHREIBER s(puffer);
+        t.schreibe(s);
+        aus.push_back({t.name, fnv1a_64(puffer.data(), puffer.size())});
+    }
+    return aus;
+}
+
+uint64_t gesamte_pruefsumme(const std::vector<PRUEFSUMMEN_TEIL>& teile_) {
+    uint64_t stand = FNV_ANFANG;
+    for (const PRUEFSUMMEN_TEIL& t : teile_) {
+        uint8_t b[8];
+        for (int i = 0; i < 8; ++i) b[i] = static_cast<uint8_t>(t.wert >> (8 * i));
+        stand = fnv1a_64(b, sizeof b, stand);
+    }
+    return stand;
+}
+
+std::string pruefsumme_hex(uint64_t wert) {
+    static constexpr char ziffern[] = "0123456789abcdef";
+    std::string aus(16, '0');
+    for (int i = 15; i >= 0; --i, wert >>= 4) aus[static_cast<size_t>(i)] = ziffern[wert & 0xF];
+    return aus;
+}
+
+std::vector<std::string> pruefsummen_zeilen() {
+    const std::vector<PRUEFSUMMEN_TEIL> t = berechne_pruefsummen();
+    std::vector<std::string> aus;
+    aus.push_back("pruefsumme " + pruefsumme_hex(gesamte_pruefsumme(t)));
+    for (const PRUEFSUMMEN_TEIL& p : t) aus.push_back(std::string("pruefsumme ") + p.name + " " + pruefsumme_hex(p.wert));
+    return aus;
+}

@@ -9,7 +9,7 @@
 #include "levels/fs_start.h"
 #include "platform/fenster.h"
 #include "screens/fs_platzhalter.h"
-#include "vehicles/fs_fahrplan_neu.h"
+#include "screens/fs_fahrplan_neu.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 #include "gfx/buttons.h"
 #include "landscape/feld.h"
 #include "vehicles/fahrzeug_liste.h"
-#include "vehicles/fs_fahrplan_neu.h"
+#include "screens/fs_fahrplan_neu.h"
 #include "vehicles/lkw.h"
 
 #include <cstdlib>

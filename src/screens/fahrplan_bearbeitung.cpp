@@ -9,9 +9,9 @@
 #include "gfx/bild_kopie.h"
 #include "landscape/bau_regeln.h"
 #include "mapview/spiel_feld.h"
-#include "vehicles/fahrplan_bild.h"
+#include "screens/fahrplan_bild.h"
 #include "vehicles/fahrzeug_liste.h"
-#include "vehicles/fs_fahrplan_neu.h"
+#include "screens/fs_fahrplan_neu.h"
 
 #include <cstring>
 #include <string>

@@ -2,7 +2,7 @@
 // minimap's terminals and stops, selecting, terminal clicks, deleting,
 // scrolling, cargo through the picker, full load, and OK against Cancel on
 // the working copy.
-#include "vehicles/fs_fahrplan_neu.h"
+#include "screens/fs_fahrplan_neu.h"
 #include "vehicles/lkw_fixture.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "landscape/bau_regeln.h"
 #include "landscape/feld.h"
 #include "tracks/wege_netz.h"
-#include "vehicles/fs_fahrplan_neu.h"
+#include "screens/fs_fahrplan_neu.h"
 
 #include <cstdio>
 

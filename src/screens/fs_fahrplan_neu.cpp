@@ -1,6 +1,6 @@
 // The timetable screen: opening on a working copy, the stop panel, painting,
 // the keyboard, and closing with OK or Cancel.
-#include "vehicles/fs_fahrplan_neu.h"
+#include "screens/fs_fahrplan_neu.h"
 
 #include "app/nachrichten.h"
 #include "app/spiel_daten.h"
@@ -12,7 +12,7 @@
 #include "landscape/feld.h"
 #include "mapview/spiel_feld.h"
 #include "panel/haupt_dialog.h"
-#include "vehicles/fahrplan_bild.h"
+#include "screens/fahrplan_bild.h"
 #include "vehicles/fahrzeug_liste.h"
 #include "vehicles/netz_suche.h"
 

@@ -89,10 +89,8 @@ void scroll_schritt(benchmark::State& state) {
     const bool waagrecht = state.range(0) == 1;
     UINT code = 1;
     for (auto _ : state) {
-        if (waagrecht)
-            v.OnHScroll(code, 1);
-        else
-            v.OnVScroll(code, 1);
+        if (waagrecht) v.OnHScroll(code, 1);
+        else v.OnVScroll(code, 1);
         code = code == 1 ? 0 : 1;
         benchmark::DoNotOptimize(spiel_daten->bild_puffer.pixel[1000]);
     }

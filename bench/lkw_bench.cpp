@@ -151,4 +151,3 @@ void BM_Monatswechsel(benchmark::State& state) {
 BENCHMARK(BM_Monatswechsel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-

@@ -49,7 +49,8 @@ std::unique_ptr<WEGE_NETZ> baue_strecken(int32_t laengen) {
     };
     const auto knoten = [](int32_t r, int32_t s) { return r * SPALTEN + s + 1; };
     for (int32_t r = 0; r < ZEILEN; ++r) {
-        for (int32_t s = 0; s + 1 < SPALTEN; ++s) netz->verbinde_knoten(knoten(r, s), 1, knoten(r, s + 1), 3, laenge(), 0);
+        for (int32_t s = 0; s + 1 < SPALTEN; ++s)
+            netz->verbinde_knoten(knoten(r, s), 1, knoten(r, s + 1), 3, laenge(), 0);
         // The snake: the east end of an even line down to the east end of
         // the next, the west end of an odd line down to the west end.
         if (r + 1 < ZEILEN) {
@@ -101,10 +102,7 @@ void BM_Routensuche_SortierteListe(benchmark::State& state, NETZBAU baue) {
 
 // The argument is the longest edge: 1 (all alike) or 20 (uneven).
 BENCHMARK_CAPTURE(BM_Routensuche, gitter, &baue_gitter)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Routensuche_SortierteListe, gitter, &baue_gitter)
-    ->Arg(1)
-    ->Arg(20)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Routensuche_SortierteListe, gitter, &baue_gitter)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Routensuche, strecken, &baue_strecken)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Routensuche_SortierteListe, strecken, &baue_strecken)
     ->Arg(1)

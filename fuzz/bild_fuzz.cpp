@@ -18,9 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge) {
     for (int32_t y = 0; y < bild.kopf.hoehe; ++y)
         for (int32_t x = 0; x < bild.kopf.breite; ++x) FUZZ_PRUEFE(dib->zeile(y)[x] == bild.bei(x, y));
 
-    const std::vector<uint8_t> neu =
-        bmp_bytes(bild.kopf.breite, bild.kopf.hoehe, bild.pixel.data(), static_cast<size_t>(bild.kopf.breite),
-                  bild.kopf.farben);
+    const std::vector<uint8_t> neu = bmp_bytes(bild.kopf.breite, bild.kopf.hoehe, bild.pixel.data(),
+                                               static_cast<size_t>(bild.kopf.breite), bild.kopf.farben);
     DATEI_LESER zurueck(neu.data(), neu.size());
     BMP_BILD wieder;
     FUZZ_PRUEFE(lies_bmp(zurueck, wieder));

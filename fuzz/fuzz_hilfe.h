@@ -35,10 +35,10 @@ inline void schreibe_saat(const std::string& name, const std::vector<uint8_t>& b
     schreibe_datei_sicher(std::filesystem::path(ordner) / name, bytes);
 }
 
-#define FUZZ_PRUEFE(bedingung)                                                              \
-    do {                                                                                    \
-        if (!(bedingung)) {                                                                 \
+#define FUZZ_PRUEFE(bedingung)                                                                 \
+    do {                                                                                       \
+        if (!(bedingung)) {                                                                    \
             std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #bedingung); \
-            std::abort();                                                                   \
-        }                                                                                   \
+            std::abort();                                                                      \
+        }                                                                                      \
     } while (0)

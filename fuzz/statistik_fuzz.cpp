@@ -54,9 +54,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge) {
     if (laenge < 1) return 0;
-    if (daten[0] & 1)
-        pruefe<SPIELZIEL>(daten + 1, laenge - 1, true);
-    else
-        pruefe<STATISTIK>(daten + 1, laenge - 1, false);  // a rival's loan reads as 0 or 1
+    if (daten[0] & 1) pruefe<SPIELZIEL>(daten + 1, laenge - 1, true);
+    else pruefe<STATISTIK>(daten + 1, laenge - 1, false);  // a rival's loan reads as 0 or 1
     return 0;
 }

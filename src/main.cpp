@@ -42,9 +42,21 @@ void hilfe(std::ostream& aus) {
 }
 
 bool lies_groesse(const std::string& text, int* b, int* h) {
-    if (text == "640x480") { *b = 640; *h = 480; return true; }
-    if (text == "800x600") { *b = 800; *h = 600; return true; }
-    if (text == "1024x768") { *b = 1024; *h = 768; return true; }
+    if (text == "640x480") {
+        *b = 640;
+        *h = 480;
+        return true;
+    }
+    if (text == "800x600") {
+        *b = 800;
+        *h = 600;
+        return true;
+    }
+    if (text == "1024x768") {
+        *b = 1024;
+        *h = 768;
+        return true;
+    }
     return false;
 }
 

@@ -35,7 +35,7 @@ struct KUGEL {
 };
 
 struct BAUMFORM {
-    double stamm_hoehe;   // pixels of trunk visible below the crown
+    double stamm_hoehe;  // pixels of trunk visible below the crown
     double stamm_breite;
     double krone_breite;  // half width of the crown
     double krone_hoehe;   // height of the crown
@@ -92,7 +92,8 @@ void stamm(RWM_BILD& b, int art, double hoehe, double breite) {
 void aeste(RWM_BILD& b, int art, const std::vector<KUGEL>& kugeln, double stamm_oben) {
     const uint8_t f = static_cast<uint8_t>(FARBE_RINDE + (art == BIRKE ? 2 : 1));
     for (const KUGEL& k : kugeln) {
-        b.linie(static_cast<int>(FUSS_X), static_cast<int>(stamm_oben), static_cast<int>(k.x), static_cast<int>(k.y), f);
+        b.linie(static_cast<int>(FUSS_X), static_cast<int>(stamm_oben), static_cast<int>(k.x), static_cast<int>(k.y),
+                f);
         b.linie(static_cast<int>(k.x), static_cast<int>(k.y), static_cast<int>(k.x + (k.x - FUSS_X) * 0.3),
                 static_cast<int>(k.y - k.r * 0.6), f);
     }
@@ -101,11 +102,13 @@ void aeste(RWM_BILD& b, int art, const std::vector<KUGEL>& kugeln, double stamm_
 // Colour of foliage at tone `t` of the leaf state; 0 when the pixel stays bare.
 uint8_t laubfarbe(LAUB laub, const BAUMFORM& f, double licht_ton, double korn, int x, int y, int art) {
     switch (laub) {
-        case JUNG: case KNOSPEN: return rampe(FARBE_LAUB, ANZAHL_LAUB, f.gruen + 2.2 + licht_ton, x, y);
+        case JUNG:
+        case KNOSPEN: return rampe(FARBE_LAUB, ANZAHL_LAUB, f.gruen + 2.2 + licht_ton, x, y);
         case SPAET:
             if (korn > 0.78) return rampe(FARBE_LAUB_HERBST, ANZAHL_LAUB_HERBST, f.herbst + licht_ton * 0.7, x, y);
             return rampe(FARBE_LAUB, ANZAHL_LAUB, f.gruen + licht_ton, x, y);
-        case BUNT: case FALLEND:
+        case BUNT:
+        case FALLEND:
             if (art == EICHE) return rampe(FARBE_HOLZ, ANZAHL_HOLZ, 3.0 + licht_ton * 0.7, x, y);
             return rampe(FARBE_LAUB_HERBST, ANZAHL_LAUB_HERBST, f.herbst + licht_ton * 0.8, x, y);
         default: return rampe(FARBE_LAUB, ANZAHL_LAUB, f.gruen + licht_ton, x, y);
@@ -149,7 +152,11 @@ void laubkrone(RWM_BILD& b, int art, int variante, int monat, const BAUMFORM& f,
                 const double q = px * px + py * py;
                 if (q >= 1.0) continue;
                 const double z = std::sqrt(1.0 - q) * k.r + k.y * 0.02;
-                if (z > best_z) { best_z = z; nx = px; ny = py; }
+                if (z > best_z) {
+                    best_z = z;
+                    nx = px;
+                    ny = py;
+                }
             }
             if (best_z < 0) continue;
             const double korn = zufall(x / 2, y / 2, 320 + art);
@@ -164,7 +171,8 @@ void laubkrone(RWM_BILD& b, int art, int variante, int monat, const BAUMFORM& f,
             const double nz = std::sqrt(std::max(0.0, 1.0 - nx * nx - ny * ny));
             const double licht_ton = (-0.55 * nx - 0.6 * ny + 0.55 * nz) * 3.2 - 1.0 + (zufall(x, y, 321) - 0.5) * 1.4;
             uint8_t farbe = laubfarbe(laub, f, licht_ton, zufall(x / 2, y / 2, 322), x, y, art);
-            if (laub == BLUETE && zufall(x, y, 323) < 0.45) farbe = zufall(x, y, 324) < 0.5 ? FARBE_PUTZ : FARBE_PUTZ + 2;
+            if (laub == BLUETE && zufall(x, y, 323) < 0.45)
+                farbe = zufall(x, y, 324) < 0.5 ? FARBE_PUTZ : FARBE_PUTZ + 2;
             if (laub == FRUCHT && zufall(x / 2, y / 2, 325) < 0.08) farbe = FARBE_ROT;
             setze(b, x, y, farbe);
         }
@@ -177,15 +185,15 @@ void nadelkrone(RWM_BILD& b, int art, int variante, int monat, const BAUMFORM& f
     const double spitze = stamm_oben - f.krone_hoehe;
     const int stufen = art == LATSCHE ? 3 : 5 + variante;
     if (kahl || laub == FALLEND) {
-        b.linie(static_cast<int>(FUSS_X), static_cast<int>(stamm_oben), static_cast<int>(FUSS_X), static_cast<int>(spitze),
-                static_cast<uint8_t>(FARBE_RINDE + 2));
+        b.linie(static_cast<int>(FUSS_X), static_cast<int>(stamm_oben), static_cast<int>(FUSS_X),
+                static_cast<int>(spitze), static_cast<uint8_t>(FARBE_RINDE + 2));
         for (int s = 0; s < stufen * 2; ++s) {
             const double yy = stamm_oben - (s + 0.5) * f.krone_hoehe / (stufen * 2);
             const double w = f.krone_breite * (1.0 - (stamm_oben - yy) / f.krone_hoehe);
-            b.linie(static_cast<int>(FUSS_X - w), static_cast<int>(yy + 2), static_cast<int>(FUSS_X), static_cast<int>(yy),
-                    static_cast<uint8_t>(FARBE_RINDE + 3));
-            b.linie(static_cast<int>(FUSS_X), static_cast<int>(yy), static_cast<int>(FUSS_X + w), static_cast<int>(yy + 2),
-                    static_cast<uint8_t>(FARBE_RINDE + 3));
+            b.linie(static_cast<int>(FUSS_X - w), static_cast<int>(yy + 2), static_cast<int>(FUSS_X),
+                    static_cast<int>(yy), static_cast<uint8_t>(FARBE_RINDE + 3));
+            b.linie(static_cast<int>(FUSS_X), static_cast<int>(yy), static_cast<int>(FUSS_X + w),
+                    static_cast<int>(yy + 2), static_cast<uint8_t>(FARBE_RINDE + 3));
         }
         if (kahl) return;
     }
@@ -210,8 +218,7 @@ void nadelkrone(RWM_BILD& b, int art, int variante, int monat, const BAUMFORM& f
                 farbe = rampe(FARBE_LAUB_HERBST, ANZAHL_LAUB_HERBST, f.herbst - seite * 1.5, x, y);
             else if (art == LAERCHE && laub == JUNG)
                 farbe = rampe(FARBE_LAUB, ANZAHL_LAUB, f.gruen + 1.5 - seite, x, y);
-            else
-                farbe = rampe(FARBE_LAUB, ANZAHL_LAUB, ton, x, y);
+            else farbe = rampe(FARBE_LAUB, ANZAHL_LAUB, ton, x, y);
             setze(b, x, y, farbe);
         }
 }
@@ -225,14 +232,13 @@ RWM_BILD zeichne_baum(int id, int monat) {
     const LAUB laub = laub_im_monat(art, monat);
     schatten(b, f.krone_breite, nadelbaum(art) ? 1.0 : std::max(0.3, dichte(laub)));
     const double stamm_oben = FUSS_Y - f.stamm_hoehe;
-    if (f.stamm_hoehe > 0) stamm(b, art, f.stamm_hoehe + (nadelbaum(art) || art == LAERCHE ? f.krone_hoehe * 0.5 : 4), f.stamm_breite);
-    if (art == FICHTE || art == LAERCHE || art == LATSCHE)
-        nadelkrone(b, art, variante, monat, f, stamm_oben);
+    if (f.stamm_hoehe > 0)
+        stamm(b, art, f.stamm_hoehe + (nadelbaum(art) || art == LAERCHE ? f.krone_hoehe * 0.5 : 4), f.stamm_breite);
+    if (art == FICHTE || art == LAERCHE || art == LATSCHE) nadelkrone(b, art, variante, monat, f, stamm_oben);
     else if (art == KIEFER) {
         // A pine: a tall bare stem with a flat, cloudy crown.
         laubkrone(b, art, variante, monat, f, stamm_oben + 6);
-    } else
-        laubkrone(b, art, variante, monat, f, art == BUSCH ? FUSS_Y + 2 : stamm_oben + 3);
+    } else laubkrone(b, art, variante, monat, f, art == BUSCH ? FUSS_Y + 2 : stamm_oben + 3);
     return b;
 }
 
@@ -263,12 +269,14 @@ RWM_BILD zeichne_stuempfe() {
                 const double dx = (x + 0.5 - FUSS_X) / r;
                 if (std::abs(dx) >= 1.0) continue;
                 const double ry = r * 0.45;
-                const double oben = FUSS_Y - h - std::sqrt(1 - dx * dx) * ry, deckel_unten = FUSS_Y - h + std::sqrt(1 - dx * dx) * ry;
+                const double oben = FUSS_Y - h - std::sqrt(1 - dx * dx) * ry,
+                             deckel_unten = FUSS_Y - h + std::sqrt(1 - dx * dx) * ry;
                 const double unten = FUSS_Y + std::sqrt(1 - dx * dx) * ry;
                 const double Y = y + 0.5;
                 if (Y >= oben && Y < deckel_unten) {
                     const double ring = std::hypot(dx, (Y - (FUSS_Y - h)) / ry);
-                    blatt.setze_pixel(x0 + x, y, rampe(FARBE_HOLZ, ANZAHL_HOLZ, std::fmod(ring * 3, 1.0) < 0.3 ? 4.0 : 6.0, x, y));
+                    blatt.setze_pixel(x0 + x, y,
+                                      rampe(FARBE_HOLZ, ANZAHL_HOLZ, std::fmod(ring * 3, 1.0) < 0.3 ? 4.0 : 6.0, x, y));
                 } else if (Y >= deckel_unten && Y < unten) {
                     blatt.setze_pixel(x0 + x, y, rampe(FARBE_RINDE, ANZAHL_RINDE, 3.0 - dx * 1.8, x, y));
                 }

@@ -141,10 +141,8 @@ BERG_STEMPEL erzeuge_stempel(const ART_FORM& form, ZUFALL& z) {
                 // The noise bends the outline, so no bump is a plain ellipse.
                 const double t = std::sqrt(da * da + db * db) * (1.0 + 0.35 * grob.bei(a, b));
                 double g;
-                if (form.hochebene)
-                    g = t < 0.7 ? 1.0 : (t < 1.3 ? (1.3 - t) / 0.6 : 0.0);
-                else
-                    g = t < 1.0 ? std::pow(1.0 - t * t, 0.8) : 0.0;
+                if (form.hochebene) g = t < 0.7 ? 1.0 : (t < 1.3 ? (1.3 - t) / 0.6 : 0.0);
+                else g = t < 1.0 ? std::pow(1.0 - t * t, 0.8) : 0.0;
                 wert = std::max(wert, k.hoehe * g);
             }
             if (wert > 0.0) wert += 0.6 * fein.bei(a, b);
@@ -185,9 +183,8 @@ std::vector<uint8_t> berge_datei(const std::vector<BERG_STEMPEL>& stempel) {
 void fuege_berge_hinzu(DATEI_LISTE& dateien) {
     static const char* const ORDNER[3] = {"spring", "summer", "autumn"};
     for (int j = 1; j <= 3; ++j) {
-        dateien.push_back({std::string("korvat/") + ORDNER[j - 1] + "/" + std::to_string(j) + "berge",
-                           [j](const std::filesystem::path& ziel) {
-                               schreibe_bytes(berge_datei(erzeuge_berg_stempel(j)), ziel);
-                           }});
+        dateien.push_back(
+            {std::string("korvat/") + ORDNER[j - 1] + "/" + std::to_string(j) + "berge",
+             [j](const std::filesystem::path& ziel) { schreibe_bytes(berge_datei(erzeuge_berg_stempel(j)), ziel); }});
     }
 }

@@ -54,23 +54,28 @@ HIMMEL himmel(int art) {
         case 0:  // clear day: deep water blues to a pale horizon
             return {{FARBE_WASSER + 5, FARBE_WASSER + 7, FARBE_WASSER + 8, FARBE_WASSER + 9, FARBE_WASSER + 10,
                      FARBE_WASSER + 11, FARBE_GLAS + 7, FARBE_WEISS},
-                    8, false};
+                    8,
+                    false};
         case 1:  // dawn: blue above, gold and rose at the horizon
             return {{FARBE_WASSER + 4, FARBE_WASSER + 7, FARBE_PUTZ + 3, FARBE_PUTZ + 2, FARBE_LICHT + 3,
                      FARBE_GOLD + 5, FARBE_GOLD + 6, FARBE_CREME},
-                    8, false};
+                    8,
+                    false};
         case 2:  // dusk: violet night over a burning horizon
             return {{FARBE_DUNKELBLAU, FARBE_WASSER + 2, FARBE_WASSER + 4, FARBE_ROST + 2, FARBE_ROST + 4,
                      FARBE_LICHT + 1, FARBE_GOLD + 4, FARBE_LICHT + 3},
-                    8, false};
+                    8,
+                    false};
         case 3:  // night
             return {{FARBE_SCHATTEN, FARBE_DUNKELBLAU, FARBE_WASSER, FARBE_WASSER + 1, FARBE_WASSER + 2,
                      FARBE_WASSER + 3, FARBE_WASSER + 4, FARBE_WASSER + 5},
-                    8, true};
+                    8,
+                    true};
         default:  // overcast winter
             return {{FARBE_FELS + 5, FARBE_FELS + 7, FARBE_BETON + 4, FARBE_BETON + 5, FARBE_BETON + 6,
                      FARBE_SCHNEE + 4, FARBE_SCHNEE + 6, FARBE_SCHNEE + 7},
-                    8, false};
+                    8,
+                    false};
     }
 }
 
@@ -134,8 +139,8 @@ void male_baeume(RWM_BILD& b, int x0, int x1, int boden_y, int jahreszeit, ZUFAL
             for (int dx = -r; dx <= r; ++dx)
                 if (dx * dx + dy * dy <= r * r) {
                     const int stufe = std::clamp(anzahl / 2 + (-dx - dy) * anzahl / (4 * r), 1, anzahl - 1);
-                    b.setze_pixel(x + dx, y + dy, jahreszeit == 3 && dy < 0 ? FARBE_SCHNEE + 6
-                                                                            : static_cast<uint8_t>(laub + stufe));
+                    b.setze_pixel(x + dx, y + dy,
+                                  jahreszeit == 3 && dy < 0 ? FARBE_SCHNEE + 6 : static_cast<uint8_t>(laub + stufe));
                 }
     }
 }
@@ -207,8 +212,9 @@ void male_haeuser(RWM_BILD& b, int x0, int x1, int boden_y, bool nacht, ZUFALL& 
         const int w = 14 + z.bis(12), h = 12 + z.bis(14);
         const uint8_t putz = static_cast<uint8_t>(FARBE_PUTZ + z.bis(ANZAHL_PUTZ));
         b.fuelle_rechteck(x, boden_y - h, w, h, putz);
-        for (int i = 0; i <= w / 2; ++i) b.linie(x + i, boden_y - h - i * 2 / 3, x + w - i, boden_y - h - i * 2 / 3,
-                                                  static_cast<uint8_t>(FARBE_DACH + 3 + (i % 2)));
+        for (int i = 0; i <= w / 2; ++i)
+            b.linie(x + i, boden_y - h - i * 2 / 3, x + w - i, boden_y - h - i * 2 / 3,
+                    static_cast<uint8_t>(FARBE_DACH + 3 + (i % 2)));
         b.fuelle_rechteck(x + 3, boden_y - h + 4, 3, 4, nacht ? FARBE_LICHT + 3 : FARBE_GLAS + 1);
         if (w > 18) b.fuelle_rechteck(x + w - 7, boden_y - h + 4, 3, 4, nacht ? FARBE_LICHT + 2 : FARBE_GLAS + 1);
         x += w + 2 + z.bis(6);
@@ -273,8 +279,8 @@ void schreibe(RWM_BILD& b, const RWM_BILD& schrift, const std::string& text, int
     }
 }
 
-constexpr uint8_t GOLD_SCHRIFT[] = {FARBE_GOLD + 6, FARBE_GOLD + 6, FARBE_GOLD + 5, FARBE_GOLD + 5, FARBE_GOLD + 4,
-                                    FARBE_GOLD + 3, FARBE_GOLD + 2, FARBE_GOLD + 1};
+constexpr uint8_t GOLD_SCHRIFT[] = {FARBE_GOLD + 6, FARBE_GOLD + 6, FARBE_GOLD + 5, FARBE_GOLD + 5,
+                                    FARBE_GOLD + 4, FARBE_GOLD + 3, FARBE_GOLD + 2, FARBE_GOLD + 1};
 constexpr uint8_t HELL_SCHRIFT[] = {FARBE_WEISS, FARBE_CREME, FARBE_CREME};
 
 void schreibe_titel(RWM_BILD& b, const RWM_BILD& schrift, int y) {
@@ -283,8 +289,7 @@ void schreibe_titel(RWM_BILD& b, const RWM_BILD& schrift, int y) {
     const int x = (B - textbreite(titel, skala)) / 2;
     schreibe(b, schrift, titel, x, y, skala, GOLD_SCHRIFT, 8, FARBE_SCHATTEN);
     const std::string unter = "Industrie, Handel und Verkehr seit 1960";
-    schreibe(b, schrift, unter, (B - textbreite(unter, 1)) / 2, y + 16 * skala + 2, 1, HELL_SCHRIFT, 3,
-             FARBE_SCHATTEN);
+    schreibe(b, schrift, unter, (B - textbreite(unter, 1)) / 2, y + 16 * skala + 2, 1, HELL_SCHRIFT, 3, FARBE_SCHATTEN);
 }
 
 struct SZENE {
@@ -294,8 +299,7 @@ struct SZENE {
 };
 
 constexpr SZENE SZENEN[ANZAHL_LOGOS] = {
-    {0, 1, 0}, {1, 0, 1}, {2, 2, 2}, {3, 1, 3}, {4, 3, 0},
-    {0, 2, 1}, {1, 1, 2}, {2, 0, 3}, {3, 3, 1}, {0, 0, 0},
+    {0, 1, 0}, {1, 0, 1}, {2, 2, 2}, {3, 1, 3}, {4, 3, 0}, {0, 2, 1}, {1, 1, 2}, {2, 0, 3}, {3, 3, 1}, {0, 0, 0},
 };
 
 // The common landscape of logos and menu: sky, sun or moon, three ridges,
@@ -305,8 +309,7 @@ void male_landschaft(RWM_BILD& b, const SZENE& s, uint32_t saat, bool fuer_menue
     const HIMMEL h = himmel(s.himmel);
     const int horizont = 300;
     male_himmel(b, h, horizont + 40, z);
-    if (h.nacht)
-        male_scheibe(b, 120 + z.bis(400), 165 + z.bis(20), 14, FARBE_SCHNEE + 7, FARBE_SCHNEE + 5);
+    if (h.nacht) male_scheibe(b, 120 + z.bis(400), 165 + z.bis(20), 14, FARBE_SCHNEE + 7, FARBE_SCHNEE + 5);
     else if (s.himmel != 4)
         male_scheibe(b, 80 + z.bis(480), s.himmel == 0 ? 168 : 230, s.himmel == 0 ? 20 : 26, FARBE_LICHT + 3,
                      FARBE_GOLD + 6);
@@ -373,7 +376,7 @@ RWM_BILD zeichne_startknoepfe() {
     RWM_BILD b(START_KNOPF_BREITE * START_KNOPF_BILDER, 2 * START_KNOPF_HOEHE, FARBE_SCHWARZ);
     const RWM_BILD schrift = zeichne_schrift_1();
     const char* const TEXTE[START_KNOPF_BILDER] = {"Neues Spiel", "Spiel laden", "Weiterspielen", "Karriere", "Editor",
-                                                   "Bestenliste", "Mission", "Szenario", "Beenden"};
+                                                   "Bestenliste", "Mission",     "Szenario",      "Beenden"};
     constexpr uint8_t DUNKLE_SCHRIFT[] = {FARBE_TEXT};
     for (int n = 0; n < START_KNOPF_BILDER; ++n) {
         for (int gedrueckt = 0; gedrueckt < 2; ++gedrueckt) {

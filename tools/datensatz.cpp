@@ -23,17 +23,9 @@
 namespace {
 
 constexpr const char* ORDNER[] = {
-    "korvat",
-    "korvat/fx",
-    "korvat/mission",
-    "korvat/scenario",
-    "korvat/karriere",
-    "korvat/spring",
-    "korvat/summer",
-    "korvat/autumn",
-    "bewerb",
+    "korvat",        "korvat/fx",     "korvat/mission", "korvat/scenario", "korvat/karriere",
+    "korvat/spring", "korvat/summer", "korvat/autumn",  "bewerb",
 };
-
 
 }  // namespace
 
@@ -74,6 +66,5 @@ void baue_datensatz(const std::filesystem::path& wurzel) {
             throw std::runtime_error("kann den Ordner nicht anlegen: " + pfad.string() +
                                      (fehler ? " (" + fehler.message() + ")" : ""));
     }
-    for (const DATENSATZ_DATEI& datei : datensatz_dateien())
-        datei.schreibe(wurzel / datei.pfad);
+    for (const DATENSATZ_DATEI& datei : datensatz_dateien()) datei.schreibe(wurzel / datei.pfad);
 }

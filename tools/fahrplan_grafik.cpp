@@ -33,7 +33,8 @@ const RWM_BILD& schrift() {
 int textbreite(const std::string& text) {
     int w = 0;
     for (unsigned char c : text)
-        if (c >= SCHRIFT_ERSTES_ZEICHEN && c <= SCHRIFT_1_LETZTES_ZEICHEN) w += BREITEN_SCHRIFT_1[c - SCHRIFT_ERSTES_ZEICHEN];
+        if (c >= SCHRIFT_ERSTES_ZEICHEN && c <= SCHRIFT_1_LETZTES_ZEICHEN)
+            w += BREITEN_SCHRIFT_1[c - SCHRIFT_ERSTES_ZEICHEN];
     return w;
 }
 void schreibe(RWM_BILD& b, const std::string& text, int x, int y, uint8_t farbe) {
@@ -128,7 +129,9 @@ RWM_BILD zeichne_fahrplan_knoepfe(bool zug) {
     knopf(b, 220, 108, 40, zug ? "Neue Lok" : "Neuer LKW");
     knopf(b, 328, 108, 40, "Abbruch");
     knopf(b, 436, 108, 40, "OK");
-    knopf(b, 544, 160, 20, "Halt l\x1e" "schen");
+    knopf(b, 544, 160, 20,
+          "Halt l\x1e"
+          "schen");
     // The selection bar, light, so that the selected name reads in black.
     b.fuelle_rechteck(0, 80, 248, 17, FARBE_AUSWAHL_HELL);
     rahmen(b, 0, 80, 248, 17, KANTE_HELL, FARBE_AUSWAHL_DUNKEL);
@@ -159,10 +162,10 @@ static const std::array<RGB_FARBE, 256>& fahrplan_palette() {
 
 void fuege_fahrplangrafik_hinzu(DATEI_LISTE& dateien) {
     for (int n : {19, 20}) {
-        dateien.push_back({"korvat/scr_" + std::to_string(n) + ".rwm",
-                           [n](const std::filesystem::path& z) { schreibe_rwm(zeichne_fahrplan_hintergrund(n == 20), z, &fahrplan_palette()); }});
-        dateien.push_back({"korvat/scb_" + std::to_string(n) + ".rwm",
-                           [n](const std::filesystem::path& z) {
+        dateien.push_back({"korvat/scr_" + std::to_string(n) + ".rwm", [n](const std::filesystem::path& z) {
+                               schreibe_rwm(zeichne_fahrplan_hintergrund(n == 20), z, &fahrplan_palette());
+                           }});
+        dateien.push_back({"korvat/scb_" + std::to_string(n) + ".rwm", [n](const std::filesystem::path& z) {
                                schreibe_rwm(zeichne_fahrplan_knoepfe(n == 20), z, &fahrplan_palette());
                            }});
     }

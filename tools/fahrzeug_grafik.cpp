@@ -15,18 +15,23 @@ namespace {
 // down-left, left, up-left.
 constexpr int RICHTUNG[8] = {5, 6, 7, 0, 1, 2, 3, 4};
 
-constexpr FAHRZEUG_ANSICHTEN LKW = {{{0, 12, 24}, {12, 24, 21}, {36, 28, 16}, {64, 24, 21},
-                                     {88, 12, 24}, {100, 24, 21}, {124, 28, 16}, {152, 24, 21}}};
-constexpr FAHRZEUG_ANSICHTEN LOK = {{{0, 12, 26}, {12, 38, 28}, {50, 34, 13}, {84, 38, 28},
-                                     {122, 12, 26}, {134, 38, 28}, {172, 34, 13}, {206, 38, 28}}};
-constexpr FAHRZEUG_ANSICHTEN WAGGON = {{{0, 12, 20}, {12, 22, 20}, {34, 16, 13}, {50, 22, 20},
-                                        {72, 12, 20}, {84, 22, 20}, {106, 16, 13}, {122, 22, 20}}};
+constexpr FAHRZEUG_ANSICHTEN LKW = {
+    {{0, 12, 24}, {12, 24, 21}, {36, 28, 16}, {64, 24, 21}, {88, 12, 24}, {100, 24, 21}, {124, 28, 16}, {152, 24, 21}}};
+constexpr FAHRZEUG_ANSICHTEN LOK = {{{0, 12, 26},
+                                     {12, 38, 28},
+                                     {50, 34, 13},
+                                     {84, 38, 28},
+                                     {122, 12, 26},
+                                     {134, 38, 28},
+                                     {172, 34, 13},
+                                     {206, 38, 28}}};
+constexpr FAHRZEUG_ANSICHTEN WAGGON = {
+    {{0, 12, 20}, {12, 22, 20}, {34, 16, 13}, {50, 22, 20}, {72, 12, 20}, {84, 22, 20}, {106, 16, 13}, {122, 22, 20}}};
 
 int blattbreite(const FAHRZEUG_ANSICHTEN& a) { return a[7].x + a[7].breite; }
 int zeilenhoehe(const FAHRZEUG_ANSICHTEN& a) {
     int h = 0;
-    for (const auto& v : a)
-        h = std::max(h, v.hoehe);
+    for (const auto& v : a) h = std::max(h, v.hoehe);
     return h;
 }
 
@@ -79,22 +84,20 @@ struct LACK {
 // The load on a bed from x0 to x1 at height z: 0 piece goods, 1 timber, 2 sheet metal.
 void ladung(ISO_SZENE& s, const LACK& l, int gruppe, float x0, float x1, float b, float z, float hoehe) {
     switch (gruppe) {
-    case 0: {
-        const float mitte = (x0 + x1) * 0.5f;
-        s.quader(x0 + 0.01f, -b, z, mitte - 0.01f, b, z + hoehe, l.kisten, l.kisten);
-        s.quader(mitte + 0.01f, -b, z, x1 - 0.01f, b * 0.6f, z + hoehe * 0.7f, l.kisten, l.kisten);
-        break;
-    }
-    case 1:
-        for (int i = 0; i < 3; ++i) {
-            const float y = -b + b * 0.33f + i * b * 0.67f;
-            s.rolle(x0, y - b * 0.3f, x1, y + b * 0.3f, z + 1.5f, b * 0.3f, true, l.rinde, l.holz, 6);
+        case 0: {
+            const float mitte = (x0 + x1) * 0.5f;
+            s.quader(x0 + 0.01f, -b, z, mitte - 0.01f, b, z + hoehe, l.kisten, l.kisten);
+            s.quader(mitte + 0.01f, -b, z, x1 - 0.01f, b * 0.6f, z + hoehe * 0.7f, l.kisten, l.kisten);
+            break;
         }
-        s.rolle(x0, -b * 0.35f, x1, b * 0.35f, z + 3.5f, b * 0.3f, true, l.rinde, l.holz, 6);
-        break;
-    default:
-        s.quader(x0 + 0.01f, -b * 0.9f, z, x1 - 0.01f, b * 0.9f, z + hoehe * 0.5f, l.blech, l.silber);
-        break;
+        case 1:
+            for (int i = 0; i < 3; ++i) {
+                const float y = -b + b * 0.33f + i * b * 0.67f;
+                s.rolle(x0, y - b * 0.3f, x1, y + b * 0.3f, z + 1.5f, b * 0.3f, true, l.rinde, l.holz, 6);
+            }
+            s.rolle(x0, -b * 0.35f, x1, b * 0.35f, z + 3.5f, b * 0.3f, true, l.rinde, l.holz, 6);
+            break;
+        default: s.quader(x0 + 0.01f, -b * 0.9f, z, x1 - 0.01f, b * 0.9f, z + hoehe * 0.5f, l.blech, l.silber); break;
     }
 }
 
@@ -111,8 +114,8 @@ ISO_SZENE lkw(int farbe, int linie, int gruppe) {
     const int achsen = (linie == 0 || linie == 2) ? 3 : 2;
     const float achse[3] = {vorne - 0.075f, hinten + 0.075f, hinten + 0.175f};
     for (int i = 0; i < achsen; ++i) {
-        s.rolle(achse[i] - 0.055f, -b - 0.005f, achse[i] + 0.055f, b + 0.005f, 1.75f, 0.055f, false, l.reifen,
-                l.reifen, 8);
+        s.rolle(achse[i] - 0.055f, -b - 0.005f, achse[i] + 0.055f, b + 0.005f, 1.75f, 0.055f, false, l.reifen, l.reifen,
+                8);
     }
     // The cab.
     if (linie == 3) {
@@ -126,28 +129,24 @@ ISO_SZENE lkw(int farbe, int linie, int gruppe) {
     }
     const float x0 = hinten, x1 = vorne - kabine - 0.015f;
     switch (linie) {
-    case 1:  // box body
-        s.quader(x0, -b, 3, x1, b, 9, l.plane, l.plane);
-        if (gruppe >= 0)
-            s.quader(x0, -b - 0.002f, 5, x1, b + 0.002f, 6, l.firma, l.firma);
-        break;
-    case 2:  // cooler: white box with the company stripe
-        s.quader(x0, -b, 3, x1, b, 9, l.weiss, l.weiss);
-        s.quader(x0 - 0.002f, -b - 0.002f, 6, x1 + 0.002f, b + 0.002f, 7, l.firma, l.firma);
-        if (gruppe < 0)
-            s.quader(x0, -b * 0.5f, 9, x0 + 0.08f, b * 0.5f, 10, l.silber, l.silber);
-        break;
-    case 3:  // streamlined body
-        s.quader(x0, -b, 3, x1, b, 8, l.silber, l.weiss);
-        s.quader(x0, -b - 0.002f, 4, x1, b + 0.002f, 5, l.firma, l.firma);
-        if (gruppe >= 0)
-            s.quader(x0 + 0.04f, -b * 0.5f, 8, x1 - 0.04f, b * 0.5f, 9, l.firma_hell, l.firma_hell);
-        break;
-    default:  // flatbed with its load
-        s.quader(x0, -b, 3, x1, b, 4, l.holz, l.holz);
-        if (gruppe >= 0)
-            ladung(s, l, gruppe, x0 + 0.01f, x1 - 0.01f, b * 0.9f, 4, 4.5f);
-        break;
+        case 1:  // box body
+            s.quader(x0, -b, 3, x1, b, 9, l.plane, l.plane);
+            if (gruppe >= 0) s.quader(x0, -b - 0.002f, 5, x1, b + 0.002f, 6, l.firma, l.firma);
+            break;
+        case 2:  // cooler: white box with the company stripe
+            s.quader(x0, -b, 3, x1, b, 9, l.weiss, l.weiss);
+            s.quader(x0 - 0.002f, -b - 0.002f, 6, x1 + 0.002f, b + 0.002f, 7, l.firma, l.firma);
+            if (gruppe < 0) s.quader(x0, -b * 0.5f, 9, x0 + 0.08f, b * 0.5f, 10, l.silber, l.silber);
+            break;
+        case 3:  // streamlined body
+            s.quader(x0, -b, 3, x1, b, 8, l.silber, l.weiss);
+            s.quader(x0, -b - 0.002f, 4, x1, b + 0.002f, 5, l.firma, l.firma);
+            if (gruppe >= 0) s.quader(x0 + 0.04f, -b * 0.5f, 8, x1 - 0.04f, b * 0.5f, 9, l.firma_hell, l.firma_hell);
+            break;
+        default:  // flatbed with its load
+            s.quader(x0, -b, 3, x1, b, 4, l.holz, l.holz);
+            if (gruppe >= 0) ladung(s, l, gruppe, x0 + 0.01f, x1 - 0.01f, b * 0.9f, 4, 4.5f);
+            break;
     }
     return s;
 }
@@ -163,41 +162,40 @@ ISO_SZENE lok(int farbe, int modell) {
             s.quader(x - 0.07f, -b * 0.75f, 1.5f, x + 0.07f, b * 0.75f, 2.5f, l.rahmen, l.rahmen);
             // Two wheels to a bogie, dark against the frame.
             for (float dx : {-0.04f, 0.04f})
-                s.rolle(x + dx - 0.032f, -b * 0.9f, x + dx + 0.032f, b * 0.9f, 1.3f, 0.032f, false, l.reifen,
-                        l.reifen, 8);
+                s.rolle(x + dx - 0.032f, -b * 0.9f, x + dx + 0.032f, b * 0.9f, 1.3f, 0.032f, false, l.reifen, l.reifen,
+                        8);
         }
         switch (modell) {
-        case 0:  // small shunter: long low hood, cab at the back
-            s.quader(-laenge, -b, 2.5f, laenge, b, 3.5f, l.rahmen, l.rahmen);
-            s.quader(-0.1f, -b * 0.7f, 3.5f, laenge - 0.02f, b * 0.7f, 6.5f, l.firma, l.firma_hell);
-            s.quader(-laenge + 0.03f, -b, 3.5f, -0.1f, b, 8, l.firma, l.silber);
-            s.quader(-0.1f, -b * 0.6f, 6, -0.099f, b * 0.6f, 7.3f, l.glas, l.glas);
-            s.quader(-laenge + 0.06f, -b - 0.003f, 5.5f, -0.13f, b + 0.003f, 7.2f, l.glas, l.silber);
-            break;
-        case 1:  // centre cab, hoods both ways
-            s.quader(-laenge, -b, 2.5f, laenge, b, 3.5f, l.rahmen, l.rahmen);
-            s.quader(-laenge + 0.02f, -b * 0.7f, 3.5f, laenge - 0.02f, b * 0.7f, 6, l.firma, l.firma_hell);
-            s.quader(-0.09f, -b, 3.5f, 0.09f, b, 8, l.firma, l.silber);
-            s.quader(0.09f, -b * 0.6f, 6, 0.091f, b * 0.6f, 7.3f, l.glas, l.glas);
-            s.quader(-0.06f, -b - 0.003f, 5.5f, 0.06f, b + 0.003f, 7.2f, l.glas, l.silber);
-            break;
-        case 4:  // electric with a pantograph
-            s.quader(-laenge, -b, 2.5f, laenge, b, 7.5f, l.firma, l.silber);
-            s.quader(-0.1f, -0.02f, 7.5f, 0.1f, 0.02f, 8.5f, l.rahmen, l.rahmen);
-            s.quader(laenge - 0.005f, -b * 0.7f, 5, laenge + 0.002f, b * 0.7f, 6.8f, l.glas, l.glas);
-            s.quader(-laenge, -b - 0.002f, 3.5f, laenge, b + 0.002f, 4.5f, l.weiss, l.weiss);
-            for (float x : {-laenge + 0.03f, laenge - 0.11f})
-                s.quader(x, -b - 0.003f, 5.3f, x + 0.08f, b + 0.003f, 6.8f, l.glas, l.silber);
-            break;
-        default:  // box body with cabs at both ends, the newer ones sloped
-            s.quader(-laenge, -b, 2.5f, laenge, b, 7.5f, l.firma, l.silber);
-            s.quader(laenge - 0.005f, -b * 0.7f, 5, laenge + 0.002f, b * 0.7f, 6.8f, l.glas, l.glas);
-            s.quader(-laenge - 0.002f, -b * 0.7f, 5, -laenge + 0.005f, b * 0.7f, 6.8f, l.glas, l.glas);
-            if (modell == 3)
-                s.quader(-laenge, -b - 0.002f, 3.5f, laenge, b + 0.002f, 4.2f, l.weiss, l.weiss);
-            for (float x : {-laenge + 0.03f, laenge - 0.11f})
-                s.quader(x, -b - 0.003f, 5.3f, x + 0.08f, b + 0.003f, 6.8f, l.glas, l.silber);
-            break;
+            case 0:  // small shunter: long low hood, cab at the back
+                s.quader(-laenge, -b, 2.5f, laenge, b, 3.5f, l.rahmen, l.rahmen);
+                s.quader(-0.1f, -b * 0.7f, 3.5f, laenge - 0.02f, b * 0.7f, 6.5f, l.firma, l.firma_hell);
+                s.quader(-laenge + 0.03f, -b, 3.5f, -0.1f, b, 8, l.firma, l.silber);
+                s.quader(-0.1f, -b * 0.6f, 6, -0.099f, b * 0.6f, 7.3f, l.glas, l.glas);
+                s.quader(-laenge + 0.06f, -b - 0.003f, 5.5f, -0.13f, b + 0.003f, 7.2f, l.glas, l.silber);
+                break;
+            case 1:  // centre cab, hoods both ways
+                s.quader(-laenge, -b, 2.5f, laenge, b, 3.5f, l.rahmen, l.rahmen);
+                s.quader(-laenge + 0.02f, -b * 0.7f, 3.5f, laenge - 0.02f, b * 0.7f, 6, l.firma, l.firma_hell);
+                s.quader(-0.09f, -b, 3.5f, 0.09f, b, 8, l.firma, l.silber);
+                s.quader(0.09f, -b * 0.6f, 6, 0.091f, b * 0.6f, 7.3f, l.glas, l.glas);
+                s.quader(-0.06f, -b - 0.003f, 5.5f, 0.06f, b + 0.003f, 7.2f, l.glas, l.silber);
+                break;
+            case 4:  // electric with a pantograph
+                s.quader(-laenge, -b, 2.5f, laenge, b, 7.5f, l.firma, l.silber);
+                s.quader(-0.1f, -0.02f, 7.5f, 0.1f, 0.02f, 8.5f, l.rahmen, l.rahmen);
+                s.quader(laenge - 0.005f, -b * 0.7f, 5, laenge + 0.002f, b * 0.7f, 6.8f, l.glas, l.glas);
+                s.quader(-laenge, -b - 0.002f, 3.5f, laenge, b + 0.002f, 4.5f, l.weiss, l.weiss);
+                for (float x : {-laenge + 0.03f, laenge - 0.11f})
+                    s.quader(x, -b - 0.003f, 5.3f, x + 0.08f, b + 0.003f, 6.8f, l.glas, l.silber);
+                break;
+            default:  // box body with cabs at both ends, the newer ones sloped
+                s.quader(-laenge, -b, 2.5f, laenge, b, 7.5f, l.firma, l.silber);
+                s.quader(laenge - 0.005f, -b * 0.7f, 5, laenge + 0.002f, b * 0.7f, 6.8f, l.glas, l.glas);
+                s.quader(-laenge - 0.002f, -b * 0.7f, 5, -laenge + 0.005f, b * 0.7f, 6.8f, l.glas, l.glas);
+                if (modell == 3) s.quader(-laenge, -b - 0.002f, 3.5f, laenge, b + 0.002f, 4.2f, l.weiss, l.weiss);
+                for (float x : {-laenge + 0.03f, laenge - 0.11f})
+                    s.quader(x, -b - 0.003f, 5.3f, x + 0.08f, b + 0.003f, 6.8f, l.glas, l.silber);
+                break;
         }
         return s;
     }
@@ -231,22 +229,19 @@ ISO_SZENE waggon(int farbe, int art, int gruppe, bool beladen) {
             s.rolle(x - 0.032f, -b * 0.9f, x + 0.032f, b * 0.9f, 1.3f, 0.032f, false, l.reifen, l.reifen, 8);
         s.quader(-laenge, -b, 2.5f, laenge, b, 3.5f, l.firma, l.firma);
         switch (gruppe) {
-        case 0:  // covered wagon for piece goods; loaded: doors shut and sealed
-            s.quader(-laenge + 0.01f, -b, 3.5f, laenge - 0.01f, b, 8, beladen ? l.kisten : l.holz, l.plane);
-            break;
-        case 1:  // stake wagon for timber
-            for (float x : {-laenge + 0.02f, laenge - 0.04f})
-                for (float y : {-b, b - 0.02f})
-                    s.quader(x, y, 3.5f, x + 0.02f, y + 0.02f, 7, l.rahmen, l.rahmen);
-            if (beladen)
-                ladung(s, l, 1, -laenge + 0.01f, laenge - 0.01f, b * 0.9f, 3.5f, 3.5f);
-            break;
-        default:  // low-sided wagon for sheet metal
-            s.quader(-laenge, -b, 3.5f, laenge, -b + 0.015f, 5, l.firma, l.firma);
-            s.quader(-laenge, b - 0.015f, 3.5f, laenge, b, 5, l.firma, l.firma);
-            if (beladen)
-                ladung(s, l, 2, -laenge + 0.02f, laenge - 0.02f, b * 0.9f, 3.5f, 6);
-            break;
+            case 0:  // covered wagon for piece goods; loaded: doors shut and sealed
+                s.quader(-laenge + 0.01f, -b, 3.5f, laenge - 0.01f, b, 8, beladen ? l.kisten : l.holz, l.plane);
+                break;
+            case 1:  // stake wagon for timber
+                for (float x : {-laenge + 0.02f, laenge - 0.04f})
+                    for (float y : {-b, b - 0.02f}) s.quader(x, y, 3.5f, x + 0.02f, y + 0.02f, 7, l.rahmen, l.rahmen);
+                if (beladen) ladung(s, l, 1, -laenge + 0.01f, laenge - 0.01f, b * 0.9f, 3.5f, 3.5f);
+                break;
+            default:  // low-sided wagon for sheet metal
+                s.quader(-laenge, -b, 3.5f, laenge, -b + 0.015f, 5, l.firma, l.firma);
+                s.quader(-laenge, b - 0.015f, 3.5f, laenge, b, 5, l.firma, l.firma);
+                if (beladen) ladung(s, l, 2, -laenge + 0.02f, laenge - 0.02f, b * 0.9f, 3.5f, 6);
+                break;
         }
         return s;
     }
@@ -305,8 +300,7 @@ RWM_BILD zeichne_lkw_blatt(int farbe) {
 
 RWM_BILD zeichne_lok_blatt(int farbe) {
     RWM_BILD blatt(blattbreite(LOK), LOK_ZEILEN * zeilenhoehe(LOK));
-    for (int zeile = 0; zeile < LOK_ZEILEN; ++zeile)
-        zeichne_zeile(blatt, LOK, zeile, lok(farbe, zeile));
+    for (int zeile = 0; zeile < LOK_ZEILEN; ++zeile) zeichne_zeile(blatt, LOK, zeile, lok(farbe, zeile));
     return blatt;
 }
 
@@ -319,7 +313,6 @@ RWM_BILD zeichne_waggon_blatt(int farbe) {
 
 RWM_BILD zeichne_stadtauto_blatt() {
     RWM_BILD blatt(blattbreite(LKW), STADTAUTO_ZEILEN * zeilenhoehe(LKW));
-    for (int zeile = 0; zeile < STADTAUTO_ZEILEN; ++zeile)
-        zeichne_zeile(blatt, LKW, zeile, stadtauto(zeile));
+    for (int zeile = 0; zeile < STADTAUTO_ZEILEN; ++zeile) zeichne_zeile(blatt, LKW, zeile, stadtauto(zeile));
     return blatt;
 }

@@ -16,9 +16,9 @@ struct FAHRZEUG_ANSICHT {
 using FAHRZEUG_ANSICHTEN = std::array<FAHRZEUG_ANSICHT, 8>;
 
 // The columns of each sheet, in the order of the views above.
-const FAHRZEUG_ANSICHTEN& lkw_ansichten();      // "lk" and "sf": 176 wide
-const FAHRZEUG_ANSICHTEN& lok_ansichten();      // "lo": 244 wide
-const FAHRZEUG_ANSICHTEN& waggon_ansichten();   // "wa": 144 wide
+const FAHRZEUG_ANSICHTEN& lkw_ansichten();     // "lk" and "sf": 176 wide
+const FAHRZEUG_ANSICHTEN& lok_ansichten();     // "lo": 244 wide
+const FAHRZEUG_ANSICHTEN& waggon_ansichten();  // "wa": 144 wide
 
 // Rows: trucks 20 (loaded 0..10, 9 the hybrid; empty 11..19), locomotives 9 (rail
 // 0..4, monorail 5..7, superconductor 8), wagons 12 (rail loaded 0..2 and empty

@@ -11,9 +11,9 @@ namespace {
 
 // The materials most models share, registered once per scene.
 struct FARBEN {
-    uint8_t beton, beton_fenster, ziegel, ziegel_fenster, dach, dachziegel, glas, glasband, holz, bretter, rost,
-        stahl, wellblech, asphalt, gras, erde, kies, sand, sand_fenster, fels, wasser, laub, rinde, gold, firma,
-        markise, weiss, schwarz, rot, gelb, blau, gruen, putz_fenster, dunkel;
+    uint8_t beton, beton_fenster, ziegel, ziegel_fenster, dach, dachziegel, glas, glasband, holz, bretter, rost, stahl,
+        wellblech, asphalt, gras, erde, kies, sand, sand_fenster, fels, wasser, laub, rinde, gold, firma, markise,
+        weiss, schwarz, rot, gelb, blau, gruen, putz_fenster, dunkel;
     explicit FARBEN(ISO_SZENE& s) {
         beton = s.material(FARBE_BETON, ANZAHL_BETON);
         beton_fenster = s.material(FARBE_BETON, ANZAHL_BETON, MUSTER::fenster, 8);
@@ -101,8 +101,7 @@ ISO_SZENE goldmine() {
     // Headframe: four legs, braces and the sheave on top.
     const float x0 = 1.15f, x1 = 1.45f, y0 = 0.35f, y1 = 0.65f;
     for (float x : {x0, x1})
-        for (float y : {y0, y1})
-            s.quader(x - 0.025f, y - 0.025f, 1, x + 0.025f, y + 0.025f, 38, f.rost, f.rost);
+        for (float y : {y0, y1}) s.quader(x - 0.025f, y - 0.025f, 1, x + 0.025f, y + 0.025f, 38, f.rost, f.rost);
     for (float z : {12.0f, 24.0f, 36.0f}) {
         s.quader(x0, y0 - 0.02f, z, x1, y0 + 0.02f, z + 2, f.rost, f.rost);
         s.quader(x0, y1 - 0.02f, z, x1, y1 + 0.02f, z + 2, f.rost, f.rost);
@@ -128,8 +127,7 @@ ISO_SZENE saegewerk() {
     s.quader(1.2f, 0.3f, 27, 1.35f, 0.45f, 33, f.ziegel, f.ziegel);
     // Open saw shed on posts.
     for (float x : {1.95f, 2.75f})
-        for (float y : {0.2f, 0.95f})
-            s.quader(x - 0.03f, y - 0.03f, 1, x + 0.03f, y + 0.03f, 14, f.holz, f.holz);
+        for (float y : {0.2f, 0.95f}) s.quader(x - 0.03f, y - 0.03f, 1, x + 0.03f, y + 0.03f, 14, f.holz, f.holz);
     s.quader(1.9f, 0.15f, 14, 2.8f, 1.0f, 15, f.holz, f.holz);
     s.satteldach(1.9f, 0.15f, 2.8f, 1.0f, 15, 5, false, f.wellblech, f.holz);
     // The log conveyor through the yard (animated) and the log piles.
@@ -168,8 +166,7 @@ ISO_SZENE chemiewerk() {
     s.quader(1.1f, 1.2f, 0, 2.45f, 2.6f, 3, f.beton, f.beton);
     s.quader(1.2f, 1.3f, 0, 2.35f, 2.5f, 3.4f, saeure, saeure, ZONE_BELEBT);
     s.zylinder(3.3f, 0.6f, 0.07f, 1, 38, f.rot, f.rot, 8);
-    for (int i = 0; i < 3; ++i)
-        s.baum(0.4f + i * 0.5f, 3.6f, 20, 0.15f, f.rinde, f.laub);
+    for (int i = 0; i < 3; ++i) s.baum(0.4f + i * 0.5f, 3.6f, 20, 0.15f, f.rinde, f.laub);
     return s;
 }
 
@@ -302,8 +299,7 @@ ISO_SZENE schmuck() {
     s.zylinder(1.3f, 1.0f, 0.22f, 28, 34, f.sand, f.sand, 12);
     s.zylinder(1.3f, 1.0f, 0.22f, 34, 40, f.gold, f.gold, 12, 0.04f);
     // Columns at the front door and a fountain.
-    for (int i = 0; i < 4; ++i)
-        s.zylinder(0.7f + i * 0.4f, 1.72f, 0.04f, 1, 18, f.weiss, f.weiss, 6);
+    for (int i = 0; i < 4; ++i) s.zylinder(0.7f + i * 0.4f, 1.72f, 0.04f, 1, 18, f.weiss, f.weiss, 6);
     s.quader(0.6f, 1.62f, 18, 2.0f, 1.85f, 21, f.sand, f.sand);
     s.zylinder(1.3f, 2.3f, 0.28f, 1, 3, f.beton, f.beton, 12);
     s.zylinder(1.3f, 2.3f, 0.22f, 1, 3.5f, f.wasser, f.wasser, 12);
@@ -322,8 +318,7 @@ ISO_SZENE lagerhalle() {
     s.satteldach(0.3f, 0.3f, 2.9f, 3.7f, 24, 10, false, f.dunkel, f.wellblech);
     // Loading docks along the front with their doors.
     s.quader(2.9f, 0.5f, 1, 3.15f, 3.5f, 5, f.beton, f.beton);
-    for (int i = 0; i < 5; ++i)
-        s.quader(2.88f, 0.7f + i * 0.6f, 5, 2.92f, 1.0f + i * 0.6f, 15, f.gelb, f.gelb);
+    for (int i = 0; i < 5; ++i) s.quader(2.88f, 0.7f + i * 0.6f, 5, 2.92f, 1.0f + i * 0.6f, 15, f.gelb, f.gelb);
     // Containers in the yard.
     const uint8_t farben[] = {f.rot, f.blau, f.gruen, f.rost};
     for (int i = 0; i < 4; ++i) {
@@ -368,19 +363,17 @@ ISO_SZENE lkw_terminal_boden(int typ) {
     s.quader(0.08f, 0.08f, 0, 0.92f, 0.92f, 1.4f, pflaster, pflaster);
     // The exit lane towards the road and the bay markings, in the company colour.
     switch (typ & 3) {
-    case 0: s.quader(0.3f, 0, 0, 0.7f, 0.5f, 1.5f, pflaster, pflaster); break;
-    case 1: s.quader(0.5f, 0.3f, 0, 1, 0.7f, 1.5f, pflaster, pflaster); break;
-    case 2: s.quader(0.3f, 0.5f, 0, 0.7f, 1, 1.5f, pflaster, pflaster); break;
-    default: s.quader(0, 0.3f, 0, 0.5f, 0.7f, 1.5f, pflaster, pflaster); break;
+        case 0: s.quader(0.3f, 0, 0, 0.7f, 0.5f, 1.5f, pflaster, pflaster); break;
+        case 1: s.quader(0.5f, 0.3f, 0, 1, 0.7f, 1.5f, pflaster, pflaster); break;
+        case 2: s.quader(0.3f, 0.5f, 0, 0.7f, 1, 1.5f, pflaster, pflaster); break;
+        default: s.quader(0, 0.3f, 0, 0.5f, 0.7f, 1.5f, pflaster, pflaster); break;
     }
     s.quader(0.45f, 0.45f, 0, 0.55f, 0.55f, 1.6f, f.firma, f.firma);
     const bool laengs_y = (typ & 1) == 0;
     for (int i = 0; i < 2; ++i) {
         const float a = 0.3f + i * 0.38f;
-        if (laengs_y)
-            s.quader(a, 0.2f, 0, a + 0.03f, 0.8f, 1.55f, f.weiss, f.weiss);
-        else
-            s.quader(0.2f, a, 0, 0.8f, a + 0.03f, 1.55f, f.weiss, f.weiss);
+        if (laengs_y) s.quader(a, 0.2f, 0, a + 0.03f, 0.8f, 1.55f, f.weiss, f.weiss);
+        else s.quader(0.2f, a, 0, 0.8f, a + 0.03f, 1.55f, f.weiss, f.weiss);
     }
     return s;
 }
@@ -391,10 +384,10 @@ ISO_SZENE lkw_terminal_bau(int typ) {
     // The depot stands on the side away from the exit, its doors facing the yard.
     float x0 = 0.1f, y0 = 0.1f, x1 = 0.9f, y1 = 0.9f;
     switch (typ & 3) {
-    case 0: y0 = 0.6f; break;
-    case 1: x1 = 0.4f; break;
-    case 2: y1 = 0.4f; break;
-    default: x0 = 0.6f; break;
+        case 0: y0 = 0.6f; break;
+        case 1: x1 = 0.4f; break;
+        case 2: y1 = 0.4f; break;
+        default: x0 = 0.6f; break;
     }
     s.quader(x0, y0, 1, x1, y1, 13, f.wellblech, f.firma);
     s.satteldach(x0 - 0.02f, y0 - 0.02f, x1 + 0.02f, y1 + 0.02f, 13, 5, (typ & 1) != 0, f.firma, f.wellblech);
@@ -402,10 +395,10 @@ ISO_SZENE lkw_terminal_bau(int typ) {
     for (int i = 0; i < 2; ++i) {
         const float a = 0.25f + i * 0.32f;
         switch (typ & 3) {
-        case 0: s.quader(a, y0 - 0.02f, 1, a + 0.2f, y0, 10, f.gelb, f.gelb); break;
-        case 1: s.quader(x1, a, 1, x1 + 0.02f, a + 0.2f, 10, f.gelb, f.gelb); break;
-        case 2: s.quader(a, y1, 1, a + 0.2f, y1 + 0.02f, 10, f.gelb, f.gelb); break;
-        default: s.quader(x0 - 0.02f, a, 1, x0, a + 0.2f, 10, f.gelb, f.gelb); break;
+            case 0: s.quader(a, y0 - 0.02f, 1, a + 0.2f, y0, 10, f.gelb, f.gelb); break;
+            case 1: s.quader(x1, a, 1, x1 + 0.02f, a + 0.2f, 10, f.gelb, f.gelb); break;
+            case 2: s.quader(a, y1, 1, a + 0.2f, y1 + 0.02f, 10, f.gelb, f.gelb); break;
+            default: s.quader(x0 - 0.02f, a, 1, x0, a + 0.2f, 10, f.gelb, f.gelb); break;
         }
     }
     return s;
@@ -452,24 +445,41 @@ ISO_SZENE laden(int art) {
     uint8_t wand = f.putz_fenster, dach = f.dachziegel;
     float hoehe = 18;
     switch (art) {
-    case 0: wand = s.material(FARBE_GOLD + 2, ANZAHL_GOLD - 2, MUSTER::fenster, 8); break;
-    case 1: wand = f.beton_fenster; dach = f.beton; break;
-    case 2: wand = f.bretter; dach = f.dachziegel; hoehe = 20; break;
-    case 3: wand = f.sand_fenster; dach = f.gold; break;
-    case 4: wand = f.glasband; dach = f.beton; break;
-    default: wand = f.glasband; dach = f.stahl; hoehe = 16; break;
+        case 0: wand = s.material(FARBE_GOLD + 2, ANZAHL_GOLD - 2, MUSTER::fenster, 8); break;
+        case 1:
+            wand = f.beton_fenster;
+            dach = f.beton;
+            break;
+        case 2:
+            wand = f.bretter;
+            dach = f.dachziegel;
+            hoehe = 20;
+            break;
+        case 3:
+            wand = f.sand_fenster;
+            dach = f.gold;
+            break;
+        case 4:
+            wand = f.glasband;
+            dach = f.beton;
+            break;
+        default:
+            wand = f.glasband;
+            dach = f.stahl;
+            hoehe = 16;
+            break;
     }
     const float x0 = 0.2f, y0 = 0.2f, x1 = art == 5 ? 1.2f : 1.8f, y1 = 1.4f;
     s.quader(x0, y0, 1, x1, y1, hoehe, wand, dach);
     switch (art) {
-    case 0: s.satteldach(x0, y0, x1, y1, hoehe, 9, true, f.dachziegel, wand); break;
-    case 2: s.satteldach(x0, y0, x1, y1, hoehe, 10, false, f.dachziegel, f.holz); break;
-    case 3: s.walmdach(x0, y0, x1, y1, hoehe, 8, f.gold); break;
-    case 4:
-        s.zylinder(1.4f, 0.6f, 0.03f, hoehe, hoehe + 16, f.stahl, f.stahl, 6);
-        s.zylinder(0.7f, 0.7f, 0.2f, hoehe, hoehe + 4, f.weiss, f.weiss, 12, 0.05f);
-        break;
-    default: break;
+        case 0: s.satteldach(x0, y0, x1, y1, hoehe, 9, true, f.dachziegel, wand); break;
+        case 2: s.satteldach(x0, y0, x1, y1, hoehe, 10, false, f.dachziegel, f.holz); break;
+        case 3: s.walmdach(x0, y0, x1, y1, hoehe, 8, f.gold); break;
+        case 4:
+            s.zylinder(1.4f, 0.6f, 0.03f, hoehe, hoehe + 16, f.stahl, f.stahl, 6);
+            s.zylinder(0.7f, 0.7f, 0.2f, hoehe, hoehe + 4, f.weiss, f.weiss, 12, 0.05f);
+            break;
+        default: break;
     }
     // The shop front: an awning and a sign in the company colour, on both street sides.
     s.neuer_koerper();
@@ -489,34 +499,34 @@ ISO_SZENE laden(int art) {
     s.quader(x0 + 0.2f, y1, hoehe - 6, x1 - 0.2f, y1 + 0.03f, hoehe - 1, f.firma, f.firma);
     // What each shop shows outside.
     switch (art) {
-    case 0:  // toys: balloons
-        s.zylinder(1.75f, 1.75f, 0.01f, 2, 16, f.weiss, f.weiss, 4);
-        s.busch(1.72f, 1.72f, 0.06f, 14, 6, f.rot);
-        s.busch(1.8f, 1.78f, 0.06f, 15, 6, f.blau);
-        break;
-    case 1:  // sports: a row of bicycles
-        for (int i = 0; i < 3; ++i)
-            s.rolle(0.4f + i * 0.25f, 1.62f, 0.55f + i * 0.25f, 1.66f, 4, 0.05f, true, f.schwarz, f.blau, 8);
-        break;
-    case 2:  // furniture: garden sheds for sale
-        s.quader(1.5f, 1.55f, 1.8f, 1.85f, 1.9f, 8, f.bretter, f.holz);
-        s.satteldach(1.48f, 1.53f, 1.87f, 1.92f, 8, 5, true, f.dachziegel, f.holz);
-        break;
-    case 3:  // jeweller: a golden clock on a post
-        s.zylinder(1.8f, 1.7f, 0.03f, 2, 16, f.dunkel, f.dunkel, 6);
-        s.zylinder(1.8f, 1.7f, 0.08f, 16, 20, f.gold, f.gold, 10);
-        break;
-    case 4:  // electrical store: an advertising column
-        s.zylinder(1.75f, 1.75f, 0.1f, 2, 18, f.firma, f.weiss, 10);
-        break;
-    default:  // car dealer: cars on the forecourt
-        for (int i = 0; i < 3; ++i) {
-            const uint8_t m = i == 0 ? f.rot : i == 1 ? f.blau : f.weiss;
-            const float y = 0.35f + i * 0.4f;
-            s.quader(1.4f, y, 1, 1.8f, y + 0.2f, 5, m, m);
-            s.quader(1.5f, y + 0.03f, 5, 1.7f, y + 0.17f, 8, f.glas, m);
-        }
-        break;
+        case 0:  // toys: balloons
+            s.zylinder(1.75f, 1.75f, 0.01f, 2, 16, f.weiss, f.weiss, 4);
+            s.busch(1.72f, 1.72f, 0.06f, 14, 6, f.rot);
+            s.busch(1.8f, 1.78f, 0.06f, 15, 6, f.blau);
+            break;
+        case 1:  // sports: a row of bicycles
+            for (int i = 0; i < 3; ++i)
+                s.rolle(0.4f + i * 0.25f, 1.62f, 0.55f + i * 0.25f, 1.66f, 4, 0.05f, true, f.schwarz, f.blau, 8);
+            break;
+        case 2:  // furniture: garden sheds for sale
+            s.quader(1.5f, 1.55f, 1.8f, 1.85f, 1.9f, 8, f.bretter, f.holz);
+            s.satteldach(1.48f, 1.53f, 1.87f, 1.92f, 8, 5, true, f.dachziegel, f.holz);
+            break;
+        case 3:  // jeweller: a golden clock on a post
+            s.zylinder(1.8f, 1.7f, 0.03f, 2, 16, f.dunkel, f.dunkel, 6);
+            s.zylinder(1.8f, 1.7f, 0.08f, 16, 20, f.gold, f.gold, 10);
+            break;
+        case 4:  // electrical store: an advertising column
+            s.zylinder(1.75f, 1.75f, 0.1f, 2, 18, f.firma, f.weiss, 10);
+            break;
+        default:  // car dealer: cars on the forecourt
+            for (int i = 0; i < 3; ++i) {
+                const uint8_t m = i == 0 ? f.rot : i == 1 ? f.blau : f.weiss;
+                const float y = 0.35f + i * 0.4f;
+                s.quader(1.4f, y, 1, 1.8f, y + 0.2f, 5, m, m);
+                s.quader(1.5f, y + 0.03f, 5, 1.7f, y + 0.17f, 8, f.glas, m);
+            }
+            break;
     }
     return s;
 }
@@ -532,8 +542,7 @@ ISO_SZENE kulturhaus() {
     s.zylinder(0.5f, 0.4f, 0.22f, 26, 34, f.blau, f.blau, 12, 0.03f);
     // Portico: columns and a pediment towards the square.
     s.quader(0.12f, 0.7f, 1, 0.88f, 0.9f, 2.5f, f.beton, f.beton);
-    for (int i = 0; i < 4; ++i)
-        s.zylinder(0.22f + i * 0.19f, 0.84f, 0.035f, 2.5f, 16, f.weiss, f.weiss, 6);
+    for (int i = 0; i < 4; ++i) s.zylinder(0.22f + i * 0.19f, 0.84f, 0.035f, 2.5f, 16, f.weiss, f.weiss, 6);
     s.quader(0.15f, 0.7f, 16, 0.85f, 0.92f, 18, f.weiss, f.weiss);
     s.satteldach(0.15f, 0.7f, 0.85f, 0.92f, 18, 5, false, f.dach, f.weiss);
     return s;
@@ -547,10 +556,8 @@ ISO_SZENE tennisplatz() {
     s.quader(0.25f, 0.25f, 0, 1.55f, 1.55f, 1.5f, sandplatz, sandplatz, ZONE_BELEBT);
     // Lines: the outer box, the service lines and the centre line.
     const float a = 0.35f, b = 1.45f, l = 0.025f;
-    for (float x : {a, b})
-        s.quader(x - l, a, 0, x + l, b, 1.7f, f.weiss, f.weiss, ZONE_BELEBT);
-    for (float y : {a, b, 0.6f, 1.2f})
-        s.quader(a, y - l, 0, b, y + l, 1.7f, f.weiss, f.weiss, ZONE_BELEBT);
+    for (float x : {a, b}) s.quader(x - l, a, 0, x + l, b, 1.7f, f.weiss, f.weiss, ZONE_BELEBT);
+    for (float y : {a, b, 0.6f, 1.2f}) s.quader(a, y - l, 0, b, y + l, 1.7f, f.weiss, f.weiss, ZONE_BELEBT);
     s.quader(0.9f - l, 0.6f, 0, 0.9f + l, 1.2f, 1.7f, f.weiss, f.weiss, ZONE_BELEBT);
     // The net across the middle.
     s.quader(0.28f, 0.88f, 1.5f, 1.52f, 0.92f, 5, f.weiss, f.weiss, ZONE_BELEBT);
@@ -599,10 +606,8 @@ void tribuene(ISO_SZENE& s, float x0, float y0, float x1, float y1, bool entlang
     s.ebene(0, 1, 0, x0, y1, 1, wand);
     const float lang = ((entlang_x ? x1 - x0 : y1 - y0)) * 32.0f;
     const float k = (z_oben - z_unten) / lang;
-    if (entlang_x)
-        s.ebene(-k, 0, 1, x0, y0, z_unten, sitze);
-    else
-        s.ebene(0, -k, 1, x0, y0, z_unten, sitze);
+    if (entlang_x) s.ebene(-k, 0, 1, x0, y0, z_unten, sitze);
+    else s.ebene(0, -k, 1, x0, y0, z_unten, sitze);
     s.schliesse_koerper(x0, y0, 1, x1, y1, z_oben);
 }
 
@@ -615,10 +620,8 @@ ISO_SZENE stadion() {
     platte(s, f.beton);
     s.quader(0.15f, 0.15f, 0, 1.25f, 1.9f, 1.5f, rasen, rasen, ZONE_BELEBT);
     const float l = 0.02f;
-    for (float x : {0.25f, 1.15f})
-        s.quader(x - l, 0.25f, 0, x + l, 1.8f, 1.7f, f.weiss, f.weiss, ZONE_BELEBT);
-    for (float y : {0.25f, 1.025f, 1.8f})
-        s.quader(0.25f, y - l, 0, 1.15f, y + l, 1.7f, f.weiss, f.weiss, ZONE_BELEBT);
+    for (float x : {0.25f, 1.15f}) s.quader(x - l, 0.25f, 0, x + l, 1.8f, 1.7f, f.weiss, f.weiss, ZONE_BELEBT);
+    for (float y : {0.25f, 1.025f, 1.8f}) s.quader(0.25f, y - l, 0, 1.15f, y + l, 1.7f, f.weiss, f.weiss, ZONE_BELEBT);
     s.zylinder(0.7f, 1.025f, 0.15f, 0, 1.6f, f.weiss, f.weiss, 12, -1.0f, ZONE_BELEBT);
     s.zylinder(0.7f, 1.025f, 0.13f, 0, 1.65f, rasen, rasen, 12, -1.0f, ZONE_BELEBT);
     // Stands at the side and at the end: seats on one even slope each (steps would
@@ -672,10 +675,8 @@ uint32_t wuerfel(int art, int n) {
 
 void garten(ISO_SZENE& s, const FARBEN& f, int art) {
     platte(s, f.gras);
-    if (wuerfel(art, 7) % 2)
-        s.baum(0.82f, 0.82f, 18, 0.12f, f.rinde, f.laub);
-    else
-        s.busch(0.85f, 0.8f, 0.1f, 1, 8, f.laub);
+    if (wuerfel(art, 7) % 2) s.baum(0.82f, 0.82f, 18, 0.12f, f.rinde, f.laub);
+    else s.busch(0.85f, 0.8f, 0.1f, 1, 8, f.laub);
 }
 
 ISO_SZENE kleines_haus(int art) {
@@ -691,12 +692,9 @@ ISO_SZENE kleines_haus(int art) {
     const float x0 = 0.12f, y0 = 0.12f;
     const float h = 9.0f + (z % 2) * 3;
     s.quader(x0, y0, 1, x0 + b, y0 + t, h, wand, wand);
-    if ((z / 16) % 3 == 0)
-        s.walmdach(x0 - 0.03f, y0 - 0.03f, x0 + b + 0.03f, y0 + t + 0.03f, h, 7, dach);
-    else
-        s.satteldach(x0 - 0.03f, y0 - 0.03f, x0 + b + 0.03f, y0 + t + 0.03f, h, 7, (z / 16) % 2 == 0, dach, wand);
-    s.quader(x0 + b * 0.6f, y0 + t * 0.3f, h, x0 + b * 0.6f + 0.06f, y0 + t * 0.3f + 0.06f, h + 8, f.ziegel,
-             f.dunkel);
+    if ((z / 16) % 3 == 0) s.walmdach(x0 - 0.03f, y0 - 0.03f, x0 + b + 0.03f, y0 + t + 0.03f, h, 7, dach);
+    else s.satteldach(x0 - 0.03f, y0 - 0.03f, x0 + b + 0.03f, y0 + t + 0.03f, h, 7, (z / 16) % 2 == 0, dach, wand);
+    s.quader(x0 + b * 0.6f, y0 + t * 0.3f, h, x0 + b * 0.6f + 0.06f, y0 + t * 0.3f + 0.06f, h + 8, f.ziegel, f.dunkel);
     return s;
 }
 
@@ -728,15 +726,14 @@ ISO_SZENE block(int art, float hoehe, bool glas) {
     s.quader(0, 0, 0, 1, 1, 1.3f, f.beton, f.beton);
     const uint32_t z = wuerfel(art, 3);
     const uint8_t waende[] = {f.beton_fenster, f.ziegel_fenster, f.putz_fenster, f.sand_fenster};
-    const uint8_t wand = glas ? (z % 2 ? f.glasband : s.material(FARBE_GLAS, ANZAHL_GLAS, MUSTER::fensterband, 6,
-                                                                 FARBE_BETON + 2))
+    const uint8_t wand = glas ? (z % 2 ? f.glasband
+                                       : s.material(FARBE_GLAS, ANZAHL_GLAS, MUSTER::fensterband, 6, FARBE_BETON + 2))
                               : waende[z % 4];
     const float rand = 0.1f + (z % 3) * 0.03f;
     s.quader(rand, rand, 1, 1 - rand, 1 - rand, hoehe, wand, f.beton);
     if (!glas && (z / 3) % 2)
         s.walmdach(rand - 0.02f, rand - 0.02f, 1.02f - rand, 1.02f - rand, hoehe, 8, f.dachziegel);
-    else
-        s.quader(0.3f, 0.3f, hoehe, 0.55f, 0.55f, hoehe + 5, f.stahl, f.stahl);
+    else s.quader(0.3f, 0.3f, hoehe, 0.55f, 0.55f, hoehe + 5, f.stahl, f.stahl);
     if (glas && hoehe > 80) {
         // A stepped crown and a mast on the tallest towers.
         s.quader(0.25f, 0.25f, hoehe, 0.75f, 0.75f, hoehe + 10, wand, f.beton);
@@ -749,60 +746,60 @@ ISO_SZENE sonderbau(int art) {
     ISO_SZENE s(1, 1);
     FARBEN f(s);
     switch (art) {
-    case 42: {  // church
-        platte(s, f.gras);
-        s.quader(0.15f, 0.3f, 1, 0.85f, 0.75f, 14, f.sand_fenster, f.sand);
-        s.satteldach(0.12f, 0.27f, 0.88f, 0.78f, 14, 10, true, f.dunkel, f.sand);
-        s.quader(0.15f, 0.1f, 1, 0.38f, 0.33f, 30, f.sand, f.sand);
-        s.walmdach(0.14f, 0.09f, 0.39f, 0.34f, 30, 22, f.dunkel);
-        break;
-    }
-    case 43: {  // town hall
-        s.quader(0, 0, 0, 1, 1, 1.3f, f.kies, f.kies);
-        s.quader(0.1f, 0.15f, 1, 0.9f, 0.75f, 20, f.sand_fenster, f.sand);
-        s.walmdach(0.08f, 0.13f, 0.92f, 0.77f, 20, 8, f.dachziegel);
-        s.quader(0.4f, 0.3f, 20, 0.6f, 0.5f, 34, f.sand, f.sand);
-        s.walmdach(0.39f, 0.29f, 0.61f, 0.51f, 34, 8, f.dunkel);
-        break;
-    }
-    case 44: {  // school
-        platte(s, f.kies);
-        s.quader(0.1f, 0.1f, 1, 0.9f, 0.45f, 18, f.ziegel_fenster, f.ziegel);
-        s.satteldach(0.08f, 0.08f, 0.92f, 0.47f, 18, 6, true, f.dachziegel, f.ziegel);
-        s.quader(0.1f, 0.45f, 1, 0.4f, 0.9f, 12, f.ziegel_fenster, f.beton);
-        s.baum(0.75f, 0.75f, 18, 0.12f, f.rinde, f.laub);
-        break;
-    }
-    case 45: {  // fire station
-        s.quader(0, 0, 0, 1, 1, 1.3f, f.asphalt, f.asphalt);
-        s.quader(0.1f, 0.1f, 1, 0.75f, 0.8f, 14, f.ziegel, f.beton);
-        for (int i = 0; i < 3; ++i)
-            s.quader(0.75f, 0.17f + i * 0.21f, 1, 0.77f, 0.33f + i * 0.21f, 10, f.rot, f.rot);
-        s.quader(0.1f, 0.1f, 14, 0.3f, 0.3f, 30, f.ziegel, f.ziegel);
-        s.walmdach(0.09f, 0.09f, 0.31f, 0.31f, 30, 6, f.dunkel);
-        break;
-    }
-    case 46: {  // park with a fountain
-        platte(s, f.gras);
-        s.quader(0.42f, 0, 0, 0.58f, 1, 1.4f, f.kies, f.kies);
-        s.quader(0, 0.42f, 0, 1, 0.58f, 1.4f, f.kies, f.kies);
-        s.zylinder(0.5f, 0.5f, 0.16f, 1, 3, f.beton, f.beton, 12);
-        s.zylinder(0.5f, 0.5f, 0.12f, 1, 3.3f, f.wasser, f.wasser, 12);
-        s.zylinder(0.5f, 0.5f, 0.02f, 3, 8, f.wasser, f.wasser, 6);
-        s.baum(0.2f, 0.2f, 22, 0.14f, f.rinde, f.laub);
-        s.baum(0.8f, 0.2f, 18, 0.12f, f.rinde, f.laub);
-        s.baum(0.2f, 0.8f, 20, 0.13f, f.rinde, f.laub);
-        s.busch(0.8f, 0.8f, 0.1f, 1, 7, f.laub);
-        break;
-    }
-    default: {  // hospital
-        s.quader(0, 0, 0, 1, 1, 1.3f, f.beton, f.beton);
-        const uint8_t weiss = s.material(FARBE_BETON + 4, ANZAHL_BETON - 4, MUSTER::fenster, 8);
-        s.quader(0.1f, 0.1f, 1, 0.9f, 0.9f, 30, weiss, f.beton);
-        s.quader(0.4f, 0.2f, 30, 0.6f, 0.8f, 31, f.rot, f.rot);
-        s.quader(0.2f, 0.4f, 30, 0.8f, 0.6f, 31, f.rot, f.rot);
-        break;
-    }
+        case 42: {  // church
+            platte(s, f.gras);
+            s.quader(0.15f, 0.3f, 1, 0.85f, 0.75f, 14, f.sand_fenster, f.sand);
+            s.satteldach(0.12f, 0.27f, 0.88f, 0.78f, 14, 10, true, f.dunkel, f.sand);
+            s.quader(0.15f, 0.1f, 1, 0.38f, 0.33f, 30, f.sand, f.sand);
+            s.walmdach(0.14f, 0.09f, 0.39f, 0.34f, 30, 22, f.dunkel);
+            break;
+        }
+        case 43: {  // town hall
+            s.quader(0, 0, 0, 1, 1, 1.3f, f.kies, f.kies);
+            s.quader(0.1f, 0.15f, 1, 0.9f, 0.75f, 20, f.sand_fenster, f.sand);
+            s.walmdach(0.08f, 0.13f, 0.92f, 0.77f, 20, 8, f.dachziegel);
+            s.quader(0.4f, 0.3f, 20, 0.6f, 0.5f, 34, f.sand, f.sand);
+            s.walmdach(0.39f, 0.29f, 0.61f, 0.51f, 34, 8, f.dunkel);
+            break;
+        }
+        case 44: {  // school
+            platte(s, f.kies);
+            s.quader(0.1f, 0.1f, 1, 0.9f, 0.45f, 18, f.ziegel_fenster, f.ziegel);
+            s.satteldach(0.08f, 0.08f, 0.92f, 0.47f, 18, 6, true, f.dachziegel, f.ziegel);
+            s.quader(0.1f, 0.45f, 1, 0.4f, 0.9f, 12, f.ziegel_fenster, f.beton);
+            s.baum(0.75f, 0.75f, 18, 0.12f, f.rinde, f.laub);
+            break;
+        }
+        case 45: {  // fire station
+            s.quader(0, 0, 0, 1, 1, 1.3f, f.asphalt, f.asphalt);
+            s.quader(0.1f, 0.1f, 1, 0.75f, 0.8f, 14, f.ziegel, f.beton);
+            for (int i = 0; i < 3; ++i)
+                s.quader(0.75f, 0.17f + i * 0.21f, 1, 0.77f, 0.33f + i * 0.21f, 10, f.rot, f.rot);
+            s.quader(0.1f, 0.1f, 14, 0.3f, 0.3f, 30, f.ziegel, f.ziegel);
+            s.walmdach(0.09f, 0.09f, 0.31f, 0.31f, 30, 6, f.dunkel);
+            break;
+        }
+        case 46: {  // park with a fountain
+            platte(s, f.gras);
+            s.quader(0.42f, 0, 0, 0.58f, 1, 1.4f, f.kies, f.kies);
+            s.quader(0, 0.42f, 0, 1, 0.58f, 1.4f, f.kies, f.kies);
+            s.zylinder(0.5f, 0.5f, 0.16f, 1, 3, f.beton, f.beton, 12);
+            s.zylinder(0.5f, 0.5f, 0.12f, 1, 3.3f, f.wasser, f.wasser, 12);
+            s.zylinder(0.5f, 0.5f, 0.02f, 3, 8, f.wasser, f.wasser, 6);
+            s.baum(0.2f, 0.2f, 22, 0.14f, f.rinde, f.laub);
+            s.baum(0.8f, 0.2f, 18, 0.12f, f.rinde, f.laub);
+            s.baum(0.2f, 0.8f, 20, 0.13f, f.rinde, f.laub);
+            s.busch(0.8f, 0.8f, 0.1f, 1, 7, f.laub);
+            break;
+        }
+        default: {  // hospital
+            s.quader(0, 0, 0, 1, 1, 1.3f, f.beton, f.beton);
+            const uint8_t weiss = s.material(FARBE_BETON + 4, ANZAHL_BETON - 4, MUSTER::fenster, 8);
+            s.quader(0.1f, 0.1f, 1, 0.9f, 0.9f, 30, weiss, f.beton);
+            s.quader(0.4f, 0.2f, 30, 0.6f, 0.8f, 31, f.rot, f.rot);
+            s.quader(0.2f, 0.4f, 30, 0.8f, 0.6f, 31, f.rot, f.rot);
+            break;
+        }
     }
     return s;
 }
@@ -835,42 +832,43 @@ ISO_SZENE baustelle(int klasse) {
 
 ISO_SZENE gebaeude_modell(int typ) {
     switch (typ) {
-    case 6: case 7: case 8: case 9: return bahnhof(typ);
-    case 10: return goldmine();
-    case 11: return saegewerk();
-    case 12: return chemiewerk();
-    case 13: return stahlwerk();
-    case 14: return autoindustrie();
-    case 15: return holzindustrie();
-    case 16: return elektronik();
-    case 17: return sportindustrie();
-    case 18: return spielwaren();
-    case 19: return schmuck();
-    case 20: return lagerhalle();
-    case 21: case 22: case 23: case 24: case 25: case 26: return laden(typ - 21);
-    case 27: return kulturhaus();
-    case 28: return tennisplatz();
-    case 29: return schwimmbad();
-    case 30: return stadion();
-    case 31: return kartanlage();
-    default: return ISO_SZENE(1, 1);
+        case 6:
+        case 7:
+        case 8:
+        case 9: return bahnhof(typ);
+        case 10: return goldmine();
+        case 11: return saegewerk();
+        case 12: return chemiewerk();
+        case 13: return stahlwerk();
+        case 14: return autoindustrie();
+        case 15: return holzindustrie();
+        case 16: return elektronik();
+        case 17: return sportindustrie();
+        case 18: return spielwaren();
+        case 19: return schmuck();
+        case 20: return lagerhalle();
+        case 21:
+        case 22:
+        case 23:
+        case 24:
+        case 25:
+        case 26: return laden(typ - 21);
+        case 27: return kulturhaus();
+        case 28: return tennisplatz();
+        case 29: return schwimmbad();
+        case 30: return stadion();
+        case 31: return kartanlage();
+        default: return ISO_SZENE(1, 1);
     }
 }
 
 ISO_SZENE stadthaus_modell(int art) {
-    if (art <= 10)
-        return kleines_haus(art);
-    if (art <= 20)
-        return reihenhaus(art);
-    if (art <= 28)
-        return block(art, 26.0f + (art % 3) * 4, false);
-    if (art <= 34)
-        return block(art, 40.0f + (art % 3) * 5, false);
-    if (art <= 38)
-        return block(art, 58.0f + (art % 4) * 5, true);
-    if (art <= 41)
-        return block(art, 86.0f + (art % 3) * 10, true);
-    if (art <= 47)
-        return sonderbau(art);
+    if (art <= 10) return kleines_haus(art);
+    if (art <= 20) return reihenhaus(art);
+    if (art <= 28) return block(art, 26.0f + (art % 3) * 4, false);
+    if (art <= 34) return block(art, 40.0f + (art % 3) * 5, false);
+    if (art <= 38) return block(art, 58.0f + (art % 4) * 5, true);
+    if (art <= 41) return block(art, 86.0f + (art % 3) * 10, true);
+    if (art <= 47) return sonderbau(art);
     return baustelle(std::clamp(art - 48, 0, 5));
 }

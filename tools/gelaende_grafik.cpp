@@ -16,9 +16,7 @@ double glatt(double k0, double k1, double t) {
 
 // Fades details out towards the cell's edges, so that tiles of different
 // variants of one band meet without a cut through a flower or a stone.
-double rand_abstand(const BODENPUNKT& g) {
-    return std::min(std::min(g.a, 1.0 - g.a), std::min(g.b, 1.0 - g.b));
-}
+double rand_abstand(const BODENPUNKT& g) { return std::min(std::min(g.a, 1.0 - g.a), std::min(g.b, 1.0 - g.b)); }
 
 uint8_t gras_rampe(int jahreszeit) {
     switch (jahreszeit) {
@@ -42,7 +40,11 @@ double licht_ton(int form, const BODENPUNKT& g) {
     const double zr = e.rechts, zu = e.unten, zl = e.links;
     double hell;
     switch (form) {
-        case 5: case 7: case 9: case 11: case 13: {  // fold from the top corner to the bottom one
+        case 5:
+        case 7:
+        case 9:
+        case 11:
+        case 13: {  // fold from the top corner to the bottom one
             const double w = glatt(-0.16, 0.16, g.a - g.b);
             hell = licht(zu - zl, zl) * (1.0 - w) + licht(zr, zu - zr) * w;
             break;
@@ -131,8 +133,7 @@ uint8_t heide(const BODEN& p) {
     const double n = p.flaechen_rauschen(51);
     double ton = 4.7 + (n - 0.5) * 2.8 + p.korn(56) * 1.0 + p.licht;
     double braun = 0.1 + 0.18 * p.rauschen(4, 57);
-    if (p.variante == 1)
-        braun += 0.55 * p.rand() * glatt(0.5, 0.78, p.rauschen(3, 52) * 0.8 + p.rauschen(7, 53) * 0.2);
+    if (p.variante == 1) braun += 0.55 * p.rand() * glatt(0.5, 0.78, p.rauschen(3, 52) * 0.8 + p.rauschen(7, 53) * 0.2);
     if (p.variante == 2) {
         const double gestruepp = p.rand() * glatt(0.5, 0.75, p.rauschen(4, 58));
         ton -= 1.3 * gestruepp;
@@ -157,8 +158,8 @@ uint8_t fels(const BODEN& p) {
     switch (p.variante) {
         case 0:  // patches of alpine grass
             if (p.rand() > 0.2 && p.rauschen(4, 74) + (dither(p.x, p.y) - 0.5) * 0.06 > 0.64)
-                return rampe(gras_rampe(p.jahreszeit), ANZAHL_GRAS, 3.4 + (n - 0.5) * 2 + p.korn(75) + p.licht,
-                             p.x, p.y);
+                return rampe(gras_rampe(p.jahreszeit), ANZAHL_GRAS, 3.4 + (n - 0.5) * 2 + p.korn(75) + p.licht, p.x,
+                             p.y);
             break;
         case 1:  // scree: a coarse grain of stones
             ton += (zufall(static_cast<int>(p.g.a * 22), static_cast<int>(p.g.b * 22), 76) - 0.5) * 2.4;
@@ -225,26 +226,26 @@ uint8_t boden(int jahreszeit, int klasse, int form, const BODENPUNKT& g, int x, 
             if (h < 0.5) return sand(g, std::max(0.0, 0.25 - h) * 4.0, lt, x, y);
             return wiese(punkt(0));
         }
-        case 1: case 2: case 3:
-            return wiese(punkt(klasse - 1));
+        case 1:
+        case 2:
+        case 3: return wiese(punkt(klasse - 1));
         case 4:  // the step from the meadows to the heath
             return ueber + n * 0.35 + (dither(x, y) - 0.5) * 0.1 < 0.5 ? wiese(punkt(0)) : heide(punkt(0));
-        case 5: case 6: case 7:
-            return heide(punkt(klasse - 5));
+        case 5:
+        case 6:
+        case 7: return heide(punkt(klasse - 5));
         case 8:  // the step from the heath to the rock
             return ueber + n * 0.35 + (dither(x, y) - 0.5) * 0.1 < 0.5 ? heide(punkt(0)) : fels(punkt(1));
-        case 9: case 10: case 11:
-            return fels(punkt(klasse - 9));
-        case 12:
-            return sand(g, 0.0, lt, x, y);
+        case 9:
+        case 10:
+        case 11: return fels(punkt(klasse - 9));
+        case 12: return sand(g, 0.0, lt, x, y);
         case 13: {  // ploughed field: furrows along the cell
             const double furche = 0.5 + 0.5 * std::sin(g.a * 2 * M_PI * 7);
             return rampe(FARBE_ERDE, ANZAHL_ERDE, 4.0 + furche * 2.5 + n * 1.5 + lt, x, y);
         }
-        case 14:
-            return rampe(FARBE_SCHNEE, ANZAHL_SCHNEE, 5.0 + n * 2 + lt, x, y);
-        default:
-            return fels(punkt(1));
+        case 14: return rampe(FARBE_SCHNEE, ANZAHL_SCHNEE, 5.0 + n * 2 + lt, x, y);
+        default: return fels(punkt(1));
     }
 }
 
@@ -397,7 +398,8 @@ RWM_BILD zeichne_hang() {
                 }
                 if (Y < oben || Y >= unten + 0.5) continue;
                 const double hoehe = (unten - Y) / HOEHENSTUFE;
-                blatt.setze_pixel(bx, y, mauer(links ? X / 32.0 : (X - 32.0) / 32.0, hoehe, links ? 1.05 : 0.8, x, y, 3));
+                blatt.setze_pixel(bx, y,
+                                  mauer(links ? X / 32.0 : (X - 32.0) / 32.0, hoehe, links ? 1.05 : 0.8, x, y, 3));
             }
     }
 
@@ -408,12 +410,10 @@ RWM_BILD zeichne_hang() {
             const BODENPUNKT g = bodenpunkt(0, x, y);
             const double rand = rand_abstand(g);
             uint8_t f;
-            if (rand < 0.07)
-                f = rampe(FARBE_LAUB, ANZAHL_LAUB, 4.0 + zell_rauschen(g.a, g.b, 12, 141) * 3.0, x, y);
+            if (rand < 0.07) f = rampe(FARBE_LAUB, ANZAHL_LAUB, 4.0 + zell_rauschen(g.a, g.b, 12, 141) * 3.0, x, y);
             else if (std::abs(g.a - 0.5) < 0.08)
                 f = rampe(FARBE_SAND, ANZAHL_SAND, 3.5 + zell_rauschen(g.a, g.b, 16, 142) * 2.0, x, y);
-            else
-                f = rampe(FARBE_GRAS_SOMMER, ANZAHL_GRAS, 6.0 + (grundrauschen(g, 143) - 0.5) * 3.0, x, y);
+            else f = rampe(FARBE_GRAS_SOMMER, ANZAHL_GRAS, 6.0 + (grundrauschen(g, 143) - 0.5) * 3.0, x, y);
             blatt.setze_pixel(4 * ZELLE_BREITE + x, y, f);
         }
 
@@ -421,10 +421,10 @@ RWM_BILD zeichne_hang() {
     // where the way goes into the hill. Slopes 1 and 4 show the face, 2 and 3
     // turn their back to the viewer and show only the top of the wall.
     struct BOGEN {
-        int dx, dy;         // where the map puts the frame, relative to the tile
-        bool entlang_a;     // the face runs along a (slopes 1, 3) or along b (2, 4)
-        double lage;        // the line it stands on
-        bool vorne;         // face turned to the viewer
+        int dx, dy;      // where the map puts the frame, relative to the tile
+        bool entlang_a;  // the face runs along a (slopes 1, 3) or along b (2, 4)
+        double lage;     // the line it stands on
+        bool vorne;      // face turned to the viewer
         double (*boden_z)(double, double);
     };
     static const BOGEN boegen[4] = {
@@ -454,12 +454,14 @@ RWM_BILD zeichne_hang() {
                     const double scheitel = 0.62 + 0.38 * std::sqrt(std::max(0.0, 1.0 - q * q));
                     const double innen = std::abs(q) < 1.0 ? scheitel * 0.95 : -1.0;
                     if (w.hoehe < innen) {
-                        blatt.setze_pixel(bx, fy, w.hoehe < innen - 0.25 ? FARBE_SCHATTEN
-                                                                        : rampe(FARBE_FELS, ANZAHL_FELS, 1.2, fx, fy));
+                        blatt.setze_pixel(
+                            bx, fy,
+                            w.hoehe < innen - 0.25 ? FARBE_SCHATTEN : rampe(FARBE_FELS, ANZAHL_FELS, 1.2, fx, fy));
                         continue;
                     }
                     const double q2 = (w.laengs - 0.5) / 0.34;
-                    const double ring = std::abs(q2) < 1.0 ? 0.75 + 0.45 * std::sqrt(std::max(0.0, 1.0 - q2 * q2)) : -1.0;
+                    const double ring = std::abs(q2) < 1.0 ? 0.75 + 0.45 * std::sqrt(std::max(0.0, 1.0 - q2 * q2))
+                                                           : -1.0;
                     if (w.hoehe < ring) {
                         blatt.setze_pixel(bx, fy, rampe(FARBE_BETON, ANZAHL_BETON, 4.8 + (hell - 1) * 8, fx, fy));
                         continue;

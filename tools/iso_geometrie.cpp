@@ -29,7 +29,11 @@ constexpr ECKEN ECKEN_JE_FORM[ANZAHL_HANGFORMEN] = {
 // along the left-right one (the plain ramps are one plane either way).
 bool faltet_oben_unten(int form) {
     switch (form) {
-        case 5: case 7: case 9: case 11: case 13: return true;
+        case 5:
+        case 7:
+        case 9:
+        case 11:
+        case 13: return true;
         default: return false;
     }
 }

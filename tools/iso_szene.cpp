@@ -39,10 +39,10 @@ struct ABBILDUNG {
 ABBILDUNG fuer_rotation(int rotation, int w, int d) {
     const float W = ZELLE * w, D = ZELLE * d;
     switch (rotation & 3) {
-    case 1: return {{{0, 1}, {-1, 0}}, {0, D}};
-    case 2: return {{{-1, 0}, {0, -1}}, {W, D}};
-    case 3: return {{{0, -1}, {1, 0}}, {W, 0}};
-    default: return {{{1, 0}, {0, 1}}, {0, 0}};
+        case 1: return {{{0, 1}, {-1, 0}}, {0, D}};
+        case 2: return {{{-1, 0}, {0, -1}}, {W, D}};
+        case 3: return {{{0, -1}, {1, 0}}, {W, 0}};
+        default: return {{{1, 0}, {0, 1}}, {0, 0}};
     }
 }
 
@@ -56,9 +56,9 @@ ABBILDUNG fuer_richtung(int richtung) {
 struct SICHT_EBENE {
     float n[3];
     float c;
-    float nd;       // n . (1, 1, 1)
-    float hell;     // shading 0..1
-    float tu, tv;   // horizontal tangent, or 0 for a level face
+    float nd;      // n . (1, 1, 1)
+    float hell;    // shading 0..1
+    float tu, tv;  // horizontal tangent, or 0 for a level face
     bool senkrecht;
     uint8_t material;
 };
@@ -107,18 +107,17 @@ int wandle(const KOERPER& k, const ABBILDUNG& a, SICHT_EBENE* aus, float ecken[8
 // A single bright colour has no ramp to shade in: faces turned from the light
 // take a shaded tone of it, those turned well away a darker one.
 uint8_t schattiert(uint8_t farbe, float hell) {
-    if (hell >= 0.7f)
-        return farbe;
+    if (hell >= 0.7f) return farbe;
     const bool tief = hell < 0.45f;
     switch (farbe) {
-    case FARBE_WEISS: return static_cast<uint8_t>(FARBE_SCHNEE + (tief ? 3 : 5));
-    case FARBE_CREME: return tief ? static_cast<uint8_t>(FARBE_SAND + 5) : FARBE_PUTZ;
-    case FARBE_ROT: return tief ? FARBE_DUNKELROT : static_cast<uint8_t>(FARBE_ZIEGEL + 4);
-    // Never a company ramp: those stand for a company wherever they appear.
-    case FARBE_GELB: return static_cast<uint8_t>(FARBE_GOLD + (tief ? 3 : 5));
-    case FARBE_BLAU: return tief ? static_cast<uint8_t>(FARBE_GLAS + 1) : FARBE_DUNKELBLAU;
-    case FARBE_GRUEN: return tief ? static_cast<uint8_t>(FARBE_LAUB + 5) : FARBE_DUNKELGRUEN;
-    default: return farbe;
+        case FARBE_WEISS: return static_cast<uint8_t>(FARBE_SCHNEE + (tief ? 3 : 5));
+        case FARBE_CREME: return tief ? static_cast<uint8_t>(FARBE_SAND + 5) : FARBE_PUTZ;
+        case FARBE_ROT: return tief ? FARBE_DUNKELROT : static_cast<uint8_t>(FARBE_ZIEGEL + 4);
+        // Never a company ramp: those stand for a company wherever they appear.
+        case FARBE_GELB: return static_cast<uint8_t>(FARBE_GOLD + (tief ? 3 : 5));
+        case FARBE_BLAU: return tief ? static_cast<uint8_t>(FARBE_GLAS + 1) : FARBE_DUNKELBLAU;
+        case FARBE_GRUEN: return tief ? static_cast<uint8_t>(FARBE_LAUB + 5) : FARBE_DUNKELGRUEN;
+        default: return farbe;
     }
 }
 
@@ -127,43 +126,40 @@ uint8_t faerbe(const MATERIAL& m, const SICHT_EBENE& e, float u, float v, float 
     int stufe = static_cast<int>(std::lround(e.hell * letzte));
     const float t = u * e.tu + v * e.tv;
     switch (m.muster) {
-    case MUSTER::glatt: break;
-    case MUSTER::fenster:
-    case MUSTER::fensterband:
-        if (e.senkrecht && z > 2.0f) {
-            const float fz = rest(z, m.mass);
-            const bool band = fz >= m.mass * 0.35f && fz < m.mass * 0.8f;
-            const bool spalte = m.muster == MUSTER::fensterband || (rest(t, 8.0f) >= 2.5f && rest(t, 8.0f) < 6.0f);
-            if (band && spalte) {
-                const uint8_t glas = m.zweit ? m.zweit : FARBE_GLAS;
-                return static_cast<uint8_t>(glas + std::clamp(static_cast<int>(std::lround(e.hell * 5.0f)), 0, 7));
+        case MUSTER::glatt: break;
+        case MUSTER::fenster:
+        case MUSTER::fensterband:
+            if (e.senkrecht && z > 2.0f) {
+                const float fz = rest(z, m.mass);
+                const bool band = fz >= m.mass * 0.35f && fz < m.mass * 0.8f;
+                const bool spalte = m.muster == MUSTER::fensterband || (rest(t, 8.0f) >= 2.5f && rest(t, 8.0f) < 6.0f);
+                if (band && spalte) {
+                    const uint8_t glas = m.zweit ? m.zweit : FARBE_GLAS;
+                    return static_cast<uint8_t>(glas + std::clamp(static_cast<int>(std::lround(e.hell * 5.0f)), 0, 7));
+                }
             }
-        }
-        break;
-    case MUSTER::wellblech:
-        if (rest(t, 3.0f) < 1.0f)
-            --stufe;
-        break;
-    case MUSTER::streifen:
-        if (rest(t, 2.0f * m.mass) < m.mass)
-            return schattiert(m.zweit, e.hell);
-        break;
-    case MUSTER::ziegel:
-        if (rest(z, 3.0f) < 1.0f)
-            --stufe;
-        break;
-    case MUSTER::bretter:
-        if (rest(t, 4.0f) < 1.0f)
-            --stufe;
-        break;
-    case MUSTER::punkte:
-        if (streuung(static_cast<int>(std::floor(u)), static_cast<int>(std::floor(v)),
-                     static_cast<int>(std::floor(z))) % m.mass == 0)
-            return m.zweit;
-        break;
+            break;
+        case MUSTER::wellblech:
+            if (rest(t, 3.0f) < 1.0f) --stufe;
+            break;
+        case MUSTER::streifen:
+            if (rest(t, 2.0f * m.mass) < m.mass) return schattiert(m.zweit, e.hell);
+            break;
+        case MUSTER::ziegel:
+            if (rest(z, 3.0f) < 1.0f) --stufe;
+            break;
+        case MUSTER::bretter:
+            if (rest(t, 4.0f) < 1.0f) --stufe;
+            break;
+        case MUSTER::punkte:
+            if (streuung(static_cast<int>(std::floor(u)), static_cast<int>(std::floor(v)),
+                         static_cast<int>(std::floor(z))) %
+                    m.mass ==
+                0)
+                return m.zweit;
+            break;
     }
-    if (letzte == 0)
-        return schattiert(m.start, e.hell);
+    if (letzte == 0) return schattiert(m.start, e.hell);
     return static_cast<uint8_t>(m.start + std::clamp(stufe, 0, letzte));
 }
 
@@ -176,8 +172,7 @@ void werfe_strahlen(const ISO_SZENE& szene, const ABBILDUNG& a, RWM_BILD& bild, 
     y0 = std::max(y0, 0);
     x1 = std::min(x1, bw);
     y1 = std::min(y1, bild.hoehe());
-    if (x1 <= x0 || y1 <= y0)
-        return;
+    if (x1 <= x0 || y1 <= y0) return;
     // Depth only over the clip rectangle: a vehicle view is small on a large sheet.
     const int tw = x1 - x0;
     std::vector<float> tiefe(static_cast<size_t>(tw) * (y1 - y0), -std::numeric_limits<float>::infinity());
@@ -226,17 +221,14 @@ void werfe_strahlen(const ISO_SZENE& szene, const ABBILDUNG& a, RWM_BILD& bild, 
                         break;
                     }
                 }
-                if (!getroffen || flaeche < 0)
-                    continue;
+                if (!getroffen || flaeche < 0) continue;
                 const size_t idx = static_cast<size_t>(py) * bw + px;
                 float& t = tiefe[static_cast<size_t>(py - y0) * tw + (px - x0)];
-                if (hi <= t)
-                    continue;
+                if (hi <= t) continue;
                 t = hi;
                 const SICHT_EBENE& e = ebenen[flaeche];
                 bild.setze_pixel(px, py, faerbe(materialien[e.material], e, u0 + hi, v0 + hi, hi));
-                if (zone)
-                    (*zone)[idx] = k.zone;
+                if (zone) (*zone)[idx] = k.zone;
             }
         }
     }
@@ -256,8 +248,7 @@ void ISO_SZENE::neuer_koerper(uint8_t zone) {
 
 void ISO_SZENE::ebene(float nx, float ny, float nz, float px, float py, float pz, uint8_t material) {
     KOERPER& k = koerper_.back();
-    if (k.anzahl >= static_cast<int>(k.ebenen.size()))
-        return;
+    if (k.anzahl >= static_cast<int>(k.ebenen.size())) return;
     if (getauscht_) {
         std::swap(nx, ny);
         std::swap(px, py);
@@ -293,8 +284,8 @@ void ISO_SZENE::quader(float x0, float y0, float z0, float x1, float y1, float z
     schliesse_koerper(x0, y0, z0, x1, y1, z1);
 }
 
-void ISO_SZENE::satteldach(float x0, float y0, float x1, float y1, float z0, float hoehe, bool laengs_x,
-                           uint8_t dach, uint8_t giebel) {
+void ISO_SZENE::satteldach(float x0, float y0, float x1, float y1, float z0, float hoehe, bool laengs_x, uint8_t dach,
+                           uint8_t giebel) {
     neuer_koerper();
     ebene(0, 0, -1, x0, y0, z0, giebel);
     if (laengs_x) {
@@ -349,13 +340,11 @@ void ISO_SZENE::shed(float x0, float y0, float x1, float y1, float z0, float hoe
 
 void ISO_SZENE::zylinder(float cx, float cy, float r, float z0, float z1, uint8_t wand, uint8_t dach, int seiten,
                          float r_oben, uint8_t zone) {
-    if (r_oben < 0)
-        r_oben = r;
+    if (r_oben < 0) r_oben = r;
     seiten = std::clamp(seiten, 3, 24);
     neuer_koerper(zone);
     ebene(0, 0, -1, cx, cy, z0, dach);
-    if (r_oben > 0.0f)
-        ebene(0, 0, 1, cx, cy, z1, dach);
+    if (r_oben > 0.0f) ebene(0, 0, 1, cx, cy, z1, dach);
     const float hoehe = z1 - z0;
     for (int i = 0; i < seiten; ++i) {
         const float phi = (i + 0.5f) * 2.0f * PI / seiten;
@@ -425,8 +414,7 @@ ISO_BILD zeichne_szene(const ISO_SZENE& szene, int rotation, int feste_hoehe) {
     float ecken[8][3];
     for (const KOERPER& k : szene.koerper()) {
         wandle(k, a, ebenen, ecken);
-        for (const auto& e : ecken)
-            ueber = std::max(ueber, e[2] - (e[0] + e[1]) * 0.5f);
+        for (const auto& e : ecken) ueber = std::max(ueber, e[2] - (e[0] + e[1]) * 0.5f);
     }
     ISO_BILD ergebnis;
     ergebnis.oben = static_cast<int>(std::ceil(ueber)) + 2;

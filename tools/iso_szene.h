@@ -13,21 +13,21 @@
 // light falling on the face, and a surface pattern drawn into it.
 enum class MUSTER : uint8_t {
     glatt,
-    fenster,       // a grid of windows on the walls, `mass` pixels per storey
-    fensterband,   // one glass band per storey
-    wellblech,     // vertical ribs
-    streifen,      // awning stripes: the ramp and `zweit` by turns
-    ziegel,        // courses of bricks or roof tiles
-    bretter,       // boards: vertical seams
-    punkte,        // a scatter of `zweit` over the ramp (flowers, gravel)
+    fenster,      // a grid of windows on the walls, `mass` pixels per storey
+    fensterband,  // one glass band per storey
+    wellblech,    // vertical ribs
+    streifen,     // awning stripes: the ramp and `zweit` by turns
+    ziegel,       // courses of bricks or roof tiles
+    bretter,      // boards: vertical seams
+    punkte,       // a scatter of `zweit` over the ramp (flowers, gravel)
 };
 
 struct MATERIAL {
     uint8_t start = 0;
     uint8_t anzahl = 1;
     MUSTER muster = MUSTER::glatt;
-    uint8_t mass = 8;    // pattern size in pixels
-    uint8_t zweit = 0;   // second colour of a pattern
+    uint8_t mass = 8;   // pattern size in pixels
+    uint8_t zweit = 0;  // second colour of a pattern
 };
 
 // Inside the half space when n . p <= c; p in pixels (a cell is 32 wide).
@@ -82,8 +82,8 @@ public:
     void zylinder(float cx, float cy, float r, float z0, float z1, uint8_t wand, uint8_t dach, int seiten = 12,
                   float r_oben = -1.0f, uint8_t zone = 0);
     // A lying cylinder along x (laengs_x) or y, resting with its axis at height zm.
-    void rolle(float x0, float y0, float x1, float y1, float zm, float r, bool laengs_x, uint8_t wand,
-               uint8_t stirn, int seiten = 8);
+    void rolle(float x0, float y0, float x1, float y1, float zm, float r, bool laengs_x, uint8_t wand, uint8_t stirn,
+               int seiten = 8);
     // A rough ball of foliage: an octagonal bipyramid with flattened tips.
     void busch(float cx, float cy, float r, float z0, float hoehe, uint8_t laub);
     // A tree: trunk and crown.

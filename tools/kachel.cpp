@@ -52,19 +52,15 @@ RWM_BILD zeichne_kachel() {
             const int lx = bx % block_breite;
             const int block = reihe * 2 + bx / block_breite;
 
-            double ton = block_ton[block] + (rauschen(x, y, 25, 1) - 0.5) * 0.9 +
-                         (rauschen(x, y, 5, 2) - 0.5) * 0.7 + (rauschen(x, y, 2, 3) - 0.5) * 0.4;
+            double ton = block_ton[block] + (rauschen(x, y, 25, 1) - 0.5) * 0.9 + (rauschen(x, y, 5, 2) - 0.5) * 0.7 +
+                         (rauschen(x, y, 2, 3) - 0.5) * 0.4;
             // light from the top left: a lit upper and left edge, a shaded lower and right one
-            if (lx == 1 || ly == 1)
-                ton += 1.4;
-            else if (lx == 2 || ly == 2)
-                ton += 0.5;
-            if (lx == block_breite - 1 || ly == reihe_hoehe - 1)
-                ton -= 1.3;
+            if (lx == 1 || ly == 1) ton += 1.4;
+            else if (lx == 2 || ly == 2) ton += 0.5;
+            if (lx == block_breite - 1 || ly == reihe_hoehe - 1) ton -= 1.3;
             double wert = ton + schwelle(x, y) - 0.5;
             int stufe = static_cast<int>(std::floor(wert));
-            if (lx == 0 || ly == 0)
-                stufe = 0;  // the joint
+            if (lx == 0 || ly == 0) stufe = 0;  // the joint
             stufe = std::clamp(stufe, 0, 6);
             kachel.setze_pixel(x, y, static_cast<uint8_t>(FARBE_PANEL + stufe));
         }

@@ -35,7 +35,8 @@ void stein(RWM_BILD& b, int x0, int y0, int w, int h, int hell) {
 // A raised plate with a gold line inside its bevel.
 void platte(RWM_BILD& b, int x, int y, int w, int h) {
     stein(b, x, y, w, h, 10);
-    for (int i = 0; i < 3; ++i) rahmen(b, x + i, y + i, w - 2 * i, h - 2 * i, FARBE_PANEL_KANTE_HELL, FARBE_PANEL_KANTE_DUNKEL);
+    for (int i = 0; i < 3; ++i)
+        rahmen(b, x + i, y + i, w - 2 * i, h - 2 * i, FARBE_PANEL_KANTE_HELL, FARBE_PANEL_KANTE_DUNKEL);
     rahmen(b, x + 5, y + 5, w - 10, h - 10, FARBE_PANEL_AKZENT, FARBE_PANEL_AKZENT);
 }
 
@@ -62,7 +63,8 @@ int schreibe(RWM_BILD& b, const RWM_BILD& schrift, const std::string& text, int 
 int textbreite(const std::string& text) {
     int w = 0;
     for (unsigned char c : text)
-        if (c >= SCHRIFT_ERSTES_ZEICHEN && c <= SCHRIFT_1_LETZTES_ZEICHEN) w += BREITEN_SCHRIFT_1[c - SCHRIFT_ERSTES_ZEICHEN];
+        if (c >= SCHRIFT_ERSTES_ZEICHEN && c <= SCHRIFT_1_LETZTES_ZEICHEN)
+            w += BREITEN_SCHRIFT_1[c - SCHRIFT_ERSTES_ZEICHEN];
     return w;
 }
 
@@ -121,7 +123,8 @@ void setze_vergroessert(RWM_BILD& ziel, const RWM_BILD& q, int x, int y, int w, 
 // Sky over a meadow, the stage of every purchase picture.
 RWM_BILD buehne(bool strasse, bool schiene) {
     RWM_BILD b(320, 240, FARBE_HIMMELBLAU);
-    for (int y = 0; y < 150; ++y) b.fuelle_rechteck(0, y, 320, 1, static_cast<uint8_t>(FARBE_WASSER + 11 - y * 4 / 150));
+    for (int y = 0; y < 150; ++y)
+        b.fuelle_rechteck(0, y, 320, 1, static_cast<uint8_t>(FARBE_WASSER + 11 - y * 4 / 150));
     for (int y = 150; y < 240; ++y)
         for (int x = 0; x < 320; ++x) {
             const uint32_t z = (uint32_t(x) * 2246822519u) ^ (uint32_t(y) * 3266489917u);
@@ -139,11 +142,13 @@ RWM_BILD buehne(bool strasse, bool schiene) {
 }
 
 // The building type behind each picture number.
-constexpr int GKS_TYP[][2] = {{0, 21}, {1, 22}, {2, 23}, {3, 24}, {4, 25}, {9, 14}, {10, 15}, {11, 16}, {12, 17},
-                              {13, 18}, {14, 19}, {15, 20}, {17, 26}, {23, 0}, {27, 6}, {29, 27}, {30, 28},
-                              {31, 29}, {32, 30}, {33, 31}};
+constexpr int GKS_TYP[][2] = {{0, 21},  {1, 22},  {2, 23},  {3, 24},  {4, 25},  {9, 14},  {10, 15},
+                              {11, 16}, {12, 17}, {13, 18}, {14, 19}, {15, 20}, {17, 26}, {23, 0},
+                              {27, 6},  {29, 27}, {30, 28}, {31, 29}, {32, 30}, {33, 31}};
 
-constexpr const char* UE_GEBK = "Geb\x1d""udekauf";
+constexpr const char* UE_GEBK =
+    "Geb\x1d"
+    "udekauf";
 constexpr const char* UE_LKWK = "LKW-Kauf";
 constexpr const char* UE_LOKK = "Lokomotiven";
 
@@ -187,9 +192,11 @@ RWM_BILD zeichne_kauf_knoepfe() {
         for (int gedrueckt = 0; gedrueckt < 2; ++gedrueckt) {
             const int y = gedrueckt * 40;
             for (int dy = 0; dy < h; ++dy)
-                b.fuelle_rechteck(x, y + dy, w, 1, static_cast<uint8_t>(FARBE_PANEL + (gedrueckt ? 7 : 12) - dy * 4 / h));
+                b.fuelle_rechteck(x, y + dy, w, 1,
+                                  static_cast<uint8_t>(FARBE_PANEL + (gedrueckt ? 7 : 12) - dy * 4 / h));
             for (int i = 0; i < 2; ++i)
-                rahmen(b, x + i, y + i, w - 2 * i, h - 2 * i, gedrueckt ? FARBE_PANEL_KANTE_DUNKEL : FARBE_PANEL_KANTE_HELL,
+                rahmen(b, x + i, y + i, w - 2 * i, h - 2 * i,
+                       gedrueckt ? FARBE_PANEL_KANTE_DUNKEL : FARBE_PANEL_KANTE_HELL,
                        gedrueckt ? FARBE_PANEL_KANTE_HELL : FARBE_PANEL_KANTE_DUNKEL);
             b.fuelle_rechteck(x + 4, y + 4, w - 8, 1, FARBE_PANEL_AKZENT);
             schreibe(b, s, text, x + (w - textbreite(text)) / 2 + gedrueckt, y + (h - 16) / 2 + gedrueckt, FARBE_TEXT);
@@ -231,8 +238,14 @@ RWM_BILD zeichne_fahrzeug_bild(int modell, int farbe) {
 RWM_BILD zeichne_verkauf_hintergrund(int typ) {
     RWM_BILD b = flaeche();
     const RWM_BILD s = zeichne_schrift_1();
-    const char* const NAMEN[6] = {"Spielwarenladen", "Sportgesch\x1d""ft", "M\x1e""belhaus", "Juwelier",
-                                  "Elektrohandel", "Autohaus"};
+    const char* const NAMEN[6] = {"Spielwarenladen",
+                                  "Sportgesch\x1d"
+                                  "ft",
+                                  "M\x1e"
+                                  "belhaus",
+                                  "Juwelier",
+                                  "Elektrohandel",
+                                  "Autohaus"};
     const std::string name = NAMEN[std::clamp(typ - 21, 0, 5)];
     platte(b, 8, 16, 256, 454);
     ueberschrift(b, s, name, 20, 30);
@@ -265,9 +278,11 @@ RWM_BILD zeichne_verkauf_knoepfe() {
         for (int gedrueckt = 0; gedrueckt < 2; ++gedrueckt) {
             const int y = gedrueckt * 40;
             for (int dy = 0; dy < h; ++dy)
-                b.fuelle_rechteck(x, y + dy, w, 1, static_cast<uint8_t>(FARBE_PANEL + (gedrueckt ? 7 : 12) - dy * 4 / h));
+                b.fuelle_rechteck(x, y + dy, w, 1,
+                                  static_cast<uint8_t>(FARBE_PANEL + (gedrueckt ? 7 : 12) - dy * 4 / h));
             for (int i = 0; i < 2; ++i)
-                rahmen(b, x + i, y + i, w - 2 * i, h - 2 * i, gedrueckt ? FARBE_PANEL_KANTE_DUNKEL : FARBE_PANEL_KANTE_HELL,
+                rahmen(b, x + i, y + i, w - 2 * i, h - 2 * i,
+                       gedrueckt ? FARBE_PANEL_KANTE_DUNKEL : FARBE_PANEL_KANTE_HELL,
                        gedrueckt ? FARBE_PANEL_KANTE_HELL : FARBE_PANEL_KANTE_DUNKEL);
             if (pfeil != 0) {
                 // A triangle pointing up (1) or down (-1).
@@ -277,7 +292,8 @@ RWM_BILD zeichne_verkauf_knoepfe() {
                 }
             } else {
                 b.fuelle_rechteck(x + 4, y + 4, w - 8, 1, FARBE_PANEL_AKZENT);
-                schreibe(b, s, text, x + (w - textbreite(text)) / 2 + gedrueckt, y + (h - 16) / 2 + gedrueckt, FARBE_TEXT);
+                schreibe(b, s, text, x + (w - textbreite(text)) / 2 + gedrueckt, y + (h - 16) / 2 + gedrueckt,
+                         FARBE_TEXT);
             }
         }
     };
@@ -296,7 +312,8 @@ RWM_BILD zeichne_verkauf_knoepfe() {
 RWM_BILD zeichne_auswahl(int) {
     RWM_BILD b(316, 328, FARBE_PANEL + 9);
     stein(b, 0, 0, 316, 328, 9);
-    for (int i = 0; i < 3; ++i) rahmen(b, i, i, 316 - 2 * i, 328 - 2 * i, FARBE_PANEL_KANTE_HELL, FARBE_PANEL_KANTE_DUNKEL);
+    for (int i = 0; i < 3; ++i)
+        rahmen(b, i, i, 316 - 2 * i, 328 - 2 * i, FARBE_PANEL_KANTE_HELL, FARBE_PANEL_KANTE_DUNKEL);
     rahmen(b, 4, 4, 308, 320, FARBE_PANEL_AKZENT, FARBE_PANEL_AKZENT);
     const RWM_BILD s = zeichne_schrift_1();
     ueberschrift(b, s, "Produkt", 12, 14);
@@ -349,10 +366,11 @@ RWM_BILD zeichne_produktstreifen() {
 void fuege_kaufgrafik_hinzu(DATEI_LISTE& dateien) {
     for (const char* art : {"gebk", "lkwk", "lokk"}) {
         const std::string a = art;
-        dateien.push_back({"korvat/scr_" + a + ".rwm",
-                           [a](const std::filesystem::path& z) { schreibe_rwm(zeichne_kauf_hintergrund(a.c_str()), z); }});
-        dateien.push_back(
-            {"korvat/scb_" + a + ".rwm", [](const std::filesystem::path& z) { schreibe_rwm(zeichne_kauf_knoepfe(), z); }});
+        dateien.push_back({"korvat/scr_" + a + ".rwm", [a](const std::filesystem::path& z) {
+                               schreibe_rwm(zeichne_kauf_hintergrund(a.c_str()), z);
+                           }});
+        dateien.push_back({"korvat/scb_" + a + ".rwm",
+                           [](const std::filesystem::path& z) { schreibe_rwm(zeichne_kauf_knoepfe(), z); }});
     }
     for (const auto& [nummer, typ] : GKS_TYP) {
         const int t = typ;
@@ -361,17 +379,20 @@ void fuege_kaufgrafik_hinzu(DATEI_LISTE& dateien) {
     }
     for (int m = 0; m < 19; ++m)
         for (int f = 0; f < 4; ++f)
-            dateien.push_back({"korvat/fks_" + std::to_string(m) + std::to_string(f) + ".rwm",
-                               [m, f](const std::filesystem::path& z) { schreibe_rwm(zeichne_fahrzeug_bild(m, f), z); }});
+            dateien.push_back(
+                {"korvat/fks_" + std::to_string(m) + std::to_string(f) + ".rwm",
+                 [m, f](const std::filesystem::path& z) { schreibe_rwm(zeichne_fahrzeug_bild(m, f), z); }});
     for (int typ = 21; typ <= 26; ++typ) {
         const std::string n = std::to_string(typ + 29);
-        dateien.push_back({"korvat/scr_" + n + ".rwm",
-                           [typ](const std::filesystem::path& z) { schreibe_rwm(zeichne_verkauf_hintergrund(typ), z); }});
-        dateien.push_back(
-            {"korvat/scb_" + n + ".rwm", [](const std::filesystem::path& z) { schreibe_rwm(zeichne_verkauf_knoepfe(), z); }});
+        dateien.push_back({"korvat/scr_" + n + ".rwm", [typ](const std::filesystem::path& z) {
+                               schreibe_rwm(zeichne_verkauf_hintergrund(typ), z);
+                           }});
+        dateien.push_back({"korvat/scb_" + n + ".rwm",
+                           [](const std::filesystem::path& z) { schreibe_rwm(zeichne_verkauf_knoepfe(), z); }});
     }
     for (int n = 1; n <= 3; ++n)
         dateien.push_back({"korvat/scp_" + std::to_string(n) + ".rwm",
                            [n](const std::filesystem::path& z) { schreibe_rwm(zeichne_auswahl(n), z); }});
-    dateien.push_back({"korvat/ps.rwm", [](const std::filesystem::path& z) { schreibe_rwm(zeichne_produktstreifen(), z); }});
+    dateien.push_back(
+        {"korvat/ps.rwm", [](const std::filesystem::path& z) { schreibe_rwm(zeichne_produktstreifen(), z); }});
 }

@@ -100,14 +100,29 @@ std::vector<uint8_t> synthetisiere_effekt(int id) {
     if (id >= 4 && id <= 9) {  // vehicles: engines, a horn, a whistle, rolling wheels
         SIGNAL s(0.8);
         switch (id) {
-        case 4: s.ton(0, 0.8, 70, 80, 0.5, 1, 2); s.rauschen(0, 0.8, 0.2, 1, 0.7, saat); break;     // lorry
-        case 5: s.ton(0, 0.6, 392, 392, 0.4, 2, 1); s.ton(0, 0.6, 494, 494, 0.3, 2, 1); break;  // horn
-        case 6: s.ton(0, 0.7, 1300, 1250, 0.5, 1.5); s.ton(0, 0.7, 1650, 1600, 0.3, 1.5); break;  // whistle
-        case 7:  // rail clatter
-            for (int k = 0; k < 4; ++k) s.rauschen(k * 0.2, 0.06, 0.8, 40, 0.5, saat + k);
-            break;
-        case 8: s.rauschen(0, 0.8, 0.6, 2, 0.92, saat); s.ton(0, 0.8, 55, 60, 0.4, 1, 2); break;  // steam
-        default: s.ton(0, 0.8, 110, 160, 0.4, 1, 2); s.rauschen(0, 0.8, 0.2, 1, 0.6, saat); break;  // starting
+            case 4:
+                s.ton(0, 0.8, 70, 80, 0.5, 1, 2);
+                s.rauschen(0, 0.8, 0.2, 1, 0.7, saat);
+                break;  // lorry
+            case 5:
+                s.ton(0, 0.6, 392, 392, 0.4, 2, 1);
+                s.ton(0, 0.6, 494, 494, 0.3, 2, 1);
+                break;  // horn
+            case 6:
+                s.ton(0, 0.7, 1300, 1250, 0.5, 1.5);
+                s.ton(0, 0.7, 1650, 1600, 0.3, 1.5);
+                break;  // whistle
+            case 7:     // rail clatter
+                for (int k = 0; k < 4; ++k) s.rauschen(k * 0.2, 0.06, 0.8, 40, 0.5, saat + k);
+                break;
+            case 8:
+                s.rauschen(0, 0.8, 0.6, 2, 0.92, saat);
+                s.ton(0, 0.8, 55, 60, 0.4, 1, 2);
+                break;  // steam
+            default:
+                s.ton(0, 0.8, 110, 160, 0.4, 1, 2);
+                s.rauschen(0, 0.8, 0.2, 1, 0.6, saat);
+                break;  // starting
         }
         return s.als_pcm();
     }
@@ -115,13 +130,16 @@ std::vector<uint8_t> synthetisiere_effekt(int id) {
         SIGNAL s(1.0);
         const int art = id % 5;
         for (int k = 0; k < 4; ++k) {
-            if (art == 0) s.rauschen(k * 0.25, 0.1, 0.7, 20, 0.3, saat + k);                      // saw
-            if (art == 1) s.ton(k * 0.25, 0.15, 120 + 4 * id, 100, 0.6, 15, 1);                           // stamp
-            if (art == 2) s.rauschen(k * 0.25, 0.2, 0.5, 6, 0.9, saat + k);                       // hiss
-            if (art == 3) s.ton(k * 0.25, 0.2, 500 + 10 * id + 40 * k, 700, 0.3, 8, 2);                    // whine
-            if (art == 4) { s.ton(k * 0.25, 0.08, 900, 900, 0.4, 30); s.rauschen(k * 0.25, 0.08, 0.4, 30, 0.2, saat); }
+            if (art == 0) s.rauschen(k * 0.25, 0.1, 0.7, 20, 0.3, saat + k);             // saw
+            if (art == 1) s.ton(k * 0.25, 0.15, 120 + 4 * id, 100, 0.6, 15, 1);          // stamp
+            if (art == 2) s.rauschen(k * 0.25, 0.2, 0.5, 6, 0.9, saat + k);              // hiss
+            if (art == 3) s.ton(k * 0.25, 0.2, 500 + 10 * id + 40 * k, 700, 0.3, 8, 2);  // whine
+            if (art == 4) {
+                s.ton(k * 0.25, 0.08, 900, 900, 0.4, 30);
+                s.rauschen(k * 0.25, 0.08, 0.4, 30, 0.2, saat);
+            }
         }
-        if (id == 22) s.ton(0, 1.0, 300, 340, 0.3, 2, 2);  // saw mill's blade
+        if (id == 22) s.ton(0, 1.0, 300, 340, 0.3, 2, 2);          // saw mill's blade
         if (id == 24) s.rauschen(0, 1.0, 0.5, 1, 0.95, saat + 9);  // steel works' furnace
         return s.als_pcm();
     }
@@ -129,8 +147,7 @@ std::vector<uint8_t> synthetisiere_effekt(int id) {
         SIGNAL s(1.2);
         const int groesse = id - 17;
         s.rauschen(0, 1.2, 0.15 + 0.1 * groesse, 0.5, 0.8, saat);
-        for (int k = 0; k <= groesse; ++k)
-            s.ton(0.1 + k * 0.2, 0.6, note(-5 + 3 * k), note(-5 + 3 * k), 0.25, 4);
+        for (int k = 0; k <= groesse; ++k) s.ton(0.1 + k * 0.2, 0.6, note(-5 + 3 * k), note(-5 + 3 * k), 0.25, 4);
         if (groesse >= 2) s.ton(0.5, 0.4, 350, 350, 0.3, 3, 1);
         return s.als_pcm();
     }
@@ -143,8 +160,7 @@ std::vector<uint8_t> synthetisiere_effekt(int id) {
     if (id == 30) {  // the news jingle: a rising triad
         SIGNAL s(0.9);
         const int stufen[4] = {0, 4, 7, 12};
-        for (int k = 0; k < 4; ++k)
-            s.ton(k * 0.15, 0.45, note(stufen[k]), note(stufen[k]), 0.35, 5);
+        for (int k = 0; k < 4; ++k) s.ton(k * 0.15, 0.45, note(stufen[k]), note(stufen[k]), 0.35, 5);
         return s.als_pcm();
     }
     // 31..39: the seasons' ambience, three each for spring, summer and autumn.
@@ -156,8 +172,7 @@ std::vector<uint8_t> synthetisiere_effekt(int id) {
             s.ton(0.1 + k * 0.3, 0.12, 2400 + 300 * k, 3000 + 200 * variante, 0.35, 10);
     } else if (jahreszeit == 1) {  // summer: crickets and a warm breeze
         s.rauschen(0, 1.5, 0.2, 0.3, 0.95, saat);
-        for (int k = 0; k < 10; ++k)
-            s.ton(k * 0.14, 0.06, 4000 + 200 * variante, 4000 + 200 * variante, 0.2, 20);
+        for (int k = 0; k < 10; ++k) s.ton(k * 0.14, 0.06, 4000 + 200 * variante, 4000 + 200 * variante, 0.2, 20);
     } else {  // autumn: wind and rain
         s.rauschen(0, 1.5, 0.6, 0.4, 0.97 - 0.02 * variante, saat);
         s.rauschen(0, 1.5, 0.12, 0.2, 0.0, saat + 3);

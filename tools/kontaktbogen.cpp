@@ -35,7 +35,7 @@ struct LANDSTRICH {
     int h[N + 1][N + 1];    // corner heights
     int wegtyp[N][N] = {};  // 0 none
     int teil[N][N] = {};
-    int baum[N][N] = {};    // tree id or 0
+    int baum[N][N] = {};  // tree id or 0
 };
 
 // The shape whose corners match (top, right, bottom, left); corners span one step at most.
@@ -70,8 +70,8 @@ LANDSTRICH baue_landstrich() {
         for (int y = 0; y <= N; ++y) {
             const double d = std::hypot(x - 8.5, y - 2.5);
             int h = static_cast<int>(std::lround(10.5 - d * 1.55));
-            if (y >= 8 && x >= 3) h = 1;        // a plain for the ways
-            if (x <= 2 && y >= 6) h = 0;        // a lake
+            if (y >= 8 && x >= 3) h = 1;  // a plain for the ways
+            if (x <= 2 && y >= 6) h = 0;  // a lake
             l.h[x][y] = std::clamp(h, 0, 12);
         }
     // Neighbouring corners may differ by one step only; then no cell spans more than one.
@@ -83,7 +83,10 @@ LANDSTRICH baue_landstrich() {
                     for (int dy = -1; dy <= 1; ++dy) {
                         const int nx = x + dx, ny = y + dy;
                         if (nx < 0 || ny < 0 || nx > N || ny > N) continue;
-                        if (l.h[x][y] > l.h[nx][ny] + 1) { l.h[x][y] = l.h[nx][ny] + 1; geaendert = true; }
+                        if (l.h[x][y] > l.h[nx][ny] + 1) {
+                            l.h[x][y] = l.h[nx][ny] + 1;
+                            geaendert = true;
+                        }
                     }
     }
     auto setze_weg = [&](int x, int y, int typ) { l.wegtyp[x][y] = typ; };
@@ -94,12 +97,19 @@ LANDSTRICH baue_landstrich() {
     for (int x = 9; x <= 10; ++x) setze_weg(x, 8, 2);
     // Pieces from the joining neighbours, as the track network picks them.
     static const int nach_nachbarn[16] = {0, 0, 1, 6, 0, 0, 8, 3, 1, 9, 1, 5, 7, 4, 2, 10};
-    auto strasse = [&](int x, int y) { return x >= 0 && y >= 0 && x < N && y < N && l.wegtyp[x][y] >= 1 && l.wegtyp[x][y] <= 3 && !(x == 8 && y != 10); };
-    auto gleis = [&](int x, int y) { return x >= 0 && y >= 0 && x < N && y < N && (l.wegtyp[x][y] == 4 || (x == 8 && y == 10)); };
+    auto strasse = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < N && y < N && l.wegtyp[x][y] >= 1 && l.wegtyp[x][y] <= 3 && !(x == 8 && y != 10);
+    };
+    auto gleis = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < N && y < N && (l.wegtyp[x][y] == 4 || (x == 8 && y == 10));
+    };
     for (int x = 0; x < N; ++x)
         for (int y = 0; y < N; ++y) {
             if (l.wegtyp[x][y] == 0) continue;
-            if (x == 8 && y == 10) { l.teil[x][y] = 16; continue; }  // road east-west over the rail
+            if (x == 8 && y == 10) {
+                l.teil[x][y] = 16;
+                continue;
+            }  // road east-west over the rail
             const bool ist_strasse = l.wegtyp[x][y] <= 3;
             auto verbunden = [&](int nx, int ny) { return ist_strasse ? strasse(nx, ny) : gleis(nx, ny); };
             const int maske = (verbunden(x, y - 1) ? 1 : 0) | (verbunden(x + 1, y) ? 2 : 0) |
@@ -139,7 +149,8 @@ void zeichne_landstrich(RWM_BILD& ziel, const LANDSTRICH& l, const RWM_BILD& kac
             const int id = l.baum[x][y];
             kopiere(ziel, baeume, 44 * (id - 1), 0, 44, 72, px + 3, py - 1 + 6 - 72);
             const int zweiter = 1 + (id * 7) % 33;
-            if (zufall(x, y, 904) < 0.6) kopiere(ziel, baeume, 44 * (zweiter - 1), 0, 44, 72, px + 16, py - 1 + 22 - 72);
+            if (zufall(x, y, 904) < 0.6)
+                kopiere(ziel, baeume, 44 * (zweiter - 1), 0, 44, 72, px + 16, py - 1 + 22 - 72);
         }
 }
 
@@ -166,15 +177,27 @@ RWM_BILD als_glyphenraster(const RWM_BILD& schrift) {
 class ABLAGE {
 public:
     ABLAGE(int breite) : breite_(breite) {}
-    struct PLATZ { int x, y; };
+    struct PLATZ {
+        int x, y;
+    };
     PLATZ lege(int w, int h) {
-        if (x_ + w > breite_ && x_ > RAND) { x_ = RAND; y_ += zeilen_hoehe_ + RAND; zeilen_hoehe_ = 0; }
+        if (x_ + w > breite_ && x_ > RAND) {
+            x_ = RAND;
+            y_ += zeilen_hoehe_ + RAND;
+            zeilen_hoehe_ = 0;
+        }
         const PLATZ p{x_, y_};
         x_ += w + RAND;
         zeilen_hoehe_ = std::max(zeilen_hoehe_, h);
         return p;
     }
-    void neue_zeile() { if (x_ > RAND) { x_ = RAND; y_ += zeilen_hoehe_ + RAND; zeilen_hoehe_ = 0; } }
+    void neue_zeile() {
+        if (x_ > RAND) {
+            x_ = RAND;
+            y_ += zeilen_hoehe_ + RAND;
+            zeilen_hoehe_ = 0;
+        }
+    }
     int hoehe() const { return y_ + zeilen_hoehe_ + RAND; }
 
 private:
@@ -192,9 +215,9 @@ RWM_BILD baue_kontaktbogen(const fs::path& datenordner) {
     // Every picture that goes on the sheet, in order: the map sheets first, then the rest.
     std::vector<RWM_BILD> bilder;
     std::set<std::string> gezeigt;
-    for (const char* name : {"spring/tilesg.rwm", "summer/tiles.rwm", "streets.rwm", "bridge.rwm", "hang.rwm",
-                             "t_mask.rwm", "ueber.rwm", "signs.rwm", "prosgn_0.rwm", "prosgn_2.rwm",
-                             "spring/trees6.rwm", "autumn/trees6.rwm", "spring/stumpf.rwm"}) {
+    for (const char* name :
+         {"spring/tilesg.rwm", "summer/tiles.rwm", "streets.rwm", "bridge.rwm", "hang.rwm", "t_mask.rwm", "ueber.rwm",
+          "signs.rwm", "prosgn_0.rwm", "prosgn_2.rwm", "spring/trees6.rwm", "autumn/trees6.rwm", "spring/stumpf.rwm"}) {
         if (!fs::exists(korvat / name)) continue;
         bilder.push_back(lies(korvat / name));
         gezeigt.insert(fs::path(name).filename().string());

@@ -87,8 +87,7 @@ Palette baue_palette() {
         {{140, 120, 0}, {212, 192, 0}, {255, 255, 8}, {255, 255, 156}},
     };
     for (int c = 0; c < 4; ++c)
-        for (int s = 0; s < ANZAHL_FIRMA_STUFEN; ++s)
-            p[farbe_firma(c, s)] = firmen[c][s];
+        for (int s = 0; s < ANZAHL_FIRMA_STUFEN; ++s) p[farbe_firma(c, s)] = firmen[c][s];
 
     rampe(p, FARBE_HOLZ, ANZAHL_HOLZ, {62, 37, 18}, {142, 98, 54}, {224, 186, 130});
     rampe(p, FARBE_ROST, ANZAHL_ROST, {70, 30, 14}, {150, 70, 30}, {212, 132, 72});

@@ -20,8 +20,25 @@ constexpr uint8_t STEIN_LICHT = FARBE_PANEL + 15;
 
 // What a button shows.
 enum class SYMBOL {
-    SPIEL, DATEI, OPTIONEN, ANZEIGE, HILFE, ROTATION, BERICHTE, BILANZ, NEWS, INFO, ZOOM, GEBAEUDE, WEGE,
-    ABRISS, ZEIGER, BEENDEN, WELT, STADT, BUNDESSTRASSE,
+    SPIEL,
+    DATEI,
+    OPTIONEN,
+    ANZEIGE,
+    HILFE,
+    ROTATION,
+    BERICHTE,
+    BILANZ,
+    NEWS,
+    INFO,
+    ZOOM,
+    GEBAEUDE,
+    WEGE,
+    ABRISS,
+    ZEIGER,
+    BEENDEN,
+    WELT,
+    STADT,
+    BUNDESSTRASSE,
 };
 
 struct KNOPF_ART {
@@ -30,16 +47,15 @@ struct KNOPF_ART {
 };
 
 constexpr KNOPF_ART SPIEL_KNOEPFE[] = {
-    {0, 39, SYMBOL::SPIEL},      {32, 39, SYMBOL::DATEI},     {64, 39, SYMBOL::OPTIONEN},
-    {96, 39, SYMBOL::ANZEIGE},   {128, 39, SYMBOL::HILFE},    {0, 71, SYMBOL::ROTATION},
-    {32, 71, SYMBOL::BERICHTE},  {64, 71, SYMBOL::BILANZ},    {96, 71, SYMBOL::NEWS},
-    {128, 71, SYMBOL::INFO},     {0, 103, SYMBOL::ZOOM},      {32, 103, SYMBOL::GEBAEUDE},
-    {64, 103, SYMBOL::WEGE},     {96, 103, SYMBOL::ABRISS},   {128, 103, SYMBOL::ZEIGER},
+    {0, 39, SYMBOL::SPIEL},   {32, 39, SYMBOL::DATEI},   {64, 39, SYMBOL::OPTIONEN}, {96, 39, SYMBOL::ANZEIGE},
+    {128, 39, SYMBOL::HILFE}, {0, 71, SYMBOL::ROTATION}, {32, 71, SYMBOL::BERICHTE}, {64, 71, SYMBOL::BILANZ},
+    {96, 71, SYMBOL::NEWS},   {128, 71, SYMBOL::INFO},   {0, 103, SYMBOL::ZOOM},     {32, 103, SYMBOL::GEBAEUDE},
+    {64, 103, SYMBOL::WEGE},  {96, 103, SYMBOL::ABRISS}, {128, 103, SYMBOL::ZEIGER},
 };
 constexpr KNOPF_ART EDITOR_KNOEPFE[] = {
-    {0, 39, SYMBOL::BEENDEN},  {32, 39, SYMBOL::DATEI},   {96, 39, SYMBOL::ANZEIGE},
-    {128, 71, SYMBOL::INFO},   {0, 103, SYMBOL::ZOOM},    {128, 103, SYMBOL::WELT},
-    {32, 103, SYMBOL::STADT},  {96, 103, SYMBOL::ABRISS}, {64, 103, SYMBOL::BUNDESSTRASSE},
+    {0, 39, SYMBOL::BEENDEN}, {32, 39, SYMBOL::DATEI},   {96, 39, SYMBOL::ANZEIGE},
+    {128, 71, SYMBOL::INFO},  {0, 103, SYMBOL::ZOOM},    {128, 103, SYMBOL::WELT},
+    {32, 103, SYMBOL::STADT}, {96, 103, SYMBOL::ABRISS}, {64, 103, SYMBOL::BUNDESSTRASSE},
 };
 
 void rahmen(RWM_BILD& b, int x, int y, int w, int h, uint8_t oben_links, uint8_t unten_rechts) {
@@ -83,7 +99,8 @@ void zeichne_symbol(RWM_BILD& b, int x, int y, SYMBOL s) {
             kreis(b, x + 16, y + 16, 7, tinte, true);
             for (int i = 0; i < 8; ++i) {
                 const double w = i * 3.14159265 / 4;
-                const int zx = x + 16 + int(std::lround(9 * std::cos(w))), zy = y + 16 + int(std::lround(9 * std::sin(w)));
+                const int zx = x + 16 + int(std::lround(9 * std::cos(w))),
+                          zy = y + 16 + int(std::lround(9 * std::sin(w)));
                 b.fuelle_rechteck(zx - 1, zy - 1, 3, 3, tinte);
             }
             kreis(b, x + 16, y + 16, 3, STEIN, true);
@@ -108,8 +125,8 @@ void zeichne_symbol(RWM_BILD& b, int x, int y, SYMBOL s) {
         case SYMBOL::ROTATION:  // a turning arrow
             for (int g = 30; g <= 320; g += 3) {
                 const double w = g * 3.14159265 / 180;
-                b.fuelle_rechteck(x + 16 + int(std::lround(8 * std::cos(w))), y + 16 - int(std::lround(8 * std::sin(w))), 2, 2,
-                                  tinte);
+                b.fuelle_rechteck(x + 16 + int(std::lround(8 * std::cos(w))),
+                                  y + 16 - int(std::lround(8 * std::sin(w))), 2, 2, tinte);
             }
             b.linie(x + 22, y + 10, x + 26, y + 6, tinte);
             b.fuelle_rechteck(x + 21, y + 5, 6, 2, tinte);
@@ -156,8 +173,8 @@ void zeichne_symbol(RWM_BILD& b, int x, int y, SYMBOL s) {
                 const int l = 13 - i / 3, r = 19 + i / 3;
                 b.fuelle_rechteck(x + l, y + 6 + i, r - l, 1, FARBE_ASPHALT + 3);
             }
-            for (int i = 0; i < 20; i += 5) b.fuelle_rechteck(x + 15, y + 7 + i, 2, 3,
-                                                              s == SYMBOL::WEGE ? FARBE_WEISS : FARBE_GELB);
+            for (int i = 0; i < 20; i += 5)
+                b.fuelle_rechteck(x + 15, y + 7 + i, 2, 3, s == SYMBOL::WEGE ? FARBE_WEISS : FARBE_GELB);
             break;
         case SYMBOL::ABRISS:  // a wrecking hammer
             dicke_linie(b, x + 9, y + 24, x + 19, y + 12, FARBE_HOLZ + 3);
@@ -221,8 +238,8 @@ void mulde(RWM_BILD& b, int x, int y, int w, int h) {
 }
 
 // Draws a text of font 1 or 2 in one colour (the glyph sheets from the font art).
-int schreibe(RWM_BILD& b, const RWM_BILD& schrift, int zelle, const uint8_t* breiten, int letztes, const std::string& text,
-             int x, int y, uint8_t farbe) {
+int schreibe(RWM_BILD& b, const RWM_BILD& schrift, int zelle, const uint8_t* breiten, int letztes,
+             const std::string& text, int x, int y, uint8_t farbe) {
     int lauf = x;
     for (unsigned char c : text) {
         if (c < SCHRIFT_ERSTES_ZEICHEN || c > letztes) continue;
@@ -238,7 +255,8 @@ int schreibe(RWM_BILD& b, const RWM_BILD& schrift, int zelle, const uint8_t* bre
 int breite_1(const std::string& text) {
     int w = 0;
     for (unsigned char c : text)
-        if (c >= SCHRIFT_ERSTES_ZEICHEN && c <= SCHRIFT_1_LETZTES_ZEICHEN) w += BREITEN_SCHRIFT_1[c - SCHRIFT_ERSTES_ZEICHEN];
+        if (c >= SCHRIFT_ERSTES_ZEICHEN && c <= SCHRIFT_1_LETZTES_ZEICHEN)
+            w += BREITEN_SCHRIFT_1[c - SCHRIFT_ERSTES_ZEICHEN];
     return w;
 }
 
@@ -298,14 +316,49 @@ RWM_BILD zeichne_legendenbild(bool editor) {
     // Entries 0..19: the four companies, the raw-material sites, the six
     // factories, the warehouse, the shops and the four kinds of track.
     static const char* const NAMEN[20] = {
-        "SPIELER",   "GEGNER 1",   "GEGNER 2",   "GEGNER 3",   "STAHLWERK",  "CHEMIEWERK", "S\x1AGEWERK",
-        "MINE",      "SPIELWAREN", "SPORT",      "HOLZ",       "SCHMUCK",    "ELEKTRONIK", "AUTOS",
-        "LAGERHALLE", "L\x1A" "DEN", "STRASSE",  "SCHIENE",    "MONORAIL",   "SUPRALEITER",
+        "SPIELER",
+        "GEGNER 1",
+        "GEGNER 2",
+        "GEGNER 3",
+        "STAHLWERK",
+        "CHEMIEWERK",
+        "S\x1AGEWERK",
+        "MINE",
+        "SPIELWAREN",
+        "SPORT",
+        "HOLZ",
+        "SCHMUCK",
+        "ELEKTRONIK",
+        "AUTOS",
+        "LAGERHALLE",
+        "L\x1A"
+        "DEN",
+        "STRASSE",
+        "SCHIENE",
+        "MONORAIL",
+        "SUPRALEITER",
     };
     static const uint8_t FARBEN[20] = {
-        0, 0, 0, 0, FARBE_STAHL + 4, FARBE_MAGENTA, FARBE_HOLZ + 5, FARBE_FELS + 7, FARBE_ROT, FARBE_GRUEN,
-        FARBE_HOLZ + 2, FARBE_GOLD + 5, FARBE_CYAN, FARBE_BLAU, FARBE_BETON + 5, FARBE_GELB, FARBE_ASPHALT + 5,
-        FARBE_STAHL + 1, FARBE_WASSER + 7, FARBE_GLAS + 6,
+        0,
+        0,
+        0,
+        0,
+        FARBE_STAHL + 4,
+        FARBE_MAGENTA,
+        FARBE_HOLZ + 5,
+        FARBE_FELS + 7,
+        FARBE_ROT,
+        FARBE_GRUEN,
+        FARBE_HOLZ + 2,
+        FARBE_GOLD + 5,
+        FARBE_CYAN,
+        FARBE_BLAU,
+        FARBE_BETON + 5,
+        FARBE_GELB,
+        FARBE_ASPHALT + 5,
+        FARBE_STAHL + 1,
+        FARBE_WASSER + 7,
+        FARBE_GLAS + 6,
     };
     RWM_BILD b(BREITE, 438);
     stein(b, 0, 0, BREITE, 438);
@@ -363,10 +416,9 @@ void fuege_panelgrafik_hinzu(DATEI_LISTE& dateien) {
     for (const GROESSE& g : GROESSEN)
         for (bool editor : {false, true}) {
             const int hoehe = g.hoehe;
-            dateien.push_back({std::string("korvat/") + g.name + (editor ? "e" : "") + ".rwm",
-                               [hoehe, editor](const std::filesystem::path& z) {
-                                   schreibe_rwm(zeichne_panel(hoehe, editor), z);
-                               }});
+            dateien.push_back(
+                {std::string("korvat/") + g.name + (editor ? "e" : "") + ".rwm",
+                 [hoehe, editor](const std::filesystem::path& z) { schreibe_rwm(zeichne_panel(hoehe, editor), z); }});
         }
     for (bool editor : {false, true}) {
         const std::string e = editor ? "e" : "";
@@ -377,7 +429,6 @@ void fuege_panelgrafik_hinzu(DATEI_LISTE& dateien) {
                                    schreibe_rwm(zeichne_legendenbild(editor), z);
                                }});
     }
-    dateien.push_back({"korvat/inf_ps.rwm", [](const std::filesystem::path& z) {
-                           schreibe_rwm(zeichne_produktsymbole(), z);
-                       }});
+    dateien.push_back(
+        {"korvat/inf_ps.rwm", [](const std::filesystem::path& z) { schreibe_rwm(zeichne_produktsymbole(), z); }});
 }

@@ -38,7 +38,8 @@ const RWM_BILD& schrift() {
 int textbreite(const std::string& text) {
     int w = 0;
     for (unsigned char c : text)
-        if (c >= SCHRIFT_ERSTES_ZEICHEN && c <= SCHRIFT_1_LETZTES_ZEICHEN) w += BREITEN_SCHRIFT_1[c - SCHRIFT_ERSTES_ZEICHEN];
+        if (c >= SCHRIFT_ERSTES_ZEICHEN && c <= SCHRIFT_1_LETZTES_ZEICHEN)
+            w += BREITEN_SCHRIFT_1[c - SCHRIFT_ERSTES_ZEICHEN];
     return w;
 }
 
@@ -70,7 +71,9 @@ void barren(RWM_BILD& b, int x, int y, uint8_t rampe, int stufen) {
         for (int j = 0; j < 18; ++j) {
             const int einzug = (17 - j) / 3;
             b.fuelle_rechteck(lx + einzug, ly + j, 26 - 2 * einzug, 1,
-                              static_cast<uint8_t>(rampe + (j < 6 ? stufen - 1 : j < 12 ? stufen / 2 : 1)));
+                              static_cast<uint8_t>(rampe + (j < 6    ? stufen - 1
+                                                            : j < 12 ? stufen / 2
+                                                                     : 1)));
         }
         b.fuelle_rechteck(lx + 6, ly + 1, 14, 2, static_cast<uint8_t>(rampe + stufen - 1));
     }
@@ -119,8 +122,14 @@ struct ART {
     int emblem;  // 0 gold, 1 silver, 2 diamonds, 3 timber, 4 plastic, 5 steel
 };
 constexpr ART ARTEN[6] = {
-    {"Goldmine", 0}, {"Silbermine", 1}, {"Diamantenmine", 2},
-    {"S\x1D" "gewerk", 3}, {"Chemiewerk", 4}, {"Stahlwerk", 5},
+    {"Goldmine", 0},
+    {"Silbermine", 1},
+    {"Diamantenmine", 2},
+    {"S\x1D"
+     "gewerk",
+     3},
+    {"Chemiewerk", 4},
+    {"Stahlwerk", 5},
 };
 
 void emblem(RWM_BILD& b, int art, int x, int y) {
@@ -154,7 +163,10 @@ RWM_BILD zeichne_rohstoff_hintergrund(int n) {
     schreibe(b, titel, (ROHSTOFF_BILD_BREITE - textbreite(titel)) / 2, 14, FARBE_TEXT);
     if (!stahl) {
         emblem(b, art.emblem, 20, 60);
-        zeile(b, "Kapazit\x1D" "t / Monat:", 224, 97, 32);
+        zeile(b,
+              "Kapazit\x1D"
+              "t / Monat:",
+              224, 97, 32);
         zeile(b, "Lager:", 232, 114, 24);
         if (n == 4) zeile(b, "Holz im Wald:", 212, 131, 46);
         return b;
@@ -164,7 +176,10 @@ RWM_BILD zeichne_rohstoff_hintergrund(int n) {
         const int versatz = i * 104;
         emblem(b, 5, 20, 60 + versatz);
         schreibe(b, waren[i], 100, 74 + versatz, FARBE_TEXT_ZWEIT);
-        zeile(b, "Kapazit\x1D" "t / Monat:", 224, 97 + versatz, 32);
+        zeile(b,
+              "Kapazit\x1D"
+              "t / Monat:",
+              224, 97 + versatz, 32);
         zeile(b, "Lager:", 232, 114 + versatz, 24);
         if (i < 2) b.fuelle_rechteck(16, 145 + versatz, ROHSTOFF_BILD_BREITE - 32, 1, STEIN_SCHATTEN);
     }
@@ -178,10 +193,8 @@ RWM_BILD zeichne_rohstoff_knopf() {
         const int v = gedrueckt;  // the pressed face sits one pixel down and right
         stein(b, 0, y0, 108, 40);
         b.fuelle_rechteck(2, y0 + 2, 104, 36, gedrueckt ? STEIN_SCHATTEN + 2 : STEIN + 2);
-        if (gedrueckt)
-            rahmen(b, 0, y0, 108, 40, STEIN_DUNKEL, STEIN_LICHT);
-        else
-            rahmen(b, 0, y0, 108, 40, STEIN_LICHT, STEIN_DUNKEL);
+        if (gedrueckt) rahmen(b, 0, y0, 108, 40, STEIN_DUNKEL, STEIN_LICHT);
+        else rahmen(b, 0, y0, 108, 40, STEIN_LICHT, STEIN_DUNKEL);
         rahmen(b, 1, y0 + 1, 106, 38, gedrueckt ? STEIN_SCHATTEN : STEIN_LICHT - 1,
                gedrueckt ? STEIN_LICHT - 1 : STEIN_SCHATTEN);
         const std::string ok = "OK";

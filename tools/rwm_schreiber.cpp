@@ -13,20 +13,17 @@
 
 RWM_BILD::RWM_BILD(int breite, int hoehe, uint8_t farbe) : breite_(breite), hoehe_(hoehe) {
     if (breite <= 0 || hoehe <= 0 || breite > 32768 || hoehe > 32768)
-        throw std::invalid_argument("Bildgroesse ungueltig: " + std::to_string(breite) + " x " +
-                                    std::to_string(hoehe));
+        throw std::invalid_argument("Bildgroesse ungueltig: " + std::to_string(breite) + " x " + std::to_string(hoehe));
     pixel_.assign(static_cast<size_t>(breite) * static_cast<size_t>(hoehe), farbe);
 }
 
 uint8_t RWM_BILD::pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= breite_ || y >= hoehe_)
-        return 0;
+    if (x < 0 || y < 0 || x >= breite_ || y >= hoehe_) return 0;
     return pixel_[static_cast<size_t>(y) * breite_ + x];
 }
 
 void RWM_BILD::setze_pixel(int x, int y, uint8_t farbe) {
-    if (x < 0 || y < 0 || x >= breite_ || y >= hoehe_)
-        return;
+    if (x < 0 || y < 0 || x >= breite_ || y >= hoehe_) return;
     pixel_[static_cast<size_t>(y) * breite_ + x] = farbe;
 }
 
@@ -34,8 +31,7 @@ void RWM_BILD::fuelle_rechteck(int x, int y, int b, int h, uint8_t farbe) {
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
     const int x1 = std::min(x + b, breite_), y1 = std::min(y + h, hoehe_);
     for (int yy = y0; yy < y1; ++yy)
-        for (int xx = x0; xx < x1; ++xx)
-            pixel_[static_cast<size_t>(yy) * breite_ + xx] = farbe;
+        for (int xx = x0; xx < x1; ++xx) pixel_[static_cast<size_t>(yy) * breite_ + xx] = farbe;
 }
 
 void RWM_BILD::linie(int x0, int y0, int x1, int y1, uint8_t farbe) {
@@ -45,8 +41,7 @@ void RWM_BILD::linie(int x0, int y0, int x1, int y1, uint8_t farbe) {
     int fehler = dx + dy;
     for (;;) {
         setze_pixel(x0, y0, farbe);
-        if (x0 == x1 && y0 == y1)
-            break;
+        if (x0 == x1 && y0 == y1) break;
         const int f2 = 2 * fehler;
         if (f2 >= dy) {
             fehler += dy;
@@ -63,8 +58,7 @@ void RWM_BILD::kopiere_mit_schluessel(const RWM_BILD& quelle, int x, int y) {
     for (int qy = 0; qy < quelle.hoehe(); ++qy)
         for (int qx = 0; qx < quelle.breite(); ++qx) {
             const uint8_t f = quelle.pixel(qx, qy);
-            if (f != 0)
-                setze_pixel(x + qx, y + qy, f);
+            if (f != 0) setze_pixel(x + qx, y + qy, f);
         }
 }
 
@@ -72,8 +66,7 @@ namespace {
 
 std::array<BMP_FARBE, 256> palette_als_bmp(const std::array<RGB_FARBE, 256>& palette) {
     std::array<BMP_FARBE, 256> farben;
-    for (size_t i = 0; i < farben.size(); ++i)
-        farben[i] = BMP_FARBE{palette[i].blau, palette[i].gruen, palette[i].rot};
+    for (size_t i = 0; i < farben.size(); ++i) farben[i] = BMP_FARBE{palette[i].blau, palette[i].gruen, palette[i].rot};
     return farben;
 }
 

@@ -18,7 +18,7 @@ public:
     int breite() const { return breite_; }
     int hoehe() const { return hoehe_; }
 
-    uint8_t pixel(int x, int y) const;          // 0 outside the picture
+    uint8_t pixel(int x, int y) const;  // 0 outside the picture
     void setze_pixel(int x, int y, uint8_t farbe);
     void fuelle_rechteck(int x, int y, int b, int h, uint8_t farbe);
     void linie(int x0, int y0, int x1, int y1, uint8_t farbe);
@@ -50,7 +50,7 @@ std::vector<uint8_t> rwm_bytes(const RWM_BILD& bild, const std::array<RGB_FARBE,
 // Writes the picture beside the target first and renames it over the target only
 // when every byte is on disk. Throws std::runtime_error naming the path on failure.
 void schreibe_rwm(const RWM_BILD& bild, const std::filesystem::path& ziel,
-                 const std::array<RGB_FARBE, 256>* farben = nullptr);
+                  const std::array<RGB_FARBE, 256>* farben = nullptr);
 
 // Reads a picture of our own format (8 bits, uncompressed, 256 colours, bottom-up).
 // Any other or damaged file throws std::runtime_error. Fills farben with the colour

@@ -177,7 +177,10 @@ void pikto(PIKTO& p, int produkt) {
             break;
         case 20:  // tennis racket and ball
             p.ring(9, 8, 6.5, 2, ROT);
-            for (int i = 4; i <= 14; i += 3) { p.linie(i, 3, i, 13, GRAU); p.linie(4, i - 1, 14, i - 1, GRAU); }
+            for (int i = 4; i <= 14; i += 3) {
+                p.linie(i, 3, i, 13, GRAU);
+                p.linie(4, i - 1, 14, i - 1, GRAU);
+            }
             p.dicke_linie(13, 13, 18, 19, SCHWARZ);
             p.kreis(17.5, 5.5, 2.3, FARBE_GELB);
             break;
@@ -293,12 +296,14 @@ void pikto(PIKTO& p, int produkt) {
             break;
         case 43:  // video pictures: a film strip
             p.rechteck(2, 5, 18, 12, SCHWARZ);
-            for (int x = 3; x < 19; x += 3) { p.rechteck(x, 6, 1, 1, FARBE_WEISS); p.rechteck(x, 15, 1, 1, FARBE_WEISS); }
+            for (int x = 3; x < 19; x += 3) {
+                p.rechteck(x, 6, 1, 1, FARBE_WEISS);
+                p.rechteck(x, 15, 1, 1, FARBE_WEISS);
+            }
             p.rechteck(4, 8, 6, 6, GLAS);
             p.rechteck(12, 8, 6, 6, FARBE_GRUEN);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

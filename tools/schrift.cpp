@@ -16,8 +16,7 @@ void zeichne_glyphen(RWM_BILD& blatt, const char* kunst, int zelle, int erste_re
     std::string zeile;
     int code = -1, y = 0;
     while (std::getline(ein, zeile)) {
-        if (zeile.empty())
-            continue;
+        if (zeile.empty()) continue;
         if (zeile[0] == '=') {
             code = std::stoi(zeile.substr(1));
             if (code < SCHRIFT_ERSTES_ZEICHEN || code > letzter_code)
@@ -33,8 +32,7 @@ void zeichne_glyphen(RWM_BILD& blatt, const char* kunst, int zelle, int erste_re
             throw std::logic_error("Glyphenkunst passt nicht in die Zelle bei Code " + std::to_string(code));
         const int oben = (code - SCHRIFT_ERSTES_ZEICHEN) * zelle;
         for (size_t x = 0; x < zeile.size(); ++x)
-            if (zeile[x] == '#')
-                blatt.setze_pixel(static_cast<int>(x), oben + y, SCHRIFT_TINTE);
+            if (zeile[x] == '#') blatt.setze_pixel(static_cast<int>(x), oben + y, SCHRIFT_TINTE);
             else if (zeile[x] != '.')
                 throw std::logic_error("unbekanntes Zeichen in der Glyphenkunst bei Code " + std::to_string(code));
         ++y;
@@ -50,11 +48,9 @@ void setze_kleine_umlaute(RWM_BILD& blatt) {
         const int ziel = zellen_oben(p.umlaut, SCHRIFT_1_ZELLE);
         const int quelle = zellen_oben(p.grundzeichen, SCHRIFT_1_ZELLE);
         for (int y = 0; y < SCHRIFT_1_ZELLE; ++y)
-            for (int x = 0; x < SCHRIFT_1_ZELLE; ++x)
-                blatt.setze_pixel(x, ziel + y, blatt.pixel(x, quelle + y));
+            for (int x = 0; x < SCHRIFT_1_ZELLE; ++x) blatt.setze_pixel(x, ziel + y, blatt.pixel(x, quelle + y));
         for (int y = 2; y <= 3; ++y)
-            for (int x : {0, 1, 5, 6})
-                blatt.setze_pixel(x, ziel + y, SCHRIFT_TINTE);
+            for (int x : {0, 1, 5, 6}) blatt.setze_pixel(x, ziel + y, SCHRIFT_TINTE);
     }
 }
 
@@ -68,16 +64,14 @@ void zeichne_kunst(RWM_BILD& blatt, int oben, const char* const (&reihen)[16],
     for (int y = 0; y < 16; ++y) {
         const std::string reihe = reihen[y];
         for (int x = 0; x < static_cast<int>(reihe.size()) && x < 16; ++x) {
-            if (reihe[x] == '.')
-                continue;
+            if (reihe[x] == '.') continue;
             bool gefunden = false;
             for (const FARBZUORDNUNG& f : farben)
                 if (f.zeichen == reihe[x]) {
                     blatt.setze_pixel(x, oben + y, f.farbe);
                     gefunden = true;
                 }
-            if (!gefunden)
-                throw std::logic_error(std::string("Symbolkunst: unbekanntes Zeichen ") + reihe[x]);
+            if (!gefunden) throw std::logic_error(std::string("Symbolkunst: unbekanntes Zeichen ") + reihe[x]);
         }
     }
 }
@@ -90,44 +84,56 @@ void zeichne_kiste(RWM_BILD& blatt, int oben) {
         "................",
         ".OOOOOOOOOOOOOO.",
         ".OhhhhhhhhhhhhO.",
-        ".Oh" "llllllllll" "sO.",
-        ".Ohl" "mmmmmmll" "lsO.",
-        ".Ohl" "mmmmmllm" "lsO.",
-        ".Ohl" "ddddlldd" "lsO.",
-        ".Ohl" "mmmllmmm" "lsO.",
-        ".Ohl" "mmllmmmm" "lsO.",
-        ".Ohl" "dllddddd" "lsO.",
-        ".Ohl" "llmmmmmm" "lsO.",
-        ".Oh" "llllllllll" "sO.",
-        ".O" "ssssssssssss" "O.",
+        ".Oh"
+        "llllllllll"
+        "sO.",
+        ".Ohl"
+        "mmmmmmll"
+        "lsO.",
+        ".Ohl"
+        "mmmmmllm"
+        "lsO.",
+        ".Ohl"
+        "ddddlldd"
+        "lsO.",
+        ".Ohl"
+        "mmmllmmm"
+        "lsO.",
+        ".Ohl"
+        "mmllmmmm"
+        "lsO.",
+        ".Ohl"
+        "dllddddd"
+        "lsO.",
+        ".Ohl"
+        "llmmmmmm"
+        "lsO.",
+        ".Oh"
+        "llllllllll"
+        "sO.",
+        ".O"
+        "ssssssssssss"
+        "O.",
         ".OOOOOOOOOOOOOO.",
         "................",
     };
     zeichne_kunst(blatt, oben, kiste,
-                  {{'O', FARBE_HOLZ + 0}, {'s', FARBE_HOLZ + 2}, {'d', FARBE_HOLZ + 3},
-                   {'m', FARBE_HOLZ + 4}, {'l', FARBE_HOLZ + 6}, {'h', FARBE_HOLZ + 7}});
+                  {{'O', FARBE_HOLZ + 0},
+                   {'s', FARBE_HOLZ + 2},
+                   {'d', FARBE_HOLZ + 3},
+                   {'m', FARBE_HOLZ + 4},
+                   {'l', FARBE_HOLZ + 6},
+                   {'h', FARBE_HOLZ + 7}});
 }
 
 // Icon codes that nothing uses yet show a quiet grey token rather than nothing, so a
 // stray byte in a text is noticed without shouting.
 void zeichne_platzhalter(RWM_BILD& blatt, int oben) {
     const char* const marke[16] = {
-        "................",
-        "................",
-        "................",
-        "................",
-        ".....dddddd.....",
-        "....dllllllm....",
-        "....dlmmmmlm....",
-        "....dlmmmmlm....",
-        "....dlmmmmlm....",
-        "....dlmmmmlm....",
-        "....dllllllm....",
-        ".....mmmmmm.....",
-        "................",
-        "................",
-        "................",
-        "................",
+        "................", "................", "................", "................",
+        ".....dddddd.....", "....dllllllm....", "....dlmmmmlm....", "....dlmmmmlm....",
+        "....dlmmmmlm....", "....dlmmmmlm....", "....dllllllm....", ".....mmmmmm.....",
+        "................", "................", "................", "................",
     };
     zeichne_kunst(blatt, oben, marke, {{'d', FARBE_FELS + 3}, {'m', FARBE_FELS + 5}, {'l', FARBE_FELS + 8}});
 }
@@ -140,10 +146,8 @@ RWM_BILD zeichne_schrift_1() {
     setze_kleine_umlaute(blatt);
     for (int code = SCHRIFT_1_LETZTES_ZEICHEN + 1; code <= SCHRIFT_1_LETZTES_SYMBOL; ++code) {
         const int oben = zellen_oben(code, SCHRIFT_1_ZELLE);
-        if (code == SYMBOL_EINHEIT)
-            zeichne_kiste(blatt, oben);
-        else
-            zeichne_platzhalter(blatt, oben);
+        if (code == SYMBOL_EINHEIT) zeichne_kiste(blatt, oben);
+        else zeichne_platzhalter(blatt, oben);
     }
     return blatt;
 }

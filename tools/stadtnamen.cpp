@@ -10,18 +10,17 @@
 namespace {
 
 constexpr const char* STAEMME[] = {
-    "Ahorn",   "Amsel",   "Birken",  "Brach",   "Brenn",   "Buchen",  "Distel",  "Dohlen",  "Dorn",
-    "Eiben",   "Eichen",  "Erlen",   "Espen",   "Falken",  "Farn",    "Fichten", "Finken",  "Fohlen",
-    "Ginster", "Grau",    "Hasel",   "Heide",   "Hirsch",  "Holder",  "Hopfen",  "Kalk",    "Kiefern",
-    "Klee",    "Kranich", "Lerchen", "Linden",  "Lohr",    "Marder",  "Meisen",  "Mispel",  "Mohn",
-    "Moor",    "Nessel",  "Otter",   "Quell",   "Raben",   "Reiher",  "Ried",    "Rohr",    "Rosen",
-    "Salz",    "Schlehen", "Schwan", "Sommer",  "Tannen",  "Tauben",  "Ulmen",   "Wachol",  "Weiden",
-    "Wiesel",  "Wolfs",   "Zeisig",  "Zwiesel",
+    "Ahorn",  "Amsel",  "Birken", "Brach",  "Brenn",  "Buchen",  "Distel",   "Dohlen",  "Dorn",    "Eiben",
+    "Eichen", "Erlen",  "Espen",  "Falken", "Farn",   "Fichten", "Finken",   "Fohlen",  "Ginster", "Grau",
+    "Hasel",  "Heide",  "Hirsch", "Holder", "Hopfen", "Kalk",    "Kiefern",  "Klee",    "Kranich", "Lerchen",
+    "Linden", "Lohr",   "Marder", "Meisen", "Mispel", "Mohn",    "Moor",     "Nessel",  "Otter",   "Quell",
+    "Raben",  "Reiher", "Ried",   "Rohr",   "Rosen",  "Salz",    "Schlehen", "Schwan",  "Sommer",  "Tannen",
+    "Tauben", "Ulmen",  "Wachol", "Weiden", "Wiesel", "Wolfs",   "Zeisig",   "Zwiesel",
 };
 constexpr const char* ENDUNGEN[] = {
-    "au",    "bach",   "berg",    "born",  "brunn",   "burg",   "dorf",  "feld",   "furt",
-    "grund", "hagen",  "hausen",  "heim",  "hofen",   "ingen",  "kirchen", "lingen", "rode",
-    "stedt", "tal",    "weiler",  "wald",  "wies",    "winkel", "zell",
+    "au",    "bach",  "berg",   "born", "brunn", "burg",   "dorf",    "feld",   "furt",
+    "grund", "hagen", "hausen", "heim", "hofen", "ingen",  "kirchen", "lingen", "rode",
+    "stedt", "tal",   "weiler", "wald", "wies",  "winkel", "zell",
 };
 constexpr const char* VORSAETZE[] = {"Ober", "Unter", "Neu", "Alt"};
 constexpr size_t NAME_MAX = 19;
@@ -45,7 +44,8 @@ const std::vector<std::string>& alle_namen() {
                 const std::string stamm(s);
                 if (stamm.back() == e[0]) continue;
                 const std::string endung(e);
-                if (stamm.size() > 2 && stamm.substr(stamm.size() - 2) == "en" && endung.find("ingen") != std::string::npos)
+                if (stamm.size() > 2 && stamm.substr(stamm.size() - 2) == "en" &&
+                    endung.find("ingen") != std::string::npos)
                     continue;
                 if (n.size() <= NAME_MAX) kandidaten.push_back(n);
             }

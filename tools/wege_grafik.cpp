@@ -17,8 +17,8 @@ enum LINIE { NORD_SUED, OST_WEST, STUMPF_N, STUMPF_S, STUMPF_O, STUMPF_W, BOGEN_
 
 struct LAGE {
     bool gilt = false;
-    double quer = 0;    // signed distance from the centre line, in cell sides
-    double phase = 0;   // position along the line in sleeper spacings
+    double quer = 0;   // signed distance from the centre line, in cell sides
+    double phase = 0;  // position along the line in sleeper spacings
 };
 
 LAGE lage(LINIE l, double a, double b) {
@@ -60,8 +60,12 @@ struct LINIEN {
 // The lines of pieces 0..14 (the ramps are straights on a slope).
 LINIEN linien(int teil) {
     switch (teil) {
-        case 0: case 11: case 14: return {1, {NORD_SUED, NORD_SUED}};
-        case 1: case 12: case 13: return {1, {OST_WEST, OST_WEST}};
+        case 0:
+        case 11:
+        case 14: return {1, {NORD_SUED, NORD_SUED}};
+        case 1:
+        case 12:
+        case 13: return {1, {OST_WEST, OST_WEST}};
         case 2: return {2, {OST_WEST, STUMPF_S}};
         case 3: return {2, {NORD_SUED, STUMPF_O}};
         case 4: return {2, {NORD_SUED, STUMPF_W}};
@@ -113,7 +117,8 @@ uint8_t strasse(int art, const LINIEN& ls, double a, double b, double hell, int 
             if (q >= 0.19) return rampe(FARBE_BETON, ANZAHL_BETON, 7.0 + licht_ton, x, y);
             const double u = n.g.phase * 2.6, v = n.g.quer * 26.0;
             const bool fuge = frac(u + (static_cast<int>(std::floor(v)) % 2) * 0.5) < 0.2 || frac(v) < 0.2;
-            const double stein = zufall(static_cast<int>(std::floor(u * 2)), static_cast<int>(std::floor(v)), 202) - 0.5;
+            const double stein = zufall(static_cast<int>(std::floor(u * 2)), static_cast<int>(std::floor(v)), 202) -
+                                 0.5;
             return rampe(FARBE_ASPHALT, ANZAHL_ASPHALT, (fuge ? 2.6 : 4.3 + stein * 1.2) + licht_ton, x, y);
         }
         case 2: {  // gravel road with two wheel tracks
@@ -128,7 +133,8 @@ uint8_t strasse(int art, const LINIEN& ls, double a, double b, double hell, int 
         default: {  // asphalt road with edge lines and a dashed centre line
             if (q >= 0.2) return 0;
             const bool kreuzung = n.zweite < 0.2;
-            if (q >= 0.155 && q < 0.18 && n.zweite >= 0.155) return rampe(FARBE_BETON, ANZAHL_BETON, 7.0 + licht_ton * 0.5, x, y);
+            if (q >= 0.155 && q < 0.18 && n.zweite >= 0.155)
+                return rampe(FARBE_BETON, ANZAHL_BETON, 7.0 + licht_ton * 0.5, x, y);
             if (q < 0.017 && !kreuzung && frac(n.g.phase / 3.0) < 0.5)
                 return rampe(FARBE_BETON, ANZAHL_BETON, 7.0 + licht_ton * 0.5, x, y);
             return rampe(FARBE_ASPHALT, ANZAHL_ASPHALT, 2.6 + korn * 0.9 + licht_ton, x, y);
@@ -213,8 +219,7 @@ uint8_t weg_pixel(int wegtyp, int teil, double a, double b, double hell, int x, 
         const int schienenart = wegtyp >= 4 ? wegtyp : 4;
         const uint8_t s = strasse(strassenart, strassen, a, b, hell, x, y);
         if (s != 0) {
-            if (schienenart == 4 && schienenstrang(gleise, a, b))
-                return rampe(FARBE_STAHL, ANZAHL_STAHL, 4.6, x, y);
+            if (schienenart == 4 && schienenstrang(gleise, a, b)) return rampe(FARBE_STAHL, ANZAHL_STAHL, 4.6, x, y);
             return s;
         }
         return schiene(schienenart, gleise, a, b, hell, x, y);
@@ -246,8 +251,10 @@ RWM_BILD zeichne_strassen() {
                     if (f == 0) continue;
                     if (spalte > 16) {
                         // Inside the hill the way lies in the dark of the tunnel.
-                        const double tiefe = form == 1 ? 0.3 - g.b : form == 2 ? g.a - 0.72
-                                           : form == 3 ? g.b - 0.72 : 0.3 - g.a;
+                        const double tiefe = form == 1   ? 0.3 - g.b
+                                             : form == 2 ? g.a - 0.72
+                                             : form == 3 ? g.b - 0.72
+                                                         : 0.3 - g.a;
                         if (tiefe > 0.04) f = FARBE_SCHATTEN;
                         else if (tiefe > -0.04) f = dunkler(f, 3);
                     }
@@ -262,11 +269,11 @@ namespace {
 // The deck of a bridge part: heights of its four corners in steps above the
 // tile's top corner, and the ground below it for the abutment of a ramp.
 struct BRUECKENTEIL {
-    bool nord_sued;       // runs along b (parts 1..4, 9, 10) or along a
-    double deck[4];       // top, right, bottom, left
+    bool nord_sued;  // runs along b (parts 1..4, 9, 10) or along a
+    double deck[4];  // top, right, bottom, left
     double boden[4];
-    bool rampe;           // a ramp closes down to the ground, a span stands on a pier
-    bool hinten, vorne;   // draws the back (deck, pier, far railing) and/or the front railing
+    bool rampe;          // a ramp closes down to the ground, a span stands on a pier
+    bool hinten, vorne;  // draws the back (deck, pier, far railing) and/or the front railing
 };
 
 BRUECKENTEIL bruecken_teil(int p) {
@@ -292,9 +299,9 @@ double hoehe_bei(const double* e, double a, double b) {
     return e[0] * (1 - a) * (1 - b) + e[1] * a * (1 - b) + e[2] * a * b + e[3] * (1 - a) * b;
 }
 
-constexpr double DECK_RAND = 0.2;       // the deck spans 0.2..0.8 across
-constexpr double GELAENDER = 0.62;      // railing height in steps
-constexpr double TRAEGER = 0.45;        // depth of the girder under a ramp's deck
+constexpr double DECK_RAND = 0.2;   // the deck spans 0.2..0.8 across
+constexpr double GELAENDER = 0.62;  // railing height in steps
+constexpr double TRAEGER = 0.45;    // depth of the girder under a ramp's deck
 
 // Depth of the girder under a span's deck, by way kind: slim where piers or a
 // truss carry it, so that what carries it shows below.
@@ -319,17 +326,14 @@ uint8_t mauerwerk(double laengs, double h, double hell, int x, int y) {
 uint8_t traeger_farbe(int typ, bool nord_sued, double laengs, double unten, int x, int y) {
     const double hell = nord_sued ? 0.0 : 0.8;  // faces turned to the lower right lie in shade
     switch (typ) {
-        case 2:
-            return rampe(FARBE_HOLZ, ANZAHL_HOLZ, (frac(laengs * 6.0) < 0.1 ? 1.5 : 3.0) + hell, x, y);
-        case 4:
-            return rampe(FARBE_ZIEGEL, ANZAHL_ZIEGEL, 4.8 + hell, x, y);
+        case 2: return rampe(FARBE_HOLZ, ANZAHL_HOLZ, (frac(laengs * 6.0) < 0.1 ? 1.5 : 3.0) + hell, x, y);
+        case 4: return rampe(FARBE_ZIEGEL, ANZAHL_ZIEGEL, 4.8 + hell, x, y);
         case 6: {
             const double v = frac(laengs * 4.0);
             const bool strebe = std::abs(v - unten) < 0.16 || std::abs(1.0 - v - unten) < 0.16 || unten > 0.8;
             return strebe ? rampe(FARBE_STAHL, ANZAHL_STAHL, 2.6 + hell, x, y) : 0;
         }
-        default:
-            return rampe(FARBE_BETON, ANZAHL_BETON, 3.2 + hell * 1.2 + (unten > 0.75 ? -1.0 : 0.0), x, y);
+        default: return rampe(FARBE_BETON, ANZAHL_BETON, 3.2 + hell * 1.2 + (unten > 0.75 ? -1.0 : 0.0), x, y);
     }
 }
 
@@ -347,11 +351,23 @@ uint8_t span_traeger(int typ, bool nord_sued, double d, double Y, int fx, int fy
                        double ton) -> uint8_t {
         uint8_t f = 0;
         double a, b;
-        if (nord_sued) { a = quer + hq; b = a - d; } else { b = quer + hq; a = b + d; }
+        if (nord_sued) {
+            a = quer + hq;
+            b = a - d;
+        } else {
+            b = quer + hq;
+            a = b + d;
+        }
         const double l1 = nord_sued ? b : a;
         if (std::abs(l1 - laengs) <= hl && Y >= bildpunkt_y(a, b, unter_deck) && Y < bildpunkt_y(a, b, 0.0))
             f = rampe(start, anzahl, ton + (nord_sued ? -1.0 : 0.6), fx, fy);
-        if (nord_sued) { b = laengs + hl; a = b + d; } else { a = laengs + hl; b = a - d; }
+        if (nord_sued) {
+            b = laengs + hl;
+            a = b + d;
+        } else {
+            a = laengs + hl;
+            b = a - d;
+        }
         const double q2 = nord_sued ? a : b;
         if (std::abs(q2 - quer) <= hq && Y >= bildpunkt_y(a, b, unter_deck) && Y < bildpunkt_y(a, b, 0.0))
             f = rampe(start, anzahl, ton + (nord_sued ? 0.6 : -1.0), fx, fy);
@@ -365,7 +381,13 @@ uint8_t span_traeger(int typ, bool nord_sued, double d, double Y, int fx, int fy
                 if (f != 0) return f;
             }
             double a, b;
-            if (nord_sued) { a = RAND; b = a - d; } else { b = RAND; a = b + d; }
+            if (nord_sued) {
+                a = RAND;
+                b = a - d;
+            } else {
+                b = RAND;
+                a = b + d;
+            }
             const double l = nord_sued ? b : a;
             if (l > 0.22 && l < 0.78) {
                 const double yu = bildpunkt_y(a, b, 0.0), yo = bildpunkt_y(a, b, unter_deck);
@@ -375,8 +397,7 @@ uint8_t span_traeger(int typ, bool nord_sued, double d, double Y, int fx, int fy
             }
             return 0;
         }
-        case 4:
-            return 0;
+        case 4: return 0;
         case 5:  // a slim pylon under the beam
             return pfosten(RAND - 0.06, 0.06, 0.5, 0.06, FARBE_BETON, ANZAHL_BETON, 4.5);
         case 6: {  // slim steel columns at both ends of the cell
@@ -413,7 +434,13 @@ RWM_BILD zeichne_bruecken() {
                 const double d = (fx + 0.5 - 32.0) / 32.0;
                 // The two side lines of the deck and the pier line cross this column once each.
                 auto seite = [&](double quer, double& a, double& b) {
-                    if (t.nord_sued) { a = quer; b = quer - d; } else { b = quer; a = quer + d; }
+                    if (t.nord_sued) {
+                        a = quer;
+                        b = quer - d;
+                    } else {
+                        b = quer;
+                        a = quer + d;
+                    }
                     return a >= 0 && a <= 1 && b >= 0 && b <= 1;
                 };
                 for (int fy = 0; fy < RAHMEN; ++fy) {
@@ -427,9 +454,11 @@ RWM_BILD zeichne_bruecken() {
                             const double laengs = t.nord_sued ? b : a;
                             if (Y >= yd - GELAENDER * 8 && Y < yd) {
                                 if (Y < yd - GELAENDER * 8 + 1.2)
-                                    f = rampe(stahl ? FARBE_STAHL : FARBE_BETON, stahl ? ANZAHL_STAHL : ANZAHL_BETON, 3.5, fx, fy);
+                                    f = rampe(stahl ? FARBE_STAHL : FARBE_BETON, stahl ? ANZAHL_STAHL : ANZAHL_BETON,
+                                              3.5, fx, fy);
                                 else if (frac(laengs * 5.0) < 0.16)
-                                    f = rampe(stahl ? FARBE_STAHL : FARBE_BETON, stahl ? ANZAHL_STAHL : ANZAHL_BETON, 2.5, fx, fy);
+                                    f = rampe(stahl ? FARBE_STAHL : FARBE_BETON, stahl ? ANZAHL_STAHL : ANZAHL_BETON,
+                                              2.5, fx, fy);
                             }
                         }
                         // What carries a span, by way kind, under the middle of the cell or along it.
@@ -456,9 +485,10 @@ RWM_BILD zeichne_bruecken() {
                                                          : yd + (t.rampe ? TRAEGER : traeger_tiefe(typ)) * 8;
                             if (Y >= yd && Y < unten) {
                                 const double laengs = t.nord_sued ? b : a;
-                                f = t.rampe ? (stahl ? rampe(FARBE_STAHL, ANZAHL_STAHL, 2.0, fx, fy)
-                                                     : rampe(FARBE_BETON, ANZAHL_BETON, t.nord_sued ? 3.2 : 4.2, fx, fy))
-                                            : traeger_farbe(typ, t.nord_sued, laengs, (unten - Y) / (unten - yd), fx, fy);
+                                f = t.rampe
+                                        ? (stahl ? rampe(FARBE_STAHL, ANZAHL_STAHL, 2.0, fx, fy)
+                                                 : rampe(FARBE_BETON, ANZAHL_BETON, t.nord_sued ? 3.2 : 4.2, fx, fy))
+                                        : traeger_farbe(typ, t.nord_sued, laengs, (unten - Y) / (unten - yd), fx, fy);
                             } else if (!t.rampe && typ == 4 && Y >= yd) {
                                 // The rail viaduct: a masonry face down to the ground with one arch to a cell.
                                 const double yu = bildpunkt_y(a, b, 0.0);
@@ -467,8 +497,7 @@ RWM_BILD zeichne_bruecken() {
                                     const double h = (yu - Y) / 8.0;  // steps above the ground
                                     const double q = (laengs - 0.5) / 0.34;
                                     const double bogen = std::abs(q) < 1.0 ? 0.3 + 0.38 * std::sqrt(1.0 - q * q) : -1.0;
-                                    if (h >= bogen + 0.1)
-                                        f = mauerwerk(laengs, h, t.nord_sued ? 0.9 : 1.05, fx, fy);
+                                    if (h >= bogen + 0.1) f = mauerwerk(laengs, h, t.nord_sued ? 0.9 : 1.05, fx, fy);
                                     else if (h >= bogen)
                                         f = rampe(FARBE_ZIEGEL, ANZAHL_ZIEGEL, 1.5, fx, fy);  // the arch's dark soffit
                                 }
@@ -482,9 +511,11 @@ RWM_BILD zeichne_bruecken() {
                             const double laengs = t.nord_sued ? b : a;
                             if (Y >= yd - GELAENDER * 8 && Y < yd) {
                                 if (Y < yd - GELAENDER * 8 + 1.2)
-                                    f = rampe(stahl ? FARBE_STAHL : FARBE_BETON, stahl ? ANZAHL_STAHL : ANZAHL_BETON, 4.5, fx, fy);
+                                    f = rampe(stahl ? FARBE_STAHL : FARBE_BETON, stahl ? ANZAHL_STAHL : ANZAHL_BETON,
+                                              4.5, fx, fy);
                                 else if (frac(laengs * 5.0) < 0.16)
-                                    f = rampe(stahl ? FARBE_STAHL : FARBE_BETON, stahl ? ANZAHL_STAHL : ANZAHL_BETON, 3.5, fx, fy);
+                                    f = rampe(stahl ? FARBE_STAHL : FARBE_BETON, stahl ? ANZAHL_STAHL : ANZAHL_BETON,
+                                              3.5, fx, fy);
                             }
                         }
                     }

@@ -134,7 +134,7 @@ void HAUPTFENSTER::schliesse_schritte(int art) {
 void HAUPTFENSTER::zeige_wartendes_fenster() {
     if (haupt_dialog == nullptr) return;
     HAUPTDIALOG& p = *haupt_dialog;
-    CWnd* reihe[] = {p.fahrzeugnews_fenster, p.produktnews_fenster, p.wirtschaftsnews_fenster,
+    CWnd* reihe[] = {p.fahrzeugnews_fenster, p.produktnews_fenster,  p.wirtschaftsnews_fenster,
                      p.bilanz_fenster,       p.gebaeudenews_fenster, p.gegnernews_fenster};
     for (CWnd* f : reihe) {
         if (f == nullptr || spiel_daten->vollbild_offen != 0) continue;
@@ -358,10 +358,8 @@ LRESULT HAUPTFENSTER::on_fahrzeug_kauf_lkw_auf(WPARAM, LPARAM) {
 // timetable screen would ever close.
 void HAUPTFENSTER::beende_fahrzeug_kauf(WPARAM w) {
     const bool weiter = fs_fahrplan_neu != nullptr || (w == 0 && fahrplan_fahrzeug(0) != nullptr);
-    if (weiter)
-        PostMessage(WM_FAHRPLAN_AUF, 0, 0);
-    else
-        schliesse_schritte(1);
+    if (weiter) PostMessage(WM_FAHRPLAN_AUF, 0, 0);
+    else schliesse_schritte(1);
 }
 
 LRESULT HAUPTFENSTER::on_fahrzeug_kauf_zu(WPARAM w, LPARAM) {
@@ -465,10 +463,8 @@ LRESULT HAUPTFENSTER::on_alle_schliessen(WPARAM, LPARAM) {
     if (fs_lagerhalle != nullptr) fs_lagerhalle->SendMessage(WM_COMMAND, ID_LAGER_OK, 0);
     if (fs_produktion != nullptr) fs_produktion->SendMessage(WM_COMMAND, ID_PROD_ABBRUCH, 0);
     if (fs_statistik != nullptr) fs_statistik->SendMessage(WM_COMMAND, ID_PROD_OK, 0);
-    if (fs_verkauf_statistik != nullptr)
-        fs_verkauf_statistik->SendMessage(WM_COMMAND, ID_PROD1_ABBRUCH, 0);
-    else if (fs_verkauf != nullptr)
-        fs_verkauf->SendMessage(WM_COMMAND, ID_PROD_ABBRUCH, 0);
+    if (fs_verkauf_statistik != nullptr) fs_verkauf_statistik->SendMessage(WM_COMMAND, ID_PROD1_ABBRUCH, 0);
+    else if (fs_verkauf != nullptr) fs_verkauf->SendMessage(WM_COMMAND, ID_PROD_ABBRUCH, 0);
     if (haupt_dialog != nullptr) haupt_dialog->vollbild_aktiv = haupt_dialog->vollbild_auf = 0;
     return 0;
 }
@@ -478,7 +474,6 @@ LRESULT HAUPTFENSTER::on_kontostand_geaendert(WPARAM, LPARAM) {
         fs_fahrzeug_kauf->pruefe_kaufbarkeit();
     if (fs_fahrzeug_kauf_lkw != nullptr && IsWindow(fs_fahrzeug_kauf_lkw->GetSafeHwnd()))
         fs_fahrzeug_kauf_lkw->pruefe_kaufbarkeit();
-    if (fs_gebaude_kauf != nullptr && IsWindow(fs_gebaude_kauf->GetSafeHwnd()))
-        fs_gebaude_kauf->pruefe_kaufbarkeit();
+    if (fs_gebaude_kauf != nullptr && IsWindow(fs_gebaude_kauf->GetSafeHwnd())) fs_gebaude_kauf->pruefe_kaufbarkeit();
     return 0;
 }

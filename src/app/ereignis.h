@@ -8,8 +8,8 @@ class DATEI_LESER;
 class DATEI_SCHREIBER;
 
 struct EREIGNIS {
-    int32_t erstes_jahr;   // 0 marks an empty slot
-    int8_t produkt[9];     // -1 empty
+    int32_t erstes_jahr;  // 0 marks an empty slot
+    int8_t produkt[9];    // -1 empty
     int32_t wert_neu[9];
     int32_t wert_alt[9];
     uint8_t dauer;

@@ -125,8 +125,8 @@ bool EINTRAG_LISTE::lade(DATEI_LESER& l) {
         l.lies_i32(fahrzeug_id);
         // The vehicles are read before the rivals; an id that names no
         // listed vehicle, or a town car, leaves the entry without one.
-        e->eintrag_fahrzeug =
-            (fahrzeug_liste != nullptr && fahrzeug_id >= 0) ? FAHRZEUG::suche_nach_id(fahrzeug_id) : nullptr;
+        e->eintrag_fahrzeug = (fahrzeug_liste != nullptr && fahrzeug_id >= 0) ? FAHRZEUG::suche_nach_id(fahrzeug_id)
+                                                                              : nullptr;
         l.lies_i16(e->eintrag_y);
         l.lies_i32(e->eintrag_id);
         if (l.fehler()) return false;

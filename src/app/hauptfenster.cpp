@@ -62,9 +62,9 @@ HAUPTFENSTER::HAUPTFENSTER() {
     d.bildschirm_links = 0;
     d.bildschirm_oben = 0;
 
-    CreateEx(WS_EX_TOPMOST, nullptr, "Der Montanor", WS_POPUP | WS_CHILD | WS_VISIBLE | WS_BORDER,
-             d.bildschirm_links, d.bildschirm_oben, d.bildschirm_breite + d.bildschirm_links,
-             d.bildschirm_hoehe + d.bildschirm_oben, nullptr);
+    CreateEx(WS_EX_TOPMOST, nullptr, "Der Montanor", WS_POPUP | WS_CHILD | WS_VISIBLE | WS_BORDER, d.bildschirm_links,
+             d.bildschirm_oben, d.bildschirm_breite + d.bildschirm_links, d.bildschirm_hoehe + d.bildschirm_oben,
+             nullptr);
 }
 
 int HAUPTFENSTER::OnCreate(CREATESTRUCT* cs) {
@@ -238,10 +238,8 @@ LRESULT HAUPTFENSTER::on_programm_abbrechen(WPARAM, LPARAM) {
     schliesse_bildschirm(fs_produktion, ID_PROD_ABBRUCH);
     schliesse_bildschirm(fs_statistik, ID_PROD_OK);
     // The sales statistics close the sales screen with them.
-    if (fs_verkauf_statistik != nullptr)
-        schliesse_bildschirm(fs_verkauf_statistik, ID_PROD1_ABBRUCH);
-    else
-        schliesse_bildschirm(fs_verkauf, ID_PROD_ABBRUCH);
+    if (fs_verkauf_statistik != nullptr) schliesse_bildschirm(fs_verkauf_statistik, ID_PROD1_ABBRUCH);
+    else schliesse_bildschirm(fs_verkauf, ID_PROD_ABBRUCH);
 
     SendMessage(WM_CLOSE, 0, 0);
     return 0;

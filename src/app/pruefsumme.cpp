@@ -158,14 +158,9 @@ struct TEIL {
     void (*schreibe)(DATEI_SCHREIBER& s);
 };
 constexpr TEIL teile[] = {
-    {"spiel", &teil_spiel},
-    {"karte", &teil_karte},
-    {"netz", &teil_netz},
-    {"statistik", &teil_statistik},
-    {"gegner", &teil_gegner},
-    {"gebaeude", &teil_gebaeude},
-    {"fahrzeuge", &teil_fahrzeuge},
-    {"staedte", &teil_staedte},
+    {"spiel", &teil_spiel},         {"karte", &teil_karte},     {"netz", &teil_netz},
+    {"statistik", &teil_statistik}, {"gegner", &teil_gegner},   {"gebaeude", &teil_gebaeude},
+    {"fahrzeuge", &teil_fahrzeuge}, {"staedte", &teil_staedte},
 };
 
 }  // namespace
@@ -204,6 +199,7 @@ std::vector<std::string> pruefsummen_zeilen() {
     const std::vector<PRUEFSUMMEN_TEIL> t = berechne_pruefsummen();
     std::vector<std::string> aus;
     aus.push_back("pruefsumme " + pruefsumme_hex(gesamte_pruefsumme(t)));
-    for (const PRUEFSUMMEN_TEIL& p : t) aus.push_back(std::string("pruefsumme ") + p.name + " " + pruefsumme_hex(p.wert));
+    for (const PRUEFSUMMEN_TEIL& p : t)
+        aus.push_back(std::string("pruefsumme ") + p.name + " " + pruefsumme_hex(p.wert));
     return aus;
 }

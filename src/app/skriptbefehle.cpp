@@ -97,8 +97,9 @@ std::string zustand(const std::vector<std::string>& arg) {
     const SPIEL_DATEN& d = *spiel_daten;
     char spiel[64] = " kein_spiel";
     if (spiel_feld != nullptr && haupt_dialog != nullptr)
-        std::snprintf(spiel, sizeof spiel, " knopf %d werkzeug %d zoom %d", static_cast<int>(haupt_dialog->aktiver_knopf),
-                      static_cast<int>(spiel_feld->werkzeug), static_cast<int>(spiel_feld->zoom));
+        std::snprintf(spiel, sizeof spiel, " knopf %d werkzeug %d zoom %d",
+                      static_cast<int>(haupt_dialog->aktiver_knopf), static_cast<int>(spiel_feld->werkzeug),
+                      static_cast<int>(spiel_feld->zoom));
     int gegner[3] = {};
     for (int k = 0; k < 3; ++k) gegner[k] = d.gegner[k] != nullptr ? static_cast<int>(d.gegner[k]->zustand) : 0;
     char zeile[256];
@@ -212,10 +213,9 @@ std::string zelle(const std::vector<std::string>& arg) {
     if (!auf_karte(x, y)) return "outside the map";
     const FELD& f = spiel_daten->karte[feld_index(x, y)];
     melde_zeile("zelle " + std::to_string(x) + " " + std::to_string(y) + " hoehe " +
-                          std::to_string(f.lies(feld_bits::hoehe)) + " wegtyp " +
-                          std::to_string(f.lies(feld_bits::wegtyp)) + " bruecke " +
-                          std::to_string(f.lies(feld_bits::bruecke)) + " tunnel " +
-                          std::to_string(f.lies(feld_bits::tunnel)) + " baum " + std::to_string(f.lies(feld_bits::baum)));
+                std::to_string(f.lies(feld_bits::hoehe)) + " wegtyp " + std::to_string(f.lies(feld_bits::wegtyp)) +
+                " bruecke " + std::to_string(f.lies(feld_bits::bruecke)) + " tunnel " +
+                std::to_string(f.lies(feld_bits::tunnel)) + " baum " + std::to_string(f.lies(feld_bits::baum)));
     return {};
 }
 

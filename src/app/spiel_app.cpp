@@ -51,25 +51,22 @@ void fuelle_pfade(SPIEL_DATEN& d, const std::string& ordner) {
         const char* cd;
     };
     constexpr ART ARTEN[PFAD_ARTEN] = {
-        {{C, A, A}, "korvat"},           // PFAD_DATEN
-        {{C, C, A}, "korvat"},           // PFAD_BILDER
-        {{C, A, A}, "korvat"},           // PFAD_LANDSCHAFT
-        {{C, C, A}, "korvat"},           // PFAD_OBJEKTE
-        {{C, C, C}, "korvat\\fx"},       // PFAD_FX
-        {{C, C, C}, "korvat\\mission"},  // PFAD_MISSION
-        {{C, C, C}, "korvat\\scenario"}, // PFAD_SZENARIO
-        {{C, C, C}, "korvat\\karriere"}, // PFAD_KARRIERE
-        {{A, A, A}, nullptr},            // PFAD_BEWERB
+        {{C, A, A}, "korvat"},            // PFAD_DATEN
+        {{C, C, A}, "korvat"},            // PFAD_BILDER
+        {{C, A, A}, "korvat"},            // PFAD_LANDSCHAFT
+        {{C, C, A}, "korvat"},            // PFAD_OBJEKTE
+        {{C, C, C}, "korvat\\fx"},        // PFAD_FX
+        {{C, C, C}, "korvat\\mission"},   // PFAD_MISSION
+        {{C, C, C}, "korvat\\scenario"},  // PFAD_SZENARIO
+        {{C, C, C}, "korvat\\karriere"},  // PFAD_KARRIERE
+        {{A, A, A}, nullptr},             // PFAD_BEWERB
     };
     for (int art = 0; art < PFAD_ARTEN; ++art) {
         for (int modus = 0; modus < 3; ++modus) {
             std::string& eintrag = d.pfade[3 * art + modus];
-            if (art == PFAD_BEWERB)
-                eintrag = ordner + "\\bewerb";
-            else if (ARTEN[art].modus[modus] == C)
-                eintrag = cd_pfad(ARTEN[art].cd);
-            else
-                eintrag = ordner;
+            if (art == PFAD_BEWERB) eintrag = ordner + "\\bewerb";
+            else if (ARTEN[art].modus[modus] == C) eintrag = cd_pfad(ARTEN[art].cd);
+            else eintrag = ordner;
         }
     }
 }

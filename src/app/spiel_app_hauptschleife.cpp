@@ -319,10 +319,9 @@ void SPIEL_APP::aktualisiere_bild() {
             // A result file that could not be written is told to the player;
             // the game then ends the same way.
             if (schreibe_punkte_datei() == 0) {
-                const std::string text =
-                    "Die Ergebnisdatei konnte nicht geschrieben werden:\n " + punkte_datei_pfad();
-                MessageBoxA(m_pMainWnd != nullptr ? m_pMainWnd->GetSafeHwnd() : nullptr, text.c_str(),
-                            "Der Montanor", MB_OK | MB_ICONHAND);
+                const std::string text = "Die Ergebnisdatei konnte nicht geschrieben werden:\n " + punkte_datei_pfad();
+                MessageBoxA(m_pMainWnd != nullptr ? m_pMainWnd->GetSafeHwnd() : nullptr, text.c_str(), "Der Montanor",
+                            MB_OK | MB_ICONHAND);
             }
             if (!gewonnen && m_pMainWnd != nullptr) m_pMainWnd->SendMessage(WM_SPIELENDE_AUF, 0, SPIELENDE_ZEIT_UM);
             d.ziel_erreicht = 1;
@@ -378,7 +377,7 @@ void SPIEL_APP::spiele_umgebungsklang() {
             if (st == nullptr) continue;
             if (d.pruefe_sichtbar(st->ursprung_x + 13, st->ursprung_y + 13) == 0) continue;
             const int32_t n = st->stadt_einw;
-            const bool passt[5] = {n < t[0], n > t[0], n > t[1], n > t[2], n > t[3]};
+            const bool passt[5] = {n<t[0], n> t[0], n > t[1], n > t[2], n > t[3]};
             for (int32_t a = 0; a < 5 && anzahl < 5; ++a) {
                 if (!passt[a] || gesehen[a]) continue;
                 gesehen[a] = true;

@@ -23,10 +23,8 @@ struct PROFIL_ZEILE {
 };
 
 constexpr PROFIL_ZEILE GEGNER_PROFILE[5] = {
-    {2, {50, 75, 100}, 1959, 1000000, "Dr. Tom Alder"},
-    {4, {60, 80, 100}, 1959, 850000, "Marlene Brenner"},
-    {6, {50, 75, 100}, 1959, 700000, "Dr. Paul Ostrow"},
-    {8, {30, 70, 100}, 1959, 550000, "Ilse Korb"},
+    {2, {50, 75, 100}, 1959, 1000000, "Dr. Tom Alder"},   {4, {60, 80, 100}, 1959, 850000, "Marlene Brenner"},
+    {6, {50, 75, 100}, 1959, 700000, "Dr. Paul Ostrow"},  {8, {30, 70, 100}, 1959, 550000, "Ilse Korb"},
     {10, {70, 85, 100}, 1959, 400000, "Sir Hal Brenner"},
 };
 
@@ -76,8 +74,7 @@ SPIEL_DATEN::SPIEL_DATEN() {
     Scrollspeed = 1;
     gegner_am_zug = -1;
     ausrichtung = 0;
-    letzte_produktnews = letzte_fahrzeugnews = letzte_gebaeudenews = letzte_wirtschaftsnews =
-        letzte_gegnernews = -1;
+    letzte_produktnews = letzte_fahrzeugnews = letzte_gebaeudenews = letzte_wirtschaftsnews = letzte_gegnernews = -1;
     jahr = 1960;
     info_anzeige = 0;
     schwierigkeit = 50;

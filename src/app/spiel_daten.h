@@ -35,7 +35,7 @@ constexpr int PFAD_BEWERB = 8;
 constexpr int PFAD_ARTEN = 9;
 
 struct GEGNER_PROFIL {
-    int32_t wartezeit;     // ticks between two turns
+    int32_t wartezeit;  // ticks between two turns
     int32_t reserve[3];
     int32_t jahr;
     int32_t startkapital;
@@ -97,8 +97,7 @@ public:
     uint8_t Scrollspeed;
     int32_t gegner_am_zug;
     int32_t ausrichtung;
-    int32_t letzte_produktnews, letzte_fahrzeugnews, letzte_gebaeudenews, letzte_wirtschaftsnews,
-        letzte_gegnernews;
+    int32_t letzte_produktnews, letzte_fahrzeugnews, letzte_gebaeudenews, letzte_wirtschaftsnews, letzte_gegnernews;
     int32_t jahr;
     int32_t info_anzeige;
     int32_t schwierigkeit;

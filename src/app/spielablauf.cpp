@@ -289,8 +289,7 @@ void HAUPTFENSTER::starte_freies_spiel() {
 LRESULT HAUPTFENSTER::on_select_gegner_auf(WPARAM, LPARAM) {
     oeffne_schritte();
     fs_select_gegner = new FS_SELECT_GEGNER();
-    fs_select_gegner->erzeuge(0, RECT{0, 0, 0, 0}, spiel_feld != nullptr ? static_cast<CWnd*>(spiel_feld) : this,
-                              0);
+    fs_select_gegner->erzeuge(0, RECT{0, 0, 0, 0}, spiel_feld != nullptr ? static_cast<CWnd*>(spiel_feld) : this, 0);
     return 0;
 }
 
@@ -369,4 +368,3 @@ LRESULT HAUPTFENSTER::on_gen_fortschritt_zu(WPARAM, LPARAM) {
     gen_fortschritt = nullptr;
     return 0;
 }
-

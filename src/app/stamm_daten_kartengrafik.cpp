@@ -15,10 +15,17 @@ namespace {
 // (13) has an animation sheet but draws it over its plain picture.
 bool hat_animiertes_bild(int typ) {
     switch (typ) {
-        case 11: case 12: case 15: case 16: case 17: case 18: case 28: case 29: case 30: case 31:
-            return true;
-        default:
-            return false;
+        case 11:
+        case 12:
+        case 15:
+        case 16:
+        case 17:
+        case 18:
+        case 28:
+        case 29:
+        case 30:
+        case 31: return true;
+        default: return false;
     }
 }
 
@@ -130,8 +137,7 @@ void lade_betriebe(bool mit_blaettern) {
 // The four rail terminal pictures of company k (types 6..9).
 void lade_bahnhoefe(int k, int farbe) {
     for (int t = 6; t <= 9; ++t)
-        lade(spiel_daten->bahnhof_blaetter[4 * k + t - 6],
-             gebaeude_datei(suffix(t) + std::to_string(farbe)));
+        lade(spiel_daten->bahnhof_blaetter[4 * k + t - 6], gebaeude_datei(suffix(t) + std::to_string(farbe)));
 }
 
 // The six shops of the player.
@@ -151,9 +157,18 @@ void setze_musik_fort() {
 void setze_puffergroesse() {
     SPIEL_DATEN& sd = *spiel_daten;
     switch (sd.bildschirm_hoehe) {
-        case 480: sd.puffer_breite = 476; sd.puffer_hoehe = 478; break;
-        case 600: sd.puffer_breite = 636; sd.puffer_hoehe = 598; break;
-        case 768: sd.puffer_breite = 860; sd.puffer_hoehe = 766; break;
+        case 480:
+            sd.puffer_breite = 476;
+            sd.puffer_hoehe = 478;
+            break;
+        case 600:
+            sd.puffer_breite = 636;
+            sd.puffer_hoehe = 598;
+            break;
+        case 768:
+            sd.puffer_breite = 860;
+            sd.puffer_hoehe = 766;
+            break;
         default: break;
     }
 }
@@ -269,11 +284,11 @@ void STAMM_DATEN::gib_kartengrafik_frei() {
     if (sd.schilder.geladen()) sd.schilder.gib_frei();
     for (PUFFER_BILD& b : sd.firmenschilder)
         if (b.geladen()) b.gib_frei();
-    for (PUFFER_BILD* b : {&sd.gelaende_puffer, &sd.bild_puffer, &sd.objekt_puffer_a, &sd.objekt_puffer_b,
-                           &sd.zeilen_puffer})
+    for (PUFFER_BILD* b :
+         {&sd.gelaende_puffer, &sd.bild_puffer, &sd.objekt_puffer_a, &sd.objekt_puffer_b, &sd.zeilen_puffer})
         if (b->geladen()) b->gib_frei();
-    for (PIXEL_BLOCK* b : {&sd.baum_blatt, &sd.hang_blatt, &sd.strassen_blatt, &sd.masken_blatt,
-                           &sd.bruecken_blatt, &sd.ueber_blatt})
+    for (PIXEL_BLOCK* b :
+         {&sd.baum_blatt, &sd.hang_blatt, &sd.strassen_blatt, &sd.masken_blatt, &sd.bruecken_blatt, &sd.ueber_blatt})
         if (b->geladen()) b->gib_frei();
     for (PUFFER_BILD& b : sd.animationen_blatt)
         if (b.geladen()) b.gib_frei();

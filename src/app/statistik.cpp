@@ -92,24 +92,24 @@ void fuer_alle_felder(S& s, F&& f) {
 STATISTIK_HISTORIE& einnahmen_monate(WARENART art) {
     STATISTIK& s = statistik_daten;
     switch (art) {
-    case WAREN_AUTO: return s.einnahmen_auto_monate;
-    case WAREN_HOLZ: return s.einnahmen_holz_monate;
-    case WAREN_SPORT: return s.einnahmen_sport_monate;
-    case WAREN_SPIEL: return s.einnahmen_spiel_monate;
-    case WAREN_SCHMUCK: return s.einnahmen_schmuck_monate;
-    case WAREN_ELEKTRO: break;
+        case WAREN_AUTO: return s.einnahmen_auto_monate;
+        case WAREN_HOLZ: return s.einnahmen_holz_monate;
+        case WAREN_SPORT: return s.einnahmen_sport_monate;
+        case WAREN_SPIEL: return s.einnahmen_spiel_monate;
+        case WAREN_SCHMUCK: return s.einnahmen_schmuck_monate;
+        case WAREN_ELEKTRO: break;
     }
     return s.einnahmen_elektro_monate;
 }
 STATISTIK_HISTORIE& einnahmen_jahre(WARENART art) {
     STATISTIK& s = statistik_daten;
     switch (art) {
-    case WAREN_AUTO: return s.einnahmen_auto_jahre;
-    case WAREN_HOLZ: return s.einnahmen_holz_jahre;
-    case WAREN_SPORT: return s.einnahmen_sport_jahre;
-    case WAREN_SPIEL: return s.einnahmen_spiel_jahre;
-    case WAREN_SCHMUCK: return s.einnahmen_schmuck_jahre;
-    case WAREN_ELEKTRO: break;
+        case WAREN_AUTO: return s.einnahmen_auto_jahre;
+        case WAREN_HOLZ: return s.einnahmen_holz_jahre;
+        case WAREN_SPORT: return s.einnahmen_sport_jahre;
+        case WAREN_SPIEL: return s.einnahmen_spiel_jahre;
+        case WAREN_SCHMUCK: return s.einnahmen_schmuck_jahre;
+        case WAREN_ELEKTRO: break;
     }
     return s.einnahmen_elektro_jahre;
 }
@@ -127,14 +127,13 @@ struct SERIEN {
 SERIEN monatsserien(STATISTIK& s) {
     return SERIEN{
         {&s.gesamtkosten_monate, &s.gesamteinnahmen_monate, &s.einnahmen_auto_monate, &s.einnahmen_holz_monate,
-         &s.einnahmen_sport_monate, &s.einnahmen_spiel_monate, &s.einnahmen_schmuck_monate,
-         &s.einnahmen_elektro_monate, &s.jahresgewinn_monate, &s.gesamtgewinn_monate, &s.firmenwert_monate,
-         &s.anzahl_fahrzeuge_monate, &s.anzahl_gebaeude_monate, &s.laenge_streckennetz_monate, &s.punkte_monate},
+         &s.einnahmen_sport_monate, &s.einnahmen_spiel_monate, &s.einnahmen_schmuck_monate, &s.einnahmen_elektro_monate,
+         &s.jahresgewinn_monate, &s.gesamtgewinn_monate, &s.firmenwert_monate, &s.anzahl_fahrzeuge_monate,
+         &s.anzahl_gebaeude_monate, &s.laenge_streckennetz_monate, &s.punkte_monate},
         {&s.gesamtkosten_monate, &s.gesamteinnahmen_monate, &s.einnahmen_auto_monate, &s.einnahmen_holz_monate,
-         &s.einnahmen_sport_monate, &s.einnahmen_spiel_monate, &s.einnahmen_schmuck_monate,
-         &s.einnahmen_elektro_monate, &s.jahresgewinn_monate},
-        {&s.gesamtgewinn_monate, &s.anzahl_fahrzeuge_monate, &s.anzahl_gebaeude_monate,
-         &s.laenge_streckennetz_monate},
+         &s.einnahmen_sport_monate, &s.einnahmen_spiel_monate, &s.einnahmen_schmuck_monate, &s.einnahmen_elektro_monate,
+         &s.jahresgewinn_monate},
+        {&s.gesamtgewinn_monate, &s.anzahl_fahrzeuge_monate, &s.anzahl_gebaeude_monate, &s.laenge_streckennetz_monate},
         &s.firmenwert_monate,
         &s.punkte_monate,
     };
@@ -285,10 +284,9 @@ void rolle_statistik_monat() {
 
 void rolle_statistik_jahr() {
     STATISTIK& s = statistik_daten;
-    STATISTIK_PAAR* paare[] = {&s.fahrzeugkauf_kosten, &s.gebaeudekauf_kosten, &s.wegebau_kosten,
-                               &s.fahrtkosten,         &s.abriss_kosten,       &s.sonstige_kosten,
-                               &s.rohstoff_kosten,     &s.zins_kosten,         &s.einnahmen,
-                               &s.jahresgewinn};
+    STATISTIK_PAAR* paare[] = {&s.fahrzeugkauf_kosten, &s.gebaeudekauf_kosten, &s.wegebau_kosten,  &s.fahrtkosten,
+                               &s.abriss_kosten,       &s.sonstige_kosten,     &s.rohstoff_kosten, &s.zins_kosten,
+                               &s.einnahmen,           &s.jahresgewinn};
     const SERIEN serien = jahresserien(s);
     for (int32_t k = 0; k < FIRMEN; ++k) {
         for (STATISTIK_PAAR* p : paare) {

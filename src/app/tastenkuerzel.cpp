@@ -35,21 +35,21 @@ ACCEL eintrag(UINT art, UINT taste, int32_t befehl) {
 // Only the keys that do something; the table's dead entries are left out.
 std::vector<ACCEL> tabelle() {
     std::vector<ACCEL> t = {
-        eintrag(V, '1', TASTE_ZOOM_1),          eintrag(V, '2', TASTE_ZOOM_2),
-        eintrag(V, '3', TASTE_ZOOM_4),          eintrag(V, '4', TASTE_ZOOM_16),
-        eintrag(V, '5', TASTE_GITTERNETZ),      eintrag(V, '6', TASTE_BAEUME),
-        eintrag(V, '7', TASTE_STADTGEBAEUDE),   eintrag(V, '8', TASTE_STADTNAME),
-        eintrag(V, '9', TASTE_GEBAEUDENAMEN),   eintrag(V, '0', TASTE_PRODUKTION),
-        eintrag(V, 'A', TASTE_ZEIGER),          eintrag(V, 'B', TASTE_BILANZ),
-        eintrag(V, 'F', TASTE_SUCHEN),          eintrag(V, 'G', TASTE_GEBAEUDE),
-        eintrag(V, 'H', TASTE_HEBEN_SENKEN),    eintrag(V, 'I', TASTE_INFO),
-        eintrag(V, 'L', TASTE_LADEN),           eintrag(V, 'M', TASTE_PANEL_SEITE),
-        eintrag(V, 'N', TASTE_NEUES_GEBAEUDE),  eintrag(V, 'O', TASTE_OPTIONEN),
-        eintrag(V, 'P', TASTE_PAUSE),           eintrag(VS, 'P', TASTE_MISSION_GESCHEITERT),
-        eintrag(V, 'Q', TASTE_BEENDEN),         eintrag(V, 'R', TASTE_ABREISSEN),
-        eintrag(V, 'S', TASTE_SPEICHERN),       eintrag(V, 'W', TASTE_WEGE),
-        eintrag(V, VK_SPACE, TASTE_DREHEN),     eintrag(V, VK_UP, TASTE_OBEN),
-        eintrag(V, VK_RIGHT, TASTE_RECHTS),     eintrag(V, VK_DOWN, TASTE_UNTEN),
+        eintrag(V, '1', TASTE_ZOOM_1),         eintrag(V, '2', TASTE_ZOOM_2),
+        eintrag(V, '3', TASTE_ZOOM_4),         eintrag(V, '4', TASTE_ZOOM_16),
+        eintrag(V, '5', TASTE_GITTERNETZ),     eintrag(V, '6', TASTE_BAEUME),
+        eintrag(V, '7', TASTE_STADTGEBAEUDE),  eintrag(V, '8', TASTE_STADTNAME),
+        eintrag(V, '9', TASTE_GEBAEUDENAMEN),  eintrag(V, '0', TASTE_PRODUKTION),
+        eintrag(V, 'A', TASTE_ZEIGER),         eintrag(V, 'B', TASTE_BILANZ),
+        eintrag(V, 'F', TASTE_SUCHEN),         eintrag(V, 'G', TASTE_GEBAEUDE),
+        eintrag(V, 'H', TASTE_HEBEN_SENKEN),   eintrag(V, 'I', TASTE_INFO),
+        eintrag(V, 'L', TASTE_LADEN),          eintrag(V, 'M', TASTE_PANEL_SEITE),
+        eintrag(V, 'N', TASTE_NEUES_GEBAEUDE), eintrag(V, 'O', TASTE_OPTIONEN),
+        eintrag(V, 'P', TASTE_PAUSE),          eintrag(VS, 'P', TASTE_MISSION_GESCHEITERT),
+        eintrag(V, 'Q', TASTE_BEENDEN),        eintrag(V, 'R', TASTE_ABREISSEN),
+        eintrag(V, 'S', TASTE_SPEICHERN),      eintrag(V, 'W', TASTE_WEGE),
+        eintrag(V, VK_SPACE, TASTE_DREHEN),    eintrag(V, VK_UP, TASTE_OBEN),
+        eintrag(V, VK_RIGHT, TASTE_RECHTS),    eintrag(V, VK_DOWN, TASTE_UNTEN),
         eintrag(V, VK_LEFT, TASTE_LINKS),
     };
     for (int n = 0; n < 10; ++n) {
@@ -102,7 +102,7 @@ struct ANIMIERT {
     int32_t art;
 };
 constexpr ANIMIERT ANIMIERTE_TYPEN[] = {
-    {11, 3, 2}, {12, 2, 1}, {13, 1, 0}, {15, 5, 4}, {16, 7, 6}, {17, 4, 3},
+    {11, 3, 2}, {12, 2, 1}, {13, 1, 0},  {15, 5, 4},   {16, 7, 6},   {17, 4, 3},
     {18, 6, 5}, {28, 9, 8}, {29, 10, 9}, {30, 11, 10}, {31, 12, 11},
 };
 

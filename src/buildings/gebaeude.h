@@ -36,7 +36,7 @@ constexpr int32_t GEBAEUDETYP_SPORTSTADION = 30;
 constexpr int32_t GEBAEUDETYP_KART_ANLAGE = 31;
 
 // Owners besides the companies 0..3.
-constexpr uint8_t FIRMA_NEUTRAL = 255;  // raw-material sites serve everybody
+constexpr uint8_t FIRMA_NEUTRAL = 255;   // raw-material sites serve everybody
 constexpr uint8_t FIRMA_FREIZEIT = 254;  // a leisure building when it is built
 
 class GEBAEUDE {
@@ -99,7 +99,7 @@ public:
     virtual int32_t hole_bedarf_monat(int32_t monat, int32_t produkt);
     virtual int32_t hole_geliefert(int32_t welche, int32_t produkt);
 
-    int32_t x;             // anchor cell
+    int32_t x;  // anchor cell
     int32_t y;
     int32_t markiert = 0;  // scan mark of the catchment and town scans
     int32_t typ = 0;       // set by the table after construction and after loading

@@ -17,8 +17,8 @@ std::string gebaeude(const std::vector<std::string>& argumente) {
     for (int32_t i = 1; i < GEBAEUDE_EINTRAEGE; ++i) {
         const GEBAEUDE* g = gebaeude_tabelle->hole(i);
         if (g == nullptr) continue;
-        melde_zeile("gebaeude " + std::to_string(i) + " " + std::to_string(g->typ) + " " + std::to_string(g->x) +
-                    " " + std::to_string(g->y));
+        melde_zeile("gebaeude " + std::to_string(i) + " " + std::to_string(g->typ) + " " + std::to_string(g->x) + " " +
+                    std::to_string(g->y));
     }
     return {};
 }

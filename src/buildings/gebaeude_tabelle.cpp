@@ -32,28 +32,26 @@ struct TYP_ZUSATZ {
     int32_t zaehler;
 };
 constexpr TYP_ZUSATZ ZUSATZ[32] = {
-    {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1},  // 0-3 truck terminal
-    {-1, -1}, {-1, -1},                      // 4-5 platform cells
-    {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1},  // 6-9 rail terminal
-    {-1, -1},                                // 10 mine
-    {2, -1},                                 // 11 saw mill
-    {1, -1},                                 // 12 chemical works
-    {0, -1},                                 // 13 steel works
-    {-1, 5},                                 // 14 Autoindustrie
-    {4, 0},                                  // 15 Holzindustrie
-    {6, 4},                                  // 16 Elektronikindustrie
-    {3, 1},                                  // 17 Sportindustrie
-    {5, 2},                                  // 18 Spielwarenfabrik
-    {-1, 3},                                 // 19 Schmuckindustrie
-    {-1, -1},                                // 20 warehouse
+    {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1},                      // 0-3 truck terminal
+    {-1, -1}, {-1, -1},                                          // 4-5 platform cells
+    {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1},                      // 6-9 rail terminal
+    {-1, -1},                                                    // 10 mine
+    {2, -1},                                                     // 11 saw mill
+    {1, -1},                                                     // 12 chemical works
+    {0, -1},                                                     // 13 steel works
+    {-1, 5},                                                     // 14 Autoindustrie
+    {4, 0},                                                      // 15 Holzindustrie
+    {6, 4},                                                      // 16 Elektronikindustrie
+    {3, 1},                                                      // 17 Sportindustrie
+    {5, 2},                                                      // 18 Spielwarenfabrik
+    {-1, 3},                                                     // 19 Schmuckindustrie
+    {-1, -1},                                                    // 20 warehouse
     {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1},  // 21-26 shops
-    {-1, -1},                                // 27 Kulturhaus
-    {8, -1}, {9, -1}, {10, -1}, {11, -1},    // 28-31 sports grounds
+    {-1, -1},                                                    // 27 Kulturhaus
+    {8, -1},  {9, -1},  {10, -1}, {11, -1},                      // 28-31 sports grounds
 };
 
-int32_t preis(int32_t t) {
-    return (t >= 0 && t < GEBAEUDE_TYP_PLAETZE) ? spiel_daten->gebaeude_typen[t].preis : 0;
-}
+int32_t preis(int32_t t) { return (t >= 0 && t < GEBAEUDE_TYP_PLAETZE) ? spiel_daten->gebaeude_typen[t].preis : 0; }
 
 void erzeuge_animation(int32_t x, int32_t y, int32_t t) {
     const int32_t art = GEBAEUDE_TABELLE::animation_des_typs(t);
@@ -154,8 +152,14 @@ GEBAEUDE_TABELLE::~GEBAEUDE_TABELLE() {
 
 GEBAEUDE* GEBAEUDE_TABELLE::erzeuge_objekt(int32_t t, int32_t x, int32_t y, int32_t produkt) {
     switch (t) {
-        case 0: case 1: case 2: case 3: return new LKW_TERMINAL(x, y);
-        case 6: case 7: case 8: case 9: return new BAHN_TERMINAL(x, y);
+        case 0:
+        case 1:
+        case 2:
+        case 3: return new LKW_TERMINAL(x, y);
+        case 6:
+        case 7:
+        case 8:
+        case 9: return new BAHN_TERMINAL(x, y);
         case GEBAEUDETYP_MINE: return new MINE(x, y, produkt);
         case GEBAEUDETYP_SAEGEWERK: return new SAEGEWERK(x, y);
         case GEBAEUDETYP_CHEMIEWERK: return new CHEMIEWERK(x, y);
@@ -173,7 +177,11 @@ GEBAEUDE* GEBAEUDE_TABELLE::erzeuge_objekt(int32_t t, int32_t x, int32_t y, int3
         case GEBAEUDETYP_JUWELIER: return new JUWELIER(x, y);
         case GEBAEUDETYP_ELEKTROHANDEL: return new ELEKTROHANDEL(x, y);
         case GEBAEUDETYP_AUTOHAUS: return new AUTOHAUS(x, y);
-        case 27: case 28: case 29: case 30: case 31: return new GEBAEUDE(x, y);
+        case 27:
+        case 28:
+        case 29:
+        case 30:
+        case 31: return new GEBAEUDE(x, y);
         default: return nullptr;
     }
 }

@@ -80,8 +80,8 @@ bool lies_kopf(DATEI_LESER& l, KOPF& k) {
 // A header names a type with a record, an index the map can hold and an
 // anchor on the map.
 bool kopf_gueltig(const KOPF& k) {
-    return k.typ < 32 && SATZ_ARTEN[k.typ].groesse >= 0 && k.index >= 1 && k.index < GEBAEUDE_EINTRAEGE &&
-           k.x < 256 && k.y < 256;
+    return k.typ < 32 && SATZ_ARTEN[k.typ].groesse >= 0 && k.index >= 1 && k.index < GEBAEUDE_EINTRAEGE && k.x < 256 &&
+           k.y < 256;
 }
 
 bool schreibe_kopf(DATEI_SCHREIBER& s, int32_t typ, int32_t index, const GEBAEUDE& b) {

@@ -71,7 +71,6 @@ private:
     const class STADT* fenster(int32_t& x0, int32_t& x1, int32_t& y0, int32_t& y1) const;
 
 public:
-
     int32_t eigener_typ;
     int32_t erstes_produkt;
     int32_t anzahl;

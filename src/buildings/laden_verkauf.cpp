@@ -34,9 +34,7 @@ constexpr LADEN_KONSTANTEN KONSTANTEN[6] = {
     {WAREN_AUTO, 28},     // 26 car dealer
 };
 
-const LADEN_KONSTANTEN& konstanten(int32_t typ) {
-    return KONSTANTEN[(typ >= 21 && typ <= 26) ? typ - 21 : 0];
-}
+const LADEN_KONSTANTEN& konstanten(int32_t typ) { return KONSTANTEN[(typ >= 21 && typ <= 26) ? typ - 21 : 0]; }
 
 // A level outside the tables (a setter does not clamp) counts as the nearest one.
 int32_t preis_wirkung(int32_t stufe) { return PREISSTUFEN_WIRKUNG[(stufe < -5 ? -5 : stufe > 5 ? 5 : stufe) + 5]; }
@@ -67,10 +65,8 @@ void LADEN::verkaufe(int32_t i, int32_t u) {
     int64_t erloes = stueckpreis * u;
     // Only one of the two declines applies, each to the undiminished revenue.
     const int32_t jahr = spiel_daten->jahr;
-    if (pr.verfall_jahr_2 != 0 && jahr >= pr.verfall_jahr_2)
-        erloes = pr.verfall_prozent_2 * erloes / 100;
-    else if (pr.verfall_jahr_1 != 0 && jahr >= pr.verfall_jahr_1)
-        erloes = pr.verfall_prozent_1 * erloes / 100;
+    if (pr.verfall_jahr_2 != 0 && jahr >= pr.verfall_jahr_2) erloes = pr.verfall_prozent_2 * erloes / 100;
+    else if (pr.verfall_jahr_1 != 0 && jahr >= pr.verfall_jahr_1) erloes = pr.verfall_prozent_1 * erloes / 100;
     const int32_t r = halte_32(erloes);
     buche_verkauf(firma, konstanten(eigener_typ).art, r);
     const int32_t gewinn = halte_32(erloes - static_cast<int64_t>(pr.selbstkosten) * u);

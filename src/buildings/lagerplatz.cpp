@@ -23,9 +23,7 @@ int64_t berechne_ggt_64(int64_t a, int64_t b) {
     return a;
 }
 
-int32_t berechne_ggt(int32_t a, int32_t b) {
-    return static_cast<int32_t>(berechne_ggt_64(a, b));
-}
+int32_t berechne_ggt(int32_t a, int32_t b) { return static_cast<int32_t>(berechne_ggt_64(a, b)); }
 
 int64_t berechne_kgv(int64_t a, int64_t b) {
     if (a == 0 || b == 0) return 0;

@@ -20,9 +20,7 @@
 
 namespace {
 
-GEBAEUDE* gebaeude_bei(int32_t index) {
-    return gebaeude_tabelle != nullptr ? gebaeude_tabelle->hole(index) : nullptr;
-}
+GEBAEUDE* gebaeude_bei(int32_t index) { return gebaeude_tabelle != nullptr ? gebaeude_tabelle->hole(index) : nullptr; }
 
 HPALETTE standard_palette() { return reinterpret_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)); }
 
@@ -91,8 +89,8 @@ BOOL ROHSTOFF_FENSTER::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t index) 
 
     knopf = new BUTTONS();
     const int32_t knopf_y = bild_nummer == 6 ? 316 : 111;
-    knopf->erzeuge_mit_dc(0x5000000B, RECT{312, knopf_y, 312 + 108, knopf_y + 40}, this, ROHSTOFF_OK, 108, 40, 0, 0,
-                          0, 40, &knopfbild.dc, sd.kacheln.fenster_palette);
+    knopf->erzeuge_mit_dc(0x5000000B, RECT{312, knopf_y, 312 + 108, knopf_y + 40}, this, ROHSTOFF_OK, 108, 40, 0, 0, 0,
+                          40, &knopfbild.dc, sd.kacheln.fenster_palette);
     if (sound_system != nullptr) sound_system->setze_musik_fort();
     // A new pop-up is the active window and takes the keys, so that Enter
     // reaches it.
@@ -182,8 +180,6 @@ void ROHSTOFF_FENSTER::OnChar(UINT zeichen, UINT, UINT) {
 }
 
 void ROHSTOFF_FENSTER::OnKeyDown(UINT taste, UINT wiederholung, UINT flags) {
-    if (taste == VK_RETURN)
-        OnChar(13, wiederholung, flags);
-    else
-        CWnd::OnKeyDown(taste, wiederholung, flags);
+    if (taste == VK_RETURN) OnChar(13, wiederholung, flags);
+    else CWnd::OnKeyDown(taste, wiederholung, flags);
 }

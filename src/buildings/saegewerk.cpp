@@ -26,7 +26,8 @@ SAEGEWERK::SAEGEWERK(int32_t x, int32_t y, int32_t faellen) : GEBAEUDE(x, y) {
 void SAEGEWERK::lies_wald() {
     for (int32_t i = 0; i < SAEGEWERK_FENSTER; ++i)
         for (int32_t j = 0; j < SAEGEWERK_FENSTER; ++j)
-            wald[i][j] = spiel_daten != nullptr && lies_feld(spiel_daten->karte, x - 4 + i, y - 4 + j, feld_bits::baum) == 1;
+            wald[i][j] = spiel_daten != nullptr &&
+                         lies_feld(spiel_daten->karte, x - 4 + i, y - 4 + j, feld_bits::baum) == 1;
 }
 
 void SAEGEWERK::faelle_baum(bool neu_zeichnen) {

@@ -73,7 +73,8 @@ constexpr int32_t TERMINALZAEHLER_MAX = 1 << 30;
 
 }  // namespace
 
-STADT::STADT(int32_t nummer_, int32_t x, int32_t y, int32_t ohne_erzeugung) : nummer(nummer_), ursprung_x(x), ursprung_y(y) {
+STADT::STADT(int32_t nummer_, int32_t x, int32_t y, int32_t ohne_erzeugung)
+    : nummer(nummer_), ursprung_x(x), ursprung_y(y) {
     for (int32_t& l : laeden) l = 0;
     for (int32_t dx = 0; dx < STADT_SEITE; ++dx) {
         for (int32_t dy = 0; dy < STADT_SEITE; ++dy) {
@@ -157,10 +158,8 @@ int32_t STADT::berechne_einwohner_und_wertung() {
             // pleasant town, trees too.
             const uint32_t form = z->lies(feld_bits::teile_diff);
             const uint32_t art = z->lies(feld_bits::teile_art);
-            if (form >= 1 && form <= 4)
-                w += art != 0 ? 1 : 6;
-            else if (form == 0)
-                w += (art >= 1 && art <= 4) ? 2 : (art >= 5 && art <= 8) ? 1 : 0;
+            if (form >= 1 && form <= 4) w += art != 0 ? 1 : 6;
+            else if (form == 0) w += (art >= 1 && art <= 4) ? 2 : (art >= 5 && art <= 8) ? 1 : 0;
             if (z->lies(feld_bits::baum)) w += 1;
         }
     }
@@ -266,8 +265,16 @@ void STADT::addiere_einfluss(int32_t x, int32_t y, int32_t delta) {
 
 int32_t STADT::pruefe_ueberlappung(int32_t x, int32_t y, int32_t w, int32_t d) const {
     int64_t l = x, r = int64_t{x} + w, o = y, u = int64_t{y} + d;
-    if (r < l) { const int64_t t = l; l = r; r = t; }
-    if (u < o) { const int64_t t = o; o = u; u = t; }
+    if (r < l) {
+        const int64_t t = l;
+        l = r;
+        r = t;
+    }
+    if (u < o) {
+        const int64_t t = o;
+        o = u;
+        u = t;
+    }
     if (l == r || o == u) return 0;
     // The square's last row and column do not count.
     const int64_t sl = ursprung_x, sr = int64_t{ursprung_x} + STADT_SEITE - 1;

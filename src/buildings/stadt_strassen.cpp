@@ -244,7 +244,8 @@ void STADT::sammle_strassenplaetze() {
                 // A straight rail across the planned street becomes a level crossing.
                 for (int32_t i = 0; i < 4; ++i) {
                     const SEITE& sd = SEITEN[i];
-                    if ((i == 0 && dy < 1) || (i == 1 && dx > 25) || (i == 2 && dy > 25) || (i == 3 && dx < 1)) continue;
+                    if ((i == 0 && dy < 1) || (i == 1 && dx > 25) || (i == 2 && dy > 25) || (i == 3 && dx < 1))
+                        continue;
                     const int32_t nx = x + sd.dx, ny = y + sd.dy;
                     if (!ist_stadtstrasse_von(nx, ny, nummer)) continue;
                     if (i == 0 || i == 2)
@@ -258,7 +259,8 @@ void STADT::sammle_strassenplaetze() {
             } else if (s == 0) {
                 for (int32_t i = 0; i < 4; ++i) {
                     const SEITE& sd = SEITEN[i];
-                    if ((i == 0 && dy < 1) || (i == 1 && dx > 25) || (i == 2 && dy > 25) || (i == 3 && dx < 1)) continue;
+                    if ((i == 0 && dy < 1) || (i == 1 && dx > 25) || (i == 2 && dy > 25) || (i == 3 && dx < 1))
+                        continue;
                     const int32_t nx = x + sd.dx, ny = y + sd.dy;
                     if (!ist_stadtstrasse_von(nx, ny, nummer)) continue;
                     if (i == 2 && belegt(x, y)) continue;
@@ -271,10 +273,8 @@ void STADT::sammle_strassenplaetze() {
             } else if (s == 1 || s == 3) {
                 const bool nord = ist_stadtstrasse_von(x, y - 1, nummer) && !belegt(x, y - 1);
                 const bool sued = !nord && ist_stadtstrasse_von(x, y + 1, nummer) && !belegt(x, y + 1);
-                if (nord)
-                    passt = enthaelt({1, 4, 5, 6, 11}, p) && verbunden(1, 0, teil(x, y - 1)) == 1;
-                else if (sued)
-                    passt = enthaelt({1, 3, 4, 5, 11}, p) && verbunden(4, 0, teil(x, y + 1)) == 1;
+                if (nord) passt = enthaelt({1, 4, 5, 6, 11}, p) && verbunden(1, 0, teil(x, y - 1)) == 1;
+                else if (sued) passt = enthaelt({1, 3, 4, 5, 11}, p) && verbunden(4, 0, teil(x, y + 1)) == 1;
                 const int32_t gleich = HANGTEIL[s];
                 if (lies_feld(karte(), x + 1, y, feld_bits::wegteil) == gleich ||
                     lies_feld(karte(), x - 1, y, feld_bits::wegteil) == gleich)
@@ -282,10 +282,8 @@ void STADT::sammle_strassenplaetze() {
             } else {
                 const bool west = ist_stadtstrasse_von(x - 1, y, nummer) && !belegt(x - 1, y);
                 const bool ost = !west && ist_stadtstrasse_von(x + 1, y, nummer) && !belegt(x + 1, y);
-                if (west)
-                    passt = enthaelt({2, 3, 5, 6, 11}, p) && verbunden(8, 1, teil(x - 1, y)) == 1;
-                else if (ost)
-                    passt = enthaelt({2, 3, 4, 6, 11}, p) && verbunden(2, 1, teil(x + 1, y)) == 1;
+                if (west) passt = enthaelt({2, 3, 5, 6, 11}, p) && verbunden(8, 1, teil(x - 1, y)) == 1;
+                else if (ost) passt = enthaelt({2, 3, 4, 6, 11}, p) && verbunden(2, 1, teil(x + 1, y)) == 1;
                 const int32_t gleich = HANGTEIL[s];
                 if (lies_feld(karte(), x, y - 1, feld_bits::wegteil) == gleich ||
                     lies_feld(karte(), x, y + 1, feld_bits::wegteil) == gleich)
@@ -356,7 +354,8 @@ void STADT::baue_strasse() {
             if (k == nullptr || !k->lies(feld_bits::knoten)) continue;
             const uint32_t richtung = k->lies(feld_bits::richtung);
             for (int32_t d : {1, 4, 2, 8})
-                if (richtung & static_cast<uint32_t>(d)) wege_netz->aktualisiere_naechsten_knoten(folge_x[i], folge_y[i], d);
+                if (richtung & static_cast<uint32_t>(d))
+                    wege_netz->aktualisiere_naechsten_knoten(folge_x[i], folge_y[i], d);
         }
     }
 }

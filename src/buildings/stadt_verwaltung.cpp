@@ -18,8 +18,8 @@ STADT_VERWALTUNG* stadt_verwaltung = nullptr;
 
 namespace {
 
-constexpr const char* ZUSAETZE[NAMENSZUSAETZE] = {"Nord", "Ost",    "Sued", "West", "Mitte", "Zentral",
-                                                  "Wald", "Vorder", "Hinter", "Berg", "See",  "Neben"};
+constexpr const char* ZUSAETZE[NAMENSZUSAETZE] = {"Nord", "Ost",    "Sued",   "West", "Mitte", "Zentral",
+                                                  "Wald", "Vorder", "Hinter", "Berg", "See",   "Neben"};
 
 // The manager's part of a record: number 1..63, not read before, and an
 // origin the town can hold.
@@ -77,8 +77,8 @@ void STADT_VERWALTUNG::kopiere_name(int32_t i, char* ziel) const {
 
 void STADT_VERWALTUNG::lade_stadtnamen() {
     if (spiel_daten == nullptr) return;
-    const std::string pfad =
-        spiel_daten->pfad(PFAD_DATEN) + "\\Names" + std::to_string(spiel_daten->stadtnamen_satz + 1) + ".txt";
+    const std::string pfad = spiel_daten->pfad(PFAD_DATEN) + "\\Names" +
+                             std::to_string(spiel_daten->stadtnamen_satz + 1) + ".txt";
     CStdioFile datei;
     if (!datei.Open(pfad.c_str(), CStdioFile::modeRead)) return;
     std::string zeile;
@@ -173,10 +173,8 @@ void STADT_VERWALTUNG::erzeuge_terminalname(int32_t x, int32_t y, char* text) {
     const int32_t c = beste->terminalzaehler;
     // Formed in full, then cut to the 34 characters a terminal name holds.
     char voll[2 * STADT_NAME_LAENGE + 16] = {};
-    if (c < NAMENSZUSAETZE)
-        std::snprintf(voll, sizeof voll, "%.34s %.9s", beste->name, zusaetze[c]);
-    else
-        std::snprintf(voll, sizeof voll, "%.34s %d", beste->name, c - (NAMENSZUSAETZE - 1));
+    if (c < NAMENSZUSAETZE) std::snprintf(voll, sizeof voll, "%.34s %.9s", beste->name, zusaetze[c]);
+    else std::snprintf(voll, sizeof voll, "%.34s %d", beste->name, c - (NAMENSZUSAETZE - 1));
     std::memcpy(text, voll, STADT_NAME_LAENGE - 1);
     text[STADT_NAME_LAENGE - 1] = '\0';
     beste->terminalzaehler = c + 1;

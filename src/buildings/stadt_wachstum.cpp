@@ -35,9 +35,7 @@ bool ist_stadtstrasse_von(int32_t x, int32_t y, int32_t nummer) {
 }
 
 // The exits of a way piece code (wegteil - 1); none for anything else.
-int32_t ausfahrten(int32_t teil) {
-    return (teil >= 0 && teil <= 16) ? stamm_daten->wegteil_ausgaenge[teil] : 0;
-}
+int32_t ausfahrten(int32_t teil) { return (teil >= 0 && teil <= 16) ? stamm_daten->wegteil_ausgaenge[teil] : 0; }
 
 // Whether the neighbour in direction bit `seite` leaves the cell's side
 // open for a new house: a town street not pointing into it, a rail or no
@@ -125,10 +123,8 @@ int32_t STADT::aktualisiere() {
             }
         }
         if (r == 1) gebaut = 1;
-        if (r != 1 && strassen_ende == -1)
-            fehlversuche += 1;
-        else
-            fehlversuche = 0;
+        if (r != 1 && strassen_ende == -1) fehlversuche += 1;
+        else fehlversuche = 0;
         wertung = berechne_einwohner_und_wertung();
         const int32_t warte = (3000 - wertung) / 100;
         wachstums_wartezeit = warte < 0 ? 0 : warte;
@@ -330,21 +326,16 @@ int32_t STADT::baue_haus() {
     };
     if (ziel == -1) {
         for (int32_t i = 0; i < 6; ++i) gefunden = (markiert[i] = haelt(i, -1)) || gefunden;
-        if (gefunden)
-            ziehe(0, 6);
-        else if (alle > 10)
-            ziel = 0;
+        if (gefunden) ziehe(0, 6);
+        else if (alle > 10) ziel = 0;
     }
     for (int32_t k = 0; k <= 4 && !gefunden; ++k) {
         if (ziel != k) continue;
         if (T[k + 1] >= anteil[k + 1] && T[k + 1] != 0)
             for (int32_t i = k + 1; i < 6; ++i) gefunden = (markiert[i] = haelt(i, k)) || gefunden;
-        if (gefunden && k == 4)
-            z = 5;
-        else if (gefunden)
-            ziehe(k + 1, 5 - k);
-        else
-            ziel = k + 1;
+        if (gefunden && k == 4) z = 5;
+        else if (gefunden) ziehe(k + 1, 5 - k);
+        else ziel = k + 1;
     }
     if (!gefunden) return 0;
 
@@ -500,10 +491,8 @@ int32_t STADT::erzeuge_ortskern() {
 
     const int32_t* S = spiel_daten->stadt_schwellen;
     const int32_t g = spiel_daten->stadtgroesse;
-    if (g == 0)
-        spiel_daten->wachstum_ziel = S[0] - spiel_rand() % (S[0] / 10);
-    else if (g >= 1 && g <= 4)
-        spiel_daten->wachstum_ziel = S[g - 1] + spiel_rand() % (S[g - 1] * 2 / 5);
+    if (g == 0) spiel_daten->wachstum_ziel = S[0] - spiel_rand() % (S[0] / 10);
+    else if (g >= 1 && g <= 4) spiel_daten->wachstum_ziel = S[g - 1] + spiel_rand() % (S[g - 1] * 2 / 5);
     fehlversuche = 0;
 
     // The name: random draws among the free ones, bounded, then the first
@@ -526,8 +515,8 @@ int32_t STADT::erzeuge_ortskern() {
 
     sammle_bauplaetze();
     gebaut = 0;
-    for (int32_t schritt = 0;
-         spiel_daten->wachstum_ziel > stadt_einw && fehlversuche < 50 && schritt < SCHRITTE_MAX; ++schritt) {
+    for (int32_t schritt = 0; spiel_daten->wachstum_ziel > stadt_einw && fehlversuche < 50 && schritt < SCHRITTE_MAX;
+         ++schritt) {
         wachstums_wartezeit = 0;
         aktualisiere();
     }

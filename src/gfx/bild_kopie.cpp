@@ -15,8 +15,8 @@ void ausdehnung(HDC dc, long long& breite, long long& hoehe) {
 
 // Cuts the rectangle against the destination's extent, moving the source
 // start along with a cut left or top edge.
-void schneide_ziel(long long zb, long long zh, long long& x, long long& y, long long& w, long long& h,
-                   long long& sx, long long& sy) {
+void schneide_ziel(long long zb, long long zh, long long& x, long long& y, long long& w, long long& h, long long& sx,
+                   long long& sy) {
     if (x < 0) {
         sx -= x;
         w += x;
@@ -54,8 +54,8 @@ int kopiere_rechteck(HDC ziel, int x, int y, int w, int h, HDC quelle, int sx, i
     if (lsx + lw > qb) lw = qb - lsx;
     if (lsy + lh > qh) lh = qh - lsy;
     if (lw > 0 && lh > 0)
-        WinGBitBlt(ziel, static_cast<int>(lx), static_cast<int>(ly), static_cast<int>(lw), static_cast<int>(lh),
-                   quelle, static_cast<int>(lsx), static_cast<int>(lsy));
+        WinGBitBlt(ziel, static_cast<int>(lx), static_cast<int>(ly), static_cast<int>(lw), static_cast<int>(lh), quelle,
+                   static_cast<int>(lsx), static_cast<int>(lsy));
     GdiFlush();
     return 1;
 }

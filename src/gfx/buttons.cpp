@@ -49,26 +49,21 @@ BOOL BUTTONS::mache_fenster(const RECT& r, CWnd* eltern) {
 }
 
 void BUTTONS::zeichne_bild(int32_t x, int32_t y) {
-    if (m_hWnd == nullptr)
-        return;
+    if (m_hWnd == nullptr) return;
     CClientDC dc(this);
-    if (dc.m_hDC == nullptr)
-        return;
+    if (dc.m_hDC == nullptr) return;
     SelectPalette(dc, bogen_palette, FALSE);
     RealizePalette(dc);
     SelectPalette(bogen_dc, bogen_palette, FALSE);
     RealizePalette(bogen_dc);
-    if (bogen_dc != nullptr)
-        kopiere_rechteck(dc, 0, 0, breite, hoehe, bogen_dc, x, y);
+    if (bogen_dc != nullptr) kopiere_rechteck(dc, 0, 0, breite, hoehe, bogen_dc, x, y);
     SelectPalette(dc, reinterpret_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), TRUE);
     RealizePalette(dc);
 }
 
 void BUTTONS::zeichne() {
-    if (gedrueckt != 0)
-        zeichne_bild(gedrueckt_x, gedrueckt_y);
-    else
-        zeichne_bild(normal_x, normal_y);
+    if (gedrueckt != 0) zeichne_bild(gedrueckt_x, gedrueckt_y);
+    else zeichne_bild(normal_x, normal_y);
 }
 
 void BUTTONS::zeichne_neu(int32_t) { zeichne(); }
@@ -83,8 +78,7 @@ void BUTTONS::OnLButtonDown(UINT, POINT) {
 }
 
 void BUTTONS::OnMouseMove(UINT flags, POINT p) {
-    if (flags != MK_LBUTTON)
-        return;
+    if (flags != MK_LBUTTON) return;
     if (innen(p)) {
         zeichne_bild(gedrueckt_x, gedrueckt_y);
     } else {
@@ -94,8 +88,7 @@ void BUTTONS::OnMouseMove(UINT flags, POINT p) {
 }
 
 void BUTTONS::OnLButtonUp(UINT, POINT p) {
-    if (GetCapture() != m_hWnd || m_hWnd == nullptr)
-        return;
+    if (GetCapture() != m_hWnd || m_hWnd == nullptr) return;
     zeichne_bild(normal_x, normal_y);
     ReleaseCapture();
     // Posted, not sent: the parent may delete this button in its handler,

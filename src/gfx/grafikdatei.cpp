@@ -34,9 +34,7 @@ const uint8_t* DIB_BILD::zeile(int32_t y) const {
     return bits.data() + static_cast<size_t>(im_speicher) * static_cast<size_t>(zeilenlaenge());
 }
 
-uint8_t* DIB_BILD::zeile(int32_t y) {
-    return const_cast<uint8_t*>(static_cast<const DIB_BILD*>(this)->zeile(y));
-}
+uint8_t* DIB_BILD::zeile(int32_t y) { return const_cast<uint8_t*>(static_cast<const DIB_BILD*>(this)->zeile(y)); }
 
 std::unique_ptr<DIB_BILD> lies_dib_kopf(HFILE h) {
     // The holders take only 8-bit, uncompressed pixels of a sane size; a
@@ -160,7 +158,8 @@ void setze_dib_palettenindizes(DIB_BILD& bild, HPALETTE palette, int modus) {
 
 std::string fehlende_grafik_text(const std::string& pfad) {
     return "Folgende Grafikdatei konnte nicht gefunden werden:\n " + pfad +
-           " \n Pr\xFC" "fen Sie ob die Datei vorhanden ist bzw. ob die CD eingelegt ist";
+           " \n Pr\xFC"
+           "fen Sie ob die Datei vorhanden ist bzw. ob die CD eingelegt ist";
 }
 
 void melde_datendatei_fehler(const std::string& spiel_pfad) {

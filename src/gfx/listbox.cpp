@@ -24,8 +24,8 @@ LISTBOX::~LISTBOX() {
     DestroyWindow();
 }
 
-void LISTBOX::mache_fenster(DWORD ex_stil, const RECT& r, CWnd* eltern, const HDC* hintergrund,
-                            const WING_BILD* bogen_, int32_t hx, int32_t hy, int32_t waehlbar_, int32_t meldung_) {
+void LISTBOX::mache_fenster(DWORD ex_stil, const RECT& r, CWnd* eltern, const HDC* hintergrund, const WING_BILD* bogen_,
+                            int32_t hx, int32_t hy, int32_t waehlbar_, int32_t meldung_) {
     hintergrund_dc = hintergrund;
     bogen = bogen_;
     hintergrund_x = hx;
@@ -38,8 +38,7 @@ void LISTBOX::mache_fenster(DWORD ex_stil, const RECT& r, CWnd* eltern, const HD
              eltern != nullptr ? eltern->m_hWnd : nullptr, 0);
     // A list made a second time gets a new buffer instead of losing the old one.
     puffer.gib_frei();
-    if (bogen != nullptr && w > 0 && h > 0)
-        puffer.erzeuge(*bogen, w, h);
+    if (bogen != nullptr && w > 0 && h > 0) puffer.erzeuge(*bogen, w, h);
 }
 
 void LISTBOX::erzeuge(DWORD, const RECT& r, CWnd* eltern, UINT, const HDC* hintergrund, const WING_BILD* bogen_,
@@ -58,8 +57,7 @@ void LISTBOX::erzeuge_mit_dc(DWORD, const RECT& r, CWnd* eltern, UINT, const HDC
 void LISTBOX::fuege_eintrag_mit_wert_hinzu(const char* text, int32_t wert) {
     // Slot and town names come from files: the list keeps its limits
     // instead of writing past its tables.
-    if (anzahl >= LISTE_MAX_EINTRAEGE)
-        return;
+    if (anzahl >= LISTE_MAX_EINTRAEGE) return;
     auto block = std::make_unique<char[]>(LISTE_TEXTBLOCK);
     if (text != nullptr) {
         size_t n = strnlen(text, LISTE_TEXTBLOCK - 1);
@@ -72,8 +70,7 @@ void LISTBOX::fuege_eintrag_mit_wert_hinzu(const char* text, int32_t wert) {
 }
 
 void LISTBOX::fuege_eintrag_hinzu(const char* text) {
-    if (anzahl >= LISTE_MAX_EINTRAEGE)
-        return;
+    if (anzahl >= LISTE_MAX_EINTRAEGE) return;
     const int32_t wert = werte[anzahl];  // the number kept with the slot stays
     fuege_eintrag_mit_wert_hinzu(text, wert);
 }
@@ -88,8 +85,7 @@ void LISTBOX::loesche_alle() {
 }
 
 void LISTBOX::hole_text(int32_t index, char* ziel) const {
-    if (ziel == nullptr)
-        return;
+    if (ziel == nullptr) return;
     if (!ist_eintrag(index) || !texte[index]) {
         ziel[0] = 0;
         return;
@@ -100,24 +96,20 @@ void LISTBOX::hole_text(int32_t index, char* ziel) const {
 int32_t LISTBOX::hole_markierung(int32_t index) const { return ist_eintrag(index) ? gewaehlt[index] : 0; }
 
 void LISTBOX::setze_farbe(int32_t index, uint8_t farbe_) {
-    if (ist_eintrag(index))
-        farbe[index] = farbe_;
+    if (ist_eintrag(index)) farbe[index] = farbe_;
 }
 
 int32_t LISTBOX::setze_erste_zeile(int32_t index) {
     // Owners scroll to "count minus visible rows", which is negative for a
     // short list: such a position means the top.
-    if (index < 0)
-        index = 0;
-    if (index > LISTE_MAX_EINTRAEGE - 1)
-        index = LISTE_MAX_EINTRAEGE - 1;
+    if (index < 0) index = 0;
+    if (index > LISTE_MAX_EINTRAEGE - 1) index = LISTE_MAX_EINTRAEGE - 1;
     erste_zeile = index;
     return 0;
 }
 
 void LISTBOX::zeichne_eintraege(int32_t kopieren) {
-    if (m_hWnd == nullptr || bogen == nullptr || !puffer.geladen() || zeilenhoehe <= 0)
-        return;
+    if (m_hWnd == nullptr || bogen == nullptr || !puffer.geladen() || zeilenhoehe <= 0) return;
     CClientDC dc(this);
     GetClientRect(&rechteck);
     const int32_t w = rect_breite(rechteck);
@@ -152,44 +144,38 @@ void LISTBOX::zeichne_eintraege(int32_t kopieren) {
         PUFFER_BILD& zeile = spiel_daten->zeilen_puffer;
         for (int32_t i = 0; i < zeilen; ++i) {
             const int32_t e = erste_zeile + i;
-            if (!ist_eintrag(e))
-                continue;
+            if (!ist_eintrag(e)) continue;
             // Every drawer of icons sets the advance before it draws.
             stamm_daten->zeichenbreiten_1[97] = static_cast<uint8_t>(werte[e] & 0xFF);
             if (symbole_rechts == 1 && zeile.geladen()) {
                 hole_text(e, text);
                 BitBlt(zeile.dc, 0, 0, w, zeilenhoehe, nullptr, 0, 0, BLACKNESS);
-                const int32_t v =
-                    zeile.zeichne_symbole(text, stamm_daten->zeichenbreiten_1, 0, 0, spiel_daten->schrift_1, 0, 0, 0);
+                const int32_t v = zeile.zeichne_symbole(text, stamm_daten->zeichenbreiten_1, 0, 0,
+                                                        spiel_daten->schrift_1, 0, 0, 0);
                 puffer.kopiere_aus_puffer(zeile, w - v, i * zeilenhoehe, 0, 0, w, 16, 0, 1);
             }
         }
     }
 
-    if (kopieren == 1)
-        kopiere_rechteck(dc, 0, 0, w, h, puffer.dc, 0, 0);
+    if (kopieren == 1) kopiere_rechteck(dc, 0, 0, w, h, puffer.dc, 0, 0);
 
     SelectPalette(dc, reinterpret_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), TRUE);
     RealizePalette(dc);
 }
 
 void LISTBOX::OnLButtonDown(UINT, POINT p) {
-    if (waehlbar != 1 || zeilenhoehe <= 0 || p.y < 0)
-        return;
+    if (waehlbar != 1 || zeilenhoehe <= 0 || p.y < 0) return;
     const int32_t e = erste_zeile + p.y / zeilenhoehe;
-    if (!ist_eintrag(e))
-        return;
+    if (!ist_eintrag(e)) return;
     if (e != auswahl) {
         gewaehlt[e] = gewaehlt[e] == 0 ? 1 : 0;
-        if (auswahl >= 0 && auswahl < LISTE_MAX_EINTRAEGE)
-            gewaehlt[auswahl] = 0;
+        if (auswahl >= 0 && auswahl < LISTE_MAX_EINTRAEGE) gewaehlt[auswahl] = 0;
     }
     auswahl = e;
     // The parent redraws the list in its handler, and may even delete it:
     // nothing of this object is touched after the send.
     if (meldung != 0)
-        if (CWnd* eltern = GetParent())
-            eltern->SendMessage(static_cast<UINT>(meldung), 0, 0);
+        if (CWnd* eltern = GetParent()) eltern->SendMessage(static_cast<UINT>(meldung), 0, 0);
 }
 
 void LISTBOX::OnPaint() {

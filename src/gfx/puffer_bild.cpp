@@ -81,20 +81,20 @@ void PUFFER_BILD::lade_neu(const std::string& pfad) {
 
 void PUFFER_BILD::kopiere_aus_bild(const WING_BILD& q, int32_t dx, int32_t dy, int32_t sx, int32_t sy, int32_t w,
                                    int32_t h, uint8_t schluessel, int32_t zoom) {
-    kopiere_mit_schluessel(ziel_von(*this), quelle_von(q), dx, dy, sx, sy, w, h, schluessel, zoom, OHNE_KLIPPEN,
-                           false, 0);
+    kopiere_mit_schluessel(ziel_von(*this), quelle_von(q), dx, dy, sx, sy, w, h, schluessel, zoom, OHNE_KLIPPEN, false,
+                           0);
 }
 
-void PUFFER_BILD::kopiere_aus_block(const PIXEL_BLOCK& q, int32_t dx, int32_t dy, int32_t sx, int32_t sy,
-                                    int32_t w, int32_t h, uint8_t schluessel, int32_t zoom) {
-    kopiere_mit_schluessel(ziel_von(*this), quelle_von(q), dx, dy, sx, sy, w, h, schluessel, zoom, OHNE_KLIPPEN,
-                           false, 0);
+void PUFFER_BILD::kopiere_aus_block(const PIXEL_BLOCK& q, int32_t dx, int32_t dy, int32_t sx, int32_t sy, int32_t w,
+                                    int32_t h, uint8_t schluessel, int32_t zoom) {
+    kopiere_mit_schluessel(ziel_von(*this), quelle_von(q), dx, dy, sx, sy, w, h, schluessel, zoom, OHNE_KLIPPEN, false,
+                           0);
 }
 
-void PUFFER_BILD::kopiere_aus_puffer(const PUFFER_BILD& q, int32_t dx, int32_t dy, int32_t sx, int32_t sy,
-                                     int32_t w, int32_t h, uint8_t schluessel, int32_t zoom) {
-    kopiere_mit_schluessel(ziel_von(*this), quelle_von(q), dx, dy, sx, sy, w, h, schluessel, zoom, OHNE_KLIPPEN,
-                           false, 0);
+void PUFFER_BILD::kopiere_aus_puffer(const PUFFER_BILD& q, int32_t dx, int32_t dy, int32_t sx, int32_t sy, int32_t w,
+                                     int32_t h, uint8_t schluessel, int32_t zoom) {
+    kopiere_mit_schluessel(ziel_von(*this), quelle_von(q), dx, dy, sx, sy, w, h, schluessel, zoom, OHNE_KLIPPEN, false,
+                           0);
 }
 
 void PUFFER_BILD::kopiere_aus_bild_begrenzt(const WING_BILD& q, int32_t dx, int32_t dy, int32_t sx, int32_t sy,
@@ -113,15 +113,14 @@ void PUFFER_BILD::kopiere_aus_block_begrenzt(const PIXEL_BLOCK& q, int32_t dx, i
 
 void PUFFER_BILD::kopiere_einfarbig_aus_bild(const WING_BILD& q, int32_t dx, int32_t dy, int32_t sx, int32_t sy,
                                              int32_t w, int32_t h, uint8_t schluessel, int32_t zoom, uint8_t farbe) {
-    kopiere_mit_schluessel(ziel_von(*this), quelle_von(q), dx, dy, sx, sy, w, h, schluessel, zoom, OHNE_KLIPPEN,
-                           true, farbe);
+    kopiere_mit_schluessel(ziel_von(*this), quelle_von(q), dx, dy, sx, sy, w, h, schluessel, zoom, OHNE_KLIPPEN, true,
+                           farbe);
 }
 
 void PUFFER_BILD::kopiere_einfarbig_aus_block(const PIXEL_BLOCK& q, int32_t dx, int32_t dy, int32_t sx, int32_t sy,
-                                              int32_t w, int32_t h, uint8_t schluessel, int32_t zoom,
-                                              uint8_t farbe) {
-    kopiere_mit_schluessel(ziel_von(*this), quelle_von(q), dx, dy, sx, sy, w, h, schluessel, zoom, OHNE_KLIPPEN,
-                           true, farbe);
+                                              int32_t w, int32_t h, uint8_t schluessel, int32_t zoom, uint8_t farbe) {
+    kopiere_mit_schluessel(ziel_von(*this), quelle_von(q), dx, dy, sx, sy, w, h, schluessel, zoom, OHNE_KLIPPEN, true,
+                           farbe);
 }
 
 void PUFFER_BILD::fuelle_rechteck(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t farbe) {

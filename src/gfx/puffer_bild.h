@@ -38,21 +38,21 @@ public:
     bool geladen() const { return pixel != nullptr; }
     int32_t hoehe() const { return -neg_hoehe; }
 
-    void kopiere_aus_bild(const WING_BILD& quelle, int32_t dx, int32_t dy, int32_t sx, int32_t sy, int32_t w,
-                          int32_t h, uint8_t schluessel, int32_t zoom);
+    void kopiere_aus_bild(const WING_BILD& quelle, int32_t dx, int32_t dy, int32_t sx, int32_t sy, int32_t w, int32_t h,
+                          uint8_t schluessel, int32_t zoom);
     void kopiere_aus_block(const PIXEL_BLOCK& quelle, int32_t dx, int32_t dy, int32_t sx, int32_t sy, int32_t w,
                            int32_t h, uint8_t schluessel, int32_t zoom);
     void kopiere_aus_puffer(const PUFFER_BILD& quelle, int32_t dx, int32_t dy, int32_t sx, int32_t sy, int32_t w,
                             int32_t h, uint8_t schluessel, int32_t zoom);
-    void kopiere_aus_bild_begrenzt(const WING_BILD& quelle, int32_t dx, int32_t dy, int32_t sx, int32_t sy,
-                                   int32_t w, int32_t h, uint8_t schluessel, int32_t zoom, int32_t links,
-                                   int32_t rechts, int32_t oben, int32_t unten);
+    void kopiere_aus_bild_begrenzt(const WING_BILD& quelle, int32_t dx, int32_t dy, int32_t sx, int32_t sy, int32_t w,
+                                   int32_t h, uint8_t schluessel, int32_t zoom, int32_t links, int32_t rechts,
+                                   int32_t oben, int32_t unten);
     void kopiere_aus_block_begrenzt(const PIXEL_BLOCK& quelle, int32_t dx, int32_t dy, int32_t sx, int32_t sy,
                                     int32_t w, int32_t h, uint8_t schluessel, int32_t zoom, int32_t links,
                                     int32_t rechts, int32_t oben, int32_t unten);
     // Every non-key source pixel becomes `farbe` (the glyphs of the fonts).
-    void kopiere_einfarbig_aus_bild(const WING_BILD& quelle, int32_t dx, int32_t dy, int32_t sx, int32_t sy,
-                                    int32_t w, int32_t h, uint8_t schluessel, int32_t zoom, uint8_t farbe);
+    void kopiere_einfarbig_aus_bild(const WING_BILD& quelle, int32_t dx, int32_t dy, int32_t sx, int32_t sy, int32_t w,
+                                    int32_t h, uint8_t schluessel, int32_t zoom, uint8_t farbe);
     void kopiere_einfarbig_aus_block(const PIXEL_BLOCK& quelle, int32_t dx, int32_t dy, int32_t sx, int32_t sy,
                                      int32_t w, int32_t h, uint8_t schluessel, int32_t zoom, uint8_t farbe);
 
@@ -74,8 +74,8 @@ public:
     // from the first icon's left edge to the last icon's right edge
     // (16 - tabelle[97] for a text without icons). An icon the sheet does
     // not hold is passed over. The last three words are not read.
-    int32_t zeichne_symbole(const char* text, ZEICHENBREITEN tabelle, int32_t x, int32_t y,
-                            const WING_BILD& symbole, int32_t = 0, int32_t = 0, int32_t = 0);
+    int32_t zeichne_symbole(const char* text, ZEICHENBREITEN tabelle, int32_t x, int32_t y, const WING_BILD& symbole,
+                            int32_t = 0, int32_t = 0, int32_t = 0);
 
     HDC dc = nullptr;
     int32_t breite = 0;

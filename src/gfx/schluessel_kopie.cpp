@@ -13,8 +13,9 @@ bool leer(const QUELL_FLAECHE& q) { return q.pixel == nullptr || q.breite <= 0 |
 bool leer(const ZIEL_FLAECHE& z) { return z.pixel == nullptr || z.breite <= 0 || z.hoehe <= 0; }
 
 template <int ZOOM, bool EINFARBIG>
-inline __attribute__((always_inline)) void kopiere_zeilen(uint8_t* ziel, long ziel_schritt, const uint8_t* quelle, long quell_schritt, int32_t w,
-                    int32_t h, uint8_t schluessel, uint8_t farbe) {
+inline __attribute__((always_inline)) void kopiere_zeilen(uint8_t* ziel, long ziel_schritt, const uint8_t* quelle,
+                                                          long quell_schritt, int32_t w, int32_t h, uint8_t schluessel,
+                                                          uint8_t farbe) {
     for (int32_t j = 0; j < h; ++j) {
         uint8_t* d = ziel + j * ziel_schritt;
         const uint8_t* s = quelle + j * quell_schritt * ZOOM;
@@ -35,8 +36,8 @@ inline __attribute__((always_inline)) void kopiere_zeilen(uint8_t* ziel, long zi
 #endif
 
 BREITE_VEKTOREN
-void kopiere_zoom1(uint8_t* ziel, long ziel_schritt, const uint8_t* quelle, long quell_schritt, int32_t w,
-                   int32_t h, uint8_t schluessel) {
+void kopiere_zoom1(uint8_t* ziel, long ziel_schritt, const uint8_t* quelle, long quell_schritt, int32_t w, int32_t h,
+                   uint8_t schluessel) {
     kopiere_zeilen<1, false>(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel, 0);
 }
 
@@ -44,23 +45,17 @@ template <bool EINFARBIG>
 void kopiere_gezoomt(int32_t zoom, uint8_t* ziel, long ziel_schritt, const uint8_t* quelle, long quell_schritt,
                      int32_t w, int32_t h, uint8_t schluessel, uint8_t farbe) {
     switch (zoom) {
-    case 1:
-        if constexpr (EINFARBIG)
-            kopiere_zeilen<1, true>(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel, farbe);
-        else
-            kopiere_zoom1(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel);
-        break;
-    case 2:
-        kopiere_zeilen<2, EINFARBIG>(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel, farbe);
-        break;
-    case 4:
-        kopiere_zeilen<4, EINFARBIG>(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel, farbe);
-        break;
-    case 16:
-        kopiere_zeilen<16, EINFARBIG>(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel, farbe);
-        break;
-    default:
-        break;
+        case 1:
+            if constexpr (EINFARBIG)
+                kopiere_zeilen<1, true>(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel, farbe);
+            else kopiere_zoom1(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel);
+            break;
+        case 2: kopiere_zeilen<2, EINFARBIG>(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel, farbe); break;
+        case 4: kopiere_zeilen<4, EINFARBIG>(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel, farbe); break;
+        case 16:
+            kopiere_zeilen<16, EINFARBIG>(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel, farbe);
+            break;
+        default: break;
     }
 }
 
@@ -70,9 +65,9 @@ int64_t schritte_bis(int64_t vor, int64_t zoom) { return (vor + zoom - 1) / zoom
 
 }  // namespace
 
-void kopiere_mit_schluessel(ZIEL_FLAECHE ziel, QUELL_FLAECHE quelle, int32_t dx, int32_t dy, int32_t sx,
-                            int32_t sy, int32_t w, int32_t h, uint8_t schluessel, int32_t zoom,
-                            KLIPP_RECHTECK klipp, bool einfarbig, uint8_t farbe) {
+void kopiere_mit_schluessel(ZIEL_FLAECHE ziel, QUELL_FLAECHE quelle, int32_t dx, int32_t dy, int32_t sx, int32_t sy,
+                            int32_t w, int32_t h, uint8_t schluessel, int32_t zoom, KLIPP_RECHTECK klipp,
+                            bool einfarbig, uint8_t farbe) {
     if (zoom != 1 && zoom != 2 && zoom != 4 && zoom != 16) return;
     if (leer(ziel) || leer(quelle)) return;
 

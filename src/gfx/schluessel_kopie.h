@@ -34,9 +34,9 @@ constexpr KLIPP_RECHTECK OHNE_KLIPPEN{INT32_MIN, INT32_MAX, INT32_MIN, INT32_MAX
 // other draws nothing), to (dx, dy), leaving out the key colour; with
 // `einfarbig` every copied pixel gets `farbe`. Cut to the clip rectangle,
 // the destination and the source; empty views draw nothing.
-void kopiere_mit_schluessel(ZIEL_FLAECHE ziel, QUELL_FLAECHE quelle, int32_t dx, int32_t dy, int32_t sx,
-                            int32_t sy, int32_t w, int32_t h, uint8_t schluessel, int32_t zoom,
-                            KLIPP_RECHTECK klipp, bool einfarbig, uint8_t farbe);
+void kopiere_mit_schluessel(ZIEL_FLAECHE ziel, QUELL_FLAECHE quelle, int32_t dx, int32_t dy, int32_t sx, int32_t sy,
+                            int32_t w, int32_t h, uint8_t schluessel, int32_t zoom, KLIPP_RECHTECK klipp,
+                            bool einfarbig, uint8_t farbe);
 
 // Sets the rectangle, cut to the view, to one colour.
 void fuelle_flaeche(ZIEL_FLAECHE ziel, int32_t x, int32_t y, int32_t w, int32_t h, uint8_t farbe);

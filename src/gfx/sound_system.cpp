@@ -20,10 +20,10 @@ SOUND_SYSTEM* sound_system = nullptr;
 namespace {
 
 constexpr uint8_t TITELLISTE[TITELLISTE_LAENGE] = {
-    5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,   //
-    7, 9, 5, 8, 6, 11, 13, 10, 16, 15, 14, 12,   //
-    8, 5, 10, 9, 7, 13, 6, 15, 12, 16, 11, 14,   //
-    6, 8, 15, 6, 12, 7, 13, 11, 14, 10, 16, 9,
+    5, 6, 7,  8, 9,  10, 11, 12, 13, 14, 15, 16,  //
+    7, 9, 5,  8, 6,  11, 13, 10, 16, 15, 14, 12,  //
+    8, 5, 10, 9, 7,  13, 6,  15, 12, 16, 11, 14,  //
+    6, 8, 15, 6, 12, 7,  13, 11, 14, 10, 16, 9,
 };
 
 bool audio_an() { return spiel_daten != nullptr && spiel_daten->Audio == 1; }
@@ -51,8 +51,7 @@ SOUND_SYSTEM::SOUND_SYSTEM(CWnd* fenster, const RECT& r) {
     sound_ok = 0;
     effekte_pausiert = 0;
     std::copy(std::begin(TITELLISTE), std::end(TITELLISTE), titelliste);
-    for (int32_t& k : kanal)
-        k = -1;
+    for (int32_t& k : kanal) k = -1;
     titel_pos = spiel_rand() % TITELLISTE_LAENGE;
 
     // Our sound layer is always there; only a cancelled file load ends it.
@@ -60,8 +59,8 @@ SOUND_SYSTEM::SOUND_SYSTEM(CWnd* fenster, const RECT& r) {
     const std::string ordner = spiel_daten != nullptr ? spiel_daten->pfade[3 * PFAD_FX + spiel_daten->Installation]
                                                       : std::string(1, DATEN_LAUFWERK) + ":\\korvat\\fx";
     for (int id = 2; id <= 39; ++id) {
-        const std::string pfad =
-            ordner + (id == 30 ? std::string("\\fx_30.wav") : "\\fx_" + std::to_string(id) + "_1.wav");
+        const std::string pfad = ordner +
+                                 (id == 30 ? std::string("\\fx_30.wav") : "\\fx_" + std::to_string(id) + "_1.wav");
         if (!lade_wav(pfad.c_str(), &effektpuffer[id - 2])) {
             gib_effekte_frei();
             ClipCursor(nullptr);
@@ -110,7 +109,8 @@ bool SOUND_SYSTEM::lade_wav(const char* pfad, HKLANG* puffer) {
         // A damaged file is as good as a missing one.
         melde_datendatei_fehler(pfad);
         const std::string text = std::string("Folgende Soundatei konnte nicht gefunden werden:\n ") + pfad +
-                                 " \n Pr\xfc" "fen Sie ob die Datei vorhanden ist bzw. ob die CD eingelegt ist";
+                                 " \n Pr\xfc"
+                                 "fen Sie ob die Datei vorhanden ist bzw. ob die CD eingelegt ist";
         if (MessageBoxA(fenster_handle(meldefenster), text.c_str(), "Der Montanor",
                         MB_RETRYCANCEL | MB_ICONHAND | MB_SYSTEMMODAL) != IDRETRY)
             return false;
@@ -147,22 +147,19 @@ void SOUND_SYSTEM::spiele_effekt(int32_t effekt, int32_t k, int32_t balance) {
     const int32_t lautstaerke = -(zoom / 2) * 800;
 
     switch (k) {
-    case 0:
-        if (umgebung_an() && geladen) spiele_einmal(effekt, 0, lautstaerke, balance);
-        break;
-    case 1:
-        if (!fahrzeug_an() || !geladen) break;
-        if (kanal[1] == -1)
-            spiele_einmal(effekt, 1, lautstaerke, balance);
-        else if (kanal[2] == -1 && kanal[1] != effekt)
-            spiele_einmal(effekt, 2, lautstaerke, balance);
-        break;
-    case 3:
-    case 4:
-        if (umgebung_an() && kanal[k] == -1 && geladen) spiele_einmal(effekt, k, lautstaerke, balance);
-        break;
-    default:
-        break;
+        case 0:
+            if (umgebung_an() && geladen) spiele_einmal(effekt, 0, lautstaerke, balance);
+            break;
+        case 1:
+            if (!fahrzeug_an() || !geladen) break;
+            if (kanal[1] == -1) spiele_einmal(effekt, 1, lautstaerke, balance);
+            else if (kanal[2] == -1 && kanal[1] != effekt) spiele_einmal(effekt, 2, lautstaerke, balance);
+            break;
+        case 3:
+        case 4:
+            if (umgebung_an() && kanal[k] == -1 && geladen) spiele_einmal(effekt, k, lautstaerke, balance);
+            break;
+        default: break;
     }
 }
 

@@ -9,7 +9,7 @@
 
 class CWnd;
 
-constexpr int ANZAHL_EFFEKTE = 38;   // ids 2..39
+constexpr int ANZAHL_EFFEKTE = 38;  // ids 2..39
 constexpr int ANZAHL_KANAELE = 6;
 constexpr int TITELLISTE_LAENGE = 48;
 constexpr int32_t EFFEKT_BALANCE_MAX = 2000;

@@ -42,8 +42,7 @@ int32_t berechne_textbreite(const char* text, ZEICHENBREITEN tabelle) {
 }
 
 int32_t PUFFER_BILD::zeichne_text(const char* text, ZEICHENBREITEN tabelle, int32_t x, int32_t y,
-                                  const WING_BILD& schrift, int32_t glyph_hoehe, int32_t glyph_breite,
-                                  uint8_t farbe) {
+                                  const WING_BILD& schrift, int32_t glyph_hoehe, int32_t glyph_breite, uint8_t farbe) {
     return schreibe(ziel_von(*this), text, tabelle, x, y, quelle_von(schrift), glyph_hoehe, glyph_breite, farbe);
 }
 

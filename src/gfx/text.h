@@ -33,9 +33,7 @@ struct ZEICHENBREITEN {
         return i < anzahl ? breiten[i] : -1;
     }
     // The advance from one icon to the next (16 when the table has no such entry).
-    int32_t symbol_abstand() const {
-        return SYMBOL_ABSTAND_EINTRAG < anzahl ? breiten[SYMBOL_ABSTAND_EINTRAG] : 16;
-    }
+    int32_t symbol_abstand() const { return SYMBOL_ABSTAND_EINTRAG < anzahl ? breiten[SYMBOL_ABSTAND_EINTRAG] : 16; }
 };
 
 // The width of a text in pixels: the sum of the advances of its characters

@@ -165,6 +165,6 @@ void WING_BILD::fuelle_rechteck(int32_t x, int32_t y, int32_t w, int32_t h, uint
 
 void WING_BILD::kopiere_einfarbig(const WING_BILD& q, int32_t dx, int32_t dy, int32_t sx, int32_t sy, int32_t w,
                                   int32_t h, uint8_t schluessel, int32_t zoom, uint8_t farbe) {
-    kopiere_mit_schluessel(ziel_von(*this), quelle_von(q), dx, dy, sx, sy, w, h, schluessel, zoom, OHNE_KLIPPEN,
-                           true, farbe);
+    kopiere_mit_schluessel(ziel_von(*this), quelle_von(q), dx, dy, sx, sy, w, h, schluessel, zoom, OHNE_KLIPPEN, true,
+                           farbe);
 }

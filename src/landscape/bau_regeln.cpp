@@ -88,10 +88,8 @@ struct KONTAKT_SUCHE {
                              (typ >= 21 && typ <= 31);
         if (!kontakt) return;
         const int32_t n = static_cast<int32_t>(z->lies(feld_bits::stadtnum));
-        if (stadt == 0)
-            stadt = n;
-        else if (n != 0 && n != stadt)
-            abgelehnt = true;
+        if (stadt == 0) stadt = n;
+        else if (n != 0 && n != stadt) abgelehnt = true;
     }
     // A site with no contact, or only contacts of town 0, names no town.
     bool bestanden() const { return !abgelehnt && stadt != 0; }
@@ -106,8 +104,8 @@ bool im_stadtgebiet(const STADT& s, int32_t x, int32_t y, int32_t w, int32_t d) 
 // Steps 3 and 4 of the shop and culture-house rules: a named town whose
 // area holds the site gets its shop list rebuilt and becomes the last town,
 // whether the site passed or not.
-int32_t schliesse_stadtregel(const KONTAKT_SUCHE& suche, bool fussabdruck_ok, int32_t x, int32_t y,
-                             int32_t w, int32_t d) {
+int32_t schliesse_stadtregel(const KONTAKT_SUCHE& suche, bool fussabdruck_ok, int32_t x, int32_t y, int32_t w,
+                             int32_t d) {
     if (suche.stadt == 0) return 0;
     STADT* s = stadt_verwaltung ? stadt_verwaltung->staedte[suche.stadt - 1] : nullptr;
     if (s == nullptr || !im_stadtgebiet(*s, x, y, w, d)) return 0;
@@ -288,8 +286,8 @@ REICHWEITE reichweite(int32_t u, int32_t bx, int32_t by, int32_t n) {
 
 // What a found terminal in a neighbour area must not do to the site.
 enum class BEREICHS_TEST : uint8_t {
-    P_BIS_SUED,         // P <= south reach
-    NORD_BIS_P,         // north reach <= P
+    P_BIS_SUED,  // P <= south reach
+    NORD_BIS_P,  // north reach <= P
     X_BIS_OST_UND_P_BIS_SUED,
     X_BIS_OST,
     WEST_BIS_X,
@@ -312,36 +310,20 @@ using T = BEREICHS_TEST;
 // south-west, east south part, east north part (6 and 8) and west, east,
 // north-west, north-east, south east part, south west part (7 and 9).
 constexpr BEREICH BEREICHE_6[6] = {
-    {0, 3, -4, -1, T::P_BIS_SUED},
-    {0, 3, 2, 4, T::NORD_BIS_P},
-    {-4, -1, -4, -1, T::X_BIS_OST_UND_P_BIS_SUED},
-    {-4, -1, 1, 4, T::X_BIS_OST},
-    {4, 4, 0, 4, T::WEST_BIS_X},
-    {4, 4, -4, -1, T::P_BIS_SUED},
+    {0, 3, -4, -1, T::P_BIS_SUED}, {0, 3, 2, 4, T::NORD_BIS_P}, {-4, -1, -4, -1, T::X_BIS_OST_UND_P_BIS_SUED},
+    {-4, -1, 1, 4, T::X_BIS_OST},  {4, 4, 0, 4, T::WEST_BIS_X}, {4, 4, -4, -1, T::P_BIS_SUED},
 };
 constexpr BEREICH BEREICHE_8[6] = {
-    {0, 3, -3, -1, T::P_BIS_SUED},
-    {0, 3, 2, 5, T::NORD_BIS_P},
-    {-4, -1, -3, 0, T::X_BIS_OST_UND_P_BIS_SUED},
-    {-4, -1, 2, 5, T::X_BIS_OST},
-    {4, 4, 1, 5, T::WEST_BIS_X},
-    {4, 4, -3, 0, T::P_BIS_SUED},
+    {0, 3, -3, -1, T::P_BIS_SUED}, {0, 3, 2, 5, T::NORD_BIS_P}, {-4, -1, -3, 0, T::X_BIS_OST_UND_P_BIS_SUED},
+    {-4, -1, 2, 5, T::X_BIS_OST},  {4, 4, 1, 5, T::WEST_BIS_X}, {4, 4, -3, 0, T::P_BIS_SUED},
 };
 constexpr BEREICH BEREICHE_7[6] = {
-    {-3, -1, 0, 3, T::P_BIS_OST},
-    {2, 5, 0, 3, T::WEST_BIS_P},
-    {-3, 0, -4, -1, T::Y_BIS_SUED_UND_P_BIS_OST},
-    {2, 5, -4, -1, T::Y_BIS_SUED},
-    {2, 5, 4, 4, T::NORD_BIS_Y},
-    {-3, 1, 4, 4, T::P_BIS_OST},
+    {-3, -1, 0, 3, T::P_BIS_OST},  {2, 5, 0, 3, T::WEST_BIS_P}, {-3, 0, -4, -1, T::Y_BIS_SUED_UND_P_BIS_OST},
+    {2, 5, -4, -1, T::Y_BIS_SUED}, {2, 5, 4, 4, T::NORD_BIS_Y}, {-3, 1, 4, 4, T::P_BIS_OST},
 };
 constexpr BEREICH BEREICHE_9[6] = {
-    {-4, -1, 0, 3, T::P_BIS_OST},
-    {2, 4, 0, 3, T::WEST_BIS_P},
-    {-4, -1, -4, -1, T::Y_BIS_SUED_UND_P_BIS_OST},
-    {1, 4, -4, -1, T::Y_BIS_SUED},
-    {1, 4, 4, 4, T::NORD_BIS_Y},
-    {-4, 0, 4, 4, T::P_BIS_OST},
+    {-4, -1, 0, 3, T::P_BIS_OST},  {2, 4, 0, 3, T::WEST_BIS_P}, {-4, -1, -4, -1, T::Y_BIS_SUED_UND_P_BIS_OST},
+    {1, 4, -4, -1, T::Y_BIS_SUED}, {1, 4, 4, 4, T::NORD_BIS_Y}, {-4, 0, 4, 4, T::P_BIS_OST},
 };
 
 bool verletzt(BEREICHS_TEST test, const REICHWEITE& r, int32_t x, int32_t y, int32_t p) {
@@ -423,11 +405,9 @@ int32_t BAU_REGELN::pruefe_bahnterminal(int32_t t, int32_t x, int32_t y) const {
     // Stage 2, neighbours. Truck terminals beside the long sides first.
     for (int32_t i = 0; i < 4; ++i) {
         if (waagrecht) {
-            if (terminalart(x + i, y - 1) == TERMINAL_LKW || terminalart(x + i, y + 2) == TERMINAL_LKW)
-                return 0;
+            if (terminalart(x + i, y - 1) == TERMINAL_LKW || terminalart(x + i, y + 2) == TERMINAL_LKW) return 0;
         } else {
-            if (terminalart(x - 1, y + i) == TERMINAL_LKW || terminalart(x + 2, y + i) == TERMINAL_LKW)
-                return 0;
+            if (terminalart(x - 1, y + i) == TERMINAL_LKW || terminalart(x + 2, y + i) == TERMINAL_LKW) return 0;
         }
     }
 
@@ -457,8 +437,7 @@ int32_t BAU_REGELN::pruefe_bahnterminal_west(int32_t x, int32_t y) const { retur
 // ---------------------------------------------------------------------------
 // Customers and costs
 
-int32_t BAU_REGELN::berechne_kundenpotential(int32_t x, int32_t y, int32_t stadt, int32_t typ,
-                                             int32_t flag) const {
+int32_t BAU_REGELN::berechne_kundenpotential(int32_t x, int32_t y, int32_t stadt, int32_t typ, int32_t flag) const {
     if (spiel_daten == nullptr || stamm_daten == nullptr) return 0;
     if (stadt == -1 || x == -1 || y == -1 || typ < 21 || typ > 26) return 0;
     const STADT* s = stadt_nummer(stadt);

@@ -22,9 +22,7 @@ constexpr NACHBAR NACHBARN[4] = {
     {4, 0, 1, 0, 3},
     {8, -1, 0, 1, 4},
 };
-const NACHBAR& nachbar(int32_t bit) {
-    return NACHBARN[bit == 1 ? 0 : bit == 2 ? 1 : bit == 4 ? 2 : 3];
-}
+const NACHBAR& nachbar(int32_t bit) { return NACHBARN[bit == 1 ? 0 : bit == 2 ? 1 : bit == 4 ? 2 : 3]; }
 
 constexpr bool ist_strassenart(int32_t k) { return k >= 1 && k <= 3; }
 constexpr bool ist_kreuzung(uint32_t wegteil) { return wegteil == 16 || wegteil == 17; }
@@ -72,10 +70,22 @@ bool gleis_verbunden(const WEGE_NETZ& netz, int32_t k, int32_t eigen_teil, const
 // and the neighbour it opens to.
 bool portal_seiten(uint32_t richtung, int32_t& m, int32_t& offen) {
     switch (richtung) {
-        case 1: m = 1; offen = 4; return true;
-        case 2: m = 2; offen = 8; return true;
-        case 3: m = 4; offen = 1; return true;
-        case 4: m = 8; offen = 2; return true;
+        case 1:
+            m = 1;
+            offen = 4;
+            return true;
+        case 2:
+            m = 2;
+            offen = 8;
+            return true;
+        case 3:
+            m = 4;
+            offen = 1;
+            return true;
+        case 4:
+            m = 8;
+            offen = 2;
+            return true;
         default: return false;
     }
 }
@@ -83,10 +93,26 @@ bool portal_seiten(uint32_t richtung, int32_t& m, int32_t& offen) {
 // The bridge side of a bridge end and the neighbour on its land side.
 bool bruecken_seiten(int32_t teil, int32_t& m, int32_t& offen) {
     switch (teil) {
-        case 1: case 3: m = 1; offen = 4; return true;
-        case 2: case 4: m = 4; offen = 1; return true;
-        case 5: case 7: m = 2; offen = 8; return true;
-        case 6: case 8: m = 8; offen = 2; return true;
+        case 1:
+        case 3:
+            m = 1;
+            offen = 4;
+            return true;
+        case 2:
+        case 4:
+            m = 4;
+            offen = 1;
+            return true;
+        case 5:
+        case 7:
+            m = 2;
+            offen = 8;
+            return true;
+        case 6:
+        case 8:
+            m = 8;
+            offen = 2;
+            return true;
         default: return false;
     }
 }

@@ -53,16 +53,12 @@ struct FELD {
     }
 
     // Occupant word (bytes 8-9): read by the flags of bytes 0, 4 and 5.
-    constexpr uint16_t belegung() const {
-        return static_cast<uint16_t>(bytes[8] | (bytes[9] << 8));
-    }
+    constexpr uint16_t belegung() const { return static_cast<uint16_t>(bytes[8] | (bytes[9] << 8)); }
     constexpr void setze_belegung(uint16_t w) {
         bytes[8] = static_cast<uint8_t>(w & 0xFF);
         bytes[9] = static_cast<uint8_t>(w >> 8);
     }
-    constexpr uint16_t knotennummer() const {
-        return static_cast<uint16_t>(bytes[10] | (bytes[11] << 8));
-    }
+    constexpr uint16_t knotennummer() const { return static_cast<uint16_t>(bytes[10] | (bytes[11] << 8)); }
     constexpr void setze_knotennummer(uint16_t w) {
         bytes[10] = static_cast<uint8_t>(w & 0xFF);
         bytes[11] = static_cast<uint8_t>(w >> 8);
@@ -84,9 +80,7 @@ constexpr int32_t KARTE_GROESSE = 256;
 constexpr int32_t KARTE_ZELLEN = KARTE_GROESSE * KARTE_GROESSE;
 constexpr int32_t KEIN_FELD = -2;
 
-constexpr bool auf_karte(int32_t x, int32_t y) {
-    return x >= 0 && x < KARTE_GROESSE && y >= 0 && y < KARTE_GROESSE;
-}
+constexpr bool auf_karte(int32_t x, int32_t y) { return x >= 0 && x < KARTE_GROESSE && y >= 0 && y < KARTE_GROESSE; }
 constexpr int32_t feld_index(int32_t x, int32_t y) { return (x << 8) + y; }
 
 // Checked access to a map (the game's is SPIEL_DATEN::karte).
@@ -128,15 +122,14 @@ constexpr int32_t belegungsnummer(const FELD* karte, int32_t x, int32_t y) {
     const FELD* z = feld_bei(karte, x, y);
     if (!z) return KEIN_FELD;
     if (z->lies(feld_bits::baum) || z->lies(feld_bits::bruecke)) return 0;
-    if (z->lies(feld_bits::stadtnum) == 0 || z->lies(feld_bits::gebaeude))
-        return static_cast<int32_t>(z->geb_num());
+    if (z->lies(feld_bits::stadtnum) == 0 || z->lies(feld_bits::gebaeude)) return static_cast<int32_t>(z->geb_num());
     return static_cast<int32_t>(z->stadtb());
 }
 // Town-house id: the house on a town cell, 0 for anything else.
 constexpr int32_t stadthaus_id(const FELD* karte, int32_t x, int32_t y) {
     const FELD* z = feld_bei(karte, x, y);
-    if (!z || z->lies(feld_bits::stadtnum) < 1 || z->lies(feld_bits::gebaeude) ||
-        z->lies(feld_bits::baum) || z->lies(feld_bits::bruecke))
+    if (!z || z->lies(feld_bits::stadtnum) < 1 || z->lies(feld_bits::gebaeude) || z->lies(feld_bits::baum) ||
+        z->lies(feld_bits::bruecke))
         return 0;
     return static_cast<int32_t>(z->stadtb());
 }

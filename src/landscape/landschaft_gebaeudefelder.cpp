@@ -67,9 +67,9 @@ void raeume_ladenplatz(int32_t x, int32_t y, int32_t w, int32_t d) {
 
 // The fixed eight-cell block of a rail terminal and its platform-track line.
 struct BAHNHOF_FORM {
-    int32_t breite, tiefe;  // block along x and y
+    int32_t breite, tiefe;       // block along x and y
     int32_t gleis_dx, gleis_dy;  // first cell of the platform-track line
-    bool zeile;  // the line is a row (else a column)
+    bool zeile;                  // the line is a row (else a column)
 };
 constexpr BAHNHOF_FORM BAHNHOF_FORMEN[4] = {
     {4, 2, 0, 0, true},   // 6: row y
@@ -187,7 +187,8 @@ void LANDSCHAFT::setze_gebaeudefelder(int32_t x, int32_t y, int32_t index, int32
         for (int32_t i = 0; i < w; ++i) {
             for (int32_t j = 0; j < d; ++j) {
                 FELD* f = belege_zelle(x + i, y + j, t0, index);
-                if (f != nullptr) f->setze(feld_bits::stadtnum, (stadt >= 0 && stadt <= 63) ? static_cast<uint32_t>(stadt) : 0u);
+                if (f != nullptr)
+                    f->setze(feld_bits::stadtnum, (stadt >= 0 && stadt <= 63) ? static_cast<uint32_t>(stadt) : 0u);
             }
         }
     } else if (t >= 10) {
@@ -250,8 +251,8 @@ void LANDSCHAFT::pflanze_wald(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
             FELD& f = karte()[feld_index(x, y)];
             // A bridge keeps its own word in the cell: trees there would
             // overwrite the bridge, so the forest leaves it out.
-            if (belegungsnummer(karte(), x, y) != 0 || f.lies(feld_bits::bruecke) ||
-                ist_strassenfeld(karte(), x, y) || ist_schienenfeld(karte(), x, y))
+            if (belegungsnummer(karte(), x, y) != 0 || f.lies(feld_bits::bruecke) || ist_strassenfeld(karte(), x, y) ||
+                ist_schienenfeld(karte(), x, y))
                 continue;
             const int32_t klasse = bodenklasse(f.lies(feld_bits::teile_art));
             if (klasse < 0) continue;

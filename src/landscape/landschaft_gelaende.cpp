@@ -65,10 +65,8 @@ void markiere_eckzellen(LANDSCHAFT& l, int32_t x, int32_t y, bool zaehlen) {
     for (const ZELLE& c : z) {
         FELD* f = feld_bei(karte(), c.x, c.y);
         if (f == nullptr) continue;
-        if (zaehlen)
-            l.zaehlmarken[feld_index(c.x, c.y)] = 1;
-        else
-            f->setze(feld_bits::feldchange, 1);
+        if (zaehlen) l.zaehlmarken[feld_index(c.x, c.y)] = 1;
+        else f->setze(feld_bits::feldchange, 1);
     }
 }
 
@@ -348,9 +346,7 @@ void LANDSCHAFT::zaehle_hebung(int32_t x, int32_t y) { schritte += markiere_weit
 
 void LANDSCHAFT::zaehle_senkung(int32_t x, int32_t y) { schritte += markiere_weiter(*this, x, y, true, true); }
 
-void LANDSCHAFT::pruefe_hebebereich(int32_t x, int32_t y, int32_t firma) {
-    pruefe_bereich(*this, x, y, firma, false);
-}
+void LANDSCHAFT::pruefe_hebebereich(int32_t x, int32_t y, int32_t firma) { pruefe_bereich(*this, x, y, firma, false); }
 
 void LANDSCHAFT::pruefe_zaehlbereich(int32_t x, int32_t y) { pruefe_bereich(*this, x, y, -1, true); }
 

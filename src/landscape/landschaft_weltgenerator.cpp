@@ -39,11 +39,7 @@ constexpr int32_t LETZTES_FELD = 254;
 
 // Towns per size class (class 0 the largest) by welt_param[3].
 constexpr int32_t STADT_ANZAHL[5][4] = {
-    {2, 6, 8, 8},
-    {2, 7, 9, 9},
-    {3, 8, 10, 10},
-    {4, 9, 11, 11},
-    {5, 10, 12, 12},
+    {2, 6, 8, 8}, {2, 7, 9, 9}, {3, 8, 10, 10}, {4, 9, 11, 11}, {5, 10, 12, 12},
 };
 constexpr int32_t STADT_FEHLVERSUCHE = 100;
 // A class-3 town must at least reach this many inhabitants to stay.
@@ -77,13 +73,25 @@ int32_t hoehe_bei(const FELD* karte, int32_t x, int32_t y) {
 }
 
 // The target cell of stamp byte (a, b) at (x, y) in rotation q.
-inline void zielfeld(const LANDSCHAFT::BERG_KOPF& k, int32_t x, int32_t y, int32_t q, int32_t a, int32_t b,
-                     int32_t& tx, int32_t& ty) {
+inline void zielfeld(const LANDSCHAFT::BERG_KOPF& k, int32_t x, int32_t y, int32_t q, int32_t a, int32_t b, int32_t& tx,
+                     int32_t& ty) {
     switch (q) {
-        case 0: tx = x + a; ty = y + b; break;
-        case 1: tx = x + b; ty = y + k.tiefe - a; break;
-        case 2: tx = x + k.breite - a; ty = y + k.tiefe - b; break;
-        default: tx = x + k.breite - b; ty = y + a; break;
+        case 0:
+            tx = x + a;
+            ty = y + b;
+            break;
+        case 1:
+            tx = x + b;
+            ty = y + k.tiefe - a;
+            break;
+        case 2:
+            tx = x + k.breite - a;
+            ty = y + k.tiefe - b;
+            break;
+        default:
+            tx = x + k.breite - b;
+            ty = y + a;
+            break;
     }
 }
 
@@ -172,8 +180,8 @@ int32_t LANDSCHAFT::lade_berge_datei(const char* pfad) {
         gut = leser.lies_u32(art) && leser.lies_i32(k.breite) && leser.lies_i32(k.tiefe) && leser.lies_i32(k.versatz);
         k.art = static_cast<int32_t>(art & 0xFFu);  // bytes 1..3 carry nothing
         // No stamp wider than the map can ever be placed.
-        gut = gut && k.art >= 1 && k.art <= 14 && k.breite >= 1 && k.breite <= 255 && k.tiefe >= 1 &&
-              k.tiefe <= 255 && k.versatz >= 0;
+        gut = gut && k.art >= 1 && k.art <= 14 && k.breite >= 1 && k.breite <= 255 && k.tiefe >= 1 && k.tiefe <= 255 &&
+              k.versatz >= 0;
     }
     int64_t groesse = 0;
     if (gut) {
@@ -232,8 +240,7 @@ bool LANDSCHAFT::ist_tiefes_feld(int32_t x, int32_t y) const {
     return ist_fallende_hangform(stamm_daten->hangform_drehung[drehung][form]);
 }
 
-int32_t LANDSCHAFT::pruefe_bergplatz(const BERG_KOPF& kopf, int32_t x, int32_t y, int32_t q,
-                                     int32_t schritt) const {
+int32_t LANDSCHAFT::pruefe_bergplatz(const BERG_KOPF& kopf, int32_t x, int32_t y, int32_t q, int32_t schritt) const {
     if (berge_daten == nullptr || spiel_daten == nullptr) return 0;
     const FELD* karte = spiel_daten->karte;
     const int32_t j = spiel_daten->jahreszeit;
@@ -266,12 +273,9 @@ int32_t LANDSCHAFT::pruefe_bergplatz(const BERG_KOPF& kopf, int32_t x, int32_t y
                 (LETZTES_FELD - ty < RAND_ABSTAND && v > LETZTES_FELD - ty))
                 return 0;
             if (schritt >= 1) {
-                if (zaehlart == TIEF)
-                    gezaehlt += ist_tiefes_feld(tx, ty) ? 1 : 0;
-                else if (zaehlart == HOCH)
-                    gezaehlt += hoehe_bei(karte, tx, ty) > 3 ? 1 : 0;
-                else
-                    gezaehlt += hoehe_bei(karte, tx, ty) < 4 ? 1 : 0;
+                if (zaehlart == TIEF) gezaehlt += ist_tiefes_feld(tx, ty) ? 1 : 0;
+                else if (zaehlart == HOCH) gezaehlt += hoehe_bei(karte, tx, ty) > 3 ? 1 : 0;
+                else gezaehlt += hoehe_bei(karte, tx, ty) < 4 ? 1 : 0;
             }
         }
     }
@@ -397,8 +401,7 @@ void LANDSCHAFT::erzeuge_staedte() {
     const int32_t alte_groesse = sd.stadtgroesse;
     const int32_t zeile = einstellung(3);
     int32_t n[4];
-    for (int32_t c = 0; c < 4; ++c)
-        n[c] = (sd.spielmodus == MODUS_EDITOR && zeile == 0) ? 0 : STADT_ANZAHL[zeile][c];
+    for (int32_t c = 0; c < 4; ++c) n[c] = (sd.spielmodus == MODUS_EDITOR && zeile == 0) ? 0 : STADT_ANZAHL[zeile][c];
     gen_stand.phase = 1;
     gen_stand.erreicht = 0;
     gen_stand.gesamt = std::max(1, n[0] + n[1] + n[2] + n[3]);
@@ -418,16 +421,14 @@ void LANDSCHAFT::erzeuge_staedte() {
             // grow and answer its number, which is no slot: such a cell is
             // no place for a new town.
             const bool frei = lies_feld(sd.karte, x, y, feld_bits::stadtnum) == 0;
-            const int32_t s =
-                (frei && stadt_verwaltung != nullptr) ? stadt_verwaltung->gruende_stadt(x, y) : -1;
+            const int32_t s = (frei && stadt_verwaltung != nullptr) ? stadt_verwaltung->gruende_stadt(x, y) : -1;
             STADT* stadt = (s >= 0 && s < STADT_PLAETZE) ? stadt_verwaltung->staedte[s] : nullptr;
             if (stadt == nullptr) {
                 // No town could be founded (a full town table among other
                 // causes): counted as a failure, or the search would never end.
                 ++fehler;
             } else {
-                const int32_t schwelle =
-                    c <= 2 ? sd.stadt_schwellen[sd.stadtgroesse - 1] : KLEINSTADT_EINW;
+                const int32_t schwelle = c <= 2 ? sd.stadt_schwellen[sd.stadtgroesse - 1] : KLEINSTADT_EINW;
                 if (stadt->stadt_einw >= schwelle) {
                     --n[c];
                     ++gen_stand.erreicht;

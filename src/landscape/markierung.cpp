@@ -24,8 +24,6 @@ constexpr bool im_markierbereich(int32_t v) { return v >= 0 && v <= 254; }
 
 bool im_editor() { return spiel_daten->spielmodus == MODUS_EDITOR; }
 
-
-
 }  // namespace
 
 void MARKIERUNG::markiere(int32_t x, int32_t y, int32_t wert) {
@@ -185,10 +183,8 @@ void MARKIERUNG::zeige_brueckenvorschau(int32_t x1, int32_t y1, int32_t x2, int3
     kosten = 0;
     int32_t laenge = 0;
     const bool senkrecht = x1 == x2 && y1 != y2;
-    if (senkrecht)
-        laenge = std::abs(y2 - y1) + 1;
-    else if (y1 == y2 && x1 != x2)
-        laenge = std::abs(x2 - x1) + 1;
+    if (senkrecht) laenge = std::abs(y2 - y1) + 1;
+    else if (y1 == y2 && x1 != x2) laenge = std::abs(x2 - x1) + 1;
 
     if (laenge == 0) {
         if (auf_karte(x1, y1)) markiere(x1, y1, 1);

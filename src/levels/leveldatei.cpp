@@ -49,7 +49,8 @@ bool pruefe_netz(DATEI_LESER& l, std::bitset<KNOTEN_NUMMERN>& ids, std::string& 
         ids.set(static_cast<size_t>(id));
         for (int32_t p = 0; p < 4; ++p) {
             if (nachbar[p] < 0 || nachbar[p] >= KNOTEN_NUMMERN) return grund = "Netzblock: Nachbar ungueltig", false;
-            if (laenge[p] < 0 || laenge[p] > 2 * KARTE_ZELLEN) return grund = "Netzblock: Kantenlaenge ungueltig", false;
+            if (laenge[p] < 0 || laenge[p] > 2 * KARTE_ZELLEN)
+                return grund = "Netzblock: Kantenlaenge ungueltig", false;
             if (gegen[p] > 3 && gegen[p] != 0xFF) return grund = "Netzblock: Gegenanschluss ungueltig", false;
         }
     }
@@ -65,7 +66,7 @@ bool pruefe_karte(const uint8_t* karte, const std::bitset<KNOTEN_NUMMERN>& ids, 
         return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
                (static_cast<uint32_t>(p[3]) << 24);
     };
-    constexpr uint32_t WEGTYP_7 = 7u << 17;    // byte 2, bits 1..3
+    constexpr uint32_t WEGTYP_7 = 7u << 17;      // byte 2, bits 1..3
     constexpr uint32_t GEBAEUDE_BIT = 1u << 14;  // byte 5, bit 6
     constexpr uint32_t BAUM_ODER_BRUECKE = 3u << 4;
     for (int32_t i = 0; i < KARTE_ZELLEN; ++i) {
@@ -343,8 +344,7 @@ bool lies_ganze_datei(const std::string& pfad, std::vector<uint8_t>& daten) {
     return lies_datei_ganz(wandle_pfad(pfad), daten);
 }
 
-bool schreibe_beiseite_und_ersetze(const std::string& pfad, bool (*schreibe)(DATEI_SCHREIBER&, void*),
-                                   void* kontext) {
+bool schreibe_beiseite_und_ersetze(const std::string& pfad, bool (*schreibe)(DATEI_SCHREIBER&, void*), void* kontext) {
     // Put together in memory, then written beside the target and renamed
     // over it by the one write-aside helper: a failed save never destroys
     // the slot it replaces.

@@ -108,5 +108,4 @@ bool lade_fahrzeug_liste(DATEI_LESER& l);
 bool lies_ganze_datei(const std::string& pfad, std::vector<uint8_t>& daten);
 // Writes a file beside the target and renames it over the target only when
 // every write and the close succeeded; the old file stays otherwise.
-bool schreibe_beiseite_und_ersetze(const std::string& pfad, bool (*schreibe)(DATEI_SCHREIBER&, void*),
-                                   void* kontext);
+bool schreibe_beiseite_und_ersetze(const std::string& pfad, bool (*schreibe)(DATEI_SCHREIBER&, void*), void* kontext);

@@ -46,7 +46,7 @@ constexpr bool PORTAL_TIEFER[4][5] = {
     {false, true, true, false, false},
 };
 
-constexpr int32_t SPUR_GERADE = 8;  // the straight rows start after the eight slope rows
+constexpr int32_t SPUR_GERADE = 8;    // the straight rows start after the eight slope rows
 constexpr int32_t BLOCK_KURVEN = 60;  // the curve frames follow the five sprite groups
 
 int32_t nibble_index(uint32_t n) {
@@ -160,7 +160,7 @@ SPRITE_LAGE berechne_lage(const SPIEL_FELD& ansicht, int32_t cx, int32_t cy, int
     }
 
     const uint32_t teil = f.lies(feld_bits::wegteil);
-    const int8_t (*punkt)[2] = nullptr;
+    const int8_t(*punkt)[2] = nullptr;
     const BILDAUSSCHNITT* satz = nullptr;
     const int32_t gruppe_satz = (g == 5 ? 0 : g);
     if (teil >= 12 && teil <= 15) {
@@ -225,7 +225,8 @@ void SPIEL_FELD::zeichne_bewegte_objekte(int32_t modus) {
             if (f == nullptr) continue;
             if (f->sichtbar != 1) {
                 const BILDRECHTECK alt = rechteck_von(*f);
-                if (trifft_puffer(alt, w, h)) reihe_ein(alt.links, alt.oben, alt.rechts, alt.unten, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+                if (trifft_puffer(alt, w, h))
+                    reihe_ein(alt.links, alt.oben, alt.rechts, alt.unten, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
                 setze_rechteck(*f, BILDRECHTECK{});
                 reihe_waggons_ein(f);
                 continue;
@@ -256,9 +257,8 @@ void SPIEL_FELD::zeichne_bewegte_objekte(int32_t modus) {
                 zeile = f->modell - 25;
             }
             const bool kurven = g == 0 || g == 5;
-            const SPRITE_LAGE l =
-                berechne_lage(*this, f->anzeige_x, f->anzeige_y, f->schritt, f->fahrtrichtung, auf_bruecke, g, kurven,
-                              zeile < 0 ? 0 : zeile);
+            const SPRITE_LAGE l = berechne_lage(*this, f->anzeige_x, f->anzeige_y, f->schritt, f->fahrtrichtung,
+                                                auf_bruecke, g, kurven, zeile < 0 ? 0 : zeile);
             if (l.gueltig) {
                 const BILDRECHTECK neu{l.x, l.x + l.w, l.y, l.y + l.h};
                 const BILDRECHTECK alt = rechteck_von(*f);
@@ -271,8 +271,8 @@ void SPIEL_FELD::zeichne_bewegte_objekte(int32_t modus) {
                         r.oben = std::min(r.oben, alt.oben);
                         r.unten = std::max(r.unten, alt.unten);
                     }
-                    reihe_ein(r.links, r.oben, r.rechts, r.unten, l.x, l.y, l.quelle_x, l.quelle_y, l.w1, l.h1,
-                              4 * g, gezeichnet ? 1 : 0, 0, auf_bruecke ? 1 : 0);
+                    reihe_ein(r.links, r.oben, r.rechts, r.unten, l.x, l.y, l.quelle_x, l.quelle_y, l.w1, l.h1, 4 * g,
+                              gezeichnet ? 1 : 0, 0, auf_bruecke ? 1 : 0);
                     setze_rechteck(*f, neu);
                 }
             }
@@ -372,8 +372,7 @@ void SPIEL_FELD::reihe_waggons_ein(FAHRZEUG* fahrzeug) {
                                    : 0;
         const bool beladen = wg->ladung_menge >= 1;
         int32_t zeile = -1;
-        if (fahrzeug->typ == FAHRZEUGTYP_SCHIENE)
-            zeile = beladen ? gruppe : gruppe + 3;
+        if (fahrzeug->typ == FAHRZEUGTYP_SCHIENE) zeile = beladen ? gruppe : gruppe + 3;
         else if (fahrzeug->typ == FAHRZEUGTYP_MONORAIL || fahrzeug->typ == FAHRZEUGTYP_SUPRALEITER)
             zeile = beladen ? gruppe + 6 : gruppe + 9;
         const SPRITE_LAGE l = berechne_lage(*this, wg->anzeige_x, wg->anzeige_y, wg->schritt, wg->fahrtrichtung,

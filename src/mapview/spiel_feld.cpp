@@ -27,18 +27,9 @@ namespace {
 // Kinds of animated cells: frame size, terrain flag, offset, ticks per frame
 // and frame count. Kind 7 belongs to no building and stays empty.
 constexpr ANIMATIONS_ART ANIMATIONS_ARTEN[12] = {
-    {16, 40, 0, 37, -116, 2, 8},
-    {88, 76, 1, -18, 19, 2, 8},
-    {108, 44, 1, -1, 32, 1, 16},
-    {16, 32, 1, -12, 22, 2, 8},
-    {112, 48, 1, 16, 22, 1, 16},
-    {36, 52, 1, -42, 27, 1, 16},
-    {88, 48, 1, 15, 26, 2, 8},
-    {0, 0, 0, 0, 0, 0, 0},
-    {88, 44, 1, -10, 3, 1, 16},
-    {60, 40, 1, 8, 5, 1, 16},
-    {108, 48, 1, -34, 0, 1, 16},
-    {148, 92, 1, -48, 0, 1, 16},
+    {16, 40, 0, 37, -116, 2, 8}, {88, 76, 1, -18, 19, 2, 8},  {108, 44, 1, -1, 32, 1, 16}, {16, 32, 1, -12, 22, 2, 8},
+    {112, 48, 1, 16, 22, 1, 16}, {36, 52, 1, -42, 27, 1, 16}, {88, 48, 1, 15, 26, 2, 8},   {0, 0, 0, 0, 0, 0, 0},
+    {88, 44, 1, -10, 3, 1, 16},  {60, 40, 1, 8, 5, 1, 16},    {108, 48, 1, -34, 0, 1, 16}, {148, 92, 1, -48, 0, 1, 16},
 };
 
 // The bridge sheet's frame for each bridge part 1..12 per view rotation.
@@ -51,21 +42,8 @@ constexpr int16_t BRUECKEN_SPALTEN[4][12] = {
 
 // Right, bottom and left corner of a tile below its top edge, by slope shape.
 constexpr int32_t ECKHOEHEN[15][3] = {
-    {16, 30, 16},
-    {16, 38, 24},
-    {8, 22, 16},
-    {16, 22, 8},
-    {24, 38, 16},
-    {8, 30, 16},
-    {16, 22, 16},
-    {16, 30, 8},
-    {24, 38, 24},
-    {16, 30, 24},
-    {8, 22, 8},
-    {24, 30, 16},
-    {16, 38, 16},
-    {24, 30, 24},
-    {8, 30, 8},
+    {16, 30, 16}, {16, 38, 24}, {8, 22, 16}, {16, 22, 8},  {24, 38, 16}, {8, 30, 16},  {16, 22, 16}, {16, 30, 8},
+    {24, 38, 24}, {16, 30, 24}, {8, 22, 8},  {24, 30, 16}, {16, 38, 16}, {24, 30, 24}, {8, 30, 8},
 };
 
 // A cursor picture of 32 x 32 pixels: 0 transparent, 1 black, 2 white.
@@ -125,7 +103,8 @@ void SPIEL_FELD::registriere_mauszeiger_bilder() {
     // Ways: a cross-hair with a track.
     registriere(MAUSZEIGER_WEG, 15, 15, {{15, 2, 15, 28}, {2, 15, 28, 15}, {8, 8, 22, 22}});
     // Pointer: an arrow.
-    registriere(MAUSZEIGER_ZEIGER, 2, 2, {{2, 2, 2, 22}, {2, 2, 16, 16}, {2, 22, 8, 16}, {8, 16, 16, 16}, {6, 17, 12, 28}});
+    registriere(MAUSZEIGER_ZEIGER, 2, 2,
+                {{2, 2, 2, 22}, {2, 2, 16, 16}, {2, 22, 8, 16}, {8, 16, 16, 16}, {6, 17, 12, 28}});
 }
 
 SPIEL_FELD::SPIEL_FELD() {
@@ -159,8 +138,8 @@ SPIEL_FELD::~SPIEL_FELD() {
     loesche_animationen();
     // Every vehicle of the game goes with its map.
     loesche_alle_fahrzeuge();
-    for (SCROLL_ZONE** z : {&rand_oben, &rand_unten, &rand_links, &rand_rechts, &ecke_oben_links,
-                            &ecke_oben_rechts, &ecke_unten_links, &ecke_unten_rechts}) {
+    for (SCROLL_ZONE** z : {&rand_oben, &rand_unten, &rand_links, &rand_rechts, &ecke_oben_links, &ecke_oben_rechts,
+                            &ecke_unten_links, &ecke_unten_rechts}) {
         delete *z;
         *z = nullptr;
     }
@@ -219,8 +198,8 @@ void SPIEL_FELD::erzeuge(DWORD, const RECT&, CWnd* eltern) {
     const SPIEL_DATEN& sd = *spiel_daten;
     const BILDSCHIRM_MASSE& m = bildschirm_masse(sd.bildschirm_hoehe);
     // The window sits right of the panel and is as high as the screen.
-    CreateEx(WS_EX_TOPMOST, nullptr, nullptr, WS_POPUP | WS_CHILD | WS_VISIBLE | WS_BORDER, m.fenster_x,
-             m.fenster_y, sd.bildschirm_breite - m.fenster_x, sd.bildschirm_hoehe,
+    CreateEx(WS_EX_TOPMOST, nullptr, nullptr, WS_POPUP | WS_CHILD | WS_VISIBLE | WS_BORDER, m.fenster_x, m.fenster_y,
+             sd.bildschirm_breite - m.fenster_x, sd.bildschirm_hoehe,
              eltern != nullptr ? eltern->GetSafeHwnd() : nullptr);
     setze_startgeometrie();
 }
@@ -259,8 +238,7 @@ int SPIEL_FELD::OnCreate(CREATESTRUCT* cs) {
     ecke_unten_links->erzeuge(stil, this, L + 162, T + H - 20, 20, 20);
     // The panel places itself at the screen's left edge.
     if (eigener_dialog_) {
-        haupt_dialog->CreateEx(0, nullptr, nullptr, WS_POPUP | WS_CHILD | WS_VISIBLE | WS_BORDER, L, T, 162, H,
-                               m_hWnd);
+        haupt_dialog->CreateEx(0, nullptr, nullptr, WS_POPUP | WS_CHILD | WS_VISIBLE | WS_BORDER, L, T, 162, H, m_hWnd);
         haupt_dialog->UpdateWindow();
     }
     return 0;
@@ -269,9 +247,7 @@ int SPIEL_FELD::OnCreate(CREATESTRUCT* cs) {
 LRESULT SPIEL_FELD::WindowProc(UINT nachricht, WPARAM w, LPARAM l) {
     switch (nachricht) {
         case WM_SETCURSOR: return OnSetCursor();
-        case WM_PALETTECHANGED_KARTE:
-            OnPaletteChanged(CWnd::FromHandle(reinterpret_cast<HWND>(w)));
-            return 0;
+        case WM_PALETTECHANGED_KARTE: OnPaletteChanged(CWnd::FromHandle(reinterpret_cast<HWND>(w))); return 0;
         case WM_HSCROLL_KARTE:
             OnHScroll(static_cast<UINT>(w & 0xFFFF), static_cast<UINT>((w >> 16) & 0xFFFF));
             return 0;
@@ -354,7 +330,6 @@ int32_t SPIEL_FELD::reihe_ein(int32_t links, int32_t oben, int32_t rechts, int32
                               int32_t bild_nr, int32_t klasse, uint8_t kennung, int32_t ebene) {
     const int32_t breite = spiel_daten != nullptr ? spiel_daten->puffer_breite : 0;
     const int32_t hoehe = spiel_daten != nullptr ? spiel_daten->puffer_hoehe : 0;
-    return zeichen_puffer.reihe_ein(links, oben, rechts, unten, wert_1, wert_2, wert_3, wert_4, wert_5, wert_6,
-                                    bild_nr, klasse, kennung, ebene, breite, hoehe);
+    return zeichen_puffer.reihe_ein(links, oben, rechts, unten, wert_1, wert_2, wert_3, wert_4, wert_5, wert_6, bild_nr,
+                                    klasse, kennung, ebene, breite, hoehe);
 }
-

@@ -20,8 +20,8 @@ constexpr int32_t WERKZEUG_ZOOM = 85;
 constexpr int32_t WERKZEUG_ZEIGER = 99;
 
 // Window messages the map view answers beyond the platform's own handlers.
-constexpr UINT WM_HSCROLL_KARTE = 0x0114;  // WM_HSCROLL
-constexpr UINT WM_VSCROLL_KARTE = 0x0115;  // WM_VSCROLL
+constexpr UINT WM_HSCROLL_KARTE = 0x0114;         // WM_HSCROLL
+constexpr UINT WM_VSCROLL_KARTE = 0x0115;         // WM_VSCROLL
 constexpr UINT WM_PALETTECHANGED_KARTE = 0x0311;  // WM_PALETTECHANGED
 
 // Cursor resources of the tools.

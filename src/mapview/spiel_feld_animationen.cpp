@@ -101,8 +101,8 @@ void SPIEL_FELD::zeichne_animationen_ins_gelaende() {
     }
     for (const ZEICHEN_EINTRAG* e = zeichen_puffer.erster(); e != nullptr; e = e->naechster) {
         if (e->kennung != 1 || e->bild_nr < 0 || e->bild_nr >= ANIMATIONS_ARTEN) continue;
-        sd.gelaende_puffer.kopiere_aus_puffer(sd.animationen_blatt[e->bild_nr], e->links, e->oben, e->wert_3,
-                                              e->wert_4, e->wert_5, e->wert_6, 0, z);
+        sd.gelaende_puffer.kopiere_aus_puffer(sd.animationen_blatt[e->bild_nr], e->links, e->oben, e->wert_3, e->wert_4,
+                                              e->wert_5, e->wert_6, 0, z);
     }
     zeichen_puffer.leere();
 }

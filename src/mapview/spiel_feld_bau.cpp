@@ -38,10 +38,8 @@ bool im_editor_modus() { return spiel_daten->spielmodus == MODUS_EDITOR; }
 void SPIEL_FELD::hebe_senke(bool heben) {
     SPIEL_DATEN& sd = *spiel_daten;
     if (landschaft != nullptr) {
-        if (heben)
-            landschaft->hebe_land(feld_x, feld_y, 0);
-        else
-            landschaft->senke_land(feld_x, feld_y, 0);
+        if (heben) landschaft->hebe_land(feld_x, feld_y, 0);
+        else landschaft->senke_land(feld_x, feld_y, 0);
     }
     sd.gelaende_geaendert = 1;
     if (heben) ziehstart_x = ziehstart_y = -1;
@@ -86,10 +84,8 @@ void SPIEL_FELD::loslassen_weg() {
         // A release without a drag of this tool (the panel sends one when it
         // opens a pop-up) lays nothing, whatever an older preview left.
         if (ziehstart_x != -1 && wege_netz != nullptr) {
-            if (werkzeug == WERKZEUG_STRASSE)
-                wege_netz->baue_strasse(ziehstart_x, ziehstart_y, feld_x, feld_y);
-            else
-                wege_netz->baue_schiene(ziehstart_x, ziehstart_y, feld_x, feld_y);
+            if (werkzeug == WERKZEUG_STRASSE) wege_netz->baue_strasse(ziehstart_x, ziehstart_y, feld_x, feld_y);
+            else wege_netz->baue_schiene(ziehstart_x, ziehstart_y, feld_x, feld_y);
         }
         sd.gelaende_geaendert = 1;
         ziehstart_x = ziehstart_y = -1;
@@ -239,8 +235,7 @@ void SPIEL_FELD::klick_abriss(POINT p) {
                 blockiert = true;
             }
             if (!blockiert) {
-                if (gebaeude_tabelle != nullptr)
-                    gebaeude_tabelle->reisse_ab_gebaeude(belegungsnummer(sd.karte, x, y));
+                if (gebaeude_tabelle != nullptr) gebaeude_tabelle->reisse_ab_gebaeude(belegungsnummer(sd.karte, x, y));
                 spiele(EFFEKT_ENTFERNT);
                 sd.gelaende_geaendert = 1;
                 sd.objekte_geaendert = 1;

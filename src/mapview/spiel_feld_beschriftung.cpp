@@ -11,28 +11,30 @@
 
 namespace {
 
-constexpr int32_t SCHILD_ZEILE = 15;        // height of a plate row in the plate sheet
-constexpr int32_t SCHILD_RAND_SPALTE = 191; // the plate's right edge
+constexpr int32_t SCHILD_ZEILE = 15;         // height of a plate row in the plate sheet
+constexpr int32_t SCHILD_RAND_SPALTE = 191;  // the plate's right edge
 constexpr int32_t STADT_SCHILD_ZEILE = 4;
 constexpr int32_t PRODUKT_SCHILD = 32;
-constexpr int32_t ERSTES_SCHILD_PRODUKT = 7; // sign f shows product 7 + f
+constexpr int32_t ERSTES_SCHILD_PRODUKT = 7;  // sign f shows product 7 + f
 constexpr uint8_t SCHRIFT_FARBE = 10;
 
 // Fixed label texts of types 14..26, in the font's code (26 = Ä, 27 = Ö).
 constexpr const char* FESTE_NAMEN[13] = {
-    "AUTOFABRIK",           // 14
-    "HOLZINDUSTRIE",        // 15
-    "ELEKTRONIK",           // 16
-    "SPORTARTIKEL",         // 17
-    "SPIELWAREN",           // 18
-    "SCHMUCK",              // 19
-    "LAGERHALLE",           // 20
-    "SPIELWARENLADEN",      // 21
-    "SPORTGESCH\x1A" "FT",  // 22
-    "M\x1B" "BELHAUS",      // 23
-    "JUWELIER",             // 24
-    "ELEKTROHANDEL",        // 25
-    "AUTOHAUS",             // 26
+    "AUTOFABRIK",       // 14
+    "HOLZINDUSTRIE",    // 15
+    "ELEKTRONIK",       // 16
+    "SPORTARTIKEL",     // 17
+    "SPIELWAREN",       // 18
+    "SCHMUCK",          // 19
+    "LAGERHALLE",       // 20
+    "SPIELWARENLADEN",  // 21
+    "SPORTGESCH\x1A"
+    "FT",  // 22
+    "M\x1B"
+    "BELHAUS",        // 23
+    "JUWELIER",       // 24
+    "ELEKTROHANDEL",  // 25
+    "AUTOHAUS",       // 26
 };
 
 // Terminals and towns carry their names; the factories do not carry their
@@ -50,10 +52,22 @@ void beschriftungsfeld(int32_t rotation, int32_t t, int32_t ax, int32_t ay, int3
     const bool reihe_x = (t == 6 || t == 8);
     const bool reihe_y = (t == 7 || t == 9);
     switch (rotation) {
-        case 0: lx = ax; ly = ay; break;
-        case 1: lx = ax; ly = ay + d - (reihe_x ? 2 : 1); break;
-        case 2: lx = ax + w - (reihe_y ? 2 : 1); ly = ay + d - (reihe_x ? 2 : 1); break;
-        default: lx = ax + w - (reihe_y ? 2 : 1); ly = ay; break;
+        case 0:
+            lx = ax;
+            ly = ay;
+            break;
+        case 1:
+            lx = ax;
+            ly = ay + d - (reihe_x ? 2 : 1);
+            break;
+        case 2:
+            lx = ax + w - (reihe_y ? 2 : 1);
+            ly = ay + d - (reihe_x ? 2 : 1);
+            break;
+        default:
+            lx = ax + w - (reihe_y ? 2 : 1);
+            ly = ay;
+            break;
     }
 }
 
@@ -82,16 +96,15 @@ void SPIEL_FELD::reihe_beschriftung_ein(int32_t x, int32_t y, int32_t px, int32_
     const bool fabrik = t >= 14 && t <= 19;
     if (!beschriftet) return;
     int32_t lx = 0, ly = 0;
-    beschriftungsfeld(sd.rotation & 3, t, g->x, g->y, sd.gebaeude_typen[t].breite, sd.gebaeude_typen[t].tiefe, lx,
-                      ly);
+    beschriftungsfeld(sd.rotation & 3, t, g->x, g->y, sd.gebaeude_typen[t].breite, sd.gebaeude_typen[t].tiefe, lx, ly);
     const int32_t spieler = static_cast<int32_t>(f.lies(feld_bits::spieler));
     if (sd.Gebaeudenamen == 1 && x == lx && y == ly)
         reihe_ein(px, py - 19, 0, 0, static_cast<int32_t>(f.geb_num()), t, 0, 0, 0, 0, 0, 0,
                   static_cast<uint8_t>(spieler), 0);
     if (sd.Produktion == 1 && fabrik) {
         int32_t sx = 0, sy = 0;
-        beschriftungsfeld(sd.rotation & 3, 0, g->x, g->y, sd.gebaeude_typen[t].breite, sd.gebaeude_typen[t].tiefe,
-                          sx, sy);
+        beschriftungsfeld(sd.rotation & 3, 0, g->x, g->y, sd.gebaeude_typen[t].breite, sd.gebaeude_typen[t].tiefe, sx,
+                          sy);
         if (x == sx && y == sy)
             reihe_ein(px + 32 / zoom - 16, py - 4, 0, 0, 0, 0, 0, 0, 0, 0, aktuelles_produkt(g), 1,
                       static_cast<uint8_t>(spieler), 0);

@@ -64,8 +64,7 @@ void fuelle_vieleck(HDC dc, const POINT* p, int n, COLORREF farbe) {
         for (int i = 0; i < n && m < 8; ++i) {
             const POINT& a = p[i];
             const POINT& b = p[(i + 1) % n];
-            if ((a.y <= y && b.y > y) || (b.y <= y && a.y > y))
-                xs[m++] = a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
+            if ((a.y <= y && b.y > y) || (b.y <= y && a.y > y)) xs[m++] = a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
         }
         // At most eight crossings: sorted in place by insertion (std::sort
         // here draws a false array-bounds warning from GCC 12).
@@ -149,8 +148,8 @@ void SPIEL_FELD::zeichne_einblendungen() {
                 POINT p[5];
                 umriss(p, e->x, e->y, ecken, z);
                 POINT_PAAR* ziel = &einblendungs_punkte[farbe][5 * umrisse[farbe]];
-                for (int i = 0; i < 5; ++i) ziel[i] = POINT_PAAR{static_cast<int32_t>(p[i].x),
-                                                                  static_cast<int32_t>(p[i].y)};
+                for (int i = 0; i < 5; ++i)
+                    ziel[i] = POINT_PAAR{static_cast<int32_t>(p[i].x), static_cast<int32_t>(p[i].y)};
                 ++umrisse[farbe];
                 break;
             }

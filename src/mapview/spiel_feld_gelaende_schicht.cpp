@@ -81,8 +81,8 @@ void SPIEL_FELD::zeichne_gelaendefeld(int32_t x, int32_t y, int32_t px, int32_t 
     }
 
     // Platform rows of a rail terminal: the cells outside its building row.
-    if (f.lies(feld_bits::gebaeude) && !f.lies(feld_bits::baum) && !f.lies(feld_bits::bruecke) &&
-        f.geb_num() != 0 && gebaeude_tabelle != nullptr) {
+    if (f.lies(feld_bits::gebaeude) && !f.lies(feld_bits::baum) && !f.lies(feld_bits::bruecke) && f.geb_num() != 0 &&
+        gebaeude_tabelle != nullptr) {
         const uint32_t t = f.geb_typ();
         const GEBAEUDE* g = gebaeude_tabelle->hole(static_cast<int32_t>(f.geb_num()));
         if (g != nullptr) {
@@ -94,11 +94,10 @@ void SPIEL_FELD::zeichne_gelaendefeld(int32_t x, int32_t y, int32_t px, int32_t 
         }
     }
 
-    if (wege_netz != nullptr &&
-        wege_netz->hole_terminalart(static_cast<uint8_t>(x), static_cast<uint8_t>(y)) == 1) {
+    if (wege_netz != nullptr && wege_netz->hole_terminalart(static_cast<uint8_t>(x), static_cast<uint8_t>(y)) == 1) {
         const uint32_t t = f.geb_typ();
         if (t <= 3)
-            ziel.kopiere_aus_block_begrenzt(sd.gebaeude_blaetter[t], px, py + (-25 / z), 0, 0, 64, 56, 0, z,
-                                            clip_links, clip_rechts, clip_oben, clip_unten);
+            ziel.kopiere_aus_block_begrenzt(sd.gebaeude_blaetter[t], px, py + (-25 / z), 0, 0, 64, 56, 0, z, clip_links,
+                                            clip_rechts, clip_oben, clip_unten);
     }
 }

@@ -108,7 +108,10 @@ int32_t SPIEL_FELD::kachel_hoehe(int32_t x, int32_t y) const {
     // The tile's top corner lies in a different cell in each rotation.
     switch (sd.rotation & 3) {
         case 1: ++y; break;
-        case 2: ++x; ++y; break;
+        case 2:
+            ++x;
+            ++y;
+            break;
         case 3: ++x; break;
         default: break;
     }
@@ -128,20 +131,44 @@ LAUF_START SPIEL_FELD::lauf_start() const {
     const int32_t ex = ausdehnung_x << s, ey = ausdehnung_y << s;
     switch (rotation) {
         case 0:
-            l.x0 = X - ex; l.y0 = Y - ey;
-            l.ax = 1; l.ay = -1; l.bx = 1; l.by = 1; l.cx = 0; l.cy = 1;
+            l.x0 = X - ex;
+            l.y0 = Y - ey;
+            l.ax = 1;
+            l.ay = -1;
+            l.bx = 1;
+            l.by = 1;
+            l.cx = 0;
+            l.cy = 1;
             break;
         case 1:
-            l.x0 = X - ey; l.y0 = Y + ((ausdehnung_x - k) << s);
-            l.ax = -1; l.ay = -1; l.bx = 1; l.by = -1; l.cx = 1; l.cy = 0;
+            l.x0 = X - ey;
+            l.y0 = Y + ((ausdehnung_x - k) << s);
+            l.ax = -1;
+            l.ay = -1;
+            l.bx = 1;
+            l.by = -1;
+            l.cx = 1;
+            l.cy = 0;
             break;
         case 2:
-            l.x0 = X + ((ausdehnung_x - k) << s); l.y0 = Y + ((ausdehnung_y - k) << s);
-            l.ax = -1; l.ay = 1; l.bx = -1; l.by = -1; l.cx = 0; l.cy = -1;
+            l.x0 = X + ((ausdehnung_x - k) << s);
+            l.y0 = Y + ((ausdehnung_y - k) << s);
+            l.ax = -1;
+            l.ay = 1;
+            l.bx = -1;
+            l.by = -1;
+            l.cx = 0;
+            l.cy = -1;
             break;
         default:
-            l.x0 = X + ((ausdehnung_y - k) << s); l.y0 = Y - ex;
-            l.ax = 1; l.ay = 1; l.bx = -1; l.by = 1; l.cx = -1; l.cy = 0;
+            l.x0 = X + ((ausdehnung_y - k) << s);
+            l.y0 = Y - ex;
+            l.ax = 1;
+            l.ay = 1;
+            l.bx = -1;
+            l.by = 1;
+            l.cx = -1;
+            l.cy = 0;
             break;
     }
     const int32_t z = 1 << s;
@@ -216,10 +243,22 @@ int32_t SPIEL_FELD::bild_nach_zelle(int32_t bx, int32_t by, int32_t& x, int32_t&
         // one in front only touches it with a corner.
         const int32_t sg = p - q, tg = p + q;
         switch (rotation) {
-            case 1: zx = (tg - sg) / 2; zy = (-sg - tg) / 2; break;
-            case 2: zx = (-sg - tg) / 2; zy = (sg - tg) / 2; break;
-            case 3: zx = (sg - tg) / 2; zy = (sg + tg) / 2; break;
-            default: zx = (sg + tg) / 2; zy = (tg - sg) / 2; break;
+            case 1:
+                zx = (tg - sg) / 2;
+                zy = (-sg - tg) / 2;
+                break;
+            case 2:
+                zx = (-sg - tg) / 2;
+                zy = (sg - tg) / 2;
+                break;
+            case 3:
+                zx = (sg - tg) / 2;
+                zy = (sg + tg) / 2;
+                break;
+            default:
+                zx = (sg + tg) / 2;
+                zy = (tg - sg) / 2;
+                break;
         }
     };
     zelle_bei(0, x, y);

@@ -19,9 +19,9 @@ constexpr int32_t HAUS_BILD_ERSTES = 33;  // picture index of house s is s + 33
 // The part of a building picture a cell of its footprint draws, from the
 // cell's place (i, j) in a footprint of w x d in the view rotation.
 struct GEBAEUDE_AUSSCHNITT {
-    int32_t spalte;  // c': the picture column, in half tiles
-    int32_t versatz; // T
-    int32_t tiefe;   // m
+    int32_t spalte;   // c': the picture column, in half tiles
+    int32_t versatz;  // T
+    int32_t tiefe;    // m
     bool hinterkante;
 };
 
@@ -77,8 +77,7 @@ void SPIEL_FELD::zeichne_objekte() {
     sd.objekt_puffer_b.fuelle_rechteck(0, 0, sd.puffer_breite, sd.puffer_hoehe, 0);
     sd.objekt_puffer_a.fuelle_rechteck(0, 0, sd.puffer_breite, sd.puffer_hoehe, 0);
 
-    laufe_sichtbare_felder(
-        [&](int32_t x, int32_t y, int32_t px, int32_t py) { zeichne_objektfeld(x, y, px, py - 1); });
+    laufe_sichtbare_felder([&](int32_t x, int32_t y, int32_t px, int32_t py) { zeichne_objektfeld(x, y, px, py - 1); });
 
     if (zoom != 16) {
         zeichne_stadtnamen();
@@ -124,8 +123,8 @@ void SPIEL_FELD::zeichne_objektfeld(int32_t x, int32_t y, int32_t px, int32_t py
                                                 oben, unten);
             }
         } else {
-            ziel.kopiere_aus_block_begrenzt(sd.hang_blatt, px, py + 1 - hang, 256, 0, 64, 40, 0, z, links, rechts,
-                                            oben, unten);
+            ziel.kopiere_aus_block_begrenzt(sd.hang_blatt, px, py + 1 - hang, 256, 0, 64, 40, 0, z, links, rechts, oben,
+                                            unten);
         }
     }
 
@@ -151,7 +150,10 @@ void SPIEL_FELD::zeichne_objektfeld(int32_t x, int32_t y, int32_t px, int32_t py
         int32_t dx = 0, dy = 0;
         switch (k) {
             case 1: break;
-            case 2: dx = 2 / z; dy = -4 / z; break;
+            case 2:
+                dx = 2 / z;
+                dy = -4 / z;
+                break;
             case 3: dy = 2 / z - 8 / z; break;
             default: dy = -1 / z; break;
         }

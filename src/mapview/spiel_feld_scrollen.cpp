@@ -31,10 +31,8 @@ double SPIEL_FELD::hole_koordinate(bool waagrecht) const {
 
 void SPIEL_FELD::setze_koordinate(bool waagrecht, double wert) {
     const bool quer = (spiel_daten->rotation & 1) != 0;
-    if (waagrecht != quer)
-        ursprung_u = wert;
-    else
-        ursprung_v = wert;
+    if (waagrecht != quer) ursprung_u = wert;
+    else ursprung_v = wert;
 }
 
 void SPIEL_FELD::verschiebe_puffer(bool waagrecht, bool vorwaerts, int32_t s) {
@@ -48,19 +46,15 @@ void SPIEL_FELD::verschiebe_puffer(bool waagrecht, bool vorwaerts, int32_t s) {
         if (waagrecht) {
             for (int32_t y = 0; y < h; ++y) {
                 uint8_t* r = p + static_cast<size_t>(y) * static_cast<size_t>(zeile);
-                if (vorwaerts)
-                    std::memmove(r, r + s, static_cast<size_t>(w - s));
-                else
-                    std::memmove(r + s, r, static_cast<size_t>(w - s));
+                if (vorwaerts) std::memmove(r, r + s, static_cast<size_t>(w - s));
+                else std::memmove(r + s, r, static_cast<size_t>(w - s));
             }
             b->fuelle_rechteck(vorwaerts ? w - s : 0, 0, s, h, 0);
         } else {
             const size_t n = static_cast<size_t>(h - s) * static_cast<size_t>(zeile);
             const size_t versatz = static_cast<size_t>(s) * static_cast<size_t>(zeile);
-            if (vorwaerts)
-                std::memmove(p, p + versatz, n);
-            else
-                std::memmove(p + versatz, p, n);
+            if (vorwaerts) std::memmove(p, p + versatz, n);
+            else std::memmove(p + versatz, p, n);
             b->fuelle_rechteck(0, vorwaerts ? h - s : 0, w, s, 0);
         }
     }
@@ -83,16 +77,14 @@ void SPIEL_FELD::scrolle(bool waagrecht, UINT code, UINT schritte) {
     const int32_t rotation = sd.rotation & 3;
     const int32_t w = sd.puffer_breite, h = sd.puffer_hoehe;
     const bool vorwaerts = (code == 1 || code == 3);
-    const int32_t vorzeichen =
-        (waagrecht ? RICHTUNG_WAAGRECHT[rotation] : RICHTUNG_SENKRECHT[rotation]) * (vorwaerts ? -1 : 1);
+    const int32_t vorzeichen = (waagrecht ? RICHTUNG_WAAGRECHT[rotation] : RICHTUNG_SENKRECHT[rotation]) *
+                               (vorwaerts ? -1 : 1);
     // Which of u and v changes, and the anchor bounds it moves towards.
     const bool aendert_u = waagrecht != ((rotation & 1) != 0);
     const double alt = hole_koordinate(waagrecht);
     auto achse_setzen = [&](double p) {
-        if (waagrecht)
-            setze_position_waagrecht(p);
-        else
-            setze_position_senkrecht(p);
+        if (waagrecht) setze_position_waagrecht(p);
+        else setze_position_senkrecht(p);
     };
     auto achse_lesen = [&]() { return waagrecht ? hole_position_waagrecht() : hole_position_senkrecht(); };
     auto anker_verletzt = [&]() {

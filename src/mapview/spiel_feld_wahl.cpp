@@ -42,12 +42,21 @@ void SPIEL_FELD::suche_feld(int32_t x, int32_t y, int32_t& fx, int32_t& fy) cons
     const int32_t z = zoom;
     int32_t xx = x, yy = y;
     switch (z) {
-        case 2: xx = x + 16; yy = y - 16; break;
-        case 4: xx = x + 24; yy = y; break;
+        case 2:
+            xx = x + 16;
+            yy = y - 16;
+            break;
+        case 4:
+            xx = x + 24;
+            yy = y;
+            break;
         // The overview lifts a tile by half a pixel per height step and its
         // tiles are 2 pixels high: the offset down is 16 - 64 / zoom as at
         // the other zooms, or every click in it lands a cell too far down.
-        case 16: xx = x + 32; yy = y + 12; break;
+        case 16:
+            xx = x + 32;
+            yy = y + 12;
+            break;
         default: yy = y - 48; break;
     }
     const int32_t c = 32 / z;
@@ -64,10 +73,22 @@ void SPIEL_FELD::suche_feld(int32_t x, int32_t y, int32_t& fx, int32_t& fy) cons
     const int32_t e1s = schmal ? e1 - 2 : e1, e2s = schmal ? e2 - 2 : e2;
     int32_t x0 = 0, y0 = 0;
     switch (rotation) {
-        case 0: x0 = ax - e1 * z + q + 2; y0 = ay - e2 * z - q - r + 2; break;
-        case 1: x0 = ax - e2 * z - q - r + 2; y0 = ay + e1s * z - q; break;
-        case 2: x0 = ax + e1s * z - q - 1; y0 = ay + e2s * z + q + r - 1; break;
-        default: x0 = ax + e2s * z + q + r; y0 = ay - e1 * z + q + 2; break;
+        case 0:
+            x0 = ax - e1 * z + q + 2;
+            y0 = ay - e2 * z - q - r + 2;
+            break;
+        case 1:
+            x0 = ax - e2 * z - q - r + 2;
+            y0 = ay + e1s * z - q;
+            break;
+        case 2:
+            x0 = ax + e1s * z - q - 1;
+            y0 = ay + e2s * z + q + r - 1;
+            break;
+        default:
+            x0 = ax + e2s * z + q + r;
+            y0 = ay - e1 * z + q + 2;
+            break;
     }
     const int32_t gx = ECKE_G[rotation][0], gy = ECKE_G[rotation][1];
     auto hx = [&](int32_t k) {
@@ -201,10 +222,8 @@ void SPIEL_FELD::bei_neuem_feld(UINT tasten) {
         } else if (tasten == MK_LBUTTON) {
             markierung->loesche_markierungen();
             if (sd.kasse[0] > 0) {
-                if (brueckenmodus == 1)
-                    markierung->zeige_brueckenvorschau(ziehstart_x, ziehstart_y, feld_x, feld_y);
-                else
-                    markierung->zeige_wegvorschau(ziehstart_x, ziehstart_y, feld_x, feld_y);
+                if (brueckenmodus == 1) markierung->zeige_brueckenvorschau(ziehstart_x, ziehstart_y, feld_x, feld_y);
+                else markierung->zeige_wegvorschau(ziehstart_x, ziehstart_y, feld_x, feld_y);
             }
         }
         if (!editor && haupt_dialog != nullptr) haupt_dialog->zeichne_wegbaukosten();
@@ -215,8 +234,8 @@ void SPIEL_FELD::bei_neuem_feld(UINT tasten) {
         const int32_t t = auswahl + sd.ausrichtung;
         if (auswahl >= 0 && t >= 0 && t < ANZAHL_GEBAEUDE_TYPEN) {
             const int32_t w = sd.gebaeude_typen[t].breite, d = sd.gebaeude_typen[t].tiefe;
-            const int32_t passt =
-                (bau_regeln != nullptr && bau_regeln->pruefe_bauplatz(feld_x, feld_y, w, d) == 1) ? 1 : 0;
+            const int32_t passt = (bau_regeln != nullptr && bau_regeln->pruefe_bauplatz(feld_x, feld_y, w, d) == 1) ? 1
+                                                                                                                    : 0;
             markierung->loesche_markierungen();
             const int32_t x = feld_x, y = feld_y;
             const int32_t eigen_w = sd.gebaeude_typen[auswahl].breite, eigen_d = sd.gebaeude_typen[auswahl].tiefe;
@@ -242,10 +261,8 @@ void SPIEL_FELD::bei_neuem_feld(UINT tasten) {
             }
             markierung->markiere_rechteck(x, y, x + w - 1, y + d - 1, passt ? 1 : 3);
             if (haupt_dialog != nullptr) {
-                if (auswahl >= 21 && auswahl <= 26)
-                    haupt_dialog->zeichne_info_neubau_laden();
-                else
-                    haupt_dialog->zeichne_info_neubau();
+                if (auswahl >= 21 && auswahl <= 26) haupt_dialog->zeichne_info_neubau_laden();
+                else haupt_dialog->zeichne_info_neubau();
             }
         }
     }
@@ -290,7 +307,8 @@ int32_t SPIEL_FELD::feld_mitte(int32_t x, int32_t y, int32_t& px, int32_t& py) c
     const int32_t rotation = spiel_daten->rotation & 3;
     const int32_t s = zoom_schritt();
     const int32_t form = lies_feld(spiel_daten->karte, x, y, feld_bits::teile_diff);
-    const int32_t m = (stamm_daten != nullptr && form >= 0 && form < 15) ? stamm_daten->hangform_drehung[rotation][form] : 0;
+    const int32_t m = (stamm_daten != nullptr && form >= 0 && form < 15) ? stamm_daten->hangform_drehung[rotation][form]
+                                                                         : 0;
     // The middle of the ground: half way across, and the mean of the four
     // corner rows below the tile's top edge.
     const int32_t mitte_y = (eckhoehen[m][0] + eckhoehen[m][1] + eckhoehen[m][2] + 2) / 4;
@@ -311,21 +329,36 @@ void SPIEL_FELD::schreibe_feldinspektor() {
     };
     auto b = [&](FELD_BITS bits) { return static_cast<int>(f.lies(bits)); };
     using namespace feld_bits;
-    std::snprintf(t, sizeof t, "x: %d y: %d", feld_x, feld_y); zeile(t);
-    std::snprintf(t, sizeof t, "belegt %d", b(belegt)); zeile(t);
-    std::snprintf(t, sizeof t, "tunnel_belegt: %d ", b(tunnel_belegt)); zeile(t);
-    std::snprintf(t, sizeof t, "gebaude_change: %d", b(gebaude_change)); zeile(t);
-    std::snprintf(t, sizeof t, "cursor: %d cursorricht: %d", b(cursor), b(cursorricht)); zeile(t);
-    std::snprintf(t, sizeof t, "ende: %d feldchange: %d", b(ende), b(feldchange)); zeile(t);
-    std::snprintf(t, sizeof t, "hoehe: %d geb_change: %d", b(hoehe), b(gebaude_change)); zeile(t);
-    std::snprintf(t, sizeof t, "gleisr: %d heben_senken: %d", b(gleisr), b(heben_senken)); zeile(t);
-    std::snprintf(t, sizeof t, "knoten: %d knotennummer: %ld", b(knoten), static_cast<long>(f.knotennummer())); zeile(t);
-    std::snprintf(t, sizeof t, "laenge: %ld richtung %d", static_cast<long>(b(laenge)), b(richtung)); zeile(t);
-    std::snprintf(t, sizeof t, "spieler: %d stadtnum: %d", b(spieler), b(stadtnum)); zeile(t);
-    std::snprintf(t, sizeof t, "teile_art: %d teile_diff: %d", b(teile_art), b(teile_diff)); zeile(t);
-    std::snprintf(t, sizeof t, "tunnel: %d tunnel_hoehe: %d", b(tunnel), b(tunnel_hoehe)); zeile(t);
-    std::snprintf(t, sizeof t, "tportal: %d wegtyp: %d", b(tportal), b(wegtyp)); zeile(t);
-    std::snprintf(t, sizeof t, "wegteil: %d", b(wegteil)); zeile(t);
+    std::snprintf(t, sizeof t, "x: %d y: %d", feld_x, feld_y);
+    zeile(t);
+    std::snprintf(t, sizeof t, "belegt %d", b(belegt));
+    zeile(t);
+    std::snprintf(t, sizeof t, "tunnel_belegt: %d ", b(tunnel_belegt));
+    zeile(t);
+    std::snprintf(t, sizeof t, "gebaude_change: %d", b(gebaude_change));
+    zeile(t);
+    std::snprintf(t, sizeof t, "cursor: %d cursorricht: %d", b(cursor), b(cursorricht));
+    zeile(t);
+    std::snprintf(t, sizeof t, "ende: %d feldchange: %d", b(ende), b(feldchange));
+    zeile(t);
+    std::snprintf(t, sizeof t, "hoehe: %d geb_change: %d", b(hoehe), b(gebaude_change));
+    zeile(t);
+    std::snprintf(t, sizeof t, "gleisr: %d heben_senken: %d", b(gleisr), b(heben_senken));
+    zeile(t);
+    std::snprintf(t, sizeof t, "knoten: %d knotennummer: %ld", b(knoten), static_cast<long>(f.knotennummer()));
+    zeile(t);
+    std::snprintf(t, sizeof t, "laenge: %ld richtung %d", static_cast<long>(b(laenge)), b(richtung));
+    zeile(t);
+    std::snprintf(t, sizeof t, "spieler: %d stadtnum: %d", b(spieler), b(stadtnum));
+    zeile(t);
+    std::snprintf(t, sizeof t, "teile_art: %d teile_diff: %d", b(teile_art), b(teile_diff));
+    zeile(t);
+    std::snprintf(t, sizeof t, "tunnel: %d tunnel_hoehe: %d", b(tunnel), b(tunnel_hoehe));
+    zeile(t);
+    std::snprintf(t, sizeof t, "tportal: %d wegtyp: %d", b(tportal), b(wegtyp));
+    zeile(t);
+    std::snprintf(t, sizeof t, "wegteil: %d", b(wegteil));
+    zeile(t);
     std::snprintf(t, sizeof t, "geb_num: %ld stadtb: %ld", static_cast<long>(f.geb_num()),
                   static_cast<long>(f.belegung() & 0x1F));
     zeile(t);
@@ -333,18 +366,22 @@ void SPIEL_FELD::schreibe_feldinspektor() {
         const int32_t haus = stadthaus_id(karte, feld_x, feld_y);
         const int32_t klasse = stamm_daten->hole_klasse(haus);
         y = 340;
-        std::snprintf(t, sizeof t, "stadtb: %ld klasse : %d", static_cast<long>(haus), klasse); zeile(t);
+        std::snprintf(t, sizeof t, "stadtb: %ld klasse : %d", static_cast<long>(haus), klasse);
+        zeile(t);
         const long einw = (klasse >= 0 && klasse <= 6) ? spiel_daten->klassen_einw[klasse] : 0;
-        std::snprintf(t, sizeof t, "geb_einw: %ld ", einw); zeile(t);
+        std::snprintf(t, sizeof t, "geb_einw: %ld ", einw);
+        zeile(t);
         const int32_t nummer = static_cast<int32_t>(f.lies(stadtnum));
         const STADT* stadt = (stadt_verwaltung != nullptr && nummer <= STADT_PLAETZE)
-                                 ? stadt_verwaltung->staedte[nummer - 1] : nullptr;
+                                 ? stadt_verwaltung->staedte[nummer - 1]
+                                 : nullptr;
         std::snprintf(t, sizeof t, "stadt_einw: %ld ", stadt != nullptr ? static_cast<long>(stadt->stadt_einw) : 0L);
         zeile(t);
     }
     if (f.knotennummer() != 0 && wege_netz != nullptr) {
         y = 400;
-        std::snprintf(t, sizeof t, "Knotennummer: %d", static_cast<int>(f.knotennummer())); zeile(t);
+        std::snprintf(t, sizeof t, "Knotennummer: %d", static_cast<int>(f.knotennummer()));
+        zeile(t);
         if (const NETZ_KNOTEN* k = wege_netz->hole_knoten(f.knotennummer())) {
             static constexpr const char* SEITEN[4] = {"NORDEN", "OSTEN", "SUEDEN", "WESTEN"};
             for (int i = 0; i < 4; ++i) {

@@ -89,8 +89,9 @@ void SPIEL_FELD::klick_zeiger(UINT tasten, POINT p) {
 
     const int32_t objekt = belegungsnummer(karte, x, y);
     if (objekt <= 0) return;
-    const int32_t terminal =
-        wege_netz != nullptr ? wege_netz->hole_terminalart(static_cast<uint8_t>(x), static_cast<uint8_t>(y)) : 0;
+    const int32_t terminal = wege_netz != nullptr
+                                 ? wege_netz->hole_terminalart(static_cast<uint8_t>(x), static_cast<uint8_t>(y))
+                                 : 0;
     const bool frei = lies_feld(karte, x, y, feld_bits::belegt) == 0;
     const bool bahnsteig = terminal == 4 && frei && lies_feld(karte, x, y, feld_bits::wegtyp) != 0;
     const bool lkw_halt = terminal == 1 && frei;
@@ -108,16 +109,14 @@ void SPIEL_FELD::klick_zeiger(UINT tasten, POINT p) {
         return;
     }
     if (!lies_feld(karte, x, y, feld_bits::gebaeude) || stamm_daten == nullptr) return;
-    const int32_t kategorie = stamm_daten->hole_gebaeude_kategorie(static_cast<int32_t>(karte[feld_index(x, y)].geb_typ()));
+    const int32_t kategorie = stamm_daten->hole_gebaeude_kategorie(
+        static_cast<int32_t>(karte[feld_index(x, y)].geb_typ()));
     if (kategorie >= 5 && kategorie <= 8) {
         if (haupt_dialog != nullptr) haupt_dialog->SendMessage(WM_ROHSTOFF_AUF, 0, 0);
     } else if (CWnd* r = rahmen(*this)) {
-        if (kategorie >= 9 && kategorie <= 14)
-            r->SendMessage(WM_PRODUKTION_AUF, 0, 0);
-        else if (kategorie == 15)
-            r->SendMessage(WM_LAGERHALLE_AUF, 0, 0);
-        else if (kategorie == 16)
-            r->SendMessage(WM_VERKAUF_AUF, 0, 0);
+        if (kategorie >= 9 && kategorie <= 14) r->SendMessage(WM_PRODUKTION_AUF, 0, 0);
+        else if (kategorie == 15) r->SendMessage(WM_LAGERHALLE_AUF, 0, 0);
+        else if (kategorie == 16) r->SendMessage(WM_VERKAUF_AUF, 0, 0);
     }
 }
 
@@ -218,14 +217,13 @@ void SPIEL_FELD::klick_zoom(POINT p) {
     if (sound_system != nullptr) sound_system->setze_effekte_fort();
     const int32_t x = feld_x, y = feld_y;
     ursprung_u = (x - y) * 0.5;
-    if (sd.bildschirm_breite > 640)
-        ursprung_v = (x + y) * 0.5 - mitte_versatz;
-    else
-        ursprung_v = (x + y) * 0.5 + (zoom - mitte_versatz);
+    if (sd.bildschirm_breite > 640) ursprung_v = (x + y) * 0.5 - mitte_versatz;
+    else ursprung_v = (x + y) * 0.5 + (zoom - mitte_versatz);
     setze_scrollbereiche();
     for (FELD& f : sd.karte) f.setze(feld_bits::feldchange, 1);
     const int32_t w = sd.puffer_breite, h = sd.puffer_hoehe;
-    for (PUFFER_BILD* b : {&sd.gelaende_puffer, &sd.objekt_puffer_a, &sd.objekt_puffer_b}) b->fuelle_rechteck(0, 0, w, h, 0);
+    for (PUFFER_BILD* b : {&sd.gelaende_puffer, &sd.objekt_puffer_a, &sd.objekt_puffer_b})
+        b->fuelle_rechteck(0, 0, w, h, 0);
     sd.gelaende_geaendert = 1;
     sd.objekte_geaendert = 1;
     loesche_einblendungen();

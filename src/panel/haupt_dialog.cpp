@@ -19,30 +19,30 @@ namespace {
 
 // Top-left corners of the 24 buttons, 32 x 32 each.
 constexpr int32_t KNOPF_ORTE[KNOPF_ANZAHL][2] = {
-    {0, 39},    // KNOPF_SPIEL
-    {32, 39},   // KNOPF_DATEI
-    {64, 39},   // KNOPF_OPTIONEN
-    {96, 39},   // KNOPF_ANZEIGE
-    {128, 39},  // KNOPF_PRODUKTHILFE
-    {0, 71},    // KNOPF_ROTATION
-    {32, 71},   // KNOPF_BERICHTE
-    {64, 71},   // KNOPF_BILANZ
-    {96, 71},   // KNOPF_NEWS
-    {128, 71},  // KNOPF_INFO
-    {0, 103},   // KNOPF_ZOOM
-    {32, 103},  // KNOPF_GEBAEUDE
-    {64, 103},  // KNOPF_WEGE
-    {96, 103},  // KNOPF_ABRISS
-    {128, 103}, // KNOPF_ZEIGER
-    {0, 39},    // KNOPF_E_BEENDEN
-    {32, 39},   // KNOPF_E_DATEI
-    {96, 39},   // KNOPF_E_ANZEIGE
-    {128, 71},  // KNOPF_E_INFO
-    {0, 103},   // KNOPF_E_ZOOM
-    {128, 103}, // KNOPF_E_WELT
-    {32, 103},  // KNOPF_E_STADT
-    {96, 103},  // KNOPF_E_ABRISS
-    {64, 103},  // KNOPF_E_WEGE
+    {0, 39},     // KNOPF_SPIEL
+    {32, 39},    // KNOPF_DATEI
+    {64, 39},    // KNOPF_OPTIONEN
+    {96, 39},    // KNOPF_ANZEIGE
+    {128, 39},   // KNOPF_PRODUKTHILFE
+    {0, 71},     // KNOPF_ROTATION
+    {32, 71},    // KNOPF_BERICHTE
+    {64, 71},    // KNOPF_BILANZ
+    {96, 71},    // KNOPF_NEWS
+    {128, 71},   // KNOPF_INFO
+    {0, 103},    // KNOPF_ZOOM
+    {32, 103},   // KNOPF_GEBAEUDE
+    {64, 103},   // KNOPF_WEGE
+    {96, 103},   // KNOPF_ABRISS
+    {128, 103},  // KNOPF_ZEIGER
+    {0, 39},     // KNOPF_E_BEENDEN
+    {32, 39},    // KNOPF_E_DATEI
+    {96, 39},    // KNOPF_E_ANZEIGE
+    {128, 71},   // KNOPF_E_INFO
+    {0, 103},    // KNOPF_E_ZOOM
+    {128, 103},  // KNOPF_E_WELT
+    {32, 103},   // KNOPF_E_STADT
+    {96, 103},   // KNOPF_E_ABRISS
+    {64, 103},   // KNOPF_E_WEGE
 };
 
 struct BESCHRIFTUNG {
@@ -108,7 +108,10 @@ char* in_schriftcode(const char* utf8, char* ziel, size_t groesse) {
                 case 0xA4: haenge_an(29); break;  // ä
                 case 0xB6: haenge_an(30); break;  // ö
                 case 0xBC: haenge_an(31); break;  // ü
-                case 0x9F: haenge_an('s'); haenge_an('s'); break;  // ß
+                case 0x9F:
+                    haenge_an('s');
+                    haenge_an('s');
+                    break;  // ß
                 default: break;
             }
             continue;
@@ -152,8 +155,9 @@ void HAUPTDIALOG::lade_bilder() {
     if (spiel_daten == nullptr) return;
     const SPIEL_DATEN& d = *spiel_daten;
     const bool editor = im_editor();
-    const char* flaeche_name = d.bildschirm_breite >= 1024 ? "butt102" : d.bildschirm_breite >= 800 ? "butt800"
-                                                                                                      : "butt640";
+    const char* flaeche_name = d.bildschirm_breite >= 1024  ? "butt102"
+                               : d.bildschirm_breite >= 800 ? "butt800"
+                                                            : "butt640";
     const char* legende_name = d.bildschirm_breite >= 1024 ? "butt002" : "butt001";
     const std::string ordner = d.pfad(PFAD_DATEN) + "\\";
     const std::string e = editor ? "e" : "";
@@ -304,7 +308,8 @@ void HAUPTDIALOG::klick(int32_t x, int32_t y) {
     if (!gesperrt) {
         if (editor) {
             for (int32_t i = KNOPF_E_BEENDEN; i <= KNOPF_E_WEGE; ++i) {
-                const bool nur_nah = i == KNOPF_E_INFO || i == KNOPF_E_STADT || i == KNOPF_E_ABRISS || i == KNOPF_E_WEGE;
+                const bool nur_nah = i == KNOPF_E_INFO || i == KNOPF_E_STADT || i == KNOPF_E_ABRISS ||
+                                     i == KNOPF_E_WEGE;
                 if (nur_nah && zoom >= 16) continue;
                 if (drin(knopf_rechtecke[i], x, y)) aktiver_knopf = i;
             }

@@ -134,10 +134,10 @@ constexpr UINT WM_SZENARIO_WAHL_AUF = WM_USER + 68;
 // The money text rule: groups of three digits split by '.', the first
 // without leading zeros, chosen by the highest non-zero group. Variants:
 enum class GELD_ART {
-    KASSE,      // signed 64-bit, up to seven groups, ",-"
-    KOSTEN,     // split by millions and thousands only, ",-"
-    LADENPREIS, // split by thousands only, ",-"
-    ANZAHL,     // split by thousands only, no suffix
+    KASSE,       // signed 64-bit, up to seven groups, ",-"
+    KOSTEN,      // split by millions and thousands only, ",-"
+    LADENPREIS,  // split by thousands only, ",-"
+    ANZAHL,      // split by thousands only, no suffix
 };
 // Writes the amount into `ziel` (ended by 0, cut to `groesse`); answers `ziel`.
 char* formatiere_geld(char* ziel, size_t groesse, int64_t betrag, GELD_ART art);

@@ -135,8 +135,9 @@ void HAUPTDIALOG::zeichne_info_neubau_laden() {
         formatiere_geld(betrag, sizeof betrag, typ.preis, GELD_ART::LADENPREIS);
         std::snprintf(text, sizeof text, "Preis: %s", betrag);
         schreibe(text, 8, 181);
-        const int32_t kunden =
-            bau_regeln != nullptr ? bau_regeln->berechne_kundenpotential(x, y, d.letzte_stadtnummer, t, 1) : 0;
+        const int32_t kunden = bau_regeln != nullptr
+                                   ? bau_regeln->berechne_kundenpotential(x, y, d.letzte_stadtnummer, t, 1)
+                                   : 0;
         formatiere_geld(betrag, sizeof betrag, kunden, GELD_ART::ANZAHL);
         std::snprintf(text, sizeof text, "Kundenstock: %s", betrag);
         schreibe(text, 8, 198);
@@ -186,8 +187,9 @@ int32_t HAUPTDIALOG::berechne_abrisskosten(int32_t x, int32_t y) const {
     const SPIEL_DATEN& d = *spiel_daten;
     const FELD& f = d.karte[feld_index(x, y)];
     int32_t kosten = stadthaus_abrisskosten(x, y);
-    const int32_t k = wege_netz != nullptr ? wege_netz->hole_terminalart(static_cast<uint8_t>(x), static_cast<uint8_t>(y))
-                                           : 0;
+    const int32_t k = wege_netz != nullptr
+                          ? wege_netz->hole_terminalart(static_cast<uint8_t>(x), static_cast<uint8_t>(y))
+                          : 0;
     const bool eigen = f.lies(feld_bits::spieler) == 0;
     const uint32_t wegtyp = f.lies(feld_bits::wegtyp);
     const uint32_t wegteil = f.lies(feld_bits::wegteil);
@@ -241,9 +243,9 @@ void HAUPTDIALOG::zeichne_gelaendekosten() {
     schreibe("Kosten:", 8, 202);
     char betrag[32];
     const auto zeile = [&](int32_t schritte, int32_t ty) {
-        schreibe(schritte < 1 ? text_nicht_moeglich_
-                              : formatiere_geld(betrag, sizeof betrag, static_cast<int64_t>(schritte) * 1000,
-                                                GELD_ART::KOSTEN),
+        schreibe(schritte < 1
+                     ? text_nicht_moeglich_
+                     : formatiere_geld(betrag, sizeof betrag, static_cast<int64_t>(schritte) * 1000, GELD_ART::KOSTEN),
                  8, ty);
     };
     schreibe("Land heben:", 8, 217);

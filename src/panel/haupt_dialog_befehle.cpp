@@ -73,8 +73,6 @@ void fuelle_neu_karte() {
 
 }  // namespace
 
-
-
 // A button: the common steps, with the sub-menu the button offers.
 void HAUPTDIALOG::on_knopf(int32_t knopf) {
     SPIEL_DATEN& d = sd();
@@ -99,12 +97,19 @@ void HAUPTDIALOG::on_knopf(int32_t knopf) {
             // The career and mission menus name each strip; the pause strip
             // sits where the mode puts it.
             if (d.spielmodus == MODUS_KARRIERE) {
-                fuelle({{0, BEFEHL_BEENDEN}, {1, BEFEHL_NEUES_SPIEL}, {3, BEFEHL_NEUE_MISSION},
-                        {4, BEFEHL_NEUES_SZENARIO}, {5, BEFEHL_NAECHSTER_LEVEL}, {2, BEFEHL_PAUSE}});
+                fuelle({{0, BEFEHL_BEENDEN},
+                        {1, BEFEHL_NEUES_SPIEL},
+                        {3, BEFEHL_NEUE_MISSION},
+                        {4, BEFEHL_NEUES_SZENARIO},
+                        {5, BEFEHL_NAECHSTER_LEVEL},
+                        {2, BEFEHL_PAUSE}});
                 eintrag_markiert[5] = d.pausiert ? 1 : 0;
             } else if (d.spielmodus == MODUS_MISSION) {
-                fuelle({{0, BEFEHL_BEENDEN}, {1, BEFEHL_NEUES_SPIEL}, {3, BEFEHL_NEUE_MISSION},
-                        {4, BEFEHL_NEUES_SZENARIO}, {2, BEFEHL_PAUSE}});
+                fuelle({{0, BEFEHL_BEENDEN},
+                        {1, BEFEHL_NEUES_SPIEL},
+                        {3, BEFEHL_NEUE_MISSION},
+                        {4, BEFEHL_NEUES_SZENARIO},
+                        {2, BEFEHL_PAUSE}});
                 eintrag_markiert[4] = d.pausiert ? 1 : 0;
             } else {
                 fuelle({{0, BEFEHL_BEENDEN}, {1, BEFEHL_NEUES_SPIEL}, {2, BEFEHL_PAUSE}});
@@ -118,10 +123,8 @@ void HAUPTDIALOG::on_knopf(int32_t knopf) {
         case KNOPF_E_DATEI:
             schliesse_untermenue();
             setze_werkzeug(WERKZEUG_MENUE_DATEI);
-            if (knopf == KNOPF_DATEI)
-                fuelle({{0, BEFEHL_LADEN}, {1, BEFEHL_SPEICHERN}});
-            else
-                fuelle({{0, BEFEHL_E_LADEN}, {1, BEFEHL_E_SPEICHERN}});
+            if (knopf == KNOPF_DATEI) fuelle({{0, BEFEHL_LADEN}, {1, BEFEHL_SPEICHERN}});
+            else fuelle({{0, BEFEHL_E_LADEN}, {1, BEFEHL_E_SPEICHERN}});
             zeige();
             return;
         case KNOPF_OPTIONEN:
@@ -134,13 +137,19 @@ void HAUPTDIALOG::on_knopf(int32_t knopf) {
         case KNOPF_E_ANZEIGE: {
             schliesse_untermenue();
             setze_werkzeug(WERKZEUG_MENUE_ANZEIGE);
-            const int32_t* schalter[6] = {&d.Gitternetz, &d.Baeume, &d.Stadtgebaeude,
-                                          &d.Stadtname, &d.Gebaeudenamen, &d.Produktion};
+            const int32_t* schalter[6] = {&d.Gitternetz, &d.Baeume,        &d.Stadtgebaeude,
+                                          &d.Stadtname,  &d.Gebaeudenamen, &d.Produktion};
             if (knopf == KNOPF_ANZEIGE)
-                fuelle({{0, BEFEHL_GITTERNETZ}, {1, BEFEHL_BAEUME}, {2, BEFEHL_STADTGEBAEUDE},
-                        {3, BEFEHL_STADTNAME}, {4, BEFEHL_GEBAEUDENAMEN}, {5, BEFEHL_PRODUKTION}});
+                fuelle({{0, BEFEHL_GITTERNETZ},
+                        {1, BEFEHL_BAEUME},
+                        {2, BEFEHL_STADTGEBAEUDE},
+                        {3, BEFEHL_STADTNAME},
+                        {4, BEFEHL_GEBAEUDENAMEN},
+                        {5, BEFEHL_PRODUKTION}});
             else
-                fuelle({{0, BEFEHL_E_GITTERNETZ}, {1, BEFEHL_E_BAEUME}, {2, BEFEHL_E_STADTGEBAEUDE},
+                fuelle({{0, BEFEHL_E_GITTERNETZ},
+                        {1, BEFEHL_E_BAEUME},
+                        {2, BEFEHL_E_STADTGEBAEUDE},
                         {3, BEFEHL_E_STADTNAME}});
             for (int32_t i = 0; i < eintrag_anzahl; ++i) eintrag_markiert[i] = *schalter[i] == 1 ? 1 : 0;
             zeige();
@@ -155,7 +164,9 @@ void HAUPTDIALOG::on_knopf(int32_t knopf) {
         case KNOPF_ROTATION:
             schliesse_untermenue();
             setze_werkzeug(WERKZEUG_MENUE_ROTATION);
-            fuelle({{0, BEFEHL_ROTATION_NORD}, {1, BEFEHL_ROTATION_NORD + 1}, {2, BEFEHL_ROTATION_NORD + 2},
+            fuelle({{0, BEFEHL_ROTATION_NORD},
+                    {1, BEFEHL_ROTATION_NORD + 1},
+                    {2, BEFEHL_ROTATION_NORD + 2},
                     {3, BEFEHL_ROTATION_NORD + 3}});
             if (d.rotation >= 0 && d.rotation < 4) eintrag_markiert[d.rotation] = 1;
             zeige();
@@ -171,10 +182,8 @@ void HAUPTDIALOG::on_knopf(int32_t knopf) {
                 bool gegner_dabei = false;
                 for (const GEGNER* g : d.gegner)
                     if (g != nullptr && g->zustand != 0) gegner_dabei = true;
-                if (gegner_dabei)
-                    fuelle({{0, BEFEHL_STATISTIK}, {1, BEFEHL_VORSTAND}, {3, BEFEHL_GEGNERINFO}});
-                else
-                    fuelle({{0, BEFEHL_STATISTIK}, {1, BEFEHL_VORSTAND}});
+                if (gegner_dabei) fuelle({{0, BEFEHL_STATISTIK}, {1, BEFEHL_VORSTAND}, {3, BEFEHL_GEGNERINFO}});
+                else fuelle({{0, BEFEHL_STATISTIK}, {1, BEFEHL_VORSTAND}});
             }
             zeige();
             return;
@@ -189,10 +198,15 @@ void HAUPTDIALOG::on_knopf(int32_t knopf) {
             schliesse_untermenue();
             setze_werkzeug(WERKZEUG_MENUE_NEWS);
             if (d.spielmodus == MODUS_FREIES_SPIEL)
-                fuelle({{0, BEFEHL_PRODUKTNEWS}, {1, BEFEHL_PRODUKTNEWS + 1}, {2, BEFEHL_PRODUKTNEWS + 2},
-                        {3, BEFEHL_PRODUKTNEWS + 3}, {4, BEFEHL_PRODUKTNEWS + 4}});
+                fuelle({{0, BEFEHL_PRODUKTNEWS},
+                        {1, BEFEHL_PRODUKTNEWS + 1},
+                        {2, BEFEHL_PRODUKTNEWS + 2},
+                        {3, BEFEHL_PRODUKTNEWS + 3},
+                        {4, BEFEHL_PRODUKTNEWS + 4}});
             else
-                fuelle({{0, BEFEHL_PRODUKTNEWS}, {1, BEFEHL_PRODUKTNEWS + 1}, {2, BEFEHL_PRODUKTNEWS + 2},
+                fuelle({{0, BEFEHL_PRODUKTNEWS},
+                        {1, BEFEHL_PRODUKTNEWS + 1},
+                        {2, BEFEHL_PRODUKTNEWS + 2},
                         {3, BEFEHL_PRODUKTNEWS + 3}});
             zeige();
             return;
@@ -211,10 +225,12 @@ void HAUPTDIALOG::on_knopf(int32_t knopf) {
             schliesse_untermenue();
             setze_werkzeug(WERKZEUG_ZOOM);
             if (knopf == KNOPF_ZOOM)
-                fuelle({{0, BEFEHL_ZOOM_1}, {1, BEFEHL_ZOOM_2}, {2, BEFEHL_ZOOM_4}, {3, BEFEHL_ZOOM_16},
+                fuelle({{0, BEFEHL_ZOOM_1},
+                        {1, BEFEHL_ZOOM_2},
+                        {2, BEFEHL_ZOOM_4},
+                        {3, BEFEHL_ZOOM_16},
                         {4, BEFEHL_SUCHEN}});
-            else
-                fuelle({{0, BEFEHL_E_ZOOM_1}, {1, BEFEHL_E_ZOOM_2}, {2, BEFEHL_E_ZOOM_4}, {3, BEFEHL_E_ZOOM_16}});
+            else fuelle({{0, BEFEHL_E_ZOOM_1}, {1, BEFEHL_E_ZOOM_2}, {2, BEFEHL_E_ZOOM_4}, {3, BEFEHL_E_ZOOM_16}});
             if (zoom_streifen(karten_zoom()) >= 0) eintrag_markiert[zoom_streifen(karten_zoom())] = 1;
             d.zoom_ziel = karten_zoom();
             zeige();
@@ -241,19 +257,29 @@ void HAUPTDIALOG::on_knopf(int32_t knopf) {
             schliesse_untermenue();
             if (markierung != nullptr) markierung->kosten = 0;
             if (wege_netz != nullptr) {
-                if (d.weg_auswahl >= 2)
-                    wege_netz->setze_schienentyp(d.weg_auswahl + 1);
-                else
-                    wege_netz->setze_wegtyp(d.weg_auswahl + 1);
+                if (d.weg_auswahl >= 2) wege_netz->setze_schienentyp(d.weg_auswahl + 1);
+                else wege_netz->setze_wegtyp(d.weg_auswahl + 1);
             }
             if (ab_juli(2010))
-                fuelle({{0, BEFEHL_ASPHALTSTRASSE}, {1, BEFEHL_SCHIENE}, {2, BEFEHL_MONORAIL}, {3, BEFEHL_SUPRALEITER},
-                        {4, BEFEHL_BRUECKE}, {5, BEFEHL_TUNNEL}, {6, BEFEHL_NEUER_BAHNSTEIG}});
+                fuelle({{0, BEFEHL_ASPHALTSTRASSE},
+                        {1, BEFEHL_SCHIENE},
+                        {2, BEFEHL_MONORAIL},
+                        {3, BEFEHL_SUPRALEITER},
+                        {4, BEFEHL_BRUECKE},
+                        {5, BEFEHL_TUNNEL},
+                        {6, BEFEHL_NEUER_BAHNSTEIG}});
             else if (ab_juli(1990))
-                fuelle({{0, BEFEHL_ASPHALTSTRASSE}, {1, BEFEHL_SCHIENE}, {2, BEFEHL_MONORAIL}, {4, BEFEHL_BRUECKE},
-                        {5, BEFEHL_TUNNEL}, {6, BEFEHL_NEUER_BAHNSTEIG}});
+                fuelle({{0, BEFEHL_ASPHALTSTRASSE},
+                        {1, BEFEHL_SCHIENE},
+                        {2, BEFEHL_MONORAIL},
+                        {4, BEFEHL_BRUECKE},
+                        {5, BEFEHL_TUNNEL},
+                        {6, BEFEHL_NEUER_BAHNSTEIG}});
             else
-                fuelle({{0, BEFEHL_ASPHALTSTRASSE}, {1, BEFEHL_SCHIENE}, {4, BEFEHL_BRUECKE}, {5, BEFEHL_TUNNEL},
+                fuelle({{0, BEFEHL_ASPHALTSTRASSE},
+                        {1, BEFEHL_SCHIENE},
+                        {4, BEFEHL_BRUECKE},
+                        {5, BEFEHL_TUNNEL},
                         {6, BEFEHL_NEUER_BAHNSTEIG}});
             const int32_t arten = eintrag_anzahl - 3;
             if (d.weg_auswahl >= 1 && d.weg_auswahl - 1 < arten) eintrag_markiert[d.weg_auswahl - 1] = 1;
@@ -271,10 +297,8 @@ void HAUPTDIALOG::on_knopf(int32_t knopf) {
         case KNOPF_E_ABRISS:
             schliesse_untermenue();
             setze_werkzeug(d.letztes_werkzeug == 1 ? WERKZEUG_ABREISSEN : WERKZEUG_HEBEN_SENKEN);
-            if (knopf == KNOPF_ABRISS)
-                fuelle({{0, BEFEHL_ABREISSEN}, {1, BEFEHL_HEBEN_SENKEN}});
-            else
-                fuelle({{0, BEFEHL_E_ABREISSEN}, {1, BEFEHL_E_HEBEN_SENKEN}});
+            if (knopf == KNOPF_ABRISS) fuelle({{0, BEFEHL_ABREISSEN}, {1, BEFEHL_HEBEN_SENKEN}});
+            else fuelle({{0, BEFEHL_E_ABREISSEN}, {1, BEFEHL_E_HEBEN_SENKEN}});
             eintrag_markiert[d.letztes_werkzeug == 1 ? 0 : 1] = 1;
             zeige();
             return;
@@ -299,7 +323,10 @@ void HAUPTDIALOG::on_knopf(int32_t knopf) {
         case KNOPF_E_STADT:
             schliesse_untermenue();
             setze_werkzeug(WERKZEUG_STADT);
-            fuelle({{0, BEFEHL_DORF}, {1, BEFEHL_DORF + 1}, {2, BEFEHL_DORF + 2}, {3, BEFEHL_DORF + 3},
+            fuelle({{0, BEFEHL_DORF},
+                    {1, BEFEHL_DORF + 1},
+                    {2, BEFEHL_DORF + 2},
+                    {3, BEFEHL_DORF + 3},
                     {4, BEFEHL_DORF + 4}});
             if (d.stadtgroesse >= 0 && d.stadtgroesse < 5) eintrag_markiert[d.stadtgroesse] = 1;
             zeige();
@@ -316,8 +343,7 @@ void HAUPTDIALOG::on_knopf(int32_t knopf) {
             if (wege_netz != nullptr) wege_netz->setze_wegtyp(1);
             zeige();
             return;
-        default:
-            return;
+        default: return;
     }
 }
 
@@ -339,13 +365,9 @@ BOOL HAUPTDIALOG::panel_befehl(UINT befehl_nr) {
 
     switch (befehl) {
         case BEFEHL_LADEN:
-        case BEFEHL_E_LADEN:
-            SendMessage(WM_LADEN_AUF, 0, 0);
-            return TRUE;
+        case BEFEHL_E_LADEN: SendMessage(WM_LADEN_AUF, 0, 0); return TRUE;
         case BEFEHL_SPEICHERN:
-        case BEFEHL_E_SPEICHERN:
-            SendMessage(WM_SPEICHERN_AUF, 0, 0);
-            return TRUE;
+        case BEFEHL_E_SPEICHERN: SendMessage(WM_SPEICHERN_AUF, 0, 0); return TRUE;
         case BEFEHL_MUSIK:
             d.Audio = d.Audio ? 0 : 1;
             if (sound_system != nullptr) {
@@ -363,7 +385,8 @@ BOOL HAUPTDIALOG::panel_befehl(UINT befehl_nr) {
             d.Stadtverkehr = d.Stadtverkehr ? 0 : 1;
             if (d.Stadtverkehr == 1) {
                 for (int32_t s = 0; stadt_verwaltung != nullptr && s < STADT_PLAETZE; ++s)
-                    if (stadt_verwaltung->staedte[s] != nullptr) stadt_verwaltung->staedte[s]->aktualisiere_stadtverkehr();
+                    if (stadt_verwaltung->staedte[s] != nullptr)
+                        stadt_verwaltung->staedte[s]->aktualisiere_stadtverkehr();
             } else {
                 // Every town car leaves the list; the search starts over at the
                 // head after each, as unlinking changes the chain.
@@ -422,10 +445,8 @@ BOOL HAUPTDIALOG::panel_befehl(UINT befehl_nr) {
             landschaft->setze_alle_feldchange();
             for (PUFFER_BILD* p : {&d.gelaende_puffer, &d.objekt_puffer_b})
                 if (p->geladen()) BitBlt(p->dc, 0, 0, d.puffer_breite, d.puffer_hoehe, nullptr, 0, 0, BLACKNESS);
-            if (spiel_feld->zoom == 16)
-                spiel_feld->schalte_uebersicht_ein();
-            else
-                spiel_feld->aktualisiere_ansicht();
+            if (spiel_feld->zoom == 16) spiel_feld->schalte_uebersicht_ein();
+            else spiel_feld->aktualisiere_ansicht();
             return TRUE;
         }
         case BEFEHL_STATISTIK:
@@ -631,8 +652,7 @@ BOOL HAUPTDIALOG::panel_befehl(UINT befehl_nr) {
             bestaetigung_art = BEENDEN_ANDERE_FRAGE;
             SendMessage(WM_NAECHSTER_LEVEL_AUF, 0, 0);
             return TRUE;
-        default:
-            return FALSE;
+        default: return FALSE;
     }
 }
 
@@ -701,8 +721,6 @@ void HAUPTDIALOG::on_regeneration() {
     an_hauptfenster(WM_GEN_FORTSCHRITT_ZU);
     eintrag_markiert[0] = eintrag_markiert[1] = 0;
     zeichne_untermenue();
-    if (spiel_feld != nullptr && spiel_feld->zoom == 16)
-        spiel_feld->schalte_uebersicht_ein();
-    else
-        fuelle_neu_karte();
+    if (spiel_feld != nullptr && spiel_feld->zoom == 16) spiel_feld->schalte_uebersicht_ein();
+    else fuelle_neu_karte();
 }

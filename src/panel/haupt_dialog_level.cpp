@@ -30,7 +30,8 @@ const char* const TITEL = "Der Montanor";
 
 std::string fehlende_datei_text(const char* pfad) {
     return std::string("Folgende Leveldatei konnte nicht gefunden werden:\n ") + pfad +
-           " \n Pr\xFC" "fen Sie ob die Datei vorhanden ist bzw. ob die CD eingelegt ist";
+           " \n Pr\xFC"
+           "fen Sie ob die Datei vorhanden ist bzw. ob die CD eingelegt ist";
 }
 
 HWND besitzer() { return haupt_dialog != nullptr ? haupt_dialog->GetSafeHwnd() : nullptr; }
@@ -247,8 +248,8 @@ void uebernimm_level(const LEVEL_INHALT& n, const uint8_t* daten, bool karriere)
     // Missions and career levels decide their own industries.
     if (d.spielmodus == MODUS_KARRIERE || d.spielmodus == MODUS_MISSION) {
         for (int32_t i = 0; i < 6; ++i)
-            d.gebaeude_typen[FABRIK_TYP_DES_ZIELS[i]].einfuehrung =
-                static_cast<uint16_t>(spielziel_daten.einfuehrung_fabriken[i]);
+            d.gebaeude_typen[FABRIK_TYP_DES_ZIELS[i]].einfuehrung = static_cast<uint16_t>(
+                spielziel_daten.einfuehrung_fabriken[i]);
         for (int32_t i = 0; i < 6; ++i) {
             if (spielziel_daten.ziele[i] >= 0) continue;
             const AUSGELASSEN& a = AUSGELASSENE_KATEGORIEN[i];
@@ -262,7 +263,8 @@ void uebernimm_level(const LEVEL_INHALT& n, const uint8_t* daten, bool karriere)
 void lade_bilder_nach_level() {
     SPIEL_DATEN& d = *spiel_daten;
     if (stamm_daten == nullptr) return;
-    if (d.kacheln.geladen() && d.jahreszeit >= 1 && d.jahreszeit <= 3 && d.jahreszeit_ordner[d.jahreszeit - 1] != nullptr)
+    if (d.kacheln.geladen() && d.jahreszeit >= 1 && d.jahreszeit <= 3 &&
+        d.jahreszeit_ordner[d.jahreszeit - 1] != nullptr)
         d.kacheln.lade_pixel(d.pfad(PFAD_LANDSCHAFT) + d.jahreszeit_ordner[d.jahreszeit - 1] + "\\tilesg.rwm");
     if (d.kacheln.geladen()) {
         stamm_daten->lade_jahreszeit_grafik();
@@ -349,7 +351,8 @@ int32_t HAUPTDIALOG::lade_level_aus(const char* pfad, bool karriere) {
     pruefung.nur_bis_ereignisse = karriere;
     if (!pruefe_leveldatei(daten.data(), daten.size(), pruefung, inhalt, grund)) {
         melde_datendatei_fehler(pfad);
-        const std::string text = std::string("Die Leveldatei ist besch\xE4") + "digt und wurde nicht geladen:\n " + pfad;
+        const std::string text = std::string("Die Leveldatei ist besch\xE4") + "digt und wurde nicht geladen:\n " +
+                                 pfad;
         MessageBoxA(besitzer(), text.c_str(), TITEL, MB_OK | MB_ICONHAND);
         return 0;
     }

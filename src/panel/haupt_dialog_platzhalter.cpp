@@ -51,4 +51,3 @@ LRESULT HAUPTDIALOG::platzhalter_nachricht(UINT n, WPARAM, LPARAM) {
         if (p.nachricht == WM_USER + n) melde_platzhalter(p.name);
     return 0;
 }
-

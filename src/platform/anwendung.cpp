@@ -69,7 +69,7 @@ void verarbeite_eingabe(const EINGABE& e) {
     case EINGABE::TASTE_LOSGELASSEN: {
         bool unten = e.art == EINGABE::TASTE_GEDRUECKT;
         // A modifier key changes its own state, whatever its flags say.
-        uint8_t bit = e.taste == VK_SHIFT ? EINGABE_UMSCHALT
+        uint8_t bit = e.taste == VK_SHIFT     ? EINGABE_UMSCHALT
                       : e.taste == VK_CONTROL ? EINGABE_STRG
                       : e.taste == VK_MENU    ? EINGABE_ALT
                                               : 0;
@@ -90,7 +90,8 @@ void verarbeite_eingabe(const EINGABE& e) {
         POINT p;
         GetCursorPos(&p);
         for (char c : utf8_nach_cp1252(e.text))
-            reihe_eingabe_ein(ziel, WM_CHAR, static_cast<unsigned char>(c), 1, p, static_cast<uint8_t>(l.knoepfe | mods));
+            reihe_eingabe_ein(ziel, WM_CHAR, static_cast<unsigned char>(c), 1, p,
+                              static_cast<uint8_t>(l.knoepfe | mods));
         return;
     }
     case EINGABE::SCHLIESSEN:
@@ -174,7 +175,9 @@ void setze_backend(BACKEND* b, int breite, int hoehe) {
     bildschirm_anlegen(breite, hoehe);
 }
 
-BACKEND* hole_backend() { return lauf().backend; }
+BACKEND* hole_backend() {
+    return lauf().backend;
+}
 
 int GetSystemMetrics(int index) {
     if (index == SM_CXSCREEN)

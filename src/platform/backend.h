@@ -12,14 +12,22 @@
 // messages (mouse to the window under the point or to the capture window,
 // keys to the focus window).
 struct EINGABE {
-    enum Art { NICHTS, MAUS_BEWEGT, TASTE_GEDRUECKT, TASTE_LOSGELASSEN, KNOPF_GEDRUECKT,
-               KNOPF_LOSGELASSEN, TEXT, SCHLIESSEN } art = NICHTS;
+    enum Art {
+        NICHTS,
+        MAUS_BEWEGT,
+        TASTE_GEDRUECKT,
+        TASTE_LOSGELASSEN,
+        KNOPF_GEDRUECKT,
+        KNOPF_LOSGELASSEN,
+        TEXT,
+        SCHLIESSEN
+    } art = NICHTS;
     int x = 0, y = 0;
-    int knopf = 0;         // 0 left, 1 right
-    UINT taste = 0;        // virtual key
+    int knopf = 0;   // 0 left, 1 right
+    UINT taste = 0;  // virtual key
     bool umschalt = false;
     bool strg = false;
-    std::string text;      // UTF-8 text input
+    std::string text;  // UTF-8 text input
     bool alt = false;
 };
 

@@ -45,15 +45,16 @@ DWORD jetzt() {
     return b != nullptr ? b->zeit() : 0;
 }
 
-bool leer(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+bool leer(const RECT& r) {
+    return r.right <= r.left || r.bottom <= r.top;
+}
 
 }  // namespace fenster_kern
 
 namespace {
 
 RECT schnitt(const RECT& a, const RECT& b) {
-    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-           std::min(a.bottom, b.bottom)};
+    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
     if (leer(r))
         return RECT{};
     return r;
@@ -86,7 +87,9 @@ namespace fenster_kern {
 // Where the client area lies on the screen and the part of the screen the
 // window covers; answers whether it and every parent are visible.
 // A window with a border keeps a one-pixel frame around its client area.
-int32_t rand_breite(const FENSTER* f) { return (f->stil & WS_BORDER) != 0 ? 1 : 0; }
+int32_t rand_breite(const FENSTER* f) {
+    return (f->stil & WS_BORDER) != 0 ? 1 : 0;
+}
 
 bool lage(const FENSTER* f, POINT* ursprung, RECT* clip) {
     bool sichtbar = (f->stil & WS_VISIBLE) != 0;
@@ -481,8 +484,8 @@ void reihe_eingabe_ein(HWND h, UINT nachricht, WPARAM w, LPARAM l, POINT bildsch
     // Moves that pile up while the program is busy melt into the newest one.
     if (nachricht == WM_MOUSEMOVE && !s.empty()) {
         EINTRAG& letzter = s.back();
-        if (letzter.eingabe && letzter.m.message == WM_MOUSEMOVE && letzter.m.hwnd == h &&
-            letzter.m.wParam == w && letzter.zustand == zustand) {
+        if (letzter.eingabe && letzter.m.message == WM_MOUSEMOVE && letzter.m.hwnd == h && letzter.m.wParam == w &&
+            letzter.zustand == zustand) {
             letzter.m.lParam = l;
             letzter.m.pt = bildschirm;
             letzter.m.time = jetzt();
@@ -496,11 +499,17 @@ void reihe_eingabe_ein(HWND h, UINT nachricht, WPARAM w, LPARAM l, POINT bildsch
     s.push_back(e);
 }
 
-void setze_mausposition(POINT p) { z().maus = p; }
+void setze_mausposition(POINT p) {
+    z().maus = p;
+}
 
-bool nimm_nachricht(MSG* m) { return hole(m, nullptr, 0, 0, true, true); }
+bool nimm_nachricht(MSG* m) {
+    return hole(m, nullptr, 0, 0, true, true);
+}
 
-void beginne_durchgang() { ++z().durchgang; }
+void beginne_durchgang() {
+    ++z().durchgang;
+}
 
 void fenster_zuruecksetzen() {
     ZUSTAND& s = z();

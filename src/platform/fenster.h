@@ -41,10 +41,10 @@ public:
 
     // Creates the window; sends WM_CREATE (a result of -1 fails the
     // creation) and, when WS_VISIBLE is set, shows it. 1 on success.
-    BOOL CreateEx(DWORD ex_stil, const char* klasse, const char* name, DWORD stil,
-                  int x, int y, int breite, int hoehe, HWND eltern, UINT id = 0);
-    BOOL CreateEx(DWORD ex_stil, const char* klasse, const char* name, DWORD stil,
-                  const RECT& r, CWnd* eltern, UINT id = 0);
+    BOOL CreateEx(DWORD ex_stil, const char* klasse, const char* name, DWORD stil, int x, int y, int breite, int hoehe,
+                  HWND eltern, UINT id = 0);
+    BOOL CreateEx(DWORD ex_stil, const char* klasse, const char* name, DWORD stil, const RECT& r, CWnd* eltern,
+                  UINT id = 0);
     // Destroys the window (WM_DESTROY to it and its children first); the
     // object stays. 1 when there was a window.
     virtual BOOL DestroyWindow();
@@ -59,8 +59,8 @@ public:
     void Invalidate(BOOL hintergrund = TRUE);
     void InvalidateRect(const RECT* r, BOOL hintergrund = TRUE);
     void ValidateRect(const RECT* r);
-    void GetClientRect(RECT* r) const;        // (0, 0, width, height)
-    void GetWindowRect(RECT* r) const;        // in screen coordinates
+    void GetClientRect(RECT* r) const;  // (0, 0, width, height)
+    void GetWindowRect(RECT* r) const;  // in screen coordinates
     void ClientToScreen(POINT* p) const;
     void ScreenToClient(POINT* p) const;
     BOOL MoveWindow(int x, int y, int breite, int hoehe, BOOL neu_zeichnen = TRUE);

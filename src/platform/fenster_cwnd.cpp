@@ -44,8 +44,8 @@ CWnd::~CWnd() {
     m_hWnd = nullptr;
 }
 
-BOOL CWnd::CreateEx(DWORD ex_stil, const char* klasse, const char* name, DWORD stil, int x, int y,
-                    int breite, int hoehe, HWND eltern, UINT id) {
+BOOL CWnd::CreateEx(DWORD ex_stil, const char* klasse, const char* name, DWORD stil, int x, int y, int breite,
+                    int hoehe, HWND eltern, UINT id) {
     if (finde(m_hWnd) != nullptr)
         return FALSE;
     FENSTER* pf = nullptr;
@@ -106,8 +106,8 @@ BOOL CWnd::CreateEx(DWORD ex_stil, const char* klasse, const char* name, DWORD s
     return TRUE;
 }
 
-BOOL CWnd::CreateEx(DWORD ex_stil, const char* klasse, const char* name, DWORD stil, const RECT& r,
-                    CWnd* eltern, UINT id) {
+BOOL CWnd::CreateEx(DWORD ex_stil, const char* klasse, const char* name, DWORD stil, const RECT& r, CWnd* eltern,
+                    UINT id) {
     return CreateEx(ex_stil, klasse, name, stil, r.left, r.top, rect_breite(r), rect_hoehe(r),
                     eltern != nullptr ? eltern->m_hWnd : nullptr, id);
 }
@@ -165,7 +165,9 @@ void CWnd::UpdateWindow() {
     male_fenster(m_hWnd);
 }
 
-void CWnd::Invalidate(BOOL hintergrund) { InvalidateRect(nullptr, hintergrund); }
+void CWnd::Invalidate(BOOL hintergrund) {
+    InvalidateRect(nullptr, hintergrund);
+}
 
 void CWnd::InvalidateRect(const RECT* r, BOOL) {
     if (FENSTER* f = finde(m_hWnd))
@@ -303,12 +305,22 @@ BOOL CWnd::PostMessage(UINT nachricht, WPARAM w, LPARAM l) {
     return ::PostMessage(m_hWnd, nachricht, w, l);
 }
 
-CWnd* CWnd::SetCapture() { return FromHandle(::SetCapture(m_hWnd)); }
-CWnd* CWnd::SetFocus() { return FromHandle(::SetFocus(m_hWnd)); }
-uintptr_t CWnd::SetTimer(uintptr_t id, UINT ms) { return ::SetTimer(m_hWnd, id, ms, nullptr); }
-BOOL CWnd::KillTimer(uintptr_t id) { return ::KillTimer(m_hWnd, id); }
+CWnd* CWnd::SetCapture() {
+    return FromHandle(::SetCapture(m_hWnd));
+}
+CWnd* CWnd::SetFocus() {
+    return FromHandle(::SetFocus(m_hWnd));
+}
+uintptr_t CWnd::SetTimer(uintptr_t id, UINT ms) {
+    return ::SetTimer(m_hWnd, id, ms, nullptr);
+}
+BOOL CWnd::KillTimer(uintptr_t id) {
+    return ::KillTimer(m_hWnd, id);
+}
 
-BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
+BOOL CWnd::PreTranslateMessage(MSG*) {
+    return FALSE;
+}
 
 LRESULT CWnd::WindowProc(UINT nachricht, WPARAM w, LPARAM l) {
     POINT p{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
@@ -397,12 +409,22 @@ LRESULT CWnd::DefWindowProc(UINT nachricht, WPARAM, LPARAM) {
     }
 }
 
-int CWnd::OnCreate(CREATESTRUCT*) { return 0; }
+int CWnd::OnCreate(CREATESTRUCT*) {
+    return 0;
+}
 void CWnd::OnDestroy() {}
-void CWnd::OnClose() { DestroyWindow(); }
-void CWnd::OnPaint() { ValidateRect(nullptr); }
-BOOL CWnd::OnEraseBkgnd(HDC) { return TRUE; }
-BOOL CWnd::OnCommand(WPARAM, LPARAM) { return FALSE; }
+void CWnd::OnClose() {
+    DestroyWindow();
+}
+void CWnd::OnPaint() {
+    ValidateRect(nullptr);
+}
+BOOL CWnd::OnEraseBkgnd(HDC) {
+    return TRUE;
+}
+BOOL CWnd::OnCommand(WPARAM, LPARAM) {
+    return FALSE;
+}
 void CWnd::OnMouseMove(UINT, POINT) {}
 void CWnd::OnLButtonDown(UINT, POINT) {}
 void CWnd::OnLButtonUp(UINT, POINT) {}
@@ -415,5 +437,7 @@ void CWnd::OnChar(UINT, UINT, UINT) {}
 void CWnd::OnTimer(uintptr_t) {}
 void CWnd::OnSetFocus(CWnd*) {}
 void CWnd::OnKillFocus(CWnd*) {}
-LRESULT CWnd::OnUserMessage(UINT n, WPARAM w, LPARAM l) { return DefWindowProc(WM_USER + n, w, l); }
+LRESULT CWnd::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
+    return DefWindowProc(WM_USER + n, w, l);
+}
 void CWnd::PostNcDestroy() {}

@@ -31,8 +31,8 @@ namespace fenster_kern {
 // coordinates, in the one top-level list, owned by its parent if it has one.
 struct FENSTER {
     HWND h = nullptr;
-    CWnd* objekt = nullptr;        // null once the object let go of it
-    FENSTER* eltern = nullptr;     // parent of a child, owner of a top-level window
+    CWnd* objekt = nullptr;     // null once the object let go of it
+    FENSTER* eltern = nullptr;  // parent of a child, owner of a top-level window
     bool kind = false;
     bool oben_fest = false;        // topmost (top-level windows only)
     std::vector<FENSTER*> kinder;  // child windows, bottom to top
@@ -41,7 +41,7 @@ struct FENSTER {
     RECT rect;
     UINT id = 0;
     std::string text;
-    RECT ungueltig;                // bounding rectangle, client coordinates
+    RECT ungueltig;  // bounding rectangle, client coordinates
     bool ist_ungueltig = false;
     uint32_t invalidierungen = 0;  // counts every invalidation
     uint32_t gemalt_durchgang = 0;

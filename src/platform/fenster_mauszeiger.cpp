@@ -65,7 +65,9 @@ HCURSOR SetCursor(HCURSOR c) {
     return alt;
 }
 
-HCURSOR GetCursor() { return z().cursor; }
+HCURSOR GetCursor() {
+    return z().cursor;
+}
 
 BOOL ClipCursor(const RECT* r) {
     z().cursor_geklemmt = r != nullptr;

@@ -12,14 +12,18 @@ using namespace fenster_kern;
 
 // ---------------------------------------------------------------- CWinApp
 
-CWinApp::CWinApp() { die_app = this; }
+CWinApp::CWinApp() {
+    die_app = this;
+}
 
 CWinApp::~CWinApp() {
     if (die_app == this)
         die_app = nullptr;
 }
 
-BOOL CWinApp::OnIdle(LONG) { return FALSE; }
+BOOL CWinApp::OnIdle(LONG) {
+    return FALSE;
+}
 
 BOOL CWinApp::PreTranslateMessage(MSG* msg) {
     HWND haupt = m_pMainWnd != nullptr ? m_pMainWnd->m_hWnd : nullptr;
@@ -45,8 +49,12 @@ BOOL CWinApp::PreTranslateMessage(MSG* msg) {
     return FALSE;
 }
 
-CWinApp* AfxGetApp() { return die_app; }
-CWnd* AfxGetMainWnd() { return die_app != nullptr ? die_app->m_pMainWnd : nullptr; }
+CWinApp* AfxGetApp() {
+    return die_app;
+}
+CWnd* AfxGetMainWnd() {
+    return die_app != nullptr ? die_app->m_pMainWnd : nullptr;
+}
 
 // ---------------------------------------------------------------- messages
 
@@ -71,7 +79,9 @@ BOOL PeekMessage(MSG* msg, HWND h, UINT filter_von, UINT filter_bis, UINT entfer
     return hole(msg, h, filter_von, filter_bis, (entfernen & PM_REMOVE) != 0, false) ? TRUE : FALSE;
 }
 
-BOOL IsWindow(HWND h) { return finde(h) != nullptr ? TRUE : FALSE; }
+BOOL IsWindow(HWND h) {
+    return finde(h) != nullptr ? TRUE : FALSE;
+}
 
 // ---------------------------------------------------------------- capture, focus, keys
 
@@ -93,7 +103,9 @@ BOOL ReleaseCapture() {
     return TRUE;
 }
 
-HWND GetCapture() { return finde(z().capture) != nullptr ? z().capture : nullptr; }
+HWND GetCapture() {
+    return finde(z().capture) != nullptr ? z().capture : nullptr;
+}
 
 HWND SetFocus(HWND h) {
     if (h != nullptr && finde(h) == nullptr)
@@ -109,7 +121,9 @@ HWND SetFocus(HWND h) {
     return alt;
 }
 
-HWND GetFocus() { return finde(z().fokus) != nullptr ? z().fokus : nullptr; }
+HWND GetFocus() {
+    return finde(z().fokus) != nullptr ? z().fokus : nullptr;
+}
 
 int16_t GetKeyState(int taste) {
     bool unten = false;
@@ -167,4 +181,6 @@ BOOL KillTimer(HWND h, uintptr_t id) {
     return TRUE;
 }
 
-[[noreturn]] void ExitProcess(UINT code) { throw ProzessEnde(static_cast<int>(code)); }
+[[noreturn]] void ExitProcess(UINT code) {
+    throw ProzessEnde(static_cast<int>(code));
+}

@@ -13,7 +13,9 @@ using namespace fenster_kern;
 
 namespace {
 
-constexpr WPARAM befehl_wparam(WORD cmd) { return static_cast<WPARAM>(cmd) | (WPARAM{1} << 16); }
+constexpr WPARAM befehl_wparam(WORD cmd) {
+    return static_cast<WPARAM>(cmd) | (WPARAM{1} << 16);
+}
 
 }  // namespace
 

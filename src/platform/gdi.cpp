@@ -18,10 +18,9 @@ namespace {
 
 // The 20 colours every display keeps: ten at the start of the table, ten at its end.
 constexpr BYTE feste_farben[20][3] = {
-    {0, 0, 0},       {128, 0, 0},     {0, 128, 0},     {128, 128, 0},   {0, 0, 128},
-    {128, 0, 128},   {0, 128, 128},   {192, 192, 192}, {192, 220, 192}, {166, 202, 240},
-    {255, 251, 240}, {160, 160, 164}, {128, 128, 128}, {255, 0, 0},     {0, 255, 0},
-    {255, 255, 0},   {0, 0, 255},     {255, 0, 255},   {0, 255, 255},   {255, 255, 255},
+    {0, 0, 0},       {128, 0, 0},     {0, 128, 0},     {128, 128, 0},   {0, 0, 128},     {128, 0, 128},   {0, 128, 128},
+    {192, 192, 192}, {192, 220, 192}, {166, 202, 240}, {255, 251, 240}, {160, 160, 164}, {128, 128, 128}, {255, 0, 0},
+    {0, 255, 0},     {255, 255, 0},   {0, 0, 255},     {255, 0, 255},   {0, 255, 255},   {255, 255, 255},
 };
 
 int naechster_index(const RGBQUAD* farben, int anzahl, int r, int g, int b) {
@@ -112,7 +111,9 @@ bool ist_objekt(HGDIOBJ o) {
     return zustand().objekte.count(o) != 0;
 }
 
-bool ist_objekt(HGDIOBJ o, GDI_OBJEKT::Art art) { return ist_objekt(o) && o->art == art; }
+bool ist_objekt(HGDIOBJ o, GDI_OBJEKT::Art art) {
+    return ist_objekt(o) && o->art == art;
+}
 
 bool ist_dc(HDC dc) {
     return dc != nullptr && zustand().bekannte_dcs.count(dc) != 0 && dc->lebendig;
@@ -141,11 +142,12 @@ void gib_dc_frei(HDC dc) {
     zustand().freie_dcs.push_back(dc);
 }
 
-bool leer(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+bool leer(const RECT& r) {
+    return r.right <= r.left || r.bottom <= r.top;
+}
 
 RECT schnitt(const RECT& a, const RECT& b) {
-    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-           std::min(a.bottom, b.bottom)};
+    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
     if (leer(r))
         r = RECT{};
     return r;
@@ -192,8 +194,7 @@ bool flaeche_von(HDC dc, FLAECHE& f) {
     f.hoehe = b.hoehe;
     f.ox = ursprung.x;
     f.oy = ursprung.y;
-    f.clip = RECT{clip.left - ursprung.x, clip.top - ursprung.y, clip.right - ursprung.x,
-                  clip.bottom - ursprung.y};
+    f.clip = RECT{clip.left - ursprung.x, clip.top - ursprung.y, clip.right - ursprung.x, clip.bottom - ursprung.y};
     return true;
 }
 
@@ -215,8 +216,7 @@ int ziel_teile(HDC dc, FLAECHE (&teile)[MAX_TEILE]) {
     int n = 1;
     stuecke[0] = f.clip;
     for (int d = 0; d < nd; ++d) {
-        const RECT loch{decken[d].left - f.ox, decken[d].top - f.oy, decken[d].right - f.ox,
-                        decken[d].bottom - f.oy};
+        const RECT loch{decken[d].left - f.ox, decken[d].top - f.oy, decken[d].right - f.ox, decken[d].bottom - f.oy};
         RECT neu[MAX_TEILE];
         int m = 0;
         auto dazu = [&](const RECT& r) {
@@ -298,7 +298,9 @@ void bildschirm_anlegen(int breite, int hoehe) {
     z.geaendert = true;
 }
 
-const BILDSCHIRM& hole_bildschirm() { return zustand().bildschirm; }
+const BILDSCHIRM& hole_bildschirm() {
+    return zustand().bildschirm;
+}
 
 bool bildschirm_nimm_aenderung() {
     GDI_ZUSTAND& z = zustand();
@@ -350,7 +352,9 @@ HDC CreateCompatibleDC(HDC) {
     return dc;
 }
 
-HDC WinGCreateDC() { return CreateCompatibleDC(nullptr); }
+HDC WinGCreateDC() {
+    return CreateCompatibleDC(nullptr);
+}
 
 BOOL DeleteDC(HDC dc) {
     if (!ist_dc(dc))
@@ -441,7 +445,9 @@ int GetClipBox(HDC dc, RECT* r) {
     return leer(box) ? KEINE_REGION : EINFACHE_REGION;
 }
 
-BOOL GdiFlush() { return TRUE; }
+BOOL GdiFlush() {
+    return TRUE;
+}
 
 // ---------------------------------------------------------------- framework DCs
 
@@ -449,7 +455,9 @@ CClientDC::CClientDC(CWnd* fenster) : m_hWnd(fenster ? fenster->GetSafeHwnd() : 
     m_hDC = GetDC(m_hWnd);
 }
 
-CClientDC::~CClientDC() { ReleaseDC(m_hWnd, m_hDC); }
+CClientDC::~CClientDC() {
+    ReleaseDC(m_hWnd, m_hDC);
+}
 
 CPaintDC::CPaintDC(CWnd* fenster) : rcPaint(), m_hWnd(fenster ? fenster->GetSafeHwnd() : nullptr) {
     m_hDC = GetDC(m_hWnd);

@@ -69,10 +69,18 @@ constexpr COLORREF RGB(int r, int g, int b) {
     return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
 // A colour given as an index of the palette selected into the DC.
-constexpr COLORREF PALETTEINDEX(int i) { return 0x01000000u | static_cast<COLORREF>(i & 0xFFFF); }
-constexpr BYTE GetRValue(COLORREF c) { return static_cast<BYTE>(c & 0xFF); }
-constexpr BYTE GetGValue(COLORREF c) { return static_cast<BYTE>((c >> 8) & 0xFF); }
-constexpr BYTE GetBValue(COLORREF c) { return static_cast<BYTE>((c >> 16) & 0xFF); }
+constexpr COLORREF PALETTEINDEX(int i) {
+    return 0x01000000u | static_cast<COLORREF>(i & 0xFFFF);
+}
+constexpr BYTE GetRValue(COLORREF c) {
+    return static_cast<BYTE>(c & 0xFF);
+}
+constexpr BYTE GetGValue(COLORREF c) {
+    return static_cast<BYTE>((c >> 8) & 0xFF);
+}
+constexpr BYTE GetBValue(COLORREF c) {
+    return static_cast<BYTE>((c >> 16) & 0xFF);
+}
 
 // Device contexts. A window DC draws into the screen buffer inside the
 // window's rectangle; a memory DC draws into the bitmap selected into it.
@@ -117,8 +125,8 @@ BOOL BitBlt(HDC ziel, int x, int y, int breite, int hoehe, HDC quelle, int qx, i
 // scaled; with DIB_PAL_COLORS the colour table holds WORD palette indices.
 constexpr UINT DIB_RGB_COLORS = 0;
 constexpr UINT DIB_PAL_COLORS = 1;
-int StretchDIBits(HDC dc, int zx, int zy, int zb, int zh, int qx, int qy, int qb, int qh,
-                  const void* bits, const BITMAPINFO* info, UINT verwendung, DWORD rop);
+int StretchDIBits(HDC dc, int zx, int zy, int zb, int zh, int qx, int qy, int qb, int qh, const void* bits,
+                  const BITMAPINFO* info, UINT verwendung, DWORD rop);
 int SetStretchBltMode(HDC dc, int modus);
 constexpr int COLORONCOLOR = 3;
 BOOL FillRect(HDC dc, const RECT* r, COLORREF farbe);
@@ -153,6 +161,7 @@ class CClientDC : public CDC {
 public:
     explicit CClientDC(CWnd* fenster);
     ~CClientDC();
+
 private:
     HWND m_hWnd;
 };
@@ -162,6 +171,7 @@ public:
     explicit CPaintDC(CWnd* fenster);
     ~CPaintDC();
     RECT rcPaint;
+
 private:
     HWND m_hWnd;
 };

@@ -134,14 +134,14 @@ BOOL WinGStretchBlt(HDC ziel, int x, int y, int breite, int hoehe, HDC quelle, i
     return TRUE;
 }
 
-int StretchDIBits(HDC dc, int zx, int zy, int zb, int zh, int qx, int qy, int qb, int qh,
-                  const void* bits, const BITMAPINFO* info, UINT verwendung, DWORD rop) {
+int StretchDIBits(HDC dc, int zx, int zy, int zb, int zh, int qx, int qy, int qb, int qh, const void* bits,
+                  const BITMAPINFO* info, UINT verwendung, DWORD rop) {
     (void)verwendung;  // both kinds of colour table hand on the indices unchanged
     if (bits == nullptr || info == nullptr || rop != SRCCOPY)
         return 0;
     const BITMAPINFOHEADER& k = info->bmiHeader;
-    if (k.biBitCount != 8 || k.biCompression != BI_RGB || k.biWidth <= 0 || k.biWidth > DIB_GRENZE ||
-        k.biHeight == 0 || k.biHeight > DIB_GRENZE || k.biHeight < -DIB_GRENZE)
+    if (k.biBitCount != 8 || k.biCompression != BI_RGB || k.biWidth <= 0 || k.biWidth > DIB_GRENZE || k.biHeight == 0 ||
+        k.biHeight > DIB_GRENZE || k.biHeight < -DIB_GRENZE)
         return 0;
     FLAECHE teile[MAX_TEILE];
     const int n = ziel_teile(dc, teile);
@@ -175,8 +175,9 @@ BOOL FillRect(HDC dc, const RECT* r, COLORREF farbe) {
     if (n < 0)
         return FALSE;
     for (int i = 0; i < n; ++i)
-        fuelle(teile[i], schneide(r->left, r->top, static_cast<long long>(r->right) - r->left,
-                                  static_cast<long long>(r->bottom) - r->top, teile[i].clip),
+        fuelle(teile[i],
+               schneide(r->left, r->top, static_cast<long long>(r->right) - r->left,
+                        static_cast<long long>(r->bottom) - r->top, teile[i].clip),
                farbindex(teile[i], farbe));
     return TRUE;
 }

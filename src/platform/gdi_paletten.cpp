@@ -82,7 +82,9 @@ UINT GetNearestPaletteIndex(HPALETTE p, COLORREF farbe) {
     return bester;
 }
 
-UINT GetSystemPaletteUse(HDC) { return SYSPAL_NOSTATIC; }
+UINT GetSystemPaletteUse(HDC) {
+    return SYSPAL_NOSTATIC;
+}
 
 UINT GetSystemPaletteEntries(HDC, UINT start, UINT anzahl, PALETTEENTRY* ziel) {
     if (ziel == nullptr)
@@ -113,4 +115,6 @@ int GetDeviceCaps(HDC, int index) {
     }
 }
 
-DWORD GetVersion() { return 4; }
+DWORD GetVersion() {
+    return 4;
+}

@@ -28,8 +28,8 @@ HBITMAP WinGCreateBitmap(HDC, const BITMAPINFO* info, void** pixel) {
     if (info == nullptr)
         return nullptr;
     const BITMAPINFOHEADER& k = info->bmiHeader;
-    if (k.biBitCount != 8 || k.biCompression != BI_RGB || k.biWidth <= 0 || k.biWidth > DIB_GRENZE ||
-        k.biHeight == 0 || k.biHeight > DIB_GRENZE || k.biHeight < -DIB_GRENZE)
+    if (k.biBitCount != 8 || k.biCompression != BI_RGB || k.biWidth <= 0 || k.biWidth > DIB_GRENZE || k.biHeight == 0 ||
+        k.biHeight > DIB_GRENZE || k.biHeight < -DIB_GRENZE)
         return nullptr;
     GDI_OBJEKT* b = neues_objekt(GDI_OBJEKT::BITMAP);
     b->breite = k.biWidth;

@@ -30,12 +30,14 @@ constexpr int MAX_PUFFER = 64;
 std::array<PUFFER, MAX_PUFFER> puffer;
 
 PUFFER* finde(HKLANG k) {
-    if (k < 1 || k > MAX_PUFFER || !puffer[k - 1].belegt) return nullptr;
+    if (k < 1 || k > MAX_PUFFER || !puffer[k - 1].belegt)
+        return nullptr;
     return &puffer[k - 1];
 }
 
 DWORD dauer_ms(size_t bytes, int bytes_je_sekunde) {
-    if (bytes_je_sekunde <= 0) return 0;
+    if (bytes_je_sekunde <= 0)
+        return 0;
     return static_cast<DWORD>((static_cast<uint64_t>(bytes) * 1000 + bytes_je_sekunde - 1) / bytes_je_sekunde);
 }
 
@@ -43,11 +45,11 @@ DWORD dauer_ms(size_t bytes, int bytes_je_sekunde) {
 struct CD {
     bool offen = false;
     HWND melde = nullptr;
-    int titel = 0;           // track playing or paused, 0 none
+    int titel = 0;  // track playing or paused, 0 none
     bool spielt = false;
-    bool melden = false;     // a notification is owed for the running command
-    DWORD start = 0;         // clock at which the track would have begun
-    DWORD position = 0;      // milliseconds into the track while paused
+    bool melden = false;  // a notification is owed for the running command
+    DWORD start = 0;      // clock at which the track would have begun
+    DWORD position = 0;   // milliseconds into the track while paused
     DWORD laenge = 0;
 } cd;
 constexpr UINT CD_GERAET = 1;
@@ -57,22 +59,28 @@ KLANG_AUSGABE* ausgabe = nullptr;
 // Reads track t; its length in milliseconds (0 when missing or unreadable).
 DWORD lade_titel(int titel, WAV_INHALT& w) {
     w = WAV_INHALT{};
-    if (titel < 1 || titel > 99) return 0;
+    if (titel < 1 || titel > 99)
+        return 0;
     char name[32];
     std::snprintf(name, sizeof name, "%c:\\audio\\track%02d.wav", DATEN_LAUFWERK, titel);
-    if (!lies_wav_datei(wandle_pfad(name), w)) return 0;
+    if (!lies_wav_datei(wandle_pfad(name), w))
+        return 0;
     return dauer_ms(w.samples.size(), w.rate * w.kanaele);
 }
 
 // Starts the track in the mixer from the given place.
 void titel_hoerbar(int titel, DWORD ab_ms) {
-    if (ausgabe == nullptr) return;
+    if (ausgabe == nullptr)
+        return;
     WAV_INHALT w;
-    if (lade_titel(titel, w) > ab_ms) ausgabe->titel_start(std::move(w), ab_ms);
-    else ausgabe->titel_stop();
+    if (lade_titel(titel, w) > ab_ms)
+        ausgabe->titel_start(std::move(w), ab_ms);
+    else
+        ausgabe->titel_stop();
 }
 void titel_still() {
-    if (ausgabe != nullptr) ausgabe->titel_stop();
+    if (ausgabe != nullptr)
+        ausgabe->titel_stop();
 }
 
 // One output line; the string keeps its room, so playing an effect
@@ -90,21 +98,25 @@ void musik_zeile(const char* befehl, int titel) {
 }
 
 void melde(WPARAM art) {
-    if (cd.melde != nullptr) PostMessage(cd.melde, MM_MCINOTIFY, art, static_cast<LPARAM>(CD_GERAET));
+    if (cd.melde != nullptr)
+        PostMessage(cd.melde, MM_MCINOTIFY, art, static_cast<LPARAM>(CD_GERAET));
 }
 
 // A running command with notification that a new one cuts short.
 void breche_ab() {
-    if (cd.melden) melde(MCI_NOTIFY_ABORTED);
+    if (cd.melden)
+        melde(MCI_NOTIFY_ABORTED);
     cd.melden = false;
 }
 
 }  // namespace
 
 HKLANG klang_anlegen(const uint8_t* pcm, size_t anzahl, int32_t kennung) {
-    if (pcm == nullptr || anzahl == 0) return 0;
+    if (pcm == nullptr || anzahl == 0)
+        return 0;
     for (int i = 0; i < MAX_PUFFER; ++i) {
-        if (puffer[i].belegt) continue;
+        if (puffer[i].belegt)
+            continue;
         PUFFER& p = puffer[i];
         p = PUFFER{};
         p.belegt = true;
@@ -118,26 +130,32 @@ HKLANG klang_anlegen(const uint8_t* pcm, size_t anzahl, int32_t kennung) {
 
 void klang_freigeben(HKLANG k) {
     PUFFER* p = finde(k);
-    if (p == nullptr) return;
-    if (ausgabe != nullptr) ausgabe->effekt_stop(k);
+    if (p == nullptr)
+        return;
+    if (ausgabe != nullptr)
+        ausgabe->effekt_stop(k);
     *p = PUFFER{};
 }
 
 void klang_setze_lautstaerke(HKLANG k, int32_t hundertstel_db) {
-    if (PUFFER* p = finde(k)) p->lautstaerke = std::clamp<int32_t>(hundertstel_db, KLANG_LEISESTE, 0);
+    if (PUFFER* p = finde(k))
+        p->lautstaerke = std::clamp<int32_t>(hundertstel_db, KLANG_LEISESTE, 0);
 }
 
 void klang_setze_balance(HKLANG k, int32_t balance) {
-    if (PUFFER* p = finde(k)) p->balance = std::clamp<int32_t>(balance, -KLANG_BALANCE_MAX, KLANG_BALANCE_MAX);
+    if (PUFFER* p = finde(k))
+        p->balance = std::clamp<int32_t>(balance, -KLANG_BALANCE_MAX, KLANG_BALANCE_MAX);
 }
 
 void klang_spiele(HKLANG k, int32_t kanal, bool schleife) {
     PUFFER* p = finde(k);
-    if (p == nullptr) return;
+    if (p == nullptr)
+        return;
     p->laeuft = true;
     p->schleife = schleife;
     p->start = timeGetTime();
-    if (ausgabe != nullptr) ausgabe->effekt_start(k, p->samples, p->lautstaerke, p->balance, schleife);
+    if (ausgabe != nullptr)
+        ausgabe->effekt_start(k, p->samples, p->lautstaerke, p->balance, schleife);
     char zeile[64];
     std::snprintf(zeile, sizeof zeile, "sound %d %d %d %d", p->kennung, kanal, p->lautstaerke, p->balance);
     gib_aus(zeile);
@@ -145,15 +163,19 @@ void klang_spiele(HKLANG k, int32_t kanal, bool schleife) {
 
 void klang_stoppe(HKLANG k) {
     PUFFER* p = finde(k);
-    if (p == nullptr) return;
+    if (p == nullptr)
+        return;
     p->laeuft = false;
-    if (ausgabe != nullptr) ausgabe->effekt_stop(k);
+    if (ausgabe != nullptr)
+        ausgabe->effekt_stop(k);
 }
 
 bool klang_spielt(HKLANG k) {
     PUFFER* p = finde(k);
-    if (p == nullptr || !p->laeuft) return false;
-    if (!p->schleife && timeGetTime() - p->start >= p->dauer) p->laeuft = false;
+    if (p == nullptr || !p->laeuft)
+        return false;
+    if (!p->schleife && timeGetTime() - p->start >= p->dauer)
+        p->laeuft = false;
     return p->laeuft;
 }
 
@@ -173,7 +195,8 @@ int32_t klang_balance(HKLANG k) {
 bool lies_wav_datei(const std::filesystem::path& pfad, WAV_INHALT& aus) {
     aus = WAV_INHALT{};
     std::vector<uint8_t> bytes;
-    if (!lies_datei_ganz(pfad, bytes)) return false;
+    if (!lies_datei_ganz(pfad, bytes))
+        return false;
     DATEI_LESER leser(bytes.data(), bytes.size());
     return lies_wav(leser, aus);
 }
@@ -186,13 +209,16 @@ DWORD cd_titel_laenge(int titel) {
 void setze_klang_ausgabe(KLANG_AUSGABE* a) {
     if (ausgabe != nullptr) {
         for (int i = 0; i < MAX_PUFFER; ++i)
-            if (puffer[i].belegt) ausgabe->effekt_stop(i + 1);
+            if (puffer[i].belegt)
+                ausgabe->effekt_stop(i + 1);
         ausgabe->titel_stop();
     }
     ausgabe = a;
 }
 
-KLANG_AUSGABE* hole_klang_ausgabe() { return ausgabe; }
+KLANG_AUSGABE* hole_klang_ausgabe() {
+    return ausgabe;
+}
 
 UINT cd_oeffne(HWND meldefenster) {
     cd = CD{};
@@ -210,19 +236,23 @@ void cd_schliesse() {
 }
 
 void cd_pruefe() {
-    if (!cd.offen || !cd.spielt) return;
-    if (timeGetTime() - cd.start < cd.laenge) return;
+    if (!cd.offen || !cd.spielt)
+        return;
+    if (timeGetTime() - cd.start < cd.laenge)
+        return;
     cd.spielt = false;
     cd.position = 0;
     titel_still();
     musik_zeile("end", cd.titel);
     const bool war_gemeldet = cd.melden;
     cd.melden = false;
-    if (war_gemeldet) melde(MCI_NOTIFY_SUCCESSFUL);
+    if (war_gemeldet)
+        melde(MCI_NOTIFY_SUCCESSFUL);
 }
 
 void cd_spiele(int von, int bis, bool melden) {
-    if (!cd.offen) return;
+    if (!cd.offen)
+        return;
     cd_pruefe();
     breche_ab();
     (void)bis;  // every play covers one whole track
@@ -237,7 +267,8 @@ void cd_spiele(int von, int bis, bool melden) {
 }
 
 void cd_spiele_weiter(int bis, bool melden) {
-    if (!cd.offen) return;
+    if (!cd.offen)
+        return;
     cd_pruefe();
     breche_ab();
     const int titel = bis - 1;
@@ -257,9 +288,11 @@ void cd_spiele_weiter(int bis, bool melden) {
 }
 
 void cd_pause() {
-    if (!cd.offen) return;
+    if (!cd.offen)
+        return;
     cd_pruefe();
-    if (!cd.spielt) return;
+    if (!cd.spielt)
+        return;
     breche_ab();
     cd.position = timeGetTime() - cd.start;
     cd.spielt = false;
@@ -268,17 +301,21 @@ void cd_pause() {
 }
 
 void cd_stoppe(bool melden) {
-    if (!cd.offen) return;
+    if (!cd.offen)
+        return;
     cd_pruefe();
     breche_ab();
     musik_zeile("stop", cd.titel);
     titel_still();
     cd.spielt = false;
     cd.position = 0;
-    if (melden) melde(MCI_NOTIFY_SUCCESSFUL);
+    if (melden)
+        melde(MCI_NOTIFY_SUCCESSFUL);
 }
 
-int cd_aktueller_titel() { return cd.spielt ? cd.titel : 0; }
+int cd_aktueller_titel() {
+    return cd.spielt ? cd.titel : 0;
+}
 
 void klang_zuruecksetzen() {
     setze_klang_ausgabe(nullptr);

@@ -59,7 +59,9 @@ void CListBox::ResetContent() {
     Invalidate();
 }
 
-int CListBox::GetCount() const { return static_cast<int>(eintraege_.size()); }
+int CListBox::GetCount() const {
+    return static_cast<int>(eintraege_.size());
+}
 
 int CListBox::GetText(int index, std::string& text) const {
     if (index < 0 || index >= GetCount())
@@ -87,7 +89,9 @@ uintptr_t CListBox::GetItemData(int index) const {
     return eintraege_[static_cast<size_t>(index)].wert;
 }
 
-int CListBox::GetCurSel() const { return auswahl_; }
+int CListBox::GetCurSel() const {
+    return auswahl_;
+}
 
 int CListBox::SetCurSel(int index) {
     if (index < -1 || index >= GetCount())
@@ -99,7 +103,9 @@ int CListBox::SetCurSel(int index) {
     return index == -1 ? LB_ERR : index;
 }
 
-int CListBox::GetTopIndex() const { return oben_; }
+int CListBox::GetTopIndex() const {
+    return oben_;
+}
 
 int CListBox::SetTopIndex(int index) {
     if (index < 0 || (index >= GetCount() && index != 0))
@@ -111,7 +117,9 @@ int CListBox::SetTopIndex(int index) {
     return 0;
 }
 
-int CListBox::GetItemHeight(int) const { return zeilenhoehe_; }
+int CListBox::GetItemHeight(int) const {
+    return zeilenhoehe_;
+}
 
 int CListBox::SetItemHeight(int, UINT hoehe) {
     if (hoehe == 0 || hoehe > 255)

@@ -5,6 +5,10 @@
 
 #include <string>
 
-void melde_platzhalter(const char* name) { schreibe_ausgabezeile(std::string("stand-in ") + name); }
+void melde_platzhalter(const char* name) {
+    schreibe_ausgabezeile(std::string("stand-in ") + name);
+}
 
-void melde_zeile(const std::string& zeile_utf8) { schreibe_ausgabezeile(zeile_utf8); }
+void melde_zeile(const std::string& zeile_utf8) {
+    schreibe_ausgabezeile(zeile_utf8);
+}

@@ -40,9 +40,13 @@ fs::path& datenordner() {
     return p;
 }
 
-char klein(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char klein(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
-bool ist_buchstabe(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool ist_buchstabe(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 // The name in `ordner` that equals `name` without regard to case; of
 // several such names the smallest, so that the choice does not depend on
@@ -96,9 +100,13 @@ std::FILE* oeffne(const fs::path& p, const char* modus) {
 
 }  // namespace system_kern
 
-void setze_datenordner(const fs::path& ordner) { datenordner() = ordner; }
+void setze_datenordner(const fs::path& ordner) {
+    datenordner() = ordner;
+}
 
-const fs::path& hole_datenordner() { return datenordner(); }
+const fs::path& hole_datenordner() {
+    return datenordner();
+}
 
 fs::path wandle_pfad(const std::string& spiel_pfad) {
     std::string rest = spiel_pfad;

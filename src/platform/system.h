@@ -49,7 +49,7 @@ constexpr int FILE_BEGIN = 0;
 constexpr int FILE_CURRENT = 1;
 constexpr int FILE_END = 2;
 long _llseek(HFILE f, long versatz, int ursprung);  // new position, -1 on error
-HFILE _lclose(HFILE f);  // 0, or HFILE_ERROR when the close (flush) failed
+HFILE _lclose(HFILE f);                             // 0, or HFILE_ERROR when the close (flush) failed
 
 // Text files read line by line, as the framework's text-file class does:
 // the line break is removed, the bytes are passed on unchanged.
@@ -64,6 +64,7 @@ public:
     BOOL ReadString(std::string& zeile);  // FALSE at the end of the file
     BOOL WriteString(const std::string& text);
     void Close();
+
 private:
     void* datei_ = nullptr;
 };
@@ -72,10 +73,9 @@ private:
 // functions do: sections in brackets, "key=value" lines, names compared
 // without regard to case; writing keeps every other line of the file.
 UINT GetPrivateProfileIntA(const char* abschnitt, const char* schluessel, int vorgabe, const char* datei);
-DWORD GetPrivateProfileStringA(const char* abschnitt, const char* schluessel, const char* vorgabe,
-                               char* ziel, DWORD groesse, const char* datei);
-BOOL WritePrivateProfileStringA(const char* abschnitt, const char* schluessel, const char* wert,
-                                const char* datei);
+DWORD GetPrivateProfileStringA(const char* abschnitt, const char* schluessel, const char* vorgabe, char* ziel,
+                               DWORD groesse, const char* datei);
+BOOL WritePrivateProfileStringA(const char* abschnitt, const char* schluessel, const char* wert, const char* datei);
 
 // A modal message box. SDL2: a real box; headless: the line
 // "msgbox <caption>: <text>" on standard output and the scripted answer.

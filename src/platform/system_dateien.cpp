@@ -98,9 +98,10 @@ long _llseek(HFILE f, long versatz, int ursprung) {
     OFFENE_DATEI* d = hole_datei(f);
     if (d == nullptr)
         return -1;
-    int woher = ursprung == FILE_BEGIN ? SEEK_SET : ursprung == FILE_CURRENT ? SEEK_CUR
-                                                  : ursprung == FILE_END     ? SEEK_END
-                                                                             : -1;
+    int woher = ursprung == FILE_BEGIN     ? SEEK_SET
+                : ursprung == FILE_CURRENT ? SEEK_CUR
+                : ursprung == FILE_END     ? SEEK_END
+                                           : -1;
     if (woher < 0 || std::fseek(d->datei, versatz, woher) != 0)
         return -1;
     d->letzte = OFFENE_DATEI::KEINE;
@@ -118,7 +119,9 @@ HFILE _lclose(HFILE f) {
 
 // ---------------------------------------------------------------- text files
 
-CStdioFile::~CStdioFile() { Close(); }
+CStdioFile::~CStdioFile() {
+    Close();
+}
 
 BOOL CStdioFile::Open(const char* pfad, UINT modus) {
     Close();

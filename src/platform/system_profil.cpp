@@ -81,8 +81,7 @@ bool ist_eintrag(const std::string& zeile, std::string& schluessel, std::string&
 
 // Line range [von, bis) of the body of the first section of that name;
 // false when the file has none.
-bool finde_abschnitt(const std::vector<std::string>& zeilen, const std::string& abschnitt, size_t& von,
-                     size_t& bis) {
+bool finde_abschnitt(const std::vector<std::string>& zeilen, const std::string& abschnitt, size_t& von, size_t& bis) {
     std::string name;
     for (size_t i = 0; i < zeilen.size(); ++i) {
         if (ist_abschnitt(zeilen[i], name) && gleich_ohne_fall(name, abschnitt)) {
@@ -192,8 +191,8 @@ UINT GetPrivateProfileIntA(const char* abschnitt, const char* schluessel, int vo
     return static_cast<UINT>(static_cast<int>(zahl));
 }
 
-DWORD GetPrivateProfileStringA(const char* abschnitt, const char* schluessel, const char* vorgabe,
-                               char* ziel, DWORD groesse, const char* datei) {
+DWORD GetPrivateProfileStringA(const char* abschnitt, const char* schluessel, const char* vorgabe, char* ziel,
+                               DWORD groesse, const char* datei) {
     if (abschnitt == nullptr || schluessel == nullptr) {
         // the names of every section, or of every key in a section
         std::vector<std::string> zeilen, namen;
@@ -220,8 +219,7 @@ DWORD GetPrivateProfileStringA(const char* abschnitt, const char* schluessel, co
     return kopiere_text(wert, ziel, groesse);
 }
 
-BOOL WritePrivateProfileStringA(const char* abschnitt, const char* schluessel, const char* wert,
-                                const char* datei) {
+BOOL WritePrivateProfileStringA(const char* abschnitt, const char* schluessel, const char* wert, const char* datei) {
     if (abschnitt == nullptr || datei == nullptr)
         return FALSE;
     fs::path ziel = wandle_pfad(datei);

@@ -53,19 +53,31 @@ struct RECT {
     LONG bottom = 0;
 };
 
-inline LONG rect_breite(const RECT& r) { return r.right - r.left; }
-inline LONG rect_hoehe(const RECT& r) { return r.bottom - r.top; }
+inline LONG rect_breite(const RECT& r) {
+    return r.right - r.left;
+}
+inline LONG rect_hoehe(const RECT& r) {
+    return r.bottom - r.top;
+}
 inline bool rect_enthaelt(const RECT& r, LONG x, LONG y) {
     return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
 
-constexpr WORD LOWORD(uintptr_t v) { return static_cast<WORD>(v & 0xFFFF); }
-constexpr WORD HIWORD(uintptr_t v) { return static_cast<WORD>((v >> 16) & 0xFFFF); }
+constexpr WORD LOWORD(uintptr_t v) {
+    return static_cast<WORD>(v & 0xFFFF);
+}
+constexpr WORD HIWORD(uintptr_t v) {
+    return static_cast<WORD>((v >> 16) & 0xFFFF);
+}
 constexpr LPARAM MAKELPARAM(int lo, int hi) {
     return static_cast<LPARAM>((static_cast<uint32_t>(hi & 0xFFFF) << 16) | static_cast<uint32_t>(lo & 0xFFFF));
 }
-constexpr int32_t GET_X_LPARAM(LPARAM l) { return static_cast<int16_t>(LOWORD(static_cast<uintptr_t>(l))); }
-constexpr int32_t GET_Y_LPARAM(LPARAM l) { return static_cast<int16_t>(HIWORD(static_cast<uintptr_t>(l))); }
+constexpr int32_t GET_X_LPARAM(LPARAM l) {
+    return static_cast<int16_t>(LOWORD(static_cast<uintptr_t>(l)));
+}
+constexpr int32_t GET_Y_LPARAM(LPARAM l) {
+    return static_cast<int16_t>(HIWORD(static_cast<uintptr_t>(l)));
+}
 
 // Messages
 constexpr UINT WM_CREATE = 0x0001;

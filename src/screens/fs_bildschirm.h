@@ -43,8 +43,8 @@ protected:
     // inside that send, so a caller must return at once afterwards.
     void schliesse(UINT nachricht, WPARAM w, LPARAM l);
     // A button of the screen in the 640 x 480 area's coordinates.
-    BUTTONS* mache_knopf(int32_t befehl, int32_t x, int32_t y, int32_t w, int32_t h, int32_t normal_x,
-                         int32_t normal_y, int32_t gedrueckt_x, int32_t gedrueckt_y);
+    BUTTONS* mache_knopf(int32_t befehl, int32_t x, int32_t y, int32_t w, int32_t h, int32_t normal_x, int32_t normal_y,
+                         int32_t gedrueckt_x, int32_t gedrueckt_y);
 
     // Enter presses this button and sends its command; none: Enter does nothing.
     BUTTONS* ok_knopf = nullptr;

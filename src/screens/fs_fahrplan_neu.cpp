@@ -52,8 +52,8 @@ FS_FAHRPLAN_NEU::~FS_FAHRPLAN_NEU() {
     if (fahrzeug != nullptr) fahrzeug->aktiv = aktiv_alt;
     if (spiel_daten != nullptr)
         for (int32_t x = 0; x < 255; ++x) std::memset(spiel_daten->wegsuche_feld + feld_index(x, 0), 0, 255);
-    for (BUTTONS* k : {knopf_hoch, knopf_runter, knopf_links, knopf_rechts, knopf_verschrotten,
-                       knopf_neues_fahrzeug, knopf_ok, knopf_abbruch, knopf_loeschen})
+    for (BUTTONS* k : {knopf_hoch, knopf_runter, knopf_links, knopf_rechts, knopf_verschrotten, knopf_neues_fahrzeug,
+                       knopf_ok, knopf_abbruch, knopf_loeschen})
         delete k;
     if (PRODUKT_AUSWAHL::rechte_taste_ziel == &reihe_auffuellen) PRODUKT_AUSWAHL::rechte_taste_ziel = nullptr;
     delete produktauswahl;
@@ -126,7 +126,7 @@ void FS_FAHRPLAN_NEU::suche_und_zeichne_karte() {
     } else if (f.verdeckt == 2) {
         const FELD* z = feld_bei(karte, f.x, f.y);
         const int32_t b = (z != nullptr && z->lies(feld_bits::bruecke)) ? static_cast<int32_t>(z->belegung() & 0xF)
-                                                                         : KEIN_FELD;
+                                                                        : KEIN_FELD;
         if (b == KEIN_FELD) {
             suche_erreichbares_netz(f.x, f.y, static_cast<uint8_t>(typ_bei(f.x, f.y)));
         } else if (b >= 1 && b <= 8) {
@@ -156,10 +156,8 @@ void FS_FAHRPLAN_NEU::erzeuge(DWORD, const RECT&, CWnd* eltern, FAHRZEUG* f) {
     knopf_bild.lade(ordner + "\\scb_" + std::to_string(bildnummer) + ".rwm");
     bereite_vor(f);
     if (!erzeuge_fenster(eltern)) return;
-    if (bildnummer == 19)
-        zeichne_haltepunkte();
-    else
-        zeichne_haltepunkte_zug();
+    if (bildnummer == 19) zeichne_haltepunkte();
+    else zeichne_haltepunkte_zug();
     suche_und_zeichne_karte();
 }
 
@@ -225,8 +223,7 @@ void FS_FAHRPLAN_NEU::zeichne_symbol(int32_t r, int32_t c) {
     const int32_t x = 4 + 36 * c, y = 27 + 66 * r;
     if (haupt_dialog != nullptr && haupt_dialog->info_bild.geladen())
         kopiere_pixel(haltefeld, x, y, haupt_dialog->info_bild, 32 * (p + 1), 0, 32, 32);
-    else
-        haltefeld.fuelle_rechteck(x, y, 32, 32, static_cast<uint8_t>(p < 0 ? 0 : 96 + p % 8));
+    else haltefeld.fuelle_rechteck(x, y, 32, 32, static_cast<uint8_t>(p < 0 ? 0 : 96 + p % 8));
 }
 
 namespace {

@@ -63,9 +63,9 @@ public:
     void zeichne_ladungsfeld();
 
     // Editing; (x, y) in the 640 x 480 layout unless told otherwise.
-    void druecke(int32_t x, int32_t y);           // the left button's work
-    void waehle_terminal(int32_t x, int32_t y);   // relative to the minimap view
-    int32_t suche_marker(int32_t x, int32_t y);   // relative to the minimap view
+    void druecke(int32_t x, int32_t y);          // the left button's work
+    void waehle_terminal(int32_t x, int32_t y);  // relative to the minimap view
+    int32_t suche_marker(int32_t x, int32_t y);  // relative to the minimap view
     void zeige_marker_etikett(int32_t x, int32_t y);
     void zeichne_etikett(int32_t i);
     void schalte_voll_laden(int32_t reihe);

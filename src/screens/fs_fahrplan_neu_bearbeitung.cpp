@@ -60,7 +60,8 @@ void FS_FAHRPLAN_NEU::druecke(int32_t x, int32_t y) {
             markiere_ladungsfeld();
             gewaehlter_halt = 10;
             zeichne_haltenamen();
-            if (produktauswahl != nullptr) produktauswahl->waehle_gruppe_zu_produkt(static_cast<int8_t>(ladeplan[r][c]));
+            if (produktauswahl != nullptr)
+                produktauswahl->waehle_gruppe_zu_produkt(static_cast<int8_t>(ladeplan[r][c]));
             zeige_auswahl(true);
             return;
         }
@@ -107,10 +108,8 @@ void FS_FAHRPLAN_NEU::waehle_terminal(int32_t x, int32_t y) {
             static constexpr int32_t DX[4] = {0, 1, 0, -1}, DY[4] = {-1, 0, 1, 0};
             const int32_t n = g->hole_spuranzahl();
             for (int32_t k = 0; k < 4; ++k) {
-                if (k < n)
-                    setze(k, bx + DX[t - 6] * (1 + k), by + DY[t - 6] * (1 + k));
-                else
-                    setze(k, 255, 255);
+                if (k < n) setze(k, bx + DX[t - 6] * (1 + k), by + DY[t - 6] * (1 + k));
+                else setze(k, 255, 255);
             }
         }
     }
@@ -208,10 +207,8 @@ void FS_FAHRPLAN_NEU::on_knoten_loeschen() {
     halt_bleiben[FAHRPLAN_HALTE - 1] = 0;
     --anzahl_halte;
     if (gewaehlter_halt >= anzahl_halte) gewaehlter_halt = anzahl_halte - 1;
-    if (bildnummer == 19)
-        zeichne_haltepunkte();
-    else
-        zeichne_haltepunkte_zug();
+    if (bildnummer == 19) zeichne_haltepunkte();
+    else zeichne_haltepunkte_zug();
     aktualisiere_minikarte();
     kopiere_ins_fenster(336, 21, 296, 394, haltefeld, 0, 0);
     zeige_kartenausschnitt();
@@ -247,8 +244,7 @@ void FS_FAHRPLAN_NEU::on_verschrotten() {
 
 void FS_FAHRPLAN_NEU::markiere_ladungsfeld() {
     const auto rahmen = [this](int32_t r, int32_t c) {
-        if (knopf_bild.geladen())
-            haltefeld.kopiere_aus_bild(knopf_bild, 4 + 36 * c, 27 + 66 * r, 704, 0, 32, 32, 0, 1);
+        if (knopf_bild.geladen()) haltefeld.kopiere_aus_bild(knopf_bild, 4 + 36 * c, 27 + 66 * r, 704, 0, 32, 32, 0, 1);
     };
     if (cursor_spalte_alt != -1 && cursor_reihe_alt >= 0 && cursor_reihe_alt < 6) {
         zeichne_symbol(cursor_reihe_alt, cursor_spalte_alt);
@@ -258,8 +254,8 @@ void FS_FAHRPLAN_NEU::markiere_ladungsfeld() {
     if (cursor_reihe != -1) {
         zeichne_symbol(cursor_reihe, cursor_spalte);
         rahmen(cursor_reihe, cursor_spalte);
-        kopiere_ins_fenster(340 + 36 * cursor_spalte, 48 + 66 * cursor_reihe, 32, 32, haltefeld,
-                            4 + 36 * cursor_spalte, 27 + 66 * cursor_reihe);
+        kopiere_ins_fenster(340 + 36 * cursor_spalte, 48 + 66 * cursor_reihe, 32, 32, haltefeld, 4 + 36 * cursor_spalte,
+                            27 + 66 * cursor_reihe);
     }
     cursor_reihe_alt = cursor_reihe;
     cursor_spalte_alt = cursor_spalte;
@@ -271,7 +267,7 @@ void FS_FAHRPLAN_NEU::fuelle_ladungsmenue() {
         const char* text;
         int32_t erstes, letztes;
     };
-    static constexpr GRUPPE GRUPPEN[] = {{"Spielwaren", 8, 16},   {"Sportartikel", 17, 25}, {"Elektronik", 35, 43},
+    static constexpr GRUPPE GRUPPEN[] = {{"Spielwaren", 8, 16},     {"Sportartikel", 17, 25}, {"Elektronik", 35, 43},
                                          {"Holzindustrie", 26, 28}, {"Schmuck", 29, 31},      {"Autos", 32, 34}};
     PRODUKT_AUSWAHL& a = *produktauswahl;
     a.leere();
@@ -287,7 +283,8 @@ void FS_FAHRPLAN_NEU::fuelle_ladungsmenue() {
         ++nummer;
     }
     a.keine_erlaubt = 1;
-    if (a.GetSafeHwnd() != nullptr) a.MoveWindow(versatz_x + 12, versatz_y + 55, a.fenster_breite, a.fenster_hoehe, FALSE);
+    if (a.GetSafeHwnd() != nullptr)
+        a.MoveWindow(versatz_x + 12, versatz_y + 55, a.fenster_breite, a.fenster_hoehe, FALSE);
 }
 
 LRESULT FS_FAHRPLAN_NEU::on_produkt_gewaehlt(WPARAM, LPARAM) {

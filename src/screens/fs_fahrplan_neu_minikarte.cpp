@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr uint8_t HINTERGRUND = 235, FLACH = 96, HANG_HELL = 101, HANG_DUNKEL = 93, WEG_FERN = 11,
-                  TERMINAL_FERN = 139, ERREICHT = 10;
+constexpr uint8_t HINTERGRUND = 235, FLACH = 96, HANG_HELL = 101, HANG_DUNKEL = 93, WEG_FERN = 11, TERMINAL_FERN = 139,
+                  ERREICHT = 10;
 
 const FELD* karte() { return spiel_daten->karte; }
 bool erreicht(int32_t x, int32_t y) { return auf_karte(x, y) && spiel_daten->wegsuche_feld[feld_index(x, y)] != 0; }
@@ -88,8 +88,8 @@ void FS_FAHRPLAN_NEU::stop_marken(bool voll) {
             bool treffer;
             if (lkw) {
                 static constexpr int32_t AUS_X[4] = {0, 1, 0, -1}, AUS_Y[4] = {-1, 0, 1, 0};
-                treffer = wege_netz != nullptr && wege_netz->hole_terminalart(static_cast<uint8_t>(x),
-                                                                              static_cast<uint8_t>(y)) == 1 &&
+                treffer = wege_netz != nullptr &&
+                          wege_netz->hole_terminalart(static_cast<uint8_t>(x), static_cast<uint8_t>(y)) == 1 &&
                           lkw_terminal(t) && erreicht(x, y) && (!voll || erreicht(x + AUS_X[t], y + AUS_Y[t]));
             } else {
                 treffer = bahn_terminal(t) && pruefe_terminal_erreichbar(n) == 1;

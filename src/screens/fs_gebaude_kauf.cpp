@@ -18,25 +18,41 @@ namespace {
 
 // The picture number of each building type (types no category offers: 0).
 constexpr int32_t BILD_NUMMERN[34] = {
-    23, 0, 0, 0, 0, 0, 27, 0, 0, 0,   // terminals
-    0, 0, 0, 0,                       // raw-material sites: not for sale
-    9, 10, 11, 12, 13, 14, 15,        // factories and the warehouse
-    0, 1, 2, 3, 4, 17,                // shops
-    29, 30, 31, 32, 33,               // town buildings
-    0, 0,
+    23, 0,  0,  0,  0,  0,  27, 0, 0, 0,  // terminals
+    0,  0,  0,  0,                        // raw-material sites: not for sale
+    9,  10, 11, 12, 13, 14, 15,           // factories and the warehouse
+    0,  1,  2,  3,  4,  17,               // shops
+    29, 30, 31, 32, 33,                   // town buildings
+    0,  0,
 };
 
 // The attractiveness line of a type in categories 1..3.
 const char* attraktivitaet(int32_t typ) {
-    if (typ >= 14 && typ <= 20) return "Attraktivit\x1d""t: -250";
-    if (typ >= 21 && typ <= 25) return "Attraktivit\x1d""t: +100";
+    if (typ >= 14 && typ <= 20)
+        return "Attraktivit\x1d"
+               "t: -250";
+    if (typ >= 21 && typ <= 25)
+        return "Attraktivit\x1d"
+               "t: +100";
     switch (typ) {
-        case 26: return "Attraktivit\x1d""t: +150";
-        case 27: return "Attraktivit\x1d""t: +100";
-        case 28: return "Attraktivit\x1d""t: +200";
-        case 29: return "Attraktivit\x1d""t: +300";
-        case 30: return "Attraktivit\x1d""t: +400";
-        case 31: return "Attraktivit\x1d""t: +500";
+        case 26:
+            return "Attraktivit\x1d"
+                   "t: +150";
+        case 27:
+            return "Attraktivit\x1d"
+                   "t: +100";
+        case 28:
+            return "Attraktivit\x1d"
+                   "t: +200";
+        case 29:
+            return "Attraktivit\x1d"
+                   "t: +300";
+        case 30:
+            return "Attraktivit\x1d"
+                   "t: +400";
+        case 31:
+            return "Attraktivit\x1d"
+                   "t: +500";
         default: return nullptr;
     }
 }
@@ -177,7 +193,10 @@ void FS_GEBAUDE_KAUF::zeige_info() {
     char text[100];
     l.fuege_eintrag_hinzu(kaufpreis_text(text, sizeof text, typ.preis));
     l.fuege_eintrag_hinzu("");
-    std::snprintf(text, sizeof text, "Grundfl\x1d""che : %d x %d", typ.breite, typ.tiefe);
+    std::snprintf(text, sizeof text,
+                  "Grundfl\x1d"
+                  "che : %d x %d",
+                  typ.breite, typ.tiefe);
     l.fuege_eintrag_hinzu(text);
     if (typ.einzugsbereich != 0) {
         std::snprintf(text, sizeof text, "Einzugsbereich : %d x %d", typ.einzugsbereich, typ.einzugsbereich);
@@ -194,7 +213,9 @@ void FS_GEBAUDE_KAUF::fuelle_kategorien() {
     l.fuege_eintrag_hinzu("Terminals");
     l.fuege_eintrag_hinzu("Produktion");
     l.fuege_eintrag_hinzu("Verkauf");
-    l.fuege_eintrag_hinzu("Stadtgeb\x1d""ude");
+    l.fuege_eintrag_hinzu(
+        "Stadtgeb\x1d"
+        "ude");
     for (int32_t i = 0; i < 4; ++i) l.gewaehlt[i] = i == kategorie ? 1 : 0;
     l.auswahl = kategorie;
 }

@@ -45,7 +45,7 @@ const char* const WERBE_TEXTE[4] = {"Keine Werbung", "Wenig (15.000,- / Monat)",
 struct ZAHLEN_FELD {
     int32_t x, y, w;
 };
-constexpr ZAHLEN_FELD FELDER[6] = {{32, 151, 184}, {80, 249, 136}, {72, 266, 144},
+constexpr ZAHLEN_FELD FELDER[6] = {{32, 151, 184},  {80, 249, 136}, {72, 266, 144},
                                    {100, 283, 116}, {16, 300, 200}, {16, 317, 200}};
 
 }  // namespace
@@ -163,7 +163,8 @@ void FS_VERKAUF::zeichne_lagerbestand() {
         if (menge <= 0) continue;
         hintergrund.zeichne_text(geld_text(text, sizeof text, menge, true), stamm_daten->zeichenbreiten_1, 320, y,
                                  d.schrift_1, 16, 16, 10);
-        hintergrund.zeichne_text(d.produkte[p].name, stamm_daten->zeichenbreiten_1, 320, y + 17, d.schrift_1, 16, 16, 10);
+        hintergrund.zeichne_text(d.produkte[p].name, stamm_daten->zeichenbreiten_1, 320, y + 17, d.schrift_1, 16, 16,
+                                 10);
         if (symbole != nullptr && symbole->geladen())
             hintergrund.kopiere_aus_puffer(*symbole, 280, y, (p + 1) * 32, 0, 32, 32, 0, 1);
         y += 34;
@@ -196,8 +197,8 @@ void FS_VERKAUF::schreibe_zahlen() {
     const int32_t v = verkaufspreis(r, stufe());
     bildschirm.zeichne_text(stufen_text(text, sizeof text, stufe()), b, 32, 151, d.schrift_1, 16, 16, 10);
     bildschirm.zeichne_text(geld_text(text, sizeof text, v), b, 80, 249, d.schrift_1, 16, 16, 10);
-    bildschirm.zeichne_text(geld_text(text, sizeof text, static_cast<int64_t>(v) - d.produkte[produkt].selbstkosten),
-                            b, 72, 266, d.schrift_1, 16, 16, 10);
+    bildschirm.zeichne_text(geld_text(text, sizeof text, static_cast<int64_t>(v) - d.produkte[produkt].selbstkosten), b,
+                            72, 266, d.schrift_1, 16, 16, 10);
     bildschirm.zeichne_text(geld_text(text, sizeof text, nachfrage(), true), b, 100, 283, d.schrift_1, 16, 16, 10);
     std::snprintf(text, sizeof text, "Im Vormonat geliefert: %s",
                   geld_text(zahl, sizeof zahl, g != nullptr ? g->hole_geliefert(0, produkt) : 0, true));

@@ -16,14 +16,15 @@ bool ist_bezahlbar(int32_t preis, int64_t kasse) {
     return kasse >= 0 && static_cast<int64_t>(static_cast<uint32_t>(preis)) <= kasse;
 }
 
-bool spieler_kann_zahlen(int32_t preis) { return spiel_daten != nullptr && ist_bezahlbar(preis, spiel_daten->kasse[0]); }
+bool spieler_kann_zahlen(int32_t preis) {
+    return spiel_daten != nullptr && ist_bezahlbar(preis, spiel_daten->kasse[0]);
+}
 
 char* kaufpreis_text(char* ziel, size_t groesse, int32_t preis) {
     const uint32_t p = static_cast<uint32_t>(preis);
     if (p >= 1000000u)
         std::snprintf(ziel, groesse, "Kaufpreis : %u.%03u.%03u.-", p / 1000000u, p % 1000000u / 1000u, p % 1000u);
-    else
-        std::snprintf(ziel, groesse, "Kaufpreis : %u.%03u.-", p / 1000u, p % 1000u);
+    else std::snprintf(ziel, groesse, "Kaufpreis : %u.%03u.-", p / 1000u, p % 1000u);
     return ziel;
 }
 
@@ -49,12 +50,9 @@ int32_t erwartete_nachfrage(int32_t kunden, int32_t stufe, int32_t werbung, int3
 }
 
 char* stufen_text(char* ziel, size_t groesse, int32_t stufe) {
-    if (stufe == 0)
-        std::snprintf(ziel, groesse, "Richtpreis");
-    else if (stufe < 0)
-        std::snprintf(ziel, groesse, "Richtpreis - %d%%", -5 * stufe);
-    else
-        std::snprintf(ziel, groesse, "Richtpreis + %d%%", 5 * stufe);
+    if (stufe == 0) std::snprintf(ziel, groesse, "Richtpreis");
+    else if (stufe < 0) std::snprintf(ziel, groesse, "Richtpreis - %d%%", -5 * stufe);
+    else std::snprintf(ziel, groesse, "Richtpreis + %d%%", 5 * stufe);
     return ziel;
 }
 
@@ -62,13 +60,10 @@ char* geld_text(char* ziel, size_t groesse, int64_t betrag, bool ohne_zeichen) {
     const char* minus = betrag < 0 ? "-" : "";
     const uint64_t n = betrag < 0 ? 0 - static_cast<uint64_t>(betrag) : static_cast<uint64_t>(betrag);
     const char* ende = ohne_zeichen ? "" : ",-";
-    const auto m = static_cast<unsigned long long>(n / 1000000), t = static_cast<unsigned long long>(n % 1000000 / 1000),
-               u = static_cast<unsigned long long>(n % 1000);
-    if (m > 0)
-        std::snprintf(ziel, groesse, "%s%llu.%03llu.%03llu%s", minus, m, t, u, ende);
-    else if (t > 0)
-        std::snprintf(ziel, groesse, "%s%llu.%03llu%s", minus, t, u, ende);
-    else
-        std::snprintf(ziel, groesse, "%s%llu%s", minus, u, ende);
+    const auto m = static_cast<unsigned long long>(n / 1000000),
+               t = static_cast<unsigned long long>(n % 1000000 / 1000), u = static_cast<unsigned long long>(n % 1000);
+    if (m > 0) std::snprintf(ziel, groesse, "%s%llu.%03llu.%03llu%s", minus, m, t, u, ende);
+    else if (t > 0) std::snprintf(ziel, groesse, "%s%llu.%03llu%s", minus, t, u, ende);
+    else std::snprintf(ziel, groesse, "%s%llu%s", minus, u, ende);
     return ziel;
 }

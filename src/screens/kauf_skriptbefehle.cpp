@@ -25,8 +25,9 @@ std::string laden(const std::vector<std::string>& arg) {
     if (spiel_daten == nullptr || gebaeude_tabelle == nullptr) return "no game";
     std::string zeile = "laden " + arg[0] + " " + arg[1];
     const FELD* z = feld_bei(spiel_daten->karte, x, y);
-    GEBAEUDE* g = z != nullptr && z->lies(feld_bits::gebaeude) ? gebaeude_tabelle->hole(static_cast<int32_t>(z->geb_num()))
-                                                                : nullptr;
+    GEBAEUDE* g = z != nullptr && z->lies(feld_bits::gebaeude)
+                      ? gebaeude_tabelle->hole(static_cast<int32_t>(z->geb_num()))
+                      : nullptr;
     if (g == nullptr || g->typ < 21 || g->typ > 26) {
         melde_zeile(zeile + " keiner");
         return {};

@@ -19,22 +19,20 @@ public:
     // Makes port p (0..3) empty: no neighbour, no length, free, no back-port.
     void leere_anschluss(int32_t p);
 
-    int32_t nachbar[4];               // node at the far end; 0 = no edge
-    int32_t kantenlaenge[4];          // edge length in cells
-    uint8_t anschluss_belegt[4];      // 1 = a train holds or has reserved the edge
-    uint8_t gegenanschluss[4];        // port of the edge at the neighbour; 255 none
+    int32_t nachbar[4];           // node at the far end; 0 = no edge
+    int32_t kantenlaenge[4];      // edge length in cells
+    uint8_t anschluss_belegt[4];  // 1 = a train holds or has reserved the edge
+    uint8_t gegenanschluss[4];    // port of the edge at the neighbour; 255 none
 };
 
 // Port index of a direction bit (N 1, E 2, S 4, W 8); -1 for any other value.
-constexpr int32_t anschluss_von_richtung(int32_t d) {
-    return d == 1 ? 0 : d == 2 ? 1 : d == 4 ? 2 : d == 8 ? 3 : -1;
-}
+constexpr int32_t anschluss_von_richtung(int32_t d) { return d == 1 ? 0 : d == 2 ? 1 : d == 4 ? 2 : d == 8 ? 3 : -1; }
 
 // Result of the last shortest-route search for one node.
 struct ROUTEN_EINTRAG {
-    int32_t entfernung;             // < 0 unsettled (-3946 unreached), else the route length
-    int32_t vorgaenger;             // node it is reached from; 0 for the start and the unreached
-    int32_t vorgaenger_anschluss;   // port of `vorgaenger` used; -1 when unreached
+    int32_t entfernung;            // < 0 unsettled (-3946 unreached), else the route length
+    int32_t vorgaenger;            // node it is reached from; 0 for the start and the unreached
+    int32_t vorgaenger_anschluss;  // port of `vorgaenger` used; -1 when unreached
 };
 
 // `entfernung` of a node the search has not reached.

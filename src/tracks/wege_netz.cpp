@@ -35,21 +35,19 @@ constexpr RICHTUNG_INFO SUED{4, 0, 1, 1};
 constexpr RICHTUNG_INFO WEST{8, -1, 0, 2};
 constexpr RICHTUNG_INFO RICHTUNGEN[4] = {NORD, OST, SUED, WEST};
 
-constexpr int32_t richtungs_index(int32_t bit) {
-    return bit == 1 ? 0 : bit == 2 ? 1 : bit == 4 ? 2 : 3;
-}
+constexpr int32_t richtungs_index(int32_t bit) { return bit == 1 ? 0 : bit == 2 ? 1 : bit == 4 ? 2 : 3; }
 
 // Per move direction (index N, E, S, W) the values the passability rules
 // compare with.
 struct ZUG_REGEL {
     uint8_t teile_diff_erlaubt[3];
-    uint8_t kreuzung_strasse;   // the road level crossing along the move
-    uint8_t kreuzung_schiene;   // the rail level crossing along the move
-    uint8_t gerade_quer;        // the straight piece across the move
-    uint8_t lkw_terminal;       // truck terminal type the neighbour may be
-    uint8_t bahnsteig;          // platform cell type of the move
-    uint8_t tunnel;             // tunnel direction of a portal the move enters
-    uint8_t bruecken[3];        // bridge codes the neighbour may have
+    uint8_t kreuzung_strasse;  // the road level crossing along the move
+    uint8_t kreuzung_schiene;  // the rail level crossing along the move
+    uint8_t gerade_quer;       // the straight piece across the move
+    uint8_t lkw_terminal;      // truck terminal type the neighbour may be
+    uint8_t bahnsteig;         // platform cell type of the move
+    uint8_t tunnel;            // tunnel direction of a portal the move enters
+    uint8_t bruecken[3];       // bridge codes the neighbour may have
 };
 constexpr ZUG_REGEL ZUG_REGELN[4] = {
     // N: teile_diff, road x, rail x, straight across, truck, platform, tunnel, bridge codes
@@ -64,9 +62,7 @@ constexpr ZUG_REGEL ZUG_REGELN[4] = {
 
 FELD* karte() { return spiel_daten->karte; }
 
-bool ist_land(const FELD& f) {
-    return f.lies(feld_bits::teile_art) > 0 || f.lies(feld_bits::brueckenende);
-}
+bool ist_land(const FELD& f) { return f.lies(feld_bits::teile_art) > 0 || f.lies(feld_bits::brueckenende); }
 
 // A town house: a town cell without building, trees or bridge with a house id.
 bool ist_stadthaus(const FELD& f) {
@@ -156,10 +152,22 @@ int32_t ueberschreibe_maske(const FELD& f, int32_t maske, bool schiene, int32_t 
         const int32_t art = bruecken_wegtyp(f);
         const bool rampe_gilt = schiene ? art == t : art <= 3;
         switch (code) {
-            case 1: case 3: if (rampe_gilt) maske = 4; break;
-            case 2: case 4: if (rampe_gilt) maske = 1; break;
-            case 5: case 7: if (rampe_gilt) maske = 8; break;
-            case 6: case 8: if (rampe_gilt) maske = 2; break;
+            case 1:
+            case 3:
+                if (rampe_gilt) maske = 4;
+                break;
+            case 2:
+            case 4:
+                if (rampe_gilt) maske = 1;
+                break;
+            case 5:
+            case 7:
+                if (rampe_gilt) maske = 8;
+                break;
+            case 6:
+            case 8:
+                if (rampe_gilt) maske = 2;
+                break;
             case 9: maske = 2 | 8; break;
             case 11: maske = 1 | 4; break;
             default: break;
@@ -178,8 +186,9 @@ int32_t passierbarkeit(int32_t x, int32_t y, bool schiene, int32_t t) {
         const int32_t nx = x + d.dx, ny = y + d.dy;
         const FELD* nb = feld_bei(karte(), nx, ny);
         if (nb == nullptr) continue;
-        const bool ok = schiene ? schiene_passierbar(*c, x, y, r, false, t) && schiene_passierbar(*nb, nx, ny, r, true, t)
-                                : strasse_passierbar(*c, r, false) && strasse_passierbar(*nb, r, true);
+        const bool ok = schiene
+                            ? schiene_passierbar(*c, x, y, r, false, t) && schiene_passierbar(*nb, nx, ny, r, true, t)
+                            : strasse_passierbar(*c, r, false) && strasse_passierbar(*nb, r, true);
         if (ok) maske |= d.bit;
     }
     return ueberschreibe_maske(*c, maske, schiene, t);
@@ -204,10 +213,12 @@ int32_t bruecken_teil(const FELD& f, int32_t teil) {
     switch (brueckenteil(f)) {
         case 1: return 11;
         case 2: return 14;
-        case 3: case 4: return 0;
+        case 3:
+        case 4: return 0;
         case 5: return 13;
         case 6: return 12;
-        case 7: case 8: return 1;
+        case 7:
+        case 8: return 1;
         default: return teil;
     }
 }
@@ -246,8 +257,7 @@ void WEGE_NETZ::pruefe_strassenfeld(int32_t x, int32_t y) {
 
 void WEGE_NETZ::pruefe_schienenfeld(int32_t x, int32_t y) {
     if (!auf_karte(x, y)) return;
-    spiel_daten->wegsuche_feld[feld_index(x, y)] =
-        static_cast<uint8_t>(passierbarkeit(x, y, true, gewaehlter_wegtyp));
+    spiel_daten->wegsuche_feld[feld_index(x, y)] = static_cast<uint8_t>(passierbarkeit(x, y, true, gewaehlter_wegtyp));
 }
 
 int32_t WEGE_NETZ::suche_strassenweg(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -271,7 +281,8 @@ int32_t WEGE_NETZ::suche_weg(int32_t x1, int32_t y1, int32_t x2, int32_t y2, boo
     for (int32_t x = box_xlo; x < box_xhi; ++x) {
         for (int32_t y = box_ylo; y < box_yhi; ++y) {
             FELD& f = k[feld_index(x, y)];
-            if (f.lies(feld_bits::teile_diff) <= 5 && (f.lies(feld_bits::teile_art) != 0 || f.lies(feld_bits::bruecke))) {
+            if (f.lies(feld_bits::teile_diff) <= 5 &&
+                (f.lies(feld_bits::teile_art) != 0 || f.lies(feld_bits::bruecke))) {
                 f.setze(feld_bits::laenge, WELLE_OFFEN);
                 if (schiene) pruefe_schienenfeld(x, y);
                 else pruefe_strassenfeld(x, y);

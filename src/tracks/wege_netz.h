@@ -203,7 +203,7 @@ private:
         int32_t x, y;
         int32_t eingang;  // port by which the end cell was entered
         int32_t laenge;
-        int32_t belegt;   // 1 when a wagon stood on a counted rail cell
+        int32_t belegt;  // 1 when a wagon stood on a counted rail cell
     };
     // Walks one edge; 1 with the end in `e`, 0 when the first step does not
     // connect, the walk left the map or ran too long.

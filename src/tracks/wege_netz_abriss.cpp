@@ -159,10 +159,14 @@ void WEGE_NETZ::reisse_ab_bruecke(int32_t x, int32_t y) {
     if (a == nullptr || !a->lies(feld_bits::bruecke) || !a->lies(feld_bits::brueckenende)) return;
     int32_t t = 0;
     switch (brueckenteil(*a)) {
-        case 1: case 3: t = RICHTUNG_NORD; break;
-        case 2: case 4: t = RICHTUNG_SUED; break;
-        case 5: case 7: t = RICHTUNG_OST; break;
-        case 6: case 8: t = RICHTUNG_WEST; break;
+        case 1:
+        case 3: t = RICHTUNG_NORD; break;
+        case 2:
+        case 4: t = RICHTUNG_SUED; break;
+        case 5:
+        case 7: t = RICHTUNG_OST; break;
+        case 6:
+        case 8: t = RICHTUNG_WEST; break;
         default: return;
     }
     const int32_t n = schritte_bis(x, y, t, feld_bits::brueckenende);

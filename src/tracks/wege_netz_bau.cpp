@@ -209,7 +209,8 @@ void baue_schritt(WEGE_NETZ& netz, bool schiene, const ACHSE& a, int32_t von, in
                     const int32_t preis = strassenpreis_je_feld(art);
                     buche_wegebau(0, preis, 1);
                 }
-                if (f.lies(feld_bits::wegtyp) != WEGTYP_STADTSTRASSE) f.setze(feld_bits::wegtyp, static_cast<uint32_t>(art));
+                if (f.lies(feld_bits::wegtyp) != WEGTYP_STADTSTRASSE)
+                    f.setze(feld_bits::wegtyp, static_cast<uint32_t>(art));
             } else {
                 if (!strasse_da && !schiene_da) {
                     setze_teil(f, a.teil(1));
@@ -259,12 +260,24 @@ void baue_schritt(WEGE_NETZ& netz, bool schiene, const ACHSE& a, int32_t von, in
                 if (familie_nachbar(hinten, schiene, art) && a.teil(teil_von(*hinten)) == 1) neu = 5;
             } else {
                 switch (p) {
-                    case 3: if (!anfang) neu = 10; break;
-                    case 4: if (!ende) neu = 10; break;
-                    case 6: if (!anfang) neu = 5; break;
-                    case 7: if (!ende) neu = 2; break;
-                    case 8: if (!anfang) neu = 2; break;
-                    case 9: if (!ende) neu = 5; break;
+                    case 3:
+                        if (!anfang) neu = 10;
+                        break;
+                    case 4:
+                        if (!ende) neu = 10;
+                        break;
+                    case 6:
+                        if (!anfang) neu = 5;
+                        break;
+                    case 7:
+                        if (!ende) neu = 2;
+                        break;
+                    case 8:
+                        if (!anfang) neu = 2;
+                        break;
+                    case 9:
+                        if (!ende) neu = 5;
+                        break;
                     default: break;
                 }
             }

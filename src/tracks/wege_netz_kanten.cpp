@@ -59,10 +59,14 @@ int32_t tunnel_richtung(const FELD& f) {
 }
 int32_t bruecken_richtung(const FELD& f) {
     switch (brueckenteil(f)) {
-        case 1: case 3: return 1;
-        case 2: case 4: return 4;
-        case 5: case 7: return 2;
-        case 6: case 8: return 8;
+        case 1:
+        case 3: return 1;
+        case 2:
+        case 4: return 4;
+        case 5:
+        case 7: return 2;
+        case 6:
+        case 8: return 8;
         default: return 0;
     }
 }

@@ -52,16 +52,32 @@ int32_t strassen_ausfahrten_nach_richtung(int32_t teil, int32_t r) {
 // 0 where the lane is not fixed.
 int32_t spur2_nach_teil(int32_t teil) {
     switch (teil) {
-        case 1: case 7: case 12: case 15: case 16: return 1;
-        case 2: case 8: case 10: case 13: case 14: case 17: return 8;
+        case 1:
+        case 7:
+        case 12:
+        case 15:
+        case 16: return 1;
+        case 2:
+        case 8:
+        case 10:
+        case 13:
+        case 14:
+        case 17: return 8;
         case 9: return 4;
         default: return 0;
     }
 }
 int32_t spur2_nach_richtung(int32_t r) {
     switch (r) {
-        case 1: case 3: case 4: case 5: return 1;
-        case 2: case 8: case 9: case 10: case 12: return 8;
+        case 1:
+        case 3:
+        case 4:
+        case 5: return 1;
+        case 2:
+        case 8:
+        case 9:
+        case 10:
+        case 12: return 8;
         case 6: return 4;
         default: return 0;
     }

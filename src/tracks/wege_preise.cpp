@@ -42,9 +42,7 @@ int64_t tunnelpreis(int32_t wegtyp, int32_t felder, bool editor) {
     return int64_t(felder) * tunnelpreis_je_feld(wegtyp);
 }
 
-int32_t bahnsteigpreis_je_feld(int32_t wegtyp) {
-    return wegtyp >= 4 ? wegpreis_je_feld(wegtyp) : 0;
-}
+int32_t bahnsteigpreis_je_feld(int32_t wegtyp) { return wegtyp >= 4 ? wegpreis_je_feld(wegtyp) : 0; }
 
 int32_t abrisspreis_wegfeld(int32_t wegtyp, bool editor) {
     // Clearing a road costs more than laying it: the surface has to go.

@@ -75,13 +75,13 @@ FAHRZEUG::FAHRZEUG(int32_t sx, int32_t sy, const char* name, int32_t m, int32_t 
     // A train put on a platform starts at its far end: a cell with one exit
     // is a row's end, and the start moves along it by the terminal kind.
     int32_t cx = sx, cy = sy;
-    const int32_t ausgaenge =
-        wege_netz != nullptr ? wege_netz->hole_gespeicherte_ausfahrten(sx, sy, 4, 0) : 0;
+    const int32_t ausgaenge = wege_netz != nullptr ? wege_netz->hole_gespeicherte_ausfahrten(sx, sy, 4, 0) : 0;
     for (const RICHTUNG& r : RICHTUNGEN) {
         if (ausgaenge != r.bit) continue;
-        const int32_t schritte_weit =
-            (wege_netz != nullptr ? wege_netz->hole_terminalart(static_cast<uint8_t>(sx), static_cast<uint8_t>(sy)) : 0) -
-            1;
+        const int32_t schritte_weit = (wege_netz != nullptr ? wege_netz->hole_terminalart(static_cast<uint8_t>(sx),
+                                                                                          static_cast<uint8_t>(sy))
+                                                            : 0) -
+                                      1;
         cx = sx + schritte_weit * r.dx;
         cy = sy + schritte_weit * r.dy;
     }
@@ -222,9 +222,8 @@ int32_t pruefe_strecke(int32_t x1, int32_t y1, int32_t x2, int32_t y2, IM_BAUWER
 }  // namespace
 
 int32_t FAHRZEUG::pruefe_tunnel_belegt(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    return pruefe_strecke(x1, y1, x2, y2, [](const FAHRZEUG& f) {
-        return f.im_tunnel == 1 || lies(f.x, f.y, feld_bits::tportal) == 1;
-    });
+    return pruefe_strecke(
+        x1, y1, x2, y2, [](const FAHRZEUG& f) { return f.im_tunnel == 1 || lies(f.x, f.y, feld_bits::tportal) == 1; });
 }
 
 int32_t FAHRZEUG::pruefe_bruecke_belegt(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {

@@ -82,8 +82,7 @@ bool lies_festen_teil(DATEI_LESER& l, FAHRZEUG& f) {
 bool fester_teil_gueltig(const FAHRZEUG& f) {
     const bool stadtauto = f.typ == FAHRZEUGTYP_STADTAUTO;
     if (f.typ != FAHRZEUGTYP_LKW && !ist_zug(f.typ) && !stadtauto) return false;
-    if (stadtauto ? (f.modell < 25 || f.modell > 29) : (f.modell < 0 || f.modell >= FAHRZEUG_TYP_PLAETZE))
-        return false;
+    if (stadtauto ? (f.modell < 25 || f.modell > 29) : (f.modell < 0 || f.modell >= FAHRZEUG_TYP_PLAETZE)) return false;
     if (f.halt < 0 || f.halt >= FAHRPLAN_HALTE || f.letzter_halt < 0 || f.letzter_halt >= FAHRPLAN_HALTE) return false;
     if (f.anzahl_halte < 0 || f.anzahl_halte > FAHRPLAN_HALTE) return false;
     if (f.anzahl_waggons < 0 || f.anzahl_waggons > WAGGONS_HOECHSTENS) return false;
@@ -154,8 +153,14 @@ bool FAHRZEUG::speichere(DATEI_SCHREIBER& s) {
     pos[61] = wendezaehler;
     gut = s.schreibe(pos, sizeof pos) && gut;
 
-    const int32_t mitte[] = {static_cast<int32_t>(static_cast<uint32_t>(neues_ziel) << 16 | static_cast<uint32_t>(abfahrt & 0xFFFF)),
-                             angekommen, im_tunnel, auf_bruecke, verdeckt, ladung_menge, ladung_produkt};
+    const int32_t mitte[] = {
+        static_cast<int32_t>(static_cast<uint32_t>(neues_ziel) << 16 | static_cast<uint32_t>(abfahrt & 0xFFFF)),
+        angekommen,
+        im_tunnel,
+        auf_bruecke,
+        verdeckt,
+        ladung_menge,
+        ladung_produkt};
     gut = schreibe_reihe(s, mitte, 7) && gut;
     gut = schreibe_reihe(s, voll_laden, FAHRPLAN_HALTE) && gut;
     gut = s.schreibe_i32(wegart) && gut;

@@ -88,10 +88,8 @@ void LKW::belege_feld(int32_t fx, int32_t fy) {
         setze_brueckenspur(*f, spur, true);
         return;
     }
-    if (terminalart(fx, fy) == 1)
-        f->setze(feld_bits::belegt, spur);
-    else
-        f->setze(feld_bits::belegt, f->lies(feld_bits::belegt) | spur);
+    if (terminalart(fx, fy) == 1) f->setze(feld_bits::belegt, spur);
+    else f->setze(feld_bits::belegt, f->lies(feld_bits::belegt) | spur);
 }
 
 void LKW::berechne_tempo() {
@@ -109,17 +107,14 @@ void LKW::berechne_tempo() {
     }
     schritte = tempo_aktuell;
     const int32_t w = lies(x, y, feld_bits::wegtyp);
-    if (w == WEGTYP_STADTSTRASSE)
-        schritte = 1;
-    else if (w == WEGTYP_BUNDESSTRASSE || w == WEGTYP_ASPHALTSTRASSE)
-        schritte = hoechst;
+    if (w == WEGTYP_STADTSTRASSE) schritte = 1;
+    else if (w == WEGTYP_BUNDESSTRASSE || w == WEGTYP_ASPHALTSTRASSE) schritte = hoechst;
     const int32_t teil = lies(x, y, feld_bits::wegteil);
     const int32_t d = fahrtrichtung >> 4;
     const bool bergauf = (teil == 12 && d == 1) || (teil == 13 && d == 8) || (teil == 14 && d == 2) ||
                          (teil == 15 && d == 4);
     if (bergauf) {
-        if (w == WEGTYP_STADTSTRASSE)
-            schritte = 1;
+        if (w == WEGTYP_STADTSTRASSE) schritte = 1;
         else if (w == WEGTYP_BUNDESSTRASSE || w == WEGTYP_ASPHALTSTRASSE)
             schritte = typ_m.tempo[3] > 0 ? typ_m.tempo[3] : 1;
     }
@@ -175,10 +170,8 @@ bool LKW::lade(DATEI_LESER& datei) {
         const uint32_t n = f->lies(feld_bits::belegt);
         if (n < 3) f->setze(feld_bits::belegt, n + 1);
     } else if (!portal && im_tunnel == 0 && (auf_bruecke == 0 || f->lies(feld_bits::brueckenende))) {
-        if (terminalart(x, y) == 1)
-            f->setze(feld_bits::belegt, spur);
-        else
-            f->setze(feld_bits::belegt, f->lies(feld_bits::belegt) | spur);
+        if (terminalart(x, y) == 1) f->setze(feld_bits::belegt, spur);
+        else f->setze(feld_bits::belegt, f->lies(feld_bits::belegt) | spur);
     }
     if (portal || im_tunnel == 1) {
         // Inside a tunnel the lane follows the heading as everywhere on the

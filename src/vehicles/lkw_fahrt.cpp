@@ -142,10 +142,8 @@ void LKW::fahre_feld() {
         const int32_t ziel = (spiel_daten != nullptr && h.x[0] != KEINE_ZELLE)
                                  ? belegungsnummer(spiel_daten->karte, h.x[0], h.y[0])
                                  : KEIN_FELD;
-        if (ziel != KEIN_FELD && belegungsnummer(spiel_daten->karte, nx, ny) == ziel)
-            angekommen += 1;
-        else
-            angekommen = 0;
+        if (ziel != KEIN_FELD && belegungsnummer(spiel_daten->karte, nx, ny) == ziel) angekommen += 1;
+        else angekommen = 0;
     }
 
     // 5a. Where the road does not lead on, the truck turns.
@@ -191,8 +189,8 @@ void LKW::fahre_feld() {
             belegt = n->lies(feld_bits::belegt) != 0;
         } else {
             spur_n = fahrspur(nx, ny, n_aus & ~e);
-            belegt = spur_n > 0 && (static_cast<int32_t>(n->lies(feld_bits::belegt)) & spur_n) != 0 &&
-                     im_tunnel == 0 && (auf_bruecke == 0 || n->lies(feld_bits::brueckenende)) && n_knoten == 0;
+            belegt = spur_n > 0 && (static_cast<int32_t>(n->lies(feld_bits::belegt)) & spur_n) != 0 && im_tunnel == 0 &&
+                     (auf_bruecke == 0 || n->lies(feld_bits::brueckenende)) && n_knoten == 0;
         }
         // 6. Blocked: the truck takes over the speed of the one in front.
         if (belegt) {

@@ -25,10 +25,14 @@ constexpr int32_t tunnel_bit(uint32_t richtung) {
 // The way a bridge points, from the low bits of a bridge cell's word; 0 none.
 constexpr int32_t bruecken_bit(uint32_t code) {
     switch (code) {
-        case 1: case 3: return 1;
-        case 2: case 4: return 4;
-        case 5: case 7: return 2;
-        case 6: case 8: return 8;
+        case 1:
+        case 3: return 1;
+        case 2:
+        case 4: return 4;
+        case 5:
+        case 7: return 2;
+        case 6:
+        case 8: return 8;
         default: return 0;
     }
 }

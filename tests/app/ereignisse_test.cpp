@@ -56,18 +56,14 @@ bool gleich(const EREIGNIS& a, const EREIGNIS& b) {
 TEST_F(Ereignisse, TabelleStichproben) {
     struct Fall {
         int ereignis, erstes_jahr, dauer, belegt;
-        int produkt, wert_neu, wert_alt;  // slot 0
+        int produkt, wert_neu, wert_alt;        // slot 0
         int letztes, letzter_neu, letzter_alt;  // last used slot
     };
     const Fall faelle[] = {
-        {0, 1960, 40, 9, 8, 4548, 3032, 16, 24756, 16504},
-        {3, 1970, 28, 9, 17, 2992, 3590, 25, 10078, 12093},
-        {4, 1960, 13, 3, 17, 7180, 3590, 25, 24186, 12093},
-        {9, 1985, 11, 1, 15, 5614, 11228, 15, 5614, 11228},
-        {17, 1982, 36, 3, 32, 53271, 42617, 34, 74763, 59810},
-        {22, 2000, 35, 1, 40, 22874, 17595, 40, 22874, 17595},
-        {23, 1990, 25, 2, 35, 16697, 12368, 37, 18135, 13433},
-        {25, 2003, 140, 9, 8, 1516, 3032, 16, 8252, 16504},
+        {0, 1960, 40, 9, 8, 4548, 3032, 16, 24756, 16504},     {3, 1970, 28, 9, 17, 2992, 3590, 25, 10078, 12093},
+        {4, 1960, 13, 3, 17, 7180, 3590, 25, 24186, 12093},    {9, 1985, 11, 1, 15, 5614, 11228, 15, 5614, 11228},
+        {17, 1982, 36, 3, 32, 53271, 42617, 34, 74763, 59810}, {22, 2000, 35, 1, 40, 22874, 17595, 40, 22874, 17595},
+        {23, 1990, 25, 2, 35, 16697, 12368, 37, 18135, 13433}, {25, 2003, 140, 9, 8, 1516, 3032, 16, 8252, 16504},
         {26, 2013, 140, 3, 17, 1795, 3590, 25, 5625, 12093},
     };
     for (const Fall& f : faelle) {
@@ -123,11 +119,10 @@ TEST_F(Ereignisse, StartSetztPreiseUndMonatszaehler) {
         int ereignis, monat, restdauer, starts_danach;
     };
     const Fall faelle[] = {
-        {4, 0, 13, 1},    // ends in February
-        {4, 5, 14, 1},    // (5 + 13) mod 12 = 6: July, one month more
-        {9, 4, 12, 1},    // (4 + 11) mod 12 = 3: April, one month more
-        {9, 5, 11, 1},
-        {25, 7, 141, 0},  // 147 mod 12 = 3; 25 and 26 are not counted
+        {4, 0, 13, 1},                     // ends in February
+        {4, 5, 14, 1},                     // (5 + 13) mod 12 = 6: July, one month more
+        {9, 4, 12, 1},                     // (4 + 11) mod 12 = 3: April, one month more
+        {9, 5, 11, 1},   {25, 7, 141, 0},  // 147 mod 12 = 3; 25 and 26 are not counted
         {26, 1, 140, 0},
     };
     for (const Fall& f : faelle) {

@@ -17,25 +17,37 @@ TEST(Feld, JedesFeldLiegtAufSeinenBits) {
         uint8_t maske;  // the bits of that byte the field covers
     };
     const Fall faelle[] = {
-        {"teile_art", feld_bits::teile_art, 0, 0x0F},   {"bruecke", feld_bits::bruecke, 0, 0x10},
-        {"baum", feld_bits::baum, 0, 0x20},             {"cursor", feld_bits::cursor, 0, 0xC0},
-        {"gleisr", feld_bits::gleisr, 1, 0x0F},         {"hoehe", feld_bits::hoehe, 1, 0xF0},
-        {"feldchange", feld_bits::feldchange, 2, 0x01}, {"wegtyp", feld_bits::wegtyp, 2, 0x0E},
-        {"teile_diff", feld_bits::teile_diff, 2, 0xF0}, {"tunnel_hoehe", feld_bits::tunnel_hoehe, 3, 0x0F},
-        {"belegt", feld_bits::belegt, 3, 0x30},         {"cursorricht", feld_bits::cursorricht, 3, 0x40},
-        {"brueckenende", feld_bits::brueckenende, 3, 0x80}, {"tunnel", feld_bits::tunnel, 4, 0x01},
-        {"knoten", feld_bits::knoten, 4, 0x02},         {"stadtnum", feld_bits::stadtnum, 4, 0xFC},
-        {"richtung", feld_bits::richtung, 5, 0x0F},     {"tportal", feld_bits::tportal, 5, 0x10},
-        {"heben_senken", feld_bits::heben_senken, 5, 0x20}, {"gebaeude", feld_bits::gebaeude, 5, 0x40},
-        {"gebaude_change", feld_bits::gebaude_change, 5, 0x80}, {"wegteil", feld_bits::wegteil, 6, 0x1F},
-        {"spieler", feld_bits::spieler, 6, 0x60},       {"ende", feld_bits::ende, 6, 0x80},
-        {"tunnel_belegt", feld_bits::tunnel_belegt, 7, 0x01}, {"laenge", feld_bits::laenge, 7, 0xFE},
+        {"teile_art", feld_bits::teile_art, 0, 0x0F},
+        {"bruecke", feld_bits::bruecke, 0, 0x10},
+        {"baum", feld_bits::baum, 0, 0x20},
+        {"cursor", feld_bits::cursor, 0, 0xC0},
+        {"gleisr", feld_bits::gleisr, 1, 0x0F},
+        {"hoehe", feld_bits::hoehe, 1, 0xF0},
+        {"feldchange", feld_bits::feldchange, 2, 0x01},
+        {"wegtyp", feld_bits::wegtyp, 2, 0x0E},
+        {"teile_diff", feld_bits::teile_diff, 2, 0xF0},
+        {"tunnel_hoehe", feld_bits::tunnel_hoehe, 3, 0x0F},
+        {"belegt", feld_bits::belegt, 3, 0x30},
+        {"cursorricht", feld_bits::cursorricht, 3, 0x40},
+        {"brueckenende", feld_bits::brueckenende, 3, 0x80},
+        {"tunnel", feld_bits::tunnel, 4, 0x01},
+        {"knoten", feld_bits::knoten, 4, 0x02},
+        {"stadtnum", feld_bits::stadtnum, 4, 0xFC},
+        {"richtung", feld_bits::richtung, 5, 0x0F},
+        {"tportal", feld_bits::tportal, 5, 0x10},
+        {"heben_senken", feld_bits::heben_senken, 5, 0x20},
+        {"gebaeude", feld_bits::gebaeude, 5, 0x40},
+        {"gebaude_change", feld_bits::gebaude_change, 5, 0x80},
+        {"wegteil", feld_bits::wegteil, 6, 0x1F},
+        {"spieler", feld_bits::spieler, 6, 0x60},
+        {"ende", feld_bits::ende, 6, 0x80},
+        {"tunnel_belegt", feld_bits::tunnel_belegt, 7, 0x01},
+        {"laenge", feld_bits::laenge, 7, 0xFE},
     };
     for (const Fall& f : faelle) {
         FELD z{};
         z.setze(f.bits, 0xFFFF);  // wider than the field: only its own bits may change
-        for (int b = 0; b < 12; ++b)
-            EXPECT_EQ(z.bytes[b], b == f.byte ? f.maske : 0) << f.name << " byte " << b;
+        for (int b = 0; b < 12; ++b) EXPECT_EQ(z.bytes[b], b == f.byte ? f.maske : 0) << f.name << " byte " << b;
         EXPECT_EQ(z.lies(f.bits), (1u << f.bits.breite) - 1) << f.name;
         // Setting it back to 0 leaves the neighbours that are set untouched.
         std::memset(z.bytes, 0xFF, sizeof z.bytes);

@@ -22,11 +22,13 @@ bool ist_null(const void* p, std::size_t n) {
 }  // namespace
 
 TEST_F(GebaeudeTypen, Grundflaechen) {
-    struct Fall { int typ; int32_t breite, tiefe; };
+    struct Fall {
+        int typ;
+        int32_t breite, tiefe;
+    };
     const Fall faelle[] = {
-        {0, 1, 1}, {3, 1, 1},
-        {4, 4, 1}, {5, 1, 4},                          // platform pieces
-        {6, 4, 2}, {7, 2, 4}, {8, 4, 2}, {9, 2, 4},    // rail terminals
+        {0, 1, 1},  {3, 1, 1},  {4, 4, 1},  {5, 1, 4},  // platform pieces
+        {6, 4, 2},  {7, 2, 4},  {8, 4, 2},  {9, 2, 4},  // rail terminals
         {10, 2, 2}, {11, 3, 3}, {14, 5, 5}, {19, 3, 3}, {20, 4, 4},
         {21, 2, 2}, {26, 2, 2}, {27, 1, 1}, {30, 2, 3}, {31, 3, 3},
     };
@@ -37,11 +39,14 @@ TEST_F(GebaeudeTypen, Grundflaechen) {
 }
 
 TEST_F(GebaeudeTypen, PreiseJahreUndFarben) {
-    struct Fall { int typ; int32_t preis; };
+    struct Fall {
+        int typ;
+        int32_t preis;
+    };
     const Fall preise[] = {
-        {0, 4000}, {4, 8000}, {6, 4000}, {10, 0}, {11, 0}, {12, 0}, {13, 0}, {14, 1130000},
-        {15, 136000}, {16, 642000}, {18, 142000}, {19, 275000}, {20, 112000}, {21, 98000},
-        {26, 98000}, {27, 25000}, {31, 148000},
+        {0, 4000},    {4, 8000},     {6, 4000},    {10, 0},      {11, 0},      {12, 0},
+        {13, 0},      {14, 1130000}, {15, 136000}, {16, 642000}, {18, 142000}, {19, 275000},
+        {20, 112000}, {21, 98000},   {26, 98000},  {27, 25000},  {31, 148000},
     };
     for (const Fall& f : preise) EXPECT_EQ(d().gebaeude_typen[f.typ].preis, f.preis) << f.typ;
 
@@ -64,7 +69,8 @@ TEST_F(GebaeudeTypen, PreiseJahreUndFarben) {
 TEST_F(GebaeudeTypen, BildSuffixe) {
     // The shops repeat suffixes of other types; their pictures carry a
     // prefix of their own, so every other type's suffix is unique.
-    for (int t = 21; t <= 26; ++t) EXPECT_EQ(std::string(d().gebaeude_typen[t].bild_suffix), std::string(1, '_') += std::to_string(t - 21));
+    for (int t = 21; t <= 26; ++t)
+        EXPECT_EQ(std::string(d().gebaeude_typen[t].bild_suffix), std::string(1, '_') += std::to_string(t - 21));
     EXPECT_STREQ(d().gebaeude_typen[10].bild_suffix, "_5");
     std::set<std::string> andere;
     for (int t = 0; t < ANZAHL_GEBAEUDE_TYPEN; ++t)
@@ -76,9 +82,15 @@ TEST_F(GebaeudeTypen, BildSuffixe) {
 }
 
 TEST_F(GebaeudeTypen, NamenImSchriftcode) {
-    EXPECT_STREQ(d().gebaeude_typen[11].name, "S\x1d" "gewerk");
-    EXPECT_STREQ(d().gebaeude_typen[22].name, "Sportgesch\x1d" "ft");
-    EXPECT_STREQ(d().gebaeude_typen[23].name, "M\x1e" "belhaus");
+    EXPECT_STREQ(d().gebaeude_typen[11].name,
+                 "S\x1d"
+                 "gewerk");
+    EXPECT_STREQ(d().gebaeude_typen[22].name,
+                 "Sportgesch\x1d"
+                 "ft");
+    EXPECT_STREQ(d().gebaeude_typen[23].name,
+                 "M\x1e"
+                 "belhaus");
     EXPECT_STREQ(d().gebaeude_typen[16].name, "Elektronikindustrie");
     EXPECT_STREQ(d().gebaeude_typen[31].name, "Kart-Anlage");
 }
@@ -102,16 +114,16 @@ int kmh(uint8_t stufe) { return stufe == 1 ? 50 : 40 * stufe; }
 }  // namespace
 
 TEST_F(FahrzeugTypen, Modelle) {
-    struct Fall { int modell; const char* name; int32_t preis, fahrtkosten, einfuehrung; };
+    struct Fall {
+        int modell;
+        const char* name;
+        int32_t preis, fahrtkosten, einfuehrung;
+    };
     const Fall faelle[] = {
-        {0, "UAF D200 Ranger", 2400, 6, 1959},
-        {3, "UAF D320 Worldtec", 3100, 4, 1965},
-        {6, "UAF D360 TurboCooler", 4400, 3, 1974},
-        {9, "UAF H100 Streamline", 12200, 2, 1998},
-        {10, "SGB \"Fox\" V24", 12500, 42, 1959},
-        {12, "Napa TRO-1609", 26800, 32, 1972},
-        {14, "Kanlo Baureihe 12", 41000, 28, 1984},
-        {17, "SteelCo \"Cheetah\" MT84", 105500, 35, 2000},
+        {0, "UAF D200 Ranger", 2400, 6, 1959},           {3, "UAF D320 Worldtec", 3100, 4, 1965},
+        {6, "UAF D360 TurboCooler", 4400, 3, 1974},      {9, "UAF H100 Streamline", 12200, 2, 1998},
+        {10, "SGB \"Fox\" V24", 12500, 42, 1959},        {12, "Napa TRO-1609", 26800, 32, 1972},
+        {14, "Kanlo Baureihe 12", 41000, 28, 1984},      {17, "SteelCo \"Cheetah\" MT84", 105500, 35, 2000},
         {18, "SGB \"Supradupa\" V69", 157700, 39, 2010},
     };
     for (const Fall& f : faelle) {
@@ -126,7 +138,9 @@ TEST_F(FahrzeugTypen, Modelle) {
     // Each of the first three truck lines is one model three times over.
     for (int linie = 0; linie < 3; ++linie)
         for (int v = 1; v < 3; ++v)
-            EXPECT_EQ(std::memcmp(&d().fahrzeug_typen[3 * linie], &d().fahrzeug_typen[3 * linie + v], sizeof(FAHRZEUG_TYP)), 0)
+            EXPECT_EQ(
+                std::memcmp(&d().fahrzeug_typen[3 * linie], &d().fahrzeug_typen[3 * linie + v], sizeof(FAHRZEUG_TYP)),
+                0)
                 << linie << " " << v;
     for (int m = ANZAHL_FAHRZEUG_TYPEN; m < FAHRZEUG_TYP_PLAETZE; ++m)
         EXPECT_TRUE(ist_null(&d().fahrzeug_typen[m], sizeof(FAHRZEUG_TYP))) << m;

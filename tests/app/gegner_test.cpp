@@ -172,8 +172,8 @@ TEST_F(Gegner, FrischerSatzHat224Bytes) {
 TEST_F(Gegner, EinzelwerteAnIhrenStellen) {
     GEGNER g(0, 0);
     GEGNER_ARBEITSDATEN& a = g.arbeitsdaten;
-    int32_t* aw[] = {nullptr, &a.arbeitswert_1, &a.arbeitswert_2, &a.arbeitswert_3, &a.arbeitswert_4,
-                     &a.arbeitswert_5, &a.arbeitswert_6, &a.arbeitswert_7, &a.arbeitswert_8, &a.arbeitswert_9,
+    int32_t* aw[] = {nullptr,           &a.arbeitswert_1,  &a.arbeitswert_2,  &a.arbeitswert_3,  &a.arbeitswert_4,
+                     &a.arbeitswert_5,  &a.arbeitswert_6,  &a.arbeitswert_7,  &a.arbeitswert_8,  &a.arbeitswert_9,
                      &a.arbeitswert_10, &a.arbeitswert_11, &a.arbeitswert_12, &a.arbeitswert_13, &a.arbeitswert_14,
                      &a.arbeitswert_15, &a.arbeitswert_16};
     for (int k = 1; k <= 16; ++k) *aw[k] = 1000 + k;
@@ -195,8 +195,8 @@ TEST_F(Gegner, EinzelwerteAnIhrenStellen) {
         int32_t wert;
     };
     const Stelle stellen[] = {
-        {4, 102},   {8, 103},   {12, 104},  {16, 101},  {28, -9},   {56, 1003}, {60, 1005}, {64, 1004},
-        {72, 1006}, {77, 1007}, {81, 1001}, {148, 1002}, {152, 105}, {160, 107}, {168, 1015}, {172, 1008},
+        {4, 102},    {8, 103},    {12, 104},   {16, 101},   {28, -9},    {56, 1003},  {60, 1005},  {64, 1004},
+        {72, 1006},  {77, 1007},  {81, 1001},  {148, 1002}, {152, 105},  {160, 107},  {168, 1015}, {172, 1008},
         {176, 1009}, {180, 1016}, {184, 1012}, {188, 1013}, {192, 1014}, {196, 1010}, {200, 1011}, {204, 106},
     };
     for (const Stelle& s : stellen) EXPECT_EQ(i32_bei(b, s.versatz), s.wert) << "offset " << s.versatz;
@@ -297,7 +297,8 @@ TEST_F(Gegner, BeschaedigterSatzWirdAbgelehnt) {
         Bytes bytes;
     };
     std::vector<Fall> faelle;
-    for (size_t n = 0; n < ganz.size(); ++n) faelle.push_back({"cut at " + std::to_string(n), Bytes(ganz.begin(), ganz.begin() + n)});
+    for (size_t n = 0; n < ganz.size(); ++n)
+        faelle.push_back({"cut at " + std::to_string(n), Bytes(ganz.begin(), ganz.begin() + n)});
     const struct {
         const char* name;
         size_t versatz;

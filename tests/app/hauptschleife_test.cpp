@@ -464,8 +464,8 @@ TEST_F(HauptschleifeTest, ZufallsereignisseNurWennErlaubt) {
         bool darf;
     };
     const Fall faelle[] = {
-        {"april", 3, 1990, -1, 0, true},  {"maerz", 2, 1990, -1, 0, false}, {"juli", 6, 1990, -1, 0, false},
-        {"2061", 3, 2061, -1, 0, false},  {"laeuft", 3, 1990, 5, 0, false}, {"pause", 3, 1990, -1, 2, false},
+        {"april", 3, 1990, -1, 0, true},       {"maerz", 2, 1990, -1, 0, false}, {"juli", 6, 1990, -1, 0, false},
+        {"2061", 3, 2061, -1, 0, false},       {"laeuft", 3, 1990, 5, 0, false}, {"pause", 3, 1990, -1, 2, false},
         {"pause endet", 3, 1990, -1, 1, true},
     };
     for (const Fall& f : faelle) {
@@ -542,8 +542,8 @@ TEST_F(HauptschleifeTest, GegnerwahlNachCountdown) {
         for (int k = 0; k < 3; ++k) EXPECT_EQ(d().gegner[k]->zustand, 1000) << "10 ms is not yet a rival's turn";
         pass(1);
         for (int k = 0; k < 3; ++k)
-            EXPECT_EQ(d().gegner[k]->zustand, k == f.zieht ? 0 : 1000) << f.wartezeit[0] << f.wartezeit[1]
-                                                                        << f.wartezeit[2] << " slot " << k;
+            EXPECT_EQ(d().gegner[k]->zustand, k == f.zieht ? 0 : 1000)
+                << f.wartezeit[0] << f.wartezeit[1] << f.wartezeit[2] << " slot " << k;
         EXPECT_EQ(d().gegner_am_zug, -1) << "the turn hands the slot back";
     }
 }
@@ -585,8 +585,7 @@ TEST_F(HauptschleifeTest, StadtwachstumErsetztDenGanzenDurchlauf) {
     EXPECT_EQ(anzahl("haupt", WM_TASTENKUERZEL_AN), 1);
     EXPECT_EQ(feld_.ansicht_aktualisierungen, 1);
     EXPECT_EQ(d().woche, 0);
-    for (const PRODUKT& p : d().produkte)
-        EXPECT_EQ(p.verfuegbar, p.einfuehrung < 1980 ? 1 : 0) << p.einfuehrung;
+    for (const PRODUKT& p : d().produkte) EXPECT_EQ(p.verfuegbar, p.einfuehrung < 1980 ? 1 : 0) << p.einfuehrung;
 }
 
 TEST_F(HauptschleifeTest, BildarbeitNachIhrenUhren) {
@@ -638,8 +637,8 @@ TEST_F(HauptschleifeTest, UmgebungsklangNurImSpiel) {
         int32_t umgebung;
         bool zaehlt;
     };
-    for (const Fall f : {Fall{MODUS_FREIES_SPIEL, 1, true}, Fall{MODUS_EDITOR, 1, false},
-                         Fall{MODUS_FREIES_SPIEL, 0, false}}) {
+    for (const Fall f :
+         {Fall{MODUS_FREIES_SPIEL, 1, true}, Fall{MODUS_EDITOR, 1, false}, Fall{MODUS_FREIES_SPIEL, 0, false}}) {
         umgebung_zaehler = 0;
         d().spielmodus = f.modus;
         d().Umgebung = f.umgebung;

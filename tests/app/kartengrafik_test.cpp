@@ -73,7 +73,9 @@ void erwarte_groesse(const PUFFER_BILD& b, int breite, int hoehe, const char* na
 }
 
 TEST_F(KartengrafikTest, LaedtJedenHalterJeBildschirmgroesseUndGibtIhnFrei) {
-    struct Fall { int hoehe, puffer_breite, puffer_hoehe; };
+    struct Fall {
+        int hoehe, puffer_breite, puffer_hoehe;
+    };
     const Fall faelle[] = {{480, 476, 478}, {600, 636, 598}, {768, 860, 766}};
     for (const Fall& f : faelle) {
         SPIEL_DATEN& d = *spiel_daten;
@@ -133,7 +135,9 @@ TEST_F(KartengrafikTest, AndereBildschirmhoeheBehaeltDiePuffergroesse) {
 }
 
 TEST_F(KartengrafikTest, BaumblattNachSchalterUndJahreszeiten) {
-    struct Fall { int baeume, jahreszeiten, hoehe, neu_zeichnen; };
+    struct Fall {
+        int baeume, jahreszeiten, hoehe, neu_zeichnen;
+    };
     const Fall faelle[] = {{1, 1, 864, 1}, {1, 0, 72, 1}, {0, 1, 72, 0}, {0, 0, 72, 0}};
     for (const Fall& f : faelle) {
         spiel_daten->Baeume = f.baeume;
@@ -157,10 +161,10 @@ TEST_F(KartengrafikTest, DateinamenNachJahreszeitDrehungFarbeUndAnimation) {
     // Every file asks with the missing-file box, naming the path it looked for.
     ASSERT_FALSE(backend_.texte.empty());
     EXPECT_NE(backend_.texte.front().find("Folgende Grafikdatei konnte nicht gefunden werden"), std::string::npos);
-    for (const char* name : {"\\summer\\tilesg.rwm", "\\summer\\g2_15.rwm", "\\summer\\v2_01.rwm",
-                             "\\summer\\stumpf.rwm", "\\prosgn_1.rwm", "\\lk1.rwm", "\\sf.rwm", "\\summer\\g2_181.rwm",
-                             "\\summer\\g2_231.rwm", "\\summer\\g2_27.rwm", "\\summer\\g2_86.rwm", "\\ani_3.rwm",
-                             "\\summer\\g2_6.rwm"})
+    for (const char* name :
+         {"\\summer\\tilesg.rwm", "\\summer\\g2_15.rwm", "\\summer\\v2_01.rwm", "\\summer\\stumpf.rwm",
+          "\\prosgn_1.rwm", "\\lk1.rwm", "\\sf.rwm", "\\summer\\g2_181.rwm", "\\summer\\g2_231.rwm",
+          "\\summer\\g2_27.rwm", "\\summer\\g2_86.rwm", "\\ani_3.rwm", "\\summer\\g2_6.rwm"})
         EXPECT_TRUE(gefragt(name)) << name;
     EXPECT_FALSE(gefragt("\\summer\\g2_6a.rwm")) << "the animated variant is for rotation 0 only";
     EXPECT_FALSE(gefragt("\\ani_8.rwm"));

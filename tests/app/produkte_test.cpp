@@ -64,7 +64,11 @@ TEST_F(Produkte, RohstoffeUndBauteile) {
 }
 
 TEST_F(Produkte, LadenUndKategorie) {
-    struct Gruppe { int erstes, letztes; uint8_t laden; uint8_t kategorie; };
+    struct Gruppe {
+        int erstes, letztes;
+        uint8_t laden;
+        uint8_t kategorie;
+    };
     const Gruppe gruppen[] = {
         {8, 16, 21, 13}, {17, 25, 22, 12}, {26, 28, 23, 10}, {29, 31, 24, 14}, {32, 34, 26, 9}, {35, 43, 25, 11},
     };
@@ -90,12 +94,24 @@ TEST_F(Produkte, LadenUndKategorie) {
 }
 
 TEST_F(Produkte, NamenImSchriftcode) {
-    EXPECT_STREQ(d().produkte[8].name, "Holzz\x1f" "ge");
-    EXPECT_STREQ(d().produkte[8].kurzname, "HOLZZ\x1c" "GE");
-    EXPECT_STREQ(d().produkte[26].name, "M\x1e" "bel");
-    EXPECT_STREQ(d().produkte[26].kurzname, "M\x1b" "BEL");
-    EXPECT_STREQ(d().produkte[20].kurzname, "TENNISSCHL\x1a" "GER");
-    EXPECT_STREQ(d().produkte[37].name, "Sat-Empf\x1d" "nger");
+    EXPECT_STREQ(d().produkte[8].name,
+                 "Holzz\x1f"
+                 "ge");
+    EXPECT_STREQ(d().produkte[8].kurzname,
+                 "HOLZZ\x1c"
+                 "GE");
+    EXPECT_STREQ(d().produkte[26].name,
+                 "M\x1e"
+                 "bel");
+    EXPECT_STREQ(d().produkte[26].kurzname,
+                 "M\x1b"
+                 "BEL");
+    EXPECT_STREQ(d().produkte[20].kurzname,
+                 "TENNISSCHL\x1a"
+                 "GER");
+    EXPECT_STREQ(d().produkte[37].name,
+                 "Sat-Empf\x1d"
+                 "nger");
     EXPECT_STREQ(d().produkte[37].kurzname, "SAT-EMPFAENGER");
     EXPECT_STREQ(d().produkte[32].kurzname, "PKW (MOD.80)");
     EXPECT_STREQ(d().produkte[38].name, "Elektron.Bauteile");
@@ -112,12 +128,15 @@ TEST_F(Produkte, NeuFuellenSetztStartwerte) {
 }
 
 TEST_F(Produkte, GealterterPreis) {
-    struct Fall { int produkt; int32_t jahr; int32_t preis; };
+    struct Fall {
+        int produkt;
+        int32_t jahr;
+        int32_t preis;
+    };
     const Fall faelle[] = {
-        {10, 1960, 3173}, {10, 1979, 3173}, {10, 1980, 2538}, {10, 1984, 2538}, {10, 1985, 1903}, {10, 2040, 1903},
-        {32, 1990, 42617}, {32, 1991, 29831}, {32, 1996, 12785},
-        {36, 2016, 7029},  {36, 2020, 3514},
-        {29, 2040, 18060},  // no ageing
+        {10, 1960, 3173},  {10, 1979, 3173}, {10, 1980, 2538},  {10, 1984, 2538},
+        {10, 1985, 1903},  {10, 2040, 1903}, {32, 1990, 42617}, {32, 1991, 29831},
+        {32, 1996, 12785}, {36, 2016, 7029}, {36, 2020, 3514},  {29, 2040, 18060},  // no ageing
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(gealterter_preis(d().produkte[f.produkt], f.jahr), f.preis) << f.produkt << " " << f.jahr;

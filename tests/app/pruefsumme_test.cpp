@@ -99,17 +99,46 @@ TEST_F(PruefsummeTest, JedeAenderungBewegtIhrenTeil) {
         {"a statistic", [](SPIEL_DATEN&) { statistik_daten.kredit[0] = 5000; }, {"statistik"}},
         {"a goal", [](SPIEL_DATEN&) { spielziel_daten.geldziel = 7; }, {"statistik"}},
         {"a rival", [](SPIEL_DATEN& d) { d.gegner[1]->zustand = 3; }, {"gegner"}},
-        {"a rival gone", [](SPIEL_DATEN& d) { delete d.gegner[2]; d.gegner[2] = nullptr; }, {"gegner"}},
+        {"a rival gone",
+         [](SPIEL_DATEN& d) {
+             delete d.gegner[2];
+             d.gegner[2] = nullptr;
+         },
+         {"gegner"}},
         {"a building", [](SPIEL_DATEN&) { gebaeude_tabelle->eintraege[7] = new GEBAEUDE(30, 40); }, {"gebaeude"}},
         {"a vehicle", [](SPIEL_DATEN&) { neues_fahrzeug(3); }, {"fahrzeuge"}},
         {"a vehicle moved", [](SPIEL_DATEN&) { fahrzeug_liste->fahrzeug->x += 1; }, {"fahrzeuge"}},
         // What a save does not keep.
-        {"redraw marks", [](SPIEL_DATEN& d) { for (FELD& f : d.karte) f.setze(feld_bits::feldchange, 1); }, {}},
-        {"marker preview", [](SPIEL_DATEN& d) { d.karte[7].setze(feld_bits::cursor, 3); d.karte[7].setze(feld_bits::cursorricht, 1); }, {}},
+        {"redraw marks",
+         [](SPIEL_DATEN& d) {
+             for (FELD& f : d.karte) f.setze(feld_bits::feldchange, 1);
+         },
+         {}},
+        {"marker preview",
+         [](SPIEL_DATEN& d) {
+             d.karte[7].setze(feld_bits::cursor, 3);
+             d.karte[7].setze(feld_bits::cursorricht, 1);
+         },
+         {}},
         {"view rotation", [](SPIEL_DATEN& d) { d.rotation = 3; }, {}},
-        {"clocks", [](SPIEL_DATEN& d) { d.tick_uhr = UHR{5, 6, 1}; d.bild_uhr.jetzt = 99; }, {}},
-        {"screen size", [](SPIEL_DATEN& d) { d.bildschirm_breite = 1024; d.puffer_breite = 862; }, {}},
-        {"options and folders", [](SPIEL_DATEN& d) { d.Audio = 0; d.pfade[3] = "/anderswo"; }, {}},
+        {"clocks",
+         [](SPIEL_DATEN& d) {
+             d.tick_uhr = UHR{5, 6, 1};
+             d.bild_uhr.jetzt = 99;
+         },
+         {}},
+        {"screen size",
+         [](SPIEL_DATEN& d) {
+             d.bildschirm_breite = 1024;
+             d.puffer_breite = 862;
+         },
+         {}},
+        {"options and folders",
+         [](SPIEL_DATEN& d) {
+             d.Audio = 0;
+             d.pfade[3] = "/anderswo";
+         },
+         {}},
         {"the cash shown", [](SPIEL_DATEN& d) { d.kasse_angezeigt[0] = 123; }, {}},
     };
     for (const Fall& f : faelle) {
@@ -130,8 +159,7 @@ TEST_F(PruefsummeTest, ZeilenInFesterFolge) {
     ASSERT_GE(z.size(), 1 + std::size(teile));
     EXPECT_EQ(z[0], "pruefsumme " + pruefsumme_hex(gesamte_pruefsumme(berechne_pruefsummen())));
     for (size_t i = 0; i < std::size(teile); ++i)
-        EXPECT_EQ(z[1 + i].substr(0, 11 + std::strlen(teile[i]) + 1), std::string("pruefsumme ") + teile[i] + " ")
-            << i;
+        EXPECT_EQ(z[1 + i].substr(0, 11 + std::strlen(teile[i]) + 1), std::string("pruefsumme ") + teile[i] + " ") << i;
     // Without a game every part still has its sum, and differs from a game's.
     const std::string mit_spiel = z[0];
     delete landschaft;

@@ -55,8 +55,8 @@ TEST_F(PunktListeDatei, SchreibenUndLesenBehaeltDieReihenfolge) {
     ASSERT_NE(f, HFILE_ERROR);
     EXPECT_EQ(l.speichere(f), 4);
     _lclose(f);
-    const std::vector<uint8_t> erwartet = {3, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0,
-                                           5, 0, 0, 0, 0xFA, 0xFF, 0xFF, 0xFF};
+    const std::vector<uint8_t> erwartet = {3, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0,    0,    3,    0,
+                                           0, 0, 4, 0, 0, 0, 5, 0, 0, 0, 0xFA, 0xFF, 0xFF, 0xFF};
     EXPECT_EQ(datei_.lies_bytes(), erwartet);
 
     PUNKT_LISTE neu;

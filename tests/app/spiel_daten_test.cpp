@@ -53,7 +53,7 @@ TEST_F(SpielDatenTest, GegnerProfile) {
         const char* name;
     };
     const Fall faelle[5] = {
-        {2, 1000000, "Dr. Tom Alder"}, {4, 850000, "Marlene Brenner"}, {6, 700000, "Dr. Paul Ostrow"},
+        {2, 1000000, "Dr. Tom Alder"}, {4, 850000, "Marlene Brenner"},  {6, 700000, "Dr. Paul Ostrow"},
         {8, 550000, "Ilse Korb"},      {10, 400000, "Sir Hal Brenner"},
     };
     for (int i = 0; i < 5; ++i) {
@@ -84,7 +84,7 @@ protected:
         feld_->zoom = 1;
         feld_->mitte_versatz = 0;
         feld_->ausdehnung_x = 10;  // W = 14
-        feld_->ausdehnung_y = 6;    // H = 10
+        feld_->ausdehnung_y = 6;   // H = 10
         spiel_feld = feld_.get();
     }
     void TearDown() override { spiel_feld = nullptr; }
@@ -100,17 +100,25 @@ TEST_F(Sichtbarkeit, GrenzenJeDrehungUndZoom) {
     };
     const Fall faelle[] = {
         // rotation 0: -24 <= x + y <= 24, -4 <= y - x <= 4
-        {0, 1, 0, 0, 12, 12, 1},   {0, 1, 0, 0, 13, 12, 0},   {0, 1, 0, 0, 5, 9, 1},
-        {0, 1, 0, 0, 5, 10, 0},    {0, 1, 0, 0, -1, -1, 1},   {2, 1, 0, 0, 12, 12, 1},
+        {0, 1, 0, 0, 12, 12, 1},
+        {0, 1, 0, 0, 13, 12, 0},
+        {0, 1, 0, 0, 5, 9, 1},
+        {0, 1, 0, 0, 5, 10, 0},
+        {0, 1, 0, 0, -1, -1, 1},
+        {2, 1, 0, 0, 12, 12, 1},
         // rotation 1: -4 <= x + y <= 4, -24 <= y - x <= 24
-        {1, 1, 0, 0, 2, 2, 1},     {1, 1, 0, 0, 3, 2, 0},     {3, 1, 0, 0, -12, 12, 1},
+        {1, 1, 0, 0, 2, 2, 1},
+        {1, 1, 0, 0, 3, 2, 0},
+        {3, 1, 0, 0, -12, 12, 1},
         {3, 1, 0, 0, -13, 12, 0},
         // zoom 2 doubles W and H: -48 <= x + y <= 48, -8 <= y - x <= 8
-        {0, 2, 0, 0, 20, 28, 1},   {0, 2, 0, 0, 20, 29, 0},
+        {0, 2, 0, 0, 20, 28, 1},
+        {0, 2, 0, 0, 20, 29, 0},
         // zoom 16 shifts by 4
         {0, 16, 0, 0, 120, 120, 1},
         // the origin moves the window: A = 100, B = 0 (u = 50, v = 50)
-        {0, 1, 50.0, 50.0, 112, 0, 0}, {0, 1, 50.0, 50.7, 100, 0, 1},
+        {0, 1, 50.0, 50.0, 112, 0, 0},
+        {0, 1, 50.0, 50.7, 100, 0, 1},
         // the sums are cut toward zero: A = trunc(-0.5 + 0.2) = 0
         {0, 1, -0.5, 0.2, 12, 12, 1},
     };

@@ -136,10 +136,8 @@ TEST_F(SpielablaufTest, PlatzhalterBildschirmeGebenDasSpielZurueck) {
         SCOPED_TRACE(f.name != nullptr ? f.name : "built screen");
         const std::string aus = ausgabe_von([&] { haupt().SendMessage(f.nachricht, 0, 0); });
         nachrichten();
-        if (f.name != nullptr)
-            EXPECT_TRUE(enthaelt(aus, std::string("stand-in ") + f.name)) << aus;
-        else
-            haupt().SendMessage(WM_ALLE_SCHLIESSEN, 0, 0);
+        if (f.name != nullptr) EXPECT_TRUE(enthaelt(aus, std::string("stand-in ") + f.name)) << aus;
+        else haupt().SendMessage(WM_ALLE_SCHLIESSEN, 0, 0);
         EXPECT_TRUE(tasten_an());
         EXPECT_EQ(d().vollbild_offen, 0);
         EXPECT_EQ(haupt_dialog->vollbild_aktiv, 0);
@@ -225,10 +223,25 @@ TEST_F(SpielablaufTest, FahrplanNurFuerEinEigenesFahrzeug) {
         {"newest is a town car", [] { neues_fahrzeug(3, TYP_STADTAUTO, 4); }, 0, false},
         {"newest is a rival's", [] { neues_fahrzeug(3, 1, 2); }, 0, false},
         {"id not there", [] { neues_fahrzeug(3, 1, 0); }, 99, false},
-        {"the rival's by id", [] { neues_fahrzeug(3, 1, 0); neues_fahrzeug(5, 2, 1); }, 5, false},
-        {"town car by id", [] { neues_fahrzeug(3, 1, 0); neues_fahrzeug(6, TYP_STADTAUTO, 1); }, 6, false},
+        {"the rival's by id",
+         [] {
+             neues_fahrzeug(3, 1, 0);
+             neues_fahrzeug(5, 2, 1);
+         },
+         5, false},
+        {"town car by id",
+         [] {
+             neues_fahrzeug(3, 1, 0);
+             neues_fahrzeug(6, TYP_STADTAUTO, 1);
+         },
+         6, false},
         {"own newest", [] { neues_fahrzeug(3, 1, 0); }, 0, true},
-        {"own by id behind others", [] { neues_fahrzeug(3, 2, 0); neues_fahrzeug(4, 1, 1); }, 3, true},
+        {"own by id behind others",
+         [] {
+             neues_fahrzeug(3, 2, 0);
+             neues_fahrzeug(4, 1, 1);
+         },
+         3, true},
     };
     for (const FALL& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -276,8 +289,8 @@ TEST_F(SpielablaufTest, KaufFuehrtZumFahrplanDesNeuenFahrzeugs) {
 
 TEST_F(SpielablaufTest, BildschirmOhneFensterAendertNichts) {
     neues_spiel();
-    const UINT nachrichten_ohne_fenster[] = {WM_KARRIERE_AUF, WM_EDITORSTART_AUF, WM_BESTENLISTE_AUF,
-                                             WM_TUTORIAL_AUF, WM_NEUE_WELT_AUF};
+    const UINT nachrichten_ohne_fenster[] = {WM_KARRIERE_AUF, WM_EDITORSTART_AUF, WM_BESTENLISTE_AUF, WM_TUTORIAL_AUF,
+                                             WM_NEUE_WELT_AUF};
     for (UINT n : nachrichten_ohne_fenster) {
         SCOPED_TRACE(n - WM_USER);
         haupt().SendMessage(n, 0, 0);

@@ -15,26 +15,30 @@ namespace {
 class StammDaten : public SpielFixture {};
 
 // The exit mask turned one step clockwise with the view: N -> E -> S -> W -> N.
-int drehe_maske(int maske) {
-    return ((maske << 1) & 0xF) | ((maske & 8) ? 1 : 0);
-}
+int drehe_maske(int maske) { return ((maske << 1) & 0xF) | ((maske & 8) ? 1 : 0); }
 
 }  // namespace
 
 TEST_F(StammDaten, GebaeudeKategorie) {
-    struct Fall { int32_t typ; int32_t kategorie; };
+    struct Fall {
+        int32_t typ;
+        int32_t kategorie;
+    };
     const Fall faelle[] = {
-        {-1, -1}, {-1000, -1}, {0, 0}, {3, 0}, {4, 1}, {5, 1}, {6, 17}, {9, 17},
-        {10, 5}, {11, 6}, {12, 8}, {13, 7}, {14, 9}, {15, 10}, {16, 11}, {17, 12},
-        {18, 13}, {19, 14}, {20, 15}, {21, 16}, {26, 16}, {27, -1}, {31, -1}, {32, -1},
+        {-1, -1}, {-1000, -1}, {0, 0},   {3, 0},   {4, 1},   {5, 1},   {6, 17},  {9, 17},
+        {10, 5},  {11, 6},     {12, 8},  {13, 7},  {14, 9},  {15, 10}, {16, 11}, {17, 12},
+        {18, 13}, {19, 14},    {20, 15}, {21, 16}, {26, 16}, {27, -1}, {31, -1}, {32, -1},
     };
     for (const Fall& f : faelle) EXPECT_EQ(stamm_daten->hole_gebaeude_kategorie(f.typ), f.kategorie) << f.typ;
 }
 
 TEST_F(StammDaten, HausKlasse) {
-    struct Fall { int32_t n; int32_t klasse; };
+    struct Fall {
+        int32_t n;
+        int32_t klasse;
+    };
     const Fall faelle[] = {
-        {-5, 0}, {0, 0}, {10, 0}, {11, 1}, {20, 1}, {21, 2}, {28, 2}, {29, 3}, {34, 3},
+        {-5, 0}, {0, 0},  {10, 0}, {11, 1}, {20, 1}, {21, 2}, {28, 2}, {29, 3},  {34, 3},
         {35, 4}, {38, 4}, {39, 5}, {41, 5}, {42, 6}, {47, 6}, {48, 7}, {200, 7},
     };
     for (const Fall& f : faelle) EXPECT_EQ(stamm_daten->hole_klasse(f.n), f.klasse) << f.n;
@@ -176,14 +180,15 @@ TEST_F(StammDaten, BaumtabellenNeuGefuellt) {
 }
 
 TEST_F(StammDaten, Weltparameter) {
-    struct Fall { int s, k, p0, p1; int32_t wert; };
+    struct Fall {
+        int s, k, p0, p1;
+        int32_t wert;
+    };
     const Fall faelle[] = {
-        {0, 0, 0, 0, 50},   {0, 0, 4, 0, 250},  {1, 0, 2, 3, 60},   {2, 0, 4, 0, 150},
-        {0, 1, 3, 0, 130},  {1, 1, 3, 0, 150},  {0, 2, 4, 4, 90},   {2, 2, 0, 0, 100},
-        {0, 3, 0, 0, 0},    {0, 3, 0, 1, 50},   {1, 3, 2, 1, 50},   {2, 3, 0, 0, 10},
-        {0, 4, 0, 1, 0},    {0, 4, 0, 2, 25},   {2, 4, 0, 4, 25},   {0, 5, 0, 2, 0},
-        {1, 5, 0, 3, 10},   {2, 5, 0, 2, 6},    {0, 6, 0, 3, 0},    {0, 6, 0, 4, 5},
-        {2, 6, 0, 0, 1},    {2, 6, 4, 4, 5},
+        {0, 0, 0, 0, 50}, {0, 0, 4, 0, 250}, {1, 0, 2, 3, 60}, {2, 0, 4, 0, 150}, {0, 1, 3, 0, 130}, {1, 1, 3, 0, 150},
+        {0, 2, 4, 4, 90}, {2, 2, 0, 0, 100}, {0, 3, 0, 0, 0},  {0, 3, 0, 1, 50},  {1, 3, 2, 1, 50},  {2, 3, 0, 0, 10},
+        {0, 4, 0, 1, 0},  {0, 4, 0, 2, 25},  {2, 4, 0, 4, 25}, {0, 5, 0, 2, 0},   {1, 5, 0, 3, 10},  {2, 5, 0, 2, 6},
+        {0, 6, 0, 3, 0},  {0, 6, 0, 4, 5},   {2, 6, 0, 0, 1},  {2, 6, 4, 4, 5},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(stamm_daten->weltparameter[f.s][f.k][f.p0][f.p1], f.wert)
@@ -224,7 +229,9 @@ TEST_F(StammDaten, EreignisplaetzeHinterDenDefiniertenLeer) {
 
 namespace {
 
-struct ENDEN { int x0, y0, x1, y1; };
+struct ENDEN {
+    int x0, y0, x1, y1;
+};
 
 // Checks that a path runs from its first end to its second in steps of at
 // most one pixel in x (and in y).
@@ -243,12 +250,11 @@ void pruefe_schritte(const int8_t (*spur)[2], const ENDEN& e, const char* name, 
 
 TEST_F(StammDaten, SpurenFolgenDerGeraden) {
     const ENDEN enden[20] = {
-        {47, 7, 16, 30},  {16, 30, 47, 7},  {47, 15, 16, 8},  {16, 8, 47, 15},
-        {47, 8, 16, 15},  {16, 15, 47, 8},  {47, 30, 16, 7},  {16, 7, 47, 30},
-        {47, 8, 47, 23},  {47, 8, 16, 23},  {47, 8, 16, 8},   // A->B, A->C, A->D
-        {47, 23, 47, 8},  {47, 23, 16, 23}, {47, 23, 16, 8},  // B->A, B->C, B->D
-        {16, 23, 47, 8},  {16, 23, 47, 23}, {16, 23, 16, 8},  // C->A, C->B, C->D
-        {16, 8, 47, 8},   {16, 8, 47, 23},  {16, 8, 16, 23},  // D->A, D->B, D->C
+        {47, 7, 16, 30}, {16, 30, 47, 7},  {47, 15, 16, 8}, {16, 8, 47, 15}, {47, 8, 16, 15}, {16, 15, 47, 8},
+        {47, 30, 16, 7}, {16, 7, 47, 30},  {47, 8, 47, 23}, {47, 8, 16, 23}, {47, 8, 16, 8},  // A->B, A->C, A->D
+        {47, 23, 47, 8}, {47, 23, 16, 23}, {47, 23, 16, 8},                                   // B->A, B->C, B->D
+        {16, 23, 47, 8}, {16, 23, 47, 23}, {16, 23, 16, 8},                                   // C->A, C->B, C->D
+        {16, 8, 47, 8},  {16, 8, 47, 23},  {16, 8, 16, 23},                                   // D->A, D->B, D->C
     };
     for (int s = 0; s < 20; ++s) {
         const ENDEN& e = enden[s];
@@ -269,18 +275,18 @@ TEST_F(StammDaten, SpurenFolgenDerGeraden) {
     // The straight rows as the vehicle layer knows them: x one pixel a step,
     // y one pixel every second step.
     for (int i = 0; i < 32; ++i) {
-        EXPECT_EQ(stamm_daten->spuren[8][i][1], 8 + i / 2) << i;                // A->B
-        EXPECT_EQ(stamm_daten->spuren[9][i][0], 47 - i) << i;                   // A->C
+        EXPECT_EQ(stamm_daten->spuren[8][i][1], 8 + i / 2) << i;  // A->B
+        EXPECT_EQ(stamm_daten->spuren[9][i][0], 47 - i) << i;     // A->C
         EXPECT_EQ(stamm_daten->spuren[9][i][1], 8 + i / 2) << i;
-        EXPECT_EQ(stamm_daten->spuren[13][i][1], 23 - i / 2) << i;              // B->D
-        EXPECT_EQ(stamm_daten->spuren[18][i][0], 16 + i) << i;                  // D->B
+        EXPECT_EQ(stamm_daten->spuren[13][i][1], 23 - i / 2) << i;  // B->D
+        EXPECT_EQ(stamm_daten->spuren[18][i][0], 16 + i) << i;      // D->B
     }
 }
 
 TEST_F(StammDaten, SonderspurenMachenEinenBogen) {
     const ENDEN enden[8] = {
-        {16, 23, 16, 7},  {16, 7, 16, 23},  {16, 23, 47, 23}, {47, 23, 16, 23},
-        {47, 7, 16, 7},   {16, 7, 47, 7},   {47, 7, 47, 23},  {47, 23, 47, 7},
+        {16, 23, 16, 7}, {16, 7, 16, 23}, {16, 23, 47, 23}, {47, 23, 16, 23},
+        {47, 7, 16, 7},  {16, 7, 47, 7},  {47, 7, 47, 23},  {47, 23, 47, 7},
     };
     for (int s = 0; s < 8; ++s) {
         const auto* spur = stamm_daten->sonderspuren[s];
@@ -311,9 +317,9 @@ TEST_F(StammDaten, SonderspurenMachenEinenBogen) {
 
 TEST_F(StammDaten, BildausschnitteBlockNull) {
     const int erwartet[12][5] = {
-        {88, -10, -13, 12, 24}, {100, -18, -15, 24, 21}, {124, -12, -14, 28, 16}, {0, 0, -11, 12, 24},
-        {124, -13, -16, 28, 16}, {152, -7, -16, 24, 21}, {12, -10, -10, 24, 21}, {36, -13, -7, 28, 16},
-        {0, -3, -13, 12, 24},  {36, -12, -5, 28, 16},  {64, -12, -10, 24, 21},  {88, -9, -12, 12, 24},
+        {88, -10, -13, 12, 24},  {100, -18, -15, 24, 21}, {124, -12, -14, 28, 16}, {0, 0, -11, 12, 24},
+        {124, -13, -16, 28, 16}, {152, -7, -16, 24, 21},  {12, -10, -10, 24, 21},  {36, -13, -7, 28, 16},
+        {0, -3, -13, 12, 24},    {36, -12, -5, 28, 16},   {64, -12, -10, 24, 21},  {88, -9, -12, 12, 24},
     };
     for (int i = 0; i < 12; ++i) {
         const BILDAUSSCHNITT& b = stamm_daten->bildausschnitte[i];
@@ -346,7 +352,9 @@ TEST_F(StammDaten, BildausschnitteZugUndWaggon) {
         EXPECT_EQ(b.h, erwartet[i][4]) << index[i];
     }
     // Each block uses only its three frame sizes.
-    struct GROESSE { int w, h; };
+    struct GROESSE {
+        int w, h;
+    };
     const GROESSE groessen[5][3] = {
         {{12, 24}, {24, 21}, {28, 16}}, {{12, 26}, {38, 28}, {34, 13}}, {{12, 26}, {38, 28}, {34, 13}},
         {{12, 26}, {38, 28}, {34, 13}}, {{12, 20}, {22, 20}, {16, 13}},

@@ -131,13 +131,14 @@ TEST_F(StartTest, BautDasSystemInDerReihenfolgeAuf) {
 }
 
 TEST_F(StartTest, BildschirmZwischenDenGroessenNimmtDieGroessteDiePasst) {
-    struct Fall { int schirm_b, schirm_h, breite, hoehe; };
+    struct Fall {
+        int schirm_b, schirm_h, breite, hoehe;
+    };
     const Fall faelle[] = {
-        {900, 700, 800, 600},     // between 800 x 600 and 1024 x 768
-        {1100, 700, 800, 600},    // wide enough for 1024, not high enough
-        {1023, 900, 800, 600},    // high enough, one pixel too narrow
-        {700, 900, 640, 480},
-        {1280, 1024, 1024, 768},
+        {900, 700, 800, 600},   // between 800 x 600 and 1024 x 768
+        {1100, 700, 800, 600},  // wide enough for 1024, not high enough
+        {1023, 900, 800, 600},  // high enough, one pixel too narrow
+        {700, 900, 640, 480},  {1280, 1024, 1024, 768},
     };
     for (const Fall& f : faelle) {
         HEADLESS_BACKEND backend;

@@ -202,8 +202,8 @@ TEST_F(StatistikTest, KostenUndVerkaufWerdenGebucht) {
     EXPECT_EQ(s.einnahmen_sport_jahre[2][12], 50);
     EXPECT_EQ(s.einnahmen_holz_monate[2][12], 0);
     for (STATISTIK_PAAR* p : {&s.jahresgewinn, &s.gesamtgewinn}) EXPECT_EQ((*p)[2][1], -250);
-    for (STATISTIK_HISTORIE* h : {&s.jahresgewinn_monate, &s.jahresgewinn_jahre, &s.gesamtgewinn_monate,
-                                  &s.gesamtgewinn_jahre})
+    for (STATISTIK_HISTORIE* h :
+         {&s.jahresgewinn_monate, &s.jahresgewinn_jahre, &s.gesamtgewinn_monate, &s.gesamtgewinn_jahre})
         EXPECT_EQ((*h)[2][12], -250);
 
     // The interest stays out of the total costs but not out of the profits.
@@ -305,8 +305,8 @@ TEST_F(StatistikTest, PunktedateiTraegtDenFirmenwert) {
     const Fall faelle[] = {
         {1234567, 0, 0, "0001234567"},
         {1000000, 200000, 50000, "0000850000"},
-        {-500000, 100000, 0, "0000000000"},           // a negative value counts as 0
-        {int64_t{9000000000}, 0, 0, "2147483647"},    // held to the word, not wrapped
+        {-500000, 100000, 0, "0000000000"},         // a negative value counts as 0
+        {int64_t{9000000000}, 0, 0, "2147483647"},  // held to the word, not wrapped
     };
     for (const Fall& f : faelle) {
         d().kasse[0] = f.kasse;

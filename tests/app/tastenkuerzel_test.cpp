@@ -36,9 +36,9 @@ TEST_F(TastenkuerzelTest, NurTerminalsDrehenSich) {
         int32_t auswahl, vorher, befehl, nachher;
     };
     const FALL faelle[] = {
-        {6, 3, TASTE_DREHEN, 0},  {0, 1, TASTE_DREHEN, 2}, {14, 2, TASTE_DREHEN, 0}, {-1, 3, TASTE_DREHEN, 0},
-        {0, 2, TASTE_OBEN, 0},    {6, 3, TASTE_OBEN, 0},   {-1, 0, TASTE_RECHTS, 0}, {6, 0, TASTE_RECHTS, 1},
-        {0, 0, TASTE_UNTEN, 2},   {6, 0, TASTE_LINKS, 3},  {20, 1, TASTE_LINKS, 0},
+        {6, 3, TASTE_DREHEN, 0}, {0, 1, TASTE_DREHEN, 2}, {14, 2, TASTE_DREHEN, 0}, {-1, 3, TASTE_DREHEN, 0},
+        {0, 2, TASTE_OBEN, 0},   {6, 3, TASTE_OBEN, 0},   {-1, 0, TASTE_RECHTS, 0}, {6, 0, TASTE_RECHTS, 1},
+        {0, 0, TASTE_UNTEN, 2},  {6, 0, TASTE_LINKS, 3},  {20, 1, TASTE_LINKS, 0},
     };
     for (const FALL& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.auswahl << " " << f.vorher << " " << f.befehl);
@@ -100,8 +100,8 @@ TEST_F(TastenkuerzelTest, TastenLaufenDurchDieTabelle) {
 }
 
 TEST_F(TastenkuerzelTest, ImPausierenBleibenKartenwerkzeugeStill) {
-    const int32_t befehle[] = {TASTE_GEBAEUDE, TASTE_NEUES_GEBAEUDE, TASTE_WEGE, TASTE_ZEIGER, TASTE_HEBEN_SENKEN,
-                               TASTE_ABREISSEN};
+    const int32_t befehle[] = {TASTE_GEBAEUDE, TASTE_NEUES_GEBAEUDE, TASTE_WEGE,
+                               TASTE_ZEIGER,   TASTE_HEBEN_SENKEN,   TASTE_ABREISSEN};
     for (int32_t b : befehle) {
         SCOPED_TRACE(b);
         d().pausiert = 1;

@@ -20,8 +20,7 @@ protected:
 
 TEST_F(KartenBau, HoehenGebenHaenge) {
     KARTEN_BAU bau(umgebung_, 20, 30);
-    bau.hoehen({"0123",
-                "0123"});
+    bau.hoehen({"0123", "0123"});
     EXPECT_EQ(f(20, 30).lies(feld_bits::hoehe), 0u);
     EXPECT_EQ(f(23, 31).lies(feld_bits::hoehe), 3u);
     EXPECT_EQ(f(24, 31).lies(feld_bits::hoehe), 0u) << "outside the text the land stays";
@@ -36,17 +35,19 @@ TEST_F(KartenBau, WegeWieGezogenUndUmsonst) {
     KARTEN_BAU bau(umgebung_, 10, 10);
     // A road along row 10 with two branches south (two T-junctions) and a
     // turn at its east end, and a separate rail.
-    bau.wege({"aaaaa.",
-              ".a.aa.",
-              ".a.aa.",
-              "######"});
+    bau.wege({"aaaaa.", ".a.aa.", ".a.aa.", "######"});
     struct Fall {
         int32_t x, y, typ;
     };
     const Fall faelle[] = {
-        {10, 10, WEGTYP_ASPHALTSTRASSE}, {14, 10, WEGTYP_ASPHALTSTRASSE}, {14, 12, WEGTYP_ASPHALTSTRASSE},
-        {11, 12, WEGTYP_ASPHALTSTRASSE}, {15, 10, 0},
-        {10, 13, WEGTYP_SCHIENE},        {15, 13, WEGTYP_SCHIENE},        {16, 13, 0},
+        {10, 10, WEGTYP_ASPHALTSTRASSE},
+        {14, 10, WEGTYP_ASPHALTSTRASSE},
+        {14, 12, WEGTYP_ASPHALTSTRASSE},
+        {11, 12, WEGTYP_ASPHALTSTRASSE},
+        {15, 10, 0},
+        {10, 13, WEGTYP_SCHIENE},
+        {15, 13, WEGTYP_SCHIENE},
+        {16, 13, 0},
         {10, 11, 0},
     };
     for (const Fall& c : faelle) EXPECT_EQ(typ(c.x, c.y), c.typ) << c.x << "," << c.y;

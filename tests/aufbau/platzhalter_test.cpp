@@ -87,7 +87,9 @@ TEST(Platzhalter, TagsLesen) {
     };
     const Fall faelle[] = {
         {"// PLATZHALTER(STADT): the town\nint x; // PLATZHALTER(STADT)", {"STADT"}, false},
-        {"// PLATZHALTER(KARRIERE_TEXT_FENSTER, SPIELER_FENSTER): pop-ups", {"KARRIERE_TEXT_FENSTER", "SPIELER_FENSTER"}, false},
+        {"// PLATZHALTER(KARRIERE_TEXT_FENSTER, SPIELER_FENSTER): pop-ups",
+         {"KARRIERE_TEXT_FENSTER", "SPIELER_FENSTER"},
+         false},
         {"// PLATZHALTER(SPIEL_FELD moving\n// layer)", {}, true},
         {"// no tag here", {}, false},
         {"FS_X() : FS_PLATZHALTER(\"WM_X_AUF\", WM_X_ZU, 0, 0) {}", {}, false},
@@ -119,7 +121,8 @@ TEST(Platzhalter, ReadmeFolgtDenTags) {
     EXPECT_TRUE(fehler.empty()) << fehler;
     const std::set<std::string> gelistet = readme_namen(lies(quellen.parent_path() / "README.md"));
     for (const std::string& t : tags)
-        EXPECT_TRUE(gelistet.count(t)) << "PLATZHALTER(" << t << ") is not listed in the README's \"What is not there yet\"";
+        EXPECT_TRUE(gelistet.count(t)) << "PLATZHALTER(" << t
+                                       << ") is not listed in the README's \"What is not there yet\"";
     for (const std::string& g : gelistet)
         EXPECT_TRUE(tags.count(g)) << "the README lists `" << g << "`, but no stand-in carries its tag any more";
 }

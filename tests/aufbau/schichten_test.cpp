@@ -46,23 +46,18 @@ constexpr const char* verboten_fuer_spielcode[] = {
     "platform/sdl/", "platform/headless/", "platform/intern.h", "platform/treiber.h", "platform/backend.h",
 };
 
-bool ist_kern_header(std::string_view pfad) {
-    return pfad.starts_with("platform/") && pfad.ends_with("_kern.h");
-}
+bool ist_kern_header(std::string_view pfad) { return pfad.starts_with("platform/") && pfad.ends_with("_kern.h"); }
 
 // The layer of a file given relative to src/ ("app/spiel_daten.h"); -1 for
 // a file outside every layer (main.cpp).
 int schicht_von(std::string_view datei) {
     for (const char* r : rahmen_dateien)
-        if (datei == r)
-            return static_cast<int>(std::size(schichten)) - 1;
+        if (datei == r) return static_cast<int>(std::size(schichten)) - 1;
     const size_t strich = datei.find('/');
-    if (strich == std::string_view::npos)
-        return -1;
+    if (strich == std::string_view::npos) return -1;
     const std::string_view ordner = datei.substr(0, strich);
     for (size_t i = 0; i + 1 < std::size(schichten); ++i)
-        if (ordner == schichten[i].ordner)
-            return static_cast<int>(i);
+        if (ordner == schichten[i].ordner) return static_cast<int>(i);
     return -1;
 }
 
@@ -71,12 +66,10 @@ std::vector<std::string> eingebunden(const std::string& inhalt) {
     std::istringstream ein(inhalt);
     for (std::string z; std::getline(ein, z);) {
         const size_t a = z.find_first_not_of(" \t");
-        if (a == std::string::npos || z.compare(a, 8, "#include") != 0)
-            continue;
+        if (a == std::string::npos || z.compare(a, 8, "#include") != 0) continue;
         const size_t q = z.find('"', a);
         const size_t e = q == std::string::npos ? q : z.find('"', q + 1);
-        if (e != std::string::npos)
-            aus.push_back(z.substr(q + 1, e - q - 1));
+        if (e != std::string::npos) aus.push_back(z.substr(q + 1, e - q - 1));
     }
     return aus;
 }
@@ -90,15 +83,14 @@ std::vector<std::string> verstoesse(const std::string& datei, const std::string&
     for (const std::string& ziel : eingebunden(inhalt)) {
         if (spielcode) {
             for (const char* v : verboten_fuer_spielcode)
-                if (ziel.starts_with(v))
-                    aus.push_back(datei + " includes " + ziel + ", which game code must not use");
+                if (ziel.starts_with(v)) aus.push_back(datei + " includes " + ziel + ", which game code must not use");
             if (ist_kern_header(ziel))
                 aus.push_back(datei + " includes " + ziel + ", an internal header of the platform");
         }
         const int ihre = schicht_von(ziel);
         if (header && eigene >= 0 && ihre > eigene)
-            aus.push_back(datei + " (" + schichten[eigene].name + ") includes " + ziel + " (" +
-                          schichten[ihre].name + "), a layer above it");
+            aus.push_back(datei + " (" + schichten[eigene].name + ") includes " + ziel + " (" + schichten[ihre].name +
+                          "), a layer above it");
     }
     return aus;
 }
@@ -117,7 +109,8 @@ TEST(Schichten, RegelnAnBeispielen) {
         {"tracks/wege_netz.cpp", "#include \"mapview/spiel_feld.h\"\n", 0, ".cpp files call up freely"},
         {"gfx/text.h", "#include \"platform/gdi.h\"\n#include <vector>\n", 0, "platform services"},
         {"platform/gdi.h", "#include \"app/spiel_daten.h\"\n", 1, "the platform knows no game"},
-        {"app/hauptfenster.h", "#include \"screens/fs_start.h\"\n#include \"levels/x.h\"\n", 0, "the frame sits on top"},
+        {"app/hauptfenster.h", "#include \"screens/fs_start.h\"\n#include \"levels/x.h\"\n", 0,
+         "the frame sits on top"},
         {"app/spiel_app.h", "#include \"mapview/spiel_feld.h\"\n", 0, "the application object is frame"},
         {"app/skriptbefehle.cpp", "#include \"platform/headless/headless.h\"\n", 1, "a backend in game code"},
         {"mapview/x.cpp", "#include \"platform/sdl/sdl_backend.h\"\n", 1, "SDL in game code"},
@@ -142,8 +135,7 @@ TEST(Schichten, DerQuellbaumHaeltSie) {
     size_t dateien = 0;
     for (const auto& e : fs::recursive_directory_iterator(wurzel)) {
         const std::string endung = e.path().extension().string();
-        if (!e.is_regular_file() || (endung != ".h" && endung != ".cpp"))
-            continue;
+        if (!e.is_regular_file() || (endung != ".h" && endung != ".cpp")) continue;
         const std::string relativ = e.path().lexically_relative(wurzel).generic_string();
         // A folder that is in no layer must be placed before it is used.
         if (relativ.find('/') != std::string::npos && schicht_von(relativ) < 0)
@@ -151,14 +143,12 @@ TEST(Schichten, DerQuellbaumHaeltSie) {
         std::ifstream ein(e.path());
         std::stringstream inhalt;
         inhalt << ein.rdbuf();
-        for (std::string& v : verstoesse(relativ, inhalt.str()))
-            alle.push_back(std::move(v));
+        for (std::string& v : verstoesse(relativ, inhalt.str())) alle.push_back(std::move(v));
         ++dateien;
     }
     EXPECT_GT(dateien, 100u) << "the source tree was not found at " << wurzel;
     std::sort(alle.begin(), alle.end());
-    for (const std::string& v : alle)
-        ADD_FAILURE() << v;
+    for (const std::string& v : alle) ADD_FAILURE() << v;
 }
 
 }  // namespace

@@ -139,8 +139,8 @@ TEST_F(GebaeudeBlock, JedeArtKommtByteFuerByteZurueck) {
     const Bytes erst = schreibe();
     // Every class's record has its length: count, 30 headers and the payloads.
     int64_t laenge = 4 + 30 * 20;
-    const int32_t laengen[32] = {35, 35, 35, 35, 0, 0, 39, 39, 39, 39, 28, 523, 24, 64, 100, 52,
-                                 160, 160, 184, 76, 180, 1646, 1646, 560, 560, 1646, 560, 0, 0, 0, 0, 0};
+    const int32_t laengen[32] = {35,  35,  35,  35, 0,   0,    39,   39,  39,  39,   28,  523, 24, 64, 100, 52,
+                                 160, 160, 184, 76, 180, 1646, 1646, 560, 560, 1646, 560, 0,   0,  0,  0,   0};
     for (int32_t l : laengen) laenge += l;
     EXPECT_EQ(static_cast<int64_t>(erst.size()), laenge);
     // The header of the first record: type 0, index 3, anchor (2, 2).
@@ -215,7 +215,9 @@ Bytes name_satz(const char* n) {
     std::memcpy(b.data(), n, std::strlen(n));
     return b;
 }
-Bytes mine_satz(int32_t p, int32_t z, int32_t n) { return i32(p) + i32(z) + i32(n) + i32(p) + i32(24) + i32(880) + i32(1); }
+Bytes mine_satz(int32_t p, int32_t z, int32_t n) {
+    return i32(p) + i32(z) + i32(n) + i32(p) + i32(24) + i32(880) + i32(1);
+}
 
 TEST_F(GebaeudeBlock, BeschaedigteBloeckeWerdenGanzAbgelehnt) {
     const Bytes gut = i32(2) + kopf(10, 7, 5, 5) + mine_satz(6, 3, 1) + kopf(27, 8, 9, 9);

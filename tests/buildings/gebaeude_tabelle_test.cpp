@@ -60,11 +60,11 @@ TEST_F(GebaeudeTabelle, BauenUndAbreissenJeTyp) {
     struct Fall {
         int32_t basis, ausrichtung;
         const std::type_info& klasse;
-        int32_t preis;      // charged on purchase
-        bool gezaehlt;      // building count and company value
-        int32_t ziel;       // goal counter raised, -1 none
+        int32_t preis;  // charged on purchase
+        bool gezaehlt;  // building count and company value
+        int32_t ziel;   // goal counter raised, -1 none
         int32_t firma;
-        int32_t ax, ay;     // anchor relative to the click cell
+        int32_t ax, ay;  // anchor relative to the click cell
     };
     const Fall faelle[] = {
         {0, 0, typeid(LKW_TERMINAL), 4000, true, -1, 0, 0, 0},
@@ -321,8 +321,8 @@ TEST_F(GebaeudeTabelle, AnimierteFelderBeimBauenUndAbreissen) {
     struct Fall {
         int32_t typ, art;  // kind of the animated cell, -1 none
     };
-    const Fall faelle[] = {{10, -1}, {11, 2}, {12, 1}, {13, 0}, {14, -1}, {15, 4}, {16, 6}, {17, 3},
-                           {18, 5},  {19, -1}, {20, -1}, {21, -1}, {27, -1}, {28, 8}, {29, 9}, {30, 10}, {31, 11}};
+    const Fall faelle[] = {{10, -1}, {11, 2},  {12, 1},  {13, 0},  {14, -1}, {15, 4}, {16, 6},  {17, 3}, {18, 5},
+                           {19, -1}, {20, -1}, {21, -1}, {27, -1}, {28, 8},  {29, 9}, {30, 10}, {31, 11}};
     for (const Fall& c : faelle) {
         d().Animationen = 1;
         const int32_t i = stelle(c.typ, 0, 70, 70);

@@ -35,16 +35,18 @@ public:
 TEST_F(Laden, NachfrageNachPreisstufeUndWerbung) {
     // 10,000 customers; the toy train (product 8) needs 50 inhabitants per unit a month.
     ASSERT_EQ(d().produkte[8].kunden_je_einheit, 50);
-    struct Fall { int32_t preisstufe, werbung, nachfrage; };
+    struct Fall {
+        int32_t preisstufe, werbung, nachfrage;
+    };
     const Fall faelle[] = {
-        {0, 0, 200},   // D = 50
-        {5, 0, 133},   // D = 75
-        {0, 3, 400},   // D = 25
-        {5, 3, 200},   // D = 50
-        {-5, 0, 285},  // D = 35
-        {-5, 3, 1000}, // D = 10
-        {1, 1, 200},   // D = 50
-        {-1, 2, 370},  // D = 27
+        {0, 0, 200},    // D = 50
+        {5, 0, 133},    // D = 75
+        {0, 3, 400},    // D = 25
+        {5, 3, 200},    // D = 50
+        {-5, 0, 285},   // D = 35
+        {-5, 3, 1000},  // D = 10
+        {1, 1, 200},    // D = 50
+        {-1, 2, 370},   // D = 27
     };
     SPIELWARENLADEN l;
     l.kundenstock = 10000;
@@ -62,12 +64,8 @@ TEST_F(Laden, VerkaufNachPreisstufeMitBuchungUndPreisverfall) {
     };
     // Product 10 (dolls): guide price 3173, declines to 80 % from 1980 and to 60 % from 1985.
     const Fall faelle[] = {
-        {8, 0, 1960, 2, 2 * 3032},
-        {8, 5, 1960, 1, 3032 + 3032 * 5 * 5 / 100},
-        {8, -5, 1960, 1, 3032 - 3032 * 25 / 100},
-        {10, 0, 1979, 1, 3173},
-        {10, 0, 1980, 1, 3173 * 80 / 100},
-        {10, 0, 1985, 3, 3 * 3173 * 60 / 100},
+        {8, 0, 1960, 2, 2 * 3032}, {8, 5, 1960, 1, 3032 + 3032 * 5 * 5 / 100}, {8, -5, 1960, 1, 3032 - 3032 * 25 / 100},
+        {10, 0, 1979, 1, 3173},    {10, 0, 1980, 1, 3173 * 80 / 100},          {10, 0, 1985, 3, 3 * 3173 * 60 / 100},
     };
     for (const Fall& c : faelle) {
         setze_statistik_zurueck();
@@ -132,7 +130,7 @@ TEST_F(Laden, KundenImEinzugsbereichGeteiltUnterGleichenLaeden) {
     STADT& s = gruende(1, 90, 90);
     // A class-2 house (80 inhabitants, id 21) between two toy shops and a sports shop.
     stadtfeld(100, 100, 1, 21);
-    stadtfeld(120, 100, 1, 21);  // beyond the catchment windows
+    stadtfeld(120, 100, 1, 21);                // beyond the catchment windows
     f(99, 101).setze(feld_bits::stadtnum, 2);  // a house of another town
     f(99, 101).setze_belegung(21);
     LADEN& a = laden(21, 101, 101);

@@ -13,7 +13,12 @@ TEST(Lagerplatz, TeilerUndVielfache) {
         int64_t a, b, ggt, kgv;
     };
     const Fall faelle[] = {
-        {0, 5, 5, 0}, {5, 0, 5, 0}, {0, 0, 0, 0}, {4, 6, 2, 12}, {6, 4, 2, 12}, {7, 1, 1, 7},
+        {0, 5, 5, 0},
+        {5, 0, 5, 0},
+        {0, 0, 0, 0},
+        {4, 6, 2, 12},
+        {6, 4, 2, 12},
+        {7, 1, 1, 7},
         // Two large coprime divisors: the multiple needs 62 bits.
         {2147483647, 2147483646, 1, int64_t{2147483647} * 2147483646},
     };
@@ -48,10 +53,8 @@ TEST(Lagerplatz, NehmenUndLegenBleibenExakt) {
     };
     for (const Fall& f : faelle) {
         LAGERPLATZ l = f.vorher;
-        if (f.nehmen)
-            l.entnimm(f.a, f.d);
-        else
-            l.lagere_ein(f.a, f.d);
+        if (f.nehmen) l.entnimm(f.a, f.d);
+        else l.lagere_ein(f.a, f.d);
         EXPECT_EQ(l.produkt, f.nachher.produkt) << f.was;
         EXPECT_EQ(l.zaehler, f.nachher.zaehler) << f.was;
         EXPECT_EQ(l.nenner, f.nachher.nenner) << f.was;
@@ -93,10 +96,11 @@ TEST(Lagerplatz, GueltigkeitEinesGelesenenPlatzes) {
         bool gut;
     };
     const Fall faelle[] = {
-        {-1, 0, 0, true},  {-1, 0, 1, true}, {0, 0, 1, true},    {43, 7, 3, true},  {44, 1, 1, false},
+        {-1, 0, 0, true},  {-1, 0, 1, true},  {0, 0, 1, true},  {43, 7, 3, true},   {44, 1, 1, false},
         {-2, 0, 1, false}, {5, -1, 1, false}, {5, 1, 0, false}, {-1, -1, 1, false},
     };
-    for (const Fall& f : faelle) EXPECT_EQ(LAGERPLATZ::gueltig(f.p, f.z, f.n), f.gut) << f.p << " " << f.z << "/" << f.n;
+    for (const Fall& f : faelle)
+        EXPECT_EQ(LAGERPLATZ::gueltig(f.p, f.z, f.n), f.gut) << f.p << " " << f.z << "/" << f.n;
 }
 
 }  // namespace

@@ -36,8 +36,8 @@ TEST_F(Terminal, NimmtAusDerMineWieEinLadenderLkw) {
 TEST_F(Terminal, EntnahmeGleichmaessigInGenauenBruechen) {
     struct Fall {
         const char* was;
-        LAGERPLATZ a, b;      // the two factories' stocks of product 15
-        int32_t annahme_b;    // what the second one takes of it in (0: an output)
+        LAGERPLATZ a, b;    // the two factories' stocks of product 15
+        int32_t annahme_b;  // what the second one takes of it in (0: an output)
         int32_t menge, genommen;
         LAGERPLATZ a_nach, b_nach;
     };
@@ -123,7 +123,13 @@ TEST_F(Terminal, WeitergabeZuGleichenTeilen) {
 }
 
 TEST_F(Terminal, EinzugsbereichNachBesitzerUndAbstand) {
-    struct Fall { const char* was; int32_t x, y; uint8_t firma; bool mine; bool gelistet; };
+    struct Fall {
+        const char* was;
+        int32_t x, y;
+        uint8_t firma;
+        bool mine;
+        bool gelistet;
+    };
     const Fall faelle[] = {
         {"own factory 3 cells away", 103, 100, 0, false, true},
         {"another company's factory 3 cells away", 103, 100, 1, false, false},
@@ -133,10 +139,8 @@ TEST_F(Terminal, EinzugsbereichNachBesitzerUndAbstand) {
     };
     for (const Fall& c : faelle) {
         leere_welt();
-        if (c.mine)
-            mine(c.x, c.y);
-        else
-            fabrik(c.x, c.y, new LAGER_ATTRAPPE(15, 1, 1), c.firma);
+        if (c.mine) mine(c.x, c.y);
+        else fabrik(c.x, c.y, new LAGER_ATTRAPPE(15, 1, 1), c.firma);
         terminal(99, 98);  // a second terminal is never listed
         LKW_TERMINAL& t = terminal(100, 100);
         t.berechne_einzugsbereich();
@@ -160,7 +164,10 @@ TEST_F(Terminal, VerweigerndeQuelleBeendetDieRunde) {
 }
 
 TEST_F(Terminal, BuchtenUndNamen) {
-    struct Fall { int32_t typ; uint32_t belegt; };
+    struct Fall {
+        int32_t typ;
+        uint32_t belegt;
+    };
     const Fall faelle[] = {{0, 2}, {1, 1}, {2, 1}, {3, 2}};
     for (const Fall& c : faelle) {
         leere_welt();

@@ -18,7 +18,9 @@ public:
 };
 
 TEST_F(Rohstoff, KapazitaetenJeJahrzehnt) {
-    struct Fall { int32_t jahr, saege, chemie, alu, kupfer, stahl; };
+    struct Fall {
+        int32_t jahr, saege, chemie, alu, kupfer, stahl;
+    };
     const Fall faelle[] = {
         {1960, 24, 40, 30, 36, 40},
         {1975, 29, 45, 35, 41, 45},
@@ -169,7 +171,9 @@ TEST_F(Rohstoff, FensterNurFuerRohstoffe) {
     stelle(new STAHLWERK(120, 120), GEBAEUDETYP_STAHLWERK, 120, 120, 4, 4, FIRMA_NEUTRAL);
     stelle(new CHEMIEWERK(130, 130), GEBAEUDETYP_CHEMIEWERK, 130, 130, 4, 4, FIRMA_NEUTRAL);
     terminal(140, 140);
-    struct Fall { int32_t index, bild; };
+    struct Fall {
+        int32_t index, bild;
+    };
     const Fall faelle[] = {{1, 2}, {2, 4}, {3, 6}, {4, 5}, {5, 0}, {0, 0}, {1023, 0}, {-1, 0}};
     for (const Fall& c : faelle) EXPECT_EQ(ROHSTOFF_FENSTER::bild_nummer_fuer(c.index), c.bild) << c.index;
 

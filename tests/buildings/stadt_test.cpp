@@ -11,10 +11,12 @@ class Stadt : public StadtFixture {};
 
 TEST_F(Stadt, NeueStadtHatZonenringe) {
     STADT s(1, 50, 60);
-    struct Fall { int32_t dx, dy, zone; };
+    struct Fall {
+        int32_t dx, dy, zone;
+    };
     const Fall faelle[] = {
-        {0, 0, 0}, {1, 13, 0}, {2, 2, 1}, {3, 20, 1}, {4, 4, 2}, {6, 13, 3},
-        {8, 8, 4}, {9, 9, 4}, {10, 10, 5}, {13, 13, 5}, {16, 16, 5}, {17, 17, 4}, {26, 26, 0},
+        {0, 0, 0}, {1, 13, 0},  {2, 2, 1},   {3, 20, 1},  {4, 4, 2},   {6, 13, 3},  {8, 8, 4},
+        {9, 9, 4}, {10, 10, 5}, {13, 13, 5}, {16, 16, 5}, {17, 17, 4}, {26, 26, 0},
     };
     for (const Fall& c : faelle) EXPECT_EQ(s.zonen[c.dx][c.dy], c.zone) << c.dx << "," << c.dy;
     EXPECT_STREQ(s.name, "Stadt: 50-60");
@@ -23,7 +25,9 @@ TEST_F(Stadt, NeueStadtHatZonenringe) {
 }
 
 TEST_F(Stadt, GruendungAufFesterSaatWaechstBisZumZiel) {
-    struct Fall { int32_t groesse, min_einw, max_ziel; };
+    struct Fall {
+        int32_t groesse, min_einw, max_ziel;
+    };
     const Fall faelle[] = {{0, 361, 400}, {2, 1500, 2099}, {4, 6000, 8399}};
     for (const Fall& c : faelle) {
         leere_welt();
@@ -109,7 +113,9 @@ TEST_F(Stadt, StrassenplanHatSeineReihen) {
 }
 
 TEST_F(Stadt, GruendungAmKartenrandSchreibtNichtsAusserhalb) {
-    struct Fall { int32_t x, y; };
+    struct Fall {
+        int32_t x, y;
+    };
     const Fall faelle[] = {{3, 3}, {250, 128}, {128, 252}, {0, 0}, {254, 254}};
     for (const Fall& c : faelle) {
         leere_welt();
@@ -150,10 +156,8 @@ TEST_F(Stadt, VolleZonenlisteZaehltWeiter) {
     int32_t frei = 0;
     for (int32_t dx = 0; dx < STADT_SEITE; ++dx) {
         for (int32_t dy = 0; dy < STADT_SEITE; ++dy) {
-            if (dx % 3 == 1)
-                strasse(100 + dx, 100 + dy, 1, 1);
-            else
-                ++frei;
+            if (dx % 3 == 1) strasse(100 + dx, 100 + dy, 1, 1);
+            else ++frei;
         }
     }
     ASSERT_GT(frei, ZONENLISTE_PLAETZE);
@@ -165,7 +169,11 @@ TEST_F(Stadt, VolleZonenlisteZaehltWeiter) {
 }
 
 TEST_F(Stadt, BauplatzNurOhneEinmuendendeStrasse) {
-    struct Fall { const char* was; int32_t nachbar_wegtyp, nachbar_wegteil; bool platz; };
+    struct Fall {
+        const char* was;
+        int32_t nachbar_wegtyp, nachbar_wegteil;
+        bool platz;
+    };
     const Fall faelle[] = {
         {"street passing by", 1, 1, true},
         {"street ending into the cell", 1, 2, false},
@@ -245,14 +253,16 @@ TEST_F(Stadt, WertungJeFeldart) {
 
 TEST_F(Stadt, UeberlappungUndEinfluss) {
     STADT s(1, 100, 100);
-    struct Fall { int32_t x, y, w, h, ueberlappt; };
+    struct Fall {
+        int32_t x, y, w, h, ueberlappt;
+    };
     const Fall faelle[] = {
-        {98, 98, 3, 3, 1},    // over the corner
-        {126, 110, 2, 2, 0},  // only on the last column
-        {110, 126, 2, 2, 0},  // only on the last row
-        {125, 125, 4, 4, 1},  // the cell before the last
-        {110, 110, 0, 3, 0},  // no width
-        {96, 110, 4, 1, 0},   // just left of the square
+        {98, 98, 3, 3, 1},      // over the corner
+        {126, 110, 2, 2, 0},    // only on the last column
+        {110, 126, 2, 2, 0},    // only on the last row
+        {125, 125, 4, 4, 1},    // the cell before the last
+        {110, 110, 0, 3, 0},    // no width
+        {96, 110, 4, 1, 0},     // just left of the square
         {112, 112, -3, -3, 1},  // normalised
     };
     for (const Fall& c : faelle)
@@ -367,8 +377,8 @@ TEST_F(StadtStrassen, PlanzelleNebenWegenUndSchienen) {
         {"a street of another town beside: linked", [](StadtStrassen& t) { t.strasse(111, 111, 2, 2); }, true, 4, 1},
         {"the cell occupied by a vehicle: still a candidate",
          [](StadtStrassen& t) { t.f(110, 111).setze(feld_bits::belegt, 1); }, true, 1, 0},
-        {"the street it joins occupied", [](StadtStrassen& t) { t.f(110, 110).setze(feld_bits::belegt, 1); }, false,
-         0, 0},
+        {"the street it joins occupied", [](StadtStrassen& t) { t.f(110, 110).setze(feld_bits::belegt, 1); }, false, 0,
+         0},
     };
     for (const Fall& c : faelle) {
         leere_welt();

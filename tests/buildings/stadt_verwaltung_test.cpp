@@ -57,10 +57,10 @@ TEST_F(Verwaltung, TerminalnamenNachDerNaechstenStadt) {
     STADT& b = gruende(2, 140, 100);
     std::strcpy(a.name, "Amselgrund");
     std::strcpy(b.name, "Birkenau");
-    const char* erwartet[] = {"Amselgrund Nord",  "Amselgrund Ost",     "Amselgrund Sued", "Amselgrund West",
-                              "Amselgrund Mitte", "Amselgrund Zentral", "Amselgrund Wald", "Amselgrund Vorder",
-                              "Amselgrund Hinter", "Amselgrund Berg",   "Amselgrund See",  "Amselgrund Neben",
-                              "Amselgrund 1",     "Amselgrund 2"};
+    const char* erwartet[] = {"Amselgrund Nord",   "Amselgrund Ost",     "Amselgrund Sued", "Amselgrund West",
+                              "Amselgrund Mitte",  "Amselgrund Zentral", "Amselgrund Wald", "Amselgrund Vorder",
+                              "Amselgrund Hinter", "Amselgrund Berg",    "Amselgrund See",  "Amselgrund Neben",
+                              "Amselgrund 1",      "Amselgrund 2"};
     for (const char* e : erwartet) {
         // (133, 113) lies 20 cells from both centres: the lower slot wins.
         v().erzeuge_terminalname(133, 113, text);
@@ -80,8 +80,8 @@ TEST_F(Verwaltung, NamensdateiWirdGelesen) {
     // Before any file the table holds names and every flag is free.
     EXPECT_STREQ(v().namen[0], "Ort 1");
     EXPECT_EQ(v().name_belegt[127], 0);
-    const std::filesystem::path ordner =
-        std::filesystem::temp_directory_path() / ("namen_" + std::to_string(::getpid()));
+    const std::filesystem::path ordner = std::filesystem::temp_directory_path() /
+                                         ("namen_" + std::to_string(::getpid()));
     std::filesystem::create_directories(ordner);
     d().pfade[3 * PFAD_DATEN + d().Installation] = ordner.string();
     d().stadtnamen_satz = 2;

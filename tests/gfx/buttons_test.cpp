@@ -39,8 +39,7 @@ protected:
         const uint8_t f = bildschirm(KX, KY);
         for (int y = KY; y < KY + KH; ++y)
             for (int x = KX; x < KX + KB; ++x)
-                if (bildschirm(x, y) != f)
-                    return 0;
+                if (bildschirm(x, y) != f) return 0;
         return f;
     }
     void sende(UINT nachricht, WPARAM flags, int x, int y) { knopf_->SendMessage(nachricht, flags, MAKELPARAM(x, y)); }
@@ -75,14 +74,14 @@ TEST_F(ButtonsTest, ErzeugungMachtKindfensterUndZeigtDasNormaleBild) {
     fuelle(puffer.pixel, puffer.breite, 0, 0, 8, 4, 33);
     fuelle(puffer.pixel, puffer.breite, 0, 4, 8, 4, 44);
     BUTTONS zweiter;
-    ASSERT_TRUE(zweiter.erzeuge_mit_dc(0x5000000B, RECT{200, 60, 999, 999}, &eltern_, 5, 8, 2, 0, 2, 0, 4,
-                                       &puffer.dc, bogen_.dc_palette));
+    ASSERT_TRUE(zweiter.erzeuge_mit_dc(0x5000000B, RECT{200, 60, 999, 999}, &eltern_, 5, 8, 2, 0, 2, 0, 4, &puffer.dc,
+                                       bogen_.dc_palette));
     EXPECT_EQ(zweiter.bogen_dc, puffer.dc);
     EXPECT_EQ(zweiter.bogen_palette, bogen_.dc_palette);
     nachrichten();
     EXPECT_EQ(bildschirm(200, 60), 33);  // rows 2 and 3 of the sheet
     EXPECT_EQ(bildschirm(207, 61), 33);
-    EXPECT_EQ(bildschirm(200, 62), 0);   // two rows high
+    EXPECT_EQ(bildschirm(200, 62), 0);  // two rows high
     zweiter.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));
     EXPECT_EQ(bildschirm(200, 60), 44);
     ReleaseCapture();
@@ -140,9 +139,9 @@ TEST_F(ButtonsTest, DieFerneKanteZaehltNochAlsInnen) {
         bool befehl;
     };
     const Fall faelle[] = {
-        {0, 0, true},        {KB, KH, true},      // one pixel past the last column and row
-        {KB + 1, 0, false},  {0, KH + 1, false},  // beyond it
-        {-1, 0, false},      {0, -1, false},
+        {0, 0, true},       {KB, KH, true},      // one pixel past the last column and row
+        {KB + 1, 0, false}, {0, KH + 1, false},  // beyond it
+        {-1, 0, false},     {0, -1, false},
     };
     for (const Fall& f : faelle) {
         const int vorher = eltern_.befehle();

@@ -29,12 +29,12 @@ struct BMP_FORM {
     uint32_t kopfgroesse = 0;  // 0: 40 (or 12 for the core header)
     uint16_t bitzahl = 8;
     uint32_t kompression = 0;
-    uint32_t farben_angabe = 256;  // biClrUsed as written
-    int32_t farben_geschrieben = -1;  // entries written; -1: as biClrUsed says (256 for 0)
-    uint32_t size_image = 0;   // biSizeImage as written
-    int64_t bits_versatz = -1; // bfOffBits; -1: right behind the table
+    uint32_t farben_angabe = 256;                   // biClrUsed as written
+    int32_t farben_geschrieben = -1;                // entries written; -1: as biClrUsed says (256 for 0)
+    uint32_t size_image = 0;                        // biSizeImage as written
+    int64_t bits_versatz = -1;                      // bfOffBits; -1: right behind the table
     int64_t breite_angabe = -1, hoehe_angabe = -1;  // header values; -1: the picture's
-    size_t abschneiden = 0;    // bytes cut from the end of the file
+    size_t abschneiden = 0;                         // bytes cut from the end of the file
 };
 
 // Colour i of the test palette: distinct for every index.

@@ -19,7 +19,8 @@ using GrafikdateiTest = GfxTest;
 // The box line the headless backend prints for a missing or bad picture.
 std::string box_zeile(const std::string& pfad) {
     return "msgbox Der Montanor: Folgende Grafikdatei konnte nicht gefunden werden:\\n " + pfad +
-           " \\n Pr\xC3\xBC" "fen Sie ob die Datei vorhanden ist bzw. ob die CD eingelegt ist\n";
+           " \\n Pr\xC3\xBC"
+           "fen Sie ob die Datei vorhanden ist bzw. ob die CD eingelegt ist\n";
 }
 
 void pruefe_testbild(const DIB_BILD& b, int w, int h, const std::string& fall) {
@@ -44,12 +45,9 @@ TEST_F(GrafikdateiTest, LiestJedeZeilenfolgeMitUndOhneDateikopf) {
         bool dateikopf, von_oben, kernkopf;
     };
     const Fall faelle[] = {
-        {"bottom-up", true, false, false},
-        {"top-down", true, true, false},
-        {"no BM header", false, false, false},
-        {"no BM header, top-down", false, true, false},
-        {"core header", true, false, true},
-        {"core header, no BM header", false, false, true},
+        {"bottom-up", true, false, false},     {"top-down", true, true, false},
+        {"no BM header", false, false, false}, {"no BM header, top-down", false, true, false},
+        {"core header", true, false, true},    {"core header, no BM header", false, false, true},
     };
     for (const Fall& f : faelle) {
         BMP_FORM form;
@@ -133,11 +131,23 @@ TEST_F(GrafikdateiTest, BeschaedigteDateiWirdWieEineFehlendeAbgewiesen) {
         {"height 0", [](BMP_FORM& f) { f.hoehe_angabe = 0; }},
         {"width 100000", [](BMP_FORM& f) { f.breite_angabe = 100000; }},
         {"height -100000", [](BMP_FORM& f) { f.hoehe_angabe = static_cast<uint32_t>(-100000); }},
-        {"core header 60000 high", [](BMP_FORM& f) { f.kernkopf = true; f.hoehe_angabe = 60000; }},
-        {"300 colours", [](BMP_FORM& f) { f.farben_angabe = 300; f.farben_geschrieben = 256; }},
+        {"core header 60000 high",
+         [](BMP_FORM& f) {
+             f.kernkopf = true;
+             f.hoehe_angabe = 60000;
+         }},
+        {"300 colours",
+         [](BMP_FORM& f) {
+             f.farben_angabe = 300;
+             f.farben_geschrieben = 256;
+         }},
         {"unknown header size", [](BMP_FORM& f) { f.kopfgroesse = 64; }},
         {"bits inside the header", [](BMP_FORM& f) { f.bits_versatz = 20; }},
-        {"bits beyond the end", [](BMP_FORM& f) { f.bits_versatz = 5000; f.abschneiden = 5000; }},
+        {"bits beyond the end",
+         [](BMP_FORM& f) {
+             f.bits_versatz = 5000;
+             f.abschneiden = 5000;
+         }},
         {"last pixel byte missing", [](BMP_FORM& f) { f.abschneiden = 1; }},
         {"colour table cut", [](BMP_FORM& f) { f.abschneiden = 8 * 4 + 100; }},
         {"header cut", [](BMP_FORM& f) { f.abschneiden = 8 * 4 + 1024 + 20; }},

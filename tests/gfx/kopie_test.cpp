@@ -50,31 +50,67 @@ TEST_F(KopieTest, JederZoomSchneidetAnJedemRand) {
         std::vector<std::string> erwartet;
     };
     const Fall faelle[] = {
-        {"inside", 2, 1, 0, 0, 4, 4,
-         {"99999999", "99abcd99", "99e9fg99", "99hijk99", "99lmn999", "99999999"}},
-        {"left edge", -2, 0, 0, 0, 4, 4,
-         {"cd999999", "fg999999", "jk999999", "n9999999", "99999999", "99999999"}},
-        {"right edge", 6, 2, 0, 0, 4, 4,
-         {"99999999", "99999999", "999999ab", "999999e9", "999999hi", "999999lm"}},
-        {"top edge", 0, -3, 0, 0, 4, 4,
-         {"lmn99999", "99999999", "99999999", "99999999", "99999999", "99999999"}},
-        {"bottom edge", 3, 4, 0, 0, 4, 4,
-         {"99999999", "99999999", "99999999", "99999999", "999abcd9", "999e9fg9"}},
-        {"source left of its holder", 1, 0, -1, 0, 4, 4,
+        {"inside", 2, 1, 0, 0, 4, 4, {"99999999", "99abcd99", "99e9fg99", "99hijk99", "99lmn999", "99999999"}},
+        {"left edge", -2, 0, 0, 0, 4, 4, {"cd999999", "fg999999", "jk999999", "n9999999", "99999999", "99999999"}},
+        {"right edge", 6, 2, 0, 0, 4, 4, {"99999999", "99999999", "999999ab", "999999e9", "999999hi", "999999lm"}},
+        {"top edge", 0, -3, 0, 0, 4, 4, {"lmn99999", "99999999", "99999999", "99999999", "99999999", "99999999"}},
+        {"bottom edge", 3, 4, 0, 0, 4, 4, {"99999999", "99999999", "99999999", "99999999", "999abcd9", "999e9fg9"}},
+        {"source left of its holder",
+         1,
+         0,
+         -1,
+         0,
+         4,
+         4,
          {"99abc999", "99e9f999", "99hij999", "99lmn999", "99999999", "99999999"}},
-        {"source above its holder", 0, 0, 0, -2, 4, 4,
+        {"source above its holder",
+         0,
+         0,
+         0,
+         -2,
+         4,
+         4,
          {"99999999", "99999999", "abcd9999", "e9fg9999", "99999999", "99999999"}},
-        {"source beyond its right and bottom", 0, 0, 2, 2, 4, 4,
+        {"source beyond its right and bottom",
+         0,
+         0,
+         2,
+         2,
+         4,
+         4,
          {"jk999999", "n9999999", "99999999", "99999999", "99999999", "99999999"}},
-        {"part of the sprite", 5, 5, 1, 2, 2, 1,
+        {"part of the sprite",
+         5,
+         5,
+         1,
+         2,
+         2,
+         1,
          {"99999999", "99999999", "99999999", "99999999", "99999999", "99999ij9"}},
-        {"at the right edge", 8, 0, 0, 0, 4, 4,
+        {"at the right edge",
+         8,
+         0,
+         0,
+         0,
+         4,
+         4,
          {"99999999", "99999999", "99999999", "99999999", "99999999", "99999999"}},
-        {"at the bottom edge", 0, 6, 0, 0, 4, 4,
+        {"at the bottom edge",
+         0,
+         6,
+         0,
+         0,
+         4,
+         4,
          {"99999999", "99999999", "99999999", "99999999", "99999999", "99999999"}},
-        {"wholly left", -4, 0, 0, 0, 4, 4,
-         {"99999999", "99999999", "99999999", "99999999", "99999999", "99999999"}},
-        {"wholly outside the source", 0, 0, 4, 0, 4, 4,
+        {"wholly left", -4, 0, 0, 0, 4, 4, {"99999999", "99999999", "99999999", "99999999", "99999999", "99999999"}},
+        {"wholly outside the source",
+         0,
+         0,
+         4,
+         0,
+         4,
+         4,
          {"99999999", "99999999", "99999999", "99999999", "99999999", "99999999"}},
     };
     for (int zoom : {1, 2, 4, 16}) {
@@ -126,20 +162,28 @@ TEST_F(KopieTest, KlipprechteckBegrenztDieKopie) {
         std::vector<std::string> erwartet;
     };
     const Fall faelle[] = {
-        {"strip in the middle", 2, 4, 1, 4, 1,
+        {"strip in the middle",
+         2,
+         4,
+         1,
+         4,
+         1,
          {"99999999", "99bc9999", "999f9999", "99ij9999", "99999999", "99999999"}},
-        {"strip at zoom 2", 2, 4, 1, 4, 2,
-         {"99999999", "99bc9999", "999f9999", "99ij9999", "99999999", "99999999"}},
-        {"larger than the surface, negative edges", -10, 100, -5, 50, 1,
+        {"strip at zoom 2", 2, 4, 1, 4, 2, {"99999999", "99bc9999", "999f9999", "99ij9999", "99999999", "99999999"}},
+        {"larger than the surface, negative edges",
+         -10,
+         100,
+         -5,
+         50,
+         1,
          {"99999999", "9abcd999", "9e9fg999", "9hijk999", "9lmn9999", "99999999"}},
-        {"empty", 3, 3, 0, 6, 1,
-         {"99999999", "99999999", "99999999", "99999999", "99999999", "99999999"}},
+        {"empty", 3, 3, 0, 6, 1, {"99999999", "99999999", "99999999", "99999999", "99999999", "99999999"}},
     };
     for (const Fall& f : faelle) {
         TEST_BLOCK quelle(gezoomtes_sprite(f.zoom));
         ziel_.fuelle_rechteck(0, 0, 8, 6, 9);
-        ziel_.kopiere_aus_block_begrenzt(quelle.block, 1, 1, 0, 0, 4 * f.zoom, 4 * f.zoom, 0, f.zoom, f.links,
-                                         f.rechts, f.oben, f.unten);
+        ziel_.kopiere_aus_block_begrenzt(quelle.block, 1, 1, 0, 0, 4 * f.zoom, 4 * f.zoom, 0, f.zoom, f.links, f.rechts,
+                                         f.oben, f.unten);
         EXPECT_EQ(ziel_gitter(), gitter(f.erwartet)) << f.name;
     }
     // A sprite left of the clip's left edge starts at the edge with the
@@ -169,8 +213,7 @@ TEST_F(KopieTest, JedeQuelleUndEinfarbigeKopien) {
     ziel_.kopiere_einfarbig_aus_bild(wing.bild, 0, 2, 0, 0, 4, 2, 0, 1, 7);
     TEST_BLOCK block(SPRITE);
     ziel_.kopiere_einfarbig_aus_block(block.block, 4, 2, 0, 2, 4, 2, 0, 1, 8);
-    EXPECT_EQ(ziel_gitter(),
-              gitter({"abcdabcd", "e9fg9999", "77778888", "79778889", "99999999", "99999999"}));
+    EXPECT_EQ(ziel_gitter(), gitter({"abcdabcd", "e9fg9999", "77778888", "79778889", "99999999", "99999999"}));
 
     // From one surface to another, with a key other than 0: '.' is drawn then.
     PUFFER_BILD quelle;
@@ -179,8 +222,7 @@ TEST_F(KopieTest, JedeQuelleUndEinfarbigeKopien) {
         for (int x = 0; x < 4; ++x) quelle.pixel[y * quelle.breite + x] = gitterwert(SPRITE[y][x]);
     ziel_.fuelle_rechteck(0, 0, 8, 6, 9);
     ziel_.kopiere_aus_puffer(quelle, 2, 2, 0, 2, 4, 2, gitterwert('i'), 1);
-    EXPECT_EQ(ziel_gitter(),
-              gitter({"99999999", "99999999", "99h9jk99", "99lmn.99", "99999999", "99999999"}));
+    EXPECT_EQ(ziel_gitter(), gitter({"99999999", "99999999", "99h9jk99", "99lmn.99", "99999999", "99999999"}));
     quelle.gib_frei();
 
     // The one-colour copy between pictures paints exactly the glyph's ink.

@@ -15,7 +15,7 @@ using namespace steuerelement_test;
 namespace {
 
 constexpr UINT MELDUNG = WM_USER + 7;
-constexpr uint8_t BAND = 60;  // rows 88..104 of the sheet, the default band
+constexpr uint8_t BAND = 60;     // rows 88..104 of the sheet, the default band
 constexpr uint8_t BAND_80 = 50;  // rows 80..87
 // The list: 200 x 250 at (10, 20) of the parent, over (20, 30) of the background.
 constexpr int LX = 10, LY = 20, LB = 200, LH = 250, HX = 20, HY = 30;
@@ -32,15 +32,13 @@ protected:
         fuelle(bogen_.pixel, 200, 0, 88, 200, 17, BAND);
         hintergrund_.erzeuge(bogen_, 400, 400);
         for (int y = 0; y < 400; ++y)
-            for (int x = 0; x < 400; ++x)
-                hintergrund_.pixel[y * hintergrund_.breite + x] = hintergrund_farbe(x, y);
+            for (int x = 0; x < 400; ++x) hintergrund_.pixel[y * hintergrund_.breite + x] = hintergrund_farbe(x, y);
         // The font: every character cell has one pixel of ink, its top-left
         // one, so each drawn character shows as a dot; icons 123..125 are
         // whole squares of colours 200..202.
         WING_BILD& schrift = spiel_daten->schrift_1;
         baue_bild(schrift, 16, 16 * 100);
-        for (int c = 26; c <= 122; ++c)
-            schrift.pixel[(c - 26) * 16 * 16] = 1;
+        for (int c = 26; c <= 122; ++c) schrift.pixel[(c - 26) * 16 * 16] = 1;
         for (int c = 123; c <= 125; ++c)
             fuelle(schrift.pixel, 16, 0, (c - 26) * 16, 16, 16, static_cast<uint8_t>(200 + c - 123));
         spiel_daten->zeilen_puffer.erzeuge(schrift, 640, 17);
@@ -59,22 +57,19 @@ protected:
                         waehlbar, 0, meldung, 0);
     }
     void fuelle_liste(int n) {
-        for (int i = 0; i < n; ++i)
-            liste_->fuege_eintrag_hinzu("A");
+        for (int i = 0; i < n; ++i) liste_->fuege_eintrag_hinzu("A");
     }
     uint8_t puffer(int x, int y) const { return liste_->puffer.pixel[y * liste_->puffer.breite + x]; }
     bool zeigt_hintergrund(int y0, int y1) const {
         for (int y = y0; y < y1; ++y)
             for (int x = 0; x < LB; ++x)
-                if (puffer(x, y) != hintergrund_farbe(HX + x, HY + y))
-                    return false;
+                if (puffer(x, y) != hintergrund_farbe(HX + x, HY + y)) return false;
         return true;
     }
     void klick(int y) { liste_->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, y)); }
     int meldungen() const {
         int n = 0;
-        for (const auto& e : eltern_.eingaenge)
-            n += e.nachricht == MELDUNG;
+        for (const auto& e : eltern_.eingaenge) n += e.nachricht == MELDUNG;
         return n;
     }
 
@@ -121,8 +116,8 @@ TEST_F(ListboxTest, VorgabenUndErzeugung) {
     PUFFER_BILD band;
     band.erzeuge(bogen_, 200, 120);
     LISTBOX zweite;
-    zweite.erzeuge_mit_dc(0x50000060, RECT{300, 20, 400, 120}, &eltern_, 4, &hintergrund_.dc, &band.dc, &bogen_, 0,
-                          0, 0, 0, 0, 0);
+    zweite.erzeuge_mit_dc(0x50000060, RECT{300, 20, 400, 120}, &eltern_, 4, &hintergrund_.dc, &band.dc, &bogen_, 0, 0,
+                          0, 0, 0, 0);
     EXPECT_EQ(zweite.bogen_dc, band.dc);
     EXPECT_EQ(zweite.bogen, &bogen_);
     EXPECT_TRUE(IsWindow(zweite.m_hWnd));
@@ -134,21 +129,18 @@ TEST_F(ListboxTest, NurGanzeZeilenDarunterBleibtDerHintergrund) {
     fuelle_liste(20);
     liste_->zeichne_eintraege(0);
     // 250 pixels hold 14 rows of 17; the 12 pixel rows below keep the background.
-    for (int i = 0; i < 14; ++i)
-        EXPECT_EQ(puffer(12, i * 17), 10) << i;
+    for (int i = 0; i < 14; ++i) EXPECT_EQ(puffer(12, i * 17), 10) << i;
     EXPECT_TRUE(zeigt_hintergrund(14 * 17, LH));
     // Around the dots it is the background.
     EXPECT_EQ(puffer(11, 0), hintergrund_farbe(HX + 11, HY));
     EXPECT_EQ(puffer(12, 1), hintergrund_farbe(HX + 12, HY + 1));
 
     // Scrolled to entry 10: rows 0..9 show entries 10..19, below them only background.
-    for (int e = 0; e < 20; ++e)
-        liste_->setze_farbe(e, static_cast<uint8_t>(150 + e));
+    for (int e = 0; e < 20; ++e) liste_->setze_farbe(e, static_cast<uint8_t>(150 + e));
     EXPECT_EQ(liste_->setze_erste_zeile(10), 0);
     EXPECT_EQ(liste_->hole_erste_zeile(), 10);
     liste_->zeichne_eintraege(0);
-    for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(puffer(12, i * 17), 160 + i) << i;
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(puffer(12, i * 17), 160 + i) << i;
     EXPECT_TRUE(zeigt_hintergrund(10 * 17, LH));
 }
 
@@ -161,10 +153,10 @@ TEST_F(ListboxTest, BandUndTextfarbeDerMarkiertenZeile) {
         uint8_t schrift;  // colour of the row's text
     };
     const Fall faelle[] = {
-        {1, true, 10, true, 0},     // the default colour turns black on the band
-        {1, true, 77, true, 77},    // any other colour stays
+        {1, true, 10, true, 0},   // the default colour turns black on the band
+        {1, true, 77, true, 77},  // any other colour stays
         {1, false, 10, false, 10},
-        {0, true, 10, false, 10},   // a list that only shows has no band
+        {0, true, 10, false, 10},  // a list that only shows has no band
     };
     erzeuge(1);
     fuelle_liste(5);
@@ -254,14 +246,18 @@ TEST_F(ListboxTest, ElternDarfDieListeInIhrerMeldungLoeschen) {
 
 TEST_F(ListboxTest, LoescheAlleUndHoleText) {
     erzeuge(1);
-    liste_->fuege_eintrag_hinzu("Geb\x1d" "ude");
+    liste_->fuege_eintrag_hinzu(
+        "Geb\x1d"
+        "ude");
     liste_->fuege_eintrag_mit_wert_hinzu("Zwei", 42);
     liste_->fuege_eintrag_hinzu("Drei");
     liste_->setze_farbe(1, 99);
     klick(17);
     char text[LISTE_TEXTBLOCK];
     liste_->hole_text(0, text);
-    EXPECT_STREQ(text, "Geb\x1d" "ude");
+    EXPECT_STREQ(text,
+                 "Geb\x1d"
+                 "ude");
     liste_->hole_text(1, text);
     EXPECT_STREQ(text, "Zwei");
     EXPECT_EQ(liste_->werte[1], 42);
@@ -294,8 +290,7 @@ TEST_F(ListboxTest, LoescheAlleUndHoleText) {
 TEST_F(ListboxTest, GrenzenDerListe) {
     erzeuge(1);
     // At most 1,024 entries: the 1,025th is refused.
-    for (int i = 0; i < LISTE_MAX_EINTRAEGE; ++i)
-        liste_->fuege_eintrag_mit_wert_hinzu("B", i);
+    for (int i = 0; i < LISTE_MAX_EINTRAEGE; ++i) liste_->fuege_eintrag_mit_wert_hinzu("B", i);
     liste_->fuege_eintrag_hinzu("zu viel");
     liste_->fuege_eintrag_mit_wert_hinzu("zu viel", 7);
     EXPECT_EQ(liste_->hole_anzahl(), LISTE_MAX_EINTRAEGE);
@@ -346,8 +341,7 @@ TEST_F(ListboxTest, SymbolzeileEndetAmRechtenRand) {
     // Three icons 20 apart make a row 56 wide, ending at the list's right edge.
     const int links = LB - 56;
     for (int k = 0; k < 3; ++k)
-        for (int x = 0; x < 16; ++x)
-            EXPECT_EQ(puffer(links + 20 * k + x, 5), 200 + k) << k << " " << x;
+        for (int x = 0; x < 16; ++x) EXPECT_EQ(puffer(links + 20 * k + x, 5), 200 + k) << k << " " << x;
     // The gaps between them and the left of the row show the background.
     for (int x : {links - 1, links + 16, links + 19, links + 36})
         EXPECT_EQ(puffer(x, 5), hintergrund_farbe(HX + x, HY + 5)) << x;
@@ -363,8 +357,7 @@ TEST_F(ListboxTest, ZeichnenAufDenBildschirmNurMitKopierflag) {
     EXPECT_EQ(bildschirm(LX + 12, LY + 17), 0);
     liste_->zeichne_eintraege(1);
     for (int y : {0, 17, 100, LH - 1})
-        for (int x : {0, 12, LB - 1})
-            EXPECT_EQ(bildschirm(LX + x, LY + y), puffer(x, y)) << x << "," << y;
+        for (int x : {0, 12, LB - 1}) EXPECT_EQ(bildschirm(LX + x, LY + y), puffer(x, y)) << x << "," << y;
     // The screen shows the sheet's palette (entry i: 7i, 255 - i, i).
     EXPECT_EQ(hole_bildschirm().farben[3].rgbRed, 21);
     // A paint of the list itself draws nothing.
@@ -407,8 +400,7 @@ TEST(CListBoxTest, ZeilenAuswahlUndBenachrichtigung) {
         ASSERT_TRUE(liste.Create(WS_CHILD | WS_VISIBLE | LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS,
                                  RECT{0, 0, 100, 50}, &eltern, 9));
         EXPECT_EQ(liste.GetItemHeight(0), 20);  // asked of the parent
-        for (const char* t : {"null", "eins", "zwei", "drei"})
-            liste.AddString(t);
+        for (const char* t : {"null", "eins", "zwei", "drei"}) liste.AddString(t);
         EXPECT_EQ(liste.SetItemData(2, 222), 0);
         EXPECT_EQ(liste.GetCount(), 4);
         std::string s;

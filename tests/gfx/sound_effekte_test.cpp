@@ -7,8 +7,7 @@ TEST_F(SoundTest, LaedtAlleEffekteUnterIhrenDateinamen) {
     schreibe_effekt(9, test_wav(0));  // data size 0: stays unloaded
     erzeuge();
     EXPECT_EQ(ss_->sound_ok, 1);
-    for (int id = 2; id <= 39; ++id)
-        EXPECT_EQ(ss_->effektpuffer[id - 2] != 0, id != 9) << id;
+    for (int id = 2; id <= 39; ++id) EXPECT_EQ(ss_->effektpuffer[id - 2] != 0, id != 9) << id;
     EXPECT_TRUE(zeilen().empty());  // no box
     ss_->spiele_effekt(30, 5, 0);
     ss_->spiele_effekt(7, 3, 0);
@@ -22,13 +21,14 @@ TEST_F(SoundTest, LaedtAlleEffekteUnterIhrenDateinamen) {
 TEST_F(SoundTest, FehlendeOderKaputteDateiFragtNachUndAbbruchBeendet) {
     std::filesystem::remove(ordner_ / "korvat/fx/fx_5_1.wav");
     schreibe_effekt(30, {'R', 'I', 'F', 'F'});  // damaged: treated as missing
-    backend_.setze_antwort(IDRETRY);             // asks again while still missing
+    backend_.setze_antwort(IDRETRY);            // asks again while still missing
     backend_.setze_antwort(IDCANCEL);
     erzeuge();
     const auto z = zeilen();
     ASSERT_EQ(z.size(), 2u);
-    EXPECT_EQ(z[0], "msgbox Der Montanor: Folgende Soundatei konnte nicht gefunden werden:\\n D:\\korvat\\fx\\fx_5_1.wav "
-                    "\\n Prüfen Sie ob die Datei vorhanden ist bzw. ob die CD eingelegt ist");
+    EXPECT_EQ(z[0],
+              "msgbox Der Montanor: Folgende Soundatei konnte nicht gefunden werden:\\n D:\\korvat\\fx\\fx_5_1.wav "
+              "\\n Prüfen Sie ob die Datei vorhanden ist bzw. ob die CD eingelegt ist");
     EXPECT_EQ(z[1], z[0]);
     EXPECT_EQ(haupt_.abbrueche, 1);
     EXPECT_EQ(ss_->sound_ok, 0);
@@ -39,9 +39,12 @@ TEST_F(SoundTest, FehlendeOderKaputteDateiFragtNachUndAbbruchBeendet) {
 
 TEST_F(SoundTest, KanalregelnLautstaerkeNachZoomUndBalance) {
     erzeuge();
-    struct Fall { int zoom; const char* zeile; };
-    for (const Fall f : {Fall{1, "sound 2 0 0 -300"}, Fall{2, "sound 2 0 -800 -300"},
-                         Fall{4, "sound 2 0 -1600 -300"}, Fall{8, "sound 2 0 -3200 -300"}}) {
+    struct Fall {
+        int zoom;
+        const char* zeile;
+    };
+    for (const Fall f : {Fall{1, "sound 2 0 0 -300"}, Fall{2, "sound 2 0 -800 -300"}, Fall{4, "sound 2 0 -1600 -300"},
+                         Fall{8, "sound 2 0 -3200 -300"}}) {
         feld_.zoom = f.zoom;
         ss_->spiele_effekt(2, 0, -300);
         EXPECT_EQ(zeilen(), std::vector<std::string>{f.zeile}) << f.zoom;
@@ -65,9 +68,9 @@ TEST_F(SoundTest, KanalregelnLautstaerkeNachZoomUndBalance) {
     ss_->spiele_effekt(21, 3, 0);
     ss_->spiele_effekt(3, 0, -9000);
     ss_->spiele_effekt(2, 0, 0);
-    ss_->spiele_effekt(1, 0, 0);   // ids outside 2..39 play nothing
+    ss_->spiele_effekt(1, 0, 0);  // ids outside 2..39 play nothing
     ss_->spiele_effekt(40, 5, 0);
-    ss_->spiele_effekt(6, 7, 0);   // nor does an unknown channel
+    ss_->spiele_effekt(6, 7, 0);  // nor does an unknown channel
     EXPECT_EQ(zeilen(), (std::vector<std::string>{"sound 20 3 0 2000", "sound 3 0 0 -2000", "sound 2 0 0 0"}));
     EXPECT_EQ(ss_->kanal[1], 10);
     EXPECT_EQ(ss_->kanal[2], 11);
@@ -111,9 +114,20 @@ TEST_F(SoundTest, PauseLeertDieKanaeleBisZurFortsetzung) {
 }
 
 TEST_F(SoundTest, ReaderWeistKaputteDateienAb) {
-    struct Fall { const char* name; std::vector<uint8_t> bytes; bool gut; size_t samples; };
-    auto mit = [](std::vector<uint8_t> d, size_t o, const char* t) { std::copy(t, t + 4, d.begin() + o); return d; };
-    auto gekuerzt = [](std::vector<uint8_t> d, size_t n) { d.resize(n); return d; };
+    struct Fall {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool gut;
+        size_t samples;
+    };
+    auto mit = [](std::vector<uint8_t> d, size_t o, const char* t) {
+        std::copy(t, t + 4, d.begin() + o);
+        return d;
+    };
+    auto gekuerzt = [](std::vector<uint8_t> d, size_t n) {
+        d.resize(n);
+        return d;
+    };
     std::vector<uint8_t> mit_liste;  // a LIST chunk (odd size, padded) between fmt and data
     {
         const auto w = test_wav(5);
@@ -125,9 +139,15 @@ TEST_F(SoundTest, ReaderWeistKaputteDateienAb) {
         mit_liste.insert(mit_liste.end(), w.begin() + 36, w.end());
     }
     std::vector<uint8_t> riesen_fmt = test_wav(5);
-    riesen_fmt[16] = 0xFF; riesen_fmt[17] = 0xFF; riesen_fmt[18] = 0xFF; riesen_fmt[19] = 0x7F;
+    riesen_fmt[16] = 0xFF;
+    riesen_fmt[17] = 0xFF;
+    riesen_fmt[18] = 0xFF;
+    riesen_fmt[19] = 0x7F;
     std::vector<uint8_t> riesen_data = test_wav(5);
-    riesen_data[40] = 0xFF; riesen_data[41] = 0xFF; riesen_data[42] = 0xFF; riesen_data[43] = 0xFF;
+    riesen_data[40] = 0xFF;
+    riesen_data[41] = 0xFF;
+    riesen_data[42] = 0xFF;
+    riesen_data[43] = 0xFF;
     const Fall faelle[] = {
         {"gut", test_wav(100), true, 100},
         {"fmt von 18 Bytes", test_wav(100, 18), true, 100},
@@ -145,7 +165,13 @@ TEST_F(SoundTest, ReaderWeistKaputteDateienAb) {
         {"fmt 4 GB", riesen_fmt, false, 0},
         {"stereo", test_wav(10, 16, 2), false, 0},
         {"16 Bit", test_wav(10, 16, 1, 16), false, 0},
-        {"kein PCM", [] { auto d = test_wav(10); d[20] = 3; return d; }(), false, 0},
+        {"kein PCM",
+         [] {
+             auto d = test_wav(10);
+             d[20] = 3;
+             return d;
+         }(),
+         false, 0},
     };
     for (const Fall& f : faelle) {
         schreibe_datei("probe.wav", f.bytes);

@@ -88,8 +88,7 @@ protected:
         spiel_feld = &feld_;
         haupt_.CreateEx(0, nullptr, "haupt", WS_POPUP, 0, 0, 640, 480, nullptr);
         // Effect id lasts id * 10 ms, so each test knows when a channel is free again.
-        for (int id = 2; id <= 39; ++id)
-            schreibe_effekt(id, test_wav(static_cast<uint32_t>(id * 10 * 11025 / 1000)));
+        for (int id = 2; id <= 39; ++id) schreibe_effekt(id, test_wav(static_cast<uint32_t>(id * 10 * 11025 / 1000)));
         setze_ausgabe_aktiv(true);
     }
     void TearDown() override {
@@ -126,10 +125,8 @@ protected:
         std::vector<std::string> z;
         for (std::string s; std::getline(ein, s);) {
             // Test failures printed while capturing are passed on, not taken as output.
-            if (s.rfind("sound ", 0) == 0 || s.rfind("music ", 0) == 0 || s.rfind("msgbox ", 0) == 0)
-                z.push_back(s);
-            else
-                std::cerr << s << '\n';
+            if (s.rfind("sound ", 0) == 0 || s.rfind("music ", 0) == 0 || s.rfind("msgbox ", 0) == 0) z.push_back(s);
+            else std::cerr << s << '\n';
         }
         return z;
     }

@@ -12,15 +12,14 @@ class SoundMusikTest : public SoundTest {
 protected:
     void SetUp() override {
         SoundTest::SetUp();
-        for (int t = 2; t <= 7; ++t)
-            schreibe_datei("audio/track0" + std::to_string(t) + ".wav", titel_datei(10000));
+        for (int t = 2; t <= 7; ++t) schreibe_datei("audio/track0" + std::to_string(t) + ".wav", titel_datei(10000));
     }
 };
 
 TEST_F(SoundMusikTest, WiedergabelisteFolgtDerTabelleUndBeginntVonVorn) {
     erzeuge();
-    const int erwartet[48] = {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 7, 9, 5, 8, 6, 11, 13, 10, 16, 15, 14, 12,
-                              8, 5, 10, 9, 7, 13, 6, 15, 12, 16, 11, 14, 6, 8, 15, 6, 12, 7, 13, 11, 14, 10, 16, 9};
+    const int erwartet[48] = {5, 6, 7,  8, 9, 10, 11, 12, 13, 14, 15, 16, 7, 9, 5,  8, 6,  11, 13, 10, 16, 15, 14, 12,
+                              8, 5, 10, 9, 7, 13, 6,  15, 12, 16, 11, 14, 6, 8, 15, 6, 12, 7,  13, 11, 14, 10, 16, 9};
     for (int i = 0; i < 48; ++i) EXPECT_EQ(ss_->titelliste[i], erwartet[i]) << i;
     // A random start entry 47: after the start menu the first track is entry 0.
     ss_->titel_pos = 47;

@@ -34,8 +34,7 @@ public:
     BOOL erzeuge() { return CreateEx(0, nullptr, "eltern", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr); }
     int befehle() const {
         int n = 0;
-        for (const auto& e : eingaenge)
-            n += e.nachricht == WM_COMMAND;
+        for (const auto& e : eingaenge) n += e.nachricht == WM_COMMAND;
         return n;
     }
 
@@ -46,8 +45,7 @@ protected:
     }
     LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM l) override {
         eingaenge.push_back({WM_USER + n, w, l});
-        if (bei_meldung)
-            bei_meldung(WM_USER + n);
+        if (bei_meldung) bei_meldung(WM_USER + n);
         return 0;
     }
 };
@@ -79,8 +77,7 @@ inline void baue_bild(WING_BILD& b, int32_t w, int32_t h) {
 }
 
 inline void fuelle(uint8_t* pixel, int32_t breite, int32_t x, int32_t y, int32_t w, int32_t h, uint8_t farbe) {
-    for (int32_t j = y; j < y + h; ++j)
-        std::memset(pixel + j * breite + x, farbe, static_cast<size_t>(w));
+    for (int32_t j = y; j < y + h; ++j) std::memset(pixel + j * breite + x, farbe, static_cast<size_t>(w));
 }
 
 inline uint8_t bildschirm(int x, int y) {

@@ -66,7 +66,9 @@ protected:
 
 TEST_F(TextTest, UmlauteUndBreiteImGrossenZeichensatz) {
     // "Gebäude": G e b ä u d e = 10 + 7 + 8 + 8 + 8 + 8 + 7.
-    const char* gebaeude = "Geb\x1d" "ude";
+    const char* gebaeude =
+        "Geb\x1d"
+        "ude";
     EXPECT_EQ(berechne_textbreite(gebaeude, stamm_daten->zeichenbreiten_1), 56);
     EXPECT_EQ(ziel_.zeichne_text(gebaeude, stamm_daten->zeichenbreiten_1, 3, 2, schrift_1_, 16, 16, 10), 56);
     // Each glyph's ink at its advance, in row (code - 26) mod 16.
@@ -97,7 +99,10 @@ TEST_F(TextTest, LeereTexteUndZeichenOhneGlyphe) {
 
     // An unconverted ß (223) and other bytes outside 26..122 take no room
     // and draw nothing.
-    EXPECT_EQ(berechne_textbreite("Stra\xDF" "e", stamm_daten->zeichenbreiten_1), 8 + 5 + 5 + 8 + 7);
+    EXPECT_EQ(berechne_textbreite("Stra\xDF"
+                                  "e",
+                                  stamm_daten->zeichenbreiten_1),
+              8 + 5 + 5 + 8 + 7);
     EXPECT_EQ(ziel_.zeichne_text("\xDF\x7b\x01", stamm_daten->zeichenbreiten_1, 0, 0, schrift_1_, 16, 16, 10), 0);
     EXPECT_TRUE(tinte().empty());
 
@@ -137,7 +142,10 @@ TEST_F(TextTest, SymboleInEigenenFarbenUndNurAusDemBlatt) {
     auto& tabelle = stamm_daten->zeichenbreiten_1;
     EXPECT_EQ(ziel_.zeichne_symbole("ab", tabelle, 0, 0, schrift_1_), 0) << "16 - 16 for a text without icons";
     // Icons 123 and 125; 200 lies beyond this sheet and is passed over.
-    EXPECT_EQ(ziel_.zeichne_symbole("\x7b" "A\xC8\x7d", tabelle, 4, 1, schrift_1_), 32);
+    EXPECT_EQ(ziel_.zeichne_symbole("\x7b"
+                                    "A\xC8\x7d",
+                                    tabelle, 4, 1, schrift_1_),
+              32);
     EXPECT_EQ(tinte(), (std::vector<std::string>{"4,1=23", "5,1=23", "20,1=25", "21,1=25", "4,2=23", "5,2=23",
                                                  "20,2=25", "21,2=25"}));
     // The list sets the icon advance per row.

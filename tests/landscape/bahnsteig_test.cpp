@@ -56,8 +56,7 @@ TEST_F(Bahnsteig, NeueLinieJeAusrichtung) {
         {6, 100, 100, 1, 100, 99, 1, 0},   // anchor (100, 101): new row 99
         {7, 100, 100, 1, 102, 100, 0, 1},  // anchor (100, 100): new column 102
         {9, 100, 100, 1, 99, 100, 0, 1},   // anchor (101, 100): new column 99
-        {9, 100, 100, 3, 97, 100, 0, 1},
-        {8, 100, 100, 3, 100, 104, 1, 0},
+        {9, 100, 100, 3, 97, 100, 0, 1},  {8, 100, 100, 3, 100, 104, 1, 0},
     };
     for (const Fall& c : faelle) {
         neu();
@@ -134,34 +133,46 @@ TEST_F(Bahnsteig, AblehnungenSuedTerminal) {
     const Fall faelle[] = {
         {"town house", [](Bahnsteig& t) { t.stadtfeld(101, 102, 1, 5); }, BAUSTATUS_GEBAEUDE_IM_WEG},
         {"building", [](Bahnsteig& t) { t.baue(18, 103, 102, 1, 1, 103, 102); }, BAUSTATUS_GEBAEUDE_IM_WEG},
-        {"trees", [](Bahnsteig& t) {
+        {"trees",
+         [](Bahnsteig& t) {
              t.f(101, 102).setze(feld_bits::baum, 1);
              t.f(101, 102).setze_belegung(0x0183);
-         }, BAUSTATUS_OK},
+         },
+         BAUSTATUS_OK},
         {"slope", [](Bahnsteig& t) { t.f(102, 102).setze(feld_bits::teile_diff, 1); }, BAUSTATUS_GELAENDE_UNGEEIGNET},
         {"water", [](Bahnsteig& t) { t.f(100, 102).setze(feld_bits::teile_art, 0); }, BAUSTATUS_GELAENDE_UNGEEIGNET},
         {"north-south rail", [](Bahnsteig& t) { t.weg(101, 102, 4, 1); }, BAUSTATUS_OK},
         {"east-west rail", [](Bahnsteig& t) { t.weg(101, 102, 4, 2); }, BAUSTATUS_WEG_IM_WEG},
-        {"building first, slope fourth", [](Bahnsteig& t) {
+        {"building first, slope fourth",
+         [](Bahnsteig& t) {
              t.baue(18, 100, 102, 1, 1, 100, 102);
              t.f(103, 102).setze(feld_bits::teile_diff, 1);
-         }, BAUSTATUS_GELAENDE_UNGEEIGNET},
-        {"slope first, building fourth", [](Bahnsteig& t) {
+         },
+         BAUSTATUS_GELAENDE_UNGEEIGNET},
+        {"slope first, building fourth",
+         [](Bahnsteig& t) {
              t.f(100, 102).setze(feld_bits::teile_diff, 1);
              t.baue(18, 103, 102, 1, 1, 103, 102);
-         }, BAUSTATUS_GEBAEUDE_IM_WEG},
+         },
+         BAUSTATUS_GEBAEUDE_IM_WEG},
         {"bridge beyond", [](Bahnsteig& t) { t.f(102, 103).setze(feld_bits::bruecke, 1); }, BAUSTATUS_GEBAEUDE_IM_WEG},
-        {"bridge at end (99, 102)", [](Bahnsteig& t) { t.f(99, 102).setze(feld_bits::bruecke, 1); }, BAUSTATUS_GEBAEUDE_IM_WEG},
-        {"bridge at end (104, 102)", [](Bahnsteig& t) { t.f(104, 102).setze(feld_bits::bruecke, 1); }, BAUSTATUS_GEBAEUDE_IM_WEG},
-        {"bridge at end (99, 103)", [](Bahnsteig& t) { t.f(99, 103).setze(feld_bits::bruecke, 1); }, BAUSTATUS_GEBAEUDE_IM_WEG},
-        {"bridge at end (104, 103)", [](Bahnsteig& t) { t.f(104, 103).setze(feld_bits::bruecke, 1); }, BAUSTATUS_GEBAEUDE_IM_WEG},
+        {"bridge at end (99, 102)", [](Bahnsteig& t) { t.f(99, 102).setze(feld_bits::bruecke, 1); },
+         BAUSTATUS_GEBAEUDE_IM_WEG},
+        {"bridge at end (104, 102)", [](Bahnsteig& t) { t.f(104, 102).setze(feld_bits::bruecke, 1); },
+         BAUSTATUS_GEBAEUDE_IM_WEG},
+        {"bridge at end (99, 103)", [](Bahnsteig& t) { t.f(99, 103).setze(feld_bits::bruecke, 1); },
+         BAUSTATUS_GEBAEUDE_IM_WEG},
+        {"bridge at end (104, 103)", [](Bahnsteig& t) { t.f(104, 103).setze(feld_bits::bruecke, 1); },
+         BAUSTATUS_GEBAEUDE_IM_WEG},
         {"rail terminal at (104, 103)", [](Bahnsteig& t) { t.baue_bahnterminal(7, 104, 103); }, BAUSTATUS_ZU_NAHE},
         {"rail terminal from row 107", [](Bahnsteig& t) { t.baue_bahnterminal(8, 98, 107); }, BAUSTATUS_OK},
         {"truck terminal in the room", [](Bahnsteig& t) { t.baue(0, 102, 104); }, BAUSTATUS_OK},
-        {"building in the way and terminal beyond", [](Bahnsteig& t) {
+        {"building in the way and terminal beyond",
+         [](Bahnsteig& t) {
              t.stadtfeld(101, 102, 1, 5);
              t.baue_bahnterminal(7, 104, 103);
-         }, BAUSTATUS_GEBAEUDE_IM_WEG},
+         },
+         BAUSTATUS_GEBAEUDE_IM_WEG},
     };
     for (const Fall& c : faelle) {
         neu();
@@ -206,10 +217,10 @@ TEST_F(Bahnsteig, LinieUeberDenKartenrandWirdAbgelehnt) {
         int32_t typ, fx, fy, spuren, kx, ky;
     };
     const Fall faelle[] = {
-        {6, 10, 0, 1, 10, 1},     // head in row 1, platform row 0: the next is row -1
-        {8, 10, 253, 2, 10, 253}, // platforms in rows 254 and 255: the next is row 256
-        {7, 252, 10, 2, 252, 10}, // platforms in columns 253, 254; see below
-        {9, 0, 10, 1, 1, 10},     // head in column 1, platform column 0
+        {6, 10, 0, 1, 10, 1},      // head in row 1, platform row 0: the next is row -1
+        {8, 10, 253, 2, 10, 253},  // platforms in rows 254 and 255: the next is row 256
+        {7, 252, 10, 2, 252, 10},  // platforms in columns 253, 254; see below
+        {9, 0, 10, 1, 1, 10},      // head in column 1, platform column 0
     };
     for (const Fall& c : faelle) {
         neu();

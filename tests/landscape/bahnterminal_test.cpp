@@ -43,20 +43,33 @@ TEST_F(BahnterminalTest, LeereLandschaftUndKartenrand) {
 // Existing terminals (one platform) by type and footprint anchor relative
 // to the site's anchor (X, Y).
 TEST_F(BahnterminalTest, AbstandZuAnderenBahnterminals) {
-    struct Fall { int32_t neu, alt, dx, dy, ergebnis; };
+    struct Fall {
+        int32_t neu, alt, dx, dy, ergebnis;
+    };
     const Fall faelle[] = {
-        {8, 8, 0, 5, 1},   {8, 8, 0, 6, 1},  {8, 8, 1, 5, 0},  {8, 8, -1, 5, 0},
-        {8, 8, 0, -4, 0},  {8, 8, 0, -5, 1},
-        {8, 6, 0, 5, 0},   {8, 6, 0, 6, 1},
-        {8, 7, 4, 2, 0},   {8, 7, 5, 2, 1},
-        {7, 9, 4, 0, 0},   {7, 9, 5, 0, 0},  {7, 9, 6, 0, 1},
-        {7, 6, -2, -5, 0}, {7, 6, -2, -6, 1},
+        {8, 8, 0, 5, 1},
+        {8, 8, 0, 6, 1},
+        {8, 8, 1, 5, 0},
+        {8, 8, -1, 5, 0},
+        {8, 8, 0, -4, 0},
+        {8, 8, 0, -5, 1},
+        {8, 6, 0, 5, 0},
+        {8, 6, 0, 6, 1},
+        {8, 7, 4, 2, 0},
+        {8, 7, 5, 2, 1},
+        {7, 9, 4, 0, 0},
+        {7, 9, 5, 0, 0},
+        {7, 9, 6, 0, 1},
+        {7, 6, -2, -5, 0},
+        {7, 6, -2, -6, 1},
         {9, 6, -3, -5, 1},
         // The north-facing orientation, read off the reach table: a type-6
         // terminal to the north reaches south B.y + 3, a type-8 terminal to
         // the south reaches north B.y - 3.
-        {6, 6, 0, -5, 1},  {6, 6, 0, -4, 0},
-        {6, 8, 0, 3, 0},   {6, 8, 0, 4, 1},
+        {6, 6, 0, -5, 1},
+        {6, 6, 0, -4, 0},
+        {6, 8, 0, 3, 0},
+        {6, 8, 0, 4, 1},
     };
     for (const Fall& c : faelle) {
         leere_welt();
@@ -68,7 +81,9 @@ TEST_F(BahnterminalTest, AbstandZuAnderenBahnterminals) {
 
 // The platform count widens the reach of types 6 and 9 only.
 TEST_F(BahnterminalTest, BahnsteigzahlVerschiebtDieReichweite) {
-    struct Fall { int32_t neu, alt, dx, dy, spuren, ergebnis; };
+    struct Fall {
+        int32_t neu, alt, dx, dy, spuren, ergebnis;
+    };
     const Fall faelle[] = {
         // A type-6 terminal south of a new type 8: its north reach is B.y - 4 - n.
         {8, 6, 0, 6, 1, 1},
@@ -83,13 +98,14 @@ TEST_F(BahnterminalTest, BahnsteigzahlVerschiebtDieReichweite) {
     for (const Fall& c : faelle) {
         leere_welt();
         baue_bahnterminal(c.alt, X + c.dx, Y + c.dy, c.spuren);
-        EXPECT_EQ(pruefe(c.neu, X, Y), c.ergebnis)
-            << "neu " << c.neu << " alt " << c.alt << " spuren " << c.spuren;
+        EXPECT_EQ(pruefe(c.neu, X, Y), c.ergebnis) << "neu " << c.neu << " alt " << c.alt << " spuren " << c.spuren;
     }
 }
 
 TEST_F(BahnterminalTest, LkwTerminalsNebenDenLangseiten) {
-    struct Fall { int32_t dx, dy, ergebnis; };
+    struct Fall {
+        int32_t dx, dy, ergebnis;
+    };
     const Fall faelle[] = {
         {0, -1, 0}, {3, 2, 0}, {-1, -1, 1}, {-1, 1, 1}, {4, 1, 1},
     };
@@ -110,7 +126,9 @@ TEST_F(BahnterminalTest, LkwTerminalsNebenDenLangseiten) {
 
 TEST_F(BahnterminalTest, WegeAufKopfUndBahnsteiglinie) {
     // Head and platform lines of each orientation, as four cells from a start.
-    struct Linien { int32_t t, kopf_x, kopf_y, gleis_x, gleis_y, sx, sy, gerade; };
+    struct Linien {
+        int32_t t, kopf_x, kopf_y, gleis_x, gleis_y, sx, sy, gerade;
+    };
     const Linien linien[] = {
         {6, X, Y + 1, X, Y, 1, 0, 2},
         {7, X, Y, X + 1, Y, 0, 1, 1},

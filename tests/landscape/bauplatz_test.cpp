@@ -33,8 +33,10 @@ TEST_F(BauplatzTest, GrenzenKasseBrueckenUndBoden) {
         {"cash equal to the price", [](BauplatzTest& t) { t.d().kasse[0] = 136000; }, 100, 100, 1},
         {"cash one less", [](BauplatzTest& t) { t.d().kasse[0] = 135999; }, 100, 100, 0},
         {"bridge at a frame corner", [](BauplatzTest& t) { t.f(104, 99).setze(feld_bits::bruecke, 1); }, 100, 100, 0},
-        {"bridge beside the west side", [](BauplatzTest& t) { t.f(99, 103).setze(feld_bits::bruecke, 1); }, 100, 100, 0},
-        {"bridge below the south-west corner", [](BauplatzTest& t) { t.f(99, 104).setze(feld_bits::bruecke, 1); }, 100, 100, 0},
+        {"bridge beside the west side", [](BauplatzTest& t) { t.f(99, 103).setze(feld_bits::bruecke, 1); }, 100, 100,
+         0},
+        {"bridge below the south-west corner", [](BauplatzTest& t) { t.f(99, 104).setze(feld_bits::bruecke, 1); }, 100,
+         100, 0},
         {"bridge two cells away", [](BauplatzTest& t) { t.f(105, 100).setze(feld_bits::bruecke, 1); }, 100, 100, 1},
         {"trees on every cell",
          [](BauplatzTest& t) {
@@ -203,12 +205,8 @@ TEST_F(StadtBauplatzTest, LadenKontakteUndFussabdruck) {
              t.f(111, 111).setze(feld_bits::teile_diff, 3);
          },
          110, 110, 0, 4},
-        {"footprint reaching past the area",
-         [](StadtBauplatzTest& t) { t.strasse(46, 29, 3); },
-         46, 30, 0, -1},
-        {"touching town 3 from outside its area",
-         [](StadtBauplatzTest& t) { t.strasse(19, 29, 3); },
-         18, 30, 0, -1},
+        {"footprint reaching past the area", [](StadtBauplatzTest& t) { t.strasse(46, 29, 3); }, 46, 30, 0, -1},
+        {"touching town 3 from outside its area", [](StadtBauplatzTest& t) { t.strasse(19, 29, 3); }, 18, 30, 0, -1},
     };
     for (const Fall& c : faelle) {
         leere_welt();
@@ -270,10 +268,9 @@ TEST_F(StadtBauplatzTest, KulturhausUndSportstaetten) {
              t.strasse(30, 30, 3);
          },
          30, 30, 0, 3},
-        {"culture: in the last column of the area", 27, [](StadtBauplatzTest& t) { t.strasse(46, 31, 3); },
-         46, 30, 1, 3},
-        {"tennis: town street to the south", 28, [](StadtBauplatzTest& t) { t.strasse(31, 32, 3); }, 30, 30,
-         1, 3},
+        {"culture: in the last column of the area", 27, [](StadtBauplatzTest& t) { t.strasse(46, 31, 3); }, 46, 30, 1,
+         3},
+        {"tennis: town street to the south", 28, [](StadtBauplatzTest& t) { t.strasse(31, 32, 3); }, 30, 30, 1, 3},
         {"tennis: on a town house", 28,
          [](StadtBauplatzTest& t) {
              t.strasse(31, 32, 3);
@@ -286,14 +283,13 @@ TEST_F(StadtBauplatzTest, KulturhausUndSportstaetten) {
              t.strasse(32, 31, 5);
          },
          30, 30, 0, -1},
-        {"stadium: its third row one beyond the area", 30, [](StadtBauplatzTest& t) { t.strasse(29, 45, 3); },
-         30, 45, 1, 3},
-        {"stadium: contact below its third row", 30, [](StadtBauplatzTest& t) { t.strasse(31, 33, 3); }, 30,
-         30, 1, 3},
+        {"stadium: its third row one beyond the area", 30, [](StadtBauplatzTest& t) { t.strasse(29, 45, 3); }, 30, 45,
+         1, 3},
+        {"stadium: contact below its third row", 30, [](StadtBauplatzTest& t) { t.strasse(31, 33, 3); }, 30, 30, 1, 3},
         {"swimming pool: contact below a stadium's third row is none", 29,
          [](StadtBauplatzTest& t) { t.strasse(31, 33, 3); }, 30, 30, 0, -1},
-        {"kart: contact in the east column x + 3", 31, [](StadtBauplatzTest& t) { t.strasse(33, 32, 3); }, 30,
-         30, 1, 3},
+        {"kart: contact in the east column x + 3", 31, [](StadtBauplatzTest& t) { t.strasse(33, 32, 3); }, 30, 30, 1,
+         3},
         {"kart: a way on its third column", 31,
          [](StadtBauplatzTest& t) {
              t.strasse(33, 32, 3);

@@ -236,7 +236,7 @@ TEST_F(Gebaeudefelder, BahnterminalBelegtSeinenBlockUndLegtDasBahnsteiggleis) {
 TEST_F(Gebaeudefelder, WaldWirdNachInnenDichter) {
     spiel_srand(7);
     d().jahreszeit = 1;
-    d().waldart = 3;  // inner threshold 30, outer 100
+    d().waldart = 3;                               // inner threshold 30, outer 100
     landschaft->pflanze_wald(100, 100, 107, 103);  // radius 7: 10 per ring
     int32_t innen = 0, rand = 0, aussen = 0;
     for (int32_t x = 90; x <= 110; ++x) {

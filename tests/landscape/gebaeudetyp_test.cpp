@@ -28,18 +28,18 @@ TEST_F(GebaeudetypTest, GespeicherterTypUndBahnterminalLinien) {
     // A shop on a town cell reports its type, not a town-house id.
     baue(21, 60, 60);
     f(60, 60).setze(feld_bits::stadtnum, 3);
-    baue(7, 10, 20, 2, 4, 10, 20);   // type 7 anchored at (10, 20)
-    baue(6, 30, 20, 4, 2, 30, 20);   // type 6 anchored at (30, 20)
+    baue(7, 10, 20, 2, 4, 10, 20);  // type 7 anchored at (10, 20)
+    baue(6, 30, 20, 4, 2, 30, 20);  // type 6 anchored at (30, 20)
     baue(8, 50, 20, 4, 2, 50, 20);
     baue(9, 70, 20, 2, 4, 71, 20);
 
-    struct Fall { int32_t x, y, typ; };
+    struct Fall {
+        int32_t x, y, typ;
+    };
     const Fall faelle[] = {
-        {3, 3, 0},   {41, 42, 31}, {60, 60, 21},
-        {10, 23, 7}, {11, 20, 4},                 // head column x = 10, platforms beside it
-        {33, 20, 6}, {30, 21, 5},                 // head row y = 20
-        {52, 20, 8}, {52, 21, 5},
-        {71, 23, 9}, {70, 23, 4},
+        {3, 3, 0},   {41, 42, 31}, {60, 60, 21}, {10, 23, 7}, {11, 20, 4},  // head column x = 10, platforms beside it
+        {33, 20, 6}, {30, 21, 5},                                           // head row y = 20
+        {52, 20, 8}, {52, 21, 5},  {71, 23, 9},  {70, 23, 4},
     };
     for (const Fall& c : faelle) EXPECT_EQ(regeln().hole_gebaeudetyp(c.x, c.y), c.typ) << c.x << "," << c.y;
 }

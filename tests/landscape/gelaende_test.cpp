@@ -134,7 +134,7 @@ TEST_F(Gelaende, RandabstandBegrenztDieNeueHoehe) {
         bool erlaubt;
     };
     const Fall faelle[] = {
-        {5, 100, false}, {6, 100, true}, {248, 100, true}, {249, 100, false},
+        {5, 100, false}, {6, 100, true}, {248, 100, true},  {249, 100, false},
         {100, 5, false}, {100, 6, true}, {255, 100, false}, {100, 255, false},
     };
     for (const Fall& c : faelle) {
@@ -180,11 +180,14 @@ TEST_F(Gelaende, BelegteZellenBlockieren) {
         {"building", [](Gelaende& t, int32_t x, int32_t y) { t.baue(16, x, y, 1, 1, x, y); }, 99, 100, true},
         {"town house", [](Gelaende& t, int32_t x, int32_t y) { t.stadtfeld(x, y, 1, 7); }, 100, 98, true},
         {"bridge", [](Gelaende& t, int32_t x, int32_t y) { t.f(x, y).setze(feld_bits::bruecke, 1); }, 100, 100, true},
-        {"tunnel portal", [](Gelaende& t, int32_t x, int32_t y) { t.f(x, y).setze(feld_bits::tportal, 1); }, 98, 101, true},
-        {"trees", [](Gelaende& t, int32_t x, int32_t y) {
+        {"tunnel portal", [](Gelaende& t, int32_t x, int32_t y) { t.f(x, y).setze(feld_bits::tportal, 1); }, 98, 101,
+         true},
+        {"trees",
+         [](Gelaende& t, int32_t x, int32_t y) {
              t.f(x, y).setze(feld_bits::baum, 1);
              t.f(x, y).setze_belegung(0x0183);
-         }, 100, 100, false},
+         },
+         100, 100, false},
     };
     for (const Fall& c : faelle) {
         leere_welt();
@@ -229,12 +232,10 @@ TEST_F(Gelaende, SenkenSchneidetNichtInDenTunnel) {
         bool erlaubt;
     };
     const Fall faelle[] = {
-        {100, 100, 2, true},   // same height, rising shape
-        {100, 100, 3, false},  // below the tunnel
-        {99, 99, 3, false},    // same height, falling shape
-        {99, 100, 3, false},
-        {100, 99, 3, false},
-        {99, 99, 2, true},     // above the tunnel
+        {100, 100, 2, true},                                           // same height, rising shape
+        {100, 100, 3, false},                                          // below the tunnel
+        {99, 99, 3, false},                                            // same height, falling shape
+        {99, 100, 3, false},  {100, 99, 3, false}, {99, 99, 2, true},  // above the tunnel
     };
     for (const Fall& c : faelle) {
         leere_welt();

@@ -19,8 +19,8 @@ protected:
 };
 
 TEST_F(KundenTest, LadenrasterZaehltDieLaedenJeWohnhaus) {
-    stadtfeld(28, 28, 3, 5);    // class 0
-    stadtfeld(33, 33, 3, 40);   // class 5
+    stadtfeld(28, 28, 3, 5);   // class 0
+    stadtfeld(33, 33, 3, 40);  // class 5
     // Two toy shops whose windows cover (28, 28) but not (33, 33), and a
     // sports shop covering both.
     baue(21, 25, 25);
@@ -55,7 +55,10 @@ TEST_F(KundenTest, LadenrasterZaehltDieLaedenJeWohnhaus) {
 }
 
 TEST_F(KundenTest, PotentialJeHausUndZaehlung) {
-    struct Fall { const char* was; int32_t x, y, haus, raster, flag, kunden; };
+    struct Fall {
+        const char* was;
+        int32_t x, y, haus, raster, flag, kunden;
+    };
     const Fall faelle[] = {
         {"class 0, no shop, planned", 28, 28, 5, 0, 1, 9},
         {"class 0, no shop, counted", 28, 28, 5, 0, 0, 0},
@@ -83,7 +86,7 @@ TEST_F(KundenTest, OhneStadtUndAusserhalbDesGebiets) {
     EXPECT_EQ(regeln().berechne_kundenpotential(30, 30, 3, 21, 1), 9);
     EXPECT_EQ(regeln().berechne_kundenpotential(30, 30, -1, 21, 1), 0);
     EXPECT_EQ(regeln().berechne_kundenpotential(30, 30, 0, 21, 1), 0);
-    EXPECT_EQ(regeln().berechne_kundenpotential(30, 30, 7, 21, 1), 0);   // empty slot
+    EXPECT_EQ(regeln().berechne_kundenpotential(30, 30, 7, 21, 1), 0);  // empty slot
     EXPECT_EQ(regeln().berechne_kundenpotential(30, 30, 64, 21, 1), 0);
     EXPECT_EQ(regeln().berechne_kundenpotential(30, 30, 3, 27, 1), 0);
     EXPECT_EQ(regeln().berechne_kundenpotential(-1, 30, 3, 21, 1), 0);
@@ -116,16 +119,14 @@ protected:
 };
 
 TEST_F(KostenTest, TunnelJeWegartUndRichtung) {
-    struct Fall { int32_t richtung, dx, dy, abstand, wegtyp, kosten; };
+    struct Fall {
+        int32_t richtung, dx, dy, abstand, wegtyp, kosten;
+    };
     const Fall faelle[] = {
-        {2, 1, 0, 5, 4, 1740},   // portals 5 apart: 6 cells at 290
-        {3, 0, 1, 1, 3, 440},    // side by side
-        {1, 0, -1, 3, 1, 640},
-        {4, -1, 0, 3, 2, 640},
-        {2, 1, 0, 3, 3, 880},
-        {3, 0, 1, 3, 5, 1440},
-        {1, 0, -1, 3, 6, 1680},
-        {2, 1, 0, 3, 0, 0},      // no way kind
+        {2, 1, 0, 5, 4, 1740},  // portals 5 apart: 6 cells at 290
+        {3, 0, 1, 1, 3, 440},   // side by side
+        {1, 0, -1, 3, 1, 640}, {4, -1, 0, 3, 2, 640},  {2, 1, 0, 3, 3, 880},
+        {3, 0, 1, 3, 5, 1440}, {1, 0, -1, 3, 6, 1680}, {2, 1, 0, 3, 0, 0},  // no way kind
         {2, 1, 0, 3, 7, 0},
     };
     for (const Fall& c : faelle) {
@@ -145,16 +146,13 @@ TEST_F(KostenTest, TunnelJeWegartUndRichtung) {
 }
 
 TEST_F(KostenTest, BrueckeJeRichtungscode) {
-    struct Fall { int32_t richtung, dx, dy, wegtyp, kosten; };
+    struct Fall {
+        int32_t richtung, dx, dy, wegtyp, kosten;
+    };
     const Fall faelle[] = {
         {5, 1, 0, 6, 2100},  // 3 cells between the ends: 5 at 420
-        {7, 1, 0, 4, 1450},
-        {6, -1, 0, 2, 800},
-        {8, -1, 0, 3, 1100},
-        {1, 0, -1, 5, 1800},
-        {3, 0, -1, 1, 800},
-        {2, 0, 1, 4, 1450},
-        {4, 0, 1, 6, 2100},
+        {7, 1, 0, 4, 1450}, {6, -1, 0, 2, 800}, {8, -1, 0, 3, 1100}, {1, 0, -1, 5, 1800},
+        {3, 0, -1, 1, 800}, {2, 0, 1, 4, 1450}, {4, 0, 1, 6, 2100},
     };
     for (const Fall& c : faelle) {
         landschaft->loesche_karte();

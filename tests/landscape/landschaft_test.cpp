@@ -66,12 +66,14 @@ protected:
 };
 
 TEST_F(HangFixture, HangformJeEckenunterschied) {
-    struct Fall { int da, db, dc, form; };
+    struct Fall {
+        int da, db, dc, form;
+    };
     // The fifteen combinations the terrain allows, and the shape of each.
     const Fall faelle[] = {
-        {0, 0, 0, 0},    {-1, -1, 0, 1},  {1, 0, 1, 2},   {1, 1, 0, 3},   {-1, 0, -1, 4},
-        {0, 0, 1, 5},    {1, 0, 0, 6},    {0, 1, 0, 7},   {-1, -1, -1, 8}, {0, -1, 0, 9},
-        {1, 1, 1, 10},   {0, 0, -1, 11},  {-1, 0, 0, 12}, {0, -1, -1, 13}, {0, 1, 1, 14},
+        {0, 0, 0, 0},  {-1, -1, 0, 1}, {1, 0, 1, 2},   {1, 1, 0, 3},    {-1, 0, -1, 4},
+        {0, 0, 1, 5},  {1, 0, 0, 6},   {0, 1, 0, 7},   {-1, -1, -1, 8}, {0, -1, 0, 9},
+        {1, 1, 1, 10}, {0, 0, -1, 11}, {-1, 0, 0, 12}, {0, -1, -1, 13}, {0, 1, 1, 14},
     };
     for (const Fall& c : faelle) {
         landschaft->loesche_karte();
@@ -109,13 +111,15 @@ TEST_F(HangFixture, RandUndAussenSindFlach) {
 // A damaged file can hold corners two or more steps apart: each difference
 // is clamped to one step, so the lookup stays inside the table.
 TEST_F(HangFixture, SchroffesGelaendeWirdAufEineStufeBegrenzt) {
-    struct Fall { int da, db, dc, form; };
+    struct Fall {
+        int da, db, dc, form;
+    };
     const Fall faelle[] = {
-        {0, 0, 2, 5},      // like (0, 0, 1)
-        {2, 2, 2, 10},     // like (1, 1, 1)
-        {-2, -2, -2, 8},   // like (-1, -1, -1)
-        {3, 2, 0, 3},      // like (1, 1, 0)
-        {2, -2, 0, 0},     // like (1, -1, 0): never made by the terrain, table holds 0
+        {0, 0, 2, 5},     // like (0, 0, 1)
+        {2, 2, 2, 10},    // like (1, 1, 1)
+        {-2, -2, -2, 8},  // like (-1, -1, -1)
+        {3, 2, 0, 3},     // like (1, 1, 0)
+        {2, -2, 0, 0},    // like (1, -1, 0): never made by the terrain, table holds 0
     };
     for (const Fall& c : faelle) {
         landschaft->loesche_karte();
@@ -151,17 +155,17 @@ protected:
 };
 
 TEST_F(BodenFixture, BodenklasseJeHoeheUndHangform) {
-    struct Fall { int h; Gruppe g; uint32_t von, bis; };
+    struct Fall {
+        int h;
+        Gruppe g;
+        uint32_t von, bis;
+    };
     const Fall faelle[] = {
-        {0, FLACH, 0, 0},    {0, STEIGEND, 0, 0},
-        {1, FALLEND, 0, 0},  {1, FLACH, 1, 3},    {1, STEIGEND, 1, 3},
-        {2, FALLEND, 1, 3},  {3, STEIGEND, 1, 3},
-        {4, STEIGEND, 4, 4}, {4, FLACH, 1, 3},    {4, FALLEND, 1, 3},
-        {5, FALLEND, 4, 4},  {5, FLACH, 5, 7},    {5, STEIGEND, 5, 7},
-        {6, FALLEND, 5, 7},  {7, STEIGEND, 5, 7},
-        {8, STEIGEND, 8, 8}, {8, FLACH, 5, 7},    {8, FALLEND, 5, 7},
-        {9, FALLEND, 8, 8},  {9, FLACH, 9, 11},   {9, STEIGEND, 9, 11},
-        {10, FALLEND, 9, 11}, {14, FLACH, 9, 11},
+        {0, FLACH, 0, 0},     {0, STEIGEND, 0, 0},  {1, FALLEND, 0, 0},  {1, FLACH, 1, 3},   {1, STEIGEND, 1, 3},
+        {2, FALLEND, 1, 3},   {3, STEIGEND, 1, 3},  {4, STEIGEND, 4, 4}, {4, FLACH, 1, 3},   {4, FALLEND, 1, 3},
+        {5, FALLEND, 4, 4},   {5, FLACH, 5, 7},     {5, STEIGEND, 5, 7}, {6, FALLEND, 5, 7}, {7, STEIGEND, 5, 7},
+        {8, STEIGEND, 8, 8},  {8, FLACH, 5, 7},     {8, FALLEND, 5, 7},  {9, FALLEND, 8, 8}, {9, FLACH, 9, 11},
+        {9, STEIGEND, 9, 11}, {10, FALLEND, 9, 11}, {14, FLACH, 9, 11},
     };
     for (const Fall& c : faelle) {
         const std::set<uint32_t> gesehen = klassen(c.h, c.g, 40);

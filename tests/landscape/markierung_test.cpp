@@ -103,7 +103,11 @@ TEST_F(Markierung, LoeschenRaeumtBeideMarken) {
 
 TEST_F(Markierung, Einzugsgebiete) {
     spiel_feld = new SPIEL_FELD();
-    struct Fall { int32_t typ; int32_t spuren; Zellen gebiet; };
+    struct Fall {
+        int32_t typ;
+        int32_t spuren;
+        Zellen gebiet;
+    };
     const GEBAEUDE_TYP& mine = d().gebaeude_typen[10];
     const Fall faelle[] = {
         {0, 0, rechteck(95, 95, 105, 105)},

@@ -88,17 +88,23 @@ TEST_F(Vorschau, WegsucheLangerWegUeberWellenumbruch) {
 }
 
 TEST_F(Vorschau, WegsucheRegelnFuerStrasseUndSchiene) {
-    struct Fall { bool schiene; int32_t typ; int32_t teil; int32_t spieler; int32_t gefunden; };
+    struct Fall {
+        bool schiene;
+        int32_t typ;
+        int32_t teil;
+        int32_t spieler;
+        int32_t gefunden;
+    };
     // The middle cell (20, 10) of an east-west drag from (18, 10) to (22, 10),
     // in a corridor one cell wide.
     const Fall faelle[] = {
-        {false, 4, 1, 0, 1},   // north-south straight rail: crossed
-        {false, 4, 7, 0, 0},   // a rail curve: not
-        {false, 5, 1, 0, 0},   // monorail: not
-        {false, 2, 1, 1, 0},   // a rival's cell
-        {true, 2, 1, 0, 1},    // rail of kind 4 across a north-south road
-        {true, 4, 2, 0, 1},    // along its own kind
-        {true, 5, 2, 0, 0},    // along another rail kind
+        {false, 4, 1, 0, 1},  // north-south straight rail: crossed
+        {false, 4, 7, 0, 0},  // a rail curve: not
+        {false, 5, 1, 0, 0},  // monorail: not
+        {false, 2, 1, 1, 0},  // a rival's cell
+        {true, 2, 1, 0, 1},   // rail of kind 4 across a north-south road
+        {true, 4, 2, 0, 1},   // along its own kind
+        {true, 5, 2, 0, 0},   // along another rail kind
     };
     for (const Fall& c : faelle) {
         leere_welt();
@@ -107,7 +113,8 @@ TEST_F(Vorschau, WegsucheRegelnFuerStrasseUndSchiene) {
         weg(20, 10, c.typ, c.teil);
         f(20, 10).setze(feld_bits::spieler, static_cast<uint32_t>(c.spieler));
         netz().setze_wegtyp(3);  // rail kind 4
-        const int32_t r = c.schiene ? netz().suche_schienenweg(18, 10, 22, 10) : netz().suche_strassenweg(18, 10, 22, 10);
+        const int32_t r = c.schiene ? netz().suche_schienenweg(18, 10, 22, 10)
+                                    : netz().suche_strassenweg(18, 10, 22, 10);
         EXPECT_EQ(r, c.gefunden) << c.schiene << " " << c.typ << " " << c.teil << " " << c.spieler;
     }
     // With monorail selected a rail never crosses a road.
@@ -194,7 +201,12 @@ TEST_F(Vorschau, WegvorschauSchieneUndAbgelehnt) {
 }
 
 TEST_F(Vorschau, TunnelvorschauJeRichtung) {
-    struct Fall { int32_t form; int32_t dx, dy; int32_t aus_form; int32_t aus_hoehe; };
+    struct Fall {
+        int32_t form;
+        int32_t dx, dy;
+        int32_t aus_form;
+        int32_t aus_hoehe;
+    };
     const Fall faelle[] = {
         {1, 0, -1, 3, 4},
         {2, 1, 0, 4, 6},
@@ -206,7 +218,7 @@ TEST_F(Vorschau, TunnelvorschauJeRichtung) {
             leere_welt();
             netz().setze_wegtyp(wegtyp - 1);
             form(100, 100, c.form, 5);
-            form(100 + c.dx, 100 + c.dy, 0, 7);        // the hill
+            form(100 + c.dx, 100 + c.dy, 0, 7);  // the hill
             form(100 + 2 * c.dx, 100 + 2 * c.dy, 0, 6);
             form(100 + 3 * c.dx, 100 + 3 * c.dy, c.aus_form, c.aus_hoehe);
             m().zeige_tunnelvorschau(100, 100);
@@ -339,16 +351,16 @@ TEST_F(Vorschau, BrueckeUeberWegUndNebenGebaeuden) {
 }
 
 TEST(WegePreis, JeWegartUndBauform) {
-    struct Fall { int32_t wegtyp; int32_t je_feld; int32_t verlegen; int32_t bruecke; int32_t tunnel; };
+    struct Fall {
+        int32_t wegtyp;
+        int32_t je_feld;
+        int32_t verlegen;
+        int32_t bruecke;
+        int32_t tunnel;
+    };
     const Fall faelle[] = {
-        {0, 0, 0, 0, 0},
-        {1, 160, 160, 640, 1280},
-        {2, 160, 0, 640, 1280},
-        {3, 220, 220, 880, 1760},
-        {4, 290, 290, 1160, 2320},
-        {5, 360, 360, 1440, 2880},
-        {6, 420, 420, 1680, 3360},
-        {7, 0, 0, 0, 0},
+        {0, 0, 0, 0, 0},           {1, 160, 160, 640, 1280},  {2, 160, 0, 640, 1280},    {3, 220, 220, 880, 1760},
+        {4, 290, 290, 1160, 2320}, {5, 360, 360, 1440, 2880}, {6, 420, 420, 1680, 3360}, {7, 0, 0, 0, 0},
     };
     for (const Fall& c : faelle) {
         EXPECT_EQ(wegpreis_je_feld(c.wegtyp), c.je_feld) << c.wegtyp;

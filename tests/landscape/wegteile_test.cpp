@@ -49,11 +49,15 @@ TEST_F(Wegteile, StrassenteilJeNachbarmaske) {
 }
 
 TEST_F(Wegteile, HangPortalUndBrueckenende) {
-    struct Fall { int32_t form; int32_t tportal; int32_t brueckenteil; int32_t teil; };
+    struct Fall {
+        int32_t form;
+        int32_t tportal;
+        int32_t brueckenteil;
+        int32_t teil;
+    };
     const Fall faelle[] = {
-        {1, 0, 0, 11}, {2, 0, 0, 13}, {3, 0, 0, 14}, {4, 0, 0, 12},
-        {1, 1, 0, 0},  {2, 1, 0, 1},  {3, 1, 0, 0},  {4, 1, 0, 1},
-        {0, 0, 1, 11}, {0, 0, 2, 14}, {3, 0, 3, 0},  {0, 0, 4, 0},
+        {1, 0, 0, 11}, {2, 0, 0, 13}, {3, 0, 0, 14}, {4, 0, 0, 12}, {1, 1, 0, 0}, {2, 1, 0, 1},
+        {3, 1, 0, 0},  {4, 1, 0, 1},  {0, 0, 1, 11}, {0, 0, 2, 14}, {3, 0, 3, 0}, {0, 0, 4, 0},
         {0, 0, 5, 13}, {0, 0, 6, 12}, {0, 0, 7, 1},  {0, 0, 8, 1},
     };
     for (const Fall& c : faelle) {
@@ -71,7 +75,13 @@ TEST_F(Wegteile, HangPortalUndBrueckenende) {
 }
 
 TEST_F(Wegteile, SchienenteilZaehltNurPassendeNachbarn) {
-    struct Fall { int32_t eigen; int32_t ntyp; int32_t nteil; int32_t portal; int32_t teil; };
+    struct Fall {
+        int32_t eigen;
+        int32_t ntyp;
+        int32_t nteil;
+        int32_t portal;
+        int32_t teil;
+    };
     // The neighbour lies north of (30, 30); a counted one gives piece 0
     // only with a second neighbour, so an east rail of the own kind is there.
     const Fall faelle[] = {
@@ -94,19 +104,21 @@ TEST_F(Wegteile, SchienenteilZaehltNurPassendeNachbarn) {
 }
 
 TEST_F(Wegteile, TeileVerbunden) {
-    struct Fall { int32_t d, a, b, ergebnis; };
+    struct Fall {
+        int32_t d, a, b, ergebnis;
+    };
     const Fall faelle[] = {
         {2, 1, 1, 1}, {1, 1, 1, 0}, {4, 0, 16, 0}, {3, 10, 10, 0}, {1, 0, 0, 1},
-        {8, 2, 8, 1}, {4, 6, 0, 0}, {4, 7, 14, 1}, {2, -1, 1, 0}, {2, 1, 17, 0},
+        {8, 2, 8, 1}, {4, 6, 0, 0}, {4, 7, 14, 1}, {2, -1, 1, 0},  {2, 1, 17, 0},
     };
     for (const Fall& c : faelle)
         EXPECT_EQ(netz().pruefe_wegteile_verbunden(c.d, c.a, c.b), c.ergebnis) << c.d << " " << c.a << " " << c.b;
 }
 
 TEST_F(Wegteile, TerminalartJeZelle) {
-    baue(2, 10, 10, 1, 1, 10, 10);      // truck terminal
-    baue_bahnterminal(6, 20, 20, 1);    // head row y 21, platform row y 20
-    baue(21, 30, 30, 2, 2, 30, 30);     // a shop
+    baue(2, 10, 10, 1, 1, 10, 10);    // truck terminal
+    baue_bahnterminal(6, 20, 20, 1);  // head row y 21, platform row y 20
+    baue(21, 30, 30, 2, 2, 30, 30);   // a shop
     stadtfeld(40, 40, 1, 5);
     EXPECT_EQ(netz().hole_terminalart(10, 10), 1);
     EXPECT_EQ(netz().hole_terminalart(20, 21), 5);
@@ -167,7 +179,10 @@ TEST_F(Wegteile, StrassenausgaengeKnotenUndEnde) {
 }
 
 TEST_F(Wegteile, StrasseAmLkwTerminal) {
-    struct Fall { int32_t terminal_typ; uint32_t richtung; };
+    struct Fall {
+        int32_t terminal_typ;
+        uint32_t richtung;
+    };
     // The terminal stands north of the road; only the one whose exit
     // points south faces it.
     const Fall faelle[] = {{2, 5}, {0, 4}, {1, 4}, {3, 4}};
@@ -199,7 +214,12 @@ TEST_F(Wegteile, GleiseNurGleicherFirma) {
 }
 
 TEST_F(Wegteile, GleisAmBahnuebergang) {
-    struct Fall { int32_t kreuzung_teil; int32_t firma; int32_t art; uint32_t gleisr; };
+    struct Fall {
+        int32_t kreuzung_teil;
+        int32_t firma;
+        int32_t art;
+        uint32_t gleisr;
+    };
     const Fall faelle[] = {
         {17, 0, 4, 1},  // rail of the crossing runs north-south: joined
         {16, 0, 4, 0},  // rail of the crossing runs east-west: not

@@ -60,9 +60,8 @@ class Weltgenerator : public LandschaftFixture {
 protected:
     void SetUp() override {
         LandschaftFixture::SetUp();
-        ordner_ = fs::temp_directory_path() /
-                  ("montanor_welt_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        ordner_ = fs::temp_directory_path() / ("montanor_welt_" + std::to_string(::getpid()) + "_" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(ordner_);
         for (const char* j : {"spring", "summer", "autumn"}) fs::create_directories(ordner_ / j);
         datenordner(ordner_.string());
@@ -135,7 +134,13 @@ TEST_F(Weltgenerator, BeschaedigteDateienWerdenAbgewiesen) {
     const Fall faelle[] = {
         {"leer", {}},
         {"keine Stempel", Bytes{0, 0, 0, 0}},
-        {"zu viele Stempel", [] { Bytes b; i32(b, 1001); b.resize(4 + 16 * 1001 + 10, 1); return b; }()},
+        {"zu viele Stempel",
+         [] {
+             Bytes b;
+             i32(b, 1001);
+             b.resize(4 + 16 * 1001 + 10, 1);
+             return b;
+         }()},
         {"Kopf abgeschnitten", ohne_kopf},
         {"Art 0", mit_kopf(0, 0)},
         {"Art 15", mit_kopf(0, 15)},
@@ -237,16 +242,15 @@ TEST_F(Weltgenerator, RandabstandUndKartengrenze) {
         int32_t stempel, x, y, q, erwartet;
     };
     const Fall faelle[] = {
-        {0, 5, 100, 0, 0},    // height 7 five cells from the west edge
-        {1, 5, 100, 0, 1},    // height 5 there is fine
-        {1, 100, 4, 0, 0},    // north edge
-        {1, 250, 100, 0, 0},  // 254 - 250 = 4 < 5
-        {1, 249, 100, 0, 1},
-        {1, 100, 249, 0, 1},  // south edge
-        {2, 252, 100, 0, 1},  // columns 252..254
-        {2, 253, 100, 0, 0},  // column 255 is off the stamp area
-        {2, 252, 100, 2, 0},  // rotation 2 reaches x + breite = 255
-        {3, 0, 100, 0, 0},    // height 1 at x = 0
+        {0, 5, 100, 0, 0},                         // height 7 five cells from the west edge
+        {1, 5, 100, 0, 1},                         // height 5 there is fine
+        {1, 100, 4, 0, 0},                         // north edge
+        {1, 250, 100, 0, 0},                       // 254 - 250 = 4 < 5
+        {1, 249, 100, 0, 1}, {1, 100, 249, 0, 1},  // south edge
+        {2, 252, 100, 0, 1},                       // columns 252..254
+        {2, 253, 100, 0, 0},                       // column 255 is off the stamp area
+        {2, 252, 100, 2, 0},                       // rotation 2 reaches x + breite = 255
+        {3, 0, 100, 0, 0},                         // height 1 at x = 0
         {3, 1, 100, 0, 1},
     };
     for (const Fall& fall : faelle)
@@ -274,10 +278,9 @@ TEST_F(Weltgenerator, AnteilsregelnJeJahreszeitUndSchritt) {
     };
     const Fall faelle[] = {
         {2, 0, 100, 0, 1},  // step 0 tests no share
-        {2, 1, 30, 0, 1},   {2, 1, 31, 0, 0},  {2, 6, 31, 0, 0},
-        {1, 3, 10, 0, 1},   {1, 3, 11, 0, 0},  {3, 2, 11, 0, 0},
-        {1, 4, 0, 70, 1},   {1, 4, 0, 71, 0},  {1, 4, 50, 0, 1},   // spring 4..6 counts cells above 3
-        {3, 5, 80, 20, 1},  {3, 5, 0, 19, 0},  // autumn 4..6 counts cells below 4
+        {2, 1, 30, 0, 1},  {2, 1, 31, 0, 0}, {2, 6, 31, 0, 0}, {1, 3, 10, 0, 1}, {1, 3, 11, 0, 0},
+        {3, 2, 11, 0, 0},  {1, 4, 0, 70, 1}, {1, 4, 0, 71, 0}, {1, 4, 50, 0, 1},  // spring 4..6 counts cells above 3
+        {3, 5, 80, 20, 1}, {3, 5, 0, 19, 0},                                      // autumn 4..6 counts cells below 4
     };
     for (const Fall& fall : faelle) {
         d().jahreszeit = fall.jahreszeit;
@@ -422,8 +425,18 @@ TEST_F(Weltgenerator, Industrieplatz) {
         {"Stahl neben Chemie", 13, 4, [&] { baue(12, 106, 100, 4, 4, 106, 100); }, 1},
         {"etwas im Ring", 12, 4, [&] { baue(1, 104, 102, 1, 1, 104, 102); }, 0},
         {"etwas an der Ringecke", 12, 4, [&] { baue(1, 104, 104, 1, 1, 104, 104); }, 0},
-        {"Mine neben Mine", 10, 2, [&] { hoehe_ueberall(5); baue(10, 111, 111, 2, 2, 111, 111); }, 0},
-        {"Mine weit genug", 10, 2, [&] { hoehe_ueberall(5); baue(10, 112, 100, 2, 2, 112, 100); }, 1},
+        {"Mine neben Mine", 10, 2,
+         [&] {
+             hoehe_ueberall(5);
+             baue(10, 111, 111, 2, 2, 111, 111);
+         },
+         0},
+        {"Mine weit genug", 10, 2,
+         [&] {
+             hoehe_ueberall(5);
+             baue(10, 112, 100, 2, 2, 112, 100);
+         },
+         1},
         {"Mine auf Hoehe 4", 10, 2, [&] { hoehe_ueberall(4); }, 0},
         {"Mine auf Hoehe 5", 10, 2, [&] { hoehe_ueberall(5); }, 1},
         {"Saegewerk mit 49 Baeumen", 11, 3, [&] { baeume(24, 1); }, 0},
@@ -446,11 +459,8 @@ TEST_F(Weltgenerator, StadtphaseZaehltUndEndet) {
         int32_t modus, p3, gesamt;
     };
     const Fall faelle[] = {
-        {MODUS_FREIES_SPIEL, 0, 24},
-        {MODUS_FREIES_SPIEL, 2, 31},
-        {MODUS_FREIES_SPIEL, 4, 39},
-        {MODUS_EDITOR, 0, 1},
-        {MODUS_EDITOR, 1, 27},
+        {MODUS_FREIES_SPIEL, 0, 24}, {MODUS_FREIES_SPIEL, 2, 31}, {MODUS_FREIES_SPIEL, 4, 39},
+        {MODUS_EDITOR, 0, 1},        {MODUS_EDITOR, 1, 27},
     };
     for (const Fall& fall : faelle) {
         leere_welt();
@@ -549,7 +559,8 @@ TEST_F(Weltgenerator, GanzeWeltenFolgenDenGelaenderegeln) {
                 // The land runs down to the rim.
                 const int32_t rand = std::min({x, y, 254 - x, 254 - y});
                 if (rand < 14) {
-    ASSERT_LE(h, std::max(rand, 0)) << j << " " << x << " " << y; }
+                    ASSERT_LE(h, std::max(rand, 0)) << j << " " << x << " " << y;
+                }
                 // Every slope a real shape, stored as computed.
                 const int32_t form = landschaft->berechne_teile_diff(x, y);
                 ASSERT_GE(form, 0);
@@ -558,9 +569,11 @@ TEST_F(Weltgenerator, GanzeWeltenFolgenDenGelaenderegeln) {
                 const bool eben = x >= 254 || y >= 254 ||
                                   (hoehe(x + 1, y) == h && hoehe(x, y + 1) == h && hoehe(x + 1, y + 1) == h);
                 if (!eben) {
-    ASSERT_NE(form, 0) << j << " " << x << " " << y; }
+                    ASSERT_NE(form, 0) << j << " " << x << " " << y;
+                }
                 if (h == 0) {
-    ASSERT_EQ(f(x, y).lies(feld_bits::teile_art), 0u); }
+                    ASSERT_EQ(f(x, y).lies(feld_bits::teile_art), 0u);
+                }
             }
         }
         // Varied land: water and lowland, and mountains high enough for mines.
@@ -575,7 +588,8 @@ TEST_F(Weltgenerator, GanzeWeltenFolgenDenGelaenderegeln) {
             ASSERT_GE(s.phase, phase);
             phase = s.phase;
             if (s.phase <= 2) {
-    EXPECT_LE(s.erreicht, s.gesamt); }
+                EXPECT_LE(s.erreicht, s.gesamt);
+            }
         }
         EXPECT_EQ(phase, 3);
         const auto& ende = stand_.back();

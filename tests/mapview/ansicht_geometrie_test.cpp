@@ -24,7 +24,11 @@ constexpr int32_t SCHIRME[3][2] = {{640, 480}, {800, 600}, {1024, 768}};
 }  // namespace
 
 TEST_F(Geometrie, StartwerteJeBildschirm) {
-    struct Fall { int32_t b, h, ax, ay, mitte; double bereich_v; int32_t anker; };
+    struct Fall {
+        int32_t b, h, ax, ay, mitte;
+        double bereich_v;
+        int32_t anker;
+    };
     const Fall faelle[] = {
         {640, 480, 14, 4, 18, 229.0, 6},
         {800, 600, 16, 4, 21, 224.0, 9},
@@ -54,7 +58,10 @@ TEST_F(Geometrie, StartwerteJeBildschirm) {
 
 TEST_F(Geometrie, AnkerSchneidetZurNullHin) {
     SPIEL_FELD& v = ansicht(1024, 768);
-    struct Fall { double u, v; int32_t x, y; };
+    struct Fall {
+        double u, v;
+        int32_t x, y;
+    };
     const Fall faelle[] = {
         {0.0, -12.0, 11, 11}, {-0.25, -0.25, 23, 23}, {0.25, -0.75, 23, 22}, {10.0, 20.0, 53, 33}, {-3.5, 3.0, 23, 29},
     };
@@ -77,27 +84,21 @@ TEST_F(Geometrie, KachelpositionenJeDrehungUndZoom) {
     // On the 1024 screen with the anchor at (100, 100): the anchor tile has
     // its left edge at 398 / 414 / 422 (middle column 430) and its top at
     // 399; x + 1 and y + 1 step half a tile sideways and a quarter up or down.
-    struct Fall { int32_t rotation, zoom, x, y, hoehe, px, py; };
+    struct Fall {
+        int32_t rotation, zoom, x, y, hoehe, px, py;
+    };
     const Fall faelle[] = {
-        {0, 1, 100, 100, 0, 398, 399},
-        {0, 2, 100, 100, 0, 414, 399},
-        {0, 4, 100, 100, 0, 422, 399},
+        {0, 1, 100, 100, 0, 398, 399}, {0, 2, 100, 100, 0, 414, 399}, {0, 4, 100, 100, 0, 422, 399},
         {0, 1, 101, 100, 0, 430, 415},  // right and down
         {0, 1, 100, 101, 0, 366, 415},  // left and down
-        {0, 1, 99, 99, 0, 398, 367},
-        {0, 2, 101, 100, 0, 430, 407},
-        {0, 4, 100, 101, 0, 414, 403},
+        {0, 1, 99, 99, 0, 398, 367},   {0, 2, 101, 100, 0, 430, 407}, {0, 4, 100, 101, 0, 414, 403},
         {0, 1, 100, 100, 3, 398, 375},  // three steps lift the tile 24 pixels
-        {0, 2, 100, 100, 3, 414, 387},
-        {0, 4, 100, 100, 3, 422, 393},
-        {1, 1, 101, 100, 0, 366, 415},  // left and down
-        {1, 1, 100, 101, 0, 366, 383},  // left and up
-        {1, 2, 101, 100, 0, 398, 407},
-        {2, 1, 101, 100, 0, 366, 383},  // left and up
-        {2, 1, 100, 101, 0, 430, 383},  // right and up
-        {2, 4, 101, 101, 0, 422, 391},
-        {3, 1, 101, 100, 0, 430, 383},  // right and up
-        {3, 1, 100, 101, 0, 430, 415},  // right and down
+        {0, 2, 100, 100, 3, 414, 387}, {0, 4, 100, 100, 3, 422, 393}, {1, 1, 101, 100, 0, 366, 415},  // left and down
+        {1, 1, 100, 101, 0, 366, 383},                                                                // left and up
+        {1, 2, 101, 100, 0, 398, 407}, {2, 1, 101, 100, 0, 366, 383},                                 // left and up
+        {2, 1, 100, 101, 0, 430, 383},                                                                // right and up
+        {2, 4, 101, 101, 0, 422, 391}, {3, 1, 101, 100, 0, 430, 383},                                 // right and up
+        {3, 1, 100, 101, 0, 430, 415},                                                                // right and down
         {3, 2, 100, 101, 0, 430, 407},
     };
     SPIEL_FELD& v = ansicht(1024, 768);
@@ -155,8 +156,8 @@ TEST_F(Geometrie, LaufUndGeschlosseneFormStimmenUeberein) {
                             ++rueckwaerts;
                     }
                 }
-                const std::string was = std::to_string(schirm[0]) + " rotation " + std::to_string(rotation) +
-                                        " zoom " + std::to_string(zoom);
+                const std::string was = std::to_string(schirm[0]) + " rotation " + std::to_string(rotation) + " zoom " +
+                                        std::to_string(zoom);
                 EXPECT_EQ(fehler, 0) << was;
                 EXPECT_EQ(doppelt, 0) << was;
                 EXPECT_EQ(rueckwaerts, 0) << was;
@@ -204,7 +205,8 @@ TEST_F(Geometrie, VonZelleZumBildUndZurueck) {
                         ++falsch;
                         if (falsch < 3)
                             ADD_FAILURE() << x << "," << y << " h" << v.kachel_hoehe(x, y) << " -> " << zx << "," << zy
-                                          << " h" << v.kachel_hoehe(zx, zy) << " d" << spiel_daten->karte[feld_index(zx, zy)].lies(feld_bits::teile_diff);
+                                          << " h" << v.kachel_hoehe(zx, zy) << " d"
+                                          << spiel_daten->karte[feld_index(zx, zy)].lies(feld_bits::teile_diff);
                     }
                 });
                 EXPECT_GT(geprueft, 0);
@@ -215,10 +217,12 @@ TEST_F(Geometrie, VonZelleZumBildUndZurueck) {
 
 TEST_F(Geometrie, PositionWirdAufDieGrenzenGeklemmt) {
     SPIEL_FELD& v = ansicht(1024, 768);
-    struct Fall { double g1, g2, p, erwartet; };
+    struct Fall {
+        double g1, g2, p, erwartet;
+    };
     const Fall faelle[] = {
-        {-10, 10, 12, 10}, {-10, 10, -11, -10}, {10, -10, 12, 10}, {10, -10, -11, -10},
-        {-10, 10, 3.5, 3.5}, {5, 5, 9, 5}, {5, 5, -9, 5},
+        {-10, 10, 12, 10},   {-10, 10, -11, -10}, {10, -10, 12, 10}, {10, -10, -11, -10},
+        {-10, 10, 3.5, 3.5}, {5, 5, 9, 5},        {5, 5, -9, 5},
     };
     for (const Fall& c : faelle) {
         v.setze_bereich_waagrecht(c.g1, c.g2);
@@ -232,18 +236,17 @@ TEST_F(Geometrie, PositionWirdAufDieGrenzenGeklemmt) {
 
 TEST_F(Geometrie, ScrollbereicheJeDrehungBildschirmUndZoom) {
     // C = 123, R = the screen's range; the origin (1000, -1000) ends on the bounds.
-    struct Fall { int32_t b, h, rotation, zoom; double h1, h2, v1, v2; double u, v; };
+    struct Fall {
+        int32_t b, h, rotation, zoom;
+        double h1, h2, v1, v2;
+        double u, v;
+    };
     const Fall faelle[] = {
-        {1024, 768, 0, 1, -123, 123, -12, 220, 123, -12},
-        {640, 480, 0, 2, -123, 126, -12, 229, 126, -12},
-        {1024, 768, 1, 1, 224, -17, -118, 119, 119, -17},
-        {640, 480, 1, 4, 230, -18, -123, 123, 123, -18},
-        {800, 600, 2, 1, 123, -123, 223, -13, 123, -13},
-        {640, 480, 2, 1, 122, -123, 229, -13, 122, -13},
-        {800, 600, 3, 2, -17, 228, 118, -119, 118, -17},
-        {640, 480, 3, 1, -15, 234, 121, -121, 121, -15},
-        {1024, 768, 0, 16, -60, 60, 112, 112, 60, 112},
-        {800, 600, 1, 16, 46, 166, 2, 2, 2, 46},
+        {1024, 768, 0, 1, -123, 123, -12, 220, 123, -12}, {640, 480, 0, 2, -123, 126, -12, 229, 126, -12},
+        {1024, 768, 1, 1, 224, -17, -118, 119, 119, -17}, {640, 480, 1, 4, 230, -18, -123, 123, 123, -18},
+        {800, 600, 2, 1, 123, -123, 223, -13, 123, -13},  {640, 480, 2, 1, 122, -123, 229, -13, 122, -13},
+        {800, 600, 3, 2, -17, 228, 118, -119, 118, -17},  {640, 480, 3, 1, -15, 234, 121, -121, 121, -15},
+        {1024, 768, 0, 16, -60, 60, 112, 112, 60, 112},   {800, 600, 1, 16, 46, 166, 2, 2, 2, 46},
         {640, 480, 3, 16, 55, 195, 25, -25, 25, 55},
     };
     for (const Fall& c : faelle) {

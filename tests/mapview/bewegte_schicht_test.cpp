@@ -69,11 +69,15 @@ TEST_F(BewegteSchicht, UeberDieBrueckeUndInDenTunnelWieGolden) {
     // Across the road bridge (ramps 100 and 103), then into the mouth at
     // (101, 100), whose tunnel runs on under the hill.
     const Bild bilder[] = {
-        {"bruecke_rampe", 103, 105, 2, 16}, {"bruecke_mitte", 102, 105, 2, 8}, {"bruecke_ende", 100, 105, 2, 24},
-        {"tunnel_vor", 102, 100, 0, 16},    {"tunnel_mund", 101, 100, 0, 20},
+        {"bruecke_rampe", 103, 105, 2, 16},
+        {"bruecke_mitte", 102, 105, 2, 8},
+        {"bruecke_ende", 100, 105, 2, 24},
+        {"tunnel_vor", 102, 100, 0, 16},
+        {"tunnel_mund", 101, 100, 0, 20},
         // A truck as the purchase screen sells them (model row 1 of three),
         // loaded: it shows its cargo, gold as piece goods, timber as logs.
-        {"bruecke_gold", 102, 105, 2, 8, 5, 3}, {"strasse_holz", 102, 100, 0, 16, 0, 3},
+        {"bruecke_gold", 102, 105, 2, 8, 5, 3},
+        {"strasse_holz", 102, 100, 0, 16, 0, 3},
     };
     // Without the name plates and signs, which lie over every vehicle.
     d().Gebaeudenamen = 0;
@@ -138,7 +142,9 @@ TEST_F(BewegteSchicht, AlteStelleWirdRepariertUndTunnelVerbirgt) {
 TEST_F(BewegteSchicht, GeraeuschUndBalance) {
     feld().setze_ursprung_auf(128, 128);
     // The anchor's column is the middle; x - y decides, never the rotation.
-    struct Fall { int32_t x, y, balance; };
+    struct Fall {
+        int32_t x, y, balance;
+    };
     const Fall faelle[] = {
         {128, 128, 0}, {130, 130, 0}, {136, 128, 1000}, {120, 128, -1000}, {200, 100, 2000}, {10, 250, -2000},
     };

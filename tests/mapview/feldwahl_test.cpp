@@ -43,10 +43,8 @@ TEST_F(Feldwahl, MitteJedesFeldesWaehltDiesesFeld) {
     for (const auto& schirm : {std::pair{1024, 768}, std::pair{800, 600}, std::pair{640, 480}}) {
         SPIEL_FELD& v = oeffne_ansicht(schirm.first, schirm.second, false);
         for (const bool huegel : {false, true}) {
-            if (huegel)
-                huegel_welt(7);
-            else
-                flache_welt(3);
+            if (huegel) huegel_welt(7);
+            else flache_welt(3);
             for (int32_t rotation = 0; rotation < 4; ++rotation)
                 for (int32_t zoom : {1, 2, 4, 16}) {
                     // In the overview a tile is 4 x 2 pixels and a height step half a

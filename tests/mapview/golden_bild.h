@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-inline const std::string GOLDEN_ORDNER =
-    (std::filesystem::path(MONTANOR_TESTDATEN).parent_path() / "golden").string();
+inline const std::string GOLDEN_ORDNER = (std::filesystem::path(MONTANOR_TESTDATEN).parent_path() / "golden").string();
 
 // Beside the build, where a failed comparison leaves its pictures.
-inline const std::filesystem::path ABWEICHUNG_ORDNER = std::filesystem::path(MONTANOR_DATEN).parent_path() / "golden_abweichung";
+inline const std::filesystem::path ABWEICHUNG_ORDNER = std::filesystem::path(MONTANOR_DATEN).parent_path() /
+                                                       "golden_abweichung";
 
 // An 8-bit BMP with the game's colours, through the one bitmap writer.
 inline bool schreibe_bmp(const std::filesystem::path& pfad, const AUSSCHNITT_BILD& a, const RGBQUAD* farben) {
@@ -64,4 +64,3 @@ inline size_t vergleiche_mit_golden(const std::filesystem::path& golden_pfad, co
     }
     return abweichend;
 }
-

@@ -50,7 +50,8 @@ protected:
     // it at a game start) or without one; it counts the frame's calls.
     ZAEHL_FELD& oeffne_ansicht(int32_t breite, int32_t hoehe, bool mit_fenster = true) {
         oeffne_spiel(breite, hoehe);
-        return oeffne_zaehlfeld(mit_fenster ? SPIEL_UMGEBUNG::ANSICHT::MIT_FENSTER : SPIEL_UMGEBUNG::ANSICHT::OHNE_FENSTER);
+        return oeffne_zaehlfeld(mit_fenster ? SPIEL_UMGEBUNG::ANSICHT::MIT_FENSTER
+                                            : SPIEL_UMGEBUNG::ANSICHT::OHNE_FENSTER);
     }
     ZAEHL_FELD& oeffne_zaehlfeld(SPIEL_UMGEBUNG::ANSICHT art) {
         auto feld = std::make_unique<ZAEHL_FELD>();

@@ -47,10 +47,13 @@ constexpr WPARAM schritt(UINT code, uint32_t n) { return (static_cast<WPARAM>(n)
 
 TEST_F(Randzonen, LiegenUeberDemRandUndVerdeckenNichts) {
     MERK_FELD& v = oeffne();
-    struct Fall { SCROLL_ZONE* zone; RECT lage; };
+    struct Fall {
+        SCROLL_ZONE* zone;
+        RECT lage;
+    };
     const Fall faelle[] = {
-        {v.rand_oben, {182, 0, 1004, 20}},     {v.rand_unten, {182, 748, 1004, 768}},
-        {v.rand_links, {162, 20, 182, 748}},   {v.rand_rechts, {1004, 20, 1024, 748}},
+        {v.rand_oben, {182, 0, 1004, 20}},      {v.rand_unten, {182, 748, 1004, 768}},
+        {v.rand_links, {162, 20, 182, 748}},    {v.rand_rechts, {1004, 20, 1024, 748}},
         {v.ecke_oben_links, {162, 0, 182, 20}}, {v.ecke_unten_rechts, {1004, 748, 1024, 768}},
     };
     for (const Fall& c : faelle) {

@@ -24,8 +24,8 @@ TEST_F(SchichtenBild, FixtureJeDrehungUndZoomWieGolden) {
             zeichne(zoom);
             const AUSSCHNITT_BILD bild = schneide_fixture();
             ASSERT_GT(bild.breite, 0);
-            const std::string name =
-                GOLDEN_ORDNER + "/fixture_r" + std::to_string(rotation) + "_z" + std::to_string(zoom) + ".bmp";
+            const std::string name = GOLDEN_ORDNER + "/fixture_r" + std::to_string(rotation) + "_z" +
+                                     std::to_string(zoom) + ".bmp";
             if (schreiben) {
                 schreibe_bmp(name, bild, d().kacheln.farben);
                 continue;
@@ -42,8 +42,8 @@ TEST_F(SchichtenBild, FixtureJeDrehungUndZoomWieGolden) {
 }
 
 TEST(GoldenVergleich, AbweichungHinterlaesstIstUndDifferenzbild) {
-    const std::filesystem::path ordner =
-        std::filesystem::temp_directory_path() / ("montanor_golden_" + std::to_string(::getpid()));
+    const std::filesystem::path ordner = std::filesystem::temp_directory_path() /
+                                         ("montanor_golden_" + std::to_string(::getpid()));
     std::filesystem::remove_all(ordner);
     std::filesystem::create_directories(ordner);
     RGBQUAD farben[256]{};

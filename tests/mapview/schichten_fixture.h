@@ -105,7 +105,8 @@ protected:
                               std::pair{103, 101}, std::pair{103, 102}})
             weg(p.first, p.second, 1, 0);
         // A rail curve.
-        for (const auto& p : {std::pair{103, 103}, std::pair{103, 104}, std::pair{104, 104}}) weg(p.first, p.second, 4, 0);
+        for (const auto& p : {std::pair{103, 103}, std::pair{103, 104}, std::pair{104, 104}})
+            weg(p.first, p.second, 4, 0);
         // The pieces as the track rules choose them from the neighbours.
         for (const auto& p : {std::pair{102, 100}, std::pair{103, 99}, std::pair{103, 100}, std::pair{104, 100},
                               std::pair{103, 101}, std::pair{103, 102}})

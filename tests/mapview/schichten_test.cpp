@@ -111,26 +111,54 @@ TEST_F(Schichten, UngueltigeFeldwerteZeichnenNichts) {
         void (*setze)(FELD&);
     };
     const Fall objekte[] = {
-        {"town house id beyond the pictures", [](FELD& z) { z.setze(feld_bits::stadtnum, 1); z.setze_belegung(60); }},
-        {"trees on shape 14, variant 3", [](FELD& z) {
+        {"town house id beyond the pictures",
+         [](FELD& z) {
+             z.setze(feld_bits::stadtnum, 1);
+             z.setze_belegung(60);
+         }},
+        {"trees on shape 14, variant 3",
+         [](FELD& z) {
              z.setze(feld_bits::teile_diff, 14);
              z.setze(feld_bits::baum, 1);
              z.setze_belegung(static_cast<uint16_t>((3u << 14) | (1u << 7) | 1u));
          }},
-        {"tree id beyond the sheet", [](FELD& z) {
+        {"tree id beyond the sheet",
+         [](FELD& z) {
              z.setze(feld_bits::baum, 1);
              z.setze_belegung(static_cast<uint16_t>((127u << 7) | 127u));
          }},
-        {"bridge part 12", [](FELD& z) { z.setze(feld_bits::bruecke, 1); z.setze_belegung(12 | (2 << 4)); }},
-        {"bridge part 0", [](FELD& z) { z.setze(feld_bits::bruecke, 1); z.setze_belegung(0 | (2 << 4)); }},
-        {"bridge way kind 7", [](FELD& z) { z.setze(feld_bits::bruecke, 1); z.setze_belegung(1 | (7 << 4)); }},
-        {"bridge way kind 1", [](FELD& z) { z.setze(feld_bits::bruecke, 1); z.setze_belegung(9 | (1 << 4)); }},
-        {"building type 40", [](FELD& z) { z.setze(feld_bits::gebaeude, 1); z.setze_belegung((40 << 10) | 1); }},
-        {"building index without building", [](FELD& z) {
+        {"bridge part 12",
+         [](FELD& z) {
+             z.setze(feld_bits::bruecke, 1);
+             z.setze_belegung(12 | (2 << 4));
+         }},
+        {"bridge part 0",
+         [](FELD& z) {
+             z.setze(feld_bits::bruecke, 1);
+             z.setze_belegung(0 | (2 << 4));
+         }},
+        {"bridge way kind 7",
+         [](FELD& z) {
+             z.setze(feld_bits::bruecke, 1);
+             z.setze_belegung(1 | (7 << 4));
+         }},
+        {"bridge way kind 1",
+         [](FELD& z) {
+             z.setze(feld_bits::bruecke, 1);
+             z.setze_belegung(9 | (1 << 4));
+         }},
+        {"building type 40",
+         [](FELD& z) {
+             z.setze(feld_bits::gebaeude, 1);
+             z.setze_belegung((40 << 10) | 1);
+         }},
+        {"building index without building",
+         [](FELD& z) {
              z.setze(feld_bits::gebaeude, 1);
              z.setze_belegung((27 << 10) | 900);
          }},
-        {"tunnel mouth on slope code 15", [](FELD& z) {
+        {"tunnel mouth on slope code 15",
+         [](FELD& z) {
              z.setze(feld_bits::tportal, 1);
              z.setze(feld_bits::teile_diff, 15);
          }},
@@ -263,9 +291,8 @@ TEST_F(Schichten, BeschriftungsfeldJeDrehungUndTyp) {
         int32_t dx, dy;  // the label cell from the anchor
     };
     const Fall faelle[] = {
-        {6, 0, 0, 0}, {6, 1, 0, 0}, {6, 2, 3, 0}, {6, 3, 3, 0},
-        {7, 0, 0, 0}, {7, 1, 0, 3}, {7, 2, 0, 3}, {7, 3, 0, 0},
-        {21, 0, 0, 0}, {21, 1, 0, 1}, {21, 2, 1, 1}, {21, 3, 1, 0},
+        {6, 0, 0, 0}, {6, 1, 0, 0}, {6, 2, 3, 0},  {6, 3, 3, 0},  {7, 0, 0, 0},  {7, 1, 0, 3},
+        {7, 2, 0, 3}, {7, 3, 0, 0}, {21, 0, 0, 0}, {21, 1, 0, 1}, {21, 2, 1, 1}, {21, 3, 1, 0},
     };
     for (const Fall& fall : faelle) {
         landschaft->loesche_karte();

@@ -53,10 +53,8 @@ TEST_F(Scrollen, StreifenGleichtVollemNeuzeichnen) {
         feld().setze_ursprung_auf(104, 104);
         feld().setze_scrollbereiche();
         voll_neu();
-        if (c.waagrecht)
-            feld().OnHScroll(c.code, c.n);
-        else
-            feld().OnVScroll(c.code, c.n);
+        if (c.waagrecht) feld().OnHScroll(c.code, c.n);
+        else feld().OnVScroll(c.code, c.n);
         feld().aktualisiere_ansicht();
         ASSERT_EQ(feld().bild_bereit, 0);
         const std::vector<uint8_t> geschoben = bild();
@@ -66,12 +64,12 @@ TEST_F(Scrollen, StreifenGleichtVollemNeuzeichnen) {
         const std::vector<uint8_t> voll = bild();
         const int32_t w = d().puffer_breite;
         const int32_t i = erster_unterschied(geschoben, voll, l, r, o, u);
-        EXPECT_EQ(i, -1) << "rotation " << c.rotation << " zoom " << c.zoom << " strip " << l << ".." << r << " x "
-                         << o << ".." << u << " first at (" << (i % w) << ", " << (i / w) << ")";
+        EXPECT_EQ(i, -1) << "rotation " << c.rotation << " zoom " << c.zoom << " strip " << l << ".." << r << " x " << o
+                         << ".." << u << " first at (" << (i % w) << ", " << (i / w) << ")";
         // Outside the strip the shifted picture is the full one as well.
         const int32_t j = erster_unterschied(geschoben, voll, 0, w, 0, d().puffer_hoehe);
-        EXPECT_EQ(j, -1) << "rotation " << c.rotation << " zoom " << c.zoom << " whole picture, first at ("
-                         << (j % w) << ", " << (j / w) << ")";
+        EXPECT_EQ(j, -1) << "rotation " << c.rotation << " zoom " << c.zoom << " whole picture, first at (" << (j % w)
+                         << ", " << (j / w) << ")";
     }
 }
 

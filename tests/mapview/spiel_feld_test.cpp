@@ -45,7 +45,9 @@ int32_t nicht_schwarz(const PUFFER_BILD& p) {
 }  // namespace
 
 TEST_F(SpielFeld, JeBildschirmgroesseMitPanelUndRandzonen) {
-    struct Fall { int32_t b, h, pb, ph; };
+    struct Fall {
+        int32_t b, h, pb, ph;
+    };
     const Fall faelle[] = {{640, 480, 476, 478}, {800, 600, 636, 598}, {1024, 768, 860, 766}};
     for (const Fall& c : faelle) {
         SPIEL_FELD& v = oeffne_ansicht(c.b, c.h);
@@ -59,7 +61,11 @@ TEST_F(SpielFeld, JeBildschirmgroesseMitPanelUndRandzonen) {
         ASSERT_NE(stadt_verwaltung, nullptr);
         ASSERT_NE(gebaeude_tabelle, nullptr);
         // The zones line the inside of the view's border, 20 pixels deep.
-        struct Zone { SCROLL_ZONE* z; RECT r; int ressource; };
+        struct Zone {
+            SCROLL_ZONE* z;
+            RECT r;
+            int ressource;
+        };
         const Zone zonen[] = {
             {v.rand_oben, {182, 0, c.b - 20, 20}, 153},
             {v.rand_unten, {182, c.h - 20, c.b - 20, c.h}, 152},
@@ -129,7 +135,9 @@ TEST_F(SpielFeld, AktualisierungZeichnetKomponiertUndKopiert) {
         const int32_t mx = d.puffer_breite / 2, my = d.puffer_hoehe / 2;
         EXPECT_GT(nicht_schwarz(d.gelaende_puffer), d.puffer_breite * d.puffer_hoehe / 2) << b;
         EXPECT_EQ(std::memcmp(d.bild_puffer.pixel, d.gelaende_puffer.pixel,
-                              static_cast<size_t>(d.puffer_breite * d.puffer_hoehe)), 0) << b;
+                              static_cast<size_t>(d.puffer_breite * d.puffer_hoehe)),
+                  0)
+            << b;
         EXPECT_EQ(schirm(mx, my), d.bild_puffer.pixel[my * d.bild_puffer.breite + mx]) << b;
         EXPECT_NE(schirm(mx, my), 0) << b;
     }
@@ -178,7 +186,9 @@ TEST_F(SpielFeld, SchmutzmarkenUndBildBereit) {
 
 TEST_F(SpielFeld, RechteckWirdAnDenPufferGeklemmt) {
     SPIEL_FELD& v = oeffne_ansicht(800, 600);
-    struct Fall { RECT ein, aus; };
+    struct Fall {
+        RECT ein, aus;
+    };
     const Fall faelle[] = {
         {{0, 0, 636, 598}, {1, 1, 634, 596}},
         {{-5, -9, 2000, 2000}, {1, 1, 634, 596}},
@@ -193,7 +203,9 @@ TEST_F(SpielFeld, RechteckWirdAnDenPufferGeklemmt) {
 
 TEST_F(SpielFeld, MauszeigerJeWerkzeug) {
     SPIEL_FELD& v = oeffne_ansicht(640, 480);
-    struct Fall { int32_t werkzeug, modus, ressource; };
+    struct Fall {
+        int32_t werkzeug, modus, ressource;
+    };
     const Fall faelle[] = {
         {WERKZEUG_HEBEN_SENKEN, MODUS_FREIES_SPIEL, 198}, {WERKZEUG_ABREISSEN, MODUS_FREIES_SPIEL, 204},
         {WERKZEUG_SCHIENE, MODUS_FREIES_SPIEL, 210},      {WERKZEUG_STRASSE, MODUS_FREIES_SPIEL, 210},
@@ -218,7 +230,10 @@ TEST_F(SpielFeld, SchalterUndVerborgeneMarkierung) {
     ZAEHL_FELD& v = oeffne_ansicht(640, 480);
     SPIEL_DATEN& d = *spiel_daten;
     flache_welt();
-    struct Fall { void (SPIEL_FELD::*schalte)(); int32_t SPIEL_DATEN::*schalter; };
+    struct Fall {
+        void (SPIEL_FELD::*schalte)();
+        int32_t SPIEL_DATEN::*schalter;
+    };
     const Fall faelle[] = {
         {&SPIEL_FELD::schalte_gitternetz, &SPIEL_DATEN::Gitternetz},
         {&SPIEL_FELD::schalte_baeume, &SPIEL_DATEN::Baeume},

@@ -48,7 +48,10 @@ TEST_F(WeltAnsicht, GenerierteWeltInJederDrehung) {
         for (int32_t y = 0; y < bild.hoehe(); ++y)
             for (int32_t x = 0; x < bild.breite; ++x) {
                 const uint8_t i = bild.pixel[y * zeile + x];
-                if (i == 0) { ++leer; continue; }
+                if (i == 0) {
+                    ++leer;
+                    continue;
+                }
                 const RGBQUAD& c = farben[i];
                 if (c.rgbGreen > c.rgbBlue + 20 && c.rgbGreen > c.rgbRed) ++land;
             }

@@ -130,13 +130,13 @@ TEST_F(Werkzeuge, ZeigerOeffnetWasGeklicktWurde) {
         std::vector<NACHRICHT> rahmen, panel;
     };
     const Fall faelle[] = {
-        {101, 103, {{WM_PRODUKTION_AUF, 0}}, {}},   // jewellery factory
-        {105, 103, {{WM_VERKAUF_AUF, 0}}, {}},      // shop
-        {110, 100, {{WM_LAGERHALLE_AUF, 0}}, {}},   // warehouse
-        {111, 105, {}, {{WM_ROHSTOFF_AUF, 0}}},     // mine
-        {105, 105, {}, {}},                         // town house
-        {104, 101, {}, {}},                         // truck bay of company 1
-        {107, 107, {}, {}},                         // open ground
+        {101, 103, {{WM_PRODUKTION_AUF, 0}}, {}},  // jewellery factory
+        {105, 103, {{WM_VERKAUF_AUF, 0}}, {}},     // shop
+        {110, 100, {{WM_LAGERHALLE_AUF, 0}}, {}},  // warehouse
+        {111, 105, {}, {{WM_ROHSTOFF_AUF, 0}}},    // mine
+        {105, 105, {}, {}},                        // town house
+        {104, 101, {}, {}},                        // truck bay of company 1
+        {107, 107, {}, {}},                        // open ground
     };
     for (const Fall& c : faelle) {
         dialog_->erhalten.clear();

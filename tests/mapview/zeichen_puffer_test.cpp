@@ -26,12 +26,12 @@ std::vector<int32_t> reihenfolge(const ZEICHEN_PUFFER& q) {
 TEST(ZeichenPuffer, ObenNachUntenLinksNachRechtsEbeneEinsZuletzt) {
     ZEICHEN_PUFFER q;
     ein(q, 100, 50, 120, 1);
-    ein(q, 10, 50, 30, 2);      // same row, further left: before 1
-    ein(q, 500, 10, 520, 3);    // a higher row comes first, however far right
-    ein(q, 0, 700, 20, 4, 1);   // layer 1 after all of layer 0 ...
-    ein(q, 0, 0, 20, 5, 1);     // ... even at the very top
-    ein(q, 859, 765, 860, 6);   // the last pixel of layer 0 still precedes layer 1
-    ein(q, -30, -20, 0, 7);     // a sprite reaching above the buffer: first
+    ein(q, 10, 50, 30, 2);     // same row, further left: before 1
+    ein(q, 500, 10, 520, 3);   // a higher row comes first, however far right
+    ein(q, 0, 700, 20, 4, 1);  // layer 1 after all of layer 0 ...
+    ein(q, 0, 0, 20, 5, 1);    // ... even at the very top
+    ein(q, 859, 765, 860, 6);  // the last pixel of layer 0 still precedes layer 1
+    ein(q, -30, -20, 0, 7);    // a sprite reaching above the buffer: first
     EXPECT_EQ(reihenfolge(q), (std::vector<int32_t>{7, 3, 2, 1, 6, 5, 4}));
     EXPECT_EQ(q.erster()->schluessel, -20 * B - 30);
     EXPECT_EQ(q.anzahl(), 7);
@@ -45,8 +45,8 @@ TEST(ZeichenPuffer, SchluesselWeitAusserhalbLaeuftNichtUeber) {
     // in the order: its key is held at the ends of the range, never wrapped.
     ZEICHEN_PUFFER q;
     ein(q, 10, 10, 30, 1);
-    ein(q, 0, 40000000, 20, 2);    // far below: 40,000,000 rows of 860 pixels
-    ein(q, 0, -40000000, 20, 3);   // far above
+    ein(q, 0, 40000000, 20, 2);            // far below: 40,000,000 rows of 860 pixels
+    ein(q, 0, -40000000, 20, 3);           // far above
     ein(q, 2000000000, 0, 2000000020, 4);  // far to the right in the top row
     EXPECT_EQ(reihenfolge(q), (std::vector<int32_t>{3, 1, 4, 2}));
     const ZEICHEN_EINTRAG* e = q.erster();
@@ -63,7 +63,10 @@ TEST(ZeichenPuffer, GleicheSchluesselKommenUmgekehrt) {
 }
 
 TEST(ZeichenPuffer, RechterRandWirdVerbreitert) {
-    struct Fall { int32_t breite; int32_t rechts_danach; };
+    struct Fall {
+        int32_t breite;
+        int32_t rechts_danach;
+    };
     // left edge 100: the remainder of the width by 4 is added once more
     const Fall faelle[] = {{4, 104}, {5, 106}, {6, 108}, {7, 110}, {8, 108}, {0, 100}, {-3, 94}, {-4, 96}};
     for (const Fall& f : faelle) {

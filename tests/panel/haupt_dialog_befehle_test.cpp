@@ -38,7 +38,8 @@ protected:
         befehl(BEFEHL_KNOPF_BASIS + k);
     }
     std::vector<int32_t> streifen() const {
-        return std::vector<int32_t>(haupt_dialog->eintrag_befehl, haupt_dialog->eintrag_befehl + haupt_dialog->eintrag_anzahl);
+        return std::vector<int32_t>(haupt_dialog->eintrag_befehl,
+                                    haupt_dialog->eintrag_befehl + haupt_dialog->eintrag_anzahl);
     }
     std::vector<int32_t> markiert() const {
         return std::vector<int32_t>(haupt_dialog->eintrag_markiert,
@@ -78,10 +79,8 @@ TEST_F(PanelBefehlTest, JederKnopfErreichtSeinWerkzeugOderSeinenPlatzhalter) {
             haupt().SendMessage(WM_ALLE_SCHLIESSEN, 0, 0);
         });
         EXPECT_EQ(spiel_feld->werkzeug, f.werkzeug);
-        if (f.platzhalter != nullptr)
-            EXPECT_NE(aus.find(f.platzhalter), std::string::npos) << aus;
-        else
-            EXPECT_EQ(aus.find("stand-in"), std::string::npos) << aus;
+        if (f.platzhalter != nullptr) EXPECT_NE(aus.find(f.platzhalter), std::string::npos) << aus;
+        else EXPECT_EQ(aus.find("stand-in"), std::string::npos) << aus;
         // Whatever it opened, the game is free again.
         EXPECT_EQ(d().vollbild_offen, 0);
         EXPECT_TRUE(tasten_an());
@@ -94,10 +93,10 @@ TEST_F(PanelBefehlTest, StreifenErreichenIhrePopups) {
         const char* platzhalter;
     };
     const FALL faelle[] = {
-        {BEFEHL_LADEN, "stand-in WM_LADEN_AUF"},       {BEFEHL_SPEICHERN, "stand-in WM_SPEICHERN_AUF"},
-        {BEFEHL_BEENDEN, "stand-in WM_BEENDEN_AUF"},   {BEFEHL_VORSTAND, "stand-in WM_VORSTAND_AUF"},
+        {BEFEHL_LADEN, "stand-in WM_LADEN_AUF"},           {BEFEHL_SPEICHERN, "stand-in WM_SPEICHERN_AUF"},
+        {BEFEHL_BEENDEN, "stand-in WM_BEENDEN_AUF"},       {BEFEHL_VORSTAND, "stand-in WM_VORSTAND_AUF"},
         {BEFEHL_GEGNERINFO, "stand-in WM_GEGNERINFO_AUF"}, {BEFEHL_STATISTIK, "stand-in WM_STATISTIK_AUF"},
-        {BEFEHL_SUCHEN, "stand-in WM_SUCHEN_AUF"},     {BEFEHL_NEUES_GEBAEUDE, nullptr},
+        {BEFEHL_SUCHEN, "stand-in WM_SUCHEN_AUF"},         {BEFEHL_NEUES_GEBAEUDE, nullptr},
     };
     for (const FALL& f : faelle) {
         SCOPED_TRACE(f.befehl);
@@ -108,10 +107,8 @@ TEST_F(PanelBefehlTest, StreifenErreichenIhrePopups) {
             kauf_offen = haupt().fs_gebaude_kauf != nullptr;
             haupt().SendMessage(WM_ALLE_SCHLIESSEN, 0, 0);
         });
-        if (f.platzhalter != nullptr)
-            EXPECT_NE(aus.find(f.platzhalter), std::string::npos) << aus;
-        else
-            EXPECT_TRUE(kauf_offen) << "the building purchase screen opened";
+        if (f.platzhalter != nullptr) EXPECT_NE(aus.find(f.platzhalter), std::string::npos) << aus;
+        else EXPECT_TRUE(kauf_offen) << "the building purchase screen opened";
         EXPECT_EQ(d().dialog_offen, 0) << "a stand-in pop-up changes nothing";
         EXPECT_EQ(d().vollbild_offen, 0);
         EXPECT_TRUE(tasten_an());
@@ -215,7 +212,8 @@ TEST_F(PanelBefehlTest, SpielmenueNachModus) {
         d().pausiert = 1;
         knopf(KNOPF_SPIEL);
         EXPECT_EQ(streifen(), f.befehle);
-        std::vector<int32_t> texte(haupt_dialog->eintrag_text, haupt_dialog->eintrag_text + haupt_dialog->eintrag_anzahl);
+        std::vector<int32_t> texte(haupt_dialog->eintrag_text,
+                                   haupt_dialog->eintrag_text + haupt_dialog->eintrag_anzahl);
         EXPECT_EQ(texte, f.texte) << "every strip its own label";
         for (int32_t t : texte) EXPECT_NE(haupt_dialog->beschriftungen[KNOPF_SPIEL][t][0], '\0') << t;
         EXPECT_EQ(haupt_dialog->eintrag_markiert[haupt_dialog->eintrag_anzahl - 1], 1) << "the pause strip";

@@ -214,7 +214,12 @@ TEST_F(Panel, AbrisskostenNachWasAufDemFeldSteht) {
         {"eigene Asphaltstrasse", [&] { weg(5, 5, 3, 0); }, 220},
         {"eigene Schiene", [&] { weg(5, 5, 4, 0); }, 290},
         {"fremde Schiene", [&] { weg(5, 5, 4, 2); }, -1},
-        {"eigene Strasse mit Fahrzeug", [&] { weg(5, 5, 2, 0); f(5, 5).setze(feld_bits::belegt, 1); }, 0},
+        {"eigene Strasse mit Fahrzeug",
+         [&] {
+             weg(5, 5, 2, 0);
+             f(5, 5).setze(feld_bits::belegt, 1);
+         },
+         0},
     };
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.was);

@@ -124,7 +124,8 @@ protected:
         spiel_feld->werkzeug = WERKZEUG_STRASSE;
         const int32_t strecken[][4] = {{10, 10, 40, 10}, {20, 5, 20, 30}, {15, 25, 35, 25}, {40, 10, 40, 40}};
         for (const auto& s : strecken)
-            if (wege_netz->suche_strassenweg(s[0], s[1], s[2], s[3]) == 1) wege_netz->baue_strasse(s[0], s[1], s[2], s[3]);
+            if (wege_netz->suche_strassenweg(s[0], s[1], s[2], s[3]) == 1)
+                wege_netz->baue_strasse(s[0], s[1], s[2], s[3]);
         spiel_feld->werkzeug = WERKZEUG_ZEIGER;
         ASSERT_GT(wege_netz->knotenzahl(), 0);
         for (int32_t i = 0; i < 6; ++i) d.gebaeude_zaehler[i] = 3 + i;

@@ -10,7 +10,9 @@
 
 namespace {
 
-const char* const BESCHAEDIGT = "Der Montanor: Die Leveldatei ist besch\xC3\xA4" "digt und wurde nicht geladen:\n ";
+const char* const BESCHAEDIGT =
+    "Der Montanor: Die Leveldatei ist besch\xC3\xA4"
+    "digt und wurde nicht geladen:\n ";
 
 }  // namespace
 
@@ -272,8 +274,17 @@ TEST_F(LevelDatei, BeschaedigteDateienWerdenAbgelehntUndDasSpielBleibt) {
         {"Spielmodus 0", wert(0, 0)},
         {"Spielmodus 5", wert(0, 5)},
         {"Wegart 7", [zelle](BYTES& b) { b[zelle + 2] = static_cast<uint8_t>(b[zelle + 2] | 0x0E); }},
-        {"Knotennummer ohne Knoten", [zelle](BYTES& b) { b[zelle + 10] = 0xFF; b[zelle + 11] = 0x0F; }},
-        {"Gebaeudefeld ohne Nummer", [zelle](BYTES& b) { b[zelle + 5] |= 0x40; b[zelle + 8] = 0; b[zelle + 9] = 0; }},
+        {"Knotennummer ohne Knoten",
+         [zelle](BYTES& b) {
+             b[zelle + 10] = 0xFF;
+             b[zelle + 11] = 0x0F;
+         }},
+        {"Gebaeudefeld ohne Nummer",
+         [zelle](BYTES& b) {
+             b[zelle + 5] |= 0x40;
+             b[zelle + 8] = 0;
+             b[zelle + 9] = 0;
+         }},
         {"Knotenzahl zu gross", wert(s.netz, 5000)},
         {"Knotenzahl groesser als die Datei", wert(s.netz, 4000)},
         {"Knotennummer 0", wert(s.netz + 4, 0)},
@@ -281,12 +292,14 @@ TEST_F(LevelDatei, BeschaedigteDateienWerdenAbgelehntUndDasSpielBleibt) {
         {"Jahreszeit 32", wert(s.jahreszeit, 32)},
         {"Gebaeudezahl ohne Gebaeude", wert(s.gebaeude, 2)},
         {"Fahrzeugzahl zu gross", wert(s.fahrzeuge, 1 << 30)},
-        {"unbekannte Fahrzeugart", [&s](BYTES& b) {
+        {"unbekannte Fahrzeugart",
+         [&s](BYTES& b) {
              setze_i32(b, s.fahrzeuge, 1);
              const uint8_t typ[4] = {9, 0, 0, 0};
              b.insert(b.begin() + static_cast<long>(s.fahrzeuge + 4), typ, typ + 4);
          }},
-        {"Fahrzeugart ohne Klasse", [&s](BYTES& b) {
+        {"Fahrzeugart ohne Klasse",
+         [&s](BYTES& b) {
              setze_i32(b, s.fahrzeuge, 1);
              BYTES satz(200, 0);
              satz[0] = 1;
@@ -297,11 +310,13 @@ TEST_F(LevelDatei, BeschaedigteDateienWerdenAbgelehntUndDasSpielBleibt) {
         {"Monat -1", wert(s.datum + 4, -1)},
         {"Zoom 3", wert(s.ansicht + 16, 3)},
         {"Drehung 4", wert(s.rotation, 4)},
-        {"Ansicht weit draussen", [&s](BYTES& b) {
+        {"Ansicht weit draussen",
+         [&s](BYTES& b) {
              const double x = 1e9;
              std::memcpy(b.data() + s.ansicht, &x, 8);
          }},
-        {"Ansicht keine Zahl", [&s](BYTES& b) {
+        {"Ansicht keine Zahl",
+         [&s](BYTES& b) {
              const double x = std::nan("");
              std::memcpy(b.data() + s.ansicht + 8, &x, 8);
          }},
@@ -375,8 +390,8 @@ TEST_F(LevelDatei, SlotsUndTiteldateien) {
     ASSERT_EQ(panel().speichere_spielstand(3, "Mein \xE4lteres Spiel"), 1);
     EXPECT_TRUE(std::filesystem::exists(pfad("3.lvl")));
     // The title exactly as typed, in the Windows code page, without a line end.
-    EXPECT_EQ(lies_datei(pfad("3.dir")), BYTES({'M', 'e', 'i', 'n', ' ', 0xE4, 'l', 't', 'e', 'r', 'e', 's', ' ', 'S',
-                                                 'p', 'i', 'e', 'l'}));
+    EXPECT_EQ(lies_datei(pfad("3.dir")),
+              BYTES({'M', 'e', 'i', 'n', ' ', 0xE4, 'l', 't', 'e', 'r', 'e', 's', ' ', 'S', 'p', 'i', 'e', 'l'}));
     std::string titel;
     schreibe_datei(pfad("4.dir"), BYTES(150, 'a'));
     ASSERT_TRUE(HAUPTDIALOG::lies_titel(pfad("4.dir"), titel));

@@ -22,7 +22,9 @@ inline std::vector<std::string>& protokoll() {
     return p;
 }
 
-inline void schreibe(const std::string& s) { protokoll().push_back(s); }
+inline void schreibe(const std::string& s) {
+    protokoll().push_back(s);
+}
 
 // A window that logs "<name> <message> <details>" for every message it gets
 // and lets a test hook into any of them.

@@ -195,8 +195,7 @@ TEST_F(FensterTest, VerdecktesWirdBeimVerstecken_VerschiebenUndZerstoerenNeuGema
     const Fall faelle[] = {
         {"hide", [&] { pop->ShowWindow(SW_HIDE); }, {"haupt paint 100,50,300,150"}},
         {"show", [&] { pop->ShowWindow(SW_SHOW); }, {"pop paint 0,0,200,100"}},
-        {"move", [&] { pop->MoveWindow(110, 60, 200, 100); },
-         {"haupt paint 100,50,300,150", "pop paint 0,0,200,100"}},
+        {"move", [&] { pop->MoveWindow(110, 60, 200, 100); }, {"haupt paint 100,50,300,150", "pop paint 0,0,200,100"}},
         {"destroy", [&] { pop->DestroyWindow(); }, {"pop destroy", "pop ncdestroy", "haupt paint 110,60,310,160"}},
     };
     for (const Fall& f : faelle) {

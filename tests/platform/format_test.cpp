@@ -22,9 +22,8 @@ using Bytes = std::vector<uint8_t>;
 class Ordner {
 public:
     Ordner() {
-        pfad_ = fs::temp_directory_path() /
-                ("montanor_format_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        pfad_ = fs::temp_directory_path() / ("montanor_format_" + std::to_string(::getpid()) + "_" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(pfad_);
         fs::create_directories(pfad_);
     }
@@ -44,8 +43,8 @@ TEST(DateiLeser, WerteLittleEndianUndKurzesLesenBleibtFehler) {
     s.schreibe_i64(-5);
     s.schreibe_kennung("RIFF");
     EXPECT_FALSE(s.fehler());
-    EXPECT_EQ(d, (Bytes{0xAB, 0xFE, 0xFF, 0x78, 0x56, 0x34, 0x12, 0xFB, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                        'R', 'I', 'F', 'F'}));
+    EXPECT_EQ(d, (Bytes{0xAB, 0xFE, 0xFF, 0x78, 0x56, 0x34, 0x12, 0xFB, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 'R',
+                        'I', 'F', 'F'}));
 
     DATEI_LESER l(d.data(), d.size());
     uint8_t a = 0;
@@ -72,9 +71,16 @@ TEST(DateiLeser, WerteLittleEndianUndKurzesLesenBleibtFehler) {
 
 TEST(DateiLeser, SpruengeUndZaehlungenNurInnerhalbDerBytes) {
     const Bytes d(100, 7);
-    struct Fall { const char* was; int64_t ziel; bool gut; };
+    struct Fall {
+        const char* was;
+        int64_t ziel;
+        bool gut;
+    };
     const Fall faelle[] = {
-        {"start", 0, true}, {"end", 100, true}, {"before the start", -1, false}, {"past the end", 101, false},
+        {"start", 0, true},
+        {"end", 100, true},
+        {"before the start", -1, false},
+        {"past the end", 101, false},
     };
     for (const Fall& f : faelle) {
         DATEI_LESER l(d.data(), d.size());
@@ -109,11 +115,13 @@ Bytes wav_mit(const char* erster, uint32_t groesse, const Bytes& inhalt, bool fm
         s.schreibe_u16(1);
         s.schreibe_u16(8);
     };
-    if (fmt_zuerst) fmt();
+    if (fmt_zuerst)
+        fmt();
     s.schreibe(erster, 4);
     s.schreibe_u32(groesse);
     s.schreibe(inhalt.data(), inhalt.size());
-    if (!fmt_zuerst) fmt();
+    if (!fmt_zuerst)
+        fmt();
     s.schreibe_kennung("data");
     s.schreibe_u32(3);
     s.schreibe(Bytes{1, 2, 3}.data(), 3);
@@ -125,7 +133,12 @@ TEST(WavDatei, EinParserFuerEffekteUndTitel) {
     stereo.kanaele = 2;
     stereo.rate = 22050;
     stereo.samples = {10, 20, 30, 40, 50};  // odd: a pad byte follows
-    struct Fall { const char* was; Bytes d; bool gut; size_t samples; };
+    struct Fall {
+        const char* was;
+        Bytes d;
+        bool gut;
+        size_t samples;
+    };
     const Fall faelle[] = {
         {"written by the one writer", wav_bytes(stereo), true, 5},
         {"an odd chunk with its pad byte", wav_mit("LIST", 3, {9, 9, 9, 0}), true, 3},
@@ -176,7 +189,8 @@ TEST(BmpDatei, GeschriebenesBildKommtZurueckUndBeschaedigtesWirdAbgewiesen) {
     for (int i = 0; i < 256; ++i)
         farben[i] = BMP_FARBE{static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i), static_cast<uint8_t>(i / 2)};
     Bytes pixel(5 * 3);
-    for (size_t i = 0; i < pixel.size(); ++i) pixel[i] = static_cast<uint8_t>(i + 1);
+    for (size_t i = 0; i < pixel.size(); ++i)
+        pixel[i] = static_cast<uint8_t>(i + 1);
     const Bytes gut = bmp_bytes(5, 3, pixel.data(), 5, farben);
     ASSERT_EQ(gut.size(), 14u + 40u + 1024u + 8u * 3u);
     {
@@ -190,7 +204,12 @@ TEST(BmpDatei, GeschriebenesBildKommtZurueckUndBeschaedigtesWirdAbgewiesen) {
         EXPECT_EQ(b.kopf.farben[200].gruen, 55);
         EXPECT_EQ(b.kopf.farben[200].rot, 100);
     }
-    struct Fall { const char* was; size_t stelle; uint8_t wert; bool kuerzen; };
+    struct Fall {
+        const char* was;
+        size_t stelle;
+        uint8_t wert;
+        bool kuerzen;
+    };
     const Fall faelle[] = {
         {"empty", 0, 0, true},
         {"cut in the colour table", 500, 0, true},
@@ -249,7 +268,8 @@ TEST(SichereDatei, FehlgeschlagenesSchreibenLaesstDasZielWieEsWar) {
     EXPECT_FALSE(schreibe_datei_sicher(o.pfad() / "gesperrt", Bytes{1}, &fehler));
     EXPECT_FALSE(schreibe_datei_sicher(o.pfad() / "fehlt" / "x.dat", Bytes{1}, &fehler));
     size_t dateien = 0;
-    for (const auto& e : fs::recursive_directory_iterator(o.pfad())) dateien += e.is_regular_file();
+    for (const auto& e : fs::recursive_directory_iterator(o.pfad()))
+        dateien += e.is_regular_file();
     EXPECT_EQ(dateien, 2u);  // ziel.dat and gesperrt/a.dat
 }
 
@@ -257,7 +277,10 @@ TEST(SichereDatei, NurRegulaereDateienWerdenGelesen) {
     Ordner o;
     ASSERT_EQ(::mkfifo((o.pfad() / "rohr").c_str(), 0600), 0);
     fs::create_directories(o.pfad() / "ordner");
-    struct Fall { const char* was; fs::path pfad; };
+    struct Fall {
+        const char* was;
+        fs::path pfad;
+    };
     const Fall faelle[] = {
         {"a pipe (must not block)", o.pfad() / "rohr"},
         {"a folder", o.pfad() / "ordner"},

@@ -78,15 +78,15 @@ TEST_F(GdiTest, KopieWirdAnQuelleUndZielGeschnitten) {
         int x, y, w, h, qx, qy;
     };
     const Fall faelle[] = {
-        {2, 1, 5, 4, 1, 2},      // wholly inside
-        {-5, 0, 12, 3, 0, 0},    // left of the target: taken from qx + 5
-        {0, -2, 4, 6, 3, 0},     // above the target
-        {9, 5, 10, 10, 0, 0},    // beyond right and bottom of the target
-        {0, 0, 20, 20, 4, 3},    // beyond the source
-        {1, 1, 4, 4, -2, -1},    // left of and above the source
-        {12, 0, 4, 4, 0, 0},     // wholly right of the target
-        {0, 0, 4, 4, 7, 0},      // wholly right of the source
-        {0, 0, 0, 5, 0, 0},      // no width
+        {2, 1, 5, 4, 1, 2},    // wholly inside
+        {-5, 0, 12, 3, 0, 0},  // left of the target: taken from qx + 5
+        {0, -2, 4, 6, 3, 0},   // above the target
+        {9, 5, 10, 10, 0, 0},  // beyond right and bottom of the target
+        {0, 0, 20, 20, 4, 3},  // beyond the source
+        {1, 1, 4, 4, -2, -1},  // left of and above the source
+        {12, 0, 4, 4, 0, 0},   // wholly right of the target
+        {0, 0, 4, 4, 7, 0},    // wholly right of the source
+        {0, 0, 0, 5, 0, 0},    // no width
     };
     for (const Fall& f : faelle) {
         FLAECHE_T q(7, 5), z(12, 8);
@@ -100,8 +100,8 @@ TEST_F(GdiTest, KopieWirdAnQuelleUndZielGeschnitten) {
                 bool drin = x >= f.x && x < f.x + f.w && y >= f.y && y < f.y + f.h && sx >= 0 && sx < q.breite &&
                             sy >= 0 && sy < q.hoehe;
                 ASSERT_EQ(z.at(x, y), drin ? q.at(sx, sy) : 0)
-                    << "Fall " << f.x << "," << f.y << "," << f.w << "," << f.h << "," << f.qx << "," << f.qy
-                    << " bei " << x << "," << y;
+                    << "Fall " << f.x << "," << f.y << "," << f.w << "," << f.h << "," << f.qx << "," << f.qy << " bei "
+                    << x << "," << y;
             }
     }
     FLAECHE_T q(7, 5), z(12, 8);
@@ -187,8 +187,8 @@ TEST_F(GdiTest, DibWirdAufrechtUndGedehntKopiert) {
         for (UINT art : {DIB_RGB_COLORS, DIB_PAL_COLORS}) {
             FLAECHE_T z(12, 4);
             z.fuelle(0xAA);
-            EXPECT_EQ(StretchDIBits(z.dc, 0, 0, b, h, 0, 0, b, h, hoehe > 0 ? von_unten.data() : von_oben.data(),
-                                    &info, art, SRCCOPY),
+            EXPECT_EQ(StretchDIBits(z.dc, 0, 0, b, h, 0, 0, b, h, hoehe > 0 ? von_unten.data() : von_oben.data(), &info,
+                                    art, SRCCOPY),
                       h);
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < b; ++x)
@@ -417,7 +417,7 @@ TEST_F(GdiTest, KopieAufDenBildschirmUndZurueck) {
     z.fuelle(0xAA);
     EXPECT_TRUE(BitBlt(z.dc, 0, 0, 20, 20, schirm, 635, 475, SRCCOPY));
     EXPECT_EQ(z.at(0, 0), q.at(5, 5));
-    EXPECT_EQ(z.at(5, 0), 0xAA);  // beyond the screen's edge
+    EXPECT_EQ(z.at(5, 0), 0xAA);                // beyond the screen's edge
     EXPECT_FALSE(bildschirm_nimm_aenderung());  // reading changes nothing
     ReleaseDC(nullptr, schirm);
 }

@@ -122,7 +122,8 @@ TEST_F(KlangTest, PufferSpieltSoLangeWieSeineSamples) {
 TEST_F(KlangTest, PuffertabelleVollGibtKeinenPuffer) {
     const uint8_t s[1] = {128};
     std::vector<HKLANG> alle;
-    for (HKLANG k; (k = klang_anlegen(s, 1, 0)) != 0 && alle.size() < 1000;) alle.push_back(k);
+    for (HKLANG k; (k = klang_anlegen(s, 1, 0)) != 0 && alle.size() < 1000;)
+        alle.push_back(k);
     EXPECT_GE(alle.size(), 38u);
     EXPECT_LT(alle.size(), 1000u);
     klang_freigeben(alle[5]);
@@ -137,20 +138,37 @@ TEST_F(KlangTest, TitellaengeAusDerDateiUndKaputteDateienAbgewiesen) {
     EXPECT_EQ(cd_titel_laenge(7), 0u);  // missing
     EXPECT_EQ(cd_titel_laenge(0), 0u);
 
-    struct Fall { const char* name; std::vector<uint8_t> d; bool gut; size_t n; };
+    struct Fall {
+        const char* name;
+        std::vector<uint8_t> d;
+        bool gut;
+        size_t n;
+    };
     std::vector<uint8_t> lang = wav(100);
-    lang[40] = 0xFF; lang[41] = 0xFF; lang[42] = 0xFF; lang[43] = 0xFF;
+    lang[40] = 0xFF;
+    lang[41] = 0xFF;
+    lang[42] = 0xFF;
+    lang[43] = 0xFF;
     std::vector<uint8_t> kein_riff = wav(10);
     kein_riff[0] = 'X';
     std::vector<uint8_t> riesen_chunk = wav(10);
-    riesen_chunk[16] = 0xFF; riesen_chunk[17] = 0xFF; riesen_chunk[18] = 0xFF; riesen_chunk[19] = 0xFF;
+    riesen_chunk[16] = 0xFF;
+    riesen_chunk[17] = 0xFF;
+    riesen_chunk[18] = 0xFF;
+    riesen_chunk[19] = 0xFF;
     const Fall faelle[] = {
         {"gut", wav(100), true, 100},
         {"Datengroesse zu gross", lang, true, 100},
         {"kein RIFF", kein_riff, false, 0},
         {"16 Bit", wav(10, 1, 11025, 16), false, 0},
         {"fmt 4 GB", riesen_chunk, false, 0},
-        {"abgeschnitten", [] { auto d = wav(10); d.resize(20); return d; }(), false, 0},
+        {"abgeschnitten",
+         [] {
+             auto d = wav(10);
+             d.resize(20);
+             return d;
+         }(),
+         false, 0},
     };
     for (const Fall& f : faelle) {
         schreibe("probe.wav", f.d);
@@ -201,16 +219,16 @@ TEST(KlangMischpult, LautstaerkeUndBalanceJeStimme) {
     KLANG_MISCHPULT pult;
     const std::vector<uint8_t> a(4, 192);  // +64: 16,384 at full scale
     const std::vector<uint8_t> b(2, 192);
-    pult.effekt_start(1, a, 0, -10000, false);    // full, hard left
-    pult.effekt_start(2, b, -600, 600, false);    // about half, right side louder
+    pult.effekt_start(1, a, 0, -10000, false);  // full, hard left
+    pult.effekt_start(2, b, -600, 600, false);  // about half, right side louder
     EXPECT_EQ(pult.aktive_stimmen(), 2);
     int16_t aus[2 * 4] = {};
     pult.mische(aus, 4);
     const float halb = KLANG_MISCHPULT::verstaerkung(-600);
     EXPECT_NEAR(halb, 0.501f, 0.001f);
     EXPECT_NEAR(aus[0], 16384 + 16384 * halb * halb, 2);  // b's left is turned down by its pan
-    EXPECT_NEAR(aus[1], 16384 * halb, 2);                  // a is silent on the right
-    EXPECT_NEAR(aus[4], 16384, 1);                         // b has run out after two frames
+    EXPECT_NEAR(aus[1], 16384 * halb, 2);                 // a is silent on the right
+    EXPECT_NEAR(aus[4], 16384, 1);                        // b has run out after two frames
     EXPECT_NEAR(aus[5], 0, 1);
     EXPECT_EQ(pult.aktive_stimmen(), 0);
     EXPECT_EQ(KLANG_MISCHPULT::verstaerkung(-10000), 0.0f);
@@ -232,7 +250,8 @@ TEST(KlangMischpult, LautstaerkeUndBalanceJeStimme) {
     WAV_INHALT t;
     t.kanaele = 2;
     t.rate = 22050;
-    for (int i = 0; i < 8; ++i) t.samples.insert(t.samples.end(), {static_cast<uint8_t>(128 + i), 128});
+    for (int i = 0; i < 8; ++i)
+        t.samples.insert(t.samples.end(), {static_cast<uint8_t>(128 + i), 128});
     pult.titel_start(t, 0);
     int16_t musik[2 * 5] = {};
     pult.mische(musik, 5);

@@ -103,8 +103,8 @@ TEST_F(NachrichtenTest, VorabHakenVerbrauchtNachrichtenVonInnenNachAussen) {
     fremd.PostMessage(WM_USER + 3);  // the main window sees it too
     protokoll().clear();
     ASSERT_TRUE(nachrichten());
-    EXPECT_EQ(protokoll(), (Liste{"vorab kind 1", "vorab haupt 1", "vorab kind 2", "vorab haupt 2",
-                                  "kind user 2 0", "vorab haupt 3", "fremd user 3 0"}));
+    EXPECT_EQ(protokoll(), (Liste{"vorab kind 1", "vorab haupt 1", "vorab kind 2", "vorab haupt 2", "kind user 2 0",
+                                  "vorab haupt 3", "fremd user 3 0"}));
 
     // A sent message bypasses the hook.
     protokoll().clear();
@@ -176,8 +176,8 @@ TEST_F(NachrichtenTest, TastenZumFokusOderHauptfensterZeichenInCp1252) {
     verarbeite_eingabe(t);
     protokoll().clear();
     ASSERT_TRUE(nachrichten());
-    EXPECT_EQ(protokoll(), (Liste{"haupt keydown 114", "haupt keyup 114", "feld char 97", "feld char 228",
-                                  "feld char 128"}));
+    EXPECT_EQ(protokoll(),
+              (Liste{"haupt keydown 114", "haupt keyup 114", "feld char 97", "feld char 228", "feld char 128"}));
     EXPECT_EQ(GetFocus(), feld.m_hWnd);
     feld.DestroyWindow();
     EXPECT_EQ(GetFocus(), nullptr);
@@ -238,11 +238,9 @@ TEST_F(NachrichtenTest, TastenkuerzelPassenGenauAufDieUmschalttasten) {
         const char* erwartet;
     };
     const Fall faelle[] = {
-        {VK_F3, false, false, false, "haupt command 100 1"},
-        {VK_F3, true, false, false, "haupt command 101 1"},
+        {VK_F3, false, false, false, "haupt command 100 1"}, {VK_F3, true, false, false, "haupt command 101 1"},
         {VK_F3, false, true, false, "haupt keydown 114"},  // Ctrl+F3 is not bound
-        {'D', false, true, true, "haupt command 102 1"},
-        {'D', false, true, false, "haupt keydown 68"},
+        {'D', false, true, true, "haupt command 102 1"},     {'D', false, true, false, "haupt keydown 68"},
     };
     for (const Fall& f : faelle) {
         EINGABE e;
@@ -326,11 +324,13 @@ TEST_F(NachrichtenTest, ExitProcessBeendetDenLaufMitSeinemCode) {
     };
     const Fall faelle[] = {
         {[]() -> BOOL { ExitProcess(4); }, nullptr, 4},
-        {nullptr, [](LONG n) -> BOOL {
+        {nullptr,
+         [](LONG n) -> BOOL {
              if (n == 2)
                  ExitProcess(5);
              return TRUE;
-         }, 5},
+         },
+         5},
         {[] { return FALSE; }, nullptr, 1},
     };
     for (const Fall& f : faelle) {

@@ -14,21 +14,16 @@
 #include <vector>
 
 TEST(SdlGroesse, GroessteSpielgroesseDieAufDenDesktopPasst) {
-    struct Fall { int desktop_b, desktop_h, breite, hoehe, faktor; };
+    struct Fall {
+        int desktop_b, desktop_h, breite, hoehe, faktor;
+    };
     const Fall faelle[] = {
         // usable desktop, chosen game size, start factor of the window
-        {2560, 1600, 1024, 768, 2},
-        {2560, 1440, 1024, 768, 1},       // twice as high does not fit
-        {1920, 1040, 1024, 768, 1},
-        {1280, 1024, 1024, 768, 1},
-        {1024, 768, 1024, 768, 1},
-        {1023, 768, 800, 600, 1},
-        {1024, 767, 800, 600, 1},
-        {1600, 1200, 1024, 768, 1},
-        {800, 600, 800, 600, 1},
-        {799, 600, 640, 480, 1},
-        {600, 400, 640, 480, 1},  // nothing fits: the smallest
-        {0, 0, 640, 480, 1},      // desktop unknown
+        {2560, 1600, 1024, 768, 2}, {2560, 1440, 1024, 768, 1},  // twice as high does not fit
+        {1920, 1040, 1024, 768, 1}, {1280, 1024, 1024, 768, 1}, {1024, 768, 1024, 768, 1},
+        {1023, 768, 800, 600, 1},   {1024, 767, 800, 600, 1},   {1600, 1200, 1024, 768, 1},
+        {800, 600, 800, 600, 1},    {799, 600, 640, 480, 1},    {600, 400, 640, 480, 1},  // nothing fits: the smallest
+        {0, 0, 640, 480, 1},                                                              // desktop unknown
     };
     for (const Fall& f : faelle) {
         int b = -1;
@@ -43,20 +38,23 @@ TEST(SdlGroesse, GroessteSpielgroesseDieAufDenDesktopPasst) {
 }
 
 TEST(SdlAbbildung, ZielrechteckGanzzahligOderMitSeitenverhaeltnis) {
-    struct Fall { int fb, fh, sb, sh; RECT r; };
+    struct Fall {
+        int fb, fh, sb, sh;
+        RECT r;
+    };
     const Fall faelle[] = {
         // window, game, where the picture goes
         {640, 480, 640, 480, {0, 0, 640, 480}},
         {1280, 960, 640, 480, {0, 0, 1280, 960}},
-        {1300, 1000, 640, 480, {10, 20, 1290, 980}},      // 2x with bars all round
-        {1919, 959, 640, 480, {639, 239, 1279, 719}},     // the height allows only 1x
-        {1920, 1080, 1024, 768, {448, 156, 1472, 924}},   // whole 1x, not stretched
+        {1300, 1000, 640, 480, {10, 20, 1290, 980}},     // 2x with bars all round
+        {1919, 959, 640, 480, {639, 239, 1279, 719}},    // the height allows only 1x
+        {1920, 1080, 1024, 768, {448, 156, 1472, 924}},  // whole 1x, not stretched
         {2048, 1536, 1024, 768, {0, 0, 2048, 1536}},
-        {3000, 1600, 800, 600, {700, 200, 2300, 1400}},   // height limits to 2x
-        {320, 480, 640, 480, {0, 120, 320, 360}},         // smaller than the game: aspect kept
+        {3000, 1600, 800, 600, {700, 200, 2300, 1400}},  // height limits to 2x
+        {320, 480, 640, 480, {0, 120, 320, 360}},        // smaller than the game: aspect kept
         {600, 200, 640, 480, {167, 0, 433, 200}},
         {800, 599, 800, 600, {1, 0, 799, 599}},
-        {0, 0, 640, 480, {0, 0, 0, 0}},                   // minimised
+        {0, 0, 640, 480, {0, 0, 0, 0}},  // minimised
     };
     for (const Fall& f : faelle) {
         const RECT r = zielrechteck(f.fb, f.fh, f.sb, f.sh);
@@ -72,23 +70,21 @@ TEST(SdlAbbildung, ZielrechteckGanzzahligOderMitSeitenverhaeltnis) {
 }
 
 TEST(SdlAbbildung, FensterpunktZuSpielpunktGeklemmt) {
-    const RECT doppelt{10, 20, 1290, 980};   // 640 x 480 at 2x in 1300 x 1000
-    const RECT halb{0, 120, 320, 360};       // 640 x 480 at 1/2 in 320 x 480
+    const RECT doppelt{10, 20, 1290, 980};  // 640 x 480 at 2x in 1300 x 1000
+    const RECT halb{0, 120, 320, 360};      // 640 x 480 at 1/2 in 320 x 480
     const RECT leer{0, 0, 0, 0};
-    struct Fall { const RECT* r; int x, y; LONG sx, sy; };
+    struct Fall {
+        const RECT* r;
+        int x, y;
+        LONG sx, sy;
+    };
     const Fall faelle[] = {
-        {&doppelt, 10, 20, 0, 0},
-        {&doppelt, 11, 21, 0, 0},
-        {&doppelt, 12, 22, 1, 1},
-        {&doppelt, 650, 500, 320, 240},
-        {&doppelt, 1289, 979, 639, 479},
-        {&doppelt, 0, 0, 0, 0},          // on the bar: the nearest edge
-        {&doppelt, 1299, 999, 639, 479},
-        {&doppelt, -5, 500, 0, 240},     // outside the window while dragging
-        {&doppelt, 5000, -7000, 639, 0},
-        {&halb, 1, 121, 2, 2},
-        {&halb, 319, 359, 638, 478},
-        {&halb, 100, 0, 200, 0},
+        {&doppelt, 10, 20, 0, 0},        {&doppelt, 11, 21, 0, 0},
+        {&doppelt, 12, 22, 1, 1},        {&doppelt, 650, 500, 320, 240},
+        {&doppelt, 1289, 979, 639, 479}, {&doppelt, 0, 0, 0, 0},       // on the bar: the nearest edge
+        {&doppelt, 1299, 999, 639, 479}, {&doppelt, -5, 500, 0, 240},  // outside the window while dragging
+        {&doppelt, 5000, -7000, 639, 0}, {&halb, 1, 121, 2, 2},
+        {&halb, 319, 359, 638, 478},     {&halb, 100, 0, 200, 0},
         {&leer, 50, 50, 0, 0},
     };
     for (const Fall& f : faelle) {
@@ -119,40 +115,70 @@ TEST(SdlFarben, IndexUeberFarbtabelleZuArgb) {
     std::vector<uint32_t> ziel(8, 0xDEADBEEFu);
     wandle_zeilen(pixel, 3, 2, argb, ziel.data(), 16);
     const uint32_t erwartet[] = {argb[0], argb[1], argb[255], 0xDEADBEEFu, argb[7], argb[1], argb[0], 0xDEADBEEFu};
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(ziel[i], erwartet[i]) << i;
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(ziel[i], erwartet[i]) << i;
 }
 
 TEST(SdlTasten, SymboleZuVirtuellenTasten) {
-    struct Fall { SDL_Keycode sdl; UINT vk; };
+    struct Fall {
+        SDL_Keycode sdl;
+        UINT vk;
+    };
     const Fall faelle[] = {
-        {SDLK_F1, VK_F1},         {SDLK_F3, VK_F1 + 2},       {SDLK_F10, VK_F1 + 9},
-        {SDLK_F12, VK_F12},       {SDLK_RETURN, VK_RETURN},   {SDLK_KP_ENTER, VK_RETURN},
-        {SDLK_ESCAPE, VK_ESCAPE}, {SDLK_SPACE, VK_SPACE},     {SDLK_LEFT, VK_LEFT},
-        {SDLK_RIGHT, VK_RIGHT},   {SDLK_UP, VK_UP},           {SDLK_DOWN, VK_DOWN},
-        {SDLK_TAB, VK_TAB},       {SDLK_BACKSPACE, VK_BACK},  {SDLK_DELETE, VK_DELETE},
-        {SDLK_HOME, VK_HOME},     {SDLK_END, VK_END},         {SDLK_PAGEUP, VK_PRIOR},
-        {SDLK_PAGEDOWN, VK_NEXT}, {SDLK_PAUSE, VK_PAUSE},     {SDLK_KP_PLUS, VK_ADD},
+        {SDLK_F1, VK_F1},
+        {SDLK_F3, VK_F1 + 2},
+        {SDLK_F10, VK_F1 + 9},
+        {SDLK_F12, VK_F12},
+        {SDLK_RETURN, VK_RETURN},
+        {SDLK_KP_ENTER, VK_RETURN},
+        {SDLK_ESCAPE, VK_ESCAPE},
+        {SDLK_SPACE, VK_SPACE},
+        {SDLK_LEFT, VK_LEFT},
+        {SDLK_RIGHT, VK_RIGHT},
+        {SDLK_UP, VK_UP},
+        {SDLK_DOWN, VK_DOWN},
+        {SDLK_TAB, VK_TAB},
+        {SDLK_BACKSPACE, VK_BACK},
+        {SDLK_DELETE, VK_DELETE},
+        {SDLK_HOME, VK_HOME},
+        {SDLK_END, VK_END},
+        {SDLK_PAGEUP, VK_PRIOR},
+        {SDLK_PAGEDOWN, VK_NEXT},
+        {SDLK_PAUSE, VK_PAUSE},
+        {SDLK_KP_PLUS, VK_ADD},
         {SDLK_KP_MINUS, VK_SUBTRACT},
-        {SDLK_a, 'A'},            {SDLK_q, 'Q'},              {SDLK_z, 'Z'},
-        {SDLK_0, '0'},            {SDLK_5, '5'},              {SDLK_9, '9'},
-        {SDLK_LSHIFT, VK_SHIFT},  {SDLK_RCTRL, VK_CONTROL},
+        {SDLK_a, 'A'},
+        {SDLK_q, 'Q'},
+        {SDLK_z, 'Z'},
+        {SDLK_0, '0'},
+        {SDLK_5, '5'},
+        {SDLK_9, '9'},
+        {SDLK_LSHIFT, VK_SHIFT},
+        {SDLK_RCTRL, VK_CONTROL},
         // keys the game has no use for
-        {SDLK_UNKNOWN, 0},        {SDLK_F13, 0},              {SDLK_CAPSLOCK, 0},
+        {SDLK_UNKNOWN, 0},
+        {SDLK_F13, 0},
+        {SDLK_CAPSLOCK, 0},
         {SDLK_KP_5, 0},
     };
-    for (const Fall& f : faelle) EXPECT_EQ(sdl_taste_zu_vk(f.sdl), f.vk) << SDL_GetKeyName(f.sdl);
+    for (const Fall& f : faelle)
+        EXPECT_EQ(sdl_taste_zu_vk(f.sdl), f.vk) << SDL_GetKeyName(f.sdl);
 }
 
 TEST(SdlTreiber, NurSichtbareOderAusdruecklichVerlangte) {
-    struct Fall { const char* treiber; const char* verlangt; bool zeigt; };
+    struct Fall {
+        const char* treiber;
+        const char* verlangt;
+        bool zeigt;
+    };
     const Fall faelle[] = {
         {"x11", nullptr, true},
         {"wayland", nullptr, true},
         {"KMSDRM", nullptr, true},
-        {"offscreen", nullptr, false},   // what SDL falls back on without a display
+        {"offscreen", nullptr, false},  // what SDL falls back on without a display
         {"dummy", nullptr, false},
         {"evdev", nullptr, false},
-        {"dummy", "dummy", true},        // the tests
+        {"dummy", "dummy", true},  // the tests
         {"offscreen", "x11,offscreen", true},
         {"offscreen", "x11", false},
         {nullptr, nullptr, false},
@@ -174,7 +200,13 @@ TEST(SdlNachrichtenbox, KnoepfeJeStil) {
         int ohne_knopf;
     };
     const Fall faelle[] = {
-        {MB_SYSTEMMODAL | MB_ICONHAND | MB_RETRYCANCEL, 2, {"Wiederholen", "Abbrechen"}, {IDRETRY, IDCANCEL}, 0, 1, IDCANCEL},
+        {MB_SYSTEMMODAL | MB_ICONHAND | MB_RETRYCANCEL,
+         2,
+         {"Wiederholen", "Abbrechen"},
+         {IDRETRY, IDCANCEL},
+         0,
+         1,
+         IDCANCEL},
         {MB_OKCANCEL, 2, {"OK", "Abbrechen"}, {IDOK, IDCANCEL}, 0, 1, IDCANCEL},
         {MB_YESNO, 2, {"Ja", "Nein"}, {IDYES, IDNO}, 0, 1, IDNO},
         {MB_OK | MB_ICONHAND, 1, {"OK", nullptr}, {IDOK, 0}, 0, 0, IDOK},
@@ -205,7 +237,8 @@ protected:
         auto* b = dynamic_cast<SDL_BACKEND*>(backend_.get());
         if (b != nullptr) {
             EINGABE e;
-            while (b->hole_eingabe(e)) {}  // whatever the driver queued at start
+            while (b->hole_eingabe(e)) {
+            }  // whatever the driver queued at start
         }
         return b;
     }
@@ -214,7 +247,8 @@ protected:
     void groesse(SDL_BACKEND* b, int breite, int hoehe) {
         SDL_SetWindowSize(b->fenster(), breite, hoehe);
         EINGABE e;
-        while (b->hole_eingabe(e)) {}
+        while (b->hole_eingabe(e)) {
+        }
         int fb = 0;
         int fh = 0;
         SDL_GetWindowSize(b->fenster(), &fb, &fh);
@@ -229,7 +263,8 @@ protected:
         // event, so one empty answer does not yet mean the event is lost.
         EINGABE e;
         for (int versuch = 0; versuch < 3; ++versuch) {
-            if (b->hole_eingabe(e)) return e;
+            if (b->hole_eingabe(e))
+                return e;
         }
         e.art = EINGABE::NICHTS;
         return e;
@@ -260,7 +295,8 @@ TEST_F(SdlBackend, StartetMitFensterInSpielgroesse) {
     EXPECT_GE(static_cast<DWORD>(b->zeit() - vorher), 5u);
 
     // Every cursor can be set, an unknown id gives the arrow.
-    for (int id : {IDC_WAIT, IDC_CROSS, IDC_ARROW, 12345}) b->setze_mauszeiger(id);
+    for (int id : {IDC_WAIT, IDC_CROSS, IDC_ARROW, 12345})
+        b->setze_mauszeiger(id);
     b->ruhe();
 }
 
@@ -286,8 +322,8 @@ TEST_F(SdlBackend, ZeigtPaletteSkaliertMitSchwarzenBalken) {
     groesse(b, 1300, 1000);
 
     std::vector<uint8_t> pixel(640 * 480, 3);
-    pixel[0] = 1;                // top left
-    pixel[640 * 480 - 1] = 2;    // bottom right
+    pixel[0] = 1;              // top left
+    pixel[640 * 480 - 1] = 2;  // bottom right
     BILDSCHIRM bild;
     bild.breite = 640;
     bild.hoehe = 480;
@@ -305,19 +341,19 @@ TEST_F(SdlBackend, ZeigtPaletteSkaliertMitSchwarzenBalken) {
         EXPECT_EQ(SDL_RenderReadPixels(r, &stelle, SDL_PIXELFORMAT_ARGB8888, &wert, 4), 0) << SDL_GetError();
         return wert | 0xFF000000u;
     };
-    struct Fall { int x, y; uint32_t argb; };
-    const Fall faelle[] = {
-        {5, 5, 0xFF000000u},        // bar
-        {9, 500, 0xFF000000u},
-        {10, 20, 0xFF302010u},      // game pixel (0, 0), doubled
-        {11, 21, 0xFF302010u},
-        {12, 22, 0xFF030201u},
-        {650, 500, 0xFF030201u},
-        {1289, 979, 0xFF8000FFu},   // game pixel (639, 479)
-        {1290, 979, 0xFF000000u},
-        {700, 980, 0xFF000000u},
+    struct Fall {
+        int x, y;
+        uint32_t argb;
     };
-    for (const Fall& f : faelle) EXPECT_EQ(lies(f.x, f.y), f.argb) << f.x << "," << f.y;
+    const Fall faelle[] = {
+        {5, 5, 0xFF000000u},                              // bar
+        {9, 500, 0xFF000000u},    {10, 20, 0xFF302010u},  // game pixel (0, 0), doubled
+        {11, 21, 0xFF302010u},    {12, 22, 0xFF030201u},
+        {650, 500, 0xFF030201u},  {1289, 979, 0xFF8000FFu},  // game pixel (639, 479)
+        {1290, 979, 0xFF000000u}, {700, 980, 0xFF000000u},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(lies(f.x, f.y), f.argb) << f.x << "," << f.y;
 }
 
 TEST_F(SdlBackend, MausInSpielpixelnUeberSkalierung) {
@@ -399,10 +435,14 @@ TEST_F(SdlBackend, TastenTextUndSchliessen) {
 
     SDL_Event text{};
     text.type = SDL_TEXTINPUT;
-    std::strcpy(text.text.text, "\xC3\xA4" "b");  // "äb"
+    std::strcpy(text.text.text,
+                "\xC3\xA4"
+                "b");  // "äb"
     e = naechste(b, text);
     EXPECT_EQ(e.art, EINGABE::TEXT);
-    EXPECT_EQ(e.text, "\xC3\xA4" "b");
+    EXPECT_EQ(e.text,
+              "\xC3\xA4"
+              "b");
 
     SDL_Event ende{};
     ende.type = SDL_QUIT;
@@ -417,10 +457,13 @@ TEST_F(SdlBackend, NachrichtenboxOhneAnzeigeIstAbbruch) {
     std::string wayland = std::getenv("WAYLAND_DISPLAY") != nullptr ? std::getenv("WAYLAND_DISPLAY") : "";
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    EXPECT_EQ(b->nachrichtenbox("Bitte die CD einlegen.", "Der Montanor", MB_SYSTEMMODAL | MB_ICONHAND | MB_RETRYCANCEL),
-              IDCANCEL);
-    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
-    if (!wayland.empty()) setenv("WAYLAND_DISPLAY", wayland.c_str(), 1);
+    EXPECT_EQ(
+        b->nachrichtenbox("Bitte die CD einlegen.", "Der Montanor", MB_SYSTEMMODAL | MB_ICONHAND | MB_RETRYCANCEL),
+        IDCANCEL);
+    if (!display.empty())
+        setenv("DISPLAY", display.c_str(), 1);
+    if (!wayland.empty())
+        setenv("WAYLAND_DISPLAY", wayland.c_str(), 1);
 }
 
 TEST(SdlBackendStart, OhneBildschirmFehlerStattAbsturz) {

@@ -65,7 +65,7 @@ TEST(Laufwerk, NurDerDatenbuchstabeIstDieCd) {
         const char* wurzel;
         UINT art;
     };
-    const Fall faelle[] = {{"D:\\", DRIVE_CDROM}, {"d:\\", DRIVE_CDROM}, {"C:\\", DRIVE_NO_ROOT_DIR},
+    const Fall faelle[] = {{"D:\\", DRIVE_CDROM},       {"d:\\", DRIVE_CDROM},   {"C:\\", DRIVE_NO_ROOT_DIR},
                            {"Z:\\", DRIVE_NO_ROOT_DIR}, {"", DRIVE_NO_ROOT_DIR}, {nullptr, DRIVE_NO_ROOT_DIR}};
     for (const Fall& f : faelle)
         EXPECT_EQ(GetDriveTypeA(f.wurzel), f.art) << (f.wurzel ? f.wurzel : "null");
@@ -82,12 +82,12 @@ TEST_F(SystemTest, PfadeFindenNamenOhneRuecksichtAufGrossschreibung) {
     const Fall faelle[] = {
         {"D:\\korvat\\fx\\fx_2_1.wav", wav},
         {"d:\\KORVAT\\FX\\FX_2_1.wav", wav},
-        {"D:/korvat\\fx//fx_2_1.wav", wav},                        // mixed and doubled separators
-        {"D:\\korvat\\", ordner_ / "cd" / "KORVAT"},                 // trailing separator
+        {"D:/korvat\\fx//fx_2_1.wav", wav},           // mixed and doubled separators
+        {"D:\\korvat\\", ordner_ / "cd" / "KORVAT"},  // trailing separator
         {"D:\\korvat\\fehlt\\Neu.lvl", ordner_ / "cd" / "KORVAT" / "fehlt" / "Neu.lvl"},  // kept as written
         {spiel("BEWERB\\3.LVL"), ordner_ / "bewerb" / "3.lvl"},
-        {"bewerb\\3.lvl", fs::path("bewerb") / "3.lvl"},            // relative to the current folder
-        {"E:\\korvat\\fx\\fx_2_1.wav", fs::path()},                   // another drive: nothing there
+        {"bewerb\\3.lvl", fs::path("bewerb") / "3.lvl"},  // relative to the current folder
+        {"E:\\korvat\\fx\\fx_2_1.wav", fs::path()},       // another drive: nothing there
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(wandle_pfad(f.spiel_pfad).lexically_normal(), f.erwartet.lexically_normal()) << f.spiel_pfad;
@@ -179,8 +179,8 @@ TEST_F(SystemTest, NurRegulaereDateienWerdenGeoeffnet) {
     fs::create_directories(ordner_ / "ordner.rwm");
     ASSERT_EQ(::mkfifo((ordner_ / "rohr.rwm").c_str(), 0600), 0);
     for (const char* name : {"ordner.rwm", "rohr.rwm"})
-        for (UINT modus : {UINT{OF_READ}, UINT{OF_WRITE}, UINT{OF_READWRITE}, UINT{OF_CREATE | OF_READWRITE},
-                           UINT{OF_EXIST}})
+        for (UINT modus :
+             {UINT{OF_READ}, UINT{OF_WRITE}, UINT{OF_READWRITE}, UINT{OF_CREATE | OF_READWRITE}, UINT{OF_EXIST}})
             EXPECT_EQ(OpenFile(spiel(name).c_str(), &of, modus), HFILE_ERROR) << name << " " << modus;
     EXPECT_TRUE(fs::is_directory(ordner_ / "ordner.rwm"));
 }
@@ -250,7 +250,9 @@ TEST_F(SystemTest, ProfilLesen) {
     EXPECT_EQ(std::string(puffer, n + 1), std::string("Installation\0\0", 14));
 
     // A stray NUL byte ends a value: the count is the length of the string.
-    schreibe(ordner_ / "nul.ini", std::string("[A]\r\nB=12\0" "34\r\n", 14));
+    schreibe(ordner_ / "nul.ini", std::string("[A]\r\nB=12\0"
+                                              "34\r\n",
+                                              14));
     const std::string nul = spiel("nul.ini");
     EXPECT_EQ(GetPrivateProfileStringA("A", "B", "", puffer, sizeof puffer, nul.c_str()), 2u);
     EXPECT_STREQ(puffer, "12");
@@ -314,9 +316,14 @@ TEST_F(SystemTest, NachrichtenboxUndZeitGehenAnDasBackend) {
     BOX_BACKEND box;
     setze_backend(&box, 640, 480);
     EXPECT_EQ(timeGetTime(), 4000000000u);
-    EXPECT_EQ(MessageBoxA(nullptr, "Pr\xFC" "fen Sie\n", "Der Montanor", MB_SYSTEMMODAL | MB_ICONHAND | MB_RETRYCANCEL),
+    EXPECT_EQ(MessageBoxA(nullptr,
+                          "Pr\xFC"
+                          "fen Sie\n",
+                          "Der Montanor", MB_SYSTEMMODAL | MB_ICONHAND | MB_RETRYCANCEL),
               IDRETRY);
-    EXPECT_EQ(box.text, "Pr\xC3\xBC" "fen Sie\n");
+    EXPECT_EQ(box.text,
+              "Pr\xC3\xBC"
+              "fen Sie\n");
     EXPECT_EQ(box.titel, "Der Montanor");
     EXPECT_EQ(box.stil, 0x1015u);
     setze_backend(backend_.get(), 640, 480);
@@ -345,12 +352,14 @@ TEST(Zeichensatz, Windows1252UndUtf8) {
     EXPECT_EQ(utf8_nach_cp1252(cp1252_nach_utf8(alle)), alle);
     // what the code cannot hold, and damaged UTF-8, become '?'
     const Fall fragezeichen[] = {
-        {"?", "\xE6\x97\xA5"},        // a CJK character
-        {"?", "\xF0\x9F\x98\x80"},    // beyond the basic plane
-        {"?", "\xC2\x85"},            // a control character that has a letter in the code
-        {"a?", "a\xC3"},              // cut short
-        {"??", "\xC0\xAF"},           // overlong
-        {"???b", "\xED\xA0\x80" "b"},  // a surrogate: each byte is damage
+        {"?", "\xE6\x97\xA5"},      // a CJK character
+        {"?", "\xF0\x9F\x98\x80"},  // beyond the basic plane
+        {"?", "\xC2\x85"},          // a control character that has a letter in the code
+        {"a?", "a\xC3"},            // cut short
+        {"??", "\xC0\xAF"},         // overlong
+        {"???b",
+         "\xED\xA0\x80"
+         "b"},  // a surrogate: each byte is damage
     };
     for (const Fall& f : fragezeichen)
         EXPECT_EQ(utf8_nach_cp1252(f.utf8), f.cp1252) << f.cp1252;

@@ -33,8 +33,8 @@ protected:
     void OnRButtonDown(UINT f, POINT p) override { zeit(punkt("rdown", f, p)); }
     void OnRButtonUp(UINT f, POINT p) override { zeit(punkt("rup", f, p)); }
     void OnKeyDown(UINT t, UINT, UINT) override {
-        std::string mods = std::string(GetKeyState(VK_SHIFT) < 0 ? "S" : "") + (GetKeyState(VK_CONTROL) < 0 ? "C" : "") +
-                           (GetKeyState(VK_MENU) < 0 ? "A" : "");
+        std::string mods = std::string(GetKeyState(VK_SHIFT) < 0 ? "S" : "") +
+                           (GetKeyState(VK_CONTROL) < 0 ? "C" : "") + (GetKeyState(VK_MENU) < 0 ? "A" : "");
         zeit(name() + " keydown " + std::to_string(t) + " " + mods);
         if (box_bei_taste) {
             int a = MessageBoxA(nullptr, "Datei fehlt:\nD:\\korvat\\b\xE4r.bmp", "Der Montanor",
@@ -99,8 +99,8 @@ protected:
 }  // namespace
 
 TEST_F(TreiberTest, JederEingabebefehlMitSeinerZeit) {
-    const std::string L = std::to_string(MK_LBUTTON), R = std::to_string(MK_RBUTTON),
-                      S = std::to_string(MK_SHIFT), RS = std::to_string(MK_RBUTTON | MK_SHIFT);
+    const std::string L = std::to_string(MK_LBUTTON), R = std::to_string(MK_RBUTTON), S = std::to_string(MK_SHIFT),
+                      RS = std::to_string(MK_RBUTTON | MK_SHIFT);
     struct Fall {
         const char* skript;
         Liste erwartet;
@@ -147,8 +147,8 @@ TEST_F(TreiberTest, WaitRuecktDieUhrMillisekundenweiseMitEinemIdleJeSchritt) {
 }
 
 TEST_F(TreiberTest, SkriptfehlerGebenCodeZwei) {
-    const char* falsche[] = {"jump 1 2\n", "wait\n", "wait -3\n", "click 1\n", "click 1 2 ctrl\n",
-                             "key F13\n", "key Shift+\n", "answer maybe\n", "drag 1 2 3\n", "move x 2\n",
+    const char* falsche[] = {"jump 1 2\n", "wait\n", "wait -3\n", "click 1\n", "click 1 2 ctrl\n", "key F13\n",
+                             "key Shift+\n", "answer maybe\n", "drag 1 2 3\n", "move x 2\n",
                              // far-off coordinates: a mouse message carries 16 bits, and the
                              // steps of a drag must not overflow
                              "drag 0 0 2147483647 -2147483648\n", "click 40000 1\n", "move -32769 0\n"};
@@ -188,9 +188,7 @@ TEST_F(TreiberTest, ProgrammEndeMittenImSkriptUndQuitOhneEnde) {
 TEST_F(TreiberTest, ProgrammEndeInEinemBefehlDesSpiels) {
     // A command the game adds may bring up a box whose Cancel ends the
     // program: the run ends with the program's code, not with an abort.
-    registriere_skriptbefehl("ende_im_befehl", [](const std::vector<std::string>&) -> std::string {
-        ExitProcess(1);
-    });
+    registriere_skriptbefehl("ende_im_befehl", [](const std::vector<std::string>&) -> std::string { ExitProcess(1); });
     KLEINE_APP app;
     EXPECT_EQ(lauf(app, "wait 1\nende_im_befehl\nclick 110 105\n"), 1);
     EXPECT_EQ(eingaben(), Liste{}) << "nothing after the end runs";

@@ -70,8 +70,8 @@ TEST_F(Fahrplan, MinikarteZeigtTerminalsUndHalte) {
     EXPECT_EQ(farbe(*s, 110, 101), MINI_HALT);
     EXPECT_EQ(farbe(*s, 120, 101), MINI_TERMINAL);
     EXPECT_EQ(farbe(*s, 104, 131), 139);
-    EXPECT_EQ(farbe(*s, 105, 100), 10);   // reached road
-    EXPECT_EQ(farbe(*s, 105, 130), 11);   // road out of reach
+    EXPECT_EQ(farbe(*s, 105, 100), 10);  // reached road
+    EXPECT_EQ(farbe(*s, 105, 130), 11);  // road out of reach
     ASSERT_EQ(s->letzter_marker, 2);
     for (int32_t i = 0; i <= s->letzter_marker; ++i) EXPECT_NE(s->marker[i].gebaeude, fern);
     // A stop on a cell that lost its building is counted but not drawn.
@@ -215,8 +215,8 @@ TEST_F(Fahrplan, OkSchreibtZurueckAbbruchNicht) {
         bool ok;
         bool vorlage;  // a template of the same class waits at the terminal
     };
-    for (const Fall fall : {Fall{"ok", true, false}, Fall{"cancel", false, false}, Fall{"cancel with template", false, true},
-                            Fall{"ok with template", true, true}}) {
+    for (const Fall fall : {Fall{"ok", true, false}, Fall{"cancel", false, false},
+                            Fall{"cancel with template", false, true}, Fall{"ok with template", true, true}}) {
         SCOPED_TRACE(fall.was);
         loesche_alle_fahrzeuge();
         LKW& l = lkw(100, 101, {{100, 101}, {110, 101}}, {5, 255});

@@ -125,7 +125,9 @@ TEST_F(KaufBildschirme, GebaeudeKategoriewechselUndAbbruch) {
     EXPECT_EQ(s->gewaehlter_typ(), 21);
     char zeile[100];
     s->info_liste->hole_text(4, zeile);
-    EXPECT_STREQ(zeile, "Attraktivit\x1d""t: +100");
+    EXPECT_STREQ(zeile,
+                 "Attraktivit\x1d"
+                 "t: +100");
     s->SendMessage(WM_COMMAND, ID_GEBAUDE_ABBRIUCH, 0);
     EXPECT_EQ(haupt().fs_gebaude_kauf, nullptr);
     EXPECT_EQ(d().gebaeude_auswahl, -1);
@@ -185,8 +187,8 @@ TEST_F(KaufBildschirme, LokomotiveMerktPositionUndKauftNochNicht) {
     char zeile[100];
     s.info_liste->hole_text(2, zeile);
     const FAHRZEUG_TYP& t = d().fahrzeug_typen[16];
-    EXPECT_EQ(std::string(zeile), "Geschwindigkeit:" + std::to_string(t.tempo[0] * 40) + "/" +
-                                      std::to_string(km_h(t.tempo[1])) + " km/h");
+    EXPECT_EQ(std::string(zeile),
+              "Geschwindigkeit:" + std::to_string(t.tempo[0] * 40) + "/" + std::to_string(km_h(t.tempo[1])) + " km/h");
 }
 
 TEST_F(KaufBildschirme, AuswahlGruppen) {

@@ -68,7 +68,9 @@ TEST(Berge, StempelOhneKlippen) {
         int32_t hoechste_je_art[15] = {};
         for (const BERG_STEMPEL& s : stempel) {
             ASSERT_EQ(s.hoehen.size(), static_cast<size_t>(s.breite * s.tiefe));
-            auto h = [&](int32_t a, int32_t b) { return static_cast<int32_t>(s.hoehen[static_cast<size_t>(a * s.tiefe + b)]); };
+            auto h = [&](int32_t a, int32_t b) {
+                return static_cast<int32_t>(s.hoehen[static_cast<size_t>(a * s.tiefe + b)]);
+            };
             int32_t land = 0;
             for (int32_t a = 0; a < s.breite; ++a) {
                 for (int32_t b = 0; b < s.tiefe; ++b) {
@@ -76,7 +78,8 @@ TEST(Berge, StempelOhneKlippen) {
                     land += h(a, b) > 0 ? 1 : 0;
                     hoechste_je_art[s.art] = std::max(hoechste_je_art[s.art], h(a, b));
                     if (a == 0 || b == 0 || a == s.breite - 1 || b == s.tiefe - 1) {
-    ASSERT_LE(h(a, b), 1); }
+                        ASSERT_LE(h(a, b), 1);
+                    }
                     for (int32_t da = 0; da <= 1; ++da)
                         for (int32_t db = -1; db <= 1; ++db) {
                             const int32_t na = a + da, nb = b + db;

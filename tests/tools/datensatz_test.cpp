@@ -15,7 +15,10 @@ TEST(Datensatz, OrdnerbaumUndBilderFuerInstallationNull) {
                           "korvat/spring", "korvat/summer", "korvat/autumn", "bewerb"})
         EXPECT_TRUE(std::filesystem::is_directory(ordner.pfad() / o)) << o;
 
-    struct Fall { const char* datei; int breite, hoehe; };
+    struct Fall {
+        const char* datei;
+        int breite, hoehe;
+    };
     const Fall faelle[] = {
         {"korvat/font_1.rwm", 16, 3680},
         {"korvat/font_2.rwm", 8, 560},

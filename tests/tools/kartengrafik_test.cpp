@@ -15,18 +15,17 @@
 namespace {
 
 TEST(Kartengrafik, JedesBlattHatDieGroesseDerKarte) {
-    struct Fall { const char* name; RWM_BILD bild; int breite, hoehe; };
+    struct Fall {
+        const char* name;
+        RWM_BILD bild;
+        int breite, hoehe;
+    };
     const Fall faelle[] = {
-        {"tiles", zeichne_kacheln(1), 960, 640},
-        {"streets", zeichne_strassen(), 1344, 240},
-        {"bridge", zeichne_bruecken(), 768, 320},
-        {"t_mask", zeichne_masken(), 960, 40},
-        {"ueber", zeichne_ueber(), 960, 200},
-        {"hang", zeichne_hang(), 576, 40},
-        {"signs", zeichne_schilder(), 192, 75},
-        {"prosgn", zeichne_produktschilder(2), 1184, 32},
-        {"baum", zeichne_baum_jahr(), 1452, 864},
-        {"trees6", zeichne_baum_monat(6), 1452, 72},
+        {"tiles", zeichne_kacheln(1), 960, 640},  {"streets", zeichne_strassen(), 1344, 240},
+        {"bridge", zeichne_bruecken(), 768, 320}, {"t_mask", zeichne_masken(), 960, 40},
+        {"ueber", zeichne_ueber(), 960, 200},     {"hang", zeichne_hang(), 576, 40},
+        {"signs", zeichne_schilder(), 192, 75},   {"prosgn", zeichne_produktschilder(2), 1184, 32},
+        {"baum", zeichne_baum_jahr(), 1452, 864}, {"trees6", zeichne_baum_monat(6), 1452, 72},
         {"stumpf", zeichne_stuempfe(), 1452, 72},
     };
     for (const Fall& f : faelle) {
@@ -104,7 +103,9 @@ TEST(Kartengrafik, SchluesselfarbeAusserhalbDerRauteUndMaskeWieKachel) {
 TEST(Kartengrafik, WegeTreffenSichAnDerZellkante) {
     const RWM_BILD wege = zeichne_strassen();
     // East edge of the east-west straight against the west edge of the next cell's pieces with a west exit.
-    struct Fall { int teil_links, teil_rechts; };
+    struct Fall {
+        int teil_links, teil_rechts;
+    };
     const Fall faelle[] = {{1, 1}, {1, 7}, {1, 9}, {1, 10}, {2, 4}, {5, 1}, {8, 1}};
     for (int typ = 1; typ <= 6; ++typ)
         for (const Fall& f : faelle) {

@@ -27,8 +27,8 @@ uint32_t pruefe_kopf(const std::vector<uint8_t>& d, const std::string& name) {
     EXPECT_EQ(tag(d, 8), "WAVE") << name;
     EXPECT_EQ(tag(d, 12), "fmt ") << name;
     EXPECT_EQ(u32(d, 16), 16u) << name;
-    EXPECT_EQ(u16(d, 20), 1) << name;      // PCM
-    EXPECT_EQ(u16(d, 22), 1) << name;      // mono
+    EXPECT_EQ(u16(d, 20), 1) << name;  // PCM
+    EXPECT_EQ(u16(d, 22), 1) << name;  // mono
     EXPECT_EQ(u32(d, 24), 11025u) << name;
     EXPECT_EQ(u32(d, 28), 11025u) << name;
     EXPECT_EQ(u16(d, 32), 1) << name;
@@ -62,10 +62,11 @@ TEST(Klaenge, EffekteUndTitelSindGueltigeWellenHoerbarUndKurz) {
         const auto pcm = synthetisiere_effekt(id);
         const uint32_t n = pruefe_kopf(wav_datei(pcm), "fx " + std::to_string(id));
         EXPECT_EQ(n, pcm.size());
-        EXPECT_GE(n, 11025u / 10) << id;   // at least a tenth of a second
-        EXPECT_LE(n, 11025u * 2) << id;    // effects are short
+        EXPECT_GE(n, 11025u / 10) << id;  // at least a tenth of a second
+        EXPECT_LE(n, 11025u * 2) << id;   // effects are short
         EXPECT_TRUE(hoerbar(pcm)) << id;
-        verschieden.insert(std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(pcm.data()), pcm.size())));
+        verschieden.insert(
+            std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(pcm.data()), pcm.size())));
     }
     EXPECT_EQ(verschieden.size(), 38u);
     for (int t = 2; t <= 16; ++t) {
@@ -89,16 +90,14 @@ TEST(Klaenge, DateinamenDerEffekteUndTitel) {
     fuege_klaenge_hinzu(dateien);
     ASSERT_EQ(dateien.size(), 38u + 15u);
     std::set<std::string> pfade;
-    for (const auto& d : dateien)
-        pfade.insert(d.pfad);
+    for (const auto& d : dateien) pfade.insert(d.pfad);
     for (const char* p : {"korvat/fx/fx_2_1.wav", "korvat/fx/fx_7_1.wav", "korvat/fx/fx_30.wav",
                           "korvat/fx/fx_39_1.wav", "audio/track02.wav", "audio/track16.wav"})
         EXPECT_TRUE(pfade.count(p)) << p;
     EXPECT_FALSE(pfade.count("korvat/fx/fx_30_1.wav"));
 
     TEMP_ORDNER ordner;
-    for (const auto& d : dateien)
-        d.schreibe(ordner.pfad() / d.pfad);
+    for (const auto& d : dateien) d.schreibe(ordner.pfad() / d.pfad);
     std::ifstream ein(ordner.pfad() / "audio/track05.wav", std::ios::binary);
     const std::vector<uint8_t> inhalt((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
     pruefe_kopf(inhalt, "track05.wav");

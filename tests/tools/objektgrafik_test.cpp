@@ -56,25 +56,24 @@ protected:
 
 TEST_F(Objektgrafik, JedeDateiGenauEinmal) {
     std::set<std::string> namen;
-    for (const DATENSATZ_DATEI& d : liste_)
-        EXPECT_TRUE(namen.insert(d.pfad).second) << "doppelt: " << d.pfad;
+    for (const DATENSATZ_DATEI& d : liste_) EXPECT_TRUE(namen.insert(d.pfad).second) << "doppelt: " << d.pfad;
     // 127 pictures per rotation and season, ten animated ones per season, eleven
     // animation sheets, four colours of three vehicle kinds and the town cars.
     EXPECT_EQ(namen.size(), 3u * (4u * 127u + 10u) + 11u + 12u + 1u);
-    for (const char* n : {"korvat/spring/g0_6a.rwm", "korvat/summer/v0_00.rwm", "korvat/summer/g0_180.rwm",
-                          "korvat/summer/g2_15.rwm", "korvat/summer/v2_01.rwm", "korvat/autumn/g3_233.rwm",
-                          "korvat/autumn/g1_86.rwm", "korvat/spring/g0_33a.rwm", "korvat/ani_12.rwm",
-                          "korvat/lk3.rwm", "korvat/wa0.rwm", "korvat/sf.rwm"})
+    for (const char* n :
+         {"korvat/spring/g0_6a.rwm", "korvat/summer/v0_00.rwm", "korvat/summer/g0_180.rwm", "korvat/summer/g2_15.rwm",
+          "korvat/summer/v2_01.rwm", "korvat/autumn/g3_233.rwm", "korvat/autumn/g1_86.rwm", "korvat/spring/g0_33a.rwm",
+          "korvat/ani_12.rwm", "korvat/lk3.rwm", "korvat/wa0.rwm", "korvat/sf.rwm"})
         EXPECT_EQ(namen.count(n), 1u) << n;
-    for (const char* n : {"korvat/ani_8.rwm", "korvat/summer/g0_8a.rwm", "korvat/summer/g1_6a.rwm",
-                          "korvat/summer/g0_15a.rwm"})
+    for (const char* n :
+         {"korvat/ani_8.rwm", "korvat/summer/g0_8a.rwm", "korvat/summer/g1_6a.rwm", "korvat/summer/g0_15a.rwm"})
         EXPECT_EQ(namen.count(n), 0u) << n;
 }
 
 TEST_F(Objektgrafik, GebaeudebilderPassenZuGrundrissUndLassenDenRandFrei) {
     const char* jahreszeiten[] = {"spring", "summer", "autumn"};
     const char* suffix[32] = {"_230", "_240", "_250", "_260", "_27", "_28", "_180", "_190", "_200", "_210", "_5",
-                              "_6",   "_7",   "_8",   "_9",   "_10", "_11", "_12",  "_13",  "_14",  "_15", "v_0",
+                              "_6",   "_7",   "_8",   "_9",   "_10", "_11", "_12",  "_13",  "_14",  "_15",  "v_0",
                               "v_1",  "v_2",  "v_3",  "v_4",  "v_5", "_29", "_30",  "_31",  "_32",  "_33"};
     for (const char* jz : jahreszeiten)
         for (int r = 0; r < 4; ++r)
@@ -82,10 +81,8 @@ TEST_F(Objektgrafik, GebaeudebilderPassenZuGrundrissUndLassenDenRandFrei) {
                 // (appended piece by piece: GCC 12 warns falsely on "v" + temporary)
                 std::string datei(1, typ >= 21 && typ <= 26 ? 'v' : 'g');
                 datei += std::to_string(r);
-                if (typ >= 21 && typ <= 26)
-                    (datei += '_') += std::to_string(typ - 21) += '0';
-                else
-                    datei += suffix[typ];
+                if (typ >= 21 && typ <= 26) (datei += '_') += std::to_string(typ - 21) += '0';
+                else datei += suffix[typ];
                 const RWM_BILD b = lies(std::string("korvat/") + jz + "/" + datei + ".rwm");
                 const GRUNDRISS g = grundriss(typ);
                 ASSERT_EQ(b.breite(), 32 * (g.breite + g.tiefe)) << datei;
@@ -100,13 +97,11 @@ TEST_F(Objektgrafik, GebaeudebilderPassenZuGrundrissUndLassenDenRandFrei) {
                         // Below the left edge (from (0, y_l) down to the bottom corner) or the right edge.
                         const double y_kante = x <= spitze_x ? unten - (spitze_x - x) / 2.0
                                                              : unten - (x - spitze_x) / 2.0;
-                        if (y > y_kante + 1 && b.pixel(x, y) != 0)
-                            leer = false;
+                        if (y > y_kante + 1 && b.pixel(x, y) != 0) leer = false;
                     }
                 EXPECT_TRUE(leer) << jz << " " << datei;
                 int gefuellt = 0;
-                for (uint8_t p : b.pixeldaten())
-                    gefuellt += p != 0;
+                for (uint8_t p : b.pixeldaten()) gefuellt += p != 0;
                 EXPECT_GT(gefuellt, b.breite() * b.hoehe() / 8) << datei;
             }
 }
@@ -117,8 +112,10 @@ TEST_F(Objektgrafik, TerminalsUndBahnsteigeHabenIhreFesteGroesse) {
         int breite, hoehe;
     };
     const Fall faelle[] = {
-        {"korvat/summer/g0_230.rwm", 64, 112}, {"korvat/spring/g3_263.rwm", 64, 112},
-        {"korvat/summer/g0_27.rwm", 160, 186}, {"korvat/autumn/g1_28.rwm", 160, 186},
+        {"korvat/summer/g0_230.rwm", 64, 112},
+        {"korvat/spring/g3_263.rwm", 64, 112},
+        {"korvat/summer/g0_27.rwm", 160, 186},
+        {"korvat/autumn/g1_28.rwm", 160, 186},
     };
     for (const Fall& f : faelle) {
         const RWM_BILD b = lies(f.datei);
@@ -131,8 +128,7 @@ TEST_F(Objektgrafik, TerminalsUndBahnsteigeHabenIhreFesteGroesse) {
     auto zaehle = [](const RWM_BILD& b, int x0, int y0, int w, int h) {
         int n = 0;
         for (int y = y0; y < y0 + h; ++y)
-            for (int x = x0; x < x0 + w; ++x)
-                n += b.pixel(x, y) != 0;
+            for (int x = x0; x < x0 + w; ++x) n += b.pixel(x, y) != 0;
         return n;
     };
     EXPECT_GT(zaehle(lkw, 0, 0, 64, 56), 500);
@@ -148,8 +144,7 @@ TEST_F(Objektgrafik, AnimierteFassungUndAnimationsblaetter) {
     // The animated variant has the plain picture's size with a hole where the
     // frames go; each sheet holds its frames side by side.
     for (int art = 0; art < 12; ++art) {
-        if (art == 7)
-            continue;
+        if (art == 7) continue;
         const ANIMATIONS_RAHMEN& r = animations_rahmen(art);
         const RWM_BILD blatt = lies("korvat/ani_" + std::to_string(art + 1) + ".rwm");
         EXPECT_EQ(blatt.breite(), r.breite * r.bilder) << art;
@@ -158,8 +153,7 @@ TEST_F(Objektgrafik, AnimierteFassungUndAnimationsblaetter) {
         for (int bild = 0; bild < r.bilder; ++bild) {
             int n = 0;
             for (int y = 0; y < r.hoehe; ++y)
-                for (int x = 0; x < r.breite; ++x)
-                    n += blatt.pixel(bild * r.breite + x, y) != 0;
+                for (int x = 0; x < r.breite; ++x) n += blatt.pixel(bild * r.breite + x, y) != 0;
             EXPECT_GT(n, 10) << "Art " << art << " Bild " << bild;
         }
     }
@@ -186,8 +180,7 @@ TEST_F(Objektgrafik, AnimierteFassungUndAnimationsblaetter) {
 // resting column of the sports facilities is left out).
 TEST_F(Objektgrafik, AnimationenBewegenSichVonBildZuBild) {
     for (int art = 0; art < 12; ++art) {
-        if (art == 7)
-            continue;
+        if (art == 7) continue;
         const ANIMATIONS_RAHMEN& r = animations_rahmen(art);
         const RWM_BILD blatt = lies("korvat/ani_" + std::to_string(art + 1) + ".rwm");
         const int laufend = art >= 8 ? r.bilder - 1 : r.bilder;
@@ -264,7 +257,7 @@ TEST_F(Objektgrafik, FahrzeugrahmenLiegenImBlattUndSindGefuellt) {
     // Trucks and town cars use block 0, locomotives block 1, wagons block 4; the
     // curve frames of blocks 5 and 6 lie on the truck sheet.
     const Fall faelle[] = {
-        {"korvat/lk0.rwm", 0, LKW_ZEILEN},  {"korvat/lk2.rwm", 5, LKW_ZEILEN}, {"korvat/lk3.rwm", 6, LKW_ZEILEN},
+        {"korvat/lk0.rwm", 0, LKW_ZEILEN},      {"korvat/lk2.rwm", 5, LKW_ZEILEN}, {"korvat/lk3.rwm", 6, LKW_ZEILEN},
         {"korvat/sf.rwm", 0, STADTAUTO_ZEILEN}, {"korvat/lo1.rwm", 1, LOK_ZEILEN}, {"korvat/lo2.rwm", 3, LOK_ZEILEN},
         {"korvat/wa3.rwm", 4, WAGGON_ZEILEN},
     };
@@ -277,8 +270,7 @@ TEST_F(Objektgrafik, FahrzeugrahmenLiegenImBlattUndSindGefuellt) {
             for (int zeile = 0; zeile < f.zeilen; ++zeile) {
                 int n = 0;
                 for (int y = 0; y < a.h; ++y)
-                    for (int x = 0; x < a.w; ++x)
-                        n += blatt.pixel(a.sx + x, a.sy + zeile * a.h + y) != 0;
+                    for (int x = 0; x < a.w; ++x) n += blatt.pixel(a.sx + x, a.sy + zeile * a.h + y) != 0;
                 EXPECT_GT(n, a.w * a.h / 6) << f.datei << " Rahmen " << i << " Zeile " << zeile;
             }
         }
@@ -291,16 +283,14 @@ TEST_F(Objektgrafik, FirmenfarbeUndJahreszeitFaerbenUm) {
         const RWM_BILD b = lies("korvat/summer/v0_0" + std::to_string(c) + ".rwm");
         std::map<int, int> rampen;
         for (uint8_t p : b.pixeldaten())
-            if (p >= 196 && p < 212)
-                ++rampen[(p - 196) / 4];
+            if (p >= 196 && p < 212) ++rampen[(p - 196) / 4];
         ASSERT_EQ(rampen.size(), 1u) << c;
         EXPECT_EQ(rampen.begin()->first, c);
     }
     const RWM_BILD fruehling = lies("korvat/spring/g0_31.rwm");
     const RWM_BILD herbst = lies("korvat/autumn/g0_31.rwm");
     EXPECT_NE(fruehling.pixeldaten(), herbst.pixeldaten());
-    for (uint8_t p : herbst.pixeldaten())
-        EXPECT_FALSE(p >= 41 && p < 53) << "Sommergras im Herbst";
+    for (uint8_t p : herbst.pixeldaten()) EXPECT_FALSE(p >= 41 && p < 53) << "Sommergras im Herbst";
     EXPECT_FALSE(objektgrafik_beispiele().empty());
 }
 

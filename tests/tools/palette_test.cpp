@@ -10,16 +10,16 @@ int helligkeit(const RGB_FARBE& f) { return 299 * f.rot + 587 * f.gruen + 114 * 
 
 TEST(Palette, FesteEintraege) {
     const auto& p = spiel_palette();
-    struct Fall { int index, r, g, b; };
-    const Fall faelle[] = {
-        {0, 0, 0, 0},       {1, 128, 0, 0},     {2, 0, 128, 0},     {3, 128, 128, 0},
-        {4, 0, 0, 128},     {5, 128, 0, 128},   {6, 0, 128, 128},   {7, 192, 192, 192},
-        {8, 192, 220, 192}, {9, 166, 202, 240}, {246, 255, 251, 240}, {247, 160, 160, 164},
-        {248, 128, 128, 128}, {249, 255, 0, 0}, {250, 0, 255, 0},   {251, 255, 255, 0},
-        {252, 0, 0, 255},   {253, 255, 0, 255}, {254, 0, 255, 255}, {255, 255, 255, 255},
+    struct Fall {
+        int index, r, g, b;
     };
-    for (const Fall& f : faelle)
-        EXPECT_TRUE(gleich(p[f.index], f.r, f.g, f.b)) << f.index;
+    const Fall faelle[] = {
+        {0, 0, 0, 0},         {1, 128, 0, 0},       {2, 0, 128, 0},       {3, 128, 128, 0},   {4, 0, 0, 128},
+        {5, 128, 0, 128},     {6, 0, 128, 128},     {7, 192, 192, 192},   {8, 192, 220, 192}, {9, 166, 202, 240},
+        {246, 255, 251, 240}, {247, 160, 160, 164}, {248, 128, 128, 128}, {249, 255, 0, 0},   {250, 0, 255, 0},
+        {251, 255, 255, 0},   {252, 0, 0, 255},     {253, 255, 0, 255},   {254, 0, 255, 255}, {255, 255, 255, 255},
+    };
+    for (const Fall& f : faelle) EXPECT_TRUE(gleich(p[f.index], f.r, f.g, f.b)) << f.index;
 }
 
 TEST(Palette, TextfarbeLesbarAufDemPanelUndMinikartenschriftAufDunklem) {

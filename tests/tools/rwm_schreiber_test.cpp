@@ -36,8 +36,7 @@ std::vector<uint8_t> lies_datei(const std::filesystem::path& p) {
 RWM_BILD probebild() {
     RWM_BILD b(10, 3);
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 10; ++x)
-            b.setze_pixel(x, y, static_cast<uint8_t>(y * 10 + x + 1));
+        for (int x = 0; x < 10; ++x) b.setze_pixel(x, y, static_cast<uint8_t>(y * 10 + x + 1));
     return b;
 }
 
@@ -52,17 +51,17 @@ TEST(RwmSchreiber, KopfFarbtabelleUndZeilenWieDasSpielSieLiest) {
     ASSERT_EQ(d.size(), 14u + 40u + 1024u + 36u);
     EXPECT_EQ(d[0], 'B');
     EXPECT_EQ(d[1], 'M');
-    EXPECT_EQ(le32(d, 2), d.size());   // bfSize
-    EXPECT_EQ(le32(d, 6), 0u);         // reserved
-    EXPECT_EQ(le32(d, 10), 1078u);     // bfOffBits
-    EXPECT_EQ(le32(d, 14), 40u);       // biSize
-    EXPECT_EQ(le32(d, 18), 10u);       // biWidth
-    EXPECT_EQ(le32(d, 22), 3u);        // biHeight, positive: bottom-up
-    EXPECT_EQ(le16(d, 26), 1u);        // biPlanes
-    EXPECT_EQ(le16(d, 28), 8u);        // biBitCount
-    EXPECT_EQ(le32(d, 30), 0u);        // biCompression
-    EXPECT_EQ(le32(d, 34), 36u);       // biSizeImage: stride 12 x 3 rows
-    EXPECT_EQ(le32(d, 46), 256u);      // biClrUsed
+    EXPECT_EQ(le32(d, 2), d.size());  // bfSize
+    EXPECT_EQ(le32(d, 6), 0u);        // reserved
+    EXPECT_EQ(le32(d, 10), 1078u);    // bfOffBits
+    EXPECT_EQ(le32(d, 14), 40u);      // biSize
+    EXPECT_EQ(le32(d, 18), 10u);      // biWidth
+    EXPECT_EQ(le32(d, 22), 3u);       // biHeight, positive: bottom-up
+    EXPECT_EQ(le16(d, 26), 1u);       // biPlanes
+    EXPECT_EQ(le16(d, 28), 8u);       // biBitCount
+    EXPECT_EQ(le32(d, 30), 0u);       // biCompression
+    EXPECT_EQ(le32(d, 34), 36u);      // biSizeImage: stride 12 x 3 rows
+    EXPECT_EQ(le32(d, 46), 256u);     // biClrUsed
 
     const auto& palette = spiel_palette();
     for (int i = 0; i < 256; ++i) {
@@ -77,8 +76,7 @@ TEST(RwmSchreiber, KopfFarbtabelleUndZeilenWieDasSpielSieLiest) {
     for (int reihe = 0; reihe < 3; ++reihe) {
         const int y = 2 - reihe;
         const size_t p = 1078 + 12 * reihe;
-        for (int x = 0; x < 10; ++x)
-            EXPECT_EQ(d[p + x], y * 10 + x + 1) << "row " << reihe << " x " << x;
+        for (int x = 0; x < 10; ++x) EXPECT_EQ(d[p + x], y * 10 + x + 1) << "row " << reihe << " x " << x;
         EXPECT_EQ(d[p + 10], 0);
         EXPECT_EQ(d[p + 11], 0);
     }
@@ -125,10 +123,8 @@ TEST(RwmSchreiber, LeserWeistBeschaedigteDateienAb) {
     };
     for (const Fall& f : faelle) {
         std::vector<uint8_t> d = gut;
-        if (f.kuerzen)
-            d.resize(f.stelle);
-        else
-            d[f.stelle] = f.wert;
+        if (f.kuerzen) d.resize(f.stelle);
+        else d[f.stelle] = f.wert;
         EXPECT_THROW(lies_rwm_bytes(d), std::runtime_error) << f.was;
     }
 }
@@ -152,8 +148,7 @@ TEST(RwmBild, ZeichnenBleibtImBildUndLaesstSchluesselFrei) {
     EXPECT_EQ(b.pixel(3, 3), 9);
 
     b.linie(0, 3, 3, 0, 7);  // a diagonal, both ends drawn
-    for (int i = 0; i <= 3; ++i)
-        EXPECT_EQ(b.pixel(i, 3 - i), 7) << i;
+    for (int i = 0; i <= 3; ++i) EXPECT_EQ(b.pixel(i, 3 - i), 7) << i;
     b.linie(5, 0, 20, 0, 8);  // runs off the edge
     EXPECT_EQ(b.pixel(5, 0), 8);
 

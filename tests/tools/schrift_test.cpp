@@ -70,8 +70,7 @@ TEST(Schrift1, GrundlinieOberlaengenUndUnterlaengen) {
             EXPECT_EQ(t.unten, 12) << char(c);
         }
     }
-    for (int c : {'0', '5', '9'})
-        EXPECT_EQ(tinte(blatt, c, 16).unten, 12) << char(c);
+    for (int c : {'0', '5', '9'}) EXPECT_EQ(tinte(blatt, c, 16).unten, 12) << char(c);
     EXPECT_EQ(tinte(blatt, 'x', 16).oben, 5);
     EXPECT_EQ(tinte(blatt, 'h', 16).oben, 2);
 }
@@ -86,7 +85,10 @@ TEST(Schrift1, UmlauteTragenPunkteUeberDemGrundzeichen) {
         EXPECT_EQ(t.unten, 12) << c;
     }
     // Small ones: the base letter unchanged, plus ink above its x-height.
-    const struct { int umlaut; char grund; } paare[] = {{29, 'a'}, {30, 'o'}, {31, 'u'}};
+    const struct {
+        int umlaut;
+        char grund;
+    } paare[] = {{29, 'a'}, {30, 'o'}, {31, 'u'}};
     for (const auto& p : paare) {
         const int u0 = (p.umlaut - 26) * 16, g0 = (p.grund - 26) * 16;
         for (int y = 5; y < 16; ++y)
@@ -100,7 +102,7 @@ TEST(Schrift1, SymboleInEigenenFarben) {
     const RWM_BILD blatt = zeichne_schrift_1();
     const TINTE kiste = tinte(blatt, SYMBOL_EINHEIT, 16);
     ASSERT_TRUE(kiste.da());
-    EXPECT_GE(kiste.farben.size(), 4u);   // shaded, not a flat stamp
+    EXPECT_GE(kiste.farben.size(), 4u);  // shaded, not a flat stamp
     EXPECT_EQ(kiste.farben.count(SCHRIFT_TINTE), 0u);
     for (int code = SCHRIFT_1_LETZTES_ZEICHEN + 1; code <= SCHRIFT_1_LETZTES_SYMBOL; ++code)
         EXPECT_TRUE(tinte(blatt, code, 16).da()) << code;
@@ -111,16 +113,16 @@ TEST(Schrift2, BlattgroesseUndGlyphenInnerhalbIhrerBreite) {
     EXPECT_EQ(blatt.breite(), 8);
     EXPECT_EQ(blatt.hoehe(), 560);
     pruefe_glyphen(blatt, BREITEN_SCHRIFT_2, SCHRIFT_2_LETZTES_ZEICHEN, SCHRIFT_2_ZELLE);
-    for (int c : {26, 27, 28})
-        EXPECT_EQ(tinte(blatt, c, 8).oben, 0) << c;
+    for (int c : {26, 27, 28}) EXPECT_EQ(tinte(blatt, c, 8).oben, 0) << c;
     EXPECT_EQ(tinte(blatt, 'A', 8).oben, 1);
     EXPECT_EQ(tinte(blatt, 'A', 8).unten, 6);
 }
 
 TEST(Schriftbreiten, GebaeudeMisstSechsundfuenfzigPunkte) {
-    const std::string text = "Geb\x1d" "ude";
+    const std::string text =
+        "Geb\x1d"
+        "ude";
     int breite = 0;
-    for (unsigned char c : text)
-        breite += BREITEN_SCHRIFT_1[c - SCHRIFT_ERSTES_ZEICHEN];
+    for (unsigned char c : text) breite += BREITEN_SCHRIFT_1[c - SCHRIFT_ERSTES_ZEICHEN];
     EXPECT_EQ(breite, 56);
 }

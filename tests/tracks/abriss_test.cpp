@@ -49,16 +49,17 @@ TEST_F(Abriss, WegfeldZwischenZweiKnoten) {
 }
 
 TEST_F(Abriss, PreisUndStreckeJeWegart) {
-    struct Fall { int32_t wegtyp; bool editor; int32_t preis; int32_t strecke_weniger; };
+    struct Fall {
+        int32_t wegtyp;
+        bool editor;
+        int32_t preis;
+        int32_t strecke_weniger;
+    };
     const Fall faelle[] = {
-        {WEGTYP_STADTSTRASSE, false, 440, 0},
-        {WEGTYP_STADTSTRASSE, true, 0, 0},
-        {WEGTYP_BUNDESSTRASSE, false, 440, 1},
-        {WEGTYP_BUNDESSTRASSE, true, 0, 1},
-        {WEGTYP_ASPHALTSTRASSE, true, 220, 1},
-        {WEGTYP_SCHIENE, false, 290, 1},
-        {WEGTYP_MONORAIL, false, 360, 1},
-        {WEGTYP_SUPRALEITER, false, 420, 1},
+        {WEGTYP_STADTSTRASSE, false, 440, 0},  {WEGTYP_STADTSTRASSE, true, 0, 0},
+        {WEGTYP_BUNDESSTRASSE, false, 440, 1}, {WEGTYP_BUNDESSTRASSE, true, 0, 1},
+        {WEGTYP_ASPHALTSTRASSE, true, 220, 1}, {WEGTYP_SCHIENE, false, 290, 1},
+        {WEGTYP_MONORAIL, false, 360, 1},      {WEGTYP_SUPRALEITER, false, 420, 1},
     };
     int32_t x = 10;
     for (const Fall& c : faelle) {

@@ -11,7 +11,10 @@ namespace {
 class Bau : public BauFixture {};
 
 TEST_F(Bau, GeradeStrasseKostetWasDieVorschauZeigt) {
-    struct Fall { int32_t art; int32_t preis_je_feld; };
+    struct Fall {
+        int32_t art;
+        int32_t preis_je_feld;
+    };
     const Fall faelle[] = {{WEGTYP_BUNDESSTRASSE, 0}, {WEGTYP_ASPHALTSTRASSE, 220}};
     int32_t y = 10;
     for (const Fall& c : faelle) {
@@ -39,7 +42,11 @@ TEST_F(Bau, UmwegUmGebaeudeUndSchieneKostenWieVorschau) {
     // A building in the way: the route goes round it, every route cell is
     // laid, the building's cell stays bare, and the charge is the preview's.
     baue(12, 12, 10, 1, 1, 12, 10);
-    struct Fall { int32_t werkzeug; int32_t art; int32_t y; };
+    struct Fall {
+        int32_t werkzeug;
+        int32_t art;
+        int32_t y;
+    };
     const Fall faelle[] = {
         {WERKZEUG_STRASSE, WEGTYP_ASPHALTSTRASSE, 10},
         {WERKZEUG_SCHIENE, WEGTYP_SCHIENE, 30},
@@ -102,11 +109,15 @@ TEST_F(Bau, BahnuebergangNurUeberGeradeSchieneArtVier) {
 
     // Steps across other ways, each on a fresh cell pair: what the road
     // step finds, and whether it lays.
-    struct Fall { int32_t wegtyp; int32_t wegteil; bool gelegt; };
+    struct Fall {
+        int32_t wegtyp;
+        int32_t wegteil;
+        bool gelegt;
+    };
     const Fall faelle[] = {
-        {WEGTYP_SCHIENE, 1, true},      // north-south straight: a crossing
-        {WEGTYP_SCHIENE, 7, false},     // a curve
-        {WEGTYP_MONORAIL, 1, false},    // monorail is never crossed
+        {WEGTYP_SCHIENE, 1, true},    // north-south straight: a crossing
+        {WEGTYP_SCHIENE, 7, false},   // a curve
+        {WEGTYP_MONORAIL, 1, false},  // monorail is never crossed
         {WEGTYP_SUPRALEITER, 1, false},
     };
     int32_t y = 40;

@@ -20,14 +20,16 @@ public:
 };
 
 TEST_F(Bruecke, PreisJeWegartWieDieVorschau) {
-    struct Fall { int32_t art; int32_t laenge; bool editor; int64_t preis; };
+    struct Fall {
+        int32_t art;
+        int32_t laenge;
+        bool editor;
+        int64_t preis;
+    };
     const Fall faelle[] = {
-        {WEGTYP_BUNDESSTRASSE, 2, false, 3 * 640},
-        {WEGTYP_ASPHALTSTRASSE, 5, false, 6 * 880},
-        {WEGTYP_SCHIENE, 5, false, 6 * 1160},
-        {WEGTYP_MONORAIL, 10, false, 11 * 1440},
-        {WEGTYP_SUPRALEITER, 3, false, 4 * 1680},
-        {WEGTYP_BUNDESSTRASSE, 4, true, 0},
+        {WEGTYP_BUNDESSTRASSE, 2, false, 3 * 640}, {WEGTYP_ASPHALTSTRASSE, 5, false, 6 * 880},
+        {WEGTYP_SCHIENE, 5, false, 6 * 1160},      {WEGTYP_MONORAIL, 10, false, 11 * 1440},
+        {WEGTYP_SUPRALEITER, 3, false, 4 * 1680},  {WEGTYP_BUNDESSTRASSE, 4, true, 0},
         {WEGTYP_SCHIENE, 4, true, 5 * 1160},
     };
     int32_t x = 10;
@@ -57,7 +59,8 @@ TEST_F(Bruecke, ZellenUndCodesHaengenNichtVonDerZiehrichtungAb) {
         std::vector<uint32_t> z;
         for (int32_t y = 15; y <= 21; ++y)
             for (int32_t x = 39; x <= 41; ++x)
-                for (int32_t b = 0; b < 12; ++b) z.push_back(f(x, y).bytes[b] & (b == 0 ? 0x3Fu : b == 2 ? 0xFEu : b == 3 ? 0xBFu : 0xFFu));
+                for (int32_t b = 0; b < 12; ++b)
+                    z.push_back(f(x, y).bytes[b] & (b == 0 ? 0x3Fu : b == 2 ? 0xFEu : b == 3 ? 0xBFu : 0xFFu));
         return z;
     };
     EXPECT_EQ(brueckenteil(f(40, 16)), 4);

@@ -82,9 +82,7 @@ protected:
     TEST_DATEI datei{"netzblock"};
 };
 
-TEST_F(Netzblock, LeeresNetzSindVierNullbytes) {
-    EXPECT_EQ(gespeichert(*netz), (Bytes{0, 0, 0, 0}));
-}
+TEST_F(Netzblock, LeeresNetzSindVierNullbytes) { EXPECT_EQ(gespeichert(*netz), (Bytes{0, 0, 0, 0})); }
 
 TEST_F(Netzblock, DreiKnotenByteFuerByteUndZurueck) {
     drei_knoten(*netz);

@@ -157,7 +157,10 @@ void baue_zufallsgraph(WEGE_NETZ& netz, std::mt19937& zufall, int32_t knoten, in
 TEST_F(Routen, GleicheVorgaengerWieDieSortierteListe) {
     std::mt19937 zufall(4711);
     REFERENZ_ROUTEN ref(*netz);
-    struct Fall { int32_t knoten; int32_t max_laenge; };
+    struct Fall {
+        int32_t knoten;
+        int32_t max_laenge;
+    };
     const Fall faelle[] = {{6, 1}, {12, 2}, {40, 3}, {200, 5}, {1000, 3}, {4095, 8}};
     for (const Fall& f : faelle) {
         for (int32_t runde = 0; runde < 4; ++runde) {

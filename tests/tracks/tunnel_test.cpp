@@ -45,13 +45,16 @@ TEST_F(Tunnel, BeispielDurchDenBergMitVorschaupreis) {
 }
 
 TEST_F(Tunnel, PreisJeWegartUndEditor) {
-    struct Fall { int32_t art; bool editor; int32_t innen; int64_t preis; };
+    struct Fall {
+        int32_t art;
+        bool editor;
+        int32_t innen;
+        int64_t preis;
+    };
     const Fall faelle[] = {
         {WEGTYP_BUNDESSTRASSE, false, 0, 2 * 1280},  // a ridge one cell thick
-        {WEGTYP_ASPHALTSTRASSE, false, 2, 4 * 1760},
-        {WEGTYP_SCHIENE, false, 1, 3 * 2320},
-        {WEGTYP_SUPRALEITER, false, 3, 5 * 3360},
-        {WEGTYP_BUNDESSTRASSE, true, 1, 0},
+        {WEGTYP_ASPHALTSTRASSE, false, 2, 4 * 1760}, {WEGTYP_SCHIENE, false, 1, 3 * 2320},
+        {WEGTYP_SUPRALEITER, false, 3, 5 * 3360},    {WEGTYP_BUNDESSTRASSE, true, 1, 0},
         {WEGTYP_ASPHALTSTRASSE, true, 1, 3 * 1760},
     };
     int32_t x = 10;
@@ -82,19 +85,54 @@ TEST_F(Tunnel, AbgelehnteStellen) {
     };
     const Fall faelle[] = {
         {"flach", [](Tunnel& t) { t.form(20, 20, 0, 5); }, 20, 20},
-        {"Tal im Berg", [](Tunnel& t) { t.huegel(20, 20, 5, 3); t.form(20, 18, 0, 4); }, 20, 20},
-        {"Stopform", [](Tunnel& t) { t.huegel(20, 20, 5, 3); t.form(20, 18, 11, 5); }, 20, 20},
-        {"anderer Tunnel", [](Tunnel& t) { t.huegel(20, 20, 5, 3); t.f(20, 18).setze(feld_bits::tunnel, 1); }, 20, 20},
-        {"Ausgang liegt im Tunnel", [](Tunnel& t) { t.huegel(20, 20, 5, 2); t.f(20, 17).setze(feld_bits::tunnel, 1); }, 20, 20},
-        {"Eingang liegt im Tunnel", [](Tunnel& t) { t.huegel(20, 20, 5, 2); t.f(20, 20).setze(feld_bits::tunnel, 1); }, 20, 20},
+        {"Tal im Berg",
+         [](Tunnel& t) {
+             t.huegel(20, 20, 5, 3);
+             t.form(20, 18, 0, 4);
+         },
+         20, 20},
+        {"Stopform",
+         [](Tunnel& t) {
+             t.huegel(20, 20, 5, 3);
+             t.form(20, 18, 11, 5);
+         },
+         20, 20},
+        {"anderer Tunnel",
+         [](Tunnel& t) {
+             t.huegel(20, 20, 5, 3);
+             t.f(20, 18).setze(feld_bits::tunnel, 1);
+         },
+         20, 20},
+        {"Ausgang liegt im Tunnel",
+         [](Tunnel& t) {
+             t.huegel(20, 20, 5, 2);
+             t.f(20, 17).setze(feld_bits::tunnel, 1);
+         },
+         20, 20},
+        {"Eingang liegt im Tunnel",
+         [](Tunnel& t) {
+             t.huegel(20, 20, 5, 2);
+             t.f(20, 20).setze(feld_bits::tunnel, 1);
+         },
+         20, 20},
         {"Weg auf dem Portal",
          [](Tunnel& t) {
              t.huegel(20, 20, 5, 2);
              t.f(20, 20).setze(feld_bits::wegtyp, WEGTYP_STADTSTRASSE);
          },
          20, 20},
-        {"Gebaeude auf dem Ausgang", [](Tunnel& t) { t.huegel(20, 20, 5, 2); t.baue(12, 20, 17, 1, 1, 20, 17); }, 20, 20},
-        {"kein Boden", [](Tunnel& t) { t.huegel(20, 20, 5, 2); t.f(20, 20).setze(feld_bits::teile_art, 0); }, 20, 20},
+        {"Gebaeude auf dem Ausgang",
+         [](Tunnel& t) {
+             t.huegel(20, 20, 5, 2);
+             t.baue(12, 20, 17, 1, 1, 20, 17);
+         },
+         20, 20},
+        {"kein Boden",
+         [](Tunnel& t) {
+             t.huegel(20, 20, 5, 2);
+             t.f(20, 20).setze(feld_bits::teile_art, 0);
+         },
+         20, 20},
         {"Kartenrand",
          [](Tunnel& t) {
              t.form(20, 3, 1, 5);

@@ -30,28 +30,23 @@ protected:
 };
 
 TEST_F(Zellen, AusfahrtenJeFahrzeugart) {
-    struct Fall { int32_t typ, teil, richtung, art, ausfahrten; };
+    struct Fall {
+        int32_t typ, teil, richtung, art, ausfahrten;
+    };
     const Fall faelle[] = {
         // way kind, wegteil, stored road exits, vehicle kind, exits
-        {2, 1, 5, 1, 5},     // straight N-S for a truck
-        {2, 1, 5, 4, 0},     // ... not for a train
-        {1, 16, 5, 1, 5},    // level crossing, road N-S
-        {1, 16, 5, 4, 10},   // ... its rail for a train
-        {1, 16, 5, 5, 0},    // ... nothing for a monorail
-        {1, 17, 10, 4, 5},
-        {2, 3, 4, 1, 6},     // T closed north, only south stored
-        {2, 3, 12, 1, 0},
-        {2, 3, 14, 1, 14},
-        {4, 3, 0, 4, 14},    // a rail T needs no stored exits
-        {2, 11, 15, 1, 15},  // crossing
-        {2, 11, 2, 1, 10},
-        {2, 11, 1, 1, 5},
-        {2, 6, 1, 1, 3},
-        {5, 2, 0, 5, 10},    // monorail
-        {5, 2, 0, 6, 0},     // ... not for a superconductor train
-        {4, 2, 0, 5, 0},
-        {2, 18, 0, 1, 0},    // no such piece
-        {2, 1, 5, 7, 0},     // no such vehicle kind
+        {2, 1, 5, 1, 5},                                                            // straight N-S for a truck
+        {2, 1, 5, 4, 0},                                                            // ... not for a train
+        {1, 16, 5, 1, 5},                                                           // level crossing, road N-S
+        {1, 16, 5, 4, 10},                                                          // ... its rail for a train
+        {1, 16, 5, 5, 0},                                                           // ... nothing for a monorail
+        {1, 17, 10, 4, 5},  {2, 3, 4, 1, 6},                                        // T closed north, only south stored
+        {2, 3, 12, 1, 0},   {2, 3, 14, 1, 14}, {4, 3, 0, 4, 14},                    // a rail T needs no stored exits
+        {2, 11, 15, 1, 15},                                                         // crossing
+        {2, 11, 2, 1, 10},  {2, 11, 1, 1, 5},  {2, 6, 1, 1, 3},  {5, 2, 0, 5, 10},  // monorail
+        {5, 2, 0, 6, 0},                       // ... not for a superconductor train
+        {4, 2, 0, 5, 0},    {2, 18, 0, 1, 0},  // no such piece
+        {2, 1, 5, 7, 0},                       // no such vehicle kind
     };
     for (const Fall& c : faelle) {
         zelle(c.typ, c.teil, c.richtung);
@@ -79,19 +74,16 @@ TEST_F(Zellen, GespeicherteAusfahrten) {
 }
 
 TEST_F(Zellen, Fahrspur) {
-    struct Fall { int32_t typ, teil, richtung, kurs, spur; };
+    struct Fall {
+        int32_t typ, teil, richtung, kurs, spur;
+    };
     const Fall faelle[] = {
-        {2, 1, 5, 1, 2},    // N-S road, heading north
-        {2, 1, 5, 4, 1},    // ... heading south
-        {2, 2, 10, 8, 2},
-        {2, 2, 10, 2, 1},
-        {2, 9, 6, 4, 2},    // curve E-S
-        {2, 17, 10, 8, 2},
-        {2, 3, 14, 4, 0},   // T with all three exits stored
-        {2, 3, 6, 4, 2},    // T with two: by the stored exits
-        {2, 11, 9, 8, 2},
-        {2, 0, 3, 1, 2},
-        {4, 1, 0, 1, 0},    // rail
+        {2, 1, 5, 1, 2},                                       // N-S road, heading north
+        {2, 1, 5, 4, 1},                                       // ... heading south
+        {2, 2, 10, 8, 2},  {2, 2, 10, 2, 1}, {2, 9, 6, 4, 2},  // curve E-S
+        {2, 17, 10, 8, 2}, {2, 3, 14, 4, 0},                   // T with all three exits stored
+        {2, 3, 6, 4, 2},                                       // T with two: by the stored exits
+        {2, 11, 9, 8, 2},  {2, 0, 3, 1, 2},  {4, 1, 0, 1, 0},  // rail
     };
     for (const Fall& c : faelle) {
         zelle(c.typ, c.teil, c.richtung);

@@ -158,12 +158,14 @@ TEST_F(FahrzeugSatz, SatzKommtByteFuerByteZurueck) {
     EXPECT_EQ(lies_i32(b, 477), 4095) << "route top first";
 
     size_t gelesen = 0;
-    EXPECT_TRUE(lies(b, [](DATEI_LESER& l) { return FAHRZEUG::pruefe_satz(l); }, &gelesen));
+    EXPECT_TRUE(lies(
+        b, [](DATEI_LESER& l) { return FAHRZEUG::pruefe_satz(l); }, &gelesen));
     EXPECT_EQ(gelesen, b.size());
 
     FAHRZEUG neu;
     neu.firma = 3;
-    ASSERT_TRUE(lies(b, [&neu](DATEI_LESER& l) { return neu.lade(l); }, &gelesen));
+    ASSERT_TRUE(lies(
+        b, [&neu](DATEI_LESER& l) { return neu.lade(l); }, &gelesen));
     EXPECT_EQ(gelesen, b.size());
     EXPECT_EQ(neu.firma, 0) << "every vehicle read belongs to the player";
     EXPECT_EQ(neu.bild_unten, -1) << "not drawn yet";

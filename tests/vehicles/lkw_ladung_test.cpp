@@ -46,7 +46,9 @@ public:
         l.anzahl_halte = n;
         return static_cast<TERMINAL_ATTRAPPE*>(gebaeude_tabelle->eintraege[1]);
     }
-    TERMINAL_ATTRAPPE& attrappe(int32_t k) { return *static_cast<TERMINAL_ATTRAPPE*>(gebaeude_tabelle->eintraege[k + 1]); }
+    TERMINAL_ATTRAPPE& attrappe(int32_t k) {
+        return *static_cast<TERMINAL_ATTRAPPE*>(gebaeude_tabelle->eintraege[k + 1]);
+    }
     // The truck arrives at stop h: it unloads, chooses the next stop, loads.
     int32_t halte_an(LKW& l, int32_t h) {
         l.x = static_cast<uint8_t>(10 + 2 * h);
@@ -62,7 +64,7 @@ public:
 TEST_F(LkwLadung, WasAnJedemHaltGeliefertUndGeladenWird) {
     struct Fall {
         const char* was;
-        std::initializer_list<int32_t> plan;  // product per stop, 255 none
+        std::initializer_list<int32_t> plan;          // product per stop, 255 none
         std::initializer_list<const char*> erwartet;  // what each stop's double saw, two rounds
     };
     const Fall faelle[] = {

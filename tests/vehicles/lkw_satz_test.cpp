@@ -104,10 +104,8 @@ TEST_F(LkwSatz, BeschaedigteSaetzeUndAlteModellnummern) {
     };
     for (const Fall& c : faelle) {
         Bytes b = gut;
-        if (c.stelle == SATZ + 237 + 60)
-            b[c.stelle] = static_cast<uint8_t>(c.wert);
-        else
-            setze_i32(b, c.stelle, c.wert);
+        if (c.stelle == SATZ + 237 + 60) b[c.stelle] = static_cast<uint8_t>(c.wert);
+        else setze_i32(b, c.stelle, c.wert);
         EXPECT_EQ(lade(b), c.angenommen) << c.was;
         if (c.angenommen) {
             ASSERT_NE(fahrzeug_liste, nullptr) << c.was;
@@ -124,7 +122,9 @@ TEST_F(LkwSatz, ImTunnelGespeichertNimmtDieSpurSeinerRichtung) {
     // A truck inside a tunnel cell, heading each way in turn: north and west
     // run in lane 2, east and south in lane 1.
     f(50, 50).setze(feld_bits::tunnel, 1);
-    struct Fall { int32_t richtung, spur; };
+    struct Fall {
+        int32_t richtung, spur;
+    };
     const Fall faelle[] = {{1, 2}, {8, 2}, {2, 1}, {4, 1}};
     for (const Fall& c : faelle) {
         LKW& l = lkw(0, 0, {{1, 1}, {2, 2}});

@@ -83,32 +83,64 @@ TEST_F(NetzSuche, BrueckenTunnelUndFremdeStrecke) {
         std::vector<Zelle> erreicht, nicht;
     };
     const std::vector<Fall> faelle = {
-        {"over a bridge", [](NetzSuche& t) { t.bruecke(); }, 100, 100, WEGTYP_ASPHALTSTRASSE,
-         {{100, 100}, {104, 100}, {106, 100}, {108, 100}, {112, 100}}, {{113, 100}, {100, 101}}},
-        {"from a bridge end", [](NetzSuche& t) { t.bruecke(); }, 104, 100, WEGTYP_ASPHALTSTRASSE,
-         {{100, 100}, {112, 100}, {106, 100}}, {}},
-        {"through a tunnel", [](NetzSuche& t) { t.tunnel(); }, 100, 115, WEGTYP_ASPHALTSTRASSE,
-         {{100, 115}, {100, 110}, {100, 108}, {100, 107}, {100, 102}}, {{100, 101}, {101, 108}}},
-        {"from a tunnel portal", [](NetzSuche& t) { t.tunnel(); }, 100, 107, WEGTYP_ASPHALTSTRASSE,
-         {{100, 102}, {100, 115}}, {}},
+        {"over a bridge",
+         [](NetzSuche& t) { t.bruecke(); },
+         100,
+         100,
+         WEGTYP_ASPHALTSTRASSE,
+         {{100, 100}, {104, 100}, {106, 100}, {108, 100}, {112, 100}},
+         {{113, 100}, {100, 101}}},
+        {"from a bridge end",
+         [](NetzSuche& t) { t.bruecke(); },
+         104,
+         100,
+         WEGTYP_ASPHALTSTRASSE,
+         {{100, 100}, {112, 100}, {106, 100}},
+         {}},
+        {"through a tunnel",
+         [](NetzSuche& t) { t.tunnel(); },
+         100,
+         115,
+         WEGTYP_ASPHALTSTRASSE,
+         {{100, 115}, {100, 110}, {100, 108}, {100, 107}, {100, 102}},
+         {{100, 101}, {101, 108}}},
+        {"from a tunnel portal",
+         [](NetzSuche& t) { t.tunnel(); },
+         100,
+         107,
+         WEGTYP_ASPHALTSTRASSE,
+         {{100, 102}, {100, 115}},
+         {}},
         {"a rival's road is not passed",
          [](NetzSuche& t) {
              t.strasse(WEGTYP_ASPHALTSTRASSE, 100, 100, 110, 100);
              t.rivale(105, 100);
          },
-         100, 100, WEGTYP_ASPHALTSTRASSE, {{100, 100}, {104, 100}}, {{105, 100}, {106, 100}, {110, 100}}},
+         100,
+         100,
+         WEGTYP_ASPHALTSTRASSE,
+         {{100, 100}, {104, 100}},
+         {{105, 100}, {106, 100}, {110, 100}}},
         {"a start on a rival's road loses its mark",
          [](NetzSuche& t) {
              t.strasse(WEGTYP_ASPHALTSTRASSE, 100, 100, 110, 100);
              t.rivale(105, 100);
          },
-         105, 100, WEGTYP_ASPHALTSTRASSE, {}, {{105, 100}, {104, 100}, {106, 100}}},
+         105,
+         100,
+         WEGTYP_ASPHALTSTRASSE,
+         {},
+         {{105, 100}, {104, 100}, {106, 100}}},
         {"rail exits are not road exits",
          [](NetzSuche& t) {
              t.strasse(WEGTYP_ASPHALTSTRASSE, 100, 100, 110, 100);
              t.schiene(WEGTYP_SCHIENE, 100, 90, 110, 90);
          },
-         100, 90, WEGTYP_SCHIENE, {{100, 90}, {110, 90}}, {{100, 100}, {111, 90}}},
+         100,
+         90,
+         WEGTYP_SCHIENE,
+         {{100, 90}, {110, 90}},
+         {{100, 100}, {111, 90}}},
     };
     std::vector<uint8_t> gross(KARTE_ZELLEN);
     for (const Fall& c : faelle) {

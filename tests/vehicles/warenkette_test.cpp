@@ -165,8 +165,8 @@ TEST_F(Warenkette, VonDerMineUeberDasWerkInDenLadenUndGespeichertWeiter) {
 TEST_F(Warenkette, ImSpielGeladenMitSaveUndLoad) {
     if (!std::filesystem::exists(MONTANOR_PROGRAMM) || !std::filesystem::exists(MONTANOR_DATEN))
         GTEST_SKIP() << "the program or its data set is not built";
-    const std::filesystem::path ordner =
-        std::filesystem::temp_directory_path() / ("montanor_warenkette_" + std::to_string(getpid()));
+    const std::filesystem::path ordner = std::filesystem::temp_directory_path() /
+                                         ("montanor_warenkette_" + std::to_string(getpid()));
     std::filesystem::create_directories(ordner / "bewerb");
     // The game folder as a player's: the data set's prepared folder, then the slot.
     std::filesystem::copy(std::filesystem::path(MONTANOR_DATEN) / "bewerb", ordner / "bewerb",

@@ -16,9 +16,9 @@ struct BMP_FARBE {
 // What the headers and the colour table say.
 struct BMP_KOPF {
     int32_t breite = 0;
-    int32_t hoehe = 0;       // always positive
-    bool von_oben = false;   // rows stored top-down (a negative height in the file)
-    uint32_t farbzahl = 0;   // entries the file's colour table holds, 1..256
+    int32_t hoehe = 0;                    // always positive
+    bool von_oben = false;                // rows stored top-down (a negative height in the file)
+    uint32_t farbzahl = 0;                // entries the file's colour table holds, 1..256
     std::array<BMP_FARBE, 256> farben{};  // entries past farbzahl stay black
     // Bytes of one stored row: the width rounded up to a multiple of 4.
     uint32_t zeilenlaenge() const { return (static_cast<uint32_t>(breite) + 3u) & ~3u; }
@@ -31,8 +31,7 @@ struct BMP_KOPF {
 // the reader at the first pixel byte. Refused: anything but 8 bits per
 // pixel uncompressed, a width or height outside 1..groesste_seite, more
 // than 256 colours, pixel bits inside the headers, a short file.
-bool lies_bmp_kopf(DATEI_LESER& leser, BMP_KOPF& kopf, int32_t groesste_seite = 32768,
-                   std::string* grund = nullptr);
+bool lies_bmp_kopf(DATEI_LESER& leser, BMP_KOPF& kopf, int32_t groesste_seite = 32768, std::string* grund = nullptr);
 
 // A whole picture: the header and its pixels, top-down, `breite` bytes a row.
 struct BMP_BILD {

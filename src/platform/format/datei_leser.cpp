@@ -3,8 +3,7 @@
 
 #include <cstring>
 
-DATEI_LESER::DATEI_LESER(const uint8_t* daten, size_t laenge)
-    : daten_(daten), rest_(static_cast<int64_t>(laenge)) {
+DATEI_LESER::DATEI_LESER(const uint8_t* daten, size_t laenge) : daten_(daten), rest_(static_cast<int64_t>(laenge)) {
     if (daten == nullptr && laenge > 0) {
         rest_ = 0;
         fehler_ = true;
@@ -12,16 +11,21 @@ DATEI_LESER::DATEI_LESER(const uint8_t* daten, size_t laenge)
 }
 
 bool DATEI_LESER::passt(int64_t anzahl, int64_t groesse) const {
-    if (fehler_ || anzahl < 0 || groesse < 0) return false;
-    if (groesse == 0) return true;
+    if (fehler_ || anzahl < 0 || groesse < 0)
+        return false;
+    if (groesse == 0)
+        return true;
     return anzahl <= rest_ / groesse;
 }
 
 bool DATEI_LESER::lies(void* ziel, size_t anzahl) {
-    if (fehler_ || anzahl > static_cast<uint64_t>(rest_)) return versage();
-    if (anzahl == 0) return true;
+    if (fehler_ || anzahl > static_cast<uint64_t>(rest_))
+        return versage();
+    if (anzahl == 0)
+        return true;
     if (datei_lesen_ != nullptr) {
-        if (datei_lesen_(datei_, ziel, static_cast<long>(anzahl)) != static_cast<long>(anzahl)) return versage();
+        if (datei_lesen_(datei_, ziel, static_cast<long>(anzahl)) != static_cast<long>(anzahl))
+            return versage();
     } else {
         std::memcpy(ziel, daten_ + position_, anzahl);
     }
@@ -31,16 +35,19 @@ bool DATEI_LESER::lies(void* ziel, size_t anzahl) {
 }
 
 bool DATEI_LESER::ueberspringe(uint64_t anzahl) {
-    if (fehler_ || anzahl > static_cast<uint64_t>(rest_)) return versage();
+    if (fehler_ || anzahl > static_cast<uint64_t>(rest_))
+        return versage();
     return springe_zu(position_ + static_cast<int64_t>(anzahl));
 }
 
 bool DATEI_LESER::springe_zu(int64_t position) {
     const int64_t ende = position_ + rest_;
-    if (fehler_ || position < 0 || position > ende) return versage();
+    if (fehler_ || position < 0 || position > ende)
+        return versage();
     if (datei_suchen_ != nullptr) {
         const long ziel = static_cast<long>(anfang_ + position);
-        if (datei_suchen_(datei_, ziel, 0 /* from the file's start */) != ziel) return versage();
+        if (datei_suchen_(datei_, ziel, 0 /* from the file's start */) != ziel)
+            return versage();
     }
     position_ = position;
     rest_ = ende - position;
@@ -49,58 +56,68 @@ bool DATEI_LESER::springe_zu(int64_t position) {
 
 bool DATEI_LESER::lies_kennung(const char (&kennung)[5], bool& gleich) {
     char b[4];
-    if (!lies(b, 4)) return false;
+    if (!lies(b, 4))
+        return false;
     gleich = std::memcmp(b, kennung, 4) == 0;
     return true;
 }
 
-bool DATEI_LESER::lies_u8(uint8_t& v) { return lies(&v, 1); }
+bool DATEI_LESER::lies_u8(uint8_t& v) {
+    return lies(&v, 1);
+}
 
 bool DATEI_LESER::lies_i8(int8_t& v) {
     uint8_t b = 0;
-    if (!lies_u8(b)) return false;
+    if (!lies_u8(b))
+        return false;
     v = static_cast<int8_t>(b);
     return true;
 }
 
 bool DATEI_LESER::lies_u16(uint16_t& v) {
     uint8_t b[2];
-    if (!lies(b, 2)) return false;
+    if (!lies(b, 2))
+        return false;
     v = le_u16(b);
     return true;
 }
 
 bool DATEI_LESER::lies_i16(int16_t& v) {
     uint16_t u = 0;
-    if (!lies_u16(u)) return false;
+    if (!lies_u16(u))
+        return false;
     v = static_cast<int16_t>(u);
     return true;
 }
 
 bool DATEI_LESER::lies_u32(uint32_t& v) {
     uint8_t b[4];
-    if (!lies(b, 4)) return false;
+    if (!lies(b, 4))
+        return false;
     v = le_u32(b);
     return true;
 }
 
 bool DATEI_LESER::lies_i32(int32_t& v) {
     uint32_t u = 0;
-    if (!lies_u32(u)) return false;
+    if (!lies_u32(u))
+        return false;
     v = static_cast<int32_t>(u);
     return true;
 }
 
 bool DATEI_LESER::lies_u64(uint64_t& v) {
     uint32_t lo = 0, hi = 0;
-    if (!lies_u32(lo) || !lies_u32(hi)) return false;
+    if (!lies_u32(lo) || !lies_u32(hi))
+        return false;
     v = (static_cast<uint64_t>(hi) << 32) | lo;
     return true;
 }
 
 bool DATEI_LESER::lies_i64(int64_t& v) {
     uint64_t u = 0;
-    if (!lies_u64(u)) return false;
+    if (!lies_u64(u))
+        return false;
     v = static_cast<int64_t>(u);
     return true;
 }

@@ -10,12 +10,16 @@
 
 // A little-endian field inside a block already in memory (a record read
 // whole, then picked apart); the caller has checked that the bytes are there.
-inline uint16_t le_u16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+inline uint16_t le_u16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 inline uint32_t le_u32(const uint8_t* p) {
     return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
            (static_cast<uint32_t>(p[3]) << 24);
 }
-inline int32_t le_i32(const uint8_t* p) { return static_cast<int32_t>(le_u32(p)); }
+inline int32_t le_i32(const uint8_t* p) {
+    return static_cast<int32_t>(le_u32(p));
+}
 
 class DATEI_LESER {
 public:

@@ -4,14 +4,16 @@
 bool DATEI_SCHREIBER::schreibe(const void* quelle, size_t anzahl) {
     if (puffer_ != nullptr) {
         const auto* b = static_cast<const uint8_t*>(quelle);
-        if (anzahl > 0) puffer_->insert(puffer_->end(), b, b + anzahl);
+        if (anzahl > 0)
+            puffer_->insert(puffer_->end(), b, b + anzahl);
         letztes_ = static_cast<long>(anzahl);
     } else if (datei_schreiben_ != nullptr) {
         letztes_ = datei_schreiben_(datei_, quelle, static_cast<long>(anzahl));
     } else {
         letztes_ = -1;
     }
-    if (letztes_ != static_cast<long>(anzahl)) fehler_ = true;
+    if (letztes_ != static_cast<long>(anzahl))
+        fehler_ = true;
     return !fehler_;
 }
 

@@ -15,9 +15,12 @@ inline void setze_le_u16(uint8_t* p, uint16_t v) {
     p[1] = static_cast<uint8_t>(v >> 8);
 }
 inline void setze_le_u32(uint8_t* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>((v >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<uint8_t>((v >> (8 * i)) & 0xFF);
 }
-inline void setze_le_i32(uint8_t* p, int32_t v) { setze_le_u32(p, static_cast<uint32_t>(v)); }
+inline void setze_le_i32(uint8_t* p, int32_t v) {
+    setze_le_u32(p, static_cast<uint32_t>(v));
+}
 
 class DATEI_SCHREIBER {
 public:

@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 namespace {
 
 bool melde(std::string* fehler, const std::string& text) {
-    if (fehler != nullptr) *fehler = text;
+    if (fehler != nullptr)
+        *fehler = text;
     return false;
 }
 
@@ -21,13 +22,15 @@ bool melde(std::string* fehler, const std::string& text) {
 
 bool schreibe_datei_sicher(const fs::path& ziel, const void* daten, size_t laenge, std::string* fehler) {
     std::error_code f;
-    if (ziel.empty() || fs::is_directory(ziel, f)) return melde(fehler, "kein Dateiname: " + ziel.string());
+    if (ziel.empty() || fs::is_directory(ziel, f))
+        return melde(fehler, "kein Dateiname: " + ziel.string());
     // The process number keeps two programs writing the same file from
     // sharing the file beside it.
     fs::path neu = ziel;
     neu += ".tmp" + std::to_string(static_cast<long>(getpid()));
     std::FILE* d = std::fopen(neu.c_str(), "wb");
-    if (d == nullptr) return melde(fehler, "kann nicht schreiben: " + neu.string() + ": " + std::strerror(errno));
+    if (d == nullptr)
+        return melde(fehler, "kann nicht schreiben: " + neu.string() + ": " + std::strerror(errno));
     bool gut = laenge == 0 || std::fwrite(daten, 1, laenge, d) == laenge;
     gut = (std::fclose(d) == 0) && gut;
     if (!gut) {
@@ -48,7 +51,8 @@ bool lies_datei_ganz(const fs::path& pfad, std::vector<uint8_t>& aus, std::strin
     // Opened without waiting, so a pipe cannot block; then only a regular
     // file is read.
     const int d = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (d < 0) return melde(fehler, "kann nicht lesen: " + pfad.string() + ": " + std::strerror(errno));
+    if (d < 0)
+        return melde(fehler, "kann nicht lesen: " + pfad.string() + ": " + std::strerror(errno));
     struct stat s {};
     if (::fstat(d, &s) != 0 || !S_ISREG(s.st_mode)) {
         ::close(d);
@@ -58,8 +62,10 @@ bool lies_datei_ganz(const fs::path& pfad, std::vector<uint8_t>& aus, std::strin
     size_t gelesen = 0;
     while (gelesen < aus.size()) {
         const ssize_t n = ::read(d, aus.data() + gelesen, aus.size() - gelesen);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
         gelesen += static_cast<size_t>(n);
     }
     ::close(d);

@@ -37,7 +37,9 @@ void schreibe_ausgabezeile(const std::string& zeile_utf8) {
     std::fflush(stdout);
 }
 
-void setze_ausgabe_aktiv(bool aktiv) { ausgabe_aktiv = aktiv; }
+void setze_ausgabe_aktiv(bool aktiv) {
+    ausgabe_aktiv = aktiv;
+}
 
 HEADLESS_BACKEND::HEADLESS_BACKEND() = default;
 
@@ -49,7 +51,9 @@ bool HEADLESS_BACKEND::hole_eingabe(EINGABE& e) {
     return true;
 }
 
-void HEADLESS_BACKEND::zeige(const BILDSCHIRM&) { ++angezeigt_; }
+void HEADLESS_BACKEND::zeige(const BILDSCHIRM&) {
+    ++angezeigt_;
+}
 
 int HEADLESS_BACKEND::nachrichtenbox(const std::string& text_utf8, const std::string& titel_utf8, UINT stil) {
     // One line per box: a line break in the text is written as "\n".

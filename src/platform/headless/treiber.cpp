@@ -27,16 +27,14 @@ struct TASTENNAME {
 };
 
 constexpr TASTENNAME tastennamen[] = {
-    {"Return", VK_RETURN},   {"Escape", VK_ESCAPE}, {"Space", VK_SPACE},   {"Left", VK_LEFT},
-    {"Right", VK_RIGHT},     {"Up", VK_UP},         {"Down", VK_DOWN},     {"Tab", VK_TAB},
-    {"Backspace", VK_BACK},  {"Delete", VK_DELETE}, {"Insert", VK_INSERT}, {"Home", VK_HOME},
-    {"End", VK_END},         {"PageUp", VK_PRIOR},  {"PageDown", VK_NEXT}, {"Plus", VK_ADD},
-    {"Minus", VK_SUBTRACT},  {"Pause", VK_PAUSE},
+    {"Return", VK_RETURN}, {"Escape", VK_ESCAPE},  {"Space", VK_SPACE}, {"Left", VK_LEFT},      {"Right", VK_RIGHT},
+    {"Up", VK_UP},         {"Down", VK_DOWN},      {"Tab", VK_TAB},     {"Backspace", VK_BACK}, {"Delete", VK_DELETE},
+    {"Insert", VK_INSERT}, {"Home", VK_HOME},      {"End", VK_END},     {"PageUp", VK_PRIOR},   {"PageDown", VK_NEXT},
+    {"Plus", VK_ADD},      {"Minus", VK_SUBTRACT}, {"Pause", VK_PAUSE},
 };
 
 bool gleich_ohne_fall(const std::string& a, const std::string& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
 }
@@ -77,7 +75,9 @@ bool zahl(const std::string& s, int* wert) {
 }
 
 // Mouse coordinates travel as 16-bit words.
-bool in_mausbereich(int v) { return v >= -32768 && v <= 32767; }
+bool in_mausbereich(int v) {
+    return v >= -32768 && v <= 32767;
+}
 
 class TREIBER {
 public:
@@ -297,7 +297,9 @@ ERGEBNIS fuehre_zeile_aus(TREIBER& t, HEADLESS_BACKEND& backend, const std::stri
 
 }  // namespace
 
-void registriere_skriptbefehl(const std::string& name, SKRIPT_BEFEHL befehl) { zusatzbefehle()[name] = befehl; }
+void registriere_skriptbefehl(const std::string& name, SKRIPT_BEFEHL befehl) {
+    zusatzbefehle()[name] = befehl;
+}
 
 int fuehre_skript_aus(CWinApp& app, HEADLESS_BACKEND& backend, std::istream& skript) {
     TREIBER t(app, backend);

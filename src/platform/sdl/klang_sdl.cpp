@@ -10,7 +10,8 @@ constexpr int AUSGABE_RATE = 11025;
 
 float KLANG_MISCHPULT::verstaerkung(int32_t hundertstel_db) {
     const int32_t v = std::clamp<int32_t>(hundertstel_db, KLANG_LEISESTE, 0);
-    if (v <= KLANG_LEISESTE) return 0.0f;
+    if (v <= KLANG_LEISESTE)
+        return 0.0f;
     return static_cast<float>(std::pow(10.0, v / 2000.0));
 }
 
@@ -20,9 +21,10 @@ void KLANG_MISCHPULT::seiten(int32_t balance, float* links, float* rechts) {
     *rechts = b < 0 ? verstaerkung(b) : 1.0f;
 }
 
-void KLANG_MISCHPULT::effekt_start(HKLANG k, const std::vector<uint8_t>& pcm, int32_t lautstaerke,
-                                   int32_t balance, bool schleife) {
-    if (k < 1 || k > static_cast<HKLANG>(stimmen_.size()) || pcm.empty()) return;
+void KLANG_MISCHPULT::effekt_start(HKLANG k, const std::vector<uint8_t>& pcm, int32_t lautstaerke, int32_t balance,
+                                   bool schleife) {
+    if (k < 1 || k > static_cast<HKLANG>(stimmen_.size()) || pcm.empty())
+        return;
     STIMME& s = stimmen_[static_cast<size_t>(k - 1)];
     float l = 0, r = 0;
     seiten(balance, &l, &r);
@@ -37,24 +39,29 @@ void KLANG_MISCHPULT::effekt_start(HKLANG k, const std::vector<uint8_t>& pcm, in
 }
 
 void KLANG_MISCHPULT::effekt_stop(HKLANG k) {
-    if (k < 1 || k > static_cast<HKLANG>(stimmen_.size())) return;
+    if (k < 1 || k > static_cast<HKLANG>(stimmen_.size()))
+        return;
     stimmen_[static_cast<size_t>(k - 1)] = STIMME{};
 }
 
 void KLANG_MISCHPULT::titel_start(WAV_INHALT titel, DWORD ab_ms) {
     titel_ = std::move(titel);
     titel_aktiv_ = titel_.kanaele > 0 && titel_.rate > 0 && !titel_.samples.empty();
-    if (!titel_aktiv_) return;
+    if (!titel_aktiv_)
+        return;
     titel_schritt_ = static_cast<double>(titel_.rate) / AUSGABE_RATE;
     titel_pos_ = static_cast<size_t>(static_cast<uint64_t>(ab_ms) * static_cast<uint64_t>(titel_.rate) / 1000);
     titel_bruch_ = 0.0;
 }
 
-void KLANG_MISCHPULT::titel_stop() { titel_aktiv_ = false; }
+void KLANG_MISCHPULT::titel_stop() {
+    titel_aktiv_ = false;
+}
 
 int KLANG_MISCHPULT::aktive_stimmen() const {
     int n = 0;
-    for (const STIMME& s : stimmen_) n += s.aktiv ? 1 : 0;
+    for (const STIMME& s : stimmen_)
+        n += s.aktiv ? 1 : 0;
     return n + (titel_aktiv_ ? 1 : 0);
 }
 
@@ -62,13 +69,16 @@ void KLANG_MISCHPULT::mische(int16_t* aus, int frames) {
     for (int f = 0; f < frames; ++f) {
         float l = aus[2 * f], r = aus[2 * f + 1];
         for (STIMME& s : stimmen_) {
-            if (!s.aktiv) continue;
+            if (!s.aktiv)
+                continue;
             const float x = (static_cast<float>(s.pcm[s.pos]) - 128.0f) * 256.0f;
             l += x * s.links;
             r += x * s.rechts;
             if (++s.pos >= s.anzahl) {
-                if (s.schleife) s.pos = 0;
-                else s.aktiv = false;
+                if (s.schleife)
+                    s.pos = 0;
+                else
+                    s.aktiv = false;
             }
         }
         if (titel_aktiv_) {
@@ -100,15 +110,19 @@ void SDL_KLANG::rueckruf(void* selbst, uint8_t* strom, int laenge) {
 }
 
 void SDL_KLANG::sperre(bool an) {
-    if (geraet_ == 0) return;
-    if (an) SDL_LockAudioDevice(geraet_);
-    else SDL_UnlockAudioDevice(geraet_);
+    if (geraet_ == 0)
+        return;
+    if (an)
+        SDL_LockAudioDevice(geraet_);
+    else
+        SDL_UnlockAudioDevice(geraet_);
 }
 
 std::unique_ptr<SDL_KLANG> starte_sdl_klang(std::string* fehler) {
     std::unique_ptr<SDL_KLANG> k(new SDL_KLANG());
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        if (fehler) *fehler = SDL_GetError();
+        if (fehler)
+            *fehler = SDL_GetError();
         return nullptr;
     }
     k->sdl_laeuft_ = true;
@@ -122,7 +136,8 @@ std::unique_ptr<SDL_KLANG> starte_sdl_klang(std::string* fehler) {
     SDL_AudioSpec erhalten{};
     k->geraet_ = SDL_OpenAudioDevice(nullptr, 0, &wunsch, &erhalten, 0);
     if (k->geraet_ == 0) {
-        if (fehler) *fehler = SDL_GetError();
+        if (fehler)
+            *fehler = SDL_GetError();
         return nullptr;
     }
     setze_klang_ausgabe(&k->weiter_);
@@ -132,8 +147,10 @@ std::unique_ptr<SDL_KLANG> starte_sdl_klang(std::string* fehler) {
 
 SDL_KLANG::~SDL_KLANG() {
     if (geraet_ != 0) {
-        if (hole_klang_ausgabe() == &weiter_) setze_klang_ausgabe(nullptr);
+        if (hole_klang_ausgabe() == &weiter_)
+            setze_klang_ausgabe(nullptr);
         SDL_CloseAudioDevice(geraet_);
     }
-    if (sdl_laeuft_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (sdl_laeuft_)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -37,7 +37,7 @@ private:
     };
     std::array<STIMME, 64> stimmen_{};
     WAV_INHALT titel_;
-    size_t titel_pos_ = 0;   // in frames of the track
+    size_t titel_pos_ = 0;  // in frames of the track
     double titel_schritt_ = 1.0;
     double titel_bruch_ = 0.0;
     bool titel_aktiv_ = false;
@@ -55,7 +55,8 @@ public:
     SDL_KLANG(const SDL_KLANG&) = delete;
     SDL_KLANG& operator=(const SDL_KLANG&) = delete;
     // Runs `f` on the mixer with the device's callback held off.
-    template <class F> void gesperrt(F f) {
+    template <class F>
+    void gesperrt(F f) {
         sperre(true);
         f(pult_);
         sperre(false);

@@ -46,7 +46,8 @@ int startfaktor(int spiel_breite, int spiel_hoehe, int desktop_breite, int deskt
 
 RECT zielrechteck(int fenster_breite, int fenster_hoehe, int spiel_breite, int spiel_hoehe) {
     RECT r;
-    if (fenster_breite <= 0 || fenster_hoehe <= 0 || spiel_breite <= 0 || spiel_hoehe <= 0) return r;
+    if (fenster_breite <= 0 || fenster_hoehe <= 0 || spiel_breite <= 0 || spiel_hoehe <= 0)
+        return r;
     int b = 0;
     int h = 0;
     const int faktor = std::min(fenster_breite / spiel_breite, fenster_hoehe / spiel_hoehe);
@@ -75,7 +76,8 @@ POINT fenster_zu_spiel(const RECT& ziel, int spiel_breite, int spiel_hoehe, int 
     POINT p;
     const int b = rect_breite(ziel);
     const int h = rect_hoehe(ziel);
-    if (b <= 0 || h <= 0 || spiel_breite <= 0 || spiel_hoehe <= 0) return p;
+    if (b <= 0 || h <= 0 || spiel_breite <= 0 || spiel_hoehe <= 0)
+        return p;
     // Clamp in window pixels first, so a point on a bar lands on the edge
     // pixel and never outside the picture.
     const int64_t rx = std::clamp<int64_t>(static_cast<int64_t>(x) - ziel.left, 0, b - 1);
@@ -98,7 +100,8 @@ void wandle_zeilen(const uint8_t* pixel, int breite, int hoehe, const uint32_t a
     for (int y = 0; y < hoehe; ++y) {
         const uint8_t* q = pixel + static_cast<size_t>(y) * static_cast<size_t>(breite);
         auto* z = reinterpret_cast<uint32_t*>(zeile);
-        for (int x = 0; x < breite; ++x) z[x] = argb[q[x]];
+        for (int x = 0; x < breite; ++x)
+            z[x] = argb[q[x]];
         zeile += ziel_abstand;
     }
 }
@@ -154,19 +157,24 @@ constexpr TASTE tasten[] = {
 }  // namespace
 
 UINT sdl_taste_zu_vk(int32_t sdl_taste) {
-    if (sdl_taste >= SDLK_a && sdl_taste <= SDLK_z) return static_cast<UINT>('A' + (sdl_taste - SDLK_a));
-    if (sdl_taste >= SDLK_0 && sdl_taste <= SDLK_9) return static_cast<UINT>('0' + (sdl_taste - SDLK_0));
+    if (sdl_taste >= SDLK_a && sdl_taste <= SDLK_z)
+        return static_cast<UINT>('A' + (sdl_taste - SDLK_a));
+    if (sdl_taste >= SDLK_0 && sdl_taste <= SDLK_9)
+        return static_cast<UINT>('0' + (sdl_taste - SDLK_0));
     for (const TASTE& t : tasten) {
-        if (t.sdl == sdl_taste) return t.vk;
+        if (t.sdl == sdl_taste)
+            return t.vk;
     }
     return 0;
 }
 
 bool treiber_zeigt_etwas(const char* treiber, const char* verlangt) {
-    if (treiber == nullptr) return false;
+    if (treiber == nullptr)
+        return false;
     static const char* const unsichtbar[] = {"offscreen", "dummy", "evdev"};
     for (const char* u : unsichtbar) {
-        if (SDL_strcasecmp(treiber, u) != 0) continue;
+        if (SDL_strcasecmp(treiber, u) != 0)
+            continue;
         return verlangt != nullptr && SDL_strcasestr(verlangt, u) != nullptr;
     }
     return true;
@@ -210,25 +218,35 @@ int nachrichtenbox_abbruch(UINT stil) {
 SDL_BACKEND::SDL_BACKEND(int breite, int hoehe) : spiel_breite_(breite), spiel_hoehe_(hoehe) {}
 
 SDL_BACKEND::~SDL_BACKEND() {
-    if (zeiger_pfeil_ != nullptr) SDL_FreeCursor(zeiger_pfeil_);
-    if (zeiger_warten_ != nullptr) SDL_FreeCursor(zeiger_warten_);
-    if (zeiger_kreuz_ != nullptr) SDL_FreeCursor(zeiger_kreuz_);
-    if (textur_ != nullptr) SDL_DestroyTexture(textur_);
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-    if (fenster_ != nullptr) SDL_DestroyWindow(fenster_);
-    if (sdl_laeuft_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
+    if (zeiger_pfeil_ != nullptr)
+        SDL_FreeCursor(zeiger_pfeil_);
+    if (zeiger_warten_ != nullptr)
+        SDL_FreeCursor(zeiger_warten_);
+    if (zeiger_kreuz_ != nullptr)
+        SDL_FreeCursor(zeiger_kreuz_);
+    if (textur_ != nullptr)
+        SDL_DestroyTexture(textur_);
+    if (renderer_ != nullptr)
+        SDL_DestroyRenderer(renderer_);
+    if (fenster_ != nullptr)
+        SDL_DestroyWindow(fenster_);
+    if (sdl_laeuft_)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
 }
 
-std::unique_ptr<BACKEND> erzeuge_sdl_backend(int breite, int hoehe, int* gewaehlt_breite,
-                                             int* gewaehlt_hoehe, std::string* fehler) {
+std::unique_ptr<BACKEND> erzeuge_sdl_backend(int breite, int hoehe, int* gewaehlt_breite, int* gewaehlt_hoehe,
+                                             std::string* fehler) {
     std::unique_ptr<SDL_BACKEND> b(new SDL_BACKEND(breite, hoehe));
     std::string grund;
     if (!b->oeffne(&grund)) {
-        if (fehler != nullptr) *fehler = grund;
+        if (fehler != nullptr)
+            *fehler = grund;
         return nullptr;
     }
-    if (gewaehlt_breite != nullptr) *gewaehlt_breite = b->spiel_breite_;
-    if (gewaehlt_hoehe != nullptr) *gewaehlt_hoehe = b->spiel_hoehe_;
+    if (gewaehlt_breite != nullptr)
+        *gewaehlt_breite = b->spiel_breite_;
+    if (gewaehlt_hoehe != nullptr)
+        *gewaehlt_hoehe = b->spiel_hoehe_;
     return b;
 }
 
@@ -240,7 +258,8 @@ bool SDL_BACKEND::oeffne(std::string* fehler) {
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
         *fehler = SDL_GetError();
-        if (fehler->empty()) *fehler = "SDL cannot start its video";
+        if (fehler->empty())
+            *fehler = "SDL cannot start its video";
         return false;
     }
     sdl_laeuft_ = true;
@@ -261,8 +280,8 @@ bool SDL_BACKEND::oeffne(std::string* fehler) {
     }
     const int faktor = desktop_bekannt ? startfaktor(spiel_breite_, spiel_hoehe_, desktop.w, desktop.h) : 1;
 
-    fenster_ = SDL_CreateWindow("Der Montanor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                spiel_breite_ * faktor, spiel_hoehe_ * faktor, SDL_WINDOW_RESIZABLE);
+    fenster_ = SDL_CreateWindow("Der Montanor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, spiel_breite_ * faktor,
+                                spiel_hoehe_ * faktor, SDL_WINDOW_RESIZABLE);
     if (fenster_ == nullptr) {
         *fehler = std::string("SDL cannot open a window: ") + SDL_GetError();
         return false;
@@ -270,7 +289,8 @@ bool SDL_BACKEND::oeffne(std::string* fehler) {
     // Below half the smallest game size nothing on screen could be read.
     SDL_SetWindowMinimumSize(fenster_, 320, 240);
     renderer_ = SDL_CreateRenderer(fenster_, -1, SDL_RENDERER_ACCELERATED);
-    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(fenster_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_ == nullptr)
+        renderer_ = SDL_CreateRenderer(fenster_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_ == nullptr) {
         *fehler = std::string("SDL cannot draw into the window: ") + SDL_GetError();
         return false;
@@ -287,7 +307,8 @@ bool SDL_BACKEND::oeffne(std::string* fehler) {
 }
 
 bool SDL_BACKEND::lege_textur_an(int breite, int hoehe) {
-    if (textur_ != nullptr) SDL_DestroyTexture(textur_);
+    if (textur_ != nullptr)
+        SDL_DestroyTexture(textur_);
     textur_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, breite, hoehe);
     textur_breite_ = textur_ != nullptr ? breite : 0;
     textur_hoehe_ = textur_ != nullptr ? hoehe : 0;
@@ -298,7 +319,8 @@ bool SDL_BACKEND::lege_textur_an(int breite, int hoehe) {
 void SDL_BACKEND::berechne_abbildung() {
     int b = 0;
     int h = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &b, &h) != 0) SDL_GetWindowSize(fenster_, &b, &h);
+    if (SDL_GetRendererOutputSize(renderer_, &b, &h) != 0)
+        SDL_GetWindowSize(fenster_, &b, &h);
     ziel_ausgabe_ = zielrechteck(b, h, spiel_breite_, spiel_hoehe_);
     // Whole multiples stay sharp; a picture squeezed below the game size
     // reads better smoothed than with rows dropped.
@@ -320,7 +342,9 @@ void SDL_BACKEND::praesentiere() {
     SDL_RenderPresent(renderer_);
 }
 
-DWORD SDL_BACKEND::zeit() { return SDL_GetTicks(); }
+DWORD SDL_BACKEND::zeit() {
+    return SDL_GetTicks();
+}
 
 void SDL_BACKEND::zeige(const BILDSCHIRM& b) {
     if (b.pixel == nullptr || b.breite <= 0 || b.hoehe <= 0) {
@@ -330,7 +354,8 @@ void SDL_BACKEND::zeige(const BILDSCHIRM& b) {
     }
     if (b.breite != textur_breite_ || b.hoehe != textur_hoehe_) {
         // Only when the screen buffer changed its size, never per frame.
-        if (!lege_textur_an(b.breite, b.hoehe)) return;
+        if (!lege_textur_an(b.breite, b.hoehe))
+            return;
         spiel_breite_ = b.breite;
         spiel_hoehe_ = b.hoehe;
         ganzzahlig_ = true;
@@ -338,7 +363,8 @@ void SDL_BACKEND::zeige(const BILDSCHIRM& b) {
     }
     void* ziel = nullptr;
     int abstand = 0;
-    if (SDL_LockTexture(textur_, nullptr, &ziel, &abstand) != 0) return;
+    if (SDL_LockTexture(textur_, nullptr, &ziel, &abstand) != 0)
+        return;
     farbtabelle_argb(b.farben, argb_);
     wandle_zeilen(b.pixel, b.breite, b.hoehe, argb_, ziel, abstand);
     SDL_UnlockTexture(textur_);
@@ -401,7 +427,8 @@ bool SDL_BACKEND::hole_eingabe(EINGABE& e) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             const UINT vk = sdl_taste_zu_vk(ereignis.key.keysym.sym);
-            if (vk == 0) break;
+            if (vk == 0)
+                break;
             e.art = ereignis.type == SDL_KEYDOWN ? EINGABE::TASTE_GEDRUECKT : EINGABE::TASTE_LOSGELASSEN;
             e.taste = vk;
             e.umschalt = (ereignis.key.keysym.mod & KMOD_SHIFT) != 0;
@@ -426,8 +453,10 @@ int SDL_BACKEND::nachrichtenbox(const std::string& text_utf8, const std::string&
     SDL_MessageBoxButtonData daten[3];
     for (int i = 0; i < anzahl; ++i) {
         Uint32 flags = 0;
-        if (knoepfe[i].eingabe) flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-        if (knoepfe[i].abbruch) flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+        if (knoepfe[i].eingabe)
+            flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+        if (knoepfe[i].abbruch)
+            flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
         daten[i] = {flags, knoepfe[i].antwort, knoepfe[i].text};
     }
     SDL_MessageBoxData box{};
@@ -442,8 +471,10 @@ int SDL_BACKEND::nachrichtenbox(const std::string& text_utf8, const std::string&
     int gewaehlt = -1;
     // A box that cannot be shown must not let the game go on as if the
     // player had agreed: it answers cancel.
-    if (SDL_ShowMessageBox(&box, &gewaehlt) != 0) return IDCANCEL;
-    if (gewaehlt < 0) return nachrichtenbox_abbruch(stil);
+    if (SDL_ShowMessageBox(&box, &gewaehlt) != 0)
+        return IDCANCEL;
+    if (gewaehlt < 0)
+        return nachrichtenbox_abbruch(stil);
     return gewaehlt;
 }
 
@@ -458,8 +489,12 @@ void SDL_BACKEND::setze_mauszeiger(int ressource) {
         art = SDL_SYSTEM_CURSOR_CROSSHAIR;
     }
     // Made once each and kept: the game sets the cursor on every move.
-    if (*platz == nullptr) *platz = SDL_CreateSystemCursor(art);
-    if (*platz != nullptr) SDL_SetCursor(*platz);
+    if (*platz == nullptr)
+        *platz = SDL_CreateSystemCursor(art);
+    if (*platz != nullptr)
+        SDL_SetCursor(*platz);
 }
 
-void SDL_BACKEND::ruhe() { SDL_Delay(1); }
+void SDL_BACKEND::ruhe() {
+    SDL_Delay(1);
+}

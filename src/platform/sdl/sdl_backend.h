@@ -9,8 +9,8 @@
 
 // Opens the window; null (with the reason in *fehler) when no display can
 // be opened. breite/hoehe 0: the largest game size that fits the desktop.
-std::unique_ptr<BACKEND> erzeuge_sdl_backend(int breite, int hoehe, int* gewaehlt_breite,
-                                             int* gewaehlt_hoehe, std::string* fehler);
+std::unique_ptr<BACKEND> erzeuge_sdl_backend(int breite, int hoehe, int* gewaehlt_breite, int* gewaehlt_hoehe,
+                                             std::string* fehler);
 
 // The pure arithmetic of the backend, kept apart from SDL so that it can be
 // checked without a display.
@@ -35,8 +35,7 @@ POINT fenster_zu_spiel(const RECT& ziel, int spiel_breite, int spiel_hoehe, int 
 void farbtabelle_argb(const RGBQUAD farben[256], uint32_t argb[256]);
 // Converts 8-bit rows (stride = breite) through the ARGB table into 32-bit
 // rows of ziel_abstand bytes.
-void wandle_zeilen(const uint8_t* pixel, int breite, int hoehe, const uint32_t argb[256], void* ziel,
-                   int ziel_abstand);
+void wandle_zeilen(const uint8_t* pixel, int breite, int hoehe, const uint32_t argb[256], void* ziel, int ziel_abstand);
 
 // The virtual key for an SDL key symbol (SDL_Keycode); 0 for a key the game
 // does not know.
@@ -51,8 +50,8 @@ bool treiber_zeigt_etwas(const char* treiber, const char* verlangt);
 struct BOX_KNOPF {
     const char* text = nullptr;
     int antwort = 0;
-    bool eingabe = false;   // Return picks it
-    bool abbruch = false;   // Escape picks it
+    bool eingabe = false;  // Return picks it
+    bool abbruch = false;  // Escape picks it
 };
 int nachrichtenbox_knoepfe(UINT stil, BOX_KNOPF knoepfe[3]);
 // The answer when the box is closed without a button.

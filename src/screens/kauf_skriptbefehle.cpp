@@ -34,9 +34,12 @@ std::string laden(const std::vector<std::string>& arg) {
     }
     constexpr int32_t ERSTES[6] = {8, 17, 26, 29, 35, 32};
     const int32_t erstes = ERSTES[g->typ - 21];
-    zeile += " produkt " + std::to_string(g->hole_produkt()) + " werbung " + std::to_string(g->hole_werbung()) +
-             " preise";
-    for (int32_t i = 0; i < 9; ++i) zeile += " " + std::to_string(g->hole_preis(erstes + i));
+    // Appended piece by piece: GCC 12 draws a false overlap warning from
+    // chained string sums in a release build.
+    zeile.append(" produkt ").append(std::to_string(g->hole_produkt()));
+    zeile.append(" werbung ").append(std::to_string(g->hole_werbung()));
+    zeile.append(" preise");
+    for (int32_t i = 0; i < 9; ++i) zeile.append(" ").append(std::to_string(g->hole_preis(erstes + i)));
     melde_zeile(zeile);
     return {};
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -20,7 +21,9 @@ int zaehle(const RWM_BILD& b, int x, int y, int w, int h, uint8_t c) {
 }
 
 TEST(Bildschirmgrafik, ZehnVerschiedeneLogosVollerGroesse) {
-    std::set<std::vector<uint8_t>> verschieden;
+    // Kept as strings: GCC 12 warns falsely about comparing byte vectors in a
+    // release build.
+    std::set<std::string> verschieden;
     for (int n = 0; n < ANZAHL_LOGOS; ++n) {
         const RWM_BILD logo = zeichne_logo(n);
         ASSERT_EQ(logo.breite(), 640);
@@ -31,7 +34,8 @@ TEST(Bildschirmgrafik, ZehnVerschiedeneLogosVollerGroesse) {
         int gold = 0;
         for (int k = 0; k < ANZAHL_GOLD; ++k) gold += zaehle(logo, 0, 20, 640, 100, FARBE_GOLD + k);
         EXPECT_GT(gold, 2000) << n;
-        verschieden.insert(logo.pixeldaten());
+        const std::vector<uint8_t>& pixel = logo.pixeldaten();
+        verschieden.insert(std::string(pixel.begin(), pixel.end()));
     }
     EXPECT_EQ(verschieden.size(), static_cast<size_t>(ANZAHL_LOGOS));
 }

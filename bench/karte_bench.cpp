@@ -12,6 +12,7 @@
 #include "vehicles/fahrzeug_liste.h"
 
 #include "gemeinsam/spiel_umgebung.h"
+#include "huegel_welt.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,52 +24,19 @@
 
 namespace {
 
-std::filesystem::path datenordner() {
-    if (const char* d = std::getenv("MONTANOR_DATEN")) return d;
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "data";
-}
-
-FELD& f(int32_t x, int32_t y) { return spiel_daten->karte[feld_index(x, y)]; }
-
-void huegel_welt(uint32_t saat) {
-    std::mt19937 zufall(saat);
-    const double px = (zufall() % 628) / 100.0, py = (zufall() % 628) / 100.0;
-    for (int32_t x = 0; x < 256; ++x)
-        for (int32_t y = 0; y < 256; ++y) {
-            FELD& z = f(x, y);
-            z = FELD{};
-            const double h = 7.5 + 3.5 * std::sin(x / 8.5 + px) + 3.5 * std::sin(y / 9.5 + py);
-            z.setze(feld_bits::hoehe, static_cast<uint32_t>(std::clamp(static_cast<int32_t>(h), 0, 15)));
-            z.setze(feld_bits::teile_art, 1 + zufall() % 3);
-        }
-    landschaft->berechne_alle_teile_diff();
-    for (int32_t x = 0; x < 254; ++x)
-        for (int32_t y = 0; y < 254; ++y) {
-            FELD& z = f(x, y);
-            if (z.lies(feld_bits::teile_diff) != 0) continue;
-            if (y % 4 == 0) {
-                z.setze(feld_bits::wegtyp, 3);
-                z.setze(feld_bits::wegteil, 2);
-            } else if (zufall() % 3 == 0) {
-                z.setze(feld_bits::baum, 1);
-                z.setze_belegung(static_cast<uint16_t>(((1 + zufall() % 20) << 7) | (1 + zufall() % 20)));
-            }
-        }
-}
-
 struct ANSICHT {
     SPIEL_UMGEBUNG umgebung;
     SPIEL_FELD* feld = nullptr;
 
     ANSICHT() {
-        setze_datenordner(datenordner().string());
+        setze_datenordner(bench_datenordner().string());
         SPIEL_DATEN& d = umgebung.oeffne_spielstand_fuer_karte(1024, 768);
         d.Baeume = 1;
         d.Stadtgebaeude = 1;
         umgebung.oeffne_landschaft();
         umgebung.lade_kartengrafik();
         feld = &umgebung.oeffne_ansicht(SPIEL_UMGEBUNG::ANSICHT::MIT_FENSTER);
-        huegel_welt(42);
+        huegel_welt(42, 4, 0);
         feld->setze_ursprung_auf(128, 128);
         feld->setze_scrollbereiche();
         for (FELD& z : spiel_daten->karte) z.setze(feld_bits::feldchange, 1);

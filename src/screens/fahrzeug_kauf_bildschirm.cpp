@@ -170,3 +170,17 @@ void FAHRZEUG_KAUF_BILDSCHIRM::OnPaint() {
 }
 
 void FAHRZEUG_KAUF_BILDSCHIRM::schliesse_kauf(UINT nachricht, WPARAM w) { schliesse(nachricht, w, 0); }
+
+void FAHRZEUG_KAUF_BILDSCHIRM::on_fahrzeug_abbruch() {
+    fuelle_schwarz();
+    gib_bucht_frei();
+    schliesse_kauf(zu_meldung(), 1);
+}
+
+BOOL FAHRZEUG_KAUF_BILDSCHIRM::OnCommand(WPARAM w, LPARAM) {
+    switch (static_cast<UINT>(w & 0xFFFF)) {
+        case ID_FAHRZEUG_OK: on_fahrzeug_ok(); return TRUE;
+        case ID_FAHRZEUG_ABBRUCH: on_fahrzeug_abbruch(); return TRUE;
+        default: return FALSE;
+    }
+}

@@ -42,6 +42,10 @@ public:
     // A timetable screen waits: OK changes its vehicle's model, no bay is held.
     static bool fahrplan_offen();
 
+    // OK buys (or changes the model); Cancel frees the bay and closes.
+    virtual void on_fahrzeug_ok() = 0;
+    void on_fahrzeug_abbruch();
+
 protected:
     // The models on offer in row order; their number.
     virtual int32_t angebot(int32_t* modelle) const = 0;
@@ -53,6 +57,8 @@ protected:
     virtual UINT listen_meldung() const = 0;
     virtual int32_t listen_hoehe() const = 0;
     virtual const char* bild_name() const = 0;  // "lkwk" / "lokk"
+    // The close message the screen manager takes this screen down with.
+    virtual UINT zu_meldung() const = 0;
     // Loads the pictures and makes the window over the given parent.
     void erzeuge_gemeinsam(CWnd* eltern);
     // The player's bay at the cursor cell is held while no timetable waits.
@@ -63,4 +69,5 @@ protected:
 
     int OnCreate(CREATESTRUCT* cs) override;
     void OnPaint() override;
+    BOOL OnCommand(WPARAM w, LPARAM l) override;
 };

@@ -115,19 +115,7 @@ void FS_FAHRZEUG_KAUF::on_fahrzeug_ok() {
     schliesse_kauf(WM_FAHRZEUG_KAUF_ZU, 0);
 }
 
-void FS_FAHRZEUG_KAUF::on_fahrzeug_abbruch() {
-    fuelle_schwarz();
-    gib_bucht_frei();
-    schliesse_kauf(WM_FAHRZEUG_KAUF_ZU, 1);
-}
-
-BOOL FS_FAHRZEUG_KAUF::OnCommand(WPARAM w, LPARAM) {
-    switch (static_cast<UINT>(w & 0xFFFF)) {
-        case ID_FAHRZEUG_OK: on_fahrzeug_ok(); return TRUE;
-        case ID_FAHRZEUG_ABBRUCH: on_fahrzeug_abbruch(); return TRUE;
-        default: return FALSE;
-    }
-}
+UINT FS_FAHRZEUG_KAUF::zu_meldung() const { return WM_FAHRZEUG_KAUF_ZU; }
 
 LRESULT FS_FAHRZEUG_KAUF::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
     if (WM_USER + n == WM_FAHRZEUG_KAUF_LISTE) return on_fahrzeug_kauf_liste(w, l);

@@ -17,8 +17,7 @@ public:
     void erzeuge(DWORD stil, const RECT& r, CWnd* eltern, int32_t schienenart = 4);
     void zeige_info() override;
     LRESULT on_fahrzeug_kauf_liste(WPARAM w, LPARAM l);
-    void on_fahrzeug_ok();
-    void on_fahrzeug_abbruch();
+    void on_fahrzeug_ok() override;
 
     // The first model and the number of models of the screen's rail kind.
     int32_t erstes_modell() const;
@@ -37,9 +36,9 @@ protected:
     int32_t bild_modell() const override { return gewaehltes_modell(); }
     UINT listen_meldung() const override { return WM_FAHRZEUG_KAUF_LISTE; }
     int32_t listen_hoehe() const override { return 153; }
+    UINT zu_meldung() const override;
     const char* bild_name() const override { return "lokk"; }
 
-    BOOL OnCommand(WPARAM w, LPARAM l) override;
     LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM l) override;
     void OnChar(UINT zeichen, UINT wiederholung, UINT flags) override;
 

@@ -94,19 +94,7 @@ void FS_FAHRZEUG_KAUF_LKW::on_fahrzeug_ok() {
     schliesse_kauf(WM_FAHRZEUG_KAUF_LKW_ZU, 0);
 }
 
-void FS_FAHRZEUG_KAUF_LKW::on_fahrzeug_abbruch() {
-    fuelle_schwarz();
-    gib_bucht_frei();
-    schliesse_kauf(WM_FAHRZEUG_KAUF_LKW_ZU, 1);
-}
-
-BOOL FS_FAHRZEUG_KAUF_LKW::OnCommand(WPARAM w, LPARAM) {
-    switch (static_cast<UINT>(w & 0xFFFF)) {
-        case ID_FAHRZEUG_OK: on_fahrzeug_ok(); return TRUE;
-        case ID_FAHRZEUG_ABBRUCH: on_fahrzeug_abbruch(); return TRUE;
-        default: return FALSE;
-    }
-}
+UINT FS_FAHRZEUG_KAUF_LKW::zu_meldung() const { return WM_FAHRZEUG_KAUF_LKW_ZU; }
 
 LRESULT FS_FAHRZEUG_KAUF_LKW::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
     if (WM_USER + n == WM_FAHRZEUG_KAUF_LKW_LISTE) return on_fahrzeug_kauf_lkw_liste(w, l);

@@ -15,8 +15,7 @@ public:
     void erzeuge(DWORD stil, const RECT& r, CWnd* eltern, int32_t parameter = 0);
     void zeige_info() override;
     LRESULT on_fahrzeug_kauf_lkw_liste(WPARAM w, LPARAM l);
-    void on_fahrzeug_ok();
-    void on_fahrzeug_abbruch();
+    void on_fahrzeug_ok() override;
 
     int32_t zeile = 0;
     int32_t bild_variante = 0;  // the body variant 0..2 drawn for rows 0..2
@@ -27,9 +26,9 @@ protected:
     int32_t bild_modell() const override;
     UINT listen_meldung() const override { return WM_FAHRZEUG_KAUF_LKW_LISTE; }
     int32_t listen_hoehe() const override { return 142; }
+    UINT zu_meldung() const override;
     const char* bild_name() const override { return "lkwk"; }
 
-    BOOL OnCommand(WPARAM w, LPARAM l) override;
     LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM l) override;
     void OnChar(UINT zeichen, UINT wiederholung, UINT flags) override;
 };

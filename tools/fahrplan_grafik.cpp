@@ -26,30 +26,8 @@ void vertieft(RWM_BILD& b, int x, int y, int w, int h, uint8_t innen) {
     rahmen(b, x - 1, y - 1, w + 2, h + 2, KANTE_DUNKEL, KANTE_HELL);
 }
 
-const RWM_BILD& schrift() {
-    static const RWM_BILD s = zeichne_schrift_1();
-    return s;
-}
-int textbreite(const std::string& text) {
-    int w = 0;
-    for (unsigned char c : text)
-        if (c >= SCHRIFT_ERSTES_ZEICHEN && c <= SCHRIFT_1_LETZTES_ZEICHEN)
-            w += BREITEN_SCHRIFT_1[c - SCHRIFT_ERSTES_ZEICHEN];
-    return w;
-}
-void schreibe(RWM_BILD& b, const std::string& text, int x, int y, uint8_t farbe) {
-    int lauf = x;
-    for (unsigned char c : text) {
-        if (c < SCHRIFT_ERSTES_ZEICHEN || c > SCHRIFT_1_LETZTES_ZEICHEN) continue;
-        const int g = c - SCHRIFT_ERSTES_ZEICHEN;
-        for (int yy = 0; yy < SCHRIFT_1_ZELLE; ++yy)
-            for (int xx = 0; xx < SCHRIFT_1_ZELLE; ++xx)
-                if (schrift().pixel(xx, g * SCHRIFT_1_ZELLE + yy) != 0) b.setze_pixel(lauf + xx, y + yy, farbe);
-        lauf += BREITEN_SCHRIFT_1[g];
-    }
-}
 void mittig(RWM_BILD& b, const std::string& text, int x, int y, int w, int h, uint8_t farbe) {
-    schreibe(b, text, x + (w - textbreite(text)) / 2, y + (h - 16) / 2 + 1, farbe);
+    schreibe_schrift_1(b, text, x + (w - textbreite_schrift_1(text)) / 2, y + (h - 16) / 2 + 1, farbe);
 }
 
 // A raised button at (x, y), pressed 40 pixels lower.
@@ -89,8 +67,8 @@ RWM_BILD zeichne_fahrplan_hintergrund(bool zug) {
         for (int x = 0; x < 640; ++x)
             if (((x * 7 + y * 13) % 23) == 0) b.setze_pixel(x, y, static_cast<uint8_t>(GRUND - 1));
     rahmen(b, 0, 0, 640, 480, KANTE_HELL, KANTE_DUNKEL);
-    schreibe(b, zug ? "Fahrplan des Zuges" : "Fahrplan des LKW", 24, 22, FARBE_TEXT);
-    schreibe(b, "Erreichbares Netz", 24, 58, FARBE_TEXT);
+    schreibe_schrift_1(b, zug ? "Fahrplan des Zuges" : "Fahrplan des LKW", 24, 22, FARBE_TEXT);
+    schreibe_schrift_1(b, "Erreichbares Netz", 24, 58, FARBE_TEXT);
     // The minimap's well and the scroll arrows' places.
     vertieft(b, 20, 86, 256, 256, FARBE_SCHWARZ);
     vertieft(b, 284, 187, 24, 24, VERTIEFT);
@@ -102,10 +80,10 @@ RWM_BILD zeichne_fahrplan_hintergrund(bool zug) {
     for (int r = 0; r < 6; ++r) {
         const int y = 21 + 66 * r;
         if (r > 0) b.fuelle_rechteck(340, y - 1, 288, 1, KANTE_DUNKEL);
-        schreibe(b, std::to_string(r + 1) + ".", 348, 26 + 66 * r, FARBE_TEXT);
+        schreibe_schrift_1(b, std::to_string(r + 1) + ".", 348, 26 + 66 * r, FARBE_TEXT);
         vertieft(b, 380, 26 + 66 * r, 248, 17, VERTIEFT);
         for (int c = 0; c < (zug ? 6 : 1); ++c) vertieft(b, 340 + 36 * c, 48 + 66 * r, 32, 32, FARBE_SCHWARZ);
-        schreibe(b, "voll", 566, 56 + 66 * r, FARBE_TEXT);
+        schreibe_schrift_1(b, "voll", 566, 56 + 66 * r, FARBE_TEXT);
         vertieft(b, 608, 56 + 66 * r, 16, 16, VERTIEFT);
     }
     vertieft(b, 12, 420, 616, 52, GRUND - 1);

@@ -60,14 +60,6 @@ int schreibe(RWM_BILD& b, const RWM_BILD& schrift, const std::string& text, int 
     return lauf - x;
 }
 
-int textbreite(const std::string& text) {
-    int w = 0;
-    for (unsigned char c : text)
-        if (c >= SCHRIFT_ERSTES_ZEICHEN && c <= SCHRIFT_1_LETZTES_ZEICHEN)
-            w += BREITEN_SCHRIFT_1[c - SCHRIFT_ERSTES_ZEICHEN];
-    return w;
-}
-
 // An engraved heading: light under dark.
 void ueberschrift(RWM_BILD& b, const RWM_BILD& s, const std::string& text, int x, int y) {
     schreibe(b, s, text, x + 1, y + 1, FARBE_PANEL_KANTE_HELL);
@@ -160,7 +152,7 @@ RWM_BILD zeichne_kauf_hintergrund(const char* art) {
     const std::string a = art;
     const std::string titel = a == "gebk" ? UE_GEBK : a == "lkwk" ? UE_LKWK : UE_LOKK;
     platte(b, 24, 16, 352, 44);
-    ueberschrift(b, s, titel, 200 - textbreite(titel) / 2, 30);
+    ueberschrift(b, s, titel, 200 - textbreite_schrift_1(titel) / 2, 30);
     // The picture's frame at (40, 75), 320 x 240.
     platte(b, 24, 62, 352, 266);
     mulde(b, 40, 75, 320, 240);
@@ -199,7 +191,8 @@ RWM_BILD zeichne_kauf_knoepfe() {
                        gedrueckt ? FARBE_PANEL_KANTE_DUNKEL : FARBE_PANEL_KANTE_HELL,
                        gedrueckt ? FARBE_PANEL_KANTE_HELL : FARBE_PANEL_KANTE_DUNKEL);
             b.fuelle_rechteck(x + 4, y + 4, w - 8, 1, FARBE_PANEL_AKZENT);
-            schreibe(b, s, text, x + (w - textbreite(text)) / 2 + gedrueckt, y + (h - 16) / 2 + gedrueckt, FARBE_TEXT);
+            schreibe(b, s, text, x + (w - textbreite_schrift_1(text)) / 2 + gedrueckt, y + (h - 16) / 2 + gedrueckt,
+                     FARBE_TEXT);
         }
     };
     knopf(0, 108, 40, TEXTE[0]);
@@ -292,7 +285,7 @@ RWM_BILD zeichne_verkauf_knoepfe() {
                 }
             } else {
                 b.fuelle_rechteck(x + 4, y + 4, w - 8, 1, FARBE_PANEL_AKZENT);
-                schreibe(b, s, text, x + (w - textbreite(text)) / 2 + gedrueckt, y + (h - 16) / 2 + gedrueckt,
+                schreibe(b, s, text, x + (w - textbreite_schrift_1(text)) / 2 + gedrueckt, y + (h - 16) / 2 + gedrueckt,
                          FARBE_TEXT);
             }
         }
@@ -358,7 +351,7 @@ RWM_BILD zeichne_produktstreifen() {
         b.fuelle_rechteck(x + 8, 66, 48, 16, FARBE_CREME);
         rahmen(b, x + 8, 66, 48, 16, FARBE_GOLD + 4, FARBE_GOLD + 1);
         const std::string nr = std::to_string(p);
-        schreibe(b, zeichne_schrift_1(), nr, x + 32 - textbreite(nr) / 2, 66, FARBE_TEXT);
+        schreibe(b, zeichne_schrift_1(), nr, x + 32 - textbreite_schrift_1(nr) / 2, 66, FARBE_TEXT);
     }
     return b;
 }

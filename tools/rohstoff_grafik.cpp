@@ -30,34 +30,9 @@ void stein(RWM_BILD& b, int x0, int y0, int w, int h) {
         }
 }
 
-const RWM_BILD& schrift() {
-    static const RWM_BILD s = zeichne_schrift_1();
-    return s;
-}
-
-int textbreite(const std::string& text) {
-    int w = 0;
-    for (unsigned char c : text)
-        if (c >= SCHRIFT_ERSTES_ZEICHEN && c <= SCHRIFT_1_LETZTES_ZEICHEN)
-            w += BREITEN_SCHRIFT_1[c - SCHRIFT_ERSTES_ZEICHEN];
-    return w;
-}
-
-void schreibe(RWM_BILD& b, const std::string& text, int x, int y, uint8_t farbe) {
-    int lauf = x;
-    for (unsigned char c : text) {
-        if (c < SCHRIFT_ERSTES_ZEICHEN || c > SCHRIFT_1_LETZTES_ZEICHEN) continue;
-        const int g = c - SCHRIFT_ERSTES_ZEICHEN;
-        for (int yy = 0; yy < SCHRIFT_1_ZELLE; ++yy)
-            for (int xx = 0; xx < SCHRIFT_1_ZELLE; ++xx)
-                if (schrift().pixel(xx, g * SCHRIFT_1_ZELLE + yy) != 0) b.setze_pixel(lauf + xx, y + yy, farbe);
-        lauf += BREITEN_SCHRIFT_1[g];
-    }
-}
-
 // A label ending just left of its box, and the box itself, sunk into the stone.
 void zeile(RWM_BILD& b, const std::string& text, int kasten_x, int y, int kasten_w) {
-    schreibe(b, text, kasten_x - 10 - textbreite(text), y, FARBE_TEXT);
+    schreibe_schrift_1(b, text, kasten_x - 10 - textbreite_schrift_1(text), y, FARBE_TEXT);
     b.fuelle_rechteck(kasten_x, y, kasten_w, 16, FELD_GRUND);
     rahmen(b, kasten_x - 1, y - 1, kasten_w + 2, 18, STEIN_DUNKEL, STEIN_LICHT);
 }
@@ -160,7 +135,7 @@ RWM_BILD zeichne_rohstoff_hintergrund(int n) {
     b.fuelle_rechteck(8, 8, ROHSTOFF_BILD_BREITE - 16, 28, FARBE_PANEL_AKZENT);
     rahmen(b, 8, 8, ROHSTOFF_BILD_BREITE - 16, 28, STEIN_LICHT, STEIN_DUNKEL);
     const std::string titel = art.titel;
-    schreibe(b, titel, (ROHSTOFF_BILD_BREITE - textbreite(titel)) / 2, 14, FARBE_TEXT);
+    schreibe_schrift_1(b, titel, (ROHSTOFF_BILD_BREITE - textbreite_schrift_1(titel)) / 2, 14, FARBE_TEXT);
     if (!stahl) {
         emblem(b, art.emblem, 20, 60);
         zeile(b,
@@ -175,7 +150,7 @@ RWM_BILD zeichne_rohstoff_hintergrund(int n) {
     for (int i = 0; i < 3; ++i) {
         const int versatz = i * 104;
         emblem(b, 5, 20, 60 + versatz);
-        schreibe(b, waren[i], 100, 74 + versatz, FARBE_TEXT_ZWEIT);
+        schreibe_schrift_1(b, waren[i], 100, 74 + versatz, FARBE_TEXT_ZWEIT);
         zeile(b,
               "Kapazit\x1D"
               "t / Monat:",
@@ -198,7 +173,7 @@ RWM_BILD zeichne_rohstoff_knopf() {
         rahmen(b, 1, y0 + 1, 106, 38, gedrueckt ? STEIN_SCHATTEN : STEIN_LICHT - 1,
                gedrueckt ? STEIN_LICHT - 1 : STEIN_SCHATTEN);
         const std::string ok = "OK";
-        schreibe(b, ok, (108 - textbreite(ok)) / 2 + v, y0 + 12 + v, FARBE_TEXT);
+        schreibe_schrift_1(b, ok, (108 - textbreite_schrift_1(ok)) / 2 + v, y0 + 12 + v, FARBE_TEXT);
     }
     return b;
 }

@@ -157,3 +157,24 @@ RWM_BILD zeichne_schrift_2() {
     zeichne_glyphen(blatt, GLYPHEN_SCHRIFT_2, SCHRIFT_2_ZELLE, 1, SCHRIFT_2_LETZTES_ZEICHEN);
     return blatt;
 }
+
+int textbreite_schrift_1(const std::string& text) {
+    int w = 0;
+    for (unsigned char c : text)
+        if (c >= SCHRIFT_ERSTES_ZEICHEN && c <= SCHRIFT_1_LETZTES_ZEICHEN)
+            w += BREITEN_SCHRIFT_1[c - SCHRIFT_ERSTES_ZEICHEN];
+    return w;
+}
+
+void schreibe_schrift_1(RWM_BILD& b, const std::string& text, int x, int y, uint8_t farbe) {
+    static const RWM_BILD schrift = zeichne_schrift_1();
+    int lauf = x;
+    for (unsigned char c : text) {
+        if (c < SCHRIFT_ERSTES_ZEICHEN || c > SCHRIFT_1_LETZTES_ZEICHEN) continue;
+        const int g = c - SCHRIFT_ERSTES_ZEICHEN;
+        for (int yy = 0; yy < SCHRIFT_1_ZELLE; ++yy)
+            for (int xx = 0; xx < SCHRIFT_1_ZELLE; ++xx)
+                if (schrift.pixel(xx, g * SCHRIFT_1_ZELLE + yy) != 0) b.setze_pixel(lauf + xx, y + yy, farbe);
+        lauf += BREITEN_SCHRIFT_1[g];
+    }
+}

@@ -5,6 +5,7 @@
 #include "rwm_schreiber.h"
 
 #include <cstdint>
+#include <string>
 
 constexpr int SCHRIFT_ERSTES_ZEICHEN = 26;  // code of the glyph in the top cell
 constexpr int SCHRIFT_1_ZELLE = 16;
@@ -49,3 +50,9 @@ constexpr uint8_t BREITEN_SCHRIFT_2[70] = {
 RWM_BILD zeichne_schrift_1();
 // 8 x 560: glyphs 26..95.
 RWM_BILD zeichne_schrift_2();
+
+// Text in font 1 on the data builder's pictures: its width in pixels, and
+// the text drawn in one colour from (x, y); characters outside the font
+// are skipped.
+int textbreite_schrift_1(const std::string& text);
+void schreibe_schrift_1(RWM_BILD& b, const std::string& text, int x, int y, uint8_t farbe);

@@ -2,9 +2,6 @@
 // the shop on cell (X, Y): the product shown last, the advertising level
 // and the price level of each product of its range (0 beyond a three-product
 // range), or `laden X Y keiner` when no shop stands there.
-// `fabrik X Y`: prints `fabrik X Y typ T produkt P` for the factory on cell
-// (X, Y), what the production screen stored (-1 no production), or
-// `fabrik X Y keine`.
 #include "screens/kauf_skriptbefehle.h"
 
 #include "app/spiel_daten.h"
@@ -47,30 +44,6 @@ std::string laden(const std::vector<std::string>& arg) {
     return {};
 }
 
-std::string fabrik(const std::vector<std::string>& arg) {
-    int x = -1, y = -1;
-    if (arg.size() != 2 || std::from_chars(arg[0].data(), arg[0].data() + arg[0].size(), x).ec != std::errc() ||
-        std::from_chars(arg[1].data(), arg[1].data() + arg[1].size(), y).ec != std::errc())
-        return "needs X Y";
-    if (spiel_daten == nullptr || gebaeude_tabelle == nullptr) return "no game";
-    std::string zeile = "fabrik " + arg[0] + " " + arg[1];
-    const FELD* z = feld_bei(spiel_daten->karte, x, y);
-    GEBAEUDE* g = z != nullptr && z->lies(feld_bits::gebaeude)
-                      ? gebaeude_tabelle->hole(static_cast<int32_t>(z->geb_num()))
-                      : nullptr;
-    if (g == nullptr || g->typ < 14 || g->typ > 19) {
-        melde_zeile(zeile + " keine");
-        return {};
-    }
-    zeile.append(" typ ").append(std::to_string(g->typ));
-    zeile.append(" produkt ").append(std::to_string(g->hole_produkt()));
-    melde_zeile(zeile);
-    return {};
-}
-
 }  // namespace
 
-void registriere_kauf_skriptbefehle() {
-    registriere_skriptbefehl("laden", &laden);
-    registriere_skriptbefehl("fabrik", &fabrik);
-}
+void registriere_kauf_skriptbefehle() { registriere_skriptbefehl("laden", &laden); }

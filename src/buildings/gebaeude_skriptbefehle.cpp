@@ -39,14 +39,26 @@ std::string bestand(const std::vector<std::string>& argumente) {
     }
     GEBAEUDE* g = index > 0 && index < GEBAEUDE_EINTRAEGE ? gebaeude_tabelle->hole(index) : nullptr;
     if (g == nullptr) return "no building " + argumente[0];
-    std::string zeile = "bestand " + std::to_string(index) + " produkt " + std::to_string(g->hole_produkt());
+    // Appended piece by piece: GCC 12 warns falsely on chains of operator+.
+    std::string zeile = "bestand ";
+    zeile += std::to_string(index);
+    zeile += " produkt ";
+    zeile += std::to_string(g->hole_produkt());
     for (int32_t p = 0; p < ANZAHL_PRODUKTE; ++p) {
         int32_t zaehler = 0, nenner = 0;
         const int32_t ganze = g->hole_bestand(p, zaehler, nenner);
         const int32_t rest = nenner > 0 ? zaehler % nenner : 0;
         if (ganze <= 0 && rest <= 0) continue;
-        zeile += " " + std::to_string(p) + ":" + std::to_string(ganze);
-        if (rest > 0) zeile += "+" + std::to_string(rest) + "/" + std::to_string(nenner);
+        zeile += ' ';
+        zeile += std::to_string(p);
+        zeile += ':';
+        zeile += std::to_string(ganze);
+        if (rest > 0) {
+            zeile += '+';
+            zeile += std::to_string(rest);
+            zeile += '/';
+            zeile += std::to_string(nenner);
+        }
     }
     melde_zeile(zeile);
     return {};

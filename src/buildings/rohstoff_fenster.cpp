@@ -178,8 +178,3 @@ void ROHSTOFF_FENSTER::OnChar(UINT zeichen, UINT, UINT) {
     }
     SendMessage(WM_COMMAND, ROHSTOFF_OK, 0);
 }
-
-void ROHSTOFF_FENSTER::OnKeyDown(UINT taste, UINT wiederholung, UINT flags) {
-    if (taste == VK_RETURN) OnChar(13, wiederholung, flags);
-    else CWnd::OnKeyDown(taste, wiederholung, flags);
-}

@@ -42,8 +42,6 @@ protected:
     void OnPaint() override;
     BOOL OnCommand(WPARAM w, LPARAM l) override;
     void OnChar(UINT zeichen, UINT wiederholung, UINT flags) override;
-    // The Enter key as a key: the platform gives no character for it.
-    void OnKeyDown(UINT taste, UINT wiederholung, UINT flags) override;
 
 private:
     void on_prod_ok();

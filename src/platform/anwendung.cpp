@@ -32,6 +32,22 @@ HWND tastatur_ziel() {
     return haupt != nullptr ? haupt->m_hWnd : nullptr;
 }
 
+// The character a key types besides its key message, 0 for none.
+UINT steuerzeichen(UINT taste) {
+    switch (taste) {
+    case VK_RETURN:
+        return 13;
+    case VK_ESCAPE:
+        return 27;
+    case VK_BACK:
+        return 8;
+    case VK_TAB:
+        return 9;
+    default:
+        return 0;
+    }
+}
+
 }  // namespace
 
 void verarbeite_eingabe(const EINGABE& e) {
@@ -81,6 +97,13 @@ void verarbeite_eingabe(const EINGABE& e) {
         GetCursorPos(&p);
         LPARAM lp = unten ? 1 : static_cast<LPARAM>(0xC0000001u);
         reihe_eingabe_ein(ziel, unten ? WM_KEYDOWN : WM_KEYUP, e.taste, lp, p, static_cast<uint8_t>(l.knoepfe | mods));
+        // Enter, Escape, Backspace and Tab also type their control character,
+        // as the system's key translation does: text input never brings them,
+        // and windows answer Enter as a character (a screen's OK).
+        if (unten) {
+            if (const UINT zeichen = steuerzeichen(e.taste); zeichen != 0)
+                reihe_eingabe_ein(ziel, WM_CHAR, zeichen, 1, p, static_cast<uint8_t>(l.knoepfe | mods));
+        }
         return;
     }
     case EINGABE::TEXT: {

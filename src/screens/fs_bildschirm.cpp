@@ -32,6 +32,8 @@ BOOL FS_BILDSCHIRM::erzeuge_fenster(CWnd* eltern) {
                              d.bildschirm_breite, d.bildschirm_hoehe,
                              eltern != nullptr ? eltern->GetSafeHwnd() : nullptr);
     ClipCursor(nullptr);
+    // The new screen is the active window: the keys come to it (Enter is its OK).
+    if (ok) SetFocus();
     return ok;
 }
 

@@ -103,8 +103,7 @@ void FS_PRODUKTION::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t index) {
     produktbild.lade(bildpfad(produkt));
     if (knopf_bild.geladen()) bildschirm.erzeuge(knopf_bild, 640, 480);
     setze_versatz();
-    // The keys come to the screen while it is open (Enter is its OK).
-    if (erzeuge_fenster(eltern)) SetFocus();
+    erzeuge_fenster(eltern);
 }
 
 int FS_PRODUKTION::OnCreate(CREATESTRUCT* cs) {
@@ -230,15 +229,10 @@ void FS_PRODUKTION::OnLButtonDown(UINT flags, POINT p) {
 }
 
 // Escape closes an open picker without a pick, so the mouse is never held.
-// Enter arrives as a key, not as a character: it acts as the OK button.
 void FS_PRODUKTION::OnKeyDown(UINT taste, UINT wiederholung, UINT flags) {
     if (taste == VK_ESCAPE && produkt_auswahl != nullptr && produkt_auswahl->IsWindowVisible()) {
         produkt_auswahl->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
         Invalidate();
-        return;
-    }
-    if (taste == VK_RETURN) {
-        OnChar(13, wiederholung, flags);
         return;
     }
     CWnd::OnKeyDown(taste, wiederholung, flags);

@@ -113,7 +113,7 @@ TEST_F(TreiberTest, JederEingabebefehlMitSeinerZeit) {
          {"haupt ldown 0,0 " + L + " @0", "haupt move 13,0 " + L + " @0", "haupt move 26,0 " + L + " @251",
           "haupt move 40,0 " + L + " @502", "haupt lup 40,0 0 @753", "haupt close"}},
         {"key Shift+F3\nkey Return\nkey Ctrl+Alt+d\nkey 7\n",
-         {"haupt keydown 114 S @0", "haupt keyup 114 @0", "haupt keydown 13  @0", "haupt keyup 13 @0",
+         {"haupt keydown 114 S @0", "haupt keyup 114 @0", "haupt keydown 13  @0", "haupt char 13", "haupt keyup 13 @0",
           "haupt keydown 68 CA @0", "haupt keyup 68 @0", "haupt keydown 55  @0", "haupt keyup 55 @0", "haupt close"}},
         {"type Grüße am Fluss\n",
          {"haupt char 71", "haupt char 114", "haupt char 252", "haupt char 223", "haupt char 101", "haupt char 32",

@@ -268,7 +268,7 @@ TEST_F(ProduktionsBildschirm, WasOkEnterUndAbbruchSpeichern) {
         d().gelaende_geaendert = 1;
         switch (fall.ende) {
             case ENDE::OK: s->SendMessage(WM_COMMAND, ID_PROD_OK, 0); break;
-            case ENDE::ENTER: s->SendMessage(WM_KEYDOWN, VK_RETURN, 0); break;
+            case ENDE::ENTER: s->SendMessage(WM_CHAR, 13, 0); break;
             case ENDE::ABBRUCH: s->SendMessage(WM_COMMAND, ID_PROD_ABBRUCH, 0); break;
         }
         nachrichten();

@@ -447,6 +447,16 @@ bool SDL_BACKEND::hole_eingabe(EINGABE& e) {
     return false;
 }
 
+namespace {
+
+bool anzeige_vorhanden() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+}  // namespace
+
 int SDL_BACKEND::nachrichtenbox(const std::string& text_utf8, const std::string& titel_utf8, UINT stil) {
     BOX_KNOPF knoepfe[3];
     const int anzahl = nachrichtenbox_knoepfe(stil, knoepfe);
@@ -470,8 +480,10 @@ int SDL_BACKEND::nachrichtenbox(const std::string& text_utf8, const std::string&
     box.colorScheme = nullptr;
     int gewaehlt = -1;
     // A box that cannot be shown must not let the game go on as if the
-    // player had agreed: it answers cancel.
-    if (SDL_ShowMessageBox(&box, &gewaehlt) != 0)
+    // player had agreed: it answers cancel. Without any display the box is
+    // not even tried: the library would start a helper program for it from
+    // this process, which can hang in the child.
+    if (!anzeige_vorhanden() || SDL_ShowMessageBox(&box, &gewaehlt) != 0)
         return IDCANCEL;
     if (gewaehlt < 0)
         return nachrichtenbox_abbruch(stil);

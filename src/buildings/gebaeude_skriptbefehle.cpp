@@ -1,11 +1,14 @@
 // The headless driver's `gebaeude` command: one line per building of the
 // table, "gebaeude INDEX TYP X Y", so that a script can find a building of
-// a generated world and click it.
+// a generated world and click it; and `bestand INDEX`, what one building
+// makes and holds, so that a script can follow goods through a chain.
+#include "app/produkt.h"
 #include "buildings/gebaeude.h"
 #include "buildings/gebaeude_tabelle.h"
 #include "platform/skriptbefehl.h"
 #include "platform/system.h"
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,35 @@ std::string gebaeude(const std::vector<std::string>& argumente) {
     return {};
 }
 
+// "bestand INDEX produkt P" followed by " P:UNITS" for every product the
+// building holds at least a part of (whole units, with "+R/N" for a part left over).
+std::string bestand(const std::vector<std::string>& argumente) {
+    if (argumente.size() != 1) return "needs the building's index";
+    if (gebaeude_tabelle == nullptr) return "no building table";
+    int32_t index = 0;
+    try {
+        index = std::stoi(argumente[0]);
+    } catch (const std::exception&) {
+        return "the index is not a number";
+    }
+    GEBAEUDE* g = index > 0 && index < GEBAEUDE_EINTRAEGE ? gebaeude_tabelle->hole(index) : nullptr;
+    if (g == nullptr) return "no building " + argumente[0];
+    std::string zeile = "bestand " + std::to_string(index) + " produkt " + std::to_string(g->hole_produkt());
+    for (int32_t p = 0; p < ANZAHL_PRODUKTE; ++p) {
+        int32_t zaehler = 0, nenner = 0;
+        const int32_t ganze = g->hole_bestand(p, zaehler, nenner);
+        const int32_t rest = nenner > 0 ? zaehler % nenner : 0;
+        if (ganze <= 0 && rest <= 0) continue;
+        zeile += " " + std::to_string(p) + ":" + std::to_string(ganze);
+        if (rest > 0) zeile += "+" + std::to_string(rest) + "/" + std::to_string(nenner);
+    }
+    melde_zeile(zeile);
+    return {};
+}
+
 }  // namespace
 
-void registriere_gebaeude_skriptbefehle() { registriere_skriptbefehl("gebaeude", &gebaeude); }
+void registriere_gebaeude_skriptbefehle() {
+    registriere_skriptbefehl("gebaeude", &gebaeude);
+    registriere_skriptbefehl("bestand", &bestand);
+}

@@ -9,6 +9,7 @@
 #include "klaenge.h"
 #include "objektgrafik.h"
 #include "panel_grafik.h"
+#include "produktion_grafik.h"
 #include "rwm_schreiber.h"
 #include "schrift.h"
 #include "rohstoff_grafik.h"
@@ -54,6 +55,7 @@ DATEI_LISTE datensatz_dateien() {
     fuege_stadtnamen_hinzu(dateien);
     fuege_rohstoffgrafik_hinzu(dateien);
     fuege_fahrplangrafik_hinzu(dateien);
+    fuege_produktionsgrafik_hinzu(dateien);
     return dateien;
 }
 

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <string>
 
-namespace {
+namespace kauf_kunst {
 
 constexpr int B = 640, H = 480;
 
@@ -133,6 +133,12 @@ RWM_BILD buehne(bool strasse, bool schiene) {
     rahmen(b, 0, 0, 320, 240, FARBE_PANEL_KANTE_DUNKEL, FARBE_PANEL_KANTE_HELL);
     return b;
 }
+
+}  // namespace kauf_kunst
+
+using namespace kauf_kunst;
+
+namespace {
 
 // The building type behind each picture number.
 constexpr int GKS_TYP[][2] = {{0, 21},  {1, 22},  {2, 23},  {3, 24},  {4, 25},  {9, 14},  {10, 15},

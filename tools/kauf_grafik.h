@@ -8,6 +8,8 @@
 #include "datensatz.h"
 #include "rwm_schreiber.h"
 
+#include <string>
+
 // Background and sheet of a purchase screen: "gebk", "lkwk" or "lokk".
 RWM_BILD zeichne_kauf_hintergrund(const char* art);
 RWM_BILD zeichne_kauf_knoepfe();
@@ -22,3 +24,20 @@ RWM_BILD zeichne_auswahl(int nummer);
 RWM_BILD zeichne_produktstreifen();
 
 void fuege_kaufgrafik_hinzu(DATEI_LISTE& dateien);
+
+// The screens' stone and gold, for the other screens drawn in the same look.
+namespace kauf_kunst {
+// A one-pixel frame, light at the top and left, dark at the bottom and right.
+void rahmen(RWM_BILD& b, int x, int y, int w, int h, uint8_t hell, uint8_t dunkel);
+// A raised plate with a gold line inside its bevel.
+void platte(RWM_BILD& b, int x, int y, int w, int h);
+// A sunken field in which the game draws texts or lists.
+void mulde(RWM_BILD& b, int x, int y, int w, int h);
+// An engraved heading in font 1 (the font's picture `schrift`).
+void ueberschrift(RWM_BILD& b, const RWM_BILD& schrift, const std::string& text, int x, int y);
+// The 640 x 480 face of every screen.
+RWM_BILD flaeche();
+// Enlarges the inked part of q as far as it fits (x, y, w, h), doubling
+// smoothly, standing on the lower part of the area; index 0 is left out.
+void setze_vergroessert(RWM_BILD& ziel, const RWM_BILD& q, int x, int y, int w, int h);
+}  // namespace kauf_kunst

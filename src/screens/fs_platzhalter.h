@@ -7,6 +7,7 @@
 #include "screens/fs_fahrzeug_kauf.h"
 #include "screens/fs_fahrzeug_kauf_lkw.h"
 #include "screens/fs_gebaude_kauf.h"
+#include "screens/fs_produktion.h"
 #include "screens/fs_verkauf.h"
 
 #include <cstdint>
@@ -32,11 +33,6 @@ private:
     LPARAM l_;
 };
 
-// PLATZHALTER(FS_PRODUKTION)
-class FS_PRODUKTION : public FS_PLATZHALTER {
-public:
-    FS_PRODUKTION();
-};
 // PLATZHALTER(FS_VERKAUF_STATISTIK)
 class FS_VERKAUF_STATISTIK : public FS_PLATZHALTER {
 public:

@@ -5,6 +5,9 @@
 #include "app/nachrichten.h"
 #include "app/spiel_app.h"
 #include "app/spiel_daten.h"
+#include "buildings/gebaeude_tabelle.h"
+#include "landscape/bau_regeln.h"
+#include "landscape/landschaft.h"
 #include "levels/fs_start.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
@@ -59,6 +62,29 @@ protected:
     // New game from the start menu: the prepared level in a running game.
     void neues_spiel() { haupt().SendMessage(WM_START_ZU, 0, START_NEUES_SPIEL); }
     bool tasten_an() { return haupt().tastenkuerzel != nullptr; }
+    // A building of type `typ` bought and placed as the place tool places
+    // it, on the first site from (40, 40) on that takes it; its index (0:
+    // no site), its anchor cell in (x, y).
+    int32_t baue_irgendwo(int32_t typ, int32_t& x, int32_t& y) {
+        SPIEL_DATEN& sd = d();
+        const int32_t alte_auswahl = sd.gebaeude_auswahl, alte_ausrichtung = sd.ausrichtung;
+        sd.gebaeude_auswahl = typ;
+        sd.ausrichtung = 0;
+        const GEBAEUDE_TYP& t = sd.gebaeude_typen[typ];
+        int32_t index = 0;
+        for (y = 40; y < 200 && index == 0; ++y)
+            for (x = 40; x < 200 && index == 0; ++x)
+                if (bau_regeln->pruefe_bauplatz(x, y, t.breite, t.tiefe) == 1) {
+                    index = gebaeude_tabelle->baue_gebaeude(x, y);
+                    if (index > 0) landschaft->setze_gebaeudefelder(x, y, index, t.breite, t.tiefe);
+                }
+        // The loops stepped once past the site.
+        --x;
+        --y;
+        sd.gebaeude_auswahl = alte_auswahl;
+        sd.ausrichtung = alte_ausrichtung;
+        return index;
+    }
 
     HEADLESS_BACKEND backend_;
     SPIEL_APP app_;

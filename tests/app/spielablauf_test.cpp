@@ -4,6 +4,7 @@
 // free-game start and the end of a game.
 #include "app/gegner.h"
 #include "app/programm_fixture.h"
+#include "buildings/gebaeude.h"
 #include "gfx/sound_system.h"
 #include "mapview/spiel_feld.h"
 #include "panel/haupt_dialog.h"
@@ -121,13 +122,13 @@ TEST_F(SpielablaufTest, PlatzhalterBildschirmeGebenDasSpielZurueck) {
         const char* name;
     };
     const FALL faelle[] = {
-        {WM_PRODUKTION_AUF, "WM_PRODUKTION_AUF"},
         {WM_VERKAUF_STATISTIK_AUF, "WM_VERKAUF_STATISTIK_AUF"},
         {WM_STATISTIK_AUF, "WM_STATISTIK_AUF"},
         {WM_PRODUKT_HILFE_AUF, "WM_PRODUKT_HILFE_AUF"},
         {WM_LAGERHALLE_AUF, "WM_LAGERHALLE_AUF"},
         // Built screens: opened, then cancelled as every screen is cancelled.
         {WM_VERKAUF_AUF, nullptr},
+        {WM_PRODUKTION_AUF, nullptr},
         {WM_GEBAUDE_KAUF_AUF, nullptr},
         {WM_FAHRZEUG_KAUF_AUF, nullptr},
         {WM_FAHRZEUG_KAUF_LKW_AUF, nullptr},
@@ -157,9 +158,16 @@ TEST_F(SpielablaufTest, PlatzhalterBildschirmeGebenDasSpielZurueck) {
 
 TEST_F(SpielablaufTest, ProduktionLaesstDieMusikPausierenStatistikNicht) {
     neues_spiel();
+    int32_t x = 0, y = 0;
+    ASSERT_GT(baue_irgendwo(GEBAEUDETYP_HOLZINDUSTRIE, x, y), 0);
+    spiel_feld->feld_x = x;
+    spiel_feld->feld_y = y;
     for (int i = 0; i < 10; ++i) {
         sound_system->titelpause = 7;
         haupt().SendMessage(WM_PRODUKTION_AUF, 0, 0);
+        ASSERT_NE(haupt().fs_produktion, nullptr);
+        haupt().fs_produktion->SendMessage(WM_COMMAND, ID_PROD_ABBRUCH, 0);
+        EXPECT_EQ(haupt().fs_produktion, nullptr);
         EXPECT_GE(sound_system->titelpause, 15000);
         EXPECT_LE(sound_system->titelpause, 30000);
         EXPECT_EQ(sound_system->titelpause % 1000, 0);

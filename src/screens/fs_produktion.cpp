@@ -1,0 +1,297 @@
+// The production screen: the product row with its picker, the cost and
+// input rows, the stock list with its two scroll buttons, OK and cancel.
+#include "screens/fs_produktion.h"
+
+#include "app/nachrichten.h"
+#include "app/produkt_preis.h"
+#include "app/spiel_daten.h"
+#include "app/stamm_daten.h"
+#include "buildings/gebaeude.h"
+#include "buildings/gebaeude_tabelle.h"
+#include "gfx/bild_kopie.h"
+#include "gfx/buttons.h"
+#include "gfx/listbox.h"
+#include "gfx/sound_system.h"
+#include "landscape/bau_regeln.h"
+#include "mapview/spiel_feld.h"
+#include "platform/gdi.h"
+#include "screens/kauf_regeln.h"
+#include "screens/produkt_auswahl.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr int32_t ERSTE_FABRIK = GEBAEUDETYP_AUTOINDUSTRIE;
+constexpr int32_t LETZTE_FABRIK = GEBAEUDETYP_SCHMUCKINDUSTRIE;
+
+// The picker's one group per factory type 14..19, named after its industry.
+constexpr const char* GRUPPEN[6] = {"Autos", "Holzindustrie", "Elektronik", "Sportartikel", "Spielwaren", "Schmuck"};
+
+// The product row: a click there opens the picker.
+constexpr RECT PRODUKT_ZEILE{16, 95, 260, 112};
+
+// The unit icon of the font, repeated along a row to show an amount.
+constexpr char SYMBOL_EINHEIT = static_cast<char>(123);
+
+// The row of an amount with its icons: at most `hoechstens` icons, spaced
+// closer the more there are, so that a long row still fits.
+void fuege_mengenzeile_hinzu(LISTBOX& liste, const char* text, int32_t menge, int32_t hoechstens, int32_t bis_16,
+                             int32_t bis_8) {
+    std::string zeile = text;
+    zeile.append(static_cast<size_t>(std::clamp(menge, 0, hoechstens)), SYMBOL_EINHEIT);
+    const int32_t schritt = menge <= bis_16 ? 16 : menge <= bis_8 ? 8 : 4;
+    liste.fuege_eintrag_mit_wert_hinzu(zeile.c_str(), schritt);
+}
+
+// Copies a list's buffer into the composed picture at its place.
+void kopiere_liste(PUFFER_BILD& ziel, LISTBOX* liste, int32_t x, int32_t y) {
+    if (liste == nullptr || !liste->puffer.geladen()) return;
+    liste->zeichne_eintraege(0);
+    BitBlt(ziel.dc, x, y, rect_breite(liste->rechteck), rect_hoehe(liste->rechteck), liste->puffer.dc, 0, 0, SRCCOPY);
+}
+
+}  // namespace
+
+FS_PRODUKTION::FS_PRODUKTION() = default;
+
+FS_PRODUKTION::~FS_PRODUKTION() {
+    delete lager_plus_knopf;
+    delete lager_minus_knopf;
+    delete ok_knopf;
+    delete abbruch_knopf;
+    ok_knopf = nullptr;
+    delete kosten_liste;
+    delete lager_liste;
+    delete produkt_auswahl;
+    bildschirm.gib_frei();
+    produktbild.gib_frei();
+    ClipCursor(nullptr);
+    if (sound_system != nullptr) sound_system->beende_titel_3();
+}
+
+GEBAEUDE* FS_PRODUKTION::fabrik() const {
+    return gebaeude_tabelle != nullptr ? gebaeude_tabelle->hole(gebaeude_index) : nullptr;
+}
+
+bool FS_PRODUKTION::eigene_fabrik() const {
+    const GEBAEUDE* g = fabrik();
+    return g != nullptr && g->firma == 0;
+}
+
+std::string FS_PRODUKTION::bildpfad(int32_t p) const {
+    return spiel_daten->pfad(PFAD_DATEN) + "\\fps_" + std::to_string(p < 0 ? 9 : p + 1) + ".rwm";
+}
+
+void FS_PRODUKTION::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t index) {
+    gebaeude_index = index;
+    GEBAEUDE* g = fabrik();
+    // A screen for something that is not a factory would index past its tables.
+    if (g == nullptr || g->typ < ERSTE_FABRIK || g->typ > LETZTE_FABRIK) return;
+    int32_t typ = bau_regeln != nullptr ? bau_regeln->hole_gebaeudetyp(g->x, g->y) : g->typ;
+    if (typ < ERSTE_FABRIK || typ > LETZTE_FABRIK) typ = g->typ;
+    bildnummer = typ - 7;
+    const std::string daten = spiel_daten->pfad(PFAD_DATEN);
+    const std::string nummer = std::to_string(bildnummer);
+    hintergrund.lade(daten + "\\scr_" + nummer + ".rwm");
+    knopf_bild.lade(daten + "\\scb_" + nummer + ".rwm", nullptr, 1);
+    // A product from a damaged file that names no product is no production.
+    produkt = g->hole_produkt();
+    if (produkt < -1 || produkt >= ANZAHL_PRODUKTE) produkt = -1;
+    produktbild.lade(bildpfad(produkt));
+    if (knopf_bild.geladen()) bildschirm.erzeuge(knopf_bild, 640, 480);
+    setze_versatz();
+    // The keys come to the screen while it is open (Enter is its OK).
+    if (erzeuge_fenster(eltern)) SetFocus();
+}
+
+int FS_PRODUKTION::OnCreate(CREATESTRUCT* cs) {
+    if (CWnd::OnCreate(cs) == -1) return -1;
+    produkt_auswahl = new PRODUKT_AUSWAHL();
+    produkt_auswahl->erzeuge(0, POINT{0, 0}, this, 2, knopf_bild.fenster_palette);
+    fuelle_produkt_auswahl();
+    lager_plus_knopf = mache_knopf(ID_LAGER_UP, 360, 359, 36, 24, 0, 0, 0, 40);
+    lager_minus_knopf = mache_knopf(ID_LAGER_DOWN, 360, 384, 36, 24, 36, 0, 36, 40);
+    ok_knopf = mache_knopf(ID_PROD_OK, 516, 373, 108, 40, 72, 0, 72, 40);
+    abbruch_knopf = mache_knopf(ID_PROD_ABBRUCH, 516, 423, 108, 40, 180, 0, 180, 40);
+    const auto mache_liste = [&](int32_t links, int32_t oben, int32_t rechts, int32_t unten) {
+        LISTBOX* l = new LISTBOX();
+        const RECT r{links + versatz_x, oben + versatz_y, rechts + versatz_x, unten + versatz_y};
+        l->erzeuge(0x50000060, r, this, 0, &hintergrund.dc, &knopf_bild, links, oben, 0, 0, 0, 0);
+        l->symbole = 1;
+        l->symbole_rechts = 1;
+        return l;
+    };
+    kosten_liste = mache_liste(8, 162, 256, 281);
+    lager_liste = mache_liste(8, 332, 344, 434);
+    fuelle_kosten_liste();
+    fuelle_lager_liste();
+    if (sound_system != nullptr) sound_system->spiele_titel_3();
+    return 0;
+}
+
+void FS_PRODUKTION::fuelle_produkt_auswahl() {
+    const SPIEL_DATEN& d = *spiel_daten;
+    PRODUKT_AUSWAHL& a = *produkt_auswahl;
+    a.leere();
+    a.keine_erlaubt = 1;
+    const int32_t typ = bildnummer + 7;
+    a.fuege_gruppe_hinzu(0, GRUPPEN[typ - ERSTE_FABRIK]);
+    const int32_t kategorie = stamm_daten != nullptr ? stamm_daten->hole_gebaeude_kategorie(typ) : -1;
+    for (int32_t p = 0; p < ANZAHL_PRODUKTE; ++p)
+        if (d.produkte[p].kategorie == kategorie && d.produkte[p].verfuegbar == 1) a.fuege_produkt_hinzu(0, p);
+}
+
+void FS_PRODUKTION::fuelle_kosten_liste() {
+    const SPIEL_DATEN& d = *spiel_daten;
+    LISTBOX& l = *kosten_liste;
+    l.loesche_alle();
+    char text[LISTE_TEXTBLOCK], zahl[40];
+    const PRODUKT* pr = produkt >= 0 ? &d.produkte[produkt] : nullptr;
+    const int64_t kosten = pr != nullptr ? pr->rohstoff_preis : 0;
+    std::snprintf(text, sizeof text, "Kosten / Einheit: %s", geld_text(zahl, sizeof zahl, kosten));
+    l.fuege_eintrag_hinzu(text);
+    const int64_t gewinn = pr != nullptr ? static_cast<int64_t>(gealterter_preis(*pr, d.jahr)) -
+                                               static_cast<int64_t>(pr->selbstkosten)
+                                         : 0;
+    std::snprintf(text, sizeof text, "Erw.Gewinn / Einheit: %s", geld_text(zahl, sizeof zahl, gewinn));
+    l.fuege_eintrag_hinzu(text);
+    l.fuege_eintrag_hinzu("");
+    l.fuege_eintrag_hinzu("Ben\x1etigte Produkte / Einheit:");
+    for (int32_t i = 0; pr != nullptr && i < 3 && pr->zutat[i] != -1; ++i) {
+        const int32_t zutat = pr->zutat[i];
+        // A recipe naming no product of the table shows nothing for that row.
+        if (zutat < 0 || zutat >= ANZAHL_PRODUKTE) break;
+        const int32_t menge = pr->menge[i];
+        std::snprintf(text, sizeof text, "%s (%d) %s", geld_text(zahl, sizeof zahl, menge, true), menge,
+                      d.produkte[zutat].name);
+        fuege_mengenzeile_hinzu(l, text, menge, 24, 6, 12);
+    }
+    l.setze_erste_zeile(0);
+    l.auswahl = -1;
+}
+
+void FS_PRODUKTION::fuelle_lager_liste() {
+    const SPIEL_DATEN& d = *spiel_daten;
+    LISTBOX& l = *lager_liste;
+    l.loesche_alle();
+    GEBAEUDE* g = fabrik();
+    char text[LISTE_TEXTBLOCK], zahl[40];
+    for (int32_t p = 0; p < ANZAHL_PRODUKTE && g != nullptr; ++p) {
+        int32_t z = 0, n = 1;
+        const int32_t menge = g->hole_bestand(p, z, n);
+        if (menge <= 0) continue;
+        std::snprintf(text, sizeof text, "%s %s", geld_text(zahl, sizeof zahl, menge, true), d.produkte[p].name);
+        fuege_mengenzeile_hinzu(l, text, menge, 39, 10, 19);
+    }
+    l.setze_erste_zeile(0);
+    l.auswahl = -1;
+}
+
+void FS_PRODUKTION::zeichne_alles() {
+    if (!bildschirm.geladen() || !hintergrund.geladen()) return;
+    const SPIEL_DATEN& d = *spiel_daten;
+    BitBlt(bildschirm.dc, 0, 0, 640, 480, hintergrund.dc, 0, 0, SRCCOPY);
+    if (produkt != -1 && produktbild.geladen()) BitBlt(bildschirm.dc, 276, 84, 200, 200, produktbild.dc, 0, 0, SRCCOPY);
+    bildschirm.zeichne_text(produkt < 0 ? "Keine Produktion" : d.produkte[produkt].name, stamm_daten->zeichenbreiten_1,
+                            28, 95, d.schrift_1, 16, 16, 0);
+    kopiere_liste(bildschirm, kosten_liste, 8, 162);
+    kopiere_liste(bildschirm, lager_liste, 8, 332);
+    if (m_hWnd == nullptr) return;
+    CClientDC dc(this);
+    if (knopf_bild.fenster_palette != nullptr) {
+        SelectPalette(dc, knopf_bild.fenster_palette, FALSE);
+        RealizePalette(dc);
+    }
+    kopiere_rechteck(dc, versatz_x, versatz_y, 640, 480, bildschirm.dc, 0, 0);
+    SelectPalette(dc, static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), TRUE);
+    RealizePalette(dc);
+    // The whole area went over the buttons: they draw themselves again.
+    for (BUTTONS* k : {lager_plus_knopf, lager_minus_knopf, ok_knopf, abbruch_knopf})
+        if (k != nullptr) k->zeichne();
+}
+
+void FS_PRODUKTION::OnPaint() {
+    CPaintDC dc(this);
+    zeichne_muster(dc);
+    zeichne_alles();
+}
+
+void FS_PRODUKTION::OnLButtonDown(UINT flags, POINT p) {
+    const int32_t x = p.x - versatz_x, y = p.y - versatz_y;
+    const RECT& r = PRODUKT_ZEILE;
+    if (eigene_fabrik() && x >= r.left && x < r.right && y >= r.top && y < r.bottom && produkt_auswahl != nullptr) {
+        zeichne_alles();
+        produkt_auswahl->zeige_mittig();
+    }
+    CWnd::OnLButtonDown(flags, p);
+}
+
+// Escape closes an open picker without a pick, so the mouse is never held.
+// Enter arrives as a key, not as a character: it acts as the OK button.
+void FS_PRODUKTION::OnKeyDown(UINT taste, UINT wiederholung, UINT flags) {
+    if (taste == VK_ESCAPE && produkt_auswahl != nullptr && produkt_auswahl->IsWindowVisible()) {
+        produkt_auswahl->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+        Invalidate();
+        return;
+    }
+    if (taste == VK_RETURN) {
+        OnChar(13, wiederholung, flags);
+        return;
+    }
+    CWnd::OnKeyDown(taste, wiederholung, flags);
+}
+
+LRESULT FS_PRODUKTION::on_produkt_gewaehlt(WPARAM, LPARAM) {
+    const int32_t p = produkt_auswahl->gewaehlt;
+    produkt_auswahl->ShowWindow(SW_HIDE);
+    if (p != produkt && p >= -1 && p < ANZAHL_PRODUKTE) {
+        produktbild.lade_neu(bildpfad(p));
+        if (sound_system != nullptr) sound_system->setze_musik_fort();
+        produkt = p;
+        fuelle_kosten_liste();
+        fuelle_lager_liste();
+    }
+    zeichne_alles();
+    return 0;
+}
+
+void FS_PRODUKTION::on_lager_up() {
+    if (lager_liste->hole_anzahl() <= LAGER_ZEILEN || lager_liste->hole_erste_zeile() <= 0) return;
+    lager_liste->setze_erste_zeile(lager_liste->hole_erste_zeile() - 1);
+    zeichne_alles();
+}
+
+void FS_PRODUKTION::on_lager_down() {
+    if (lager_liste->hole_erste_zeile() + LAGER_ZEILEN >= lager_liste->hole_anzahl()) return;
+    lager_liste->setze_erste_zeile(lager_liste->hole_erste_zeile() + 1);
+    zeichne_alles();
+}
+
+void FS_PRODUKTION::on_prod_ok() {
+    if (GEBAEUDE* g = fabrik(); g != nullptr && g->firma == 0 && g->hole_produkt() != produkt) {
+        g->setze_produkt(produkt);
+        spiel_daten->objekte_geaendert = 1;
+        if (spiel_feld != nullptr) spiel_feld->aktualisiere_ansicht();
+    }
+    schliesse(WM_PRODUKTION_ZU, 0, 0);
+}
+
+void FS_PRODUKTION::on_prod_abbruch() { schliesse(WM_PRODUKTION_ZU, 0, 0); }
+
+BOOL FS_PRODUKTION::OnCommand(WPARAM w, LPARAM) {
+    switch (static_cast<UINT>(w & 0xFFFF)) {
+        case ID_PROD_OK: on_prod_ok(); return TRUE;
+        case ID_PROD_ABBRUCH: on_prod_abbruch(); return TRUE;
+        case ID_LAGER_UP: on_lager_up(); return TRUE;
+        case ID_LAGER_DOWN: on_lager_down(); return TRUE;
+        default: return FALSE;
+    }
+}
+
+LRESULT FS_PRODUKTION::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
+    if (WM_USER + n == WM_PRODUKT_GEWAEHLT) return on_produkt_gewaehlt(w, l);
+    return CWnd::OnUserMessage(n, w, l);
+}

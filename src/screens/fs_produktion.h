@@ -1,0 +1,66 @@
+// The production screen of one factory: the product it makes (picture and
+// name) or none, the factory's own cost and the expected profit per unit,
+// the inputs one unit needs, and the factory's stock. The product row opens
+// the picker with the products of the factory's industry; OK sets the
+// factory's product, cancel leaves it as it was.
+#pragma once
+#include "screens/fs_bildschirm.h"
+
+#include <cstdint>
+#include <string>
+
+class GEBAEUDE;
+class LISTBOX;
+class PRODUKT_AUSWAHL;
+
+constexpr UINT ID_LAGER_UP = 40110;
+constexpr UINT ID_LAGER_DOWN = 40111;
+
+// Rows the stock list shows at once.
+constexpr int32_t LAGER_ZEILEN = 6;
+
+class FS_PRODUKTION : public FS_BILDSCHIRM {
+public:
+    FS_PRODUKTION();
+    ~FS_PRODUKTION() override;
+    const char* klassen_name() const override { return "FS_PRODUKTION"; }
+
+    // The building index names the factory; an index that names no factory
+    // makes no window.
+    void erzeuge(DWORD stil, const RECT& r, CWnd* eltern, int32_t gebaeude_index);
+    void fuelle_produkt_auswahl();
+    void fuelle_kosten_liste();
+    void fuelle_lager_liste();
+    void zeichne_alles();
+    LRESULT on_produkt_gewaehlt(WPARAM w, LPARAM l);
+    void on_lager_up();
+    void on_lager_down();
+    void on_prod_ok();
+    void on_prod_abbruch();
+
+    int32_t gebaeude_index = 0;
+    int32_t produkt = -1;
+    int32_t bildnummer = 8;
+    PRODUKT_AUSWAHL* produkt_auswahl = nullptr;
+    BUTTONS* lager_plus_knopf = nullptr;
+    BUTTONS* lager_minus_knopf = nullptr;
+    BUTTONS* abbruch_knopf = nullptr;
+    LISTBOX* kosten_liste = nullptr;
+    LISTBOX* lager_liste = nullptr;
+    PUFFER_BILD bildschirm;
+    PUFFER_BILD produktbild;
+
+protected:
+    int OnCreate(CREATESTRUCT* cs) override;
+    void OnPaint() override;
+    BOOL OnCommand(WPARAM w, LPARAM l) override;
+    LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM l) override;
+    void OnLButtonDown(UINT flags, POINT p) override;
+    void OnKeyDown(UINT taste, UINT wiederholung, UINT flags) override;
+
+private:
+    GEBAEUDE* fabrik() const;
+    bool eigene_fabrik() const;
+    // "fps_N" of the product, the first picture for no production.
+    std::string bildpfad(int32_t p) const;
+};

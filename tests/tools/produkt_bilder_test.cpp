@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -25,10 +25,13 @@ TEST(ProduktBilder, StreifenHatEinBildJeProduktUndKeineZweiGleichen) {
     RWM_BILD leer(64, 64);
     zeichne_produkt_grund(leer, 0, 0, 64);
     const std::vector<uint8_t> grund = ausschnitt(leer, 0, 0, 64, 64);
-    std::set<std::vector<uint8_t>> gesehen;
+    std::vector<std::vector<uint8_t>> gesehen;
     for (int p = 0; p < ANZAHL_PRODUKT_BILDER; ++p) {
         const std::vector<uint8_t> bild = ausschnitt(streifen, 64 * p, 0, 64, 64);
-        EXPECT_TRUE(gesehen.insert(bild).second) << "product " << p << " looks like an earlier one";
+        for (size_t q = 0; q < gesehen.size(); ++q)
+            EXPECT_FALSE(std::equal(bild.begin(), bild.end(), gesehen[q].begin()))
+                << "product " << p << " looks like product " << q;
+        gesehen.push_back(bild);
         // The object covers a fair part of its square.
         int gezeichnet = 0;
         for (size_t i = 0; i < bild.size(); ++i) gezeichnet += bild[i] != grund[i];

@@ -7,6 +7,7 @@
 #include "gebaeude_modelle.h"
 #include "iso_szene.h"
 #include "palette.h"
+#include "produkt_bilder.h"
 #include "schrift.h"
 
 #include <algorithm>
@@ -325,42 +326,8 @@ RWM_BILD zeichne_auswahl(int) {
     return b;
 }
 
-// 44 cells of 64 x 90: a crate in the colour of the product's family on a
-// shelf, with the number's pattern in white dots, and a label plate below.
-RWM_BILD zeichne_produktstreifen() {
-    constexpr int PRODUKTE = 44;
-    RWM_BILD b(64 * PRODUKTE, 90, FARBE_SCHWARZ);
-    for (int p = 0; p < PRODUKTE; ++p) {
-        const int x = 64 * p;
-        const uint8_t farbe = p < 8    ? FARBE_FELS + 4
-                              : p < 17 ? FARBE_FIRMA_ROT + 1
-                              : p < 26 ? FARBE_FIRMA_GRUEN + 1
-                              : p < 29 ? FARBE_HOLZ + 3
-                              : p < 32 ? FARBE_GOLD + 3
-                              : p < 35 ? FARBE_FIRMA_BLAU + 1
-                                       : FARBE_DUNKELCYAN;
-        b.fuelle_rechteck(x, 0, 64, 90, FARBE_PANEL + 13);
-        rahmen(b, x, 0, 64, 90, FARBE_PANEL_KANTE_HELL, FARBE_PANEL_KANTE_DUNKEL);
-        // The crate: front, top and side in three shades.
-        b.fuelle_rechteck(x + 12, 22, 34, 30, farbe);
-        for (int i = 0; i < 8; ++i) {
-            b.fuelle_rechteck(x + 12 + 8 - i, 14 + i, 34, 1, static_cast<uint8_t>(farbe + 2));
-            b.fuelle_rechteck(x + 46, 22 - 8 + i, 8 - i, 1, 0);
-        }
-        for (int i = 0; i < 8; ++i) b.fuelle_rechteck(x + 46 + i, 22 - i, 1, 30, static_cast<uint8_t>(farbe - 1));
-        rahmen(b, x + 12, 22, 34, 30, FARBE_TEXT, FARBE_TEXT);
-        b.linie(x + 12, 22, x + 45, 51, static_cast<uint8_t>(farbe - 1));
-        for (int i = 0; i <= p % 6; ++i) b.fuelle_rechteck(x + 16 + 5 * i, 44, 3, 3, FARBE_WEISS);
-        for (int i = 0; i <= p / 6 % 8; ++i) b.fuelle_rechteck(x + 16 + 3 * i, 26, 2, 2, FARBE_WEISS);
-        // The shelf and the label plate.
-        b.fuelle_rechteck(x + 4, 53, 56, 4, FARBE_HOLZ + 2);
-        b.fuelle_rechteck(x + 8, 66, 48, 16, FARBE_CREME);
-        rahmen(b, x + 8, 66, 48, 16, FARBE_GOLD + 4, FARBE_GOLD + 1);
-        const std::string nr = std::to_string(p);
-        schreibe(b, zeichne_schrift_1(), nr, x + 32 - textbreite_schrift_1(nr) / 2, 66, FARBE_TEXT);
-    }
-    return b;
-}
+// 44 cells of 64 x 90: each product's picture over its name plate.
+RWM_BILD zeichne_produktstreifen() { return zeichne_produkt_streifen(); }
 
 void fuege_kaufgrafik_hinzu(DATEI_LISTE& dateien) {
     for (const char* art : {"gebk", "lkwk", "lokk"}) {

@@ -158,23 +158,44 @@ RWM_BILD zeichne_schrift_2() {
     return blatt;
 }
 
-int textbreite_schrift_1(const std::string& text) {
+namespace {
+
+int textbreite(const std::string& text, const uint8_t* breiten, int letztes) {
     int w = 0;
     for (unsigned char c : text)
-        if (c >= SCHRIFT_ERSTES_ZEICHEN && c <= SCHRIFT_1_LETZTES_ZEICHEN)
-            w += BREITEN_SCHRIFT_1[c - SCHRIFT_ERSTES_ZEICHEN];
+        if (c >= SCHRIFT_ERSTES_ZEICHEN && c <= letztes) w += breiten[c - SCHRIFT_ERSTES_ZEICHEN];
     return w;
+}
+
+void schreibe(RWM_BILD& b, const RWM_BILD& schrift, int zelle, const uint8_t* breiten, int letztes,
+              const std::string& text, int x, int y, uint8_t farbe) {
+    int lauf = x;
+    for (unsigned char c : text) {
+        if (c < SCHRIFT_ERSTES_ZEICHEN || c > letztes) continue;
+        const int g = c - SCHRIFT_ERSTES_ZEICHEN;
+        for (int yy = 0; yy < zelle; ++yy)
+            for (int xx = 0; xx < zelle; ++xx)
+                if (schrift.pixel(xx, g * zelle + yy) != 0) b.setze_pixel(lauf + xx, y + yy, farbe);
+        lauf += breiten[g];
+    }
+}
+
+}  // namespace
+
+int textbreite_schrift_1(const std::string& text) {
+    return textbreite(text, BREITEN_SCHRIFT_1, SCHRIFT_1_LETZTES_ZEICHEN);
 }
 
 void schreibe_schrift_1(RWM_BILD& b, const std::string& text, int x, int y, uint8_t farbe) {
     static const RWM_BILD schrift = zeichne_schrift_1();
-    int lauf = x;
-    for (unsigned char c : text) {
-        if (c < SCHRIFT_ERSTES_ZEICHEN || c > SCHRIFT_1_LETZTES_ZEICHEN) continue;
-        const int g = c - SCHRIFT_ERSTES_ZEICHEN;
-        for (int yy = 0; yy < SCHRIFT_1_ZELLE; ++yy)
-            for (int xx = 0; xx < SCHRIFT_1_ZELLE; ++xx)
-                if (schrift.pixel(xx, g * SCHRIFT_1_ZELLE + yy) != 0) b.setze_pixel(lauf + xx, y + yy, farbe);
-        lauf += BREITEN_SCHRIFT_1[g];
-    }
+    schreibe(b, schrift, SCHRIFT_1_ZELLE, BREITEN_SCHRIFT_1, SCHRIFT_1_LETZTES_ZEICHEN, text, x, y, farbe);
+}
+
+int textbreite_schrift_2(const std::string& text) {
+    return textbreite(text, BREITEN_SCHRIFT_2, SCHRIFT_2_LETZTES_ZEICHEN);
+}
+
+void schreibe_schrift_2(RWM_BILD& b, const std::string& text, int x, int y, uint8_t farbe) {
+    static const RWM_BILD schrift = zeichne_schrift_2();
+    schreibe(b, schrift, SCHRIFT_2_ZELLE, BREITEN_SCHRIFT_2, SCHRIFT_2_LETZTES_ZEICHEN, text, x, y, farbe);
 }

@@ -56,3 +56,6 @@ RWM_BILD zeichne_schrift_2();
 // are skipped.
 int textbreite_schrift_1(const std::string& text);
 void schreibe_schrift_1(RWM_BILD& b, const std::string& text, int x, int y, uint8_t farbe);
+// The same in font 2 (capitals, digits and Ä Ö Ü as codes 26..28).
+int textbreite_schrift_2(const std::string& text);
+void schreibe_schrift_2(RWM_BILD& b, const std::string& text, int x, int y, uint8_t farbe);

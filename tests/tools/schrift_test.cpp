@@ -1,8 +1,10 @@
 // The two font sheets: sizes, glyphs within their advances, umlauts, descenders, icons.
+#include "palette.h"
 #include "schrift.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -125,4 +127,34 @@ TEST(Schriftbreiten, GebaeudeMisstSechsundfuenfzigPunkte) {
     int breite = 0;
     for (unsigned char c : text) breite += BREITEN_SCHRIFT_1[c - SCHRIFT_ERSTES_ZEICHEN];
     EXPECT_EQ(breite, 56);
+}
+
+// Both writers set ink in the one colour asked for, within the width they
+// report, and skip codes outside their font.
+TEST(Schriftbreiten, SchreiberBleibenInIhrerBreite) {
+    struct Fall {
+        const char* text;
+        int (*breite)(const std::string&);
+        void (*schreibe)(RWM_BILD&, const std::string&, int, int, uint8_t);
+        int erwartet;
+    };
+    const Fall faelle[] = {
+        {"HOLZ", textbreite_schrift_2, schreibe_schrift_2, 20},
+        {"HOLZ\x7f", textbreite_schrift_2, schreibe_schrift_2, 20},
+        {"Holz", textbreite_schrift_1, schreibe_schrift_1, 29},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(f.breite(f.text), f.erwartet) << f.text;
+        RWM_BILD b(80, 20);
+        f.schreibe(b, f.text, 2, 2, FARBE_GOLD);
+        int rechts = -1;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 80; ++x)
+                if (const uint8_t p = b.pixel(x, y)) {
+                    EXPECT_EQ(p, FARBE_GOLD);
+                    rechts = std::max(rechts, x);
+                }
+        EXPECT_GE(rechts, 2) << f.text;
+        EXPECT_LT(rechts, 2 + f.erwartet) << f.text;
+    }
 }

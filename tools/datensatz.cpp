@@ -12,6 +12,7 @@
 #include "produktion_grafik.h"
 #include "rwm_schreiber.h"
 #include "schrift.h"
+#include "statistik_grafik.h"
 #include "rohstoff_grafik.h"
 #include "fahrplan_grafik.h"
 #include "stadtnamen.h"
@@ -56,6 +57,7 @@ DATEI_LISTE datensatz_dateien() {
     fuege_rohstoffgrafik_hinzu(dateien);
     fuege_fahrplangrafik_hinzu(dateien);
     fuege_produktionsgrafik_hinzu(dateien);
+    fuege_statistikgrafik_hinzu(dateien);
     return dateien;
 }
 

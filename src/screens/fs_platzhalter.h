@@ -8,6 +8,7 @@
 #include "screens/fs_fahrzeug_kauf_lkw.h"
 #include "screens/fs_gebaude_kauf.h"
 #include "screens/fs_produktion.h"
+#include "screens/fs_statistik.h"
 #include "screens/fs_verkauf.h"
 
 #include <cstdint>
@@ -37,11 +38,6 @@ private:
 class FS_VERKAUF_STATISTIK : public FS_PLATZHALTER {
 public:
     FS_VERKAUF_STATISTIK();
-};
-// PLATZHALTER(FS_STATISTIK)
-class FS_STATISTIK : public FS_PLATZHALTER {
-public:
-    FS_STATISTIK();
 };
 // PLATZHALTER(FS_PRODUKT_HILFE)
 class FS_PRODUKT_HILFE : public FS_PLATZHALTER {

@@ -56,13 +56,15 @@ char* stufen_text(char* ziel, size_t groesse, int32_t stufe) {
     return ziel;
 }
 
-char* geld_text(char* ziel, size_t groesse, int64_t betrag, bool ohne_zeichen) {
+char* geld_text(char* ziel, size_t groesse, int64_t betrag, bool ohne_zeichen, int32_t gruppen) {
     const char* minus = betrag < 0 ? "-" : "";
     const uint64_t n = betrag < 0 ? 0 - static_cast<uint64_t>(betrag) : static_cast<uint64_t>(betrag);
     const char* ende = ohne_zeichen ? "" : ",-";
     const auto m = static_cast<unsigned long long>(n / 1000000),
                t = static_cast<unsigned long long>(n % 1000000 / 1000), u = static_cast<unsigned long long>(n % 1000);
-    if (m > 0) std::snprintf(ziel, groesse, "%s%llu.%03llu.%03llu%s", minus, m, t, u, ende);
+    if (gruppen >= 4 && m >= 1000)
+        std::snprintf(ziel, groesse, "%s%llu.%03llu.%03llu.%03llu%s", minus, m / 1000, m % 1000, t, u, ende);
+    else if (m > 0) std::snprintf(ziel, groesse, "%s%llu.%03llu.%03llu%s", minus, m, t, u, ende);
     else if (t > 0) std::snprintf(ziel, groesse, "%s%llu.%03llu%s", minus, t, u, ende);
     else std::snprintf(ziel, groesse, "%s%llu%s", minus, u, ende);
     return ziel;

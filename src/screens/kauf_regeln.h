@@ -34,5 +34,6 @@ int32_t erwartete_nachfrage(int32_t kunden, int32_t stufe, int32_t werbung, int3
 // "Richtpreis", "Richtpreis - 25%", "Richtpreis + 5%".
 char* stufen_text(char* ziel, size_t groesse, int32_t stufe);
 // Money by the screens' rule: "%d.%0#3d.%0#3d,-" and shorter, "-" ahead of
-// a negative amount; ohne_zeichen leaves out the ",-".
-char* geld_text(char* ziel, size_t groesse, int64_t betrag, bool ohne_zeichen = false);
+// a negative amount; ohne_zeichen leaves out the ",-". With four groups
+// the thousand millions get a group of their own ("2.000.000.000").
+char* geld_text(char* ziel, size_t groesse, int64_t betrag, bool ohne_zeichen = false, int32_t gruppen = 3);

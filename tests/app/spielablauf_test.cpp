@@ -123,12 +123,12 @@ TEST_F(SpielablaufTest, PlatzhalterBildschirmeGebenDasSpielZurueck) {
     };
     const FALL faelle[] = {
         {WM_VERKAUF_STATISTIK_AUF, "WM_VERKAUF_STATISTIK_AUF"},
-        {WM_STATISTIK_AUF, "WM_STATISTIK_AUF"},
         {WM_PRODUKT_HILFE_AUF, "WM_PRODUKT_HILFE_AUF"},
         {WM_LAGERHALLE_AUF, "WM_LAGERHALLE_AUF"},
         // Built screens: opened, then cancelled as every screen is cancelled.
         {WM_VERKAUF_AUF, nullptr},
         {WM_PRODUKTION_AUF, nullptr},
+        {WM_STATISTIK_AUF, nullptr},
         {WM_GEBAUDE_KAUF_AUF, nullptr},
         {WM_FAHRZEUG_KAUF_AUF, nullptr},
         {WM_FAHRZEUG_KAUF_LKW_AUF, nullptr},
@@ -174,6 +174,9 @@ TEST_F(SpielablaufTest, ProduktionLaesstDieMusikPausierenStatistikNicht) {
     }
     sound_system->titelpause = 7;
     haupt().SendMessage(WM_STATISTIK_AUF, 0, 0);
+    ASSERT_NE(haupt().fs_statistik, nullptr);
+    haupt().fs_statistik->SendMessage(WM_COMMAND, ID_PROD_OK, 0);
+    EXPECT_EQ(haupt().fs_statistik, nullptr);
     EXPECT_EQ(sound_system->titelpause, 7) << "the statistics resume the paused track at once";
 }
 
@@ -201,6 +204,8 @@ TEST_F(SpielablaufTest, WartendeNachrichtKommtNachDemBildschirm) {
     haupt_dialog->produktnews_fenster = &produktnews;
     haupt_dialog->fahrzeugnews_fenster = &fahrzeugnews;
     haupt().SendMessage(WM_STATISTIK_AUF, 0, 0);
+    ASSERT_NE(haupt().fs_statistik, nullptr);
+    haupt().fs_statistik->SendMessage(WM_COMMAND, ID_PROD_OK, 0);
     // The vehicle news comes first; one at a time, and the map stays covered.
     EXPECT_TRUE(fahrzeugnews.IsWindowVisible());
     EXPECT_FALSE(produktnews.IsWindowVisible());

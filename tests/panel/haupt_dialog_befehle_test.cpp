@@ -95,20 +95,20 @@ TEST_F(PanelBefehlTest, StreifenErreichenIhrePopups) {
     const FALL faelle[] = {
         {BEFEHL_LADEN, "stand-in WM_LADEN_AUF"},           {BEFEHL_SPEICHERN, "stand-in WM_SPEICHERN_AUF"},
         {BEFEHL_BEENDEN, "stand-in WM_BEENDEN_AUF"},       {BEFEHL_VORSTAND, "stand-in WM_VORSTAND_AUF"},
-        {BEFEHL_GEGNERINFO, "stand-in WM_GEGNERINFO_AUF"}, {BEFEHL_STATISTIK, "stand-in WM_STATISTIK_AUF"},
+        {BEFEHL_GEGNERINFO, "stand-in WM_GEGNERINFO_AUF"}, {BEFEHL_STATISTIK, nullptr},
         {BEFEHL_SUCHEN, "stand-in WM_SUCHEN_AUF"},         {BEFEHL_NEUES_GEBAEUDE, nullptr},
     };
     for (const FALL& f : faelle) {
         SCOPED_TRACE(f.befehl);
-        bool kauf_offen = false;
+        bool offen = false;
         const std::string aus = ausgabe_von([&] {
             befehl(f.befehl);
             nachrichten();  // the search and the new building are posted
-            kauf_offen = haupt().fs_gebaude_kauf != nullptr;
+            offen = f.befehl == BEFEHL_STATISTIK ? haupt().fs_statistik != nullptr : haupt().fs_gebaude_kauf != nullptr;
             haupt().SendMessage(WM_ALLE_SCHLIESSEN, 0, 0);
         });
         if (f.platzhalter != nullptr) EXPECT_NE(aus.find(f.platzhalter), std::string::npos) << aus;
-        else EXPECT_TRUE(kauf_offen) << "the building purchase screen opened";
+        else EXPECT_TRUE(offen) << "the statistics or the building purchase screen opened";
         EXPECT_EQ(d().dialog_offen, 0) << "a stand-in pop-up changes nothing";
         EXPECT_EQ(d().vollbild_offen, 0);
         EXPECT_TRUE(tasten_an());

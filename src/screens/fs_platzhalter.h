@@ -9,6 +9,7 @@
 #include "screens/fs_gebaude_kauf.h"
 #include "screens/fs_produktion.h"
 #include "screens/fs_verkauf.h"
+#include "screens/fs_verkauf_statistik.h"
 
 #include <cstdint>
 
@@ -33,11 +34,6 @@ private:
     LPARAM l_;
 };
 
-// PLATZHALTER(FS_VERKAUF_STATISTIK)
-class FS_VERKAUF_STATISTIK : public FS_PLATZHALTER {
-public:
-    FS_VERKAUF_STATISTIK();
-};
 // PLATZHALTER(FS_STATISTIK)
 class FS_STATISTIK : public FS_PLATZHALTER {
 public:

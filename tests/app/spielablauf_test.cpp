@@ -122,7 +122,7 @@ TEST_F(SpielablaufTest, PlatzhalterBildschirmeGebenDasSpielZurueck) {
         const char* name;
     };
     const FALL faelle[] = {
-        {WM_VERKAUF_STATISTIK_AUF, "WM_VERKAUF_STATISTIK_AUF"},
+        {WM_VERKAUF_STATISTIK_AUF, nullptr},
         {WM_STATISTIK_AUF, "WM_STATISTIK_AUF"},
         {WM_PRODUKT_HILFE_AUF, "WM_PRODUKT_HILFE_AUF"},
         {WM_LAGERHALLE_AUF, "WM_LAGERHALLE_AUF"},

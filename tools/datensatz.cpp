@@ -16,6 +16,7 @@
 #include "rohstoff_grafik.h"
 #include "fahrplan_grafik.h"
 #include "stadtnamen.h"
+#include "verkauf_statistik_grafik.h"
 #include "platform/format/sichere_datei.h"
 
 #include <stdexcept>
@@ -58,6 +59,7 @@ DATEI_LISTE datensatz_dateien() {
     fuege_fahrplangrafik_hinzu(dateien);
     fuege_produktionsgrafik_hinzu(dateien);
     fuege_statistikgrafik_hinzu(dateien);
+    fuege_verkauf_statistik_grafik_hinzu(dateien);
     return dateien;
 }
 

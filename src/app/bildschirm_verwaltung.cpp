@@ -194,7 +194,10 @@ LRESULT HAUPTFENSTER::on_verkauf_statistik_auf(WPARAM, LPARAM) {
     }
     if (spiel_daten->Installation == 0 && sound_system != nullptr) sound_system->pausiere_titel_4();
     fs_verkauf_statistik = new FS_VERKAUF_STATISTIK();
-    fs_verkauf_statistik->erzeuge(0, RECT{0, 0, 0, 0}, this, belegung_am_cursor(),
+    // The statistics serve the shop the sales screen shows, wherever the
+    // map's cursor cell has gone meanwhile.
+    fs_verkauf_statistik->erzeuge(0, RECT{0, 0, 0, 0}, this,
+                                  fs_verkauf != nullptr ? fs_verkauf->gebaeude_index : belegung_am_cursor(),
                                   fs_verkauf != nullptr ? fs_verkauf->produkt : 0);
     if (fs_verkauf_statistik != nullptr && fs_verkauf_statistik->GetSafeHwnd() == nullptr) {
         delete fs_verkauf_statistik;

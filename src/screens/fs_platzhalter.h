@@ -10,6 +10,7 @@
 #include "screens/fs_produktion.h"
 #include "screens/fs_statistik.h"
 #include "screens/fs_verkauf.h"
+#include "screens/fs_verkauf_statistik.h"
 
 #include <cstdint>
 
@@ -34,11 +35,6 @@ private:
     LPARAM l_;
 };
 
-// PLATZHALTER(FS_VERKAUF_STATISTIK)
-class FS_VERKAUF_STATISTIK : public FS_PLATZHALTER {
-public:
-    FS_VERKAUF_STATISTIK();
-};
 // PLATZHALTER(FS_PRODUKT_HILFE)
 class FS_PRODUKT_HILFE : public FS_PLATZHALTER {
 public:

@@ -122,13 +122,13 @@ TEST_F(SpielablaufTest, PlatzhalterBildschirmeGebenDasSpielZurueck) {
         const char* name;
     };
     const FALL faelle[] = {
-        {WM_VERKAUF_STATISTIK_AUF, "WM_VERKAUF_STATISTIK_AUF"},
         {WM_PRODUKT_HILFE_AUF, "WM_PRODUKT_HILFE_AUF"},
         {WM_LAGERHALLE_AUF, "WM_LAGERHALLE_AUF"},
         // Built screens: opened, then cancelled as every screen is cancelled.
         {WM_VERKAUF_AUF, nullptr},
         {WM_PRODUKTION_AUF, nullptr},
         {WM_STATISTIK_AUF, nullptr},
+        {WM_VERKAUF_STATISTIK_AUF, nullptr},
         {WM_GEBAUDE_KAUF_AUF, nullptr},
         {WM_FAHRZEUG_KAUF_AUF, nullptr},
         {WM_FAHRZEUG_KAUF_LKW_AUF, nullptr},

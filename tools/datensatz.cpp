@@ -14,6 +14,7 @@
 #include "schrift.h"
 #include "rohstoff_grafik.h"
 #include "fahrplan_grafik.h"
+#include "hilfe_grafik.h"
 #include "stadtnamen.h"
 #include "platform/format/sichere_datei.h"
 
@@ -56,6 +57,7 @@ DATEI_LISTE datensatz_dateien() {
     fuege_rohstoffgrafik_hinzu(dateien);
     fuege_fahrplangrafik_hinzu(dateien);
     fuege_produktionsgrafik_hinzu(dateien);
+    fuege_hilfegrafik_hinzu(dateien);
     return dateien;
 }
 

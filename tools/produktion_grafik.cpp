@@ -982,6 +982,8 @@ RWM_BILD zeichne_produktion_hintergrund(int typ) {
     // The product row, where the game writes the product's name in black.
     ueberschrift(b, s, "Produkt:", 20, 72);
     mulde(b, 16, 94, 244, 18);
+    // A small arrow at the row's end: a click there chooses the product.
+    for (int i = 0; i < 5; ++i) b.fuelle_rechteck(244 + i, 100 + i, 9 - 2 * i, 1, FARBE_TEXT_ZWEIT);
     // The cost and input rows.
     ueberschrift(b, s, "Kosten und Bedarf", 20, 138);
     mulde(b, 8, 162, 248, 119);

@@ -105,6 +105,13 @@ TEST_F(ProduktionsBildschirm, OhneProduktionOeffnenUndAbbrechen) {
     EXPECT_EQ(a.produkte[0][0], 26);
     EXPECT_EQ(a.produkte[0][1], 27);
     EXPECT_EQ(a.keine_erlaubt, 1);
+    // Escape closes the picker without a pick, and the mouse is free again.
+    s->SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(40, 100));
+    ASSERT_TRUE(s->produkt_auswahl->IsWindowVisible());
+    s->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+    nachrichten();
+    EXPECT_FALSE(s->produkt_auswahl->IsWindowVisible());
+    EXPECT_EQ(s->produkt, -1);
     EXPECT_EQ(sound_system->titel, 3);
     EXPECT_EQ(d().vollbild_offen, 1);
     EXPECT_FALSE(tasten_an());

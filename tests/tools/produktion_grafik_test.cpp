@@ -20,12 +20,13 @@ int zaehle(const RWM_BILD& b, int x, int y, int w, int h, uint8_t c) {
 }
 
 TEST(Produktionsgrafik, TextfelderDerSechsBildschirme) {
-    // The product row, the cost list and the stock list: the game writes
-    // black and dark text there, so they hold the one light field colour.
+    // The product row (but for its arrow at the end), the cost list, the
+    // stock list and the picture: the game writes black and dark text
+    // there, so they hold the one light field colour.
     struct FELD {
         int x, y, w, h;
     };
-    constexpr FELD FELDER[] = {{16, 94, 244, 18}, {8, 162, 248, 119}, {8, 332, 336, 102}, {276, 84, 200, 200}};
+    constexpr FELD FELDER[] = {{16, 94, 224, 18}, {8, 162, 248, 119}, {8, 332, 336, 102}, {276, 84, 200, 200}};
     std::vector<std::vector<uint8_t>> bilder;
     for (int typ = 14; typ <= 19; ++typ) {
         const RWM_BILD b = zeichne_produktion_hintergrund(typ);

@@ -15,6 +15,7 @@
 #include "statistik_grafik.h"
 #include "rohstoff_grafik.h"
 #include "fahrplan_grafik.h"
+#include "hilfe_grafik.h"
 #include "stadtnamen.h"
 #include "verkauf_statistik_grafik.h"
 #include "platform/format/sichere_datei.h"
@@ -60,6 +61,7 @@ DATEI_LISTE datensatz_dateien() {
     fuege_produktionsgrafik_hinzu(dateien);
     fuege_statistikgrafik_hinzu(dateien);
     fuege_verkauf_statistik_grafik_hinzu(dateien);
+    fuege_hilfegrafik_hinzu(dateien);
     return dateien;
 }
 

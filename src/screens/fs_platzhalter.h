@@ -7,6 +7,8 @@
 #include "screens/fs_fahrzeug_kauf.h"
 #include "screens/fs_fahrzeug_kauf_lkw.h"
 #include "screens/fs_gebaude_kauf.h"
+#include "screens/fs_lagerhalle.h"
+#include "screens/fs_produkt_hilfe.h"
 #include "screens/fs_produktion.h"
 #include "screens/fs_statistik.h"
 #include "screens/fs_verkauf.h"
@@ -35,16 +37,6 @@ private:
     LPARAM l_;
 };
 
-// PLATZHALTER(FS_PRODUKT_HILFE)
-class FS_PRODUKT_HILFE : public FS_PLATZHALTER {
-public:
-    FS_PRODUKT_HILFE();
-};
-// PLATZHALTER(FS_LAGERHALLE)
-class FS_LAGERHALLE : public FS_PLATZHALTER {
-public:
-    FS_LAGERHALLE();
-};
 // PLATZHALTER(FS_SPIELSTART): the new-game settings with their defaults.
 class FS_SPIELSTART : public FS_PLATZHALTER {
 public:

@@ -122,9 +122,9 @@ TEST_F(SpielablaufTest, PlatzhalterBildschirmeGebenDasSpielZurueck) {
         const char* name;
     };
     const FALL faelle[] = {
-        {WM_PRODUKT_HILFE_AUF, "WM_PRODUKT_HILFE_AUF"},
-        {WM_LAGERHALLE_AUF, "WM_LAGERHALLE_AUF"},
         // Built screens: opened, then cancelled as every screen is cancelled.
+        {WM_PRODUKT_HILFE_AUF, nullptr},
+        {WM_LAGERHALLE_AUF, nullptr},
         {WM_VERKAUF_AUF, nullptr},
         {WM_PRODUKTION_AUF, nullptr},
         {WM_STATISTIK_AUF, nullptr},
@@ -219,6 +219,9 @@ TEST_F(SpielablaufTest, ProdukthilfeSchliesstMitDemZeiger) {
     haupt_dialog->aktiver_knopf = KNOPF_PRODUKTHILFE;
     spiel_feld->werkzeug = WERKZEUG_MENUE_PRODUKTHILFE;
     haupt().SendMessage(WM_PRODUKT_HILFE_AUF, 0, 0);
+    ASSERT_NE(haupt().fs_produkt_hilfe, nullptr);
+    haupt().fs_produkt_hilfe->SendMessage(WM_COMMAND, ID_LAGER_OK, 0);
+    EXPECT_EQ(haupt().fs_produkt_hilfe, nullptr);
     EXPECT_EQ(haupt_dialog->aktiver_knopf, KNOPF_ZEIGER);
     EXPECT_EQ(spiel_feld->werkzeug, WERKZEUG_ZEIGER);
 }

@@ -59,7 +59,8 @@ TEST_F(PanelBefehlTest, JederKnopfErreichtSeinWerkzeugOderSeinenPlatzhalter) {
         {KNOPF_DATEI, WERKZEUG_MENUE_DATEI, nullptr},
         {KNOPF_OPTIONEN, WERKZEUG_MENUE_OPTIONEN, "stand-in WM_OPTIONEN_AUF"},
         {KNOPF_ANZEIGE, WERKZEUG_MENUE_ANZEIGE, nullptr},
-        {KNOPF_PRODUKTHILFE, WERKZEUG_ZEIGER, "stand-in WM_PRODUKT_HILFE_AUF"},
+        // The help opens; closed, the pointer is back.
+        {KNOPF_PRODUKTHILFE, WERKZEUG_ZEIGER, nullptr},
         {KNOPF_ROTATION, WERKZEUG_MENUE_ROTATION, nullptr},
         {KNOPF_BERICHTE, WERKZEUG_MENUE_BERICHTE, nullptr},
         {KNOPF_BILANZ, WERKZEUG_MENUE_BILANZ, "stand-in WM_BILANZ_AUF"},

@@ -44,6 +44,10 @@ if [ -f "$basis.expect" ]; then
   done < "$basis.expect"
 fi
 if [ -f "$basis.check" ]; then
-  ( cd "$ordner" && AUSGABE="$ordner/.ausgabe" bash "$basis.check" ) || { echo "check failed"; cat "$ordner/.ausgabe"; exit 1; }
+  # Every line of a check counts: it runs with -e, and `nicht CMD` stands
+  # for "CMD must fail" (a line starting with `!` would never stop it).
+  ( cd "$ordner" && AUSGABE="$ordner/.ausgabe" bash -e -c '
+      nicht() { if "$@"; then echo "should not hold: $*"; return 1; fi; }
+      source "$1"' check "$basis.check" ) || { echo "check failed"; cat "$ordner/.ausgabe"; exit 1; }
 fi
 echo "ok"

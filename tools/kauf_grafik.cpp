@@ -68,6 +68,18 @@ void ueberschrift(RWM_BILD& b, const RWM_BILD& s, const std::string& text, int x
 }
 
 // The face of every screen: panel stone with a soft vertical shading.
+const char* laden_name(int typ) {
+    static const char* const NAMEN[6] = {"Spielwarenladen",
+                                         "Sportgesch\x1d"
+                                         "ft",
+                                         "M\x1e"
+                                         "belhaus",
+                                         "Juwelier",
+                                         "Elektrohandel",
+                                         "Autohaus"};
+    return NAMEN[std::clamp(typ - 21, 0, 5)];
+}
+
 RWM_BILD flaeche() {
     RWM_BILD b(B, H, FARBE_PANEL + 9);
     stein(b, 0, 0, B, H, 9);
@@ -238,15 +250,7 @@ RWM_BILD zeichne_fahrzeug_bild(int modell, int farbe) {
 RWM_BILD zeichne_verkauf_hintergrund(int typ) {
     RWM_BILD b = flaeche();
     const RWM_BILD s = zeichne_schrift_1();
-    const char* const NAMEN[6] = {"Spielwarenladen",
-                                  "Sportgesch\x1d"
-                                  "ft",
-                                  "M\x1e"
-                                  "belhaus",
-                                  "Juwelier",
-                                  "Elektrohandel",
-                                  "Autohaus"};
-    const std::string name = NAMEN[std::clamp(typ - 21, 0, 5)];
+    const std::string name = laden_name(typ);
     platte(b, 8, 16, 256, 454);
     ueberschrift(b, s, name, 20, 30);
     ueberschrift(b, s, "Produkt:", 20, 60);

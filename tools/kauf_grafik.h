@@ -37,6 +37,8 @@ void mulde(RWM_BILD& b, int x, int y, int w, int h);
 void ueberschrift(RWM_BILD& b, const RWM_BILD& schrift, const std::string& text, int x, int y);
 // The 640 x 480 face of every screen.
 RWM_BILD flaeche();
+// The name of shop type 21..26 as the screens write it (font encoding).
+const char* laden_name(int typ);
 // Enlarges the inked part of q as far as it fits (x, y, w, h), doubling
 // smoothly, standing on the lower part of the area; index 0 is left out.
 void setze_vergroessert(RWM_BILD& ziel, const RWM_BILD& q, int x, int y, int w, int h);

@@ -20,15 +20,6 @@ using namespace kauf_kunst;
 constexpr int GRAFIK_X = 176, GRAFIK_Y = 44, GRAFIK_B = 280, GRAFIK_H = 240;
 constexpr int GRUNDLINIE = 212, ERSTER_BALKEN = 136, MONAT_SCHRITT = 12;
 
-const char* const LADEN_NAMEN[6] = {"Spielwarenladen",
-                                    "Sportgesch\x1d"
-                                    "ft",
-                                    "M\x1e"
-                                    "belhaus",
-                                    "Juwelier",
-                                    "Elektrohandel",
-                                    "Autohaus"};
-
 // The ruled chart field: a band per month, a faint line at every tenth of
 // the scale (where the game's labels stand), the axis and the baseline.
 void zeichne_diagrammfeld(RWM_BILD& b) {
@@ -84,7 +75,7 @@ void zeichne_knopf(RWM_BILD& b, const RWM_BILD& s, int x, const std::string& tex
 RWM_BILD zeichne_verkauf_statistik_hintergrund(int typ) {
     RWM_BILD b = flaeche();
     const RWM_BILD s = zeichne_schrift_1();
-    const std::string laden = LADEN_NAMEN[std::clamp(typ - 21, 0, 5)];
+    const std::string laden = laden_name(typ);
     platte(b, 8, 16, 496, 454);
     ueberschrift(b, s, "Verkaufsstatistik", 20, 24);
     // The product: picture, name, the shop's and the product's profit.

@@ -50,8 +50,6 @@ void FS_LAGERHALLE::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t index) {
     if (knopf_bild.geladen()) lager_tabelle.erzeuge(knopf_bild, LAGER_TABELLE_B, LAGER_TABELLE_H);
     setze_versatz();
     if (!erzeuge_fenster(eltern)) return;
-    // The keys come to the screen while it is open (Enter is its OK).
-    SetFocus();
     CClientDC dc(this);
     zeichne_muster(dc);
 }
@@ -121,15 +119,6 @@ void FS_LAGERHALLE::OnPaint() {
     }
     // The background went over the button: it draws itself again.
     if (ok_knopf != nullptr) ok_knopf->zeichne();
-}
-
-// Enter arrives as a key, not as a character: it acts as the OK button.
-void FS_LAGERHALLE::OnKeyDown(UINT taste, UINT wiederholung, UINT flags) {
-    if (taste == VK_RETURN) {
-        OnChar(13, wiederholung, flags);
-        return;
-    }
-    CWnd::OnKeyDown(taste, wiederholung, flags);
 }
 
 void FS_LAGERHALLE::on_lager_ok() { schliesse(WM_LAGERHALLE_ZU, 0, 0); }

@@ -48,7 +48,6 @@ protected:
     int OnCreate(CREATESTRUCT* cs) override;
     void OnPaint() override;
     BOOL OnCommand(WPARAM w, LPARAM l) override;
-    void OnKeyDown(UINT taste, UINT wiederholung, UINT flags) override;
 
 private:
     GEBAEUDE* lagerhalle() const;

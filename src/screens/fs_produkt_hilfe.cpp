@@ -78,8 +78,6 @@ void FS_PRODUKT_HILFE::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t) {
     produktbilder.lade(daten + "\\ps.rwm");
     setze_versatz();
     if (!erzeuge_fenster(eltern)) return;
-    // The keys come to the screen while it is open (Enter is its OK).
-    SetFocus();
     CClientDC dc(this);
     zeichne_muster(dc);
 }
@@ -216,15 +214,6 @@ void FS_PRODUKT_HILFE::OnLButtonDown(UINT flags, POINT p) {
     if (q < 0 || q == produkt) return;
     produkt = q;
     zeichne_alles();
-}
-
-// Enter arrives as a key, not as a character: it acts as the OK button.
-void FS_PRODUKT_HILFE::OnKeyDown(UINT taste, UINT wiederholung, UINT flags) {
-    if (taste == VK_RETURN) {
-        OnChar(13, wiederholung, flags);
-        return;
-    }
-    CWnd::OnKeyDown(taste, wiederholung, flags);
 }
 
 // The page moves; the chosen product stays, also when it leaves the page.

@@ -55,7 +55,6 @@ protected:
     void OnPaint() override;
     BOOL OnCommand(WPARAM w, LPARAM l) override;
     void OnLButtonDown(UINT flags, POINT p) override;
-    void OnKeyDown(UINT taste, UINT wiederholung, UINT flags) override;
 
 private:
     void fuelle_marktwerte();

@@ -148,8 +148,6 @@ void FS_STATISTIK::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t) {
         SelectPalette(dc, static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), TRUE);
         RealizePalette(dc);
     }
-    // The keys come to the screen while it is open (Enter is its OK).
-    SetFocus();
 }
 
 int FS_STATISTIK::OnCreate(CREATESTRUCT* cs) {
@@ -356,15 +354,6 @@ void FS_STATISTIK::OnPaint() {
 }
 
 void FS_STATISTIK::on_prod_ok() { schliesse(WM_STATISTIK_ZU, 0, 0); }
-
-// Enter arrives as a key, not as a character: it acts as the OK button.
-void FS_STATISTIK::OnKeyDown(UINT taste, UINT wiederholung, UINT flags) {
-    if (taste == VK_RETURN) {
-        OnChar(13, wiederholung, flags);
-        return;
-    }
-    CWnd::OnKeyDown(taste, wiederholung, flags);
-}
 
 BOOL FS_STATISTIK::OnCommand(WPARAM w, LPARAM) {
     if (static_cast<UINT>(w & 0xFFFF) != ID_PROD_OK) return FALSE;

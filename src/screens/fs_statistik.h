@@ -76,7 +76,6 @@ protected:
     void OnPaint() override;
     BOOL OnCommand(WPARAM w, LPARAM l) override;
     LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM l) override;
-    void OnKeyDown(UINT taste, UINT wiederholung, UINT flags) override;
 
 private:
     void zeichne(const STATISTIK_HISTORIE& werte, STATISTIK_ACHSE achse);

@@ -253,8 +253,7 @@ void FS_VERKAUF::OnLButtonDown(UINT flags, POINT p) {
 
 // Escape closes an open picker without a pick, so the mouse is never held.
 void FS_VERKAUF::OnKeyDown(UINT taste, UINT wiederholung, UINT flags) {
-    if (taste == VK_ESCAPE && produkt_auswahl != nullptr && produkt_auswahl->IsWindowVisible()) {
-        produkt_auswahl->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+    if (produkt_auswahl != nullptr && produkt_auswahl->schliesse_bei_escape(taste)) {
         Invalidate();
         return;
     }

@@ -105,8 +105,7 @@ void FS_VERKAUF_STATISTIK::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t ind
     }
     // A product outside the table shows the range's first product.
     produkt = p >= 0 && p < ANZAHL_PRODUKTE ? p : SORTIMENTE[gebaeude_typ - GEBAEUDETYP_SPIELWARENLADEN].erstes;
-    // The keys come to the screen while it is open (Enter is its OK).
-    if (erzeuge_fenster(eltern)) SetFocus();
+    erzeuge_fenster(eltern);
 }
 
 int FS_VERKAUF_STATISTIK::OnCreate(CREATESTRUCT* cs) {
@@ -284,15 +283,9 @@ void FS_VERKAUF_STATISTIK::OnLButtonDown(UINT flags, POINT p) {
 }
 
 // Escape closes an open picker without a pick, so the mouse is never held.
-// Enter arrives as a key, not as a character: it acts as the OK button.
 void FS_VERKAUF_STATISTIK::OnKeyDown(UINT taste, UINT wiederholung, UINT flags) {
-    if (taste == VK_ESCAPE && produkt_auswahl != nullptr && produkt_auswahl->IsWindowVisible()) {
-        produkt_auswahl->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+    if (produkt_auswahl != nullptr && produkt_auswahl->schliesse_bei_escape(taste)) {
         Invalidate();
-        return;
-    }
-    if (taste == VK_RETURN) {
-        OnChar(13, wiederholung, flags);
         return;
     }
     CWnd::OnKeyDown(taste, wiederholung, flags);

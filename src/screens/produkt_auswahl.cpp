@@ -186,6 +186,12 @@ void PRODUKT_AUSWAHL::OnKeyDown(UINT taste, UINT, UINT) {
     if (taste == TASTE_ESCAPE) schliesse_ohne_wahl();
 }
 
+bool PRODUKT_AUSWAHL::schliesse_bei_escape(UINT taste) {
+    if (taste != TASTE_ESCAPE || m_hWnd == nullptr || !IsWindowVisible()) return false;
+    schliesse_ohne_wahl();
+    return true;
+}
+
 void PRODUKT_AUSWAHL::zeige_mittig() {
     if (m_hWnd == nullptr || !hat_auswahl()) return;
     CWnd* eltern = GetParent();

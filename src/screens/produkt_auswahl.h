@@ -34,6 +34,9 @@ public:
     bool hat_auswahl() const;
     // Moves the picker to the middle of the parent's window and shows it.
     void zeige_mittig();
+    // A key that reached the screen beneath: Escape closes the shown picker
+    // without a pick, so the mouse is never held. True when it did.
+    bool schliesse_bei_escape(UINT taste);
 
     HPALETTE auswahl_palette = nullptr;
     int32_t fenster_breite = 0, fenster_hoehe = 0;

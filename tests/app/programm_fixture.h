@@ -59,6 +59,19 @@ protected:
         int code = -1;
         anwendung_nachrichten(app_, &code);
     }
+    // A key as the player presses and releases it, through the platform (the
+    // window with the keyboard, the shortcut table, the typed character).
+    void druecke_taste(UINT code, bool umschalt = false) {
+        EINGABE e;
+        e.art = EINGABE::TASTE_GEDRUECKT;
+        e.taste = code;
+        e.umschalt = umschalt;
+        backend_.lege_eingabe_ab(e);
+        e.art = EINGABE::TASTE_LOSGELASSEN;
+        backend_.lege_eingabe_ab(e);
+        int code_ende = -1;
+        anwendung_schritt(app_, &code_ende);
+    }
     // New game from the start menu: the prepared level in a running game.
     void neues_spiel() { haupt().SendMessage(WM_START_ZU, 0, START_NEUES_SPIEL); }
     bool tasten_an() { return haupt().tastenkuerzel != nullptr; }

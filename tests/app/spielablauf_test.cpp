@@ -123,15 +123,9 @@ TEST_F(SpielablaufTest, PlatzhalterBildschirmeGebenDasSpielZurueck) {
     };
     const FALL faelle[] = {
         // Built screens: opened, then cancelled as every screen is cancelled.
-        {WM_PRODUKT_HILFE_AUF, nullptr},
-        {WM_LAGERHALLE_AUF, nullptr},
-        {WM_VERKAUF_AUF, nullptr},
-        {WM_PRODUKTION_AUF, nullptr},
-        {WM_STATISTIK_AUF, nullptr},
-        {WM_VERKAUF_STATISTIK_AUF, nullptr},
-        {WM_GEBAUDE_KAUF_AUF, nullptr},
-        {WM_FAHRZEUG_KAUF_AUF, nullptr},
-        {WM_FAHRZEUG_KAUF_LKW_AUF, nullptr},
+        {WM_PRODUKT_HILFE_AUF, nullptr}, {WM_LAGERHALLE_AUF, nullptr},    {WM_VERKAUF_AUF, nullptr},
+        {WM_PRODUKTION_AUF, nullptr},    {WM_STATISTIK_AUF, nullptr},     {WM_VERKAUF_STATISTIK_AUF, nullptr},
+        {WM_GEBAUDE_KAUF_AUF, nullptr},  {WM_FAHRZEUG_KAUF_AUF, nullptr}, {WM_FAHRZEUG_KAUF_LKW_AUF, nullptr},
     };
     for (const FALL& f : faelle) {
         SCOPED_TRACE(f.name != nullptr ? f.name : "built screen");

@@ -17,18 +17,7 @@ protected:
         ASSERT_NE(spiel_feld, nullptr);
     }
     void befehl(int32_t b) { haupt().SendMessage(WM_COMMAND, static_cast<WPARAM>(b), 0); }
-    // A key as the player presses it, through the platform and the table.
-    void taste(UINT code, bool umschalt = false) {
-        EINGABE e;
-        e.art = EINGABE::TASTE_GEDRUECKT;
-        e.taste = code;
-        e.umschalt = umschalt;
-        backend_.lege_eingabe_ab(e);
-        e.art = EINGABE::TASTE_LOSGELASSEN;
-        backend_.lege_eingabe_ab(e);
-        int code_ende = -1;
-        anwendung_schritt(app_, &code_ende);
-    }
+    void taste(UINT code, bool umschalt = false) { druecke_taste(code, umschalt); }
 };
 
 TEST_F(TastenkuerzelTest, NurTerminalsDrehenSich) {

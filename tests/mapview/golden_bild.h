@@ -6,9 +6,11 @@
 #include "schichten_fixture.h"
 
 #include "platform/format/bmp_datei.h"
+#include "platform/gdi.h"
 #include "platform/format/sichere_datei.h"
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -63,4 +65,21 @@ inline size_t vergleiche_mit_golden(const std::filesystem::path& golden_pfad, co
         schreibe_bmp(ablage / (stamm + "_differenz.bmp"), differenz, farben);
     }
     return abweichend;
+}
+
+// The whole platform screen compared with the golden picture NAME.bmp of
+// the test's folder (MONTANOR_GOLDEN_NEU=1 writes it anew); the count of
+// pixels that differ.
+inline size_t vergleiche_bildschirm_mit_golden(const std::string& name) {
+    const BILDSCHIRM& b = hole_bildschirm();
+    AUSSCHNITT_BILD bild;
+    bild.breite = b.breite;
+    bild.hoehe = b.hoehe;
+    bild.pixel.assign(b.pixel, b.pixel + static_cast<size_t>(b.breite) * static_cast<size_t>(b.hoehe));
+    const std::filesystem::path golden = std::filesystem::path(GOLDEN_ORDNER) / (name + ".bmp");
+    if (std::getenv("MONTANOR_GOLDEN_NEU") != nullptr) {
+        std::filesystem::create_directories(GOLDEN_ORDNER);
+        if (!schreibe_bmp(golden, bild, b.farben)) return bild.pixel.size();
+    }
+    return vergleiche_mit_golden(golden, bild, b.farben, ABWEICHUNG_ORDNER);
 }

@@ -92,7 +92,7 @@ TEST_F(ProdukthilfeBildschirm, EnterUndAllesSchliessenBeendenIhn) {
         spiel_feld->werkzeug = WERKZEUG_MENUE_PRODUKTHILFE;
         FS_PRODUKT_HILFE* s = oeffne();
         ASSERT_NE(s, nullptr);
-        if (enter) s->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+        if (enter) druecke_taste(VK_RETURN);
         else haupt().SendMessage(WM_ALLE_SCHLIESSEN, 0, 0);
         nachrichten();
         EXPECT_EQ(haupt().fs_produkt_hilfe, nullptr);
@@ -282,17 +282,7 @@ TEST_F(ProdukthilfeBildschirm, GoldenesBild) {
     ASSERT_EQ(s->produkt, 32);
     s->Invalidate();
     nachrichten();
-    const BILDSCHIRM& b = hole_bildschirm();
-    AUSSCHNITT_BILD bild;
-    bild.breite = b.breite;
-    bild.hoehe = b.hoehe;
-    bild.pixel.assign(b.pixel, b.pixel + static_cast<size_t>(b.breite) * static_cast<size_t>(b.hoehe));
-    const std::filesystem::path golden = std::filesystem::path(GOLDEN_ORDNER) / "produkt_hilfe_pkw.bmp";
-    if (std::getenv("MONTANOR_GOLDEN_NEU") != nullptr) {
-        std::filesystem::create_directories(GOLDEN_ORDNER);
-        ASSERT_TRUE(schreibe_bmp(golden, bild, b.farben));
-    }
-    EXPECT_EQ(vergleiche_mit_golden(golden, bild, b.farben, ABWEICHUNG_ORDNER), 0u);
+    EXPECT_EQ(vergleiche_bildschirm_mit_golden("produkt_hilfe_pkw"), 0u);
 }
 
 }  // namespace

@@ -268,7 +268,7 @@ TEST_F(ProduktionsBildschirm, WasOkEnterUndAbbruchSpeichern) {
         d().gelaende_geaendert = 1;
         switch (fall.ende) {
             case ENDE::OK: s->SendMessage(WM_COMMAND, ID_PROD_OK, 0); break;
-            case ENDE::ENTER: s->SendMessage(WM_CHAR, 13, 0); break;
+            case ENDE::ENTER: druecke_taste(VK_RETURN); break;
             case ENDE::ABBRUCH: s->SendMessage(WM_COMMAND, ID_PROD_ABBRUCH, 0); break;
         }
         nachrichten();
@@ -324,17 +324,7 @@ TEST_F(ProduktionsBildschirm, GoldenesBild) {
     ASSERT_NE(s, nullptr);
     s->Invalidate();
     nachrichten();
-    const BILDSCHIRM& b = hole_bildschirm();
-    AUSSCHNITT_BILD bild;
-    bild.breite = b.breite;
-    bild.hoehe = b.hoehe;
-    bild.pixel.assign(b.pixel, b.pixel + static_cast<size_t>(b.breite) * static_cast<size_t>(b.hoehe));
-    const std::filesystem::path golden = std::filesystem::path(GOLDEN_ORDNER) / "produktion_moebel.bmp";
-    if (std::getenv("MONTANOR_GOLDEN_NEU") != nullptr) {
-        std::filesystem::create_directories(GOLDEN_ORDNER);
-        ASSERT_TRUE(schreibe_bmp(golden, bild, b.farben));
-    }
-    EXPECT_EQ(vergleiche_mit_golden(golden, bild, b.farben, ABWEICHUNG_ORDNER), 0u);
+    EXPECT_EQ(vergleiche_bildschirm_mit_golden("produktion_moebel"), 0u);
 }
 
 }  // namespace

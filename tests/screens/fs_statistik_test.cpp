@@ -331,7 +331,7 @@ TEST_F(StatistikBildschirm, OkEnterUndAllesSchliessen) {
         ASSERT_EQ(haupt().fs_statistik, s) << "other characters do nothing";
         switch (weg) {
             case OK: s->SendMessage(WM_COMMAND, ID_PROD_OK, 0); break;
-            case ENTER_TASTE: s->SendMessage(WM_KEYDOWN, VK_RETURN, 0); break;
+            case ENTER_TASTE: druecke_taste(VK_RETURN); break;
             case ENTER_ZEICHEN: s->SendMessage(WM_CHAR, 13, 0); break;
             case ALLE_SCHLIESSEN: haupt().SendMessage(WM_ALLE_SCHLIESSEN, 0, 0); break;
         }
@@ -357,17 +357,7 @@ TEST_F(StatistikBildschirm, GoldenesBild) {
     ASSERT_NE(s, nullptr);
     s->Invalidate();
     nachrichten();
-    const BILDSCHIRM& b = hole_bildschirm();
-    AUSSCHNITT_BILD bild;
-    bild.breite = b.breite;
-    bild.hoehe = b.hoehe;
-    bild.pixel.assign(b.pixel, b.pixel + static_cast<size_t>(b.breite) * static_cast<size_t>(b.hoehe));
-    const std::filesystem::path golden = std::filesystem::path(GOLDEN_ORDNER) / "statistik_jahresgewinn.bmp";
-    if (std::getenv("MONTANOR_GOLDEN_NEU") != nullptr) {
-        std::filesystem::create_directories(GOLDEN_ORDNER);
-        ASSERT_TRUE(schreibe_bmp(golden, bild, b.farben));
-    }
-    EXPECT_EQ(vergleiche_mit_golden(golden, bild, b.farben, ABWEICHUNG_ORDNER), 0u);
+    EXPECT_EQ(vergleiche_bildschirm_mit_golden("statistik_jahresgewinn"), 0u);
 }
 
 }  // namespace

@@ -197,7 +197,7 @@ TEST_F(VerkaufsStatistik, OkUndAbbruchGehenAnDenVerkauf) {
         ASSERT_NE(s, nullptr);
         switch (f.ende) {
             case ENDE::OK: s->SendMessage(WM_COMMAND, ID_PROD_OK, 0); break;
-            case ENDE::ENTER: s->SendMessage(WM_KEYDOWN, VK_RETURN, 0); break;
+            case ENDE::ENTER: druecke_taste(VK_RETURN); break;
             case ENDE::ABBRUCH: s->SendMessage(WM_COMMAND, ID_PROD1_ABBRUCH, 0); break;
             case ENDE::ALLE: haupt().SendMessage(WM_ALLE_SCHLIESSEN, 0, 0); break;
         }
@@ -341,17 +341,7 @@ TEST_F(VerkaufsStatistik, GoldenesBild) {
     ASSERT_NE(s, nullptr);
     s->Invalidate();
     nachrichten();
-    const BILDSCHIRM& b = hole_bildschirm();
-    AUSSCHNITT_BILD bild;
-    bild.breite = b.breite;
-    bild.hoehe = b.hoehe;
-    bild.pixel.assign(b.pixel, b.pixel + static_cast<size_t>(b.breite) * static_cast<size_t>(b.hoehe));
-    const std::filesystem::path golden = std::filesystem::path(GOLDEN_ORDNER) / "verkauf_statistik.bmp";
-    if (std::getenv("MONTANOR_GOLDEN_NEU") != nullptr) {
-        std::filesystem::create_directories(GOLDEN_ORDNER);
-        ASSERT_TRUE(schreibe_bmp(golden, bild, b.farben));
-    }
-    EXPECT_EQ(vergleiche_mit_golden(golden, bild, b.farben, ABWEICHUNG_ORDNER), 0u);
+    EXPECT_EQ(vergleiche_bildschirm_mit_golden("verkauf_statistik"), 0u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // buttons where the menu puts them, and ten logos that differ.
 #include "bildschirm_grafik.h"
 
+#include "bild_zaehlen.h"
 #include "palette.h"
 
 #include <gtest/gtest.h>
@@ -11,14 +12,6 @@
 #include <vector>
 
 namespace {
-
-// How many pixels of the rectangle hold colour index c.
-int zaehle(const RWM_BILD& b, int x, int y, int w, int h, uint8_t c) {
-    int n = 0;
-    for (int yy = y; yy < y + h; ++yy)
-        for (int xx = x; xx < x + w; ++xx) n += b.pixel(xx, yy) == c;
-    return n;
-}
 
 TEST(Bildschirmgrafik, ZehnVerschiedeneLogosVollerGroesse) {
     // Kept as strings: GCC 12 warns falsely about comparing byte vectors in a

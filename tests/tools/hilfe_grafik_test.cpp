@@ -5,18 +5,12 @@
 #include "hilfe_grafik.h"
 
 #include "kauf_grafik.h"
+#include "bild_zaehlen.h"
 #include "palette.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-int zaehle(const RWM_BILD& b, int x, int y, int w, int h, uint8_t c) {
-    int n = 0;
-    for (int yy = y; yy < y + h; ++yy)
-        for (int xx = x; xx < x + w; ++xx) n += b.pixel(xx, yy) == c;
-    return n;
-}
 
 constexpr uint8_t FELD = FARBE_PANEL + 13;
 

@@ -3,6 +3,7 @@
 // every product has a full picture of its own with its name plate.
 #include "produktion_grafik.h"
 
+#include "bild_zaehlen.h"
 #include "palette.h"
 
 #include <gtest/gtest.h>
@@ -11,13 +12,6 @@
 #include <vector>
 
 namespace {
-
-int zaehle(const RWM_BILD& b, int x, int y, int w, int h, uint8_t c) {
-    int n = 0;
-    for (int yy = y; yy < y + h; ++yy)
-        for (int xx = x; xx < x + w; ++xx) n += b.pixel(xx, yy) == c;
-    return n;
-}
 
 TEST(Produktionsgrafik, TextfelderDerSechsBildschirme) {
     // The product row (but for its arrow at the end), the cost list, the

@@ -4,6 +4,7 @@
 // buttons in both states and the list band where the screen takes them.
 #include "verkauf_statistik_grafik.h"
 
+#include "bild_zaehlen.h"
 #include "palette.h"
 
 #include <gtest/gtest.h>
@@ -11,13 +12,6 @@
 #include <vector>
 
 namespace {
-
-int zaehle(const RWM_BILD& b, int x, int y, int w, int h, uint8_t c) {
-    int n = 0;
-    for (int yy = y; yy < y + h; ++yy)
-        for (int xx = x; xx < x + w; ++xx) n += b.pixel(xx, yy) == c;
-    return n;
-}
 
 TEST(VerkaufStatistikGrafik, TextfelderDerSechsBildschirme) {
     struct FELD {

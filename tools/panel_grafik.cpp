@@ -4,6 +4,7 @@
 #include "panel_grafik.h"
 
 #include "palette.h"
+#include "produkt_bilder.h"
 #include "schrift.h"
 
 #include <cmath>
@@ -382,25 +383,14 @@ RWM_BILD zeichne_legendenbild(bool editor) {
     return b;
 }
 
-// The 32 x 32 product icons at (32 + 32p, 0): a crate in the colour of the
-// product's family, marked with its number's pattern.
+// The 32 x 32 product icons at (32 + 32p, 0): the product pictures of the
+// picker, small, on their light backdrop.
 RWM_BILD zeichne_produktsymbole() {
-    constexpr int PRODUKTE = 44;
-    RWM_BILD b(32 + 32 * PRODUKTE, 32);
-    for (int p = 0; p < PRODUKTE; ++p) {
+    RWM_BILD b(32 + 32 * ANZAHL_PRODUKT_BILDER, 32);
+    for (int p = 0; p < ANZAHL_PRODUKT_BILDER; ++p) {
         const int x = 32 + 32 * p;
-        // Raw materials, toys, sports goods, furniture, jewellery, cars, electronics.
-        const uint8_t farbe = p < 8    ? FARBE_FELS + 6
-                              : p < 17 ? FARBE_ROT
-                              : p < 26 ? FARBE_GRUEN
-                              : p < 29 ? FARBE_HOLZ + 5
-                              : p < 32 ? FARBE_GOLD + 5
-                              : p < 35 ? FARBE_BLAU
-                                       : FARBE_CYAN;
-        b.fuelle_rechteck(x + 6, 8, 20, 18, farbe);
-        rahmen(b, x + 6, 8, 20, 18, FARBE_TEXT, FARBE_TEXT);
-        for (int i = 0; i < 4; ++i) b.fuelle_rechteck(x + 8 + 4 * (p % 4) + i, 5 + i, 8 - 2 * i, 1, farbe);
-        for (int i = 0; i <= p % 5; ++i) b.fuelle_rechteck(x + 9 + 3 * i, 20, 2, 3, FARBE_WEISS);
+        zeichne_produkt_grund(b, x, 0, 32);
+        zeichne_produkt(b, p, x, 0, 32);
     }
     return b;
 }

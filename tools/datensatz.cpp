@@ -12,6 +12,7 @@
 #include "produktion_grafik.h"
 #include "rwm_schreiber.h"
 #include "schrift.h"
+#include "spielstart_grafik.h"
 #include "statistik_grafik.h"
 #include "rohstoff_grafik.h"
 #include "fahrplan_grafik.h"
@@ -62,6 +63,7 @@ DATEI_LISTE datensatz_dateien() {
     fuege_statistikgrafik_hinzu(dateien);
     fuege_verkauf_statistik_grafik_hinzu(dateien);
     fuege_hilfegrafik_hinzu(dateien);
+    fuege_spielstart_grafik_hinzu(dateien);
     return dateien;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 #include "levels/fs_leere_bildschirme.h"
 #include "levels/fs_logo.h"
+#include "levels/fs_spielstart.h"
 #include "levels/fs_start.h"
 #include "platform/fenster.h"
 #include "screens/fs_platzhalter.h"

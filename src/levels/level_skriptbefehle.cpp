@@ -4,12 +4,15 @@
 #include "levels/level_skriptbefehle.h"
 
 #include "app/gegner.h"
+#include "app/hauptfenster.h"
+#include "app/nachrichten.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "app/statistik.h"
 #include "buildings/stadt.h"
 #include "buildings/stadt_verwaltung.h"
 #include "landscape/landschaft.h"
+#include "levels/fs_start.h"
 #include "mapview/spiel_feld.h"
 #include "panel/haupt_dialog.h"
 #include "platform/fenster.h"
@@ -128,10 +131,24 @@ std::string bewerb(const std::vector<std::string>& arg) {
     return {};
 }
 
+// The new-game settings screen, opened from the start menu; the game's
+// own way there is the panel's new game inside a running game.
+std::string spielstart(const std::vector<std::string>& arg) {
+    if (!arg.empty()) return "takes no arguments";
+    auto* haupt = static_cast<HAUPTFENSTER*>(AfxGetMainWnd());
+    if (spiel_daten == nullptr || haupt == nullptr) return "the program has not started";
+    if (spiel_feld != nullptr) return "a game is running";
+    if (haupt->fs_spielstart != nullptr) return "the new-game settings are open";
+    if (haupt->fs_start != nullptr) haupt->SendMessage(WM_START_ZU, 0, START_ABBRUCH);
+    haupt->SendMessage(WM_SPIELSTART_AUF, 0, 0);
+    return {};
+}
+
 }  // namespace
 
 void registriere_level_skriptbefehle() {
     registriere_skriptbefehl("save", &save);
     registriere_skriptbefehl("load", &load);
     registriere_skriptbefehl("bewerb", &bewerb);
+    registriere_skriptbefehl("spielstart", &spielstart);
 }

@@ -37,18 +37,6 @@ private:
     LPARAM l_;
 };
 
-// PLATZHALTER(FS_SPIELSTART): the new-game settings with their defaults.
-class FS_SPIELSTART : public FS_PLATZHALTER {
-public:
-    FS_SPIELSTART();
-    int32_t wahl_jahreszeit = 2;
-    int32_t wahl_welt_0 = 2, wahl_welt_1 = 2, wahl_welt_3 = 2, wahl_welt_2 = 2, wahl_welt_4 = 2;
-    int32_t wahl_startkapital = 2;
-    int32_t wahl_ohne_ereignisse = 0;
-    int32_t wahl_stadtnamen = 0;
-    // What the screen's OK stores into the game state.
-    void uebernimm_wahl() const;
-};
 // PLATZHALTER(FS_SELECT_GEGNER)
 class FS_SELECT_GEGNER : public FS_PLATZHALTER {
 public:

@@ -68,6 +68,20 @@ void ueberschrift(RWM_BILD& b, const RWM_BILD& s, const std::string& text, int x
 }
 
 // The face of every screen: panel stone with a soft vertical shading.
+void knopfpaar(RWM_BILD& b, int x, int w, int h, const std::string& text) {
+    for (int gedrueckt = 0; gedrueckt < 2; ++gedrueckt) {
+        const int y = gedrueckt * 40;
+        for (int dy = 0; dy < h; ++dy)
+            b.fuelle_rechteck(x, y + dy, w, 1, static_cast<uint8_t>(FARBE_PANEL + (gedrueckt ? 7 : 12) - dy * 4 / h));
+        for (int i = 0; i < 2; ++i)
+            rahmen(b, x + i, y + i, w - 2 * i, h - 2 * i, gedrueckt ? FARBE_PANEL_KANTE_DUNKEL : FARBE_PANEL_KANTE_HELL,
+                   gedrueckt ? FARBE_PANEL_KANTE_HELL : FARBE_PANEL_KANTE_DUNKEL);
+        b.fuelle_rechteck(x + 4, y + 4, w - 8, 1, FARBE_PANEL_AKZENT);
+        schreibe_schrift_1(b, text, x + (w - textbreite_schrift_1(text)) / 2 + gedrueckt, y + (h - 16) / 2 + gedrueckt,
+                           FARBE_TEXT);
+    }
+}
+
 const char* laden_name(int typ) {
     static const char* const NAMEN[6] = {"Spielwarenladen",
                                          "Sportgesch\x1d"
@@ -197,25 +211,8 @@ RWM_BILD zeichne_kauf_hintergrund(const char* art) {
 // list band at y 80.
 RWM_BILD zeichne_kauf_knoepfe() {
     RWM_BILD b(396, 97, FARBE_SCHWARZ);
-    const RWM_BILD s = zeichne_schrift_1();
-    const char* const TEXTE[] = {"OK", "Abbruch", "OK", "Abbruch", "Statistik"};
-    const auto knopf = [&](int x, int w, int h, const std::string& text) {
-        for (int gedrueckt = 0; gedrueckt < 2; ++gedrueckt) {
-            const int y = gedrueckt * 40;
-            for (int dy = 0; dy < h; ++dy)
-                b.fuelle_rechteck(x, y + dy, w, 1,
-                                  static_cast<uint8_t>(FARBE_PANEL + (gedrueckt ? 7 : 12) - dy * 4 / h));
-            for (int i = 0; i < 2; ++i)
-                rahmen(b, x + i, y + i, w - 2 * i, h - 2 * i,
-                       gedrueckt ? FARBE_PANEL_KANTE_DUNKEL : FARBE_PANEL_KANTE_HELL,
-                       gedrueckt ? FARBE_PANEL_KANTE_HELL : FARBE_PANEL_KANTE_DUNKEL);
-            b.fuelle_rechteck(x + 4, y + 4, w - 8, 1, FARBE_PANEL_AKZENT);
-            schreibe(b, s, text, x + (w - textbreite_schrift_1(text)) / 2 + gedrueckt, y + (h - 16) / 2 + gedrueckt,
-                     FARBE_TEXT);
-        }
-    };
-    knopf(0, 108, 40, TEXTE[0]);
-    knopf(108, 108, 40, TEXTE[1]);
+    knopfpaar(b, 0, 108, 40, "OK");
+    knopfpaar(b, 108, 108, 40, "Abbruch");
     b.fuelle_rechteck(0, 80, 396, 17, FARBE_PANEL_AKZENT);
     rahmen(b, 0, 80, 396, 17, FARBE_GOLD + 5, FARBE_GOLD + 1);
     return b;

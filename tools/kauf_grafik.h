@@ -37,6 +37,9 @@ void mulde(RWM_BILD& b, int x, int y, int w, int h);
 void ueberschrift(RWM_BILD& b, const RWM_BILD& schrift, const std::string& text, int x, int y);
 // The 640 x 480 face of every screen.
 RWM_BILD flaeche();
+// A button of the screens' sheets, w x h at (x, 0) and pressed at (x, 40):
+// a panel gradient, a double bevel, a light line and the text in font 1.
+void knopfpaar(RWM_BILD& b, int x, int w, int h, const std::string& text);
 // The name of shop type 21..26 as the screens write it (font encoding).
 const char* laden_name(int typ);
 // Enlarges the inked part of q as far as it fits (x, y, w, h), doubling

@@ -141,25 +141,8 @@ RWM_BILD zeichne_spielstart_knoepfe() {
     b.setze_pixel(32 + 6, 5, FARBE_GOLD + ANZAHL_GOLD - 1);
     b.setze_pixel(32 + 5, 6, FARBE_GOLD + ANZAHL_GOLD - 1);
 
-    const RWM_BILD s = zeichne_schrift_1();
-    const auto knopf = [&](int x, const std::string& text) {
-        constexpr int W = 108, H = 40;
-        for (int gedrueckt = 0; gedrueckt < 2; ++gedrueckt) {
-            const int y = gedrueckt * 40;
-            for (int dy = 0; dy < H; ++dy)
-                b.fuelle_rechteck(x, y + dy, W, 1,
-                                  static_cast<uint8_t>(FARBE_PANEL + (gedrueckt ? 7 : 12) - dy * 4 / H));
-            for (int i = 0; i < 2; ++i)
-                rahmen(b, x + i, y + i, W - 2 * i, H - 2 * i,
-                       gedrueckt ? FARBE_PANEL_KANTE_DUNKEL : FARBE_PANEL_KANTE_HELL,
-                       gedrueckt ? FARBE_PANEL_KANTE_HELL : FARBE_PANEL_KANTE_DUNKEL);
-            b.fuelle_rechteck(x + 4, y + 4, W - 8, 1, FARBE_PANEL_AKZENT);
-            schreibe_schrift_1(b, text, x + (W - textbreite_schrift_1(text)) / 2 + gedrueckt,
-                               y + (H - 16) / 2 + gedrueckt, FARBE_TEXT);
-        }
-    };
-    knopf(96, "OK");
-    knopf(204, "Abbruch");
+    knopfpaar(b, 96, 108, 40, "OK");
+    knopfpaar(b, 204, 108, 40, "Abbruch");
     return b;
 }
 

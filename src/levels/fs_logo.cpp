@@ -26,12 +26,7 @@ void FS_LOGO::erzeuge(DWORD, const RECT&, CWnd* eltern) {
 void FS_LOGO::OnPaint() {
     CPaintDC dc(this);
     const SPIEL_DATEN& d = *spiel_daten;
-    if (logo.fenster_palette != nullptr) {
-        SelectPalette(dc, logo.fenster_palette, FALSE);
-        RealizePalette(dc);
-    }
+    const EIGENE_PALETTE palette(dc, logo.fenster_palette);
     BitBlt(dc, 0, 0, d.bildschirm_breite, d.bildschirm_hoehe, nullptr, 0, 0, BLACKNESS);
     if (logo.geladen()) kopiere_rechteck(dc, versatz_x, versatz_y, 640, 480, logo.dc, 0, 0);
-    SelectPalette(dc, static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), TRUE);
-    RealizePalette(dc);
 }

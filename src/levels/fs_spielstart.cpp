@@ -114,13 +114,8 @@ void FS_SPIELSTART::zeichne_gruppe(int32_t gruppe, bool zeigen) {
                                          1);
     if (!zeigen || m_hWnd == nullptr) return;
     CClientDC dc(this);
-    if (knopf_bild.fenster_palette != nullptr) {
-        SelectPalette(dc, knopf_bild.fenster_palette, FALSE);
-        RealizePalette(dc);
-    }
+    const EIGENE_PALETTE palette(dc, knopf_bild.fenster_palette);
     kopiere_rechteck(dc, r.left + versatz_x, r.top + versatz_y, w, h, hintergrund.dc, r.left, r.top);
-    SelectPalette(dc, static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), TRUE);
-    RealizePalette(dc);
 }
 
 void FS_SPIELSTART::zeichne_alles() {

@@ -125,13 +125,8 @@ void FAHRZEUG_KAUF_BILDSCHIRM::zeige_bild() {
                   std::to_string(d.firmenfarbe[0] & 3) + ".rwm");
     if (m_hWnd == nullptr || !bild.geladen()) return;
     CClientDC dc(this);
-    if (knopf_bild.fenster_palette != nullptr) {
-        SelectPalette(dc, knopf_bild.fenster_palette, FALSE);
-        RealizePalette(dc);
-    }
+    const EIGENE_PALETTE palette(dc, knopf_bild.fenster_palette);
     kopiere_rechteck(dc, BILD_X + versatz_x, BILD_Y + versatz_y, 320, 240, bild.dc, 0, 0);
-    SelectPalette(dc, static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), TRUE);
-    RealizePalette(dc);
 }
 
 void FAHRZEUG_KAUF_BILDSCHIRM::zeichne_listen() {
@@ -158,13 +153,8 @@ void FAHRZEUG_KAUF_BILDSCHIRM::OnPaint() {
     zeichne_muster(dc);
     zeige_hintergrund(dc);
     if (bild.geladen()) {
-        if (knopf_bild.fenster_palette != nullptr) {
-            SelectPalette(dc, knopf_bild.fenster_palette, FALSE);
-            RealizePalette(dc);
-        }
+        const EIGENE_PALETTE palette(dc, knopf_bild.fenster_palette);
         kopiere_rechteck(dc, BILD_X + versatz_x, BILD_Y + versatz_y, 320, 240, bild.dc, 0, 0);
-        SelectPalette(dc, static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), TRUE);
-        RealizePalette(dc);
     }
     if (modell_liste != nullptr) zeichne_listen();
 }

@@ -7,6 +7,17 @@
 #include "gfx/buttons.h"
 #include "platform/gdi.h"
 
+EIGENE_PALETTE::EIGENE_PALETTE(HDC dc, HPALETTE palette) : dc_(dc) {
+    if (palette == nullptr) return;
+    SelectPalette(dc_, palette, FALSE);
+    RealizePalette(dc_);
+}
+
+EIGENE_PALETTE::~EIGENE_PALETTE() {
+    SelectPalette(dc_, static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), TRUE);
+    RealizePalette(dc_);
+}
+
 FS_BILDSCHIRM::~FS_BILDSCHIRM() {
     knopf_bild.gib_frei();
     hintergrund.gib_frei();
@@ -51,13 +62,8 @@ void FS_BILDSCHIRM::fuelle_schwarz() {
 
 void FS_BILDSCHIRM::zeige_hintergrund(HDC dc) {
     if (!hintergrund.geladen()) return;
-    if (knopf_bild.fenster_palette != nullptr) {
-        SelectPalette(dc, knopf_bild.fenster_palette, FALSE);
-        RealizePalette(dc);
-    }
+    const EIGENE_PALETTE palette(dc, knopf_bild.fenster_palette);
     kopiere_rechteck(dc, versatz_x, versatz_y, 640, 480, hintergrund.dc, 0, 0);
-    SelectPalette(dc, static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), TRUE);
-    RealizePalette(dc);
 }
 
 void FS_BILDSCHIRM::schliesse(UINT nachricht, WPARAM w, LPARAM l) {

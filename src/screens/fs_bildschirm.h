@@ -12,6 +12,20 @@
 
 class BUTTONS;
 
+// While it lives, a picture's own palette is selected into a window's
+// device context (none: nothing is selected); at its end the default
+// palette comes back.
+class EIGENE_PALETTE {
+public:
+    EIGENE_PALETTE(HDC dc, HPALETTE palette);
+    ~EIGENE_PALETTE();
+    EIGENE_PALETTE(const EIGENE_PALETTE&) = delete;
+    EIGENE_PALETTE& operator=(const EIGENE_PALETTE&) = delete;
+
+private:
+    HDC dc_;
+};
+
 class FS_BILDSCHIRM : public CWnd {
 public:
     FS_BILDSCHIRM() = default;

@@ -224,13 +224,8 @@ void FS_GEBAUDE_KAUF::zeige_bild() {
     bild.lade_neu(spiel_daten->pfad(PFAD_BILDER) + "\\gks_" + std::to_string(bild_nummer[gewaehlter_typ()]) + ".rwm");
     if (m_hWnd == nullptr || !bild.geladen()) return;
     CClientDC dc(this);
-    if (knopf_bild.fenster_palette != nullptr) {
-        SelectPalette(dc, knopf_bild.fenster_palette, FALSE);
-        RealizePalette(dc);
-    }
+    const EIGENE_PALETTE palette(dc, knopf_bild.fenster_palette);
     kopiere_rechteck(dc, BILD_X + versatz_x, BILD_Y + versatz_y, 320, 240, bild.dc, 0, 0);
-    SelectPalette(dc, static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), TRUE);
-    RealizePalette(dc);
 }
 
 void FS_GEBAUDE_KAUF::zeichne_listen() {
@@ -244,13 +239,8 @@ void FS_GEBAUDE_KAUF::OnPaint() {
     zeichne_muster(dc);
     zeige_hintergrund(dc);
     if (bild.geladen()) {
-        if (knopf_bild.fenster_palette != nullptr) {
-            SelectPalette(dc, knopf_bild.fenster_palette, FALSE);
-            RealizePalette(dc);
-        }
+        const EIGENE_PALETTE palette(dc, knopf_bild.fenster_palette);
         kopiere_rechteck(dc, BILD_X + versatz_x, BILD_Y + versatz_y, 320, 240, bild.dc, 0, 0);
-        SelectPalette(dc, static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), TRUE);
-        RealizePalette(dc);
     }
     if (gebaeude_liste != nullptr) zeichne_listen();
 }

@@ -108,14 +108,9 @@ void FS_LAGERHALLE::OnPaint() {
     zeichne_muster(dc);
     zeige_hintergrund(dc);
     if (lager_tabelle.geladen()) {
-        if (knopf_bild.fenster_palette != nullptr) {
-            SelectPalette(dc, knopf_bild.fenster_palette, FALSE);
-            RealizePalette(dc);
-        }
+        const EIGENE_PALETTE palette(dc, knopf_bild.fenster_palette);
         kopiere_rechteck(dc, versatz_x + LAGER_TABELLE_X, versatz_y + LAGER_TABELLE_Y, LAGER_TABELLE_B, LAGER_TABELLE_H,
                          lager_tabelle.dc, 0, 0);
-        SelectPalette(dc, static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), TRUE);
-        RealizePalette(dc);
     }
     // The background went over the button: it draws itself again.
     if (ok_knopf != nullptr) ok_knopf->zeichne();

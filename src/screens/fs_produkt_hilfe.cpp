@@ -180,14 +180,9 @@ void FS_PRODUKT_HILFE::zeichne_alles() {
 void FS_PRODUKT_HILFE::kopiere_zum_fenster() {
     if (m_hWnd == nullptr) return;
     CClientDC dc(this);
-    if (knopf_bild.fenster_palette != nullptr) {
-        SelectPalette(dc, knopf_bild.fenster_palette, FALSE);
-        RealizePalette(dc);
-    }
+    const EIGENE_PALETTE palette(dc, knopf_bild.fenster_palette);
     kopiere_rechteck(dc, versatz_x + INHALT_X, versatz_y + INHALT_Y, INHALT_B, INHALT_H, bildschirm.dc, INHALT_X,
                      INHALT_Y);
-    SelectPalette(dc, static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), TRUE);
-    RealizePalette(dc);
 }
 
 void FS_PRODUKT_HILFE::OnPaint() {

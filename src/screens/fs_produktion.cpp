@@ -200,13 +200,10 @@ void FS_PRODUKTION::zeichne_alles() {
     kopiere_liste(bildschirm, lager_liste, 8, 332);
     if (m_hWnd == nullptr) return;
     CClientDC dc(this);
-    if (knopf_bild.fenster_palette != nullptr) {
-        SelectPalette(dc, knopf_bild.fenster_palette, FALSE);
-        RealizePalette(dc);
+    {
+        const EIGENE_PALETTE palette(dc, knopf_bild.fenster_palette);
+        kopiere_rechteck(dc, versatz_x, versatz_y, 640, 480, bildschirm.dc, 0, 0);
     }
-    kopiere_rechteck(dc, versatz_x, versatz_y, 640, 480, bildschirm.dc, 0, 0);
-    SelectPalette(dc, static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), TRUE);
-    RealizePalette(dc);
     // The whole area went over the buttons: they draw themselves again.
     for (BUTTONS* k : {lager_plus_knopf, lager_minus_knopf, ok_knopf, abbruch_knopf})
         if (k != nullptr) k->zeichne();

@@ -140,13 +140,8 @@ void FS_STATISTIK::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t) {
     if (!erzeuge_fenster(eltern)) return;
     if (spiel_daten->bildschirm_breite > 640) {
         CClientDC dc(this);
-        if (knopf_bild.fenster_palette != nullptr) {
-            SelectPalette(dc, knopf_bild.fenster_palette, FALSE);
-            RealizePalette(dc);
-        }
+        const EIGENE_PALETTE palette(dc, knopf_bild.fenster_palette);
         zeichne_muster(dc);
-        SelectPalette(dc, static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), TRUE);
-        RealizePalette(dc);
     }
 }
 
@@ -267,13 +262,8 @@ void FS_STATISTIK::zeichne(const STATISTIK_HISTORIE& werte, STATISTIK_ACHSE achs
     }
     if (m_hWnd == nullptr) return;
     CClientDC dc(this);
-    if (knopf_bild.fenster_palette != nullptr) {
-        SelectPalette(dc, knopf_bild.fenster_palette, FALSE);
-        RealizePalette(dc);
-    }
+    const EIGENE_PALETTE palette(dc, knopf_bild.fenster_palette);
     kopiere_rechteck(dc, links, oben, GRAFIK_B, GRAFIK_H, grafik.dc, 0, 0);
-    SelectPalette(dc, static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), TRUE);
-    RealizePalette(dc);
 }
 
 // Eleven labels from the top down, each ending at x 100 of the graph. Each
@@ -339,13 +329,8 @@ void FS_STATISTIK::OnPaint() {
     if (hintergrund.geladen()) {
         zeichne_legende(nullptr);
         zeige_hintergrund(dc);
-        if (knopf_bild.fenster_palette != nullptr) {
-            SelectPalette(dc, knopf_bild.fenster_palette, FALSE);
-            RealizePalette(dc);
-        }
+        const EIGENE_PALETTE palette(dc, knopf_bild.fenster_palette);
         zeichne_legende(dc);
-        SelectPalette(dc, static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), TRUE);
-        RealizePalette(dc);
     }
     zeichne_statistik();
     zeichne_listen();

@@ -211,13 +211,8 @@ void FS_VERKAUF::schreibe_zahlen() {
 void FS_VERKAUF::kopiere_zum_fenster(int32_t x, int32_t y, int32_t w, int32_t h) {
     if (m_hWnd == nullptr || !bildschirm.geladen()) return;
     CClientDC dc(this);
-    if (knopf_bild.fenster_palette != nullptr) {
-        SelectPalette(dc, knopf_bild.fenster_palette, FALSE);
-        RealizePalette(dc);
-    }
+    const EIGENE_PALETTE palette(dc, knopf_bild.fenster_palette);
     kopiere_rechteck(dc, x + versatz_x, y + versatz_y, w, h, bildschirm.dc, x, y);
-    SelectPalette(dc, static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), TRUE);
-    RealizePalette(dc);
 }
 
 void FS_VERKAUF::zeichne_alles() {

@@ -162,7 +162,8 @@ TEST(GelaendeLicht, SteilEtwasDunklerAberNieSchwarz) {
             };
             const double flach = mittel(0);
             for (int f = 1; f < ANZAHL_HANGFORMEN; ++f)
-                EXPECT_GT(mittel(f), flach * 2.0 / 3.0) << "season " << jahreszeit << ", row " << klasse << ", shape " << f;
+                EXPECT_GT(mittel(f), flach * 2.0 / 3.0)
+                    << "season " << jahreszeit << ", row " << klasse << ", shape " << f;
         }
     }
 }

@@ -53,7 +53,7 @@ TEST(KaufBilder, GebaeudeAusDemKartenmodellInEigenerGroesse) {
         const TINTE g = tinte(gross, 0, 0, gross.breite(), gross.hoehe());
         std::string fehlend;
         for (uint8_t f : klein.farben)
-            if (!g.farben.count(f)) fehlend += " " + std::to_string(f);
+            if (!g.farben.count(f)) fehlend.append(" ").append(std::to_string(f));
         EXPECT_GE(g.farben.size(), klein.farben.size()) << "gks_" << nummer << ", type " << typ << ", lacks" << fehlend;
         // As large as the picture allows: it fills the area's width or height.
         EXPECT_TRUE(g.breite > 270 || g.hoehe > 160) << "gks_" << nummer << ": " << g.breite << " x " << g.hoehe;

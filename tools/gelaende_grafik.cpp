@@ -99,12 +99,12 @@ bool in_tupfgruppe(const BODEN& p, int anzahl, double radius, double dichte, uin
 uint8_t wiese(const BODEN& p) {
     const uint8_t r = gras_rampe(p.jahreszeit);
     const double n = p.flaechen_rauschen(11);
-    double ton = 5.3 + (n - 0.5) * 3.0 + p.korn(12) * 0.9 + p.licht;
+    double ton = 5.3 + (n - 0.5) * 2.2 + p.korn(12) * 0.9 + p.licht;
     // Two lattices mixed, so the patches do not sit on one regular grid.
     const double flecken = 0.6 * p.rauschen(4, 14) + 0.4 * p.rauschen(5, 15);
     switch (p.variante) {
         case 0:  // dry, lighter patches
-            ton += 0.7 * glatt(0.5, 0.72, flecken);
+            ton += 0.45 * glatt(0.5, 0.72, flecken);
             break;
         case 1:  // a few clusters of flowers
             if (p.rand() > 0.5 && in_tupfgruppe(p, 3, 0.085, 0.3, 21)) {
@@ -116,11 +116,11 @@ uint8_t wiese(const BODEN& p) {
                     default: return static_cast<uint8_t>(zweite ? FARBE_PUTZ + 1 : FARBE_LAUB_HERBST + 6);
                 }
             }
-            ton += 0.4 * glatt(0.5, 0.72, flecken);
+            ton += 0.3 * glatt(0.5, 0.72, flecken);
             break;
         default:  // lush, darker tussocks
-            ton -= 0.8 * glatt(0.48, 0.72, flecken);
-            if (zufall(p.x, p.y, 23) < 0.1 * p.rand()) ton -= 1.6;
+            ton -= 0.45 * glatt(0.48, 0.72, flecken);
+            if (zufall(p.x, p.y, 23) < 0.08 * p.rand()) ton -= 1.4;
             break;
     }
     return rampe(r, ANZAHL_GRAS, ton, p.x, p.y);
@@ -131,8 +131,9 @@ uint8_t wiese(const BODEN& p) {
 // fades in over a dithered margin, so no patch stands out as a mark.
 uint8_t heide(const BODEN& p) {
     const double n = p.flaechen_rauschen(51);
-    double ton = 5.6 + (n - 0.5) * 2.4 + p.korn(56) * 1.0 + p.licht;
-    double braun = 0.1 + 0.18 * p.rauschen(4, 57);
+    double ton = 5.6 + (n - 0.5) * 2.0 + p.korn(56) * 1.0 + p.licht;
+    // Sparse enough that the edge of the heath softens into the meadow below.
+    double braun = 0.06 + 0.14 * p.rauschen(4, 57);
     if (p.variante == 1) braun += 0.55 * p.rand() * glatt(0.5, 0.78, p.rauschen(3, 52) * 0.8 + p.rauschen(7, 53) * 0.2);
     if (p.variante == 2) {
         const double gestruepp = p.rand() * glatt(0.5, 0.75, p.rauschen(4, 58));

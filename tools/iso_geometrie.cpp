@@ -155,7 +155,7 @@ double varianten_rauschen(double a, double b, int frequenz, uint32_t saat, int v
     auto wert = [&](int gi, int gj) {
         gi = ((gi % frequenz) + frequenz) % frequenz;
         gj = ((gj % frequenz) + frequenz) % frequenz;
-        if (gi == 0 || gj == 0) return 0.5 + (zufall(gi, gj, saat) - 0.5) * 0.35;
+        if (gi == 0 || gj == 0) return zufall(gi, gj, saat);
         return zufall(gi, gj, saat + 7919u * static_cast<uint32_t>(variante + 1));
     };
     auto glatt = [](double t) { return t * t * (3.0 - 2.0 * t); };

@@ -64,9 +64,11 @@ double licht(double za, double zb);
 // so a cell's edge matches the opposite edge of its neighbour; `frequenz` cycles per cell.
 double zell_rauschen(double a, double b, int frequenz, uint32_t saat);
 // The same noise for one of several variants of a tile: the lattice points on
-// the cell's border are shared by all variants (and held near the middle), the
-// inner ones are the variant's own, so any two variants meet without a seam but
-// differ inside. Needs a frequency of 3 or more to have inner points.
+// the cell's border are shared by all variants, the inner ones are the
+// variant's own, so any two variants meet without a seam but differ inside.
+// Border and inner points spread alike, so a cell's middle is no busier than
+// its edges and the land does not break into cushions. Needs a frequency of 3
+// or more to have inner points.
 double varianten_rauschen(double a, double b, int frequenz, uint32_t saat, int variante);
 // A repeatable value in 0..1 for a whole number pair.
 double zufall(int x, int y, uint32_t saat);

@@ -55,7 +55,7 @@ double licht_ton(int form, const BODENPUNKT& g) {
     // Only the part of the light that turns with the slope: a hillside turned
     // to the light gains as much as one turned away loses.
     const double zu_licht = 0.5 * (licht(sa, sb) - licht(-sa, -sb));
-    return zu_licht * 8.0 - 0.3 * steil;
+    return zu_licht * 6.5 - 0.3 * steil;
 }
 
 // Everything a ground pixel is drawn from.

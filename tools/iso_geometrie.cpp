@@ -122,7 +122,7 @@ double licht(double za, double zb) {
     constexpr double k = 0.36;
     const double nx = -za * k, ny = -zb * k, nz = 1.0;
     const double laenge = std::sqrt(nx * nx + ny * ny + nz * nz);
-    const double lx = -0.6, ly = 0.3, lz = 0.73;
+    const double lx = -0.5, ly = 0.4, lz = 0.73;
     return (nx * lx + ny * ly + nz * lz) / laenge / lz;
 }
 

@@ -17,7 +17,9 @@ int32_t autos_fuer(int32_t p) {
     return p < 1000 ? 1 : p / 1000;
 }
 
-bool verkehr_an() { return spiel_daten != nullptr && spiel_daten->spielmodus != MODUS_EDITOR && spiel_daten->Stadtverkehr == 1; }
+bool verkehr_an() {
+    return spiel_daten != nullptr && spiel_daten->spielmodus != MODUS_EDITOR && spiel_daten->Stadtverkehr == 1;
+}
 
 }  // namespace
 

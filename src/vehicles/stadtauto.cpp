@@ -221,7 +221,7 @@ bool lies_reihe(DATEI_LESER& l, int32_t* const* felder, int32_t n) {
 
 // Reads the 132 bytes into f, in record order.
 bool lies_stadtauto_satz(DATEI_LESER& l, FAHRZEUG& f) {
-    int32_t* const kopf[] = {&f.anzahl_waggons, &f.aktiv,      &f.wartezeit,  &f.typ,       &f.id,       &f.modell,
+    int32_t* const kopf[] = {&f.anzahl_waggons, &f.aktiv,       &f.wartezeit, &f.typ,        &f.id,       &f.modell,
                              &f.bild_links,     &f.bild_rechts, &f.bild_oben, &f.bild_unten, &f.bild_wort};
     if (!lies_reihe(l, kopf, 11)) return false;
     uint8_t pos[FAHRZEUG::POSITION_GROESSE];

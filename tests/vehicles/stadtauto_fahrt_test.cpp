@@ -228,9 +228,7 @@ TEST_F(StadtautoFahrt, StrassenendeUndLkwTerminalSetzenNeu) {
         int32_t verboten_x, verboten_y;  // where the car must never stand
     };
     const Fall faelle[] = {
-        {"a road end",
-         [](StadtautoFahrt& t) { t.stadtstrasse(1, 100, 100, 106, 100); },
-         102, 100, 2, 107, 100},
+        {"a road end", [](StadtautoFahrt& t) { t.stadtstrasse(1, 100, 100, 106, 100); }, 102, 100, 2, 107, 100},
         {"a truck terminal",
          [](StadtautoFahrt& t) {
              t.stadtstrasse(1, 110, 94, 110, 100);

@@ -144,7 +144,8 @@ Bytes satz_von(FAHRZEUG& f) {
 }
 
 void setze_i32(Bytes& b, size_t o, int32_t w) {
-    for (int i = 0; i < 4; ++i) b[o + static_cast<size_t>(i)] = static_cast<uint8_t>(static_cast<uint32_t>(w) >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        b[o + static_cast<size_t>(i)] = static_cast<uint8_t>(static_cast<uint32_t>(w) >> (8 * i));
 }
 
 TEST_F(StadtVerkehr, SatzFeldFuerFeldUndSeinePruefung) {
@@ -175,10 +176,18 @@ TEST_F(StadtVerkehr, SatzFeldFuerFeldUndSeinePruefung) {
         int32_t wert;
     };
     const Fall faelle[] = {
-        {"model 24", 20, 24},        {"model 30", 20, 30},          {"a truck's type", 12, FAHRZEUGTYP_LKW},
-        {"way kind 4", 124, 4},      {"home town 0", 128, 0},       {"home town 64", 128, 64},
-        {"lane 0", 44 + 60, 0},      {"lane 3", 44 + 60, 3},        {"step 32", 44 + 4, 32},
-        {"a wagon", 0, 1},           {"speed model 25", 44 + 52, 25}, {"node 4096", 44 + 32, 4096},
+        {"model 24", 20, 24},
+        {"model 30", 20, 30},
+        {"a truck's type", 12, FAHRZEUGTYP_LKW},
+        {"way kind 4", 124, 4},
+        {"home town 0", 128, 0},
+        {"home town 64", 128, 64},
+        {"lane 0", 44 + 60, 0},
+        {"lane 3", 44 + 60, 3},
+        {"step 32", 44 + 4, 32},
+        {"a wagon", 0, 1},
+        {"speed model 25", 44 + 52, 25},
+        {"node 4096", 44 + 32, 4096},
     };
     for (const Fall& c : faelle) {
         Bytes b = gut;

@@ -297,7 +297,9 @@ TEST_F(PanelBefehlTest, StadtverkehrAusUndWiederAnInDenStaedtenDesSpiels) {
                 if (k->fahrzeug->firma >= 1 && k->fahrzeug->firma <= STADT_PLAETZE) ++autos[k->fahrzeug->firma];
             }
         for (int32_t n = 1; n <= STADT_PLAETZE; ++n)
-            if (const STADT* s = stadt_verwaltung->staedte[n - 1]) EXPECT_EQ(s->anzahl_autos, autos[n]) << n;
+            if (const STADT* s = stadt_verwaltung->staedte[n - 1]) {
+                EXPECT_EQ(s->anzahl_autos, autos[n]) << n;
+            }
         return gesamt;
     };
     int32_t vorher[STADT_PLAETZE + 1], danach[STADT_PLAETZE + 1];

@@ -126,7 +126,9 @@ TEST_F(StadtautoFahrt, GeradeausInDerSpurUndNach20FeldernNeuGesetzt) {
         EXPECT_EQ(a.fahrtrichtung >> 4, 2);
         EXPECT_EQ(a.spur, 1);
         EXPECT_EQ(belegt(a.x, 100), 1) << int(a.x);
-        if (a.x != hoechstes_x) EXPECT_EQ(alle_marken(), 1) << "only the cell it stands on";
+        if (a.x != hoechstes_x) {
+            EXPECT_EQ(alle_marken(), 1) << "only the cell it stands on";
+        }
         hoechstes_x = std::max<int32_t>(hoechstes_x, a.x);
         return false;
     });
@@ -247,7 +249,9 @@ TEST_F(StadtautoFahrt, StrassenendeUndLkwTerminalSetzenNeu) {
         int32_t neu_gesetzt = 0, angekommen = a.angekommen;
         bilder_bis([&] {
             EXPECT_FALSE(a.x == c.verboten_x && a.y == c.verboten_y);
-            if (a.angekommen != angekommen) EXPECT_EQ(alle_marken(), a.spur) << int(a.x) << "," << int(a.y);
+            if (a.angekommen != angekommen) {
+                EXPECT_EQ(alle_marken(), a.spur) << int(a.x) << "," << int(a.y);
+            }
             if (a.angekommen > angekommen) ++neu_gesetzt;
             angekommen = a.angekommen;
             return neu_gesetzt >= 3;
@@ -313,8 +317,11 @@ TEST_F(StadtautoFahrt, UeberBrueckeUndDurchTunnel) {
                 EXPECT_EQ(c.tunnel ? a.im_tunnel : a.auf_bruecke, 1);
                 const FELD& z = f(c.sx, c.sy);
                 EXPECT_EQ(z.lies(feld_bits::belegt), 0u) << "no road lane in a tunnel or on a span";
-                if (c.tunnel) EXPECT_EQ(netz().pruefe_tunnelspur_belegt(c.sx, c.sy, a.spur), 1);
-                else EXPECT_NE(((z.belegung() >> 8) & a.spur), 0) << "the span's lane";
+                if (c.tunnel) {
+                    EXPECT_EQ(netz().pruefe_tunnelspur_belegt(c.sx, c.sy, a.spur), 1);
+                } else {
+                    EXPECT_NE(((z.belegung() >> 8) & a.spur), 0) << "the span's lane";
+                }
                 // The network refuses to demolish what the car stands in.
                 const int32_t besetzt = c.tunnel ? FAHRZEUG::pruefe_tunnel_belegt(100, 107, 100, 110)
                                                  : FAHRZEUG::pruefe_bruecke_belegt(104, 100, 108, 100);

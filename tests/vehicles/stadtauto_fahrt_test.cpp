@@ -336,6 +336,25 @@ TEST_F(StadtautoFahrt, UeberBrueckeUndDurchTunnel) {
         EXPECT_EQ(alle_marken(), a.spur) << "nothing left behind in the tunnel or on the bridge";
         loesche_alle_fahrzeuge();
         EXPECT_EQ(alle_marken(), 0);
+
+        // The same way with the lane inside taken: on the span it waits 32
+        // frames, in the tunnel 8, on the cell before.
+        FELD& innen = f(c.sx, c.sy);
+        const int32_t spur = c.tunnel ? 2 : 1;
+        if (c.tunnel) innen.setze(feld_bits::tunnel_belegt, 1);
+        else innen.setze_belegung(static_cast<uint16_t>(innen.belegung() | (spur << 8)));
+        STADTAUTO& b = stadtauto(c.ax, c.ay, c.richtung);
+        ASSERT_GE(bilder_bis([&] { return b.wartezeit > 0; }, 400), 0);
+        EXPECT_EQ(b.wartezeit, c.tunnel ? 8 : 32);
+        EXPECT_EQ(b.x + (c.richtung == 2 ? 1 : 0), c.sx);
+        EXPECT_EQ(b.y - (c.richtung == 1 ? 1 : 0), c.sy);
+        bilder(100);
+        EXPECT_TRUE(b.x + (c.richtung == 2 ? 1 : 0) == c.sx && b.y - (c.richtung == 1 ? 1 : 0) == c.sy)
+            << "it stays behind the taken lane";
+        if (c.tunnel) innen.setze(feld_bits::tunnel_belegt, 0);
+        else innen.setze_belegung(static_cast<uint16_t>(innen.belegung() & ~(spur << 8)));
+        loesche_alle_fahrzeuge();
+        EXPECT_EQ(alle_marken(), 0);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "app/stamm_daten.h"
 #include "app/statistik.h"
 #include "buildings/gebaeude_tabelle.h"
+#include "buildings/stadt.h"
 #include "buildings/stadt_verwaltung.h"
 #include "landscape/landschaft.h"
 #include "levels/leveldatei.h"
@@ -80,6 +81,20 @@ void baue_welt() {
     for (const auto& s : strecken)
         if (wege_netz->suche_strassenweg(s[0], s[1], s[2], s[3]) == 1) wege_netz->baue_strasse(s[0], s[1], s[2], s[3]);
     spiel_feld->werkzeug = WERKZEUG_ZEIGER;
+    // A town whose street carries its car, so that the seed holds a town car.
+    if (stadt_verwaltung != nullptr && stadt_verwaltung->staedte[0] == nullptr) {
+        STADT* s = new STADT(1, 5, 0, 1);
+        s->stadt_einw = 1500;
+        stadt_verwaltung->staedte[0] = s;
+        for (int32_t x = 12; x <= 30; ++x) {
+            FELD* f = feld_bei(d.karte, x, 10);
+            if (f == nullptr || f->lies(feld_bits::wegtyp) == 0) continue;
+            f->setze(feld_bits::wegtyp, WEGTYP_STADTSTRASSE);
+            f->setze(feld_bits::stadtnum, 1);
+        }
+        d.Stadtverkehr = 1;
+        s->aktualisiere_stadtverkehr();
+    }
     d.jahr = 1960;
     d.kasse[0] = 500000;
     d.ereignisse[0].erstes_jahr = 1960;

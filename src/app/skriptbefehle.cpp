@@ -237,6 +237,7 @@ std::string buchungen(const std::vector<std::string>& arg) {
 }  // namespace
 
 void registriere_gebaeude_skriptbefehle();
+void registriere_stadtauto_skriptbefehl();
 
 void registriere_spiel_skriptbefehle() {
     registriere_skriptbefehl("welt", &welt);
@@ -250,5 +251,6 @@ void registriere_spiel_skriptbefehle() {
     registriere_skriptbefehl("buchungen", &buchungen);
     registriere_level_skriptbefehle();
     registriere_gebaeude_skriptbefehle();
+    registriere_stadtauto_skriptbefehl();
     registriere_kauf_skriptbefehle();
 }

@@ -17,6 +17,7 @@
 #include "platform/zufall.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
+#include "vehicles/stadtauto.h"
 
 uint32_t musik_jetzt = 0;
 uint32_t musik_basis = 0;
@@ -296,6 +297,8 @@ void SPIEL_APP::aktualisiere_bild() {
 
         if (spiel_feld != nullptr && (fahrzeug_liste != nullptr || spiel_feld->hat_animationen()))
             spiel_feld->zeichne_bewegte_objekte(1);
+        // A town car that found no street has been drawn away; now it goes.
+        STADTAUTO::entferne_ausgesonderte();
         d.bild_uhr.zuletzt = d.bild_uhr.jetzt;
     }
 

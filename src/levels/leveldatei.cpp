@@ -142,10 +142,12 @@ bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG
     if (!GEBAEUDE_TABELLE::pruefe_block(l)) return kaputt("Gebaeudeblock beschaedigt");
     n.gebaeude.laenge = position(l, laenge) - n.gebaeude.anfang;
     n.fahrzeuge.anfang = position(l, laenge);
-    if (!pruefe_fahrzeug_liste(l, grund)) return false;
+    uint64_t heimatstaedte = 0, staedte = 0;
+    if (!pruefe_fahrzeug_liste(l, grund, &heimatstaedte)) return false;
     n.fahrzeuge.laenge = position(l, laenge) - n.fahrzeuge.anfang;
     n.staedte.anfang = position(l, laenge);
-    if (!STADT_VERWALTUNG::pruefe_block(l)) return kaputt("Stadtblock beschaedigt");
+    if (!STADT_VERWALTUNG::pruefe_block(l, &staedte)) return kaputt("Stadtblock beschaedigt");
+    if ((heimatstaedte & ~staedte) != 0) return kaputt("Stadtauto ohne Heimatstadt");
     n.staedte.laenge = position(l, laenge) - n.staedte.anfang;
 
     // Sections 11 to 16.

@@ -20,6 +20,7 @@
 #include "platform/system.h"
 #include "tracks/wege_netz.h"
 #include "vehicles/fahrzeug_liste.h"
+#include "vehicles/stadtauto.h"
 
 #include <array>
 #include <cstring>
@@ -149,6 +150,9 @@ void uebernimm_level(const LEVEL_INHALT& n, const uint8_t* daten, bool karriere)
     if (stadt_verwaltung != nullptr) {
         DATEI_LESER l = leser_fuer(daten, n.staedte);
         stadt_verwaltung->lade(l);
+        // The towns' record keeps no count of their cars; the cars read
+        // before are counted, or the update below would add a second set.
+        STADTAUTO::zaehle_je_stadt();
         for (STADT* s : stadt_verwaltung->staedte)
             if (s != nullptr) s->aktualisiere_stadtverkehr();
     }

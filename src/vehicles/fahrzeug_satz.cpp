@@ -37,34 +37,9 @@ bool lies_festen_teil(DATEI_LESER& l, FAHRZEUG& f) {
                l.lies_i32(f.bild_links) && l.lies_i32(f.bild_rechts) && l.lies_i32(f.bild_oben) &&
                l.lies_i32(f.bild_unten) && l.lies_i32(f.bild_wort);
     if (!gut) return false;
-    uint8_t pos[64];
+    uint8_t pos[FAHRZEUG::POSITION_GROESSE];
     if (!l.lies(pos, sizeof pos)) return false;
-    const auto i32 = [&pos](int32_t o) { return le_i32(pos + o); };
-    f.x = pos[0];
-    f.y = pos[1];
-    f.position_frei[0] = pos[2];
-    f.position_frei[1] = pos[3];
-    f.schritt = i32(4);
-    f.anzeige_x = pos[8];
-    f.anzeige_y = pos[9];
-    f.fahrtrichtung_neu = pos[10];
-    f.fahrtrichtung = pos[11];
-    f.fahrtrichtung_alt = pos[12];
-    f.vorher_x = pos[13];
-    f.vorher_y = pos[14];
-    f.letzter_halt = i32(16);
-    f.anzahl_halte = i32(20);
-    f.umwege = i32(24);
-    f.fahrtkosten = i32(28);
-    f.letzter_knoten = i32(32);
-    f.knotenport = i32(36);
-    f.schritte = i32(40);
-    f.tempo_aktuell = i32(44);
-    f.anfahrzaehler = i32(48);
-    f.tempo_modell = i32(52);
-    f.umgesetzt = i32(56);
-    f.spur = pos[60];
-    f.wendezaehler = pos[61];
+    f.lies_position(pos);
     int32_t ziel_und_abfahrt = 0;
     gut = l.lies_i32(ziel_und_abfahrt) && l.lies_i32(f.angekommen) && l.lies_i32(f.im_tunnel) &&
           l.lies_i32(f.auf_bruecke) && l.lies_i32(f.verdeckt) && l.lies_i32(f.ladung_menge) &&
@@ -124,33 +99,8 @@ bool FAHRZEUG::speichere(DATEI_SCHREIBER& s) {
     const int32_t bild[] = {bild_links, bild_rechts, bild_oben, bild_unten, bild_wort};
     gut = schreibe_reihe(s, bild, 5) && gut;
 
-    uint8_t pos[64] = {};
-    const auto i32 = [&pos](int32_t o, int32_t v) { setze_le_i32(pos + o, v); };
-    pos[0] = x;
-    pos[1] = y;
-    pos[2] = position_frei[0];
-    pos[3] = position_frei[1];
-    i32(4, schritt);
-    pos[8] = anzeige_x;
-    pos[9] = anzeige_y;
-    pos[10] = fahrtrichtung_neu;
-    pos[11] = fahrtrichtung;
-    pos[12] = fahrtrichtung_alt;
-    pos[13] = vorher_x;
-    pos[14] = vorher_y;
-    i32(16, letzter_halt);
-    i32(20, anzahl_halte);
-    i32(24, umwege);
-    i32(28, fahrtkosten);
-    i32(32, letzter_knoten);
-    i32(36, knotenport);
-    i32(40, schritte);
-    i32(44, tempo_aktuell);
-    i32(48, anfahrzaehler);
-    i32(52, tempo_modell);
-    i32(56, umgesetzt);
-    pos[60] = spur;
-    pos[61] = wendezaehler;
+    uint8_t pos[POSITION_GROESSE] = {};
+    schreibe_position(pos);
     gut = s.schreibe(pos, sizeof pos) && gut;
 
     const int32_t mitte[] = {
@@ -198,3 +148,64 @@ bool FAHRZEUG::lade(DATEI_LESER& l) {
     firma = 0;
     return !l.fehler();
 }
+
+// The position block of 64 bytes, shared with the town car's record.
+void FAHRZEUG::lies_position(const uint8_t* pos) {
+    const auto i32 = [pos](int32_t o) { return le_i32(pos + o); };
+    x = pos[0];
+    y = pos[1];
+    position_frei[0] = pos[2];
+    position_frei[1] = pos[3];
+    schritt = i32(4);
+    anzeige_x = pos[8];
+    anzeige_y = pos[9];
+    fahrtrichtung_neu = pos[10];
+    fahrtrichtung = pos[11];
+    fahrtrichtung_alt = pos[12];
+    vorher_x = pos[13];
+    vorher_y = pos[14];
+    letzter_halt = i32(16);
+    anzahl_halte = i32(20);
+    umwege = i32(24);
+    fahrtkosten = i32(28);
+    letzter_knoten = i32(32);
+    knotenport = i32(36);
+    schritte = i32(40);
+    tempo_aktuell = i32(44);
+    anfahrzaehler = i32(48);
+    tempo_modell = i32(52);
+    umgesetzt = i32(56);
+    spur = pos[60];
+    wendezaehler = pos[61];
+}
+
+void FAHRZEUG::schreibe_position(uint8_t* pos) const {
+    const auto i32 = [pos](int32_t o, int32_t v) { setze_le_i32(pos + o, v); };
+    pos[0] = x;
+    pos[1] = y;
+    pos[2] = position_frei[0];
+    pos[3] = position_frei[1];
+    i32(4, schritt);
+    pos[8] = anzeige_x;
+    pos[9] = anzeige_y;
+    pos[10] = fahrtrichtung_neu;
+    pos[11] = fahrtrichtung;
+    pos[12] = fahrtrichtung_alt;
+    pos[13] = vorher_x;
+    pos[14] = vorher_y;
+    i32(16, letzter_halt);
+    i32(20, anzahl_halte);
+    i32(24, umwege);
+    i32(28, fahrtkosten);
+    i32(32, letzter_knoten);
+    i32(36, knotenport);
+    i32(40, schritte);
+    i32(44, tempo_aktuell);
+    i32(48, anfahrzaehler);
+    i32(52, tempo_modell);
+    i32(56, umgesetzt);
+    pos[60] = spur;
+    pos[61] = wendezaehler;
+}
+
+bool FAHRZEUG::felder_gueltig(const FAHRZEUG& f) { return fester_teil_gueltig(f); }

@@ -11,6 +11,8 @@
 #include "panel/panel_befehle.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
+#include "buildings/stadt.h"
+#include "buildings/stadt_verwaltung.h"
 
 #include <functional>
 #include <vector>
@@ -277,6 +279,42 @@ TEST_F(PanelBefehlTest, StadtverkehrAusEntferntAlleStadtautos) {
     for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster) ids.push_back(k->fahrzeug->id);
     EXPECT_EQ(ids, (std::vector<int32_t>{5, 2})) << "only town cars go, in order";
     loesche_alle_fahrzeuge();
+}
+
+TEST_F(PanelBefehlTest, StadtverkehrAusUndWiederAnInDenStaedtenDesSpiels) {
+    // The prepared level's towns run their cars; a truck stands beside them.
+    auto* lkw = new FAHRZEUG();
+    lkw->id = 77;
+    lkw->typ = 1;
+    fahrzeug_liste = new FAHRZEUG_LISTE{lkw, fahrzeug_liste};
+    // Per town: its cars in the list, and whether each town's count matches them.
+    auto zaehle = [](int32_t(&autos)[STADT_PLAETZE + 1]) {
+        for (int32_t& a : autos) a = 0;
+        int32_t gesamt = 0;
+        for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster)
+            if (k->fahrzeug->typ == TYP_STADTAUTO) {
+                ++gesamt;
+                if (k->fahrzeug->firma >= 1 && k->fahrzeug->firma <= STADT_PLAETZE) ++autos[k->fahrzeug->firma];
+            }
+        for (int32_t n = 1; n <= STADT_PLAETZE; ++n)
+            if (const STADT* s = stadt_verwaltung->staedte[n - 1]) {
+                EXPECT_EQ(s->anzahl_autos, autos[n]) << n;
+            }
+        return gesamt;
+    };
+    int32_t vorher[STADT_PLAETZE + 1], danach[STADT_PLAETZE + 1];
+    ASSERT_EQ(d().Stadtverkehr, 1);
+    const int32_t anzahl = zaehle(vorher);
+    ASSERT_GT(anzahl, 0);
+    befehl(BEFEHL_STADTVERKEHR);
+    EXPECT_EQ(d().Stadtverkehr, 0);
+    EXPECT_EQ(zaehle(danach), 0) << "no town car is left";
+    ASSERT_NE(fahrzeug_liste, nullptr);
+    EXPECT_EQ(fahrzeug_liste->fahrzeug, lkw) << "the truck stays";
+    befehl(BEFEHL_STADTVERKEHR);
+    EXPECT_EQ(d().Stadtverkehr, 1);
+    EXPECT_EQ(zaehle(danach), anzahl) << "every town has its cars back";
+    for (int32_t n = 1; n <= STADT_PLAETZE; ++n) EXPECT_EQ(danach[n], vorher[n]) << n;
 }
 
 TEST_F(PanelBefehlTest, ZoomStreifenUndUebersicht) {

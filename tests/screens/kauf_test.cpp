@@ -253,7 +253,10 @@ TEST_F(KaufBildschirme, LokomotiveAufDemBahnsteigUndAbbruch) {
     EXPECT_EQ(haupt().fs_fahrzeug_kauf, nullptr);
     EXPECT_EQ(d().vollbild_offen, 0);
     EXPECT_TRUE(tasten_an());
-    EXPECT_EQ(fahrzeug_liste, nullptr) << "nothing was bought";
+    int32_t gekauft = 0;
+    for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster)
+        if (k->fahrzeug->typ != FAHRZEUGTYP_STADTAUTO) ++gekauft;
+    EXPECT_EQ(gekauft, 0) << "nothing was bought (the towns' own cars drive on)";
 }
 
 }  // namespace

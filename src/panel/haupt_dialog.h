@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class ROHSTOFF_FENSTER;
 
@@ -194,6 +195,11 @@ public:
     // Writes the running game or editor level to `pfad`, beside the old file
     // first; 1 when written, 0 after the box that says it failed.
     int32_t speichere_level(const char* pfad);
+    // The running game as the bytes of its level file; false when a write
+    // failed. The editor's level is stored as a new free game.
+    bool baue_level_bytes(std::vector<uint8_t>& bytes);
+    // The box that says a save into `pfad` failed.
+    void melde_speicherfehler(const std::string& pfad);
     // Replaces the running game with the file's; 1 when loaded, 0 when the
     // file was missing (and the box cancelled) or damaged: then the running
     // game goes on unchanged.
@@ -220,6 +226,9 @@ public:
     char monatsnamen[12][20] = {};
     void* info_fahrzeug = nullptr;
     void* info_gebaeude = nullptr;
+    // A vehicle or building that is deleted leaves the info page: the page
+    // it showed closes, so that no click or monthly pass reaches it again.
+    void vergiss_objekt(const void* objekt);
     int32_t info_notiz = 0;
     int32_t info_modus = 0;
     int32_t info_x = 0, info_y = 0;

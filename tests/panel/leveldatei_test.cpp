@@ -385,6 +385,31 @@ TEST_F(LevelDatei, MisslungenesSpeichernLaesstDenAltenStandStehen) {
     EXPECT_TRUE(std::filesystem::is_empty(beiseite));
 }
 
+TEST_F(LevelDatei, EinOrdnerStattDerTiteldateiLaesstDenSlotStehen) {
+    fuelle_spielstand();
+    ASSERT_EQ(panel().speichere_spielstand(3, "Alter Stand"), 1);
+    const BYTES alt = lies_datei(pfad("3.lvl"));
+    // The title file cannot be written: the game of the slot must stay the
+    // old one, byte for byte, and nothing is left beside it.
+    std::filesystem::remove(pfad("3.dir"));
+    std::filesystem::create_directory(pfad("3.dir"));
+    spiel_daten->kasse[0] = 99;
+    EXPECT_EQ(panel().speichere_spielstand(3, "Neuer Stand"), 0);
+    ASSERT_EQ(boxen_.boxen.size(), 1u);
+    EXPECT_EQ(boxen_.boxen[0],
+              "Der Montanor: Der Spielstand konnte nicht gespeichert werden:\n " + panel().slot_pfad(3, ".dir"));
+    EXPECT_EQ(lies_datei(pfad("3.lvl")), alt);
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(pfad("3.lvl")).parent_path()))
+        EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+TEST_F(LevelDatei, TitelWirdAufDasGekuerztDasDerLeserBehaelt) {
+    fuelle_spielstand();
+    const std::string lang(300, 'x');
+    ASSERT_EQ(panel().speichere_spielstand(3, lang.c_str()), 1);
+    EXPECT_EQ(lies_datei(pfad("3.dir")), BYTES(99, 'x'));
+}
+
 TEST_F(LevelDatei, SlotsUndTiteldateien) {
     fuelle_spielstand();
     ASSERT_EQ(panel().speichere_spielstand(3, "Mein \xE4lteres Spiel"), 1);

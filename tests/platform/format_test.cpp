@@ -244,10 +244,10 @@ TEST(SichereDatei, FehlgeschlagenesSchreibenLaesstDasZielWieEsWar) {
     const fs::path ziel = o.pfad() / "ziel.dat";
     ASSERT_TRUE(schreibe_datei_sicher(ziel, Bytes{1, 2, 3}));
     Bytes zurueck;
-    ASSERT_TRUE(lies_datei_ganz(ziel, zurueck));
+    ASSERT_TRUE(lies_datei_ganz(ziel, zurueck, 16));
     EXPECT_EQ(zurueck, (Bytes{1, 2, 3}));
     ASSERT_TRUE(schreibe_datei_sicher(ziel, Bytes{4}));
-    ASSERT_TRUE(lies_datei_ganz(ziel, zurueck));
+    ASSERT_TRUE(lies_datei_ganz(ziel, zurueck, 16));
     EXPECT_EQ(zurueck, (Bytes{4}));
 
     // A folder cannot take the file beside the target: the old file stays.
@@ -258,7 +258,7 @@ TEST(SichereDatei, FehlgeschlagenesSchreibenLaesstDasZielWieEsWar) {
     if (::access((o.pfad() / "gesperrt").c_str(), W_OK) != 0) {  // (root may write anyway)
         EXPECT_FALSE(schreibe_datei_sicher(o.pfad() / "gesperrt" / "a.dat", Bytes{8, 8}, &fehler));
         EXPECT_FALSE(fehler.empty());
-        ASSERT_TRUE(lies_datei_ganz(o.pfad() / "gesperrt" / "a.dat", zurueck));
+        ASSERT_TRUE(lies_datei_ganz(o.pfad() / "gesperrt" / "a.dat", zurueck, 16));
         EXPECT_EQ(zurueck, (Bytes{7}));
     }
     ::chmod((o.pfad() / "gesperrt").c_str(), 0700);
@@ -289,7 +289,7 @@ TEST(SichereDatei, NurRegulaereDateienWerdenGelesen) {
     for (const Fall& f : faelle) {
         Bytes d{1};
         std::string fehler;
-        EXPECT_FALSE(lies_datei_ganz(f.pfad, d, &fehler)) << f.was;
+        EXPECT_FALSE(lies_datei_ganz(f.pfad, d, 16, &fehler)) << f.was;
         EXPECT_TRUE(d.empty()) << f.was;
         EXPECT_NE(fehler.find(f.pfad.filename().string()), std::string::npos) << f.was << ": " << fehler;
     }

@@ -240,6 +240,16 @@ public:
     LRESULT on_rohstoff_zu(WPARAM w, LPARAM l);
     ROHSTOFF_FENSTER* rohstoff_fenster = nullptr;
 
+    // The new free game's chain (haupt_dialog_spielbeginn.cpp): the player
+    // pop-up, then the rival choice, then the start year and town growth.
+    LRESULT on_spieler_auf(WPARAM w, LPARAM l);
+    LRESULT on_stadtwachstum_start_auf(WPARAM w, LPARAM l);
+    // What the player pop-up's answer does with colour variant `farbe` 0..3
+    // and the typed name; in a free game it goes on to the rival choice.
+    void beende_spielerwahl(int32_t farbe, const char* name);
+    // What the start-year answer does with `jahrzehnte` decades of growth.
+    void beende_startwahl(int32_t jahrzehnte);
+
     // The pop-ups the main loop looks at; null while closed, owned here.
     STADTWACHSTUM_FENSTER* stadtwachstum_fenster = nullptr;
     GEGNERINFO_FENSTER* gegnerinfo_fenster = nullptr;

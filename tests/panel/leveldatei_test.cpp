@@ -472,6 +472,9 @@ TEST_F(LevelDatei, KarrierestartLiestDieErsteStufe) {
     fuelle_spielstand();
     std::filesystem::create_directories(ordner_ / "karriere");
     spiel_daten->pfade[3 * PFAD_KARRIERE] = (ordner_ / "karriere").string();
+    // A career stage is stored as a career level: the player pop-up that
+    // follows its load goes on to no rival choice.
+    spiel_daten->spielmodus = MODUS_KARRIERE;
     spielstand();
     std::filesystem::copy_file(pfad("zustand.lvl"), ordner_ / "karriere" / "k2_0.lvl");
     spiel_daten->punkte_prozent = 55;

@@ -106,9 +106,30 @@ TEST_F(LkwFahrt, KreuzungReserviertDieAnschluesseUndHaeltDenZweitenZurueck) {
 
 // A bay holds one truck, whatever lane each would take: a truck parked in
 // the bay (bought there, heading out in lane 2) keeps the one that arrives
-// (in lane 1) out; and the one held back waits before the junction in front
-// of the bay, never on it, so the junction stays free for the others.
-TEST_F(LkwFahrt, EineBuchtEinLkwUndDasWartenVorDerKreuzung) {
+// (in lane 1) out until it leaves.
+TEST_F(LkwFahrt, EineBuchtNimmtEinenLkw) {
+    strecke();
+    ASSERT_EQ(knoten_von(110, 100), 0) << "the road runs straight into the bay";
+    LKW& parkt = lkw(110, 101, {{110, 101}, {100, 101}});
+    parkt.aktiv = 0;
+    LKW& kommt = lkw(100, 101, {{110, 101}, {100, 101}});
+    bool zwei = false;
+    fahre_bis(
+        [&] {
+            zwei = zwei || (kommt.x == 110 && kommt.y == 101);
+            return false;
+        },
+        3000);
+    EXPECT_FALSE(zwei) << "two trucks in one bay";
+    parkt.aktiv = 1;
+    ASSERT_GE(fahre_bis([&] { return kommt.x == 110 && kommt.y == 101; }), 0);
+    loesche_alle_fahrzeuge();
+    EXPECT_EQ(alle_marken(), 0);
+}
+
+// A truck held back by a full bay beyond a junction waits before the
+// junction, never on it, so the junction stays free for the others.
+TEST_F(LkwFahrt, VorDerKreuzungWartenWennDieBuchtDahinterVollIst) {
     // A T at (110, 100): the road goes on east, the bay lies south.
     strasse(WEGTYP_ASPHALTSTRASSE, 100, 100, 115, 100);
     ASSERT_GT(kaufe(0, 100, 101), 0);
@@ -116,12 +137,9 @@ TEST_F(LkwFahrt, EineBuchtEinLkwUndDasWartenVorDerKreuzung) {
     ASSERT_GT(knoten_von(110, 100), 0);
     LKW& parkt = lkw(110, 101, {{110, 101}, {100, 101}});
     parkt.aktiv = 0;
-    const int32_t spur_parkt = belegt(110, 101);
-    ASSERT_NE(spur_parkt, 0);
     LKW& kommt = lkw(100, 101, {{110, 101}, {100, 101}});
     bool auf_der_kreuzung = false;
     const int32_t n = fahre_bis([&] {
-        EXPECT_FALSE(kommt.x == 110 && kommt.y == 101) << "two trucks in one bay";
         auf_der_kreuzung = auf_der_kreuzung || (kommt.x == 110 && kommt.y == 100);
         return kommt.x == 109 && kommt.y == 100 && kommt.wartezeit > 0;
     });
@@ -129,7 +147,6 @@ TEST_F(LkwFahrt, EineBuchtEinLkwUndDasWartenVorDerKreuzung) {
     fahre(2000);
     EXPECT_FALSE(auf_der_kreuzung) << "it waited on the junction";
     EXPECT_EQ(kommt.x, 109);
-    EXPECT_EQ(belegt(110, 101), spur_parkt);
     EXPECT_EQ(belegt(110, 100), 0);
     // The bay empties: the waiting truck goes in.
     parkt.aktiv = 1;

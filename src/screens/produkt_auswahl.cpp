@@ -94,10 +94,10 @@ void PRODUKT_AUSWAHL::zeige(int32_t x, int32_t y, int32_t w, int32_t h) {
 
 namespace {
 
-// The open group's row in the light shade of the lists' selection band,
-// with black text as the lists write on it: the text colour as a fill
-// under black letters was too dark to read.
-constexpr uint8_t FARBE_OFFENE_GRUPPE = 193;
+// The open group's row in the light gold of the screens' list selection
+// band, with black text as the lists write on it: the text colour as a
+// fill under black letters was too dark to read.
+constexpr uint8_t FARBE_OFFENE_GRUPPE = 27;
 
 }  // namespace
 

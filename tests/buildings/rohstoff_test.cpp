@@ -99,7 +99,9 @@ TEST_F(Rohstoff, NieMehrVerkauftAlsDerBestandHaelt) {
         EXPECT_EQ(m.entnimm_ware(7, f.menge, f.teiler, 1), f.verkauft) << f.was;
         const int64_t preis = int64_t{m.preis} * f.verkauft / f.teiler;
         EXPECT_EQ(d().kasse[1], kasse - preis) << f.was;
-        if (f.verkauft == 0) EXPECT_EQ(m.lager.zaehler, 3 * m.lager.nenner) << f.was << ": the stock stays";
+        if (f.verkauft == 0) {
+            EXPECT_EQ(m.lager.zaehler, 3 * m.lager.nenner) << f.was << ": the stock stays";
+        }
     }
 }
 

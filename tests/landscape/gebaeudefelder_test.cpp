@@ -115,7 +115,9 @@ TEST_F(Gebaeudefelder, FabrikImWaldFaelltDieBaeumeIhrerGrundflaeche) {
             const bool innen = x >= 100 && x <= 103 && y >= 100 && y <= 103;
             EXPECT_EQ(f(x, y).lies(feld_bits::baum), innen ? 0u : 1u) << x << "," << y;
             // The occupant word that held the trees now names the building.
-            if (innen) EXPECT_EQ(f(x, y).geb_num(), static_cast<uint32_t>(i)) << x << "," << y;
+            if (innen) {
+                EXPECT_EQ(f(x, y).geb_num(), static_cast<uint32_t>(i)) << x << "," << y;
+            }
         }
 }
 

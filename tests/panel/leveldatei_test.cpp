@@ -350,6 +350,20 @@ TEST_F(LevelDatei, BeschaedigteDateienWerdenAbgelehntUndDasSpielBleibt) {
     }
 }
 
+// A refused level names the reason of its first failed check behind its
+// path on standard error, so that a report says why.
+TEST_F(LevelDatei, AbgelehnteDateiNenntDenGrund) {
+    fuelle_spielstand();
+    BYTES b = spielstand();
+    setze_i32(b, finde_abschnitte(b).datum + 8, 1899);
+    schreibe_datei(pfad("kaputt.lvl"), b);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(panel().lade_level(pfad("kaputt.lvl").c_str()), 0);
+    const std::string fehler = testing::internal::GetCapturedStderr();
+    EXPECT_NE(fehler.find("data file missing or damaged: "), std::string::npos) << fehler;
+    EXPECT_NE(fehler.find("kaputt.lvl: Jahr ausserhalb 1900..2200"), std::string::npos) << fehler;
+}
+
 TEST_F(LevelDatei, FehlendeDateiLaesstDasSpielWeiterlaufen) {
     fuelle_spielstand();
     const BYTES a = spielstand();

@@ -101,6 +101,7 @@ BOOL SPIEL_APP::OnIdle(LONG zaehler) {
         gib_produkte_frei(d);
         if (spiel_feld != nullptr) spiel_feld->aktualisiere_ansicht();
         d.musik_neustart = 0;
+        d.startphase = 0;
         if (sound_system != nullptr) {
             sound_system->setze_effekte_fort();
             sound_system->cd_spielt = 1;

@@ -343,7 +343,15 @@ bool schreibe_leveldatei(DATEI_SCHREIBER& s, int32_t modus) {
 bool lies_ganze_datei(const std::string& pfad, std::vector<uint8_t>& daten) {
     // Read-only, so that levels on read-only media load; a folder or a pipe
     // under a level's name is no level.
-    return lies_datei_ganz(wandle_pfad(pfad), daten);
+    return lies_datei_ganz(wandle_pfad(pfad), daten, LEVEL_DATEI_HOECHSTENS);
+}
+
+bool level_datei_zu_gross(const std::string& pfad) {
+    std::error_code f;
+    const std::filesystem::path p = wandle_pfad(pfad);
+    if (!std::filesystem::is_regular_file(p, f)) return false;
+    const uintmax_t groesse = std::filesystem::file_size(p, f);
+    return !f && groesse > LEVEL_DATEI_HOECHSTENS;
 }
 
 bool schreibe_beiseite_und_ersetze(const std::string& pfad, bool (*schreibe)(DATEI_SCHREIBER&, void*), void* kontext) {

@@ -151,6 +151,23 @@ HAUPTDIALOG::~HAUPTDIALOG() {
     DestroyWindow();
 }
 
+void HAUPTDIALOG::vergiss_objekt(const void* objekt) {
+    if (objekt == nullptr) return;
+    // The page numbers the info click gives: 20 a vehicle, 21 a town house,
+    // 22 and 23 a way; every other page shows the building.
+    const int32_t seite = spiel_daten != nullptr ? spiel_daten->info_anzeige : 0;
+    bool seite_weg = false;
+    if (info_fahrzeug == objekt) {
+        info_fahrzeug = nullptr;
+        seite_weg = seite == 20;
+    }
+    if (info_gebaeude == objekt) {
+        info_gebaeude = nullptr;
+        seite_weg = seite_weg || (seite != 0 && (seite < 20 || seite > 23));
+    }
+    if (seite_weg) spiel_daten->info_anzeige = 0;
+}
+
 void HAUPTDIALOG::lade_bilder() {
     if (spiel_daten == nullptr) return;
     const SPIEL_DATEN& d = *spiel_daten;

@@ -61,7 +61,11 @@ public:
     CStdioFile& operator=(const CStdioFile&) = delete;
     enum { modeRead = 0, modeWrite = 1, modeCreate = 2 };
     BOOL Open(const char* pfad, UINT modus);
-    BOOL ReadString(std::string& zeile);  // FALSE at the end of the file
+    // FALSE at the end of the file. A line longer than ZEILE_HOECHSTENS
+    // characters comes as several, so that a file without line ends never
+    // asks for more memory than that.
+    BOOL ReadString(std::string& zeile);
+    static constexpr size_t ZEILE_HOECHSTENS = 64 * 1024;
     BOOL WriteString(const std::string& text);
     void Close();
 

@@ -2,9 +2,11 @@
 // building table needs, and the lookups over the vehicle list.
 #include "vehicles/fahrzeug.h"
 
+#include "app/gegner.h"
 #include "app/spiel_daten.h"
 #include "buildings/gebaeude.h"
 #include "buildings/gebaeude_tabelle.h"
+#include "panel/haupt_dialog.h"
 #include "platform/zufall.h"
 #include "tracks/wege_netz.h"
 #include "vehicles/fahrzeug_liste.h"
@@ -106,7 +108,16 @@ FAHRZEUG::FAHRZEUG(int32_t sx, int32_t sy, const char* name, int32_t m, int32_t 
     knoten_y = cy;
 }
 
-FAHRZEUG::~FAHRZEUG() = default;
+FAHRZEUG::~FAHRZEUG() {
+    // Nothing may keep pointing at a vehicle that is gone: the panel's info
+    // page would write into it at the next click, a rival's plan would name
+    // it in the next save.
+    if (entladender_zug == this) entladender_zug = nullptr;
+    if (haupt_dialog != nullptr) haupt_dialog->vergiss_objekt(this);
+    if (spiel_daten != nullptr)
+        for (GEGNER* g : spiel_daten->gegner)
+            if (g != nullptr) g->vergiss_fahrzeug(this);
+}
 
 GEBAEUDE* FAHRZEUG::gebaeude_unter() const {
     // Only a cell that still carries a building names one: the cell of a

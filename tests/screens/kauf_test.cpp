@@ -203,6 +203,15 @@ TEST_F(KaufBildschirme, AuswahlGruppen) {
     EXPECT_EQ(a.gruppen_feld.bottom, 133 + 34);
     a.waehle_gruppe_zu_produkt(5);
     EXPECT_EQ(a.offene_gruppe, 1) << "the later group that holds the product";
+    // The open group's row lies on the lists' light gold band, the other
+    // group's on the picture as drawn; the names are in black on the band.
+    const auto pixel = [&](int32_t x, int32_t y) { return a.arbeitsbild.pixel[y * a.arbeitsbild.breite + x]; };
+    EXPECT_EQ(pixel(9, 133 + 17 + 1), 27);
+    EXPECT_NE(pixel(9, 133 + 1), 27);
+    int32_t schwarz = 0;
+    for (int32_t x = 12; x < 104; ++x)
+        for (int32_t y = 133 + 17; y < 133 + 34; ++y) schwarz += pixel(x, y) == 0;
+    EXPECT_GT(schwarz, 20);
     a.keine_erlaubt = 0;
     a.SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(50, 60));
     EXPECT_EQ(a.gewaehlt, -2) << "no 'none' field";

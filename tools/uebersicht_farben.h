@@ -14,11 +14,8 @@ struct UEBERSICHT_TON {
     uint8_t dunkel;
 };
 constexpr UEBERSICHT_TON UEBERSICHT_FEST[5] = {
-    {FARBE_BETON + 6, FARBE_BETON + 3},
-    {FARBE_GOLD + 5, FARBE_GOLD + 2},
-    {FARBE_HOLZ + 5, FARBE_HOLZ + 2},
-    {FARBE_GLAS + 5, FARBE_DUNKELCYAN},
-    {FARBE_ROST + 4, FARBE_ROST + 1},
+    {FARBE_BETON + 6, FARBE_BETON + 3}, {FARBE_GOLD + 5, FARBE_GOLD + 2}, {FARBE_HOLZ + 5, FARBE_HOLZ + 2},
+    {FARBE_GLAS + 5, FARBE_DUNKELCYAN}, {FARBE_ROST + 4, FARBE_ROST + 1},
 };
 
 // The column of the fixed symbol of legend entry 4..7 (steel works, chemical

@@ -21,8 +21,9 @@ ordner=$(mktemp -d)
 xvfb_pid=""
 spiel_pid=""
 aufraeumen() {
-  [ -n "$spiel_pid" ] && kill "$spiel_pid" 2> /dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null || true
+  # The program writes its options when it ends: its folder goes after it.
+  [ -n "$spiel_pid" ] && { kill "$spiel_pid" 2> /dev/null; wait "$spiel_pid" 2> /dev/null; } || true
+  [ -n "$xvfb_pid" ] && { kill "$xvfb_pid" 2> /dev/null; wait "$xvfb_pid" 2> /dev/null; } || true
   rm -rf "$ordner"
 }
 trap aufraeumen EXIT
@@ -59,4 +60,5 @@ miss() {
 echo "running: $(miss) % of a core over $sekunden s"
 xdotool key p
 sleep 1
+[ -n "${LEERLAUF_BILD:-}" ] && import -window root "${LEERLAUF_BILD%.png}_pause.png"
 echo "paused: $(miss) % of a core over $sekunden s"

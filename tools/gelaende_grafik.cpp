@@ -3,6 +3,7 @@
 
 #include "iso_geometrie.h"
 #include "palette.h"
+#include "uebersicht_farben.h"
 
 #include <algorithm>
 #include <cmath>
@@ -381,17 +382,10 @@ RWM_BILD zeichne_ueber() {
                 return farbe_firma(c, std::clamp(static_cast<int>(std::floor(ton + dither(x, y))), 1, 3));
             });
     // Towns and their streets, mine, saw mill, chemical works, steel works.
-    const uint8_t fest[5][2] = {
-        {static_cast<uint8_t>(FARBE_BETON + 6), static_cast<uint8_t>(FARBE_BETON + 3)},
-        {static_cast<uint8_t>(FARBE_GOLD + 5), static_cast<uint8_t>(FARBE_GOLD + 2)},
-        {static_cast<uint8_t>(FARBE_HOLZ + 5), static_cast<uint8_t>(FARBE_HOLZ + 2)},
-        {static_cast<uint8_t>(FARBE_GLAS + 5), FARBE_DUNKELCYAN},
-        {static_cast<uint8_t>(FARBE_ROST + 4), static_cast<uint8_t>(FARBE_ROST + 1)},
-    };
     for (int s = 0; s < 5; ++s)
-        raute(s, 4, 0, [&fest, s](const BODENPUNKT& g, bool kante, int, int) {
+        raute(s, 4, 0, [s](const BODENPUNKT& g, bool kante, int, int) {
             const bool muster = (static_cast<int>(g.a * 4) + static_cast<int>(g.b * 4)) % 2 == 0;
-            return kante ? FARBE_SCHATTEN : fest[s][muster ? 0 : 1];
+            return kante ? FARBE_SCHATTEN : muster ? UEBERSICHT_FEST[s].hell : UEBERSICHT_FEST[s].dunkel;
         });
     return blatt;
 }

@@ -93,6 +93,7 @@ BOOL SPIEL_APP::OnIdle(LONG zaehler) {
     if (haupt_dialog != nullptr && haupt_dialog->stadtwachstum_fenster != nullptr) {
         STADTWACHSTUM_FENSTER* w = haupt_dialog->stadtwachstum_fenster;
         if (stadt_verwaltung != nullptr) stadt_verwaltung->aktualisiere_staedte();
+        idle_gleich_wieder();
         w->schritt += 1;
         w->zeichne_fortschritt();
         if (w->phase != 1) return TRUE;

@@ -355,6 +355,7 @@ void HAUPTDIALOG::klick(int32_t x, int32_t y) {
         if (eintrag >= 0) {
             legende[eintrag] = legende[eintrag] ? 0 : 1;
             aktualisiere_anzeige();
+            spiel_feld->zeichne_uebersicht();
             if (spiel_feld->ist_erzeugt()) spiel_feld->aktualisiere_ansicht();
         }
     }

@@ -11,6 +11,12 @@
 // driver's virtual clock.
 DWORD timeGetTime();
 
+// Between idle passes the windowed loop rests while no message waits, a few
+// milliseconds at most, so that a program with nothing to do does not spin.
+// An idle handler that runs a long job one step per pass asks for the next
+// pass at once.
+void idle_gleich_wieder();
+
 // The current folder of the game (the real folder, as a plain string).
 std::string hole_aktuellen_ordner();
 

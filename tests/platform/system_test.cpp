@@ -319,7 +319,7 @@ public:
         return IDRETRY;
     }
     void setze_mauszeiger(int) override {}
-    void ruhe() override {}
+    void ruhe(DWORD) override {}
     std::string text, titel;
     UINT stil = 0;
 };

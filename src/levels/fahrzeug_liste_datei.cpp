@@ -6,6 +6,7 @@
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
 #include "vehicles/lkw.h"
+#include "vehicles/zug.h"
 
 namespace {
 
@@ -14,17 +15,21 @@ bool typ_bekannt(int32_t typ) {
            typ == FAHRZEUGTYP_SUPRALEITER || typ == FAHRZEUGTYP_STADTAUTO;
 }
 
+bool ist_zug(int32_t typ) { return typ >= FAHRZEUGTYP_SCHIENE && typ <= FAHRZEUGTYP_SUPRALEITER; }
+
 // The vehicle of a type code, put at the head of the list, and the check
-// of its record. PLATZHALTER(ZUG) PLATZHALTER(STADTAUTO): only the truck
-// exists yet; a file holding a train or town car is refused whole rather
-// than read into the wrong vehicle or into nothing.
+// of its record. PLATZHALTER(STADTAUTO): a file holding a town car is
+// refused whole rather than read into the wrong vehicle or into nothing.
 FAHRZEUG* erzeuge_fahrzeug(int32_t typ) {
     if (typ == FAHRZEUGTYP_LKW) return new LKW();
+    // A blank train: its record says where it stands and marks that.
+    if (ist_zug(typ)) return new ZUG(typ + 2);
     return nullptr;
 }
 
 bool pruefe_fahrzeug_satz(int32_t typ, DATEI_LESER& l) {
     if (typ == FAHRZEUGTYP_LKW) return LKW::pruefe_satz(l);
+    if (ist_zug(typ)) return ZUG::pruefe_satz(l, typ);
     return false;
 }
 

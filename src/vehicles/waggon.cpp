@@ -115,8 +115,8 @@ bool lies_satz(DATEI_LESER& l, WAGGON& w) {
     w.produkt = rest[4];
     const bool produkt_gut = (w.produkt >= -1 && w.produkt < ANZAHL_PRODUKTE) || w.produkt == 255;
     return w.platz >= 0 && w.platz < LADEPLAN_PAARE && produkt_gut && (w.beladen == 0 || w.beladen == 1) &&
-           (w.im_tunnel == 0 || w.im_tunnel == 1) && (w.auf_bruecke == 0 || w.auf_bruecke == 1) &&
-           w.verdeckt >= 0 && w.verdeckt <= 2 && w.schritt >= 0 && w.schritt <= 31;
+           (w.im_tunnel == 0 || w.im_tunnel == 1) && (w.auf_bruecke == 0 || w.auf_bruecke == 1) && w.verdeckt >= 0 &&
+           w.verdeckt <= 2 && w.schritt >= 0 && w.schritt <= 31;
 }
 
 }  // namespace

@@ -69,8 +69,9 @@ ZUG::ZUG(int32_t sx, int32_t sy, const char* name, int32_t m, int32_t art, int32
     anzahl_waggons = 0;
     wegart = art;
     typ = FAHRZEUGTYP_SCHIENE;
-    tempo_modell =
-        (spiel_daten != nullptr && m >= 0 && m < FAHRZEUG_TYP_PLAETZE) ? spiel_daten->fahrzeug_typen[m].tempo[0] : 1;
+    tempo_modell = (spiel_daten != nullptr && m >= 0 && m < FAHRZEUG_TYP_PLAETZE)
+                       ? spiel_daten->fahrzeug_typen[m].tempo[0]
+                       : 1;
     anfahrzaehler = 0;
     tempo_aktuell = 1;
     schritte = 1;

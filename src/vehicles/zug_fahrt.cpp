@@ -259,8 +259,7 @@ void ZUG::fahre_feld() {
         return;
     }
     // 8. Into a tunnel or under a bridge span.
-    if ((c_tunnel && im_tunnel == 0 && auf_bruecke == 0) ||
-        (c_bruecke && im_tunnel == 0 && auf_bruecke == 0)) {
+    if ((c_tunnel && im_tunnel == 0 && auf_bruecke == 0) || (c_bruecke && im_tunnel == 0 && auf_bruecke == 0)) {
         if (g == 0 || (g & b) == 0) {
             halte_an();
             return;

@@ -98,10 +98,8 @@ void ZUG::bewege_waggons() {
                                             : nullptr;
                     freigeben = false;
                     if (b != nullptr) {
-                        if (bau_regeln->hole_gebaeudetyp(w->x, w->y) == 4)
-                            freigeben = w->y == b->y || w->y == b->y + 3;
-                        else
-                            freigeben = w->x == b->x || w->x == b->x + 3;
+                        if (bau_regeln->hole_gebaeudetyp(w->x, w->y) == 4) freigeben = w->y == b->y || w->y == b->y + 3;
+                        else freigeben = w->x == b->x || w->x == b->x + 3;
                     }
                 } else {
                     const bool nur_gespannt = w->im_tunnel == 1 && lies(w->x, w->y, feld_bits::tportal) == 0 &&
@@ -126,8 +124,7 @@ void ZUG::bewege_waggons() {
                 const bool ausserhalb_tunnel = w->im_tunnel == 0 && lies(w->x, w->y, feld_bits::tportal) != 1 &&
                                                lies(cx, cy, feld_bits::tportal) != 1;
                 const bool im_tunnel_frei = w->im_tunnel == 1 && lies(w->x, w->y, feld_bits::tunnel) != 1;
-                const bool ausserhalb_bruecke = w->auf_bruecke == 0 &&
-                                                lies(w->x, w->y, feld_bits::brueckenende) != 1 &&
+                const bool ausserhalb_bruecke = w->auf_bruecke == 0 && lies(w->x, w->y, feld_bits::brueckenende) != 1 &&
                                                 lies(cx, cy, feld_bits::brueckenende) != 1;
                 const bool auf_bruecke_frei = w->auf_bruecke == 1 && lies(w->x, w->y, feld_bits::bruecke) != 1;
                 if ((ausserhalb_tunnel || im_tunnel_frei) && (ausserhalb_bruecke || auf_bruecke_frei))

@@ -110,10 +110,14 @@ bool fester_teil_gueltig(const FAHRZEUG& f) {
 }
 
 // The route: pairs of a node id 1..4095 and the port to leave by (-1 at
-// the destination, else 0..3).
-bool route_gueltig(const PUNKT_LISTE& r) {
-    for (const PUNKT_LISTE::KNOTEN* k = r.vorne(); k != nullptr; k = k->naechster)
+// the destination, else 0..3). A train that rebuilt its way on plain track
+// keeps {0, -1} there, a destination without a node; a saved game holding
+// one must load.
+bool route_gueltig(const PUNKT_LISTE& r, int32_t typ) {
+    for (const PUNKT_LISTE::KNOTEN* k = r.vorne(); k != nullptr; k = k->naechster) {
+        if (k->wert_1 == 0 && k->wert_2 == -1 && ist_zug(typ)) continue;
         if (k->wert_1 < 1 || k->wert_1 > KNOTEN_HOECHSTENS || k->wert_2 < -1 || k->wert_2 > 3) return false;
+    }
     return true;
 }
 
@@ -190,7 +194,7 @@ bool FAHRZEUG::pruefe_satz(DATEI_LESER& l, bool (*zusatz)(const FAHRZEUG&), int3
         if (!WAGGON::pruefe_satz(l, platz) || (plaetze & (1u << platz)) != 0) return false;
         plaetze |= 1u << platz;
     }
-    return probe.route.lade(l) == 1 && route_gueltig(probe.route) && !l.fehler();
+    return probe.route.lade(l) == 1 && route_gueltig(probe.route, probe.typ) && !l.fehler();
 }
 
 bool FAHRZEUG::lade(DATEI_LESER& l) {
@@ -214,7 +218,7 @@ bool FAHRZEUG::lade(DATEI_LESER& l) {
     }
     bild_links = bild_rechts = bild_oben = bild_unten = -1;
     route.loesche_alle();
-    if (route.lade(l) != 1 || !route_gueltig(route)) return false;
+    if (route.lade(l) != 1 || !route_gueltig(route, typ)) return false;
     firma = 0;
     return !l.fehler();
 }

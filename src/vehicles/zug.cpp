@@ -43,15 +43,6 @@ void leere_feld(int32_t x, int32_t y) {
     if (FELD* f = zelle(x, y)) f->setze(feld_bits::belegt, 0);
 }
 
-// The release rule of a train's cells: kept while it only spans them.
-bool haelt(int32_t x, int32_t y, int32_t tunnel, int32_t bruecke) {
-    const FELD* f = zelle(x, y);
-    if (f == nullptr) return false;
-    if (bruecke == 1 && !f->lies(feld_bits::brueckenende)) return false;
-    if (tunnel == 1 && !f->lies(feld_bits::tportal)) return false;
-    return true;
-}
-
 // Re-traces the edges beside a cell in the order north, south, west, east.
 void verfolge_neu(int32_t x, int32_t y) {
     if (wege_netz == nullptr || !auf_karte(x, y)) return;
@@ -102,6 +93,7 @@ ZUG::ZUG(int32_t sx, int32_t sy, const char* name, int32_t m, int32_t art, int32
     belege(knotennummer(x, y), fahrtrichtung >> 4);
     anzeige_x = x;
     anzeige_y = y;
+    feld_markiert = true;
 }
 
 ZUG::ZUG(int32_t art) {
@@ -129,8 +121,8 @@ ZUG::~ZUG() {
                 verfolge_neu(cx, cy);
             }
         }
-        if (haelt(x, y, im_tunnel, auf_bruecke)) leere_feld(x, y);
-        if (haelt(vorher_x, vorher_y, im_tunnel, auf_bruecke)) leere_feld(vorher_x, vorher_y);
+        if (feld_markiert) leere_feld(x, y);
+        if (vorher_markiert) leere_feld(vorher_x, vorher_y);
         for (int32_t i = 0; i < anzahl_waggons && i < WAGGONS_HOECHSTENS; ++i) {
             const WAGGON* w = waggons[i];
             if (w == nullptr) continue;
@@ -320,6 +312,8 @@ void ZUG::setze_auf_feld() {
     }
     fahrtrichtung = static_cast<uint8_t>((d << 4) | gegenteil(d));
     if (FELD* f = zelle(x, y)) f->setze(feld_bits::belegt, 3);
+    feld_markiert = true;
+    vorher_markiert = false;
     fahrtrichtung_neu = fahrtrichtung_alt = fahrtrichtung;
     anzeige_x = x;
     anzeige_y = y;
@@ -350,8 +344,16 @@ bool ZUG::speichere(DATEI_SCHREIBER& datei) { return FAHRZEUG::speichere(datei);
 bool ZUG::lade(DATEI_LESER& l) {
     const int32_t code = typ;
     const bool gut = FAHRZEUG::lade(l);
-    // From here on the train holds what its record marked.
+    // From here on the train holds what its record marked: its cell on
+    // plain track, and the cell it left when that is still marked.
     haelt_marken = true;
+    const auto markierbar = [this](int32_t fx, int32_t fy) {
+        return im_tunnel == 0 && auf_bruecke == 0 && lies(fx, fy, feld_bits::tportal) == 0 &&
+               lies(fx, fy, feld_bits::brueckenende) == 0;
+    };
+    feld_markiert = markierbar(x, y);
+    vorher_markiert = !(vorher_x == x && vorher_y == y) && markierbar(vorher_x, vorher_y) &&
+                      lies(vorher_x, vorher_y, feld_bits::belegt) == 3;
     return gut && typ == code;
 }
 

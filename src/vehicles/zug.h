@@ -75,6 +75,11 @@ public:
     // false until the train has taken its marks on the map (the reader's
     // blank train before its record); the destructor then gives back none.
     bool haelt_marken = false;
+    // Whether the locomotive marked its cell and the cell it left last: a
+    // cell it only spanned in a tunnel or on a bridge it never marked, and
+    // one it marked it gives back, whatever the flags say by then.
+    bool feld_markiert = false;
+    bool vorher_markiert = false;
 
     ZUG_LAGE lage() const;
     void setze_lage(const ZUG_LAGE& l);

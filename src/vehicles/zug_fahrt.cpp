@@ -47,18 +47,20 @@ void ZUG::halte_an() {
 }
 
 void ZUG::ziehe_auf(int32_t cx, int32_t cy, int32_t aus, int32_t zurueck) {
-    // The cell left last is given back unless the train only spans it.
-    const FELD* v = zelle(vorher_x, vorher_y);
-    const bool nur_gespannt = v != nullptr && ((auf_bruecke == 1 && !v->lies(feld_bits::brueckenende)) ||
-                                               (im_tunnel == 1 && !v->lies(feld_bits::tportal)));
-    if (!nur_gespannt)
+    // The cell left last is given back when the locomotive marked it. Asked
+    // by the flags of this step, a train entering a tunnel or a bridge would
+    // keep the two plain cells behind it marked for good.
+    if (vorher_markiert && !(vorher_x == cx && vorher_y == cy))
         if (FELD* f = zelle(vorher_x, vorher_y)) f->setze(feld_bits::belegt, 0);
     vorher_x = x;
     vorher_y = y;
     x = static_cast<uint8_t>(cx);
     y = static_cast<uint8_t>(cy);
     abfahrt = 0;
-    if (im_tunnel == 0 && auf_bruecke == 0 && !hat(cx, cy, feld_bits::tportal) && !hat(cx, cy, feld_bits::brueckenende))
+    vorher_markiert = feld_markiert;
+    feld_markiert = im_tunnel == 0 && auf_bruecke == 0 && !hat(cx, cy, feld_bits::tportal) &&
+                    !hat(cx, cy, feld_bits::brueckenende);
+    if (feld_markiert)
         if (FELD* f = zelle(cx, cy)) f->setze(feld_bits::belegt, 3);
     fahrtrichtung_neu = static_cast<uint8_t>(((aus & 0xF) << 4) | (zurueck & 0xF));
 }
@@ -329,6 +331,7 @@ void ZUG::fahre_feld() {
     if (!gezogen && angekommen > 0 && angekommen < 5) {
         ziehe_auf(cx, cy, d, b);
         if (FELD* f = zelle(cx, cy)) f->setze(feld_bits::belegt, 3);
+        feld_markiert = true;
         if (angekommen == 1) {
             const int32_t k = knotennummer(cx, cy);
             if (wege_netz != nullptr && k > 0) wege_netz->belege_anschluss(k, d);

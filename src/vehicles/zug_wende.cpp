@@ -88,12 +88,9 @@ void ZUG::wende() {
         route.loesche_alle();
         fahrtrichtung = tausche(fahrtrichtung);
         fahrtrichtung_neu = tausche(fahrtrichtung_neu);
-        if (FELD* f = zelle(vorher_x, vorher_y)) {
-            // Only a cell the train stands on, not one it spans.
-            if (!(auf_bruecke == 1 && !f->lies(feld_bits::brueckenende)) &&
-                !(im_tunnel == 1 && !f->lies(feld_bits::tportal)) && !(vorher_x == x && vorher_y == y))
-                f->setze(feld_bits::belegt, 0);
-        }
+        if (vorher_markiert && !(vorher_x == x && vorher_y == y))
+            if (FELD* f = zelle(vorher_x, vorher_y)) f->setze(feld_bits::belegt, 0);
+        vorher_markiert = false;
         wartezeit = 0;
         if (lies(x, y, feld_bits::tportal) == 1) im_tunnel = 1;
         if (lies(x, y, feld_bits::brueckenende) == 1) auf_bruecke = 1;
@@ -205,7 +202,9 @@ void ZUG::wende() {
     verdeckt = e.verdeckt;
     flags_vom_feld(x, y, im_tunnel, auf_bruecke, verdeckt);
     schritt_vorher = schritt;
-    if (im_tunnel == 0 && auf_bruecke == 0)
+    feld_markiert = im_tunnel == 0 && auf_bruecke == 0;
+    vorher_markiert = false;
+    if (feld_markiert)
         if (FELD* f = zelle(x, y)) f->setze(feld_bits::belegt, 3);
 
     route.loesche_alle();

@@ -43,4 +43,148 @@ TEST_F(ZugFahrt, PendeltZwischenZweiBahnhoefen) {
     EXPECT_EQ(alle_marken(), 0);
 }
 
+TEST_F(ZugFahrt, AnfahrenNachSchrittenUndBergauf) {
+    strecke();
+    ZUG& z = zug(100, 101, {{100, 101}, {120, 101}});
+    z.tempo_modell = 16;
+    z.tempo_aktuell = 1;
+    z.anfahrzaehler = 0;
+    struct Fall {
+        int32_t ab_schritt, schritte;
+    };
+    const Fall faelle[] = {{1, 1}, {7, 1}, {8, 2}, {23, 2}, {24, 4}, {47, 4}, {48, 8}, {79, 8}, {80, 16}, {200, 16}};
+    int32_t n = 0;
+    for (const Fall& f : faelle) {
+        while (n < f.ab_schritt) {
+            z.berechne_tempo();
+            ++n;
+        }
+        EXPECT_EQ(z.schritte, f.schritte) << "sub-cell step " << f.ab_schritt;
+    }
+    // On a ramp piece uphill the locomotive pulls at its second speed.
+    f(z.x, z.y).setze(feld_bits::wegteil, 13);  // piece 14 + 1: uphill towards east
+    z.berechne_tempo();
+    EXPECT_EQ(z.schritte, d().fahrzeug_typen[10].tempo[1]);
+}
+
+TEST_F(ZugFahrt, GegenzuegeWendenBeideAufEingleisigerStrecke) {
+    for (const bool mit_waggons : {false, true}) {
+        SCOPED_TRACE(mit_waggons ? "with wagons" : "locomotives alone");
+        leere_welt();
+        netz().loesche_alle_knoten();
+        strecke();
+        ZUG& a = zug(100, 101, {{100, 101}, {120, 101}}, {{mit_waggons ? 5 : 255, mit_waggons ? 5 : 255}, {}});
+        ZUG& b = zug(123, 101, {{120, 101}, {100, 101}});
+        ASSERT_EQ(b.x, 120);
+        ASSERT_EQ(b.fahrtrichtung >> 4, RICHTUNG_WEST);
+        fahre(1);
+        ASSERT_EQ(a.anzahl_waggons, mit_waggons ? 2 : 0);
+        // Watch a's train until the reversal, keeping its place one frame before.
+        int32_t lok_x = 0, letzter_x = 0;
+        const int32_t n = fahre_bis([&] {
+            if (a.wendezaehler == 0) {
+                lok_x = a.x;
+                letzter_x = a.anzahl_waggons > 0 ? a.waggons[a.anzahl_waggons - 1]->x : a.x;
+            }
+            return a.wendezaehler > 0 && b.wendezaehler > 0;
+        });
+        ASSERT_GE(n, 0) << int(a.x) << " " << int(b.x);
+        EXPECT_EQ(a.fahrtrichtung >> 4, RICHTUNG_WEST);
+        EXPECT_EQ(b.fahrtrichtung >> 4, RICHTUNG_OST);
+        EXPECT_LT(a.x, b.x);
+        if (mit_waggons) {
+            // The mirror image: the locomotive where the last wagon stood, the last wagon where it stood.
+            EXPECT_EQ(a.x, letzter_x);
+            EXPECT_EQ(a.waggons[1]->x, lok_x);
+            EXPECT_EQ(a.waggons[0]->fahrtrichtung_neu >> 4, RICHTUNG_WEST);
+        } else {
+            EXPECT_EQ(a.x, lok_x) << "a locomotive alone turns on its cell";
+        }
+        // Both drive off the way they came.
+        const int32_t ax = a.x, bx = b.x;
+        fahre(400);
+        EXPECT_LT(a.x, ax);
+        EXPECT_GT(b.x, bx);
+        loesche_alle_fahrzeuge();
+        EXPECT_EQ(alle_marken(), 0);
+    }
+}
+
+TEST_F(ZugFahrt, DurchTunnelUndUeberBruecke) {
+    struct Fall {
+        const char* was;
+        void (*aufbau)(ZugFahrt&);
+        int32_t kx, ky;          // the cell the train is bought on
+        int32_t ax, ay, bx, by;  // the first cells of the two platforms
+        int32_t sx, sy;          // a cell inside the tunnel or on the bridge
+        bool tunnel;
+    };
+    const Fall faelle[] = {
+        {"tunnel through a hill",
+         [](ZugFahrt& t) {
+             for (int32_t x = 97; x <= 103; ++x) {
+                 for (int32_t y = 111; y <= 121; ++y) t.form(x, y, 0, 5);
+                 for (int32_t y = 96; y <= 106; ++y) t.form(x, y, 0, 4);
+                 for (int32_t y = 107; y <= 110; ++y) t.form(x, y, 0, 6);
+             }
+             t.form(100, 110, 1, 5);
+             t.form(100, 107, 3, 4);
+             t.netz().gewaehlter_wegtyp = WEGTYP_SCHIENE;
+             spiel_feld->werkzeug = WERKZEUG_SCHIENE;
+             t.netz().baue_tunnel(100, 110);
+             ASSERT_EQ(t.f(100, 107).lies(feld_bits::tportal), 1u);
+             t.bahnhof(7, 99, 116);
+             t.bahnhof(7, 99, 98);
+             t.gleis(100, 110, 100, 119);
+             t.gleis(100, 98, 100, 107);
+         },
+         100, 119, 100, 116, 100, 98, 100, 108, true},
+        {"bridge over flat land",
+         [](ZugFahrt& t) {
+             t.netz().gewaehlter_wegtyp = WEGTYP_SCHIENE;
+             spiel_feld->werkzeug = WERKZEUG_SCHIENE;
+             ASSERT_EQ(t.netz().baue_bruecke(104, 100, 108, 100, 0), 1);
+             t.bahnhof(8, 96, 99);
+             t.bahnhof(8, 110, 99);
+             t.gleis(96, 100, 104, 100);
+             t.gleis(108, 100, 113, 100);
+         },
+         96, 100, 96, 100, 110, 100, 106, 100, false},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.was);
+        leere_welt();
+        netz().loesche_alle_knoten();
+        c.aufbau(*this);
+        if (HasFatalFailure()) return;
+        ZUG& z = zug(c.kx, c.ky, {{c.ax, c.ay}, {c.bx, c.by}}, {{5, 5}, {}});
+        int32_t drin = 0, verdeckt = 0, waggon_drin = 0;
+        const int32_t n = fahre_bis([&] {
+            if (z.x == c.sx && z.y == c.sy) {
+                ++drin;
+                EXPECT_EQ(c.tunnel ? z.im_tunnel : z.auf_bruecke, 1);
+                const int32_t besetzt = c.tunnel ? FAHRZEUG::pruefe_tunnel_belegt(100, 107, 100, 110)
+                                                 : FAHRZEUG::pruefe_bruecke_belegt(104, 100, 108, 100);
+                EXPECT_EQ(besetzt, 1);
+                if (z.verdeckt == (c.tunnel ? 1 : 2)) ++verdeckt;
+            }
+            for (int32_t i = 0; i < z.anzahl_waggons; ++i)
+                if (z.waggons[i]->x == c.sx && z.waggons[i]->y == c.sy &&
+                    (c.tunnel ? z.waggons[i]->im_tunnel : z.waggons[i]->auf_bruecke) == 1)
+                    ++waggon_drin;
+            return z.letzter_halt == 1 && z.abfahrt == 1;
+        });
+        ASSERT_GE(n, 0) << int(z.x) << "," << int(z.y) << " schritt " << z.schritt;
+        EXPECT_GT(drin, 0);
+        EXPECT_GT(verdeckt, 0);
+        EXPECT_GT(waggon_drin, 0);
+        EXPECT_EQ(z.im_tunnel, 0);
+        EXPECT_EQ(z.auf_bruecke, 0);
+        // And back again.
+        ASSERT_GE(fahre_bis([&] { return z.letzter_halt == 0 && z.abfahrt == 1; }), 0) << int(z.x) << "," << int(z.y);
+        loesche_alle_fahrzeuge();
+        EXPECT_EQ(alle_marken(), 0);
+    }
+}
+
 }  // namespace

@@ -38,8 +38,7 @@ protected:
     }
     // Runs until the train has served stop k and waits to leave it.
     void bis_ankunft(ZUG& z, int32_t k) {
-        ASSERT_GE(fahre_bis([&] { return z.letzter_halt == k && z.abfahrt == 1; }), 0)
-            << int(z.x) << "," << int(z.y);
+        ASSERT_GE(fahre_bis([&] { return z.letzter_halt == k && z.abfahrt == 1; }), 0) << int(z.x) << "," << int(z.y);
     }
 
     MINE* mine = nullptr;

@@ -1,5 +1,5 @@
 // The headless driver's `zuege` command: one line per train, in id order,
-// "zug ID x X y Y halt H letzter L waggons P:B ...", so that a script can
+// "zug ID x X y Y halt H letzter L tunnel T bruecke B waggons P:B ...", so that a script can
 // follow a train and the wagons it carries (P the product, B 1 loaded).
 #include "platform/skriptbefehl.h"
 #include "platform/system.h"
@@ -32,6 +32,10 @@ std::string zuege(const std::vector<std::string>& argumente) {
         zeile += std::to_string(z->halt);
         zeile += " letzter ";
         zeile += std::to_string(z->letzter_halt);
+        zeile += " tunnel ";
+        zeile += std::to_string(z->im_tunnel);
+        zeile += " bruecke ";
+        zeile += std::to_string(z->auf_bruecke);
         zeile += " waggons";
         for (int32_t i = 0; i < z->anzahl_waggons && i < WAGGONS_HOECHSTENS; ++i) {
             const WAGGON* w = z->waggons[i];

@@ -110,6 +110,27 @@ TEST_F(ZugFahrt, GegenzuegeWendenBeideAufEingleisigerStrecke) {
     }
 }
 
+TEST_F(ZugFahrt, EinLkwImWegWirdAbgewartetNichtUmgedreht) {
+    // A train heading east on (100, 100), blocked; a truck waiting on the
+    // cell ahead, facing it, in lane 1 (its lane byte is where a train
+    // keeps its blocked flag).
+    ZUG& z = zug(100, 100, {});
+    z.x = 100;
+    z.y = 100;
+    z.fahrtrichtung = (RICHTUNG_OST << 4) | RICHTUNG_WEST;
+    z.route.loesche_alle();
+    z.setze_blockiert(1);
+    LKW& l = lkw(101, 100, {});
+    l.x = 101;
+    l.y = 100;
+    l.fahrtrichtung = (RICHTUNG_WEST << 4) | RICHTUNG_OST;
+    l.spur = 1;
+    l.schritt = 15;
+    f(101, 100).setze(feld_bits::belegt, 1);
+    EXPECT_EQ(z.pruefe_blockade(), 0) << "only trains turn about each other";
+    EXPECT_EQ(l.fahrtrichtung >> 4, RICHTUNG_WEST);
+}
+
 TEST_F(ZugFahrt, DurchTunnelUndUeberBruecke) {
     struct Fall {
         const char* was;

@@ -110,6 +110,24 @@ TEST_F(ZugFahrt, GegenzuegeWendenBeideAufEingleisigerStrecke) {
     }
 }
 
+TEST_F(ZugFahrt, FahrplanUnterwegsGeaendert) {
+    // Three terminals on one line: A (x 100), B (x 120) and C (x 140).
+    bahnhof(8, 100, 100);
+    bahnhof(8, 120, 100);
+    bahnhof(8, 140, 100);
+    gleis(100, 101, 143, 101);
+    ZUG& z = zug(100, 101, {{100, 101}, {120, 101}});
+    ASSERT_GE(fahre_bis([&] { return z.x == 108; }), 0);
+    // The timetable screen's OK: stop 1 is now C.
+    z.halte[1].x[0] = 140;
+    z.fahrplan_geaendert = 1;
+    ASSERT_GE(fahre_bis([&] { return z.letzter_halt == 1 && z.abfahrt == 1; }), 0) << int(z.x);
+    EXPECT_GE(z.x, 140) << "served at C, not at B";
+    EXPECT_EQ(z.fahrplan_geaendert, 0);
+    loesche_alle_fahrzeuge();
+    EXPECT_EQ(alle_marken(), 0);
+}
+
 TEST_F(ZugFahrt, EinLkwImWegWirdAbgewartetNichtUmgedreht) {
     // A train heading east on (100, 100), blocked; a truck waiting on the
     // cell ahead, facing it, in lane 1 (its lane byte is where a train

@@ -15,6 +15,7 @@
 #include "tracks/wege_netz.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
+#include "vehicles/waggon.h"
 
 #include <algorithm>
 
@@ -137,6 +138,12 @@ void teil_fahrzeuge(DATEI_SCHREIBER& s) {
         // The screen rectangle in the record follows the view, not the game.
         constexpr size_t BILD_ANFANG = 217, BILD_ENDE = BILD_ANFANG + 16;
         if (satz.size() >= BILD_ENDE) std::fill(satz.begin() + BILD_ANFANG, satz.begin() + BILD_ENDE, uint8_t{0});
+        // So does each wagon's, 5 bytes into its record behind the fixed part.
+        for (int32_t w = 0; w < f->anzahl_waggons; ++w) {
+            const size_t anfang = FAHRZEUG::SATZ_GROESSE + WAGGON::SATZ_GROESSE * static_cast<size_t>(w) +
+                                  WAGGON::BILD_VERSATZ;
+            if (satz.size() >= anfang + 16) std::fill(satz.begin() + anfang, satz.begin() + anfang + 16, uint8_t{0});
+        }
         s.schreibe(satz.data(), satz.size());
     }
 }

@@ -21,6 +21,7 @@ public:
     int32_t ist_leer() const { return 1 - beladen; }
 
     static constexpr int32_t SATZ_GROESSE = 109;
+    static constexpr int32_t BILD_VERSATZ = 5;  // the screen rectangle in the record
     bool speichere(DATEI_SCHREIBER& datei) const;
     // Reads the record over this wagon and marks its cell when it stands on
     // plain track; false when a read failed or the record is damaged.

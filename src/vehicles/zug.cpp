@@ -187,7 +187,7 @@ void ZUG::berechne_tempo() {
         schritte = tempo_aktuell;
     }
     // Uphill on a ramp piece the locomotive pulls at its second speed.
-    const int32_t teil = lies(x, y, feld_bits::wegteil) + 1;
+    const int32_t teil = lies(x, y, feld_bits::wegteil);
     const int32_t d = fahrtrichtung >> 4;
     const bool bergauf = (teil == 12 && d == RICHTUNG_NORD) || (teil == 13 && d == RICHTUNG_WEST) ||
                          (teil == 14 && d == RICHTUNG_OST) || (teil == 15 && d == RICHTUNG_SUED);

@@ -62,7 +62,7 @@ TEST_F(ZugFahrt, AnfahrenNachSchrittenUndBergauf) {
         EXPECT_EQ(z.schritte, f.schritte) << "sub-cell step " << f.ab_schritt;
     }
     // On a ramp piece uphill the locomotive pulls at its second speed.
-    f(z.x, z.y).setze(feld_bits::wegteil, 13);  // piece 14 + 1: uphill towards east
+    f(z.x, z.y).setze(feld_bits::wegteil, 14);  // the ramp piece rising towards east
     z.berechne_tempo();
     EXPECT_EQ(z.schritte, d().fahrzeug_typen[10].tempo[1]);
 }

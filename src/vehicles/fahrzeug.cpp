@@ -107,7 +107,13 @@ FAHRZEUG::FAHRZEUG(int32_t sx, int32_t sy, const char* name, int32_t m, int32_t 
     knoten_y = cy;
 }
 
-FAHRZEUG::~FAHRZEUG() = default;
+FAHRZEUG::~FAHRZEUG() {
+    // The wagons a record brought along go with the vehicle, whatever kind read it.
+    for (WAGGON*& w : waggons) {
+        delete w;
+        w = nullptr;
+    }
+}
 
 GEBAEUDE* FAHRZEUG::gebaeude_unter() const {
     // Only a cell that still carries a building names one: the cell of a

@@ -170,3 +170,25 @@ TEST_F(ZugSatz, BeschaedigteSaetzeWerdenAbgelehnt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ZugSatz, BasisFahrzeugMitWaggonsGibtSieFrei) {
+    // A train record read into a plain vehicle: its wagons go when it goes.
+    ZUG& z = fahrender_zug();
+    const Bytes b = satz(z);
+    const int32_t lok_x = z.x, lok_y = z.y;
+    loesche_alle_fahrzeuge();
+    {
+        FAHRZEUG f;
+        DATEI_LESER l(b.data(), b.size());
+        ASSERT_TRUE(f.lade(l));
+        EXPECT_EQ(f.anzahl_waggons, 3);
+    }
+    // The wagons gave back the cells they marked; the locomotive's cell is
+    // the train's own to give back.
+    EXPECT_EQ(alle_marken(), 3);
+    EXPECT_EQ(belegt(lok_x, lok_y), 3);
+}
+
+}  // namespace

@@ -128,6 +128,29 @@ TEST_F(ZugFahrt, FahrplanUnterwegsGeaendert) {
     EXPECT_EQ(alle_marken(), 0);
 }
 
+TEST_F(ZugFahrt, WendeAmGeradeBedientenBahnsteig) {
+    // Six wagons leaving A: with the locomotive two cells past the platform,
+    // the last four wagons still stand on it.
+    strecke();
+    ZUG& z = zug(100, 101, {{100, 101}, {120, 101}}, {{5, 5, 5, 5, 5, 5}, {}});
+    ASSERT_GE(fahre_bis([&] { return z.x == 105 && z.schritt == 16; }), 0);
+    ASSERT_EQ(z.anzahl_waggons, 6);
+    ASSERT_EQ(z.waggons[2]->x, 103);
+    ASSERT_EQ(z.waggons[4]->x, 102);
+    const int32_t letzter_x = z.waggons[5]->x;
+    z.wende();
+    // The train counts as arriving where it has just served: the locomotive
+    // and each wagon of even index that stands on the platform.
+    int32_t auf_bahnsteig = z.x <= 103 ? 1 : 0;
+    for (int32_t i = 0; i < 6; i += 2) auf_bahnsteig += z.waggons[i]->x <= 103 ? 1 : 0;
+    EXPECT_GE(auf_bahnsteig, 2);
+    EXPECT_EQ(z.angekommen, auf_bahnsteig);
+    EXPECT_EQ(z.halt, z.letzter_halt);
+    EXPECT_EQ(z.x, letzter_x) << "the locomotive where the last wagon stood";
+    EXPECT_EQ(z.fahrtrichtung >> 4, RICHTUNG_WEST);
+    EXPECT_EQ(z.wendezaehler, 1);
+}
+
 TEST_F(ZugFahrt, EinLkwImWegWirdAbgewartetNichtUmgedreht) {
     // A train heading east on (100, 100), blocked; a truck waiting on the
     // cell ahead, facing it, in lane 1 (its lane byte is where a train

@@ -15,6 +15,7 @@
 #include "tracks/wege_netz.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
+#include "vehicles/waggon.h"
 
 #include <algorithm>
 
@@ -142,6 +143,14 @@ void teil_fahrzeuge(DATEI_SCHREIBER& s) {
         if (e.satz.size() >= bild_ende)
             std::fill(e.satz.begin() + static_cast<std::ptrdiff_t>(bild_anfang),
                       e.satz.begin() + static_cast<std::ptrdiff_t>(bild_ende), uint8_t{0});
+        // So does each wagon's, 5 bytes into its record behind the fixed part.
+        for (int32_t w = 0; w < e.f->anzahl_waggons; ++w) {
+            const size_t anfang = FAHRZEUG::SATZ_GROESSE + WAGGON::SATZ_GROESSE * static_cast<size_t>(w) +
+                                  WAGGON::BILD_VERSATZ;
+            if (e.satz.size() >= anfang + 16)
+                std::fill(e.satz.begin() + static_cast<std::ptrdiff_t>(anfang),
+                          e.satz.begin() + static_cast<std::ptrdiff_t>(anfang + 16), uint8_t{0});
+        }
         alle.push_back(std::move(e));
     }
     const auto schluessel = [](const EINTRAG& e) {

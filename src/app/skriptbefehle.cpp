@@ -238,6 +238,7 @@ std::string buchungen(const std::vector<std::string>& arg) {
 
 void registriere_gebaeude_skriptbefehle();
 void registriere_stadtauto_skriptbefehl();
+void registriere_zug_skriptbefehle();
 
 void registriere_spiel_skriptbefehle() {
     registriere_skriptbefehl("welt", &welt);
@@ -253,4 +254,5 @@ void registriere_spiel_skriptbefehle() {
     registriere_gebaeude_skriptbefehle();
     registriere_stadtauto_skriptbefehl();
     registriere_kauf_skriptbefehle();
+    registriere_zug_skriptbefehle();
 }

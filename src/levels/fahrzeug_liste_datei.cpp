@@ -7,6 +7,7 @@
 #include "vehicles/fahrzeug_liste.h"
 #include "vehicles/lkw.h"
 #include "vehicles/stadtauto.h"
+#include "vehicles/zug.h"
 
 namespace {
 
@@ -15,11 +16,14 @@ bool typ_bekannt(int32_t typ) {
            typ == FAHRZEUGTYP_SUPRALEITER || typ == FAHRZEUGTYP_STADTAUTO;
 }
 
+bool ist_zug(int32_t typ) { return typ >= FAHRZEUGTYP_SCHIENE && typ <= FAHRZEUGTYP_SUPRALEITER; }
+
 // The vehicle of a type code, put at the head of the list, and the check
-// of its record. PLATZHALTER(ZUG): no train exists yet; a file holding a
-// train is refused whole rather than read into the wrong vehicle or into nothing.
+// of its record. A blank train or town car: its record says where it
+// stands and marks that.
 FAHRZEUG* erzeuge_fahrzeug(int32_t typ) {
     if (typ == FAHRZEUGTYP_LKW) return new LKW();
+    if (ist_zug(typ)) return new ZUG(typ + 2);
     if (typ == FAHRZEUGTYP_STADTAUTO) return new STADTAUTO(0, 0, "a", 0, -1, 1);
     return nullptr;
 }
@@ -27,6 +31,7 @@ FAHRZEUG* erzeuge_fahrzeug(int32_t typ) {
 // A town car also names its home town, which the town block must hold.
 bool pruefe_fahrzeug_satz(int32_t typ, DATEI_LESER& l, uint64_t& heimatstaedte) {
     if (typ == FAHRZEUGTYP_LKW) return LKW::pruefe_satz(l);
+    if (ist_zug(typ)) return ZUG::pruefe_satz(l, typ);
     if (typ == FAHRZEUGTYP_STADTAUTO) {
         int32_t heimat = 0;
         if (!STADTAUTO::pruefe_satz(l, heimat)) return false;

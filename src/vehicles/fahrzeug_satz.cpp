@@ -8,6 +8,8 @@
 #include "app/spiel_daten.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
+#include "vehicles/waggon.h"
+#include "vehicles/zug.h"
 
 namespace {
 
@@ -71,6 +73,11 @@ bool fester_teil_gueltig(const FAHRZEUG& f) {
     if (f.schritt < 0 || f.schritt > 31) return false;
     if (f.ladung_produkt < -1 || f.ladung_produkt >= ANZAHL_PRODUKTE || f.ladung_menge < 0) return false;
     if (f.wegart != 1 && (f.wegart < 4 || f.wegart > 6)) return false;
+    // A train runs on the rail kind of its type code, with a locomotive of
+    // that kind and a top speed a frame can step through.
+    if (ist_zug(f.typ) && (f.wegart != f.typ + 2 || !ist_lok_modell(f.modell, f.wegart) || f.tempo_modell > 255 ||
+                           f.tempo_aktuell < 0 || f.tempo_aktuell > 255))
+        return false;
     for (const auto& halt_plan : f.ladeplan)
         for (const auto& paar : halt_plan)
             if (paar[0] != 255 && paar[0] >= ANZAHL_PRODUKTE) return false;
@@ -78,10 +85,14 @@ bool fester_teil_gueltig(const FAHRZEUG& f) {
 }
 
 // The route: pairs of a node id 1..4095 and the port to leave by (-1 at
-// the destination, else 0..3).
-bool route_gueltig(const PUNKT_LISTE& r) {
-    for (const PUNKT_LISTE::KNOTEN* k = r.vorne(); k != nullptr; k = k->naechster)
+// the destination, else 0..3). A train that rebuilt its way on plain track
+// keeps {0, -1} there, a destination without a node; a saved game holding
+// one must load.
+bool route_gueltig(const PUNKT_LISTE& r, int32_t typ) {
+    for (const PUNKT_LISTE::KNOTEN* k = r.vorne(); k != nullptr; k = k->naechster) {
+        if (k->wert_1 == 0 && k->wert_2 == -1 && ist_zug(typ)) continue;
         if (k->wert_1 < 1 || k->wert_1 > KNOTEN_HOECHSTENS || k->wert_2 < -1 || k->wert_2 > 3) return false;
+    }
     return true;
 }
 
@@ -115,21 +126,25 @@ bool FAHRZEUG::speichere(DATEI_SCHREIBER& s) {
     gut = schreibe_reihe(s, voll_laden, FAHRPLAN_HALTE) && gut;
     gut = s.schreibe_i32(wegart) && gut;
     for (const FAHRPLAN_HALT& h : halte) gut = s.schreibe(&h, sizeof h) && gut;
-    // PLATZHALTER(WAGGON): each wagon writes its own record here once wagons exist.
+    for (int32_t w = 0; w < anzahl_waggons && w < WAGGONS_HOECHSTENS; ++w)
+        if (waggons[w] != nullptr) gut = waggons[w]->speichere(s) && gut;
     gut = route.speichere(s) && gut;
     return gut && !s.fehler();
 }
 
-bool FAHRZEUG::pruefe_satz(DATEI_LESER& l, bool (*zusatz)(const FAHRZEUG&)) {
+bool FAHRZEUG::pruefe_satz(DATEI_LESER& l, bool (*zusatz)(const FAHRZEUG&), int32_t typ_code) {
     FAHRZEUG probe;
     if (!lies_festen_teil(l, probe) || !fester_teil_gueltig(probe)) return false;
     if (zusatz != nullptr && !zusatz(probe)) return false;
-    // The wagons' records are checked by the wagon; here only that they are there.
+    if (typ_code != 0 && probe.typ != typ_code) return false;
+    // Each cargo slot has one wagon at most.
+    uint32_t plaetze = 0;
     for (int32_t w = 0; w < probe.anzahl_waggons; ++w) {
-        uint8_t satz[WAGGON_SATZ_GROESSE];
-        if (!l.lies(satz, sizeof satz)) return false;
+        int32_t platz = 0;
+        if (!WAGGON::pruefe_satz(l, platz) || (plaetze & (1u << platz)) != 0) return false;
+        plaetze |= 1u << platz;
     }
-    return probe.route.lade(l) == 1 && route_gueltig(probe.route) && !l.fehler();
+    return probe.route.lade(l) == 1 && route_gueltig(probe.route, probe.typ) && !l.fehler();
 }
 
 bool FAHRZEUG::lade(DATEI_LESER& l) {
@@ -140,11 +155,20 @@ bool FAHRZEUG::lade(DATEI_LESER& l) {
         if (f != nullptr && f->lies(feld_bits::tportal) == 0 && f->lies(feld_bits::brueckenende) == 0)
             f->setze(feld_bits::belegt, 3);
     }
-    // PLATZHALTER(WAGGON): the wagons are created and read here once they exist.
-    if (anzahl_waggons != 0) return false;
+    const int32_t waggon_zahl = anzahl_waggons;
+    anzahl_waggons = 0;
+    uint32_t plaetze = 0;
+    for (int32_t w = 0; w < waggon_zahl; ++w) {
+        WAGGON* neu = new WAGGON(0, 0, nullptr, -1, w);
+        neu->haelt_marken = false;  // until its record says where it stands
+        waggons[w] = neu;
+        anzahl_waggons = w + 1;
+        if (!neu->lade(l) || (plaetze & (1u << neu->platz)) != 0) return false;
+        plaetze |= 1u << neu->platz;
+    }
     bild_links = bild_rechts = bild_oben = bild_unten = -1;
     route.loesche_alle();
-    if (route.lade(l) != 1 || !route_gueltig(route)) return false;
+    if (route.lade(l) != 1 || !route_gueltig(route, typ)) return false;
     firma = 0;
     return !l.fehler();
 }

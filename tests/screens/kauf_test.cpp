@@ -155,7 +155,7 @@ TEST_F(KaufBildschirme, LkwModellwechselFuerDenFahrplan) {
     fs_fahrplan_neu = nullptr;
 }
 
-TEST_F(KaufBildschirme, LokomotiveMerktPositionUndKauftNochNicht) {
+TEST_F(KaufBildschirme, LokomotiveMerktPositionAuchOhneKauf) {
     d().jahr = 1996;
     d().monat = 0;
     d().kasse[0] = 100000000;
@@ -169,13 +169,13 @@ TEST_F(KaufBildschirme, LokomotiveMerktPositionUndKauftNochNicht) {
         ASSERT_NE(s.GetSafeHwnd(), nullptr);
         EXPECT_EQ(s.modell_liste->hole_anzahl(), f.zeilen) << f.art;
         EXPECT_EQ(s.erstes_modell(), f.erstes);
-        EXPECT_FALSE(s.kann_kaufen()) << "no trains yet: OK is refused";
+        EXPECT_EQ(s.kann_kaufen(), f.zeilen > 0) << "a model on offer that the cash pays for";
         if (f.art == 5) {
             s.modell_liste->auswahl = 1;
             s.SendMessage(WM_FAHRZEUG_KAUF_LISTE, 0, 0);
             const int64_t kasse = d().kasse[0];
             s.SendMessage(WM_COMMAND, ID_FAHRZEUG_OK, 0);
-            EXPECT_EQ(d().kauf_auswahl[2], 1) << "an OK that buys nothing is remembered";
+            EXPECT_EQ(d().kauf_auswahl[2], 1) << "an OK without a platform buys nothing and is remembered";
             EXPECT_EQ(d().kasse[0], kasse);
         }
     }

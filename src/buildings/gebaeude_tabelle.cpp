@@ -209,7 +209,7 @@ int32_t GEBAEUDE_TABELLE::baue_gebaeude(int32_t x, int32_t y) {
     const int32_t produkt = 5 + sd.minen_art;
     GEBAEUDE* b = erzeuge_objekt(t, x, y, produkt);
     if (b == nullptr) return 0;  // the platform cells and unknown types have no object
-    if (t <= 3) {
+    if (ist_lkw_terminal(t)) {
         b->firma = 0;
         sd.gelaende_geaendert = 1;
         zaehle_kauf(t);
@@ -241,14 +241,14 @@ int32_t GEBAEUDE_TABELLE::reisse_ab_gebaeude(int32_t index) {
     const int32_t p = b->hole_spuranzahl();
     int32_t wert = preis(t);
 
-    if (t >= 0 && t <= 3) {
+    if (ist_lkw_terminal(t)) {
         reisse_lkw_terminal_ab(*this, x, y, t, index);
-    } else if (t >= 6 && t <= 9) {
+    } else if (ist_bahnterminal(t)) {
         reisse_bahnterminal_ab(*this, x, y, t, p, index);
         // Each platform beyond the first was bought at half a terminal's
         // price and raised the company value by it; it goes with them.
         if (p > 1) wert += (p - 1) * (preis(GEBAEUDETYP_BAHNTERMINAL) / 2);
-    } else if (t >= GEBAEUDETYP_MINE && t <= GEBAEUDETYP_STAHLWERK) {
+    } else if (ist_rohstoffstelle(t)) {
         const GEBAEUDE_TYP& g = sd.gebaeude_typen[t];
         if (landschaft != nullptr) landschaft->loesche_gebaeudefelder(x, y, g.breite, g.tiefe);
         if (t != GEBAEUDETYP_MINE) loesche_animation(x, y);
@@ -303,7 +303,7 @@ int32_t GEBAEUDE_TABELLE::aktualisiere_fahrplanhalte(int32_t x, int32_t y, int32
     GEBAEUDE* b = hole(index);
     if (b == nullptr) return 0;
     const int32_t p = b->hole_spuranzahl();
-    if (typ < 6 || typ > 9) return p;
+    if (!ist_bahnterminal(typ)) return p;
     const BAHN_FORM& f = BAHN_FORMEN[typ - 6];
     for (FAHRZEUG_LISTE* e = fahrzeug_liste; e != nullptr; e = e->naechster) {
         FAHRZEUG* v = e->fahrzeug;
@@ -325,7 +325,7 @@ void GEBAEUDE_TABELLE::aktualisiere_rohstoffproduzenten() {
         GEBAEUDE* b = eintraege[i];
         if (b == nullptr) continue;
         const int32_t t = bau_regeln != nullptr ? bau_regeln->hole_gebaeudetyp(b->x, b->y) : b->typ;
-        if (t >= GEBAEUDETYP_MINE && t <= GEBAEUDETYP_STAHLWERK) b->aktualisiere();
+        if (ist_rohstoffstelle(t)) b->aktualisiere();
     }
 }
 

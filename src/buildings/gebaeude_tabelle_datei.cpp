@@ -96,7 +96,9 @@ bool schreibe_kopf(DATEI_SCHREIBER& s, int32_t typ, int32_t index, const GEBAEUD
 
 // Who owns a building read back: the companies' buildings take the owner
 // of their anchor cell, the neutral ones keep the constructor's.
-bool eigentum_von_karte(int32_t t) { return t <= 9 || (t >= GEBAEUDETYP_AUTOINDUSTRIE && t <= GEBAEUDETYP_AUTOHAUS); }
+bool eigentum_von_karte(int32_t t) {
+    return ist_terminal(t) || ist_fabrik(t) || t == GEBAEUDETYP_LAGERHALLE || ist_laden(t);
+}
 
 }  // namespace
 

@@ -88,6 +88,9 @@ public:
     static int32_t hausart(int32_t x, int32_t y);
     // Class 0..5 of a house kind 1..41; -1 for anything else.
     static int32_t hausklasse(int32_t art);
+    // How much a building of type `typ` on the town's cells adds to its
+    // attractiveness (industry takes away); 0 for the types that count nothing.
+    static int32_t gebaeude_wertung(int32_t typ);
 
     // The shop list: table indexes, the last one found first.
     int32_t laeden[STADT_LADEN_PLAETZE];

@@ -2,6 +2,7 @@
 // minimap with their labels, full load, scrolling, deleting, a new model,
 // scrapping; and the cargo cells with the product picker.
 #include "app/nachrichten.h"
+#include "app/produkt.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "buildings/gebaeude.h"
@@ -263,22 +264,21 @@ void FS_FAHRPLAN_NEU::markiere_ladungsfeld() {
 
 void FS_FAHRPLAN_NEU::fuelle_ladungsmenue() {
     if (produktauswahl == nullptr) return;
-    struct GRUPPE {
-        const char* text;
-        int32_t erstes, letztes;
-    };
-    static constexpr GRUPPE GRUPPEN[] = {{"Spielwaren", 8, 16},     {"Sportartikel", 17, 25}, {"Elektronik", 35, 43},
-                                         {"Holzindustrie", 26, 28}, {"Schmuck", 29, 31},      {"Autos", 32, 34}};
+    // The cargo groups in the picker's order, by shop type.
+    static constexpr int32_t LADEN_FOLGE[ANZAHL_PRODUKT_GRUPPEN] = {
+        GEBAEUDETYP_SPIELWARENLADEN, GEBAEUDETYP_SPORTGESCHAEFT, GEBAEUDETYP_ELEKTROHANDEL,
+        GEBAEUDETYP_MOEBELHAUS,      GEBAEUDETYP_JUWELIER,       GEBAEUDETYP_AUTOHAUS};
     PRODUKT_AUSWAHL& a = *produktauswahl;
     a.leere();
     a.fuege_gruppe_hinzu(0, "Rohstoffe");
-    for (int32_t p = 0; p <= 7; ++p) a.fuege_produkt_hinzu(0, p);
+    for (int32_t p = 0; p < ANZAHL_ROHSTOFFE; ++p) a.fuege_produkt_hinzu(0, p);
     const auto verfuegbar = [](int32_t p) { return spiel_daten->produkte[p].verfuegbar == 1; };
     int32_t nummer = 1;
-    for (const GRUPPE& g : GRUPPEN) {
+    for (int32_t laden_typ : LADEN_FOLGE) {
+        const PRODUKT_GRUPPE& g = sortiment(laden_typ);
         if (!verfuegbar(g.erstes)) continue;
-        a.fuege_gruppe_hinzu(nummer, g.text);
-        for (int32_t p = g.erstes; p <= g.letztes; ++p)
+        a.fuege_gruppe_hinzu(nummer, g.name);
+        for (int32_t p = g.erstes; p < g.erstes + g.anzahl; ++p)
             if (verfuegbar(p)) a.fuege_produkt_hinzu(nummer, p);
         ++nummer;
     }

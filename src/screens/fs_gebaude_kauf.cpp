@@ -4,6 +4,7 @@
 
 #include "app/nachrichten.h"
 #include "app/spiel_daten.h"
+#include "buildings/stadt.h"
 #include "gfx/bild_kopie.h"
 #include "gfx/buttons.h"
 #include "gfx/listbox.h"
@@ -26,35 +27,16 @@ constexpr int32_t BILD_NUMMERN[34] = {
     0,  0,
 };
 
-// The attractiveness line of a type in categories 1..3.
-const char* attraktivitaet(int32_t typ) {
-    if (typ >= 14 && typ <= 20)
-        return "Attraktivit\x1d"
-               "t: -250";
-    if (typ >= 21 && typ <= 25)
-        return "Attraktivit\x1d"
-               "t: +100";
-    switch (typ) {
-        case 26:
-            return "Attraktivit\x1d"
-                   "t: +150";
-        case 27:
-            return "Attraktivit\x1d"
-                   "t: +100";
-        case 28:
-            return "Attraktivit\x1d"
-                   "t: +200";
-        case 29:
-            return "Attraktivit\x1d"
-                   "t: +300";
-        case 30:
-            return "Attraktivit\x1d"
-                   "t: +400";
-        case 31:
-            return "Attraktivit\x1d"
-                   "t: +500";
-        default: return nullptr;
-    }
+// The attractiveness line of a type in categories 1..3, when it has one.
+void fuege_attraktivitaet_hinzu(LISTBOX& l, int32_t typ) {
+    const int32_t wertung = ist_rohstoffstelle(typ) ? 0 : STADT::gebaeude_wertung(typ);
+    if (wertung == 0) return;
+    char text[40];
+    std::snprintf(text, sizeof text,
+                  "Attraktivit\x1d"
+                  "t: %+d",
+                  static_cast<int>(wertung));
+    l.fuege_eintrag_hinzu(text);
 }
 
 bool angeboten(int32_t typ) {
@@ -202,8 +184,7 @@ void FS_GEBAUDE_KAUF::zeige_info() {
         std::snprintf(text, sizeof text, "Einzugsbereich : %d x %d", typ.einzugsbereich, typ.einzugsbereich);
         l.fuege_eintrag_hinzu(text);
     }
-    if (kategorie > 0)
-        if (const char* a = attraktivitaet(gewaehlter_typ())) l.fuege_eintrag_hinzu(a);
+    if (kategorie > 0) fuege_attraktivitaet_hinzu(l, gewaehlter_typ());
     l.setze_erste_zeile(0);
 }
 

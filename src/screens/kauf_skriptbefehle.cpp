@@ -28,12 +28,11 @@ std::string laden(const std::vector<std::string>& arg) {
     GEBAEUDE* g = z != nullptr && z->lies(feld_bits::gebaeude)
                       ? gebaeude_tabelle->hole(static_cast<int32_t>(z->geb_num()))
                       : nullptr;
-    if (g == nullptr || g->typ < 21 || g->typ > 26) {
+    if (g == nullptr || !ist_laden(g->typ)) {
         melde_zeile(zeile + " keiner");
         return {};
     }
-    constexpr int32_t ERSTES[6] = {8, 17, 26, 29, 35, 32};
-    const int32_t erstes = ERSTES[g->typ - 21];
+    const int32_t erstes = sortiment(g->typ).erstes;
     // Appended piece by piece: GCC 12 draws a false overlap warning from
     // chained string sums in a release build.
     zeile.append(" produkt ").append(std::to_string(g->hole_produkt()));

@@ -133,7 +133,7 @@ bool schiene_passierbar(const FELD& f, int32_t x, int32_t y, const ZUG_REGEL& r,
 int32_t ueberschreibe_maske(const FELD& f, int32_t maske, bool schiene, int32_t t) {
     const int32_t typ = static_cast<int32_t>(f.lies(feld_bits::wegtyp));
     const bool eigene_familie = schiene ? typ == t : typ <= 3;
-    if (!schiene && f.lies(feld_bits::gebaeude) && f.geb_typ() <= 3 && typ <= 3) {
+    if (!schiene && f.lies(feld_bits::gebaeude) && ist_lkw_terminal(static_cast<int32_t>(f.geb_typ())) && typ <= 3) {
         constexpr int32_t einfahrt[4] = {1, 2, 4, 8};
         maske = einfahrt[f.geb_typ()];
     }

@@ -11,7 +11,6 @@
 #include "platform/skriptbefehl.h"
 #include "platform/system.h"
 
-#include <charconv>
 #include <string>
 #include <vector>
 
@@ -19,9 +18,7 @@ namespace {
 
 std::string laden(const std::vector<std::string>& arg) {
     int x = -1, y = -1;
-    if (arg.size() != 2 || std::from_chars(arg[0].data(), arg[0].data() + arg[0].size(), x).ec != std::errc() ||
-        std::from_chars(arg[1].data(), arg[1].data() + arg[1].size(), y).ec != std::errc())
-        return "needs X Y";
+    if (arg.size() != 2 || !lies_zahl(arg[0], x) || !lies_zahl(arg[1], y)) return "needs X Y";
     if (spiel_daten == nullptr || gebaeude_tabelle == nullptr) return "no game";
     std::string zeile = "laden " + arg[0] + " " + arg[1];
     const FELD* z = feld_bei(spiel_daten->karte, x, y);

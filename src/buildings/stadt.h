@@ -128,6 +128,11 @@ public:
     static int32_t hauszaehler[HAUSARTEN];
 
 private:
+    // The slope piece (wegteil) for a stored slope variant 1..4.
+    static constexpr int32_t HANGTEIL[5] = {0, 12, 14, 15, 13};
+    // Lays a way piece (wegteil) on a cell without object, clearing its trees.
+    static void lege_teil(int32_t x, int32_t y, int32_t wegteil);
+
     // The town's own cells of the square (raster index) and, among them,
     // the cells of shops (raster index, building index, type), in scan order;
     // the population is counted on the way. The monthly sales read them for

@@ -13,10 +13,18 @@ TEST(SkriptZahl, NurGanzeWoerterImBereich) {
         long long wert;
     };
     const Fall faelle[] = {
-        {"12", 0, 100, true, 12},      {"-5", -10, 10, true, -5},   {"0", 0, 0, true, 0},
-        {"12abc", 0, 100, false, 0},   {"", 0, 100, false, 0},      {" 12", 0, 100, false, 0},
-        {"12 ", 0, 100, false, 0},     {"+3", 0, 100, false, 0},    {"0x10", 0, 100, false, 0},
-        {"101", 0, 100, false, 0},     {"-1", 0, 100, false, 0},    {"99999999999999999999", 0, 100, false, 0},
+        {"12", 0, 100, true, 12},
+        {"-5", -10, 10, true, -5},
+        {"0", 0, 0, true, 0},
+        {"12abc", 0, 100, false, 0},
+        {"", 0, 100, false, 0},
+        {" 12", 0, 100, false, 0},
+        {"12 ", 0, 100, false, 0},
+        {"+3", 0, 100, false, 0},
+        {"0x10", 0, 100, false, 0},
+        {"101", 0, 100, false, 0},
+        {"-1", 0, 100, false, 0},
+        {"99999999999999999999", 0, 100, false, 0},
         {"4294967295", 0, 0xFFFFFFFFLL, true, 4294967295LL},
     };
     for (const Fall& f : faelle) {

@@ -131,10 +131,6 @@ void reisse_lkw_terminal_ab(GEBAEUDE_TABELLE& tabelle, int32_t x, int32_t y, int
     f->setze(feld_bits::belegt, 0);
 }
 
-// Where the timetable template keeps its ten stops inside its block of the
-// game state: after the i32 truck class.
-constexpr int32_t VORLAGE_HALTE_VERSATZ = 4;
-
 }  // namespace
 
 int32_t GEBAEUDE_TABELLE::animation_des_typs(int32_t t) { return (t >= 0 && t < 32) ? ZUSATZ[t].animation : -1; }
@@ -276,7 +272,7 @@ void GEBAEUDE_TABELLE::entferne_terminal_aus_fahrplaenen(int32_t x, int32_t y, i
     (void)index;
     if (spiel_daten != nullptr) {
         SPIEL_DATEN& sd = *spiel_daten;
-        const auto* vorlage = reinterpret_cast<const FAHRPLAN_HALT*>(sd.fahrplan_ablage + VORLAGE_HALTE_VERSATZ);
+        const FAHRPLAN_HALT* vorlage = sd.fahrplan_ablage.halte;
         bool getroffen = false;
         for (int32_t k = 0; k < FAHRPLAN_HALTE && !getroffen; ++k)
             for (int32_t c = 0; c < 4; ++c)

@@ -208,7 +208,7 @@ void FS_FAHRPLAN_NEU::on_knoten_loeschen() {
     halt_bleiben[FAHRPLAN_HALTE - 1] = 0;
     --anzahl_halte;
     if (gewaehlter_halt >= anzahl_halte) gewaehlter_halt = anzahl_halte - 1;
-    if (bildnummer == 19) zeichne_haltepunkte();
+    if (fuer_lkw()) zeichne_haltepunkte();
     else zeichne_haltepunkte_zug();
     aktualisiere_minikarte();
     kopiere_ins_fenster(336, 21, 296, 394, haltefeld, 0, 0);
@@ -219,7 +219,7 @@ void FS_FAHRPLAN_NEU::on_neues_fahrzeug() {
     zeige_auswahl(false);
     fuelle_schwarz();
     if (CWnd* haupt = AfxGetMainWnd())
-        haupt->PostMessage(bildnummer == 19 ? WM_FAHRZEUG_KAUF_LKW_AUF : WM_FAHRZEUG_KAUF_AUF, 0, 0);
+        haupt->PostMessage(fuer_lkw() ? WM_FAHRZEUG_KAUF_LKW_AUF : WM_FAHRZEUG_KAUF_AUF, 0, 0);
 }
 
 void FS_FAHRPLAN_NEU::on_verschrotten() {
@@ -295,7 +295,7 @@ LRESULT FS_FAHRPLAN_NEU::on_produkt_gewaehlt(WPARAM, LPARAM) {
     if (produktauswahl->gewaehlt < -1) return 0;
     const uint8_t p = static_cast<uint8_t>(produktauswahl->gewaehlt);
     ladeplan[ladung_reihe][ladung_spalte] = p;
-    if (bildnummer == 19) {
+    if (fuer_lkw()) {
         zeichne_ladungsfeld();
         return 0;
     }
@@ -310,7 +310,7 @@ void FS_FAHRPLAN_NEU::zeichne_ladungsreihe() {
     const int32_t r = ladung_reihe;
     if (r < 0 || r >= 6) return;
     kopiere_pixel(haltefeld, 4, 27 + 66 * r, hintergrund, 340, 48 + 66 * r, 216, 32);
-    for (int32_t c = 0; c < 6; ++c) zeichne_symbol(r, c);
+    for (int32_t c = 0; c < LADEPLAN_PAARE; ++c) zeichne_symbol(r, c);
     if (cursor_reihe != -1 && knopf_bild.geladen())
         haltefeld.kopiere_aus_bild(knopf_bild, 4 + 36 * cursor_spalte, 27 + 66 * cursor_reihe, 704, 0, 32, 32, 0, 1);
     kopiere_ins_fenster(340, 48 + 66 * r, 216, 32, haltefeld, 4, 27 + 66 * r);

@@ -182,7 +182,7 @@ uint64_t gesamte_pruefsumme(const std::vector<PRUEFSUMMEN_TEIL>& teile_) {
     uint64_t stand = FNV_ANFANG;
     for (const PRUEFSUMMEN_TEIL& t : teile_) {
         uint8_t b[8];
-        for (int i = 0; i < 8; ++i) b[i] = static_cast<uint8_t>(t.wert >> (8 * i));
+        setze_le_u64(b, t.wert);
         stand = fnv1a_64(b, sizeof b, stand);
     }
     return stand;

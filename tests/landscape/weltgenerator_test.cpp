@@ -5,6 +5,8 @@
 
 #include "platform/zufall.h"
 
+#include "gemeinsam/bytes_hilfe.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -25,9 +27,7 @@ struct STEMPEL {
     Bytes hoehen;  // column by column
 };
 
-void i32(Bytes& d, uint32_t w) {
-    for (int i = 0; i < 4; ++i) d.push_back(static_cast<uint8_t>(w >> (8 * i)));
-}
+void i32(Bytes& d, uint32_t w) { DATEI_SCHREIBER(d).schreibe_u32(w); }
 
 // A stamp file with the headers in the given order and the heights one
 // after the other, the last stamp ending the block.
@@ -111,7 +111,7 @@ TEST_F(Weltgenerator, BeschaedigteDateienWerdenAbgewiesen) {
     const STEMPEL gut = voll(1, 3, 2, 1);
     auto mit_kopf = [&](int feld, uint32_t wert) {
         Bytes b = stempel_datei({gut, voll(2, 2, 2, 1)});
-        for (int i = 0; i < 4; ++i) b[static_cast<size_t>(4 + 4 * feld + i)] = static_cast<uint8_t>(wert >> (8 * i));
+        setze_i32_bei(b, static_cast<size_t>(4 + 4 * feld), static_cast<int32_t>(wert));
         return b;
     };
     struct Fall {

@@ -11,6 +11,8 @@
 #include "panel/haupt_dialog.h"
 #include "tracks/wege_netz.h"
 
+#include "gemeinsam/bytes_hilfe.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -83,13 +85,6 @@ inline LEVEL_ABSCHNITTE finde_abschnitte(const BYTES& b) {
     a.schalter = a.lesezeichen + 80;
     a.ende = a.schalter + 24;
     return a;
-}
-
-inline int32_t i32_bei(const BYTES& b, size_t o) {
-    return static_cast<int32_t>(b[o] | (b[o + 1] << 8) | (b[o + 2] << 16) | (static_cast<uint32_t>(b[o + 3]) << 24));
-}
-inline void setze_i32(BYTES& b, size_t o, int32_t v) {
-    for (int i = 0; i < 4; ++i) b[o + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
 }
 
 class LevelFixture : public KartenansichtFixture {

@@ -69,7 +69,9 @@ void stelle_wieder_her(HAUPTFENSTER& h, const VORHER& v) {
     if (v.tasten && h.tastenkuerzel == nullptr) h.lade_tastenkuerzel();
 }
 
-// O4 and O5: creates the screen into its field and calls its creation. A
+// The last two opening steps: makes the screen object in its field of the
+// main window and calls its creation, which loads its pictures and makes
+// its window. A
 // stand-in has closed itself by the time this returns (its field is null
 // again); a screen that is still there without a window failed, and the
 // game is put back as it was before the opening steps.

@@ -131,8 +131,8 @@ std::string feld(const std::vector<std::string>& arg) {
     return {};
 }
 
-// `werkzeug NAME [N]`: what the panel's buttons will choose, for scripts
-// until the panel has them: zeiger, info, zoom Z, heben, abreissen,
+// `werkzeug NAME [N]`: a map tool as the panel's buttons choose it, for
+// scripts that want one without clicking: zeiger, info, zoom Z, heben, abreissen,
 // strasse K, schiene K (way kind 2..6), bruecke, tunnel, bahnsteig,
 // gebaeude T [AUSRICHTUNG], stadt.
 std::string werkzeug(const std::vector<std::string>& arg) {

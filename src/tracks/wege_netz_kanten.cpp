@@ -155,9 +155,10 @@ int32_t WEGE_NETZ::verfolge_teil(int32_t x, int32_t y, int32_t d, bool schiene) 
 }
 
 void WEGE_NETZ::belege_zug_auf_feld(int32_t id, int32_t x, int32_t y) {
-    // A train waiting on a platform keeps the edge it will leave by. Which
-    // train stands on the cell and where it heads is the vehicle list's to
-    // tell; until the trains answer that, a re-trace reserves nothing here.
+    // PLATZHALTER(ZUG): a train waiting on a platform keeps the edge it will
+    // leave by. Which train stands on the cell and where it heads is the
+    // vehicle list's to tell; until the trains answer that, a re-trace
+    // reserves nothing here.
     (void)id;
     (void)x;
     (void)y;

@@ -97,9 +97,9 @@ FAHRZEUG* fahrplan_fahrzeug(WPARAM w) {
     if (w == 0) {
         f = fahrzeug_liste->fahrzeug;
     } else {
-        for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster)
-            if (k->fahrzeug != nullptr && k->fahrzeug->id == static_cast<int32_t>(w)) {
-                f = k->fahrzeug;
+        for (FAHRZEUG* v : alle_fahrzeuge())
+            if (v->id == static_cast<int32_t>(w)) {
+                f = v;
                 break;
             }
     }

@@ -124,8 +124,7 @@ void teil_gebaeude(DATEI_SCHREIBER& s) {
 // the newest first, and a save and load reverses it.
 void teil_fahrzeuge(DATEI_SCHREIBER& s) {
     std::vector<FAHRZEUG*> alle;
-    for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster)
-        if (k->fahrzeug != nullptr) alle.push_back(k->fahrzeug);
+    for (FAHRZEUG* f : alle_fahrzeuge()) alle.push_back(f);
     std::stable_sort(alle.begin(), alle.end(), [](const FAHRZEUG* a, const FAHRZEUG* b) { return a->id < b->id; });
     s.schreibe_u32(static_cast<uint32_t>(alle.size()));
     std::vector<uint8_t> satz;

@@ -280,9 +280,7 @@ void GEBAEUDE_TABELLE::entferne_terminal_aus_fahrplaenen(int32_t x, int32_t y, i
                     getroffen = true;
         if (getroffen) sd.halt_x = sd.halt_y = -1;
     }
-    for (FAHRZEUG_LISTE* e = fahrzeug_liste; e != nullptr; e = e->naechster) {
-        FAHRZEUG* f = e->fahrzeug;
-        if (f == nullptr) continue;
+    for (FAHRZEUG* f : alle_fahrzeuge()) {
         const int32_t h = (f->halt >= 0 && f->halt < FAHRPLAN_HALTE) ? f->halt : 0;
         const bool aktueller = f->halte[h].beginnt_bei(x, y);
         if (aktueller) f->fahrplan_geaendert = 1;
@@ -301,9 +299,7 @@ int32_t GEBAEUDE_TABELLE::aktualisiere_fahrplanhalte(int32_t x, int32_t y, int32
     const int32_t p = b->hole_spuranzahl();
     if (!ist_bahnterminal(typ)) return p;
     const BAHN_FORM& f = BAHN_FORMEN[typ - 6];
-    for (FAHRZEUG_LISTE* e = fahrzeug_liste; e != nullptr; e = e->naechster) {
-        FAHRZEUG* v = e->fahrzeug;
-        if (v == nullptr) continue;
+    for (FAHRZEUG* v : alle_fahrzeuge()) {
         for (FAHRPLAN_HALT& h : v->halte) {
             if (!h.beginnt_bei(x, y)) continue;
             h.leere();

@@ -220,9 +220,7 @@ void SPIEL_FELD::zeichne_bewegte_objekte(int32_t modus) {
     const int32_t z = zoom;
     if (zoom < 16) {
         zeichen_puffer.leere();
-        for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster) {
-            FAHRZEUG* f = k->fahrzeug;
-            if (f == nullptr) continue;
+        for (FAHRZEUG* f : alle_fahrzeuge()) {
             if (f->sichtbar != 1) {
                 const BILDRECHTECK alt = rechteck_von(*f);
                 if (trifft_puffer(alt, w, h))

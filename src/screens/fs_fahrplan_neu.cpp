@@ -306,9 +306,8 @@ void FS_FAHRPLAN_NEU::uebernimm_arbeitskopie() {
         uint8_t alt[FAHRPLAN_HALTE][6];
         for (int32_t r = 0; r < FAHRPLAN_HALTE; ++r)
             for (int32_t c = 0; c < LADEPLAN_PAARE; ++c) alt[r][c] = f.ladeplan[r][c][0];
-        for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster) {
-            FAHRZEUG* w = k->fahrzeug;
-            if (w == nullptr || w->typ != FAHRZEUGTYP_LKW || w->modell % 3 != f.modell % 3) continue;
+        for (FAHRZEUG* w : alle_fahrzeuge()) {
+            if (w->typ != FAHRZEUGTYP_LKW || w->modell % 3 != f.modell % 3) continue;
             bool gleich = true;
             for (int32_t r = 0; r < FAHRPLAN_HALTE && gleich; ++r) {
                 gleich = w->halte[r].x[0] == f.halte[r].x[0] && w->halte[r].y[0] == f.halte[r].y[0];

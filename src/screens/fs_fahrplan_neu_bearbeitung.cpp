@@ -224,16 +224,7 @@ void FS_FAHRPLAN_NEU::on_neues_fahrzeug() {
 
 void FS_FAHRPLAN_NEU::on_verschrotten() {
     zeige_auswahl(false);
-    FAHRZEUG_LISTE* vorher = nullptr;
-    for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; vorher = k, k = k->naechster) {
-        if (k->fahrzeug != fahrzeug) continue;
-        (vorher != nullptr ? vorher->naechster : fahrzeug_liste) = k->naechster;
-        k->naechster = nullptr;
-        k->fahrzeug = nullptr;
-        delete fahrzeug;
-        delete k;
-        break;
-    }
+    if (fahrzeug != nullptr && FAHRZEUG_LISTE::entferne(fahrzeug)) delete fahrzeug;
     fahrzeug = nullptr;
     spiel_daten->gelaende_geaendert = 1;
     spiel_daten->objekte_geaendert = 1;

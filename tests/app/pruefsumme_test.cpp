@@ -4,6 +4,7 @@
 #include "app/pruefsumme.h"
 
 #include "app/gegner.h"
+#include "buildings/stadt_verwaltung.h"
 #include "app/spiel_daten.h"
 #include "app/statistik.h"
 #include "buildings/gebaeude.h"
@@ -108,6 +109,7 @@ TEST_F(PruefsummeTest, JedeAenderungBewegtIhrenTeil) {
         {"a building", [](SPIEL_DATEN&) { gebaeude_tabelle->eintraege[7] = new GEBAEUDE(30, 40); }, {"gebaeude"}},
         {"a vehicle", [](SPIEL_DATEN&) { neues_fahrzeug(3); }, {"fahrzeuge"}},
         {"a vehicle moved", [](SPIEL_DATEN&) { fahrzeug_liste->fahrzeug->x += 1; }, {"fahrzeuge"}},
+        {"a town name taken", [](SPIEL_DATEN&) { stadt_verwaltung->name_belegt[4] = 1; }, {"staedte"}},
         // What a save does not keep.
         {"redraw marks",
          [](SPIEL_DATEN& d) {
@@ -155,8 +157,8 @@ TEST_F(PruefsummeTest, JedeAenderungBewegtIhrenTeil) {
 
 TEST_F(PruefsummeTest, ZeilenInFesterFolge) {
     const std::vector<std::string> z = pruefsummen_zeilen();
-    const char* const teile[] = {"spiel", "karte", "netz", "statistik", "gegner", "gebaeude", "fahrzeuge"};
-    ASSERT_GE(z.size(), 1 + std::size(teile));
+    const char* const teile[] = {"spiel", "karte", "netz", "statistik", "gegner", "gebaeude", "fahrzeuge", "staedte"};
+    ASSERT_EQ(z.size(), 1 + std::size(teile));
     EXPECT_EQ(z[0], "pruefsumme " + pruefsumme_hex(gesamte_pruefsumme(berechne_pruefsummen())));
     for (size_t i = 0; i < std::size(teile); ++i)
         EXPECT_EQ(z[1 + i].substr(0, 11 + std::strlen(teile[i]) + 1), std::string("pruefsumme ") + teile[i] + " ") << i;

@@ -7,6 +7,7 @@
 
 #include "gemeinsam/bytes_hilfe.h"
 
+#include "gemeinsam/temp_ordner.h"
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -60,9 +61,6 @@ class Weltgenerator : public LandschaftFixture {
 protected:
     void SetUp() override {
         LandschaftFixture::SetUp();
-        ordner_ = fs::temp_directory_path() / ("montanor_welt_" + std::to_string(::getpid()) + "_" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(ordner_);
         for (const char* j : {"spring", "summer", "autumn"}) fs::create_directories(ordner_ / j);
         datenordner(ordner_.string());
         d().jahreszeit = 2;
@@ -72,8 +70,6 @@ protected:
     void TearDown() override {
         gezeigt = nullptr;
         landschaft->gib_berge_frei();
-        std::error_code ignoriert;
-        fs::remove_all(ordner_, ignoriert);
         LandschaftFixture::TearDown();
     }
     void datenordner(const std::string& pfad) { d().pfade[3 * PFAD_DATEN + d().Installation] = pfad; }
@@ -100,7 +96,7 @@ protected:
         return nullptr;
     }
 
-    fs::path ordner_;
+    TEMP_ORDNER ordner_{"welt"};
     std::vector<LANDSCHAFT::GEN_FORTSCHRITT_STAND> stand_;
 };
 

@@ -13,6 +13,7 @@
 
 #include "gemeinsam/bytes_hilfe.h"
 
+#include "gemeinsam/temp_ordner.h"
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -91,21 +92,13 @@ class LevelFixture : public KartenansichtFixture {
 protected:
     void SetUp() override {
         KartenansichtFixture::SetUp();
-        ordner_ = std::filesystem::temp_directory_path() /
-                  ("level_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(ordner_);
-        std::filesystem::create_directories(ordner_);
         oeffne_ansicht(640, 480, true);
         setze_backend(&boxen_, 640, 480);
         spiel_daten->pfade[3 * PFAD_BEWERB] = ordner_.string();
         spiel_daten->Installation = 0;
         ASSERT_NE(haupt_dialog, nullptr);
     }
-    void TearDown() override {
-        KartenansichtFixture::TearDown();
-        std::filesystem::remove_all(ordner_);
-    }
+    void TearDown() override { KartenansichtFixture::TearDown(); }
 
     std::string pfad(const std::string& name) const { return (ordner_ / name).string(); }
     HAUPTDIALOG& panel() { return *haupt_dialog; }
@@ -177,5 +170,5 @@ protected:
     }
 
     BOX_BACKEND boxen_;
-    std::filesystem::path ordner_;
+    TEMP_ORDNER ordner_{"level"};
 };

@@ -1,7 +1,7 @@
 // The mountain-stamp files: the layout the world generator reads, and
 // stamps it can place without cliffs.
 #include "berge.h"
-#include "temp_ordner.h"
+#include "gemeinsam/temp_ordner.h"
 
 #include "gemeinsam/bytes_hilfe.h"
 

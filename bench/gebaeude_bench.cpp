@@ -10,6 +10,8 @@
 #include "landscape/landschaft.h"
 #include "platform/system.h"
 
+#include "gemeinsam/spiel_umgebung.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -22,11 +24,10 @@ constexpr int32_t TYPEN[30] = {0,  1,  2,  3,  6,  7,  8,  9,  10, 11, 12, 13, 1
                                17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 
 struct VOLLE_TABELLE {
+    SPIEL_UMGEBUNG umgebung;
     VOLLE_TABELLE() {
-        spiel_daten = new SPIEL_DATEN();
-        stamm_daten = new STAMM_DATEN();
-        landschaft = new LANDSCHAFT();
-        gebaeude_tabelle = new GEBAEUDE_TABELLE();
+        umgebung.oeffne_landschaft();
+        umgebung.oeffne_gebaeude_und_staedte();
         spiel_daten->jahr = 1975;
         FELD* k = spiel_daten->karte;
         int32_t index = 1;

@@ -12,6 +12,7 @@
 #include "platform/zufall.h"
 
 #include "gemeinsam/spiel_umgebung.h"
+#include "gemeinsam/temp_ordner.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,11 +33,7 @@ std::filesystem::path datenordner() {
 }
 
 std::string datei(const char* name) {
-    static const std::filesystem::path ordner = [] {
-        const auto p = std::filesystem::temp_directory_path() / ("montanor_level_bench_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(p);
-        return p;
-    }();
+    static const TEMP_ORDNER ordner("level_bench");
     return (ordner / name).string();
 }
 

@@ -122,13 +122,7 @@ void reisse_lkw_terminal_ab(GEBAEUDE_TABELLE& tabelle, int32_t x, int32_t y, int
     FELD* f = feld_bei(spiel_daten->karte, x, y);
     if (f == nullptr) return;
     if (wege_netz != nullptr && f->knotennummer() != 0) wege_netz->loesche_knoten(f->knotennummer());
-    f->setze(feld_bits::wegteil, 0);
-    f->setze(feld_bits::wegtyp, 0);
-    f->setze(feld_bits::richtung, 0);
-    f->setze(feld_bits::gleisr, 0);
-    f->setze(feld_bits::knoten, 0);
-    f->setze_knotennummer(0);
-    f->setze(feld_bits::belegt, 0);
+    f->loesche_weg();
 }
 
 }  // namespace

@@ -295,13 +295,7 @@ void STADT::raeume_stadtgebiet() {
             if (z->lies(feld_bits::wegteil) != 0 && z->lies(feld_bits::wegtyp) == WEGTYP_STADTSTRASSE) {
                 if (z->lies(feld_bits::knoten) && z->knotennummer() != 0 && wege_netz != nullptr)
                     wege_netz->loesche_knoten(z->knotennummer());
-                z->setze(feld_bits::wegteil, 0);
-                z->setze(feld_bits::wegtyp, 0);
-                z->setze(feld_bits::richtung, 0);
-                z->setze(feld_bits::gleisr, 0);
-                z->setze(feld_bits::knoten, 0);
-                z->setze_knotennummer(0);
-                z->setze(feld_bits::belegt, 0);
+                z->loesche_weg();
                 z->setze(feld_bits::ende, 0);
                 z->setze(feld_bits::feldchange, 1);
             }

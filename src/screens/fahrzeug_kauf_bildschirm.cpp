@@ -123,10 +123,7 @@ void FAHRZEUG_KAUF_BILDSCHIRM::zeige_bild() {
     const SPIEL_DATEN& d = *spiel_daten;
     bild.lade_neu(d.pfad(PFAD_BILDER) + "\\fks_" + std::to_string(bild_modell()) +
                   std::to_string(d.firmenfarbe[0] & 3) + ".rwm");
-    if (m_hWnd == nullptr || !bild.geladen()) return;
-    CClientDC dc(this);
-    const EIGENE_PALETTE palette(dc, knopf_bild.fenster_palette);
-    kopiere_rechteck(dc, BILD_X + versatz_x, BILD_Y + versatz_y, 320, 240, bild.dc, 0, 0);
+    if (bild.geladen()) zeige_ausschnitt(BILD_X, BILD_Y, 320, 240, bild.dc, 0, 0);
 }
 
 void FAHRZEUG_KAUF_BILDSCHIRM::zeichne_listen() {
@@ -152,10 +149,7 @@ void FAHRZEUG_KAUF_BILDSCHIRM::OnPaint() {
     CPaintDC dc(this);
     zeichne_muster(dc);
     zeige_hintergrund(dc);
-    if (bild.geladen()) {
-        const EIGENE_PALETTE palette(dc, knopf_bild.fenster_palette);
-        kopiere_rechteck(dc, BILD_X + versatz_x, BILD_Y + versatz_y, 320, 240, bild.dc, 0, 0);
-    }
+    if (bild.geladen()) zeige_ausschnitt(BILD_X, BILD_Y, 320, 240, bild.dc, 0, 0, dc);
     if (modell_liste != nullptr) zeichne_listen();
 }
 

@@ -61,9 +61,19 @@ void FS_BILDSCHIRM::fuelle_schwarz() {
 }
 
 void FS_BILDSCHIRM::zeige_hintergrund(HDC dc) {
-    if (!hintergrund.geladen()) return;
+    if (hintergrund.geladen()) zeige_ausschnitt(0, 0, 640, 480, hintergrund.dc, 0, 0, dc);
+}
+
+void FS_BILDSCHIRM::zeige_ausschnitt(int32_t x, int32_t y, int32_t w, int32_t h, HDC quelle, int32_t qx, int32_t qy,
+                                     HDC dc) {
+    if (dc == nullptr) {
+        if (m_hWnd == nullptr) return;
+        CClientDC eigener(this);
+        zeige_ausschnitt(x, y, w, h, quelle, qx, qy, eigener);
+        return;
+    }
     const EIGENE_PALETTE palette(dc, knopf_bild.fenster_palette);
-    kopiere_rechteck(dc, versatz_x, versatz_y, 640, 480, hintergrund.dc, 0, 0);
+    kopiere_rechteck(dc, x + versatz_x, y + versatz_y, w, h, quelle, qx, qy);
 }
 
 void FS_BILDSCHIRM::schliesse(UINT nachricht, WPARAM w, LPARAM l) {

@@ -52,6 +52,11 @@ protected:
     void fuelle_schwarz();
     // Copies the background picture to its place in the window.
     void zeige_hintergrund(HDC dc);
+    // Copies w x h from (qx, qy) of `quelle` to (x, y) of the screen's
+    // 640 x 480 area through the screen's own palette: into `dc`, or into a
+    // client DC of its own when none is given (nothing then without a window).
+    void zeige_ausschnitt(int32_t x, int32_t y, int32_t w, int32_t h, HDC quelle, int32_t qx, int32_t qy,
+                          HDC dc = nullptr);
     // The close sequence: black window, the map's palettes back, then the
     // close message to the main window. The main window deletes the screen
     // inside that send, so a caller must return at once afterwards.

@@ -203,10 +203,7 @@ void FS_GEBAUDE_KAUF::fuelle_kategorien() {
 
 void FS_GEBAUDE_KAUF::zeige_bild() {
     bild.lade_neu(spiel_daten->pfad(PFAD_BILDER) + "\\gks_" + std::to_string(bild_nummer[gewaehlter_typ()]) + ".rwm");
-    if (m_hWnd == nullptr || !bild.geladen()) return;
-    CClientDC dc(this);
-    const EIGENE_PALETTE palette(dc, knopf_bild.fenster_palette);
-    kopiere_rechteck(dc, BILD_X + versatz_x, BILD_Y + versatz_y, 320, 240, bild.dc, 0, 0);
+    if (bild.geladen()) zeige_ausschnitt(BILD_X, BILD_Y, 320, 240, bild.dc, 0, 0);
 }
 
 void FS_GEBAUDE_KAUF::zeichne_listen() {
@@ -219,10 +216,7 @@ void FS_GEBAUDE_KAUF::OnPaint() {
     CPaintDC dc(this);
     zeichne_muster(dc);
     zeige_hintergrund(dc);
-    if (bild.geladen()) {
-        const EIGENE_PALETTE palette(dc, knopf_bild.fenster_palette);
-        kopiere_rechteck(dc, BILD_X + versatz_x, BILD_Y + versatz_y, 320, 240, bild.dc, 0, 0);
-    }
+    if (bild.geladen()) zeige_ausschnitt(BILD_X, BILD_Y, 320, 240, bild.dc, 0, 0, dc);
     if (gebaeude_liste != nullptr) zeichne_listen();
 }
 

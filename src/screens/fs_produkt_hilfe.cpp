@@ -174,11 +174,7 @@ void FS_PRODUKT_HILFE::zeichne_alles() {
 }
 
 void FS_PRODUKT_HILFE::kopiere_zum_fenster() {
-    if (m_hWnd == nullptr) return;
-    CClientDC dc(this);
-    const EIGENE_PALETTE palette(dc, knopf_bild.fenster_palette);
-    kopiere_rechteck(dc, versatz_x + INHALT_X, versatz_y + INHALT_Y, INHALT_B, INHALT_H, bildschirm.dc, INHALT_X,
-                     INHALT_Y);
+    zeige_ausschnitt(INHALT_X, INHALT_Y, INHALT_B, INHALT_H, bildschirm.dc, INHALT_X, INHALT_Y);
 }
 
 void FS_PRODUKT_HILFE::OnPaint() {

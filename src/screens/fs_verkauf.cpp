@@ -197,10 +197,7 @@ void FS_VERKAUF::schreibe_zahlen() {
 }
 
 void FS_VERKAUF::kopiere_zum_fenster(int32_t x, int32_t y, int32_t w, int32_t h) {
-    if (m_hWnd == nullptr || !bildschirm.geladen()) return;
-    CClientDC dc(this);
-    const EIGENE_PALETTE palette(dc, knopf_bild.fenster_palette);
-    kopiere_rechteck(dc, x + versatz_x, y + versatz_y, w, h, bildschirm.dc, x, y);
+    if (bildschirm.geladen()) zeige_ausschnitt(x, y, w, h, bildschirm.dc, x, y);
 }
 
 void FS_VERKAUF::zeichne_alles() {

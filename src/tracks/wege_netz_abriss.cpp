@@ -72,13 +72,7 @@ void WEGE_NETZ::reisse_ab_wegteil(int32_t x, int32_t y, int32_t firma) {
     }
     const int32_t typ = static_cast<int32_t>(f->lies(feld_bits::wegtyp));
     const int32_t preis = abrisspreis_wegfeld(typ, im_editor());
-    f->setze(feld_bits::wegteil, 0);
-    f->setze(feld_bits::wegtyp, 0);
-    f->setze(feld_bits::richtung, 0);
-    f->setze(feld_bits::gleisr, 0);
-    f->setze(feld_bits::knoten, 0);
-    f->setze_knotennummer(0);
-    f->setze(feld_bits::belegt, 0);
+    f->loesche_weg();
     f->setze(feld_bits::spieler, 0);
     // A cell without a way is no dead end either.
     f->setze(feld_bits::ende, 0);

@@ -1,7 +1,7 @@
 // The building table's monthly pass over a full table of 1,023 buildings of
 // every kind (the raw sites' month), the capacity pass after loading, and
 // writing the table's block.
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "buildings/gebaeude.h"

@@ -1,7 +1,7 @@
 // Saving and loading a full game: the level writer and the two-pass reader
 // beside a plain write and a plain read of the same bytes in the same run,
 // and apart from them the picture reloads that a load does for the season.
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "landscape/landschaft.h"

@@ -5,7 +5,7 @@
 // row in `teile` below.
 #include "app/pruefsumme.h"
 
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/ereignis.h"
 #include "app/gegner.h"
 #include "app/spiel_daten.h"

@@ -1,8 +1,8 @@
 // The building table's block of the level file: the count, then per
 // building a 20-byte header and its class's record. The reader checks the
 // whole block before anything is built: a damaged block is refused whole.
-#include "app/datei_leser.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/spiel_daten.h"
 #include "buildings/bahn_terminal.h"
 #include "buildings/chemiewerk.h"

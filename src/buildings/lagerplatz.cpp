@@ -1,8 +1,8 @@
 // The stock arithmetic: exact fractions, reduced after every change.
 #include "buildings/lagerplatz.h"
 
-#include "app/datei_leser.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/produkt.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The vehicle list's block in the level file: the count, then per vehicle
 // its type code and the record its own class writes.
-#include "app/datei_leser.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/datei_schreiber.h"
 #include "levels/leveldatei.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"

@@ -3,8 +3,8 @@
 // value, so that a damaged file is refused before the game is touched.
 #include "levels/leveldatei.h"
 
-#include "app/datei_leser.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/gegner.h"
 #include "buildings/gebaeude_tabelle.h"
 #include "buildings/stadt.h"

@@ -1,8 +1,8 @@
 // The panel's level writer and its two readers. A load runs in two passes:
 // the first reads the whole file into plain records and checks every value;
 // only a file it finds good replaces the running game in the second.
-#include "app/datei_leser.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/gegner.h"
 #include "app/nachrichten.h"
 #include "app/spiel_daten.h"

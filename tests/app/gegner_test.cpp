@@ -2,9 +2,9 @@
 // GEGNER_SATZ written and read byte for byte, including damaged records.
 #include "app/gegner.h"
 
-#include "app/datei_leser.h"
+#include "platform/format/datei_leser.h"
 #include "gemeinsam/bytes_hilfe.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_schreiber.h"
 #include "platform/system.h"
 #include "spiel_fixture.h"
 #include "vehicles/fahrzeug.h"

@@ -3,9 +3,9 @@
 // the result file of a finished free game.
 #include "app/statistik.h"
 
-#include "app/datei_leser.h"
+#include "platform/format/datei_leser.h"
 #include "gemeinsam/bytes_hilfe.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/spiel_daten.h"
 #include "platform/system.h"
 #include "platform/zufall.h"

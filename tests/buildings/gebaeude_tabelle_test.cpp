@@ -2,8 +2,8 @@
 // statistics, goal counts and owner; the full table; the timetable upkeep.
 #include "buildings/gebaeude_tabelle.h"
 
-#include "app/datei_leser.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/statistik.h"
 #include "buildings/bahn_terminal.h"
 #include "buildings/fabrik.h"

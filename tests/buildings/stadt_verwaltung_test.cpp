@@ -1,7 +1,7 @@
 // The town manager: founding answers, names from the names file, terminal
 // names, and the towns' block of the level file byte for byte, with damaged
 // blocks refused and the running towns left as they were.
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_schreiber.h"
 #include "buildings/stadt_fixture.h"
 
 #include "gemeinsam/temp_ordner.h"

@@ -3,7 +3,7 @@
 // either row order, damaged), a headless backend and a fresh folder per
 // test, and small pixel grids written as text.
 #pragma once
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_schreiber.h"
 #include "gfx/pixel_block.h"
 #include "gfx/puffer_bild.h"
 #include "gfx/wing_bild.h"

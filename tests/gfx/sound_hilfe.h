@@ -2,7 +2,7 @@
 // game state with the sound options on, a main window that keeps the
 // notifications it gets, and the output lines of the headless backend.
 #pragma once
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/nachrichten.h"
 #include "app/spiel_daten.h"
 #include "gfx/sound_system.h"

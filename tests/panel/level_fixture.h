@@ -3,7 +3,7 @@
 // saved word set to something other than its default), a saves folder of
 // its own, and the message boxes the game shows, recorded.
 #pragma once
-#include "app/datei_leser.h"
+#include "platform/format/datei_leser.h"
 #include "app/gegner.h"
 #include "app/statistik.h"
 #include "levels/leveldatei.h"

@@ -2,8 +2,8 @@
 // byte for byte; the list order a save and load reverses; and a table of
 // damaged records refused.
 #include "gemeinsam/bytes_hilfe.h"
-#include "app/datei_leser.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/datei_schreiber.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
 

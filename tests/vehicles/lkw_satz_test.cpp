@@ -1,8 +1,8 @@
 // The truck in the level file: a truck saved on its way and read back takes
 // the same marks and drives on; damaged records are refused; old model
 // numbers are mended; a truck inside a tunnel takes the lane of its heading.
-#include "app/datei_leser.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/test_datei.h"
 #include "levels/leveldatei.h"
 #include "vehicles/lkw_fixture.h"

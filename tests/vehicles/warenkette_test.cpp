@@ -3,7 +3,7 @@
 // jewellery to a jeweller in a town, which sells it. Cash moves by each
 // booking (raw material, production, running costs, sales, advertising), and
 // the level saved and read back runs on the same way.
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/statistik.h"
 #include "app/test_datei.h"
 #include "buildings/fabrik.h"

@@ -82,16 +82,8 @@ int FAHRZEUG_KAUF_BILDSCHIRM::OnCreate(CREATESTRUCT* cs) {
     if (CWnd::OnCreate(cs) == -1) return -1;
     ok_knopf = mache_knopf(ID_FAHRZEUG_OK, 148, 374, 108, 40, 0, 0, 0, 40);
     abbruch_knopf = mache_knopf(ID_FAHRZEUG_ABBRUCH, 148, 424, 108, 40, 108, 0, 108, 40);
-    const auto liste = [&](int32_t x, int32_t y, int32_t w, int32_t h, int32_t waehlbar, UINT meldung) {
-        LISTBOX* l = new LISTBOX();
-        const RECT r{x + versatz_x, y + versatz_y, x + versatz_x + w, y + versatz_y + h};
-        l->erzeuge(0x50000060, r, this, 0, &hintergrund.dc, &knopf_bild, x, y, waehlbar, 0,
-                   static_cast<int32_t>(meldung), 0);
-        l->markierung_y = 80;
-        return l;
-    };
-    modell_liste = liste(400, 74, 204, listen_hoehe(), 1, listen_meldung());
-    info_liste = liste(392, 288, 212, 170, 0, 0);
+    modell_liste = mache_liste(400, 74, 204, listen_hoehe(), 1, listen_meldung());
+    info_liste = mache_liste(392, 288, 212, 170, 0, 0);
     fuelle_modellliste();
     zeige_info();
     return 0;

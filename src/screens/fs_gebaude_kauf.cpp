@@ -118,17 +118,9 @@ int FS_GEBAUDE_KAUF::OnCreate(CREATESTRUCT* cs) {
     if (CWnd::OnCreate(cs) == -1) return -1;
     ok_knopf = mache_knopf(ID_GEBAUDE_OK, OK_X, OK_Y, 108, 40, 0, 0, 0, 40);
     abbruch_knopf = mache_knopf(ID_GEBAUDE_ABBRIUCH, OK_X, ABBRUCH_Y, 108, 40, 108, 0, 108, 40);
-    const auto liste = [&](int32_t x, int32_t y, int32_t w, int32_t h, int32_t waehlbar, UINT meldung) {
-        LISTBOX* l = new LISTBOX();
-        const RECT r{x + versatz_x, y + versatz_y, x + versatz_x + w, y + versatz_y + h};
-        l->erzeuge(0x50000060, r, this, 0, &hintergrund.dc, &knopf_bild, x, y, waehlbar, 0,
-                   static_cast<int32_t>(meldung), 0);
-        l->markierung_y = 80;
-        return l;
-    };
-    gebaeude_liste = liste(400, 155, 204, 187, 1, WM_GEBAUDE_KAUF_LISTE);
-    info_liste = liste(400, 376, 204, 85, 0, 0);
-    kategorie_liste = liste(400, 74, 204, 68, 1, WM_LISTE_AUSWAHL);
+    gebaeude_liste = mache_liste(400, 155, 204, 187, 1, WM_GEBAUDE_KAUF_LISTE);
+    info_liste = mache_liste(400, 376, 204, 85, 0, 0);
+    kategorie_liste = mache_liste(400, 74, 204, 68, 1, WM_LISTE_AUSWAHL);
     fuelle_gebaeude_liste();
     zeige_info();
     fuelle_kategorien();

@@ -109,7 +109,7 @@ int FS_PRODUKTION::OnCreate(CREATESTRUCT* cs) {
     lager_minus_knopf = mache_knopf(ID_LAGER_DOWN, 360, 384, 36, 24, 36, 0, 36, 40);
     ok_knopf = mache_knopf(ID_PROD_OK, 516, 373, 108, 40, 72, 0, 72, 40);
     abbruch_knopf = mache_knopf(ID_PROD_ABBRUCH, 516, 423, 108, 40, 180, 0, 180, 40);
-    const auto mache_liste = [&](int32_t links, int32_t oben, int32_t rechts, int32_t unten) {
+    const auto symbol_liste = [&](int32_t links, int32_t oben, int32_t rechts, int32_t unten) {
         LISTBOX* l = new LISTBOX();
         const RECT r{links + versatz_x, oben + versatz_y, rechts + versatz_x, unten + versatz_y};
         l->erzeuge(0x50000060, r, this, 0, &hintergrund.dc, &knopf_bild, links, oben, 0, 0, 0, 0);
@@ -117,8 +117,8 @@ int FS_PRODUKTION::OnCreate(CREATESTRUCT* cs) {
         l->symbole_rechts = 1;
         return l;
     };
-    kosten_liste = mache_liste(8, 162, 256, 281);
-    lager_liste = mache_liste(8, 332, 344, 434);
+    kosten_liste = symbol_liste(8, 162, 256, 281);
+    lager_liste = symbol_liste(8, 332, 344, 434);
     fuelle_kosten_liste();
     fuelle_lager_liste();
     if (sound_system != nullptr) sound_system->spiele_titel_3();

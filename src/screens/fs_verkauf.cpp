@@ -100,11 +100,7 @@ int FS_VERKAUF::OnCreate(CREATESTRUCT* cs) {
     ok_knopf = mache_knopf(ID_PROD_OK, 516, 324, 108, 40, 72, 0, 72, 40);
     abbruch_knopf = mache_knopf(ID_PROD_ABBRUCH, 516, 374, 108, 40, 180, 0, 180, 40);
     statistik_knopf = mache_knopf(ID_STATISTIK, 516, 424, 108, 40, 288, 0, 288, 40);
-    werbe_liste = new LISTBOX();
-    const RECT r{20 + versatz_x, 373 + versatz_y, 216 + versatz_x, 445 + versatz_y};
-    werbe_liste->erzeuge(0x50000060, r, this, 0, &hintergrund.dc, &knopf_bild, 20, 373, 1, 0,
-                         static_cast<int32_t>(WM_VERKAUF_LISTE), 0);
-    werbe_liste->markierung_y = 80;
+    werbe_liste = mache_liste(20, 373, 196, 72, 1, WM_VERKAUF_LISTE);
     fuelle_werbe_liste();
     zeichne_lagerbestand();
     if (sound_system != nullptr) sound_system->spiele_titel_4();

@@ -102,11 +102,7 @@ int FS_VERKAUF_STATISTIK::OnCreate(CREATESTRUCT* cs) {
     statistik_knopf = mache_knopf(ID_STATISTIK, 516, 424, 108, 40, 216, 0, 216, 40);
     ok_knopf = mache_knopf(ID_PROD_OK, 516, 324, 108, 40, 0, 0, 0, 40);
     abbruch_knopf = mache_knopf(ID_PROD1_ABBRUCH, 516, 374, 108, 40, 108, 0, 108, 40);
-    ansicht_liste = new LISTBOX();
-    const RECT r{20 + versatz_x, 389 + versatz_y, 216 + versatz_x, 423 + versatz_y};
-    ansicht_liste->erzeuge(0x50000060, r, this, 0, &hintergrund.dc, &knopf_bild, 20, 389, 1, 0,
-                           static_cast<int32_t>(WM_LISTE_AUSWAHL), 0);
-    ansicht_liste->markierung_y = 80;
+    ansicht_liste = mache_liste(20, 389, 196, 34, 1, WM_LISTE_AUSWAHL);
     fuelle_ansicht_liste();
     if (spiel_daten->Installation == 0 && sound_system != nullptr) sound_system->setze_titel_4_fort();
     return 0;

@@ -16,7 +16,7 @@
 //             (131, 123); the line runs through the ridge in a tunnel
 //             (portals 118 and 121) and over a bridge (123 to 127).
 // The game: a free game in January 1960 with 2,000,000 in cash.
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/spiel_daten.h"
 #include "buildings/fabrik.h"
 #include "buildings/gebaeude_tabelle.h"

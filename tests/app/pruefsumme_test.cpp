@@ -131,7 +131,6 @@ TEST_F(PruefsummeTest, JedeAenderungBewegtIhrenTeil) {
              w->bild_unten = 77;
          },
          {}},
-=======
         {"a town name taken", [](SPIEL_DATEN&) { stadt_verwaltung->name_belegt[4] = 1; }, {"staedte"}},
         // What a save does not keep.
         {"redraw marks",

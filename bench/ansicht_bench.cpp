@@ -16,10 +16,7 @@
 
 namespace {
 
-VOLLE_WELT& welt() {
-    static VOLLE_WELT w;
-    return w;
-}
+VOLLE_WELT& welt() { return fuer_das_programm<VOLLE_WELT>(); }
 
 // A truck of the test kind: it only stands where the frame puts it.
 class BANK_FAHRZEUG : public FAHRZEUG {};

@@ -72,10 +72,7 @@ struct VOLLES_SPIEL {
     }
 };
 
-VOLLES_SPIEL& volles_spiel() {
-    static VOLLES_SPIEL s;
-    return s;
-}
+VOLLES_SPIEL& volles_spiel() { return fuer_das_programm<VOLLES_SPIEL>(); }
 
 // One idle pass that runs the tick after week `woche` of month `monat` and
 // nothing else: the frame, the animations and the rivals are not due.

@@ -48,10 +48,7 @@ struct SPIEL {
     bool gut = false;
 };
 
-SPIEL& spiel() {
-    static SPIEL s;
-    return s;
-}
+SPIEL& spiel() { return fuer_das_programm<SPIEL>(); }
 
 void BM_Level_Speichern(benchmark::State& state) {
     SPIEL& s = spiel();

@@ -55,10 +55,7 @@ struct STAEDTE {
     }
 };
 
-STAEDTE& staedte() {
-    static STAEDTE s;
-    return s;
-}
+STAEDTE& staedte() { return fuer_das_programm<STAEDTE>(); }
 
 void BM_Stadt_Monatsverkauf(benchmark::State& state) {
     STAEDTE& s = staedte();

@@ -2,7 +2,7 @@
 // that measures one: a world generated at the largest settings from a fixed
 // seed, its towns grown for ten years of ticks, roads across the map with
 // truck terminals on them and 500 trucks running between those, the map
-// graphics loaded, a map view with its window and the control panel at
+// graphics loaded, a map view with its window and its control panel at
 // 1024 x 768, and a free game in January with the autosave on. Town traffic
 // is on (the option's default); there are no trains.
 #pragma once
@@ -25,6 +25,7 @@
 #include "huegel_welt.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 struct VOLLE_WELT {
@@ -49,8 +50,8 @@ struct VOLLE_WELT {
         d.pfade[3 * PFAD_BEWERB + d.Installation] = umgebung.ordner().string();
         umgebung.oeffne_landschaft();
         umgebung.oeffne_gebaeude_und_staedte();
+        // The view makes its own control panel (the autosave's writer).
         feld = &umgebung.oeffne_ansicht(SPIEL_UMGEBUNG::ANSICHT::MIT_FENSTER);
-        umgebung.oeffne_panel();
         spiel_srand(saat);
         for (int32_t& p : d.welt_param) p = 4;
         landschaft->erzeuge_welt();
@@ -160,3 +161,16 @@ private:
         feld->werkzeug = altes_werkzeug;
     }
 };
+
+// The one object of kind T for the whole benchmark program, built at first
+// use. It is taken down at exit before the platform's statics that it made
+// on the way, which a plain static would outlive.
+template <class T>
+T& fuer_das_programm() {
+    static T* objekt = [] {
+        T* neu = new T();
+        std::atexit([] { delete objekt; });
+        return neu;
+    }();
+    return *objekt;
+}

@@ -134,33 +134,44 @@ void STADT::zaehle_einwohner() {
 }
 
 int32_t STADT::berechne_einwohner_und_wertung() {
+    // Every tick of every town counts its square, so the part of the square
+    // on the map is walked column by column straight over the map cells.
     const FELD* karte = spiel_daten->karte;
+    const int32_t* klassen_einw = spiel_daten->klassen_einw;
     int32_t einw = 0;
     int32_t w = 0;
-    for (int32_t dx = 0; dx < STADT_SEITE; ++dx) {
-        for (int32_t dy = 0; dy < STADT_SEITE; ++dy) {
-            const int32_t x = ursprung_x + dx, y = ursprung_y + dy;
-            const FELD* z = feld_bei(karte, x, y);
-            if (z == nullptr) continue;
-            const int32_t n = static_cast<int32_t>(z->lies(feld_bits::stadtnum));
+    const int32_t dx0 = ursprung_x < 0 ? -ursprung_x : 0, dy0 = ursprung_y < 0 ? -ursprung_y : 0;
+    const int32_t dx1 = std::min(STADT_SEITE, KARTE_GROESSE - ursprung_x);
+    const int32_t dy1 = std::min(STADT_SEITE, KARTE_GROESSE - ursprung_y);
+    for (int32_t dx = dx0; dx < dx1; ++dx) {
+        const FELD* spalte = &karte[feld_index(ursprung_x + dx, ursprung_y + dy0)];
+        for (int32_t dy = dy0; dy < dy1; ++dy) {
+            const FELD& z = spalte[dy - dy0];
+            const auto n = static_cast<int32_t>(z.lies(feld_bits::stadtnum));
+            const bool baum = z.lies(feld_bits::baum) != 0;
             if (n != 0) {
                 if (n != nummer) continue;
-                const int32_t k = hausklasse(hausart(x, y));
-                if (k >= 0) {
-                    w += 4 * (k + 1);
-                    einw += spiel_daten->klassen_einw[k];
+                const bool bruecke = z.lies(feld_bits::bruecke) != 0;
+                const bool gebaeude = z.lies(feld_bits::gebaeude) != 0;
+                if (!baum && !bruecke && !gebaeude) {
+                    const int32_t k = hausklasse(static_cast<int32_t>(z.belegung() & 0x3Fu));
+                    if (k >= 0) {
+                        w += 4 * (k + 1);
+                        einw += klassen_einw[k];
+                    }
+                } else if (gebaeude && !baum && !bruecke && z.geb_num() != 0 &&
+                           marken.markiere(static_cast<int32_t>(z.geb_num()))) {
+                    w += gebaeude_wertung(static_cast<int32_t>(z.geb_typ()));
                 }
-                const int32_t t = gebaeudetyp(*z);
-                if (t >= 0 && marken.markiere(static_cast<int32_t>(z->geb_num()))) w += gebaeude_wertung(t);
                 continue;
             }
             // Countryside inside the square: water and meadows make a
             // pleasant town, trees too.
-            const uint32_t form = z->lies(feld_bits::teile_diff);
-            const uint32_t art = z->lies(feld_bits::teile_art);
+            const uint32_t form = z.lies(feld_bits::teile_diff);
+            const uint32_t art = z.lies(feld_bits::teile_art);
             if (form >= 1 && form <= 4) w += art != 0 ? 1 : 6;
             else if (form == 0) w += (art >= 1 && art <= 4) ? 2 : (art >= 5 && art <= 8) ? 1 : 0;
-            if (z->lies(feld_bits::baum)) w += 1;
+            if (baum) w += 1;
         }
     }
     marken.loesche();

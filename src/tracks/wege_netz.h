@@ -210,6 +210,9 @@ private:
     int32_t laufe_kante(int32_t x, int32_t y, int32_t d, bool schiene, int32_t art, KANTEN_ENDE& e);
     int32_t verfolge_teil(int32_t x, int32_t y, int32_t d, bool schiene);
     void belege_zug_auf_feld(int32_t id, int32_t x, int32_t y);
+    // The route search over a bucket list (wege_netz_routen.cpp), the same
+    // order as the heap; false when a key fell outside its ring.
+    bool suche_mit_eimern(int32_t start, int32_t vermieden);
     void warte_hoch(int32_t stelle);
     void warte_runter(int32_t stelle);
 

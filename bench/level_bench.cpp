@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -41,6 +42,15 @@ struct SPIEL {
             p, [](DATEI_SCHREIBER& s, void*) { return schreibe_leveldatei(s, MODUS_FREIES_SPIEL); }, nullptr);
         gut = lies_ganze_datei(p, bytes);
         laenge = bytes.size();
+        // scripts/spieljahr.sh takes the full world from here as a save slot.
+        if (const char* ziel = std::getenv("MONTANOR_VOLLE_WELT"))
+            schreibe_beiseite_und_ersetze(
+                ziel,
+                [](DATEI_SCHREIBER& w, void* k) {
+                    const auto& b = *static_cast<const std::vector<uint8_t>*>(k);
+                    return w.schreibe(b.data(), b.size());
+                },
+                &bytes);
     }
     VOLLE_WELT welt;
     std::vector<uint8_t> bytes;

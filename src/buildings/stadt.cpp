@@ -71,6 +71,18 @@ constexpr int32_t ZONE_MAX = 1000000;
 constexpr int32_t WEGTEIL_MAX = 17;
 constexpr int32_t TERMINALZAEHLER_MAX = 1 << 30;
 
+// Every value of a street plan or zone grid read from a file, checked.
+bool plan_gueltig(const int32_t* raster) {
+    bool gut = true;
+    for (int32_t i = 0; i < STADT_FELDER; ++i) gut &= raster[i] >= 0 && raster[i] <= WEGTEIL_MAX;
+    return gut;
+}
+bool zonen_gueltig(const int32_t* raster) {
+    bool gut = true;
+    for (int32_t i = 0; i < STADT_FELDER; ++i) gut &= raster[i] >= -1 && raster[i] <= ZONE_MAX;
+    return gut;
+}
+
 }  // namespace
 
 STADT::STADT(int32_t nummer_, int32_t x, int32_t y, int32_t ohne_erzeugung)
@@ -327,10 +339,9 @@ void STADT::raeume_stadtgebiet() {
 bool STADT::speichere(DATEI_SCHREIBER& datei) const {
     bool ok = datei.schreibe_i32(ursprung_x) && datei.schreibe_i32(ursprung_y) &&
               datei.schreibe_i32(wachstums_wartezeit) && datei.schreibe_i32(wertung);
-    for (int32_t dx = 0; dx < STADT_SEITE && ok; ++dx)
-        for (int32_t dy = 0; dy < STADT_SEITE && ok; ++dy) ok = datei.schreibe_i32(strassenplan[dx][dy]);
-    for (int32_t dx = 0; dx < STADT_SEITE && ok; ++dx)
-        for (int32_t dy = 0; dy < STADT_SEITE && ok; ++dy) ok = datei.schreibe_i32(zonen[dx][dy]);
+    // Both grids column by column (dx outer), as they lie in memory.
+    ok = ok && datei.schreibe_i32_feld(&strassenplan[0][0], STADT_FELDER) &&
+         datei.schreibe_i32_feld(&zonen[0][0], STADT_FELDER);
     // The name goes out with its terminating zero and nothing behind it.
     char feld[STADT_NAME_LAENGE] = {};
     std::memcpy(feld, name, sizeof feld);
@@ -347,14 +358,9 @@ bool STADT::pruefe_satz(DATEI_LESER& datei) {
     if (!datei.lies_i32(x) || !datei.lies_i32(y) || !datei.lies_i32(warte) || !datei.lies_i32(w)) return false;
     if (x < URSPRUNG_MIN || x > URSPRUNG_MAX || y < URSPRUNG_MIN || y > URSPRUNG_MAX) return false;
     if (warte < -1 || warte > WARTEZEIT_MAX) return false;
-    for (int32_t i = 0; i < STADT_FELDER; ++i) {
-        int32_t p = 0;
-        if (!datei.lies_i32(p) || p < 0 || p > WEGTEIL_MAX) return false;
-    }
-    for (int32_t i = 0; i < STADT_FELDER; ++i) {
-        int32_t z = 0;
-        if (!datei.lies_i32(z) || z < -1 || z > ZONE_MAX) return false;
-    }
+    int32_t raster[STADT_FELDER];
+    if (!datei.lies_i32_feld(raster, STADT_FELDER) || !plan_gueltig(raster)) return false;
+    if (!datei.lies_i32_feld(raster, STADT_FELDER) || !zonen_gueltig(raster)) return false;
     char feld[STADT_NAME_LAENGE];
     if (!datei.lies(feld, sizeof feld) || std::memchr(feld, 0, sizeof feld) == nullptr) return false;
     int32_t zaehler = 0, reserve = 0;
@@ -373,12 +379,8 @@ bool STADT::lade(DATEI_LESER& datei) {
     if (warte < -1 || warte > WARTEZEIT_MAX) return false;
     int32_t plan[STADT_SEITE][STADT_SEITE];
     int32_t zone[STADT_SEITE][STADT_SEITE];
-    for (int32_t dx = 0; dx < STADT_SEITE; ++dx)
-        for (int32_t dy = 0; dy < STADT_SEITE; ++dy)
-            if (!datei.lies_i32(plan[dx][dy]) || plan[dx][dy] < 0 || plan[dx][dy] > WEGTEIL_MAX) return false;
-    for (int32_t dx = 0; dx < STADT_SEITE; ++dx)
-        for (int32_t dy = 0; dy < STADT_SEITE; ++dy)
-            if (!datei.lies_i32(zone[dx][dy]) || zone[dx][dy] < -1 || zone[dx][dy] > ZONE_MAX) return false;
+    if (!datei.lies_i32_feld(&plan[0][0], STADT_FELDER) || !plan_gueltig(&plan[0][0])) return false;
+    if (!datei.lies_i32_feld(&zone[0][0], STADT_FELDER) || !zonen_gueltig(&zone[0][0])) return false;
     char feld[STADT_NAME_LAENGE];
     if (!datei.lies(feld, sizeof feld) || std::memchr(feld, 0, sizeof feld) == nullptr) return false;
     int32_t zaehler = 0, reserve[3] = {};

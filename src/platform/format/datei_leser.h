@@ -37,6 +37,8 @@ public:
     bool lies_i32(int32_t& v);
     bool lies_u64(uint64_t& v);
     bool lies_i64(int64_t& v);
+    // `anzahl` little-endian values in one block (a plain array of a record).
+    bool lies_i32_feld(int32_t* ziel, size_t anzahl);
     // Four bytes compared with a tag such as "RIFF"; false (not failed) when
     // they differ.
     bool lies_kennung(const char (&kennung)[5], bool& gleich);

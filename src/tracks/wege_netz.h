@@ -224,6 +224,11 @@ private:
         uint64_t ordnung;  // key (sign flipped) in the high half, listing number in the low
         int32_t knoten;
     };
+    // The ids whose route entries the last bucket search wrote, so that the
+    // next one sets only those back; -1 when that is not known (a new
+    // network, or the heap search ran) and the whole table is set back.
+    int16_t routen_beruehrt[KNOTEN_TABELLE] = {};
+    int32_t routen_beruehrt_anzahl = -1;
     WARTE_EINTRAG warte[KNOTEN_TABELLE] = {};
     int32_t warte_stelle[KNOTEN_TABELLE] = {};  // heap place + 1; 0 = not listed
     int32_t warte_anzahl = 0;

@@ -96,8 +96,17 @@ void setze_routen_zurueck(ROUTEN_EINTRAG* tabelle) {
 void WEGE_NETZ::suche_kuerzeste_wege(int32_t start) { suche_kuerzeste_wege_ohne(start, 0); }
 
 void WEGE_NETZ::suche_kuerzeste_wege_ohne(int32_t start, int32_t vermieden) {
-    setze_routen_zurueck(routentabelle);
-    if (start < 1 || start > KNOTEN_MAX) return;
+    if (start < 1 || start > KNOTEN_MAX) {
+        setze_routen_zurueck(routentabelle);
+        routen_beruehrt_anzahl = 0;
+        return;
+    }
+    // Trucks search many times a frame over networks far smaller than the
+    // table: only the entries the last search wrote are set back.
+    if (routen_beruehrt_anzahl < 0) setze_routen_zurueck(routentabelle);
+    for (int32_t i = 0; i < routen_beruehrt_anzahl; ++i)
+        routentabelle[routen_beruehrt[i]] = {ENTFERNUNG_UNERREICHT, 0, -1};
+    routen_beruehrt_anzahl = 0;
     // A list left over from an interrupted use is dropped, as the heap search does.
     while (warte_anzahl > 0) entnimm_kleinsten();
     if (suche_mit_eimern(start, vermieden)) return;
@@ -179,6 +188,7 @@ bool WEGE_NETZ::suche_mit_eimern(int32_t start, int32_t vermieden) {
     l.leere();
     bool passt = true;
     l.haenge_an(start, 0);
+    routen_beruehrt[routen_beruehrt_anzahl++] = static_cast<int16_t>(start);
     routentabelle[start].entfernung = 0;
     routentabelle[start].vorgaenger = 0;
     while (l.anzahl > 0 && passt) {
@@ -215,6 +225,7 @@ bool WEGE_NETZ::suche_mit_eimern(int32_t start, int32_t vermieden) {
                     break;
                 }
                 l.haenge_an(n, schluessel);
+                routen_beruehrt[routen_beruehrt_anzahl++] = static_cast<int16_t>(n);
             }
             rn.entfernung = -schluessel;
             rn.vorgaenger = u;
@@ -227,6 +238,8 @@ bool WEGE_NETZ::suche_mit_eimern(int32_t start, int32_t vermieden) {
 
 void WEGE_NETZ::berechne_entfernungen_ohne(int32_t start, int32_t vermieden) {
     if (start < 1 || start > KNOTEN_MAX) return;
+    // Which entries this search writes is not kept.
+    routen_beruehrt_anzahl = -1;
     // A list left over from an interrupted use must not leak into this search.
     while (warte_anzahl > 0) entnimm_kleinsten();
     verringere_schluessel(start, 0);

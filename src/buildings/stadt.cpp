@@ -12,6 +12,7 @@
 #include "tracks/wege_netz.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -70,6 +71,19 @@ constexpr int32_t WARTEZEIT_MAX = 1000000;
 constexpr int32_t ZONE_MAX = 1000000;
 constexpr int32_t WEGTEIL_MAX = 17;
 constexpr int32_t TERMINALZAEHLER_MAX = 1 << 30;
+
+// What a cell of countryside inside a town's square adds to its rating, by
+// slope form and ground kind (trees add one more): water and meadows make a
+// pleasant town.
+constexpr auto LANDWERT = [] {
+    std::array<std::array<int32_t, 16>, 16> t{};
+    for (uint32_t form = 0; form < 16; ++form)
+        for (uint32_t art = 0; art < 16; ++art) {
+            if (form >= 1 && form <= 4) t[form][art] = art != 0 ? 1 : 6;
+            else if (form == 0) t[form][art] = (art >= 1 && art <= 4) ? 2 : (art >= 5 && art <= 8) ? 1 : 0;
+        }
+    return t;
+}();
 
 // Every value of a street plan or zone grid read from a file, checked.
 bool plan_gueltig(const int32_t* raster) {
@@ -147,9 +161,17 @@ void STADT::zaehle_einwohner() {
 
 int32_t STADT::berechne_einwohner_und_wertung() {
     // Every tick of every town counts its square, so the part of the square
-    // on the map is walked column by column straight over the map cells.
+    // on the map is walked column by column straight over the map cells,
+    // with the values of a house kind and of a piece of countryside from
+    // tables.
     const FELD* karte = spiel_daten->karte;
-    const int32_t* klassen_einw = spiel_daten->klassen_einw;
+    int32_t haus_wertung[64] = {}, haus_einw[64] = {};
+    for (int32_t art = 0; art < 64; ++art) {
+        const int32_t k = hausklasse(art);
+        if (k < 0) continue;
+        haus_wertung[art] = 4 * (k + 1);
+        haus_einw[art] = spiel_daten->klassen_einw[k];
+    }
     int32_t einw = 0;
     int32_t w = 0;
     const int32_t dx0 = ursprung_x < 0 ? -ursprung_x : 0, dy0 = ursprung_y < 0 ? -ursprung_y : 0;
@@ -160,30 +182,22 @@ int32_t STADT::berechne_einwohner_und_wertung() {
         for (int32_t dy = dy0; dy < dy1; ++dy) {
             const FELD& z = spalte[dy - dy0];
             const auto n = static_cast<int32_t>(z.lies(feld_bits::stadtnum));
-            const bool baum = z.lies(feld_bits::baum) != 0;
-            if (n != 0) {
-                if (n != nummer) continue;
-                const bool bruecke = z.lies(feld_bits::bruecke) != 0;
-                const bool gebaeude = z.lies(feld_bits::gebaeude) != 0;
-                if (!baum && !bruecke && !gebaeude) {
-                    const int32_t k = hausklasse(static_cast<int32_t>(z.belegung() & 0x3Fu));
-                    if (k >= 0) {
-                        w += 4 * (k + 1);
-                        einw += klassen_einw[k];
-                    }
-                } else if (gebaeude && !baum && !bruecke && z.geb_num() != 0 &&
-                           marken.markiere(static_cast<int32_t>(z.geb_num()))) {
-                    w += gebaeude_wertung(static_cast<int32_t>(z.geb_typ()));
-                }
+            const uint32_t baum = z.lies(feld_bits::baum);
+            if (n == 0) {
+                w += LANDWERT[z.lies(feld_bits::teile_diff)][z.lies(feld_bits::teile_art)] + static_cast<int32_t>(baum);
                 continue;
             }
-            // Countryside inside the square: water and meadows make a
-            // pleasant town, trees too.
-            const uint32_t form = z.lies(feld_bits::teile_diff);
-            const uint32_t art = z.lies(feld_bits::teile_art);
-            if (form >= 1 && form <= 4) w += art != 0 ? 1 : 6;
-            else if (form == 0) w += (art >= 1 && art <= 4) ? 2 : (art >= 5 && art <= 8) ? 1 : 0;
-            if (baum) w += 1;
+            if (n != nummer) continue;
+            const bool frei = (baum | z.lies(feld_bits::bruecke)) == 0;
+            if (z.lies(feld_bits::gebaeude) == 0) {
+                if (frei) {
+                    const uint32_t art = z.belegung() & 0x3Fu;
+                    w += haus_wertung[art];
+                    einw += haus_einw[art];
+                }
+            } else if (frei && z.geb_num() != 0 && marken.markiere(static_cast<int32_t>(z.geb_num()))) {
+                w += gebaeude_wertung(static_cast<int32_t>(z.geb_typ()));
+            }
         }
     }
     marken.loesche();

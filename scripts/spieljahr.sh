@@ -19,7 +19,7 @@ cat >"$ordner/jahr.script" <<'SKRIPT'
 welt 1
 load 0
 datum
-wait 780000
+wait 780100
 datum
 quit
 SKRIPT

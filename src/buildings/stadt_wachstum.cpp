@@ -151,10 +151,9 @@ void STADT::vollende_baustelle() {
 // Houses above their zone
 
 void STADT::sammle_zu_hohe_haeuser() {
-    for (int32_t z = 0; z < 6; ++z) {
-        listen_ende[z] = -1;
-        for (STADT_PUNKT& p : zonenlisten[z]) p = {-1, -1};
-    }
+    // A list is read only up to its end index, so setting the ends back
+    // empties the lists.
+    for (int32_t& e : listen_ende) e = -1;
     for (int32_t& h : hauszaehler) h = 0;
     abstufen_ende = -1;
     // The part of the square on the map, column by column over the cells.
@@ -201,7 +200,6 @@ int32_t STADT::sammle_bauplaetze() {
     stadt_einw = 0;
     gezaehlte_felder = 0;
     for (int32_t z = 0; z < 6; ++z) {
-        for (STADT_PUNKT& p : zonenlisten[z]) p = {-1, -1};
         listen_ende[z] = -1;
         felder_je_zone[z] = 0;
         for (int32_t k = 0; k < 6; ++k) haeuser_je_zone[z][k] = 0;

@@ -2,7 +2,6 @@
 // buildings, 500 trucks; see volle_welt.h): the level writer and the two-pass reader
 // beside a plain write and a plain read of the same bytes in the same run,
 // and apart from them the picture reloads that a load does for the season.
-#include "app/datei_schreiber.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "landscape/landschaft.h"
@@ -10,8 +9,10 @@
 #include "mapview/spiel_feld.h"
 #include "panel/level_laden.h"
 #include "platform/system.h"
+#include "platform/format/datei_schreiber.h"
 #include "platform/zufall.h"
 
+#include "gemeinsam/temp_ordner.h"
 #include "volle_welt.h"
 
 #include <benchmark/benchmark.h>
@@ -20,18 +21,13 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 std::string datei(const char* name) {
-    static const std::filesystem::path ordner = [] {
-        const auto p = std::filesystem::temp_directory_path() / ("montanor_level_bench_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(p);
-        return p;
-    }();
-    return (ordner / name).string();
+    static const TEMP_ORDNER ordner("level_bench");
+    return (ordner.pfad() / name).string();
 }
 
 // The full world (volle_welt.h) written once as a level.

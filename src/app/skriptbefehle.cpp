@@ -237,6 +237,7 @@ std::string buchungen(const std::vector<std::string>& arg) {
 }  // namespace
 
 void registriere_gebaeude_skriptbefehle();
+void registriere_panel_skriptbefehle();
 
 void registriere_spiel_skriptbefehle() {
     registriere_skriptbefehl("welt", &welt);
@@ -251,4 +252,5 @@ void registriere_spiel_skriptbefehle() {
     registriere_level_skriptbefehle();
     registriere_gebaeude_skriptbefehle();
     registriere_kauf_skriptbefehle();
+    registriere_panel_skriptbefehle();
 }

@@ -2,6 +2,9 @@
 // the pressed images and the sub-menu strips with their labels.
 #include "panel/haupt_dialog.h"
 
+#include "panel/datei_fenster.h"
+#include "panel/frage_fenster.h"
+
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "buildings/rohstoff_fenster.h"
@@ -146,6 +149,17 @@ HAUPTDIALOG::~HAUPTDIALOG() {
     schliesse_alle_fenster();
     delete stadtwachstum_fenster;
     stadtwachstum_fenster = nullptr;
+    // The pop-ups the close-all leaves alone go with the panel as well.
+    delete lade_fenster;
+    lade_fenster = nullptr;
+    delete speicher_fenster;
+    speicher_fenster = nullptr;
+    delete beenden_fenster;
+    beenden_fenster = nullptr;
+    delete zurueckziehen_fenster;
+    zurueckziehen_fenster = nullptr;
+    delete naechster_level_fenster;
+    naechster_level_fenster = nullptr;
     for (PUFFER_BILD* b : {&flaeche, &vorlage, &knopf_bild, &info_bild, &legenden_bild}) b->gib_frei();
     if (haupt_dialog == this) haupt_dialog = nullptr;
     DestroyWindow();

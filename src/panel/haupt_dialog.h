@@ -9,9 +9,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 class ROHSTOFF_FENSTER;
+class POPUP_RAHMEN;
+class LADE_FENSTER;
+class SPEICHER_FENSTER;
+class BEENDEN_FENSTER;
+class ZURUECKZIEHEN_FENSTER;
+class NAECHSTER_LEVEL_FENSTER;
 
 // Messages the main loop and the screen manager send to the panel.
 constexpr UINT WM_ROHSTOFF_AUF = WM_USER + 11;
@@ -113,21 +120,33 @@ constexpr int32_t UNTERMENUE_STREIFEN = 7;
 // A button sends the command 40214 + its index.
 constexpr UINT KNOPF_BEFEHL_BASIS = 40214;
 
-// Messages of the panel's pop-ups that its commands and the keys send.
-// PLATZHALTER(HAUPTDIALOG): the pop-ups' own issues bring them with the pop-ups.
+// Messages of the panel's pop-ups: each pair opens and closes one of them.
 constexpr UINT WM_SUCHEN_AUF = WM_USER + 104;
+constexpr UINT WM_SUCHEN_ZU = WM_USER + 105;
 constexpr UINT WM_OPTIONEN_AUF = WM_USER + 126;
+constexpr UINT WM_OPTIONEN_ZU = WM_USER + 127;
 constexpr UINT WM_BEENDEN_AUF = WM_USER + 70;
+constexpr UINT WM_BEENDEN_ZU = WM_USER + 71;
 constexpr UINT WM_ZURUECKZIEHEN_AUF = WM_USER + 120;
+constexpr UINT WM_ZURUECKZIEHEN_ZU = WM_USER + 121;
+constexpr UINT WM_UEBERSCHREIBEN_AUF = WM_USER + 122;
+constexpr UINT WM_UEBERSCHREIBEN_ZU = WM_USER + 123;
 constexpr UINT WM_NAECHSTER_LEVEL_AUF = WM_USER + 129;
+constexpr UINT WM_NAECHSTER_LEVEL_ZU = WM_USER + 130;
 constexpr UINT WM_SPEICHERN_AUF = WM_USER + 60;
+constexpr UINT WM_SPEICHERN_ZU = WM_USER + 61;
 constexpr UINT WM_VORSTAND_AUF = WM_USER + 82;
+constexpr UINT WM_VORSTAND_ZU = WM_USER + 83;
 constexpr UINT WM_SPIELZIEL_AUF = WM_USER + 84;
 constexpr UINT WM_KARRIERE_TEXT_AUF = WM_USER + 86;
 constexpr UINT WM_GEGNERNEWS_AUF = WM_USER + 109;
+constexpr UINT WM_GEGNERNEWS_ZU = WM_USER + 110;
 constexpr UINT WM_GEGNERINFO_AUF = WM_USER + 111;
+constexpr UINT WM_GEGNERINFO_ZU = WM_USER + 112;
 constexpr UINT WM_TERMINAL_NAME_AUF = WM_USER + 92;
+constexpr UINT WM_TERMINAL_NAME_ZU = WM_USER + 93;
 constexpr UINT WM_STADT_NAME_AUF = WM_USER + 94;
+constexpr UINT WM_STADT_NAME_ZU = WM_USER + 95;
 constexpr UINT WM_MISSION_WAHL_AUF = WM_USER + 66;
 constexpr UINT WM_SZENARIO_WAHL_AUF = WM_USER + 68;
 
@@ -241,6 +260,35 @@ public:
     CWnd* wirtschaftsnews_fenster = nullptr;
     CWnd* gebaeudenews_fenster = nullptr;
     CWnd* gegnernews_fenster = nullptr;
+    LADE_FENSTER* lade_fenster = nullptr;
+    SPEICHER_FENSTER* speicher_fenster = nullptr;
+    BEENDEN_FENSTER* beenden_fenster = nullptr;
+    ZURUECKZIEHEN_FENSTER* zurueckziehen_fenster = nullptr;
+    NAECHSTER_LEVEL_FENSTER* naechster_level_fenster = nullptr;
+
+    // The message pairs (haupt_dialog_paare.cpp).
+    LRESULT on_laden_auf(WPARAM w, LPARAM l);
+    LRESULT on_laden_zu(WPARAM w, LPARAM l);
+    LRESULT on_speichern_auf(WPARAM w, LPARAM l);
+    LRESULT on_speichern_zu(WPARAM w, LPARAM l);
+    LRESULT on_beenden_auf(WPARAM w, LPARAM l);
+    LRESULT on_beenden_zu(WPARAM w, LPARAM l);
+    LRESULT on_zurueckziehen_auf(WPARAM w, LPARAM l);
+    LRESULT on_zurueckziehen_zu(WPARAM w, LPARAM l);
+    LRESULT on_naechster_level_auf(WPARAM w, LPARAM l);
+    LRESULT on_naechster_level_zu(WPARAM w, LPARAM l);
+    // Common steps of the pairs: the open's keys off, mark off, drag dropped
+    // and (`dialog`) the clock stopped; the first waiting pop-up of a list
+    // shown; the keys on when nothing blocks any more.
+    void oeffne_schritte(bool zug_abbrechen, bool dialog);
+    void zeige_naechstes(std::initializer_list<CWnd*> reihe);
+    void tasten_an_wenn_frei();
+    void zurueck_zum_zeiger();
+    void stelle_panel_nach_laden();
+    void frage_verneint(bool musik);
+    void starte_naechste_stufe();
+    template <class T>
+    LRESULT oeffne_frage(T*& fenster);
 
     RECT knopf_rechtecke[KNOPF_ANZAHL] = {};
     RECT untermenue_rechtecke[UNTERMENUE_STREIFEN] = {};

@@ -7,6 +7,8 @@
 #include "buildings/gebaeude.h"
 #include "gfx/sound_system.h"
 #include "mapview/spiel_feld.h"
+#include "gfx/listbox.h"
+#include "panel/datei_fenster.h"
 #include "panel/haupt_dialog.h"
 #include "panel/panel_befehle.h"
 #include "vehicles/fahrzeug.h"
@@ -63,11 +65,19 @@ TEST_F(SpielablaufTest, NeuesSpielAusDemStartmenue) {
     EXPECT_EQ(sound_system->effekte_pausiert, 0);
 }
 
-TEST_F(SpielablaufTest, LadenOhneAutosaveUndAbbruchBleibenImMenue) {
-    // Load with no autosave in the folder: the menu comes back.
+TEST_F(SpielablaufTest, LadenAbbruchUndMenueAbbruchBleibenImMenue) {
+    // "Spiel laden" opens the load pop-up over an empty map; its cancel
+    // brings the menu back.
     haupt().SendMessage(WM_START_ZU, 0, START_SPIEL_LADEN);
+    ASSERT_NE(haupt_dialog, nullptr);
+    ASSERT_NE(haupt_dialog->lade_fenster, nullptr);
+    EXPECT_EQ(d().dialog_offen, 1);
+    EXPECT_EQ(d().laden_vom_start, 1);
+    haupt_dialog->lade_fenster->SendMessage(WM_COMMAND, POPUP_ABBRUCH, 0);
     EXPECT_NE(haupt().fs_start, nullptr);
     EXPECT_EQ(spiel_feld, nullptr);
+    EXPECT_EQ(d().dialog_offen, 0);
+    EXPECT_EQ(d().laden_vom_start, 0);
     // Cancel only removes the menu.
     haupt().SendMessage(WM_START_ZU, 0, START_ABBRUCH);
     EXPECT_EQ(haupt().fs_start, nullptr);
@@ -87,7 +97,7 @@ TEST_F(SpielablaufTest, OhneVorbereitetenLevelZurueckInsMenue) {
     EXPECT_FALSE(tasten_an());
 }
 
-TEST_F(SpielablaufTest, SpielLadenNimmtDasAutosave) {
+TEST_F(SpielablaufTest, SpielLadenLaedtDieGewaehlteZeile) {
     neues_spiel();
     d().kasse[0] = 777777;
     d().jahr = 1975;
@@ -95,13 +105,24 @@ TEST_F(SpielablaufTest, SpielLadenNimmtDasAutosave) {
     haupt().SendMessage(WM_SPIEL_BEENDEN, 0, 0);
     haupt().SendMessage(WM_START_AUF, 0, 0);
     d().kasse[0] = 0;
-    const std::string aus = ausgabe_von([&] { haupt().fs_start->SendMessage(WM_COMMAND, 40169, 0); });
-    EXPECT_TRUE(enthaelt(aus, "stand-in WM_LADEN_AUF")) << aus;
+    haupt().fs_start->SendMessage(WM_COMMAND, 40169, 0);
     EXPECT_EQ(haupt().fs_start, nullptr);
+    ASSERT_NE(haupt_dialog, nullptr);
+    LADE_FENSTER* laden = haupt_dialog->lade_fenster;
+    ASSERT_NE(laden, nullptr);
+    // Ten slot rows, then the autosave; the empty row 0 does not load.
+    ASSERT_EQ(laden->liste->hole_anzahl(), 11);
+    laden->SendMessage(WM_COMMAND, POPUP_OK, 0);
+    EXPECT_EQ(haupt_dialog->lade_fenster, laden);
+    laden->gewaehlt = AUTOSAVE_ZEILE;
+    laden->SendMessage(WM_COMMAND, POPUP_OK, 0);
+    EXPECT_EQ(haupt_dialog->lade_fenster, nullptr);
     ASSERT_NE(spiel_feld, nullptr);
     EXPECT_EQ(d().kasse[0], 777777);
     EXPECT_EQ(d().jahr, 1975);
     EXPECT_EQ(d().spiel_beendet, 0);
+    EXPECT_EQ(d().dialog_offen, 0);
+    EXPECT_EQ(d().laden_vom_start, 0);
     EXPECT_EQ(spiel_feld->werkzeug, WERKZEUG_ZEIGER);
     EXPECT_TRUE(tasten_an());
 }

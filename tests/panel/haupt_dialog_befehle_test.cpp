@@ -7,6 +7,8 @@
 #include "landscape/landschaft.h"
 #include "gfx/sound_system.h"
 #include "mapview/spiel_feld.h"
+#include "panel/datei_fenster.h"
+#include "panel/frage_fenster.h"
 #include "panel/haupt_dialog.h"
 #include "panel/panel_befehle.h"
 #include "vehicles/fahrzeug.h"
@@ -94,10 +96,11 @@ TEST_F(PanelBefehlTest, StreifenErreichenIhrePopups) {
         const char* platzhalter;
     };
     const FALL faelle[] = {
-        {BEFEHL_LADEN, "stand-in WM_LADEN_AUF"},           {BEFEHL_SPEICHERN, "stand-in WM_SPEICHERN_AUF"},
-        {BEFEHL_BEENDEN, "stand-in WM_BEENDEN_AUF"},       {BEFEHL_VORSTAND, "stand-in WM_VORSTAND_AUF"},
-        {BEFEHL_GEGNERINFO, "stand-in WM_GEGNERINFO_AUF"}, {BEFEHL_STATISTIK, nullptr},
-        {BEFEHL_SUCHEN, "stand-in WM_SUCHEN_AUF"},         {BEFEHL_NEUES_GEBAEUDE, nullptr},
+        {BEFEHL_VORSTAND, "stand-in WM_VORSTAND_AUF"},
+        {BEFEHL_GEGNERINFO, "stand-in WM_GEGNERINFO_AUF"},
+        {BEFEHL_STATISTIK, nullptr},
+        {BEFEHL_SUCHEN, "stand-in WM_SUCHEN_AUF"},
+        {BEFEHL_NEUES_GEBAEUDE, nullptr},
     };
     for (const FALL& f : faelle) {
         SCOPED_TRACE(f.befehl);
@@ -114,6 +117,68 @@ TEST_F(PanelBefehlTest, StreifenErreichenIhrePopups) {
         EXPECT_EQ(d().vollbild_offen, 0);
         EXPECT_TRUE(tasten_an());
     }
+}
+
+// The file pop-ups and the questions: each open stops the clock, blocks the
+// panel and turns the keys off; a second open of the same kind changes
+// nothing; cancel or no closes it and gives everything back.
+TEST_F(PanelBefehlTest, DateiPopupsUndFragenOeffnenUndSchliessen) {
+    struct FALL {
+        int32_t befehl;
+        std::function<CWnd*()> fenster;
+        UINT nein;
+    };
+    const FALL faelle[] = {
+        {BEFEHL_LADEN, [] { return static_cast<CWnd*>(haupt_dialog->lade_fenster); }, POPUP_ABBRUCH},
+        {BEFEHL_SPEICHERN, [] { return static_cast<CWnd*>(haupt_dialog->speicher_fenster); }, POPUP_ABBRUCH},
+        {BEFEHL_BEENDEN, [] { return static_cast<CWnd*>(haupt_dialog->beenden_fenster); }, POPUP_ABBRUCH},
+        {BEFEHL_NEUES_SPIEL, [] { return static_cast<CWnd*>(haupt_dialog->beenden_fenster); }, POPUP_ABBRUCH},
+        {BEFEHL_ZURUECKZIEHEN, [] { return static_cast<CWnd*>(haupt_dialog->zurueckziehen_fenster); }, POPUP_ABBRUCH},
+    };
+    for (const FALL& f : faelle) {
+        SCOPED_TRACE(f.befehl);
+        const int64_t kasse = d().kasse[0];
+        befehl(f.befehl);
+        CWnd* fenster = f.fenster();
+        ASSERT_NE(fenster, nullptr);
+        EXPECT_EQ(d().dialog_offen, 1);
+        EXPECT_EQ(d().vollbild_offen, 1);
+        EXPECT_FALSE(tasten_an());
+        befehl(f.befehl);
+        EXPECT_EQ(f.fenster(), fenster) << "one of each kind";
+        fenster->SendMessage(WM_COMMAND, f.nein, 0);
+        EXPECT_EQ(f.fenster(), nullptr);
+        EXPECT_EQ(d().dialog_offen, 0);
+        EXPECT_EQ(d().vollbild_offen, 0);
+        EXPECT_TRUE(tasten_an());
+        ASSERT_NE(spiel_feld, nullptr) << "no keeps the game";
+        EXPECT_EQ(d().kasse[0], kasse);
+        EXPECT_EQ(haupt_dialog->aktiver_knopf, KNOPF_ZEIGER);
+    }
+}
+
+TEST_F(PanelBefehlTest, NeustartFragtUndOeffnetDieSpieleinstellungen) {
+    befehl(BEFEHL_NEUES_SPIEL);
+    ASSERT_NE(haupt_dialog->beenden_fenster, nullptr);
+    EXPECT_EQ(haupt_dialog->bestaetigung_art, BEENDEN_NEUES_SPIEL);
+    haupt_dialog->beenden_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0);
+    EXPECT_EQ(spiel_feld, nullptr);
+    EXPECT_EQ(haupt_dialog, nullptr);
+    EXPECT_NE(haupt().fs_spielstart, nullptr);
+    EXPECT_EQ(d().laden_vom_start, 1);
+    EXPECT_EQ(d().spiel_beendet, 1);
+}
+
+TEST_F(PanelBefehlTest, BeendenFuehrtInsStartmenue) {
+    befehl(BEFEHL_BEENDEN);
+    ASSERT_NE(haupt_dialog->beenden_fenster, nullptr);
+    // Enter is yes, wherever the mouse is; Escape answers nothing.
+    haupt_dialog->beenden_fenster->SendMessage(WM_CHAR, 27, 0);
+    ASSERT_NE(haupt_dialog, nullptr);
+    ASSERT_NE(haupt_dialog->beenden_fenster, nullptr);
+    haupt_dialog->beenden_fenster->SendMessage(WM_CHAR, 13, 0);
+    EXPECT_EQ(spiel_feld, nullptr);
+    EXPECT_NE(haupt().fs_start, nullptr);
 }
 
 TEST_F(PanelBefehlTest, WegemenueWaechstMitDemDatum) {

@@ -45,9 +45,25 @@ struct FRAGE {
 
 // Fixed texts in the font's code: \x1A..\x1F are Ä Ö Ü ä ö ü.
 const FRAGE FRAGEN[] = {
-    {18, "N\x1D" "chste Stufe", {"Weiter zur n\x1D" "chsten", "Stufe Ihrer Karriere?", ""}},
-    {21, "Spielstand belegt", {"Dieser Platz ist schon", "belegt. Den alten Stand", "\x1F" "berschreiben?"}},
-    {22, "Zur\x1F" "ckziehen", {"Wollen Sie sich aus", "dem Gesch\x1D" "ft zur\x1F" "ck-", "ziehen?"}},
+    {18,
+     "N\x1D"
+     "chste Stufe",
+     {"Weiter zur n\x1D"
+      "chsten",
+      "Stufe Ihrer Karriere?", ""}},
+    {21,
+     "Spielstand belegt",
+     {"Dieser Platz ist schon", "belegt. Den alten Stand",
+      "\x1F"
+      "berschreiben?"}},
+    {22,
+     "Zur\x1F"
+     "ckziehen",
+     {"Wollen Sie sich aus",
+      "dem Gesch\x1D"
+      "ft zur\x1F"
+      "ck-",
+      "ziehen?"}},
     {32, "Spiel verlassen", {"Das laufende Spiel", "jetzt verlassen? Nicht", "Gespeichertes geht verloren."}},
     {48, "Editor verlassen", {"Den Editor jetzt", "verlassen? Nicht", "Gespeichertes geht verloren."}},
 };
@@ -92,7 +108,12 @@ RWM_BILD zeichne_frage_knoepfe() {
 
 RWM_BILD zeichne_datei_fenster(bool speichern) {
     RWM_BILD b = popup_kunst::platte(DATEI_BREITE, DATEI_HOEHE, speichern ? "Spiel speichern" : "Spiel laden");
-    schreibe_schrift_1(b, speichern ? "Platz w\x1D" "hlen:" : "Spielstand w\x1D" "hlen:", 22, 42, FARBE_TEXT_ZWEIT);
+    schreibe_schrift_1(b,
+                       speichern ? "Platz w\x1D"
+                                   "hlen:"
+                                 : "Spielstand w\x1D"
+                                   "hlen:",
+                       22, 42, FARBE_TEXT_ZWEIT);
     kauf_kunst::mulde(b, 21, 63, 328, speichern ? 170 : 187);
     if (speichern) {
         schreibe_schrift_1(b, "Name des Spielstands:", 22, 258, FARBE_TEXT_ZWEIT);

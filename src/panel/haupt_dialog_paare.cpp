@@ -197,8 +197,8 @@ LRESULT HAUPTDIALOG::on_speichern_zu(WPARAM, LPARAM l) {
     an_hauptfenster(WM_TASTENKUERZEL_AN);
     if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
     const int32_t slot = speicher_fenster != nullptr ? speicher_fenster->slot : -1;
-    const std::string titel =
-        speicher_fenster != nullptr ? schriftcode_nach_cp1252(speicher_fenster->name.text()) : std::string();
+    const std::string titel = speicher_fenster != nullptr ? schriftcode_nach_cp1252(speicher_fenster->name.text())
+                                                          : std::string();
     loesche_popup(speicher_fenster);
     zeige_naechstes({fahrzeugnews_fenster, produktnews_fenster, wirtschaftsnews_fenster, bilanz_fenster,
                      gebaeudenews_fenster, gegnernews_fenster});

@@ -180,7 +180,8 @@ void NAMENSEINGABE::zeichne(HDC dc, int32_t x, int32_t y, int32_t w) {
     if (!streifen.geladen()) return;
     // The field's own ground from the picture, so that the text reads on it.
     streifen.fuelle_rechteck(0, 0, streifen.breite, 17, 255);
-    if (grund_ != nullptr && grund_->geladen()) streifen.kopiere_aus_puffer(*grund_, 0, 0, grund_x_, grund_y_, w, 17, 0, 1);
+    if (grund_ != nullptr && grund_->geladen())
+        streifen.kopiere_aus_puffer(*grund_, 0, 0, grund_x_, grund_y_, w, 17, 0, 1);
     streifen.zeichne_text(eingabe, stamm_daten->zeichenbreiten_1, 2, 0, spiel_daten->schrift_1, 16, 16, 10);
     kopiere_rechteck(dc, x, y, w, 17, streifen.dc, 0, 0);
 }

@@ -40,7 +40,9 @@ TEST_F(PopupRahmenTest, NamensfeldNimmtBuchstabenZiffernUndUmlaute) {
     const FALL faelle[] = {
         {"Hafen 2", "Hafen 2", "letters, a digit, a space"},
         {"\xC4\xD6\xDC\xE4\xF6\xFC", "\x1A\x1B\x1C\x1D\x1E\x1F", "the umlauts as the font's codes"},
-        {"Stra\xDF" "e", "Strae", "the sharp s is refused"},
+        {"Stra\xDF"
+         "e",
+         "Strae", "the sharp s is refused"},
         {"a!b.c,d-e\xE9", "abcde", "punctuation and letters the font lacks are refused"},
         {"ab\x08\x08\x08\x08", "", "Backspace on an empty field leaves it empty"},
         {std::string(31, 'i'), std::string(30, 'i'), "the 31st character is refused"},

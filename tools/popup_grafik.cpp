@@ -129,7 +129,115 @@ RWM_BILD zeichne_datei_knoepfe(bool speichern) {
     return b;
 }
 
+namespace {
+
+// A sunken 16 x 16 box in which the options pop-up sets its tick.
+void haken_kasten(RWM_BILD& b, int x, int y) { kauf_kunst::mulde(b, x, y, 16, 16); }
+
+// A tick, 16 x 16 at (x, y), with index 0 around it.
+void haken(RWM_BILD& b, int x, int y) {
+    for (int i = 0; i < 5; ++i) b.fuelle_rechteck(x + 2 + i, y + 7 + i, 3, 2, FARBE_GUT);
+    for (int i = 0; i < 9; ++i) b.fuelle_rechteck(x + 6 + i, y + 11 - i, 2, 3, FARBE_GUT);
+}
+
+// A triangle pointing up or down, centred in w x h at (x, y).
+void pfeil(RWM_BILD& b, int x, int y, int w, int h, bool hoch, uint8_t farbe) {
+    for (int i = 0; i < 7; ++i) {
+        const int zeile = hoch ? i : 6 - i;
+        b.fuelle_rechteck(x + w / 2 - i - 1, y + (h - 7) / 2 + zeile, 2 * i + 2, 1, farbe);
+    }
+}
+
+struct OPTIONS_ZEILE {
+    int haken_x;
+    const char* text;
+};
+const OPTIONS_ZEILE OPTIONS_ZEILEN[10] = {
+    {48, "Musik"},
+    {48,
+     "Fahrzeugger\x1D"
+     "usche"},
+    {48,
+     "Umgebungsger\x1D"
+     "usche"},
+    {16, "Stadtverkehr"},
+    {16, "Animationen"},
+    {16, "Jahreszeiten"},
+    {80, "Autosave"},
+    {48, "Scrollen langsam"},
+    {48, "Scrollen mittel"},
+    {48, "Scrollen schnell"},
+};
+
+}  // namespace
+
+RWM_BILD zeichne_optionen() {
+    RWM_BILD b = popup_kunst::platte(OPTIONEN_BREITE, OPTIONEN_HOEHE, "Optionen");
+    schreibe_schrift_1(b, "Klang und Bild:", 20, 50, FARBE_TEXT_ZWEIT);
+    for (int i = 0; i < 10; ++i) {
+        const OPTIONS_ZEILE& z = OPTIONS_ZEILEN[i];
+        const int y = 75 + 24 * i;
+        haken_kasten(b, z.haken_x, y);
+        schreibe_schrift_1(b, z.text, z.haken_x + 24, y, FARBE_TEXT);
+        if (i == 6) b.fuelle_rechteck(16, y + 21, OPTIONEN_BREITE - 32, 1, FARBE_PANEL_AKZENT);
+    }
+    return b;
+}
+
+RWM_BILD zeichne_optionen_knoepfe() {
+    RWM_BILD b = popup_kunst::bogen(232, 80);
+    haken(b, 0, 0);
+    kauf_kunst::knopfpaar(b, 16, 108, 40, "Abbruch");
+    kauf_kunst::knopfpaar(b, 124, 108, 40, "OK");
+    return b;
+}
+
+RWM_BILD zeichne_suchen() {
+    RWM_BILD b = popup_kunst::platte(SUCHEN_BREITE, SUCHEN_HOEHE, "Terminal suchen");
+    schreibe_schrift_1(b, "Ihre Terminals:", 22, 40, FARBE_TEXT_ZWEIT);
+    kauf_kunst::mulde(b, 20, 59, 232, 170);
+    return b;
+}
+
+RWM_BILD zeichne_suchen_knoepfe() {
+    RWM_BILD b = popup_kunst::bogen(288, 97);
+    kauf_kunst::knopfpaar(b, 0, 36, 24, "");
+    kauf_kunst::knopfpaar(b, 36, 36, 24, "");
+    for (int gedrueckt = 0; gedrueckt < 2; ++gedrueckt) {
+        pfeil(b, gedrueckt, 40 * gedrueckt + gedrueckt, 36, 24, true, FARBE_TEXT);
+        pfeil(b, 36 + gedrueckt, 40 * gedrueckt + gedrueckt, 36, 24, false, FARBE_TEXT);
+    }
+    kauf_kunst::knopfpaar(b, 72, 108, 40, "Zeigen");
+    kauf_kunst::knopfpaar(b, 180, 108, 40, "Abbruch");
+    return b;
+}
+
+RWM_BILD zeichne_umbenennen(bool stadt) {
+    RWM_BILD b = popup_kunst::platte(NAME_BREITE, NAME_HOEHE, stadt ? "Stadt umbenennen" : "Terminal umbenennen");
+    schreibe_schrift_1(b, "Neuer Name:", 32, 66, FARBE_TEXT_ZWEIT);
+    kauf_kunst::mulde(b, 32, 90, 192, 17);
+    return b;
+}
+
+RWM_BILD zeichne_umbenennen_knoepfe() {
+    RWM_BILD b = popup_kunst::bogen(108, 80);
+    kauf_kunst::knopfpaar(b, 0, 108, 40, "OK");
+    return b;
+}
+
 void fuege_popupgrafik_hinzu(DATEI_LISTE& dateien) {
+    const auto bild = [&dateien](const std::string& name, RWM_BILD (*zeichne)()) {
+        dateien.push_back(
+            {"korvat/" + name, [zeichne](const std::filesystem::path& z) { schreibe_rwm(zeichne(), z); }});
+    };
+    bild("scr_64.rwm", &zeichne_optionen);
+    bild("scb_64.rwm", &zeichne_optionen_knoepfe);
+    bild("scr_44.rwm", &zeichne_suchen);
+    bild("scb_44.rwm", &zeichne_suchen_knoepfe);
+    bild("scr_40.rwm", [] { return zeichne_umbenennen(false); });
+    bild("scr_41.rwm", [] { return zeichne_umbenennen(true); });
+    bild("scb_40.rwm", &zeichne_umbenennen_knoepfe);
+    bild("scb_41.rwm", &zeichne_umbenennen_knoepfe);
     for (const FRAGE& f : FRAGEN) {
         const int n = f.nummer;
         dateien.push_back({"korvat/scr_" + std::to_string(n) + ".rwm",

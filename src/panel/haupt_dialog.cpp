@@ -4,6 +4,9 @@
 
 #include "panel/datei_fenster.h"
 #include "panel/frage_fenster.h"
+#include "panel/name_fenster.h"
+#include "panel/optionen_fenster.h"
+#include "panel/suchen_fenster.h"
 
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
@@ -160,6 +163,12 @@ HAUPTDIALOG::~HAUPTDIALOG() {
     zurueckziehen_fenster = nullptr;
     delete naechster_level_fenster;
     naechster_level_fenster = nullptr;
+    delete optionen_fenster;
+    optionen_fenster = nullptr;
+    delete terminal_name_fenster;
+    terminal_name_fenster = nullptr;
+    delete stadt_name_fenster;
+    stadt_name_fenster = nullptr;
     for (PUFFER_BILD* b : {&flaeche, &vorlage, &knopf_bild, &info_bild, &legenden_bild}) b->gib_frei();
     if (haupt_dialog == this) haupt_dialog = nullptr;
     DestroyWindow();
@@ -304,6 +313,8 @@ void HAUPTDIALOG::schliesse_alle_fenster() {
     bilanz_fenster = nullptr;
     delete rohstoff_fenster;
     rohstoff_fenster = nullptr;
+    delete suchen_fenster;
+    suchen_fenster = nullptr;
 }
 
 void HAUPTDIALOG::OnLButtonDown(UINT flags, POINT p) {

@@ -19,6 +19,10 @@ class SPEICHER_FENSTER;
 class BEENDEN_FENSTER;
 class ZURUECKZIEHEN_FENSTER;
 class NAECHSTER_LEVEL_FENSTER;
+class OPTIONEN_FENSTER;
+class SUCHEN_FENSTER;
+class TERMINAL_NAME_FENSTER;
+class STADT_NAME_FENSTER;
 
 // Messages the main loop and the screen manager send to the panel.
 constexpr UINT WM_ROHSTOFF_AUF = WM_USER + 11;
@@ -265,6 +269,10 @@ public:
     BEENDEN_FENSTER* beenden_fenster = nullptr;
     ZURUECKZIEHEN_FENSTER* zurueckziehen_fenster = nullptr;
     NAECHSTER_LEVEL_FENSTER* naechster_level_fenster = nullptr;
+    OPTIONEN_FENSTER* optionen_fenster = nullptr;
+    SUCHEN_FENSTER* suchen_fenster = nullptr;
+    TERMINAL_NAME_FENSTER* terminal_name_fenster = nullptr;
+    STADT_NAME_FENSTER* stadt_name_fenster = nullptr;
 
     // The message pairs (haupt_dialog_paare.cpp).
     LRESULT on_laden_auf(WPARAM w, LPARAM l);
@@ -277,6 +285,14 @@ public:
     LRESULT on_zurueckziehen_zu(WPARAM w, LPARAM l);
     LRESULT on_naechster_level_auf(WPARAM w, LPARAM l);
     LRESULT on_naechster_level_zu(WPARAM w, LPARAM l);
+    LRESULT on_optionen_auf(WPARAM w, LPARAM l);
+    LRESULT on_optionen_zu(WPARAM w, LPARAM l);
+    LRESULT on_suchen_auf(WPARAM w, LPARAM l);
+    LRESULT on_suchen_zu(WPARAM w, LPARAM l);
+    LRESULT on_terminal_name_auf(WPARAM w, LPARAM l);
+    LRESULT on_terminal_name_zu(WPARAM w, LPARAM l);
+    LRESULT on_stadt_name_auf(WPARAM w, LPARAM l);
+    LRESULT on_stadt_name_zu(WPARAM w, LPARAM l);
     // Common steps of the pairs: the open's keys off, mark off, drag dropped
     // and (`dialog`) the clock stopped; the first waiting pop-up of a list
     // shown; the keys on when nothing blocks any more.
@@ -289,6 +305,9 @@ public:
     void starte_naechste_stufe();
     template <class T>
     LRESULT oeffne_frage(T*& fenster);
+    template <class T>
+    LRESULT oeffne_namensfenster(T*& fenster, LPARAM index);
+    void nach_umbenennen(bool namen_gezeigt);
 
     RECT knopf_rechtecke[KNOPF_ANZAHL] = {};
     RECT untermenue_rechtecke[UNTERMENUE_STREIFEN] = {};

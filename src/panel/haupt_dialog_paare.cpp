@@ -14,6 +14,9 @@
 #include "panel/datei_fenster.h"
 #include "panel/frage_fenster.h"
 #include "panel/haupt_dialog.h"
+#include "panel/name_fenster.h"
+#include "panel/optionen_fenster.h"
+#include "panel/suchen_fenster.h"
 #include "panel/panel_befehle.h"
 #include "tracks/wege_netz.h"
 
@@ -71,6 +74,14 @@ LRESULT HAUPTDIALOG::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
         case WM_ZURUECKZIEHEN_ZU: return on_zurueckziehen_zu(w, l);
         case WM_NAECHSTER_LEVEL_AUF: return on_naechster_level_auf(w, l);
         case WM_NAECHSTER_LEVEL_ZU: return on_naechster_level_zu(w, l);
+        case WM_OPTIONEN_AUF: return on_optionen_auf(w, l);
+        case WM_OPTIONEN_ZU: return on_optionen_zu(w, l);
+        case WM_SUCHEN_AUF: return on_suchen_auf(w, l);
+        case WM_SUCHEN_ZU: return on_suchen_zu(w, l);
+        case WM_TERMINAL_NAME_AUF: return on_terminal_name_auf(w, l);
+        case WM_TERMINAL_NAME_ZU: return on_terminal_name_zu(w, l);
+        case WM_STADT_NAME_AUF: return on_stadt_name_auf(w, l);
+        case WM_STADT_NAME_ZU: return on_stadt_name_zu(w, l);
         default: return platzhalter_nachricht(n, w, l);
     }
 }
@@ -347,4 +358,149 @@ void HAUPTDIALOG::starte_naechste_stufe() {
         if (SPIEL_APP* app = dynamic_cast<SPIEL_APP*>(AfxGetApp())) app->starte_ereignis();
         SendMessage(WM_WIRTSCHAFTSNEWS_AUF, static_cast<WPARAM>(spielziel_daten.level_ereignis + 1), 0);
     }
+}
+
+// Options --------------------------------------------------------------------------
+
+LRESULT HAUPTDIALOG::on_optionen_auf(WPARAM, LPARAM) {
+    oeffne_schritte(false, false);
+    if (optionen_fenster != nullptr) return 0;
+    optionen_fenster = new OPTIONEN_FENSTER();
+    if (!optionen_fenster->erzeuge(this)) {
+        loesche_popup(optionen_fenster);
+        tasten_an_wenn_frei();
+        return 0;
+    }
+    sd().vollbild_offen = 1;
+    return 0;
+}
+
+// The pop-up has already sent the commands of the switches that changed.
+LRESULT HAUPTDIALOG::on_optionen_zu(WPARAM, LPARAM) {
+    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
+    loesche_popup(optionen_fenster);
+    sd().vollbild_offen = 0;
+    aktiver_knopf = KNOPF_ZEIGER;
+    zeichne_knopfauswahl();
+    setze_werkzeug(WERKZEUG_ZEIGER);
+    tasten_an_wenn_frei();
+    return 0;
+}
+
+// Search ---------------------------------------------------------------------------
+
+LRESULT HAUPTDIALOG::on_suchen_auf(WPARAM, LPARAM) {
+    an_hauptfenster(WM_TASTENKUERZEL_AUS);
+    if (suchen_fenster != nullptr) {
+        if (suchen_fenster->IsWindowVisible()) sd().vollbild_offen = 0;
+        loesche_popup(suchen_fenster);
+    }
+    suchen_fenster = new SUCHEN_FENSTER();
+    if (!suchen_fenster->erzeuge(this)) {
+        loesche_popup(suchen_fenster);
+        tasten_an_wenn_frei();
+        return 0;
+    }
+    sd().vollbild_offen = 1;
+    return 0;
+}
+
+LRESULT HAUPTDIALOG::on_suchen_zu(WPARAM, LPARAM l) {
+    SPIEL_DATEN& d = sd();
+    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
+    loesche_popup(suchen_fenster);
+    zeige_naechstes(
+        {wirtschaftsnews_fenster, bilanz_fenster, produktnews_fenster, fahrzeugnews_fenster, gegnernews_fenster});
+    eintrag_markiert[4] = 0;
+    if (l == 0 && spiel_feld != nullptr) {
+        // The view comes to the chosen terminal at the last chosen zoom (the
+        // nearest when the overview was chosen).
+        if (d.zoom_ziel == 16) {
+            d.zoom_ziel = 1;
+            for (int32_t i = 0; i < 4; ++i) eintrag_markiert[i] = i == 0 ? 1 : 0;
+        }
+        if (d.zoom_ziel < 16) {
+            const int32_t streifen = d.zoom_ziel == 1 ? 0 : d.zoom_ziel == 2 ? 1 : 2;
+            for (int32_t i = 0; i < 4; ++i) eintrag_markiert[i] = i == streifen ? 1 : 0;
+            zeichne_untermenue();
+        }
+        spiel_feld->zoom = d.zoom_ziel;
+        if (sound_system != nullptr) {
+            sound_system->setze_effekte_fort();
+            sound_system->setze_musik_fort();
+        }
+        spiel_feld->setze_ursprung_auf(spiel_feld->feld_x, spiel_feld->feld_y);
+        spiel_feld->setze_scrollbereiche();
+        if (landschaft != nullptr) landschaft->setze_alle_feldchange();
+        for (PUFFER_BILD* p : {&d.objekt_puffer_b, &d.gelaende_puffer})
+            if (p->geladen()) p->fuelle_rechteck(0, 0, p->breite, p->hoehe(), 0);
+        spiel_feld->neuaufbau = 0;
+        d.gelaende_geaendert = d.objekte_geaendert = 1;
+        if (landschaft != nullptr) landschaft->setze_alle_feldchange();
+        spiel_feld->aktualisiere_ansicht();
+    } else {
+        zeichne_untermenue();
+    }
+    tasten_an_wenn_frei();
+    return 0;
+}
+
+// Rename ---------------------------------------------------------------------------
+
+template <class T>
+LRESULT HAUPTDIALOG::oeffne_namensfenster(T*& fenster, LPARAM index) {
+    an_hauptfenster(WM_TASTENKUERZEL_AUS);
+    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 0;
+    if (fenster != nullptr) return 0;
+    auto* neu = new T();
+    // Only a terminal or a town has a name to change: any other index opens nothing.
+    if (!neu->erzeuge(this, static_cast<int32_t>(index))) {
+        delete neu;
+        if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
+        tasten_an_wenn_frei();
+        return 0;
+    }
+    fenster = neu;
+    sd().dialog_offen = 1;
+    sd().vollbild_offen = 1;
+    return 0;
+}
+
+LRESULT HAUPTDIALOG::on_terminal_name_auf(WPARAM, LPARAM l) { return oeffne_namensfenster(terminal_name_fenster, l); }
+LRESULT HAUPTDIALOG::on_stadt_name_auf(WPARAM, LPARAM l) { return oeffne_namensfenster(stadt_name_fenster, l); }
+
+void HAUPTDIALOG::nach_umbenennen(bool namen_gezeigt) {
+    SPIEL_DATEN& d = sd();
+    eintrag_markiert[0] = 0;
+    zeichne_untermenue();
+    setze_werkzeug(WERKZEUG_INFO);
+    SendMessage(WM_INFO_AKTUALISIEREN, 0, 0);
+    if (namen_gezeigt) {
+        d.gelaende_geaendert = d.objekte_geaendert = 1;
+        if (landschaft != nullptr) landschaft->setze_alle_feldchange();
+        if (spiel_feld != nullptr) spiel_feld->aktualisiere_ansicht();
+    }
+    tasten_an_wenn_frei();
+}
+
+LRESULT HAUPTDIALOG::on_terminal_name_zu(WPARAM, LPARAM) {
+    sd().dialog_offen = 0;
+    an_hauptfenster(WM_TASTENKUERZEL_AN);
+    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
+    loesche_popup(terminal_name_fenster);
+    zeige_naechstes({fahrzeugnews_fenster, produktnews_fenster, wirtschaftsnews_fenster, bilanz_fenster,
+                     gebaeudenews_fenster, gegnernews_fenster});
+    nach_umbenennen(sd().Gebaeudenamen == 1);
+    return 0;
+}
+
+LRESULT HAUPTDIALOG::on_stadt_name_zu(WPARAM, LPARAM) {
+    sd().dialog_offen = 0;
+    an_hauptfenster(WM_TASTENKUERZEL_AN);
+    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
+    loesche_popup(stadt_name_fenster);
+    zeige_naechstes({fahrzeugnews_fenster, produktnews_fenster, wirtschaftsnews_fenster, bilanz_fenster,
+                     gebaeudenews_fenster, gegnernews_fenster});
+    nach_umbenennen(sd().Stadtname == 1);
+    return 0;
 }

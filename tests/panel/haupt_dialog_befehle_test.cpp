@@ -10,6 +10,8 @@
 #include "panel/datei_fenster.h"
 #include "panel/frage_fenster.h"
 #include "panel/haupt_dialog.h"
+#include "panel/optionen_fenster.h"
+#include "panel/suchen_fenster.h"
 #include "panel/panel_befehle.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
@@ -59,7 +61,8 @@ TEST_F(PanelBefehlTest, JederKnopfErreichtSeinWerkzeugOderSeinenPlatzhalter) {
     const FALL faelle[] = {
         {KNOPF_SPIEL, WERKZEUG_MENUE_SPIEL, nullptr},
         {KNOPF_DATEI, WERKZEUG_MENUE_DATEI, nullptr},
-        {KNOPF_OPTIONEN, WERKZEUG_MENUE_OPTIONEN, "stand-in WM_OPTIONEN_AUF"},
+        // The options pop-up opens; cancelled, the pointer is back.
+        {KNOPF_OPTIONEN, WERKZEUG_ZEIGER, nullptr},
         {KNOPF_ANZEIGE, WERKZEUG_MENUE_ANZEIGE, nullptr},
         // The help opens; closed, the pointer is back.
         {KNOPF_PRODUKTHILFE, WERKZEUG_ZEIGER, nullptr},
@@ -79,6 +82,7 @@ TEST_F(PanelBefehlTest, JederKnopfErreichtSeinWerkzeugOderSeinenPlatzhalter) {
         SCOPED_TRACE(f.knopf);
         const std::string aus = ausgabe_von([&] {
             knopf(f.knopf);
+            if (CWnd* optionen = haupt_dialog->optionen_fenster) optionen->SendMessage(WM_COMMAND, POPUP_ABBRUCH, 0);
             haupt().SendMessage(WM_ALLE_SCHLIESSEN, 0, 0);
         });
         EXPECT_EQ(spiel_feld->werkzeug, f.werkzeug);
@@ -99,7 +103,6 @@ TEST_F(PanelBefehlTest, StreifenErreichenIhrePopups) {
         {BEFEHL_VORSTAND, "stand-in WM_VORSTAND_AUF"},
         {BEFEHL_GEGNERINFO, "stand-in WM_GEGNERINFO_AUF"},
         {BEFEHL_STATISTIK, nullptr},
-        {BEFEHL_SUCHEN, "stand-in WM_SUCHEN_AUF"},
         {BEFEHL_NEUES_GEBAEUDE, nullptr},
     };
     for (const FALL& f : faelle) {
@@ -139,12 +142,13 @@ TEST_F(PanelBefehlTest, DateiPopupsUndFragenOeffnenUndSchliessen) {
         SCOPED_TRACE(f.befehl);
         const int64_t kasse = d().kasse[0];
         befehl(f.befehl);
+        nachrichten();  // the search is posted
         CWnd* fenster = f.fenster();
         ASSERT_NE(fenster, nullptr);
-        EXPECT_EQ(d().dialog_offen, 1);
+        EXPECT_EQ(d().dialog_offen, f.befehl == BEFEHL_SUCHEN ? 0 : 1) << "the search leaves the clock running";
         EXPECT_EQ(d().vollbild_offen, 1);
         EXPECT_FALSE(tasten_an());
-        befehl(f.befehl);
+        if (f.befehl != BEFEHL_SUCHEN) befehl(f.befehl);
         EXPECT_EQ(f.fenster(), fenster) << "one of each kind";
         fenster->SendMessage(WM_COMMAND, f.nein, 0);
         EXPECT_EQ(f.fenster(), nullptr);

@@ -4,7 +4,11 @@
 #include "mapview/spiel_feld.h"
 #include "panel/datei_fenster.h"
 #include "panel/frage_fenster.h"
+#include "buildings/stadt.h"
+#include "buildings/stadt_verwaltung.h"
 #include "panel/haupt_dialog.h"
+#include "panel/name_fenster.h"
+#include "panel/optionen_fenster.h"
 #include "panel/panel_befehle.h"
 #include "panel/popup_rahmen.h"
 
@@ -96,6 +100,46 @@ TEST_F(PopupRahmenTest, MittigUeberDerKarteUndEnterIstOk) {
     ASSERT_TRUE(HAUPTDIALOG::lies_titel(haupt_dialog->slot_pfad(0, ".dir"), titel));
     EXPECT_EQ(titel, "LeerQ");
     EXPECT_EQ(d().dialog_offen, 0);
+    EXPECT_TRUE(tasten_an());
+}
+
+TEST_F(PopupRahmenTest, OptionenZeilenNachKlickpunkt) {
+    struct FALL {
+        int32_t x, y, zeile;
+    };
+    const FALL faelle[] = {
+        {16, 75, 0}, {280, 98, 0}, {16, 99, 1}, {100, 314, 9}, {15, 75, -1}, {281, 75, -1}, {16, 74, -1}, {16, 315, -1},
+    };
+    for (const FALL& f : faelle) EXPECT_EQ(OPTIONEN_FENSTER::zeile_bei(f.x, f.y), f.zeile) << f.x << " " << f.y;
+}
+
+TEST_F(PopupRahmenTest, StadtUmbenennenDurchSeineNachricht) {
+    ASSERT_NE(stadt_verwaltung, nullptr);
+    int32_t stadt = -1;
+    for (int32_t s = 0; s < STADT_PLAETZE && stadt < 0; ++s)
+        if (stadt_verwaltung->staedte[s] != nullptr) stadt = s;
+    ASSERT_GE(stadt, 0);
+    // An index without a town opens nothing.
+    int32_t leer = -1;
+    for (int32_t s = STADT_PLAETZE - 1; s >= 0 && leer < 0; --s)
+        if (stadt_verwaltung->staedte[s] == nullptr) leer = s;
+    haupt_dialog->SendMessage(WM_STADT_NAME_AUF, 0, leer);
+    EXPECT_EQ(haupt_dialog->stadt_name_fenster, nullptr);
+    EXPECT_EQ(d().dialog_offen, 0);
+    EXPECT_TRUE(tasten_an());
+
+    haupt_dialog->SendMessage(WM_STADT_NAME_AUF, 0, stadt);
+    STADT_NAME_FENSTER* f = haupt_dialog->stadt_name_fenster;
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(d().dialog_offen, 1);
+    EXPECT_EQ(f->name.text(), std::string(stadt_verwaltung->staedte[stadt]->name));
+    for (int32_t i = 0; i < 40; ++i) f->SendMessage(WM_CHAR, 8, 0);
+    for (char c : std::string("Neu\xFC")) f->SendMessage(WM_CHAR, static_cast<unsigned char>(c), 0);
+    f->SendMessage(WM_CHAR, 13, 0);
+    EXPECT_EQ(haupt_dialog->stadt_name_fenster, nullptr);
+    EXPECT_STREQ(stadt_verwaltung->staedte[stadt]->name, "Neu\x1F");
+    EXPECT_EQ(d().dialog_offen, 0);
+    EXPECT_EQ(spiel_feld->werkzeug, WERKZEUG_INFO);
     EXPECT_TRUE(tasten_an());
 }
 

@@ -9,6 +9,7 @@
 #include "klaenge.h"
 #include "objektgrafik.h"
 #include "panel_grafik.h"
+#include "news_grafik.h"
 #include "popup_grafik.h"
 #include "produktion_grafik.h"
 #include "rwm_schreiber.h"
@@ -66,6 +67,7 @@ DATEI_LISTE datensatz_dateien() {
     fuege_hilfegrafik_hinzu(dateien);
     fuege_spielstart_grafik_hinzu(dateien);
     fuege_popupgrafik_hinzu(dateien);
+    fuege_newsgrafik_hinzu(dateien);
     return dateien;
 }
 

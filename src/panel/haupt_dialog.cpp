@@ -3,7 +3,9 @@
 #include "panel/haupt_dialog.h"
 
 #include "panel/datei_fenster.h"
+#include "panel/bilanz_fenster.h"
 #include "panel/frage_fenster.h"
+#include "panel/news_fenster.h"
 #include "panel/name_fenster.h"
 #include "panel/optionen_fenster.h"
 #include "panel/suchen_fenster.h"
@@ -309,10 +311,22 @@ void HAUPTDIALOG::aktualisiere_anzeige() {
 void HAUPTDIALOG::schliesse_alle_fenster() {
     delete gegnerinfo_fenster;
     gegnerinfo_fenster = nullptr;
-    delete bilanz_fenster;
-    bilanz_fenster = nullptr;
+    delete gegnernews_fenster;
+    gegnernews_fenster = nullptr;
     delete rohstoff_fenster;
     rohstoff_fenster = nullptr;
+    delete bilanz_fenster;
+    bilanz_fenster = nullptr;
+    delete produktnews_fenster;
+    produktnews_fenster = nullptr;
+    delete fahrzeugnews_fenster;
+    fahrzeugnews_fenster = nullptr;
+    delete gebaeudenews_fenster;
+    gebaeudenews_fenster = nullptr;
+    delete wirtschaftsnews_fenster;
+    wirtschaftsnews_fenster = nullptr;
+    delete vorstand_fenster;
+    vorstand_fenster = nullptr;
     delete suchen_fenster;
     suchen_fenster = nullptr;
 }

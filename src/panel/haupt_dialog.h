@@ -21,6 +21,14 @@ class ZURUECKZIEHEN_FENSTER;
 class NAECHSTER_LEVEL_FENSTER;
 class OPTIONEN_FENSTER;
 class SUCHEN_FENSTER;
+class GEGNERINFO_FENSTER;
+class BILANZ_FENSTER;
+class PRODUKTNEWS_FENSTER;
+class FAHRZEUGNEWS_FENSTER;
+class GEBAEUDENEWS_FENSTER;
+class WIRTSCHAFTSNEWS_FENSTER;
+class GEGNERNEWS_FENSTER;
+class VORSTAND_FENSTER;
 class TERMINAL_NAME_FENSTER;
 class STADT_NAME_FENSTER;
 
@@ -67,23 +75,6 @@ public:
     int32_t schritte_gesamt = 0;
     int32_t schritt = 0;
     int32_t phase = 0;  // 1 when the growth is complete or stopped
-};
-
-// The rival-info pop-up: the frame refreshes it when the cash of the company
-// it shows changes. PLATZHALTER(GEGNERINFO_FENSTER): it shows nothing yet.
-class GEGNERINFO_FENSTER : public CWnd {
-public:
-    ~GEGNERINFO_FENSTER() override = default;
-    virtual void aktualisiere() {}
-    int32_t firma = 1;  // the company it shows
-};
-
-// The annual balance pop-up.
-class BILANZ_FENSTER : public CWnd {
-public:
-    ~BILANZ_FENSTER() override = default;
-    // Redraws the balance from the company statistics.
-    virtual void zeichne_bilanz() {}  // PLATZHALTER(BILANZ_FENSTER)
 };
 
 // Construction status: why the last platform addition built nothing.
@@ -258,12 +249,12 @@ public:
     STADTWACHSTUM_FENSTER* stadtwachstum_fenster = nullptr;
     GEGNERINFO_FENSTER* gegnerinfo_fenster = nullptr;
     BILANZ_FENSTER* bilanz_fenster = nullptr;
-    // PLATZHALTER(HAUPTDIALOG): the news pop-ups that wait behind a screen.
-    CWnd* fahrzeugnews_fenster = nullptr;
-    CWnd* produktnews_fenster = nullptr;
-    CWnd* wirtschaftsnews_fenster = nullptr;
-    CWnd* gebaeudenews_fenster = nullptr;
-    CWnd* gegnernews_fenster = nullptr;
+    FAHRZEUGNEWS_FENSTER* fahrzeugnews_fenster = nullptr;
+    PRODUKTNEWS_FENSTER* produktnews_fenster = nullptr;
+    WIRTSCHAFTSNEWS_FENSTER* wirtschaftsnews_fenster = nullptr;
+    GEBAEUDENEWS_FENSTER* gebaeudenews_fenster = nullptr;
+    GEGNERNEWS_FENSTER* gegnernews_fenster = nullptr;
+    VORSTAND_FENSTER* vorstand_fenster = nullptr;
     LADE_FENSTER* lade_fenster = nullptr;
     SPEICHER_FENSTER* speicher_fenster = nullptr;
     BEENDEN_FENSTER* beenden_fenster = nullptr;
@@ -293,6 +284,14 @@ public:
     LRESULT on_terminal_name_zu(WPARAM w, LPARAM l);
     LRESULT on_stadt_name_auf(WPARAM w, LPARAM l);
     LRESULT on_stadt_name_zu(WPARAM w, LPARAM l);
+    LRESULT on_news_auf(UINT nachricht, WPARAM w, LPARAM l);
+    LRESULT on_news_zu(UINT nachricht, WPARAM w, LPARAM l);
+    LRESULT on_vorstand_auf(WPARAM w, LPARAM l);
+    LRESULT on_vorstand_zu(WPARAM w, LPARAM l);
+    LRESULT on_bilanz_auf(WPARAM w, LPARAM l);
+    LRESULT on_bilanz_zu(WPARAM w, LPARAM l);
+    LRESULT on_gegnerinfo_auf(WPARAM w, LPARAM l);
+    LRESULT on_gegnerinfo_zu(WPARAM w, LPARAM l);
     // Common steps of the pairs: the open's keys off, mark off, drag dropped
     // and (`dialog`) the clock stopped; the first waiting pop-up of a list
     // shown; the keys on when nothing blocks any more.
@@ -308,6 +307,7 @@ public:
     template <class T>
     LRESULT oeffne_namensfenster(T*& fenster, LPARAM index);
     void nach_umbenennen(bool namen_gezeigt);
+    void panel_nach_news();
 
     RECT knopf_rechtecke[KNOPF_ANZAHL] = {};
     RECT untermenue_rechtecke[UNTERMENUE_STREIFEN] = {};

@@ -10,10 +10,13 @@
 #include "app/tastenkuerzel.h"
 #include "gfx/sound_system.h"
 #include "landscape/landschaft.h"
+#include "buildings/rohstoff_fenster.h"
 #include "mapview/spiel_feld.h"
 #include "panel/datei_fenster.h"
 #include "panel/frage_fenster.h"
+#include "panel/bilanz_fenster.h"
 #include "panel/haupt_dialog.h"
+#include "panel/news_fenster.h"
 #include "panel/name_fenster.h"
 #include "panel/optionen_fenster.h"
 #include "panel/suchen_fenster.h"
@@ -82,6 +85,22 @@ LRESULT HAUPTDIALOG::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
         case WM_TERMINAL_NAME_ZU: return on_terminal_name_zu(w, l);
         case WM_STADT_NAME_AUF: return on_stadt_name_auf(w, l);
         case WM_STADT_NAME_ZU: return on_stadt_name_zu(w, l);
+        case WM_PRODUKTNEWS_AUF:
+        case WM_FAHRZEUGNEWS_AUF:
+        case WM_GEBAEUDENEWS_AUF:
+        case WM_WIRTSCHAFTSNEWS_AUF:
+        case WM_GEGNERNEWS_AUF: return on_news_auf(WM_USER + n, w, l);
+        case WM_PRODUKTNEWS_ZU:
+        case WM_FAHRZEUGNEWS_ZU:
+        case WM_GEBAEUDENEWS_ZU:
+        case WM_WIRTSCHAFTSNEWS_ZU:
+        case WM_GEGNERNEWS_ZU: return on_news_zu(WM_USER + n, w, l);
+        case WM_VORSTAND_AUF: return on_vorstand_auf(w, l);
+        case WM_VORSTAND_ZU: return on_vorstand_zu(w, l);
+        case WM_BILANZ_AUF: return on_bilanz_auf(w, l);
+        case WM_BILANZ_ZU: return on_bilanz_zu(w, l);
+        case WM_GEGNERINFO_AUF: return on_gegnerinfo_auf(w, l);
+        case WM_GEGNERINFO_ZU: return on_gegnerinfo_zu(w, l);
         default: return platzhalter_nachricht(n, w, l);
     }
 }
@@ -502,5 +521,220 @@ LRESULT HAUPTDIALOG::on_stadt_name_zu(WPARAM, LPARAM) {
     zeige_naechstes({fahrzeugnews_fenster, produktnews_fenster, wirtschaftsnews_fenster, bilanz_fenster,
                      gebaeudenews_fenster, gegnernews_fenster});
     nach_umbenennen(sd().Stadtname == 1);
+    return 0;
+}
+
+// News ----------------------------------------------------------------------------
+
+namespace {
+
+// A news of the same kind replaces the one open; when that one was in
+// front, nothing is in front any more.
+template <class T>
+void oeffne_news(T*& fenster, CWnd* panel, int32_t nummer) {
+    if (fenster != nullptr) {
+        if (fenster->IsWindowVisible()) spiel_daten->vollbild_offen = 0;
+        loesche_popup(fenster);
+    }
+    fenster = new T();
+    if (!fenster->erzeuge(panel, nummer)) loesche_popup(fenster);
+}
+
+}  // namespace
+
+LRESULT HAUPTDIALOG::on_news_auf(UINT nachricht, WPARAM w, LPARAM) {
+    SPIEL_DATEN& d = sd();
+    const int32_t nummer = static_cast<int32_t>(w);
+    if (nachricht == WM_GEGNERNEWS_AUF) {
+        // Nothing in the game reports a rival's news: the open only notes it.
+        d.letzte_gegnernews = nummer;
+        return 0;
+    }
+    oeffne_schritte(true, false);
+    switch (nachricht) {
+        case WM_PRODUKTNEWS_AUF:
+            if (nummer < 0 || nummer >= ANZAHL_PRODUKTE) break;
+            oeffne_news(produktnews_fenster, this, nummer);
+            d.letzte_produktnews = nummer;
+            break;
+        case WM_FAHRZEUGNEWS_AUF:
+            oeffne_news(fahrzeugnews_fenster, this, nummer);
+            d.letzte_fahrzeugnews = nummer;
+            break;
+        case WM_GEBAEUDENEWS_AUF:
+            oeffne_news(gebaeudenews_fenster, this, nummer);
+            d.letzte_gebaeudenews = nummer;
+            break;
+        default:
+            oeffne_news(wirtschaftsnews_fenster, this, nummer);
+            d.letzte_wirtschaftsnews = nummer;
+            break;
+    }
+    // Without a picture for the number nothing opened: the game goes on.
+    const bool offen = produktnews_fenster != nullptr || fahrzeugnews_fenster != nullptr ||
+                       gebaeudenews_fenster != nullptr || wirtschaftsnews_fenster != nullptr || d.vollbild_offen != 0;
+    if (offen) d.vollbild_offen = 1;
+    else {
+        if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
+        an_hauptfenster(WM_TASTENKUERZEL_AN);
+    }
+    return 0;
+}
+
+// The news menu's highlight goes when its news is closed.
+void HAUPTDIALOG::panel_nach_news() {
+    if (spiel_feld == nullptr || spiel_feld->werkzeug != WERKZEUG_MENUE_NEWS) return;
+    setze_werkzeug(WERKZEUG_ZEIGER);
+    schliesse_untermenue();
+    aktiver_knopf = KNOPF_ZEIGER;
+    zeichne_knopfauswahl();
+    aktualisiere_anzeige();
+}
+
+LRESULT HAUPTDIALOG::on_news_zu(UINT nachricht, WPARAM, LPARAM) {
+    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
+    switch (nachricht) {
+        case WM_PRODUKTNEWS_ZU:
+            loesche_popup(produktnews_fenster);
+            zeige_naechstes({wirtschaftsnews_fenster, bilanz_fenster, fahrzeugnews_fenster, gebaeudenews_fenster,
+                             gegnernews_fenster});
+            break;
+        case WM_FAHRZEUGNEWS_ZU:
+            loesche_popup(fahrzeugnews_fenster);
+            zeige_naechstes({wirtschaftsnews_fenster, bilanz_fenster, produktnews_fenster, gebaeudenews_fenster,
+                             gegnernews_fenster});
+            break;
+        case WM_GEBAEUDENEWS_ZU:
+            loesche_popup(gebaeudenews_fenster);
+            zeige_naechstes({wirtschaftsnews_fenster, bilanz_fenster, produktnews_fenster, fahrzeugnews_fenster,
+                             gegnernews_fenster});
+            break;
+        case WM_GEGNERNEWS_ZU:
+            loesche_popup(gegnernews_fenster);
+            zeige_naechstes({wirtschaftsnews_fenster, bilanz_fenster, produktnews_fenster, gebaeudenews_fenster,
+                             fahrzeugnews_fenster});
+            break;
+        default:
+            loesche_popup(wirtschaftsnews_fenster);
+            zeige_naechstes(
+                {fahrzeugnews_fenster, gebaeudenews_fenster, produktnews_fenster, gegnernews_fenster, bilanz_fenster});
+            break;
+    }
+    panel_nach_news();
+    tasten_an_wenn_frei();
+    return 0;
+}
+
+// Board ---------------------------------------------------------------------------
+
+LRESULT HAUPTDIALOG::on_vorstand_auf(WPARAM w, LPARAM) {
+    oeffne_schritte(false, false);
+    if (vorstand_fenster != nullptr) return 0;
+    vorstand_fenster = new VORSTAND_FENSTER();
+    if (!vorstand_fenster->erzeuge(this, static_cast<int32_t>(w))) {
+        loesche_popup(vorstand_fenster);
+        tasten_an_wenn_frei();
+        return 0;
+    }
+    sd().vollbild_offen = 1;
+    return 0;
+}
+
+LRESULT HAUPTDIALOG::on_vorstand_zu(WPARAM, LPARAM) {
+    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
+    loesche_popup(vorstand_fenster);
+    zeige_naechstes({fahrzeugnews_fenster, gebaeudenews_fenster, produktnews_fenster, wirtschaftsnews_fenster,
+                     bilanz_fenster, gegnernews_fenster});
+    for (int32_t i = 0; i < 4; ++i) eintrag_markiert[i] = 0;
+    zeichne_untermenue();
+    tasten_an_wenn_frei();
+    return 0;
+}
+
+// Balance --------------------------------------------------------------------------
+
+LRESULT HAUPTDIALOG::on_bilanz_auf(WPARAM, LPARAM) {
+    SPIEL_DATEN& d = sd();
+    oeffne_schritte(true, false);
+    // The balance takes the place of the reports and news in front.
+    delete gegnerinfo_fenster;
+    gegnerinfo_fenster = nullptr;
+    delete gegnernews_fenster;
+    gegnernews_fenster = nullptr;
+    delete rohstoff_fenster;
+    rohstoff_fenster = nullptr;
+    loesche_popup(produktnews_fenster);
+    loesche_popup(fahrzeugnews_fenster);
+    loesche_popup(gebaeudenews_fenster);
+    loesche_popup(wirtschaftsnews_fenster);
+    loesche_popup(vorstand_fenster);
+    loesche_popup(suchen_fenster);
+    if (bilanz_fenster != nullptr) {
+        if (bilanz_fenster->IsWindowVisible()) bilanz_fenster->zeige_wieder();
+        return 0;
+    }
+    if (vollbild_auf == 0) d.vollbild_offen = 0;
+    bilanz_fenster = new BILANZ_FENSTER();
+    if (!bilanz_fenster->erzeuge(this)) {
+        loesche_popup(bilanz_fenster);
+        tasten_an_wenn_frei();
+        return 0;
+    }
+    d.vollbild_offen = 1;
+    return 0;
+}
+
+LRESULT HAUPTDIALOG::on_bilanz_zu(WPARAM, LPARAM) {
+    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
+    loesche_popup(bilanz_fenster);
+    zeige_naechstes(
+        {fahrzeugnews_fenster, produktnews_fenster, wirtschaftsnews_fenster, gebaeudenews_fenster, gegnernews_fenster});
+    if (spiel_feld != nullptr && spiel_feld->werkzeug == WERKZEUG_MENUE_BILANZ) {
+        aktiver_knopf = KNOPF_ZEIGER;
+        zeichne_knopfauswahl();
+        setze_werkzeug(WERKZEUG_ZEIGER);
+    }
+    tasten_an_wenn_frei();
+    return 0;
+}
+
+// Rival info -----------------------------------------------------------------------
+
+LRESULT HAUPTDIALOG::on_gegnerinfo_auf(WPARAM, LPARAM) {
+    oeffne_schritte(false, false);
+    if (gegnerinfo_fenster != nullptr) {
+        if (gegnerinfo_fenster->IsWindowVisible()) sd().vollbild_offen = 0;
+        loesche_popup(gegnerinfo_fenster);
+    }
+    gegnerinfo_fenster = new GEGNERINFO_FENSTER();
+    if (!gegnerinfo_fenster->erzeuge(this)) {
+        loesche_popup(gegnerinfo_fenster);
+        tasten_an_wenn_frei();
+        return 0;
+    }
+    sd().vollbild_offen = 1;
+    return 0;
+}
+
+LRESULT HAUPTDIALOG::on_gegnerinfo_zu(WPARAM, LPARAM l) {
+    SPIEL_DATEN& d = sd();
+    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
+    loesche_popup(gegnerinfo_fenster);
+    zeige_naechstes({wirtschaftsnews_fenster, bilanz_fenster, produktnews_fenster, gebaeudenews_fenster,
+                     fahrzeugnews_fenster, gegnernews_fenster});
+    for (int32_t i = 0; i < 5; ++i) eintrag_markiert[i] = 0;
+    zeichne_untermenue();
+    if (l == 1) {
+        d.gelaende_geaendert = d.objekte_geaendert = 1;
+        if (spiel_feld != nullptr) spiel_feld->aktualisiere_ansicht();
+    }
+    if (spiel_feld != nullptr && spiel_feld->werkzeug == WERKZEUG_MENUE_NEWS) {
+        setze_werkzeug(WERKZEUG_ZEIGER);
+        schliesse_untermenue();
+        aktiver_knopf = KNOPF_ZEIGER;
+        zeichne_knopfauswahl();
+    }
+    aktualisiere_anzeige();
+    tasten_an_wenn_frei();
     return 0;
 }

@@ -27,19 +27,19 @@ struct ZEILE {
     int32_t wert;  // the tick shows while the option has this value; 0: a switch (any value but 0)
 };
 constexpr ZEILE ZEILEN_TABELLE[ZEILEN] = {
-    {OPTIONEN_FENSTER::AUDIO, 48, 0},        {OPTIONEN_FENSTER::FAHRZEUG, 48, 0},
-    {OPTIONEN_FENSTER::UMGEBUNG, 48, 0},     {OPTIONEN_FENSTER::STADTVERKEHR, 16, 0},
-    {OPTIONEN_FENSTER::ANIMATIONEN, 16, 0},  {OPTIONEN_FENSTER::JAHRESZEITEN, 16, 0},
-    {OPTIONEN_FENSTER::AUTOSAVE, 80, 0},     {OPTIONEN_FENSTER::SCROLLSPEED, 48, 1},
-    {OPTIONEN_FENSTER::SCROLLSPEED, 48, 2},  {OPTIONEN_FENSTER::SCROLLSPEED, 48, 4},
+    {OPTIONEN_FENSTER::AUDIO, 48, 0},       {OPTIONEN_FENSTER::FAHRZEUG, 48, 0},
+    {OPTIONEN_FENSTER::UMGEBUNG, 48, 0},    {OPTIONEN_FENSTER::STADTVERKEHR, 16, 0},
+    {OPTIONEN_FENSTER::ANIMATIONEN, 16, 0}, {OPTIONEN_FENSTER::JAHRESZEITEN, 16, 0},
+    {OPTIONEN_FENSTER::AUTOSAVE, 80, 0},    {OPTIONEN_FENSTER::SCROLLSPEED, 48, 1},
+    {OPTIONEN_FENSTER::SCROLLSPEED, 48, 2}, {OPTIONEN_FENSTER::SCROLLSPEED, 48, 4},
 };
 
 // The option words of the game state in the copy's order.
 int32_t* optionswort(SPIEL_DATEN& d, int32_t i) {
     int32_t* const worte[OPTIONEN_FENSTER::SCROLLSPEED] = {
-        &d.Stadtgebaeude, &d.Stadtname, &d.Gebaeudenamen, &d.Produktion, &d.Baeume,
-        &d.Gitternetz,    &d.Animationen, &d.panel_links, &d.Audio,     &d.Fahrzeug,
-        &d.Umgebung,      &d.Jahreszeiten, &d.Stadtverkehr, &d.Autosave,
+        &d.Stadtgebaeude, &d.Stadtname,    &d.Gebaeudenamen, &d.Produktion, &d.Baeume,
+        &d.Gitternetz,    &d.Animationen,  &d.panel_links,   &d.Audio,      &d.Fahrzeug,
+        &d.Umgebung,      &d.Jahreszeiten, &d.Stadtverkehr,  &d.Autosave,
     };
     return i >= 0 && i < OPTIONEN_FENSTER::SCROLLSPEED ? worte[i] : nullptr;
 }

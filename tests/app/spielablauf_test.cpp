@@ -10,6 +10,7 @@
 #include "gfx/listbox.h"
 #include "panel/datei_fenster.h"
 #include "panel/haupt_dialog.h"
+#include "panel/news_fenster.h"
 #include "panel/panel_befehle.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
@@ -212,21 +213,35 @@ TEST_F(SpielablaufTest, DieUhrLaeuftWeiterWaehrendEinBildschirmOffenIst) {
 
 TEST_F(SpielablaufTest, WartendeNachrichtKommtNachDemBildschirm) {
     neues_spiel();
-    // Two news pop-ups that arrived hidden while a screen covered the map.
-    CWnd produktnews, fahrzeugnews;
-    for (CWnd* f : {&produktnews, &fahrzeugnews})
-        ASSERT_TRUE(f->CreateEx(0, nullptr, nullptr, WS_POPUP, 100, 100, 200, 100, haupt_dialog->GetSafeHwnd()));
-    haupt_dialog->produktnews_fenster = &produktnews;
-    haupt_dialog->fahrzeugnews_fenster = &fahrzeugnews;
+    // Two news pop-ups that arrive while a screen covers the map wait hidden.
     haupt().SendMessage(WM_STATISTIK_AUF, 0, 0);
     ASSERT_NE(haupt().fs_statistik, nullptr);
+    haupt_dialog->SendMessage(WM_PRODUKTNEWS_AUF, 0, 0);
+    haupt_dialog->SendMessage(WM_FAHRZEUGNEWS_AUF, 3, 0);
+    PRODUKTNEWS_FENSTER* produktnews = haupt_dialog->produktnews_fenster;
+    FAHRZEUGNEWS_FENSTER* fahrzeugnews = haupt_dialog->fahrzeugnews_fenster;
+    ASSERT_NE(produktnews, nullptr);
+    ASSERT_NE(fahrzeugnews, nullptr);
+    EXPECT_FALSE(produktnews->IsWindowVisible());
+    EXPECT_FALSE(fahrzeugnews->IsWindowVisible());
     haupt().fs_statistik->SendMessage(WM_COMMAND, ID_PROD_OK, 0);
     // The vehicle news comes first; one at a time, and the map stays covered.
-    EXPECT_TRUE(fahrzeugnews.IsWindowVisible());
-    EXPECT_FALSE(produktnews.IsWindowVisible());
+    EXPECT_TRUE(fahrzeugnews->IsWindowVisible());
+    EXPECT_FALSE(produktnews->IsWindowVisible());
     EXPECT_EQ(d().vollbild_offen, 1);
-    haupt_dialog->produktnews_fenster = nullptr;
-    haupt_dialog->fahrzeugnews_fenster = nullptr;
+    EXPECT_FALSE(tasten_an());
+    // Its OK shows the next; the keys come back after the last.
+    fahrzeugnews->SendMessage(WM_CHAR, 13, 0);
+    EXPECT_EQ(haupt_dialog->fahrzeugnews_fenster, nullptr);
+    EXPECT_TRUE(produktnews->IsWindowVisible());
+    EXPECT_EQ(d().vollbild_offen, 1);
+    EXPECT_FALSE(tasten_an());
+    produktnews->SendMessage(WM_CHAR, 13, 0);
+    EXPECT_EQ(haupt_dialog->produktnews_fenster, nullptr);
+    EXPECT_EQ(d().vollbild_offen, 0);
+    EXPECT_TRUE(tasten_an());
+    EXPECT_EQ(d().letzte_produktnews, 0);
+    EXPECT_EQ(d().letzte_fahrzeugnews, 3);
 }
 
 TEST_F(SpielablaufTest, ProdukthilfeSchliesstMitDemZeiger) {

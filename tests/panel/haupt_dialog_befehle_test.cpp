@@ -10,6 +10,8 @@
 #include "panel/datei_fenster.h"
 #include "panel/frage_fenster.h"
 #include "panel/haupt_dialog.h"
+#include "panel/bilanz_fenster.h"
+#include "panel/news_fenster.h"
 #include "panel/optionen_fenster.h"
 #include "panel/suchen_fenster.h"
 #include "panel/panel_befehle.h"
@@ -68,7 +70,8 @@ TEST_F(PanelBefehlTest, JederKnopfErreichtSeinWerkzeugOderSeinenPlatzhalter) {
         {KNOPF_PRODUKTHILFE, WERKZEUG_ZEIGER, nullptr},
         {KNOPF_ROTATION, WERKZEUG_MENUE_ROTATION, nullptr},
         {KNOPF_BERICHTE, WERKZEUG_MENUE_BERICHTE, nullptr},
-        {KNOPF_BILANZ, WERKZEUG_MENUE_BILANZ, "stand-in WM_BILANZ_AUF"},
+        // The balance opens; its OK gives the pointer back.
+        {KNOPF_BILANZ, WERKZEUG_ZEIGER, nullptr},
         {KNOPF_NEWS, WERKZEUG_MENUE_NEWS, nullptr},
         {KNOPF_INFO, WERKZEUG_INFO, nullptr},
         {KNOPF_ZOOM, WERKZEUG_ZOOM, nullptr},
@@ -83,6 +86,7 @@ TEST_F(PanelBefehlTest, JederKnopfErreichtSeinWerkzeugOderSeinenPlatzhalter) {
         const std::string aus = ausgabe_von([&] {
             knopf(f.knopf);
             if (CWnd* optionen = haupt_dialog->optionen_fenster) optionen->SendMessage(WM_COMMAND, POPUP_ABBRUCH, 0);
+            if (CWnd* bilanz = haupt_dialog->bilanz_fenster) bilanz->SendMessage(WM_COMMAND, POPUP_PROD_OK, 0);
             haupt().SendMessage(WM_ALLE_SCHLIESSEN, 0, 0);
         });
         EXPECT_EQ(spiel_feld->werkzeug, f.werkzeug);
@@ -97,26 +101,27 @@ TEST_F(PanelBefehlTest, JederKnopfErreichtSeinWerkzeugOderSeinenPlatzhalter) {
 TEST_F(PanelBefehlTest, StreifenErreichenIhrePopups) {
     struct FALL {
         int32_t befehl;
-        const char* platzhalter;
+        std::function<CWnd*()> offen;  // what the strip opened
     };
     const FALL faelle[] = {
-        {BEFEHL_VORSTAND, "stand-in WM_VORSTAND_AUF"},
-        {BEFEHL_GEGNERINFO, "stand-in WM_GEGNERINFO_AUF"},
-        {BEFEHL_STATISTIK, nullptr},
-        {BEFEHL_NEUES_GEBAEUDE, nullptr},
+        {BEFEHL_VORSTAND, [] { return static_cast<CWnd*>(haupt_dialog->vorstand_fenster); }},
+        {BEFEHL_GEGNERINFO, [] { return static_cast<CWnd*>(haupt_dialog->gegnerinfo_fenster); }},
+        {BEFEHL_STATISTIK, [this] { return static_cast<CWnd*>(haupt().fs_statistik); }},
+        {BEFEHL_NEUES_GEBAEUDE, [this] { return static_cast<CWnd*>(haupt().fs_gebaude_kauf); }},
     };
     for (const FALL& f : faelle) {
         SCOPED_TRACE(f.befehl);
-        bool offen = false;
-        const std::string aus = ausgabe_von([&] {
-            befehl(f.befehl);
-            nachrichten();  // the search and the new building are posted
-            offen = f.befehl == BEFEHL_STATISTIK ? haupt().fs_statistik != nullptr : haupt().fs_gebaude_kauf != nullptr;
-            haupt().SendMessage(WM_ALLE_SCHLIESSEN, 0, 0);
-        });
-        if (f.platzhalter != nullptr) EXPECT_NE(aus.find(f.platzhalter), std::string::npos) << aus;
-        else EXPECT_TRUE(offen) << "the statistics or the building purchase screen opened";
-        EXPECT_EQ(d().dialog_offen, 0) << "a stand-in pop-up changes nothing";
+        befehl(f.befehl);
+        nachrichten();  // the new building is posted
+        CWnd* fenster = f.offen();
+        ASSERT_NE(fenster, nullptr);
+        EXPECT_EQ(d().dialog_offen, 0) << "the clock runs on";
+        EXPECT_EQ(d().vollbild_offen, 1);
+        // The pop-ups close by their OK, the screens with everything else.
+        if (f.befehl == BEFEHL_VORSTAND || f.befehl == BEFEHL_GEGNERINFO)
+            fenster->SendMessage(WM_COMMAND, POPUP_PROD_OK, 0);
+        haupt().SendMessage(WM_ALLE_SCHLIESSEN, 0, 0);
+        EXPECT_EQ(f.offen(), nullptr);
         EXPECT_EQ(d().vollbild_offen, 0);
         EXPECT_TRUE(tasten_an());
     }
@@ -246,9 +251,10 @@ TEST_F(PanelBefehlTest, NewsOhneMeldungOeffnenNichts) {
     std::string aus = ausgabe_von([&] { befehl(BEFEHL_PRODUKTNEWS + 1); });
     EXPECT_EQ(aus.find("stand-in"), std::string::npos);
     EXPECT_EQ(haupt_dialog->eintrag_markiert[1], 0);
+    EXPECT_EQ(haupt_dialog->fahrzeugnews_fenster, nullptr);
     d().letzte_fahrzeugnews = 11;
-    aus = ausgabe_von([&] { befehl(BEFEHL_PRODUKTNEWS + 1); });
-    EXPECT_NE(aus.find("stand-in WM_FAHRZEUGNEWS_AUF"), std::string::npos);
+    befehl(BEFEHL_PRODUKTNEWS + 1);
+    EXPECT_NE(haupt_dialog->fahrzeugnews_fenster, nullptr) << "the last vehicle news again";
 }
 
 TEST_F(PanelBefehlTest, GebaeudeknopfMitTypUndInDerPause) {

@@ -113,6 +113,9 @@ TEST_F(Panel, TrefferpruefungDerKnoepfe) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
+        // The balance button opens its pop-up, which would block the next clicks.
+        panel().schliesse_alle_fenster();
+        spiel_daten->vollbild_offen = 0;
         panel().aktiver_knopf = panel().vorheriger_knopf = KNOPF_ZEIGER;
         spiel_feld->zoom = f.zoom;
         spiel_daten->pausiert = f.pausiert;
@@ -126,6 +129,8 @@ TEST_F(Panel, TrefferpruefungDerKnoepfe) {
 TEST_F(Panel, ZweiterKlickSendetNurBeimGebaeudeknopfOhneTyp) {
     EXPECT_EQ(klick(70, 80), 40221u);
     EXPECT_EQ(klick(70, 80), 0u);
+    panel().schliesse_alle_fenster();
+    spiel_daten->vollbild_offen = 0;
     spiel_daten->gebaeude_auswahl = -1;
     EXPECT_EQ(klick(40, 110), 40225u);
     EXPECT_EQ(klick(40, 110), 40225u);

@@ -81,8 +81,14 @@ RWM_BILD zeichne_wirtschaftsnews(int nummer) {
     }
     popup_kunst::zeile_mittig(b, "Bewegung am Markt!", 8, NEWS_BREITE - 8, 64);
     popup_kunst::zeile_mittig(b, "Die Preise einiger", 8, NEWS_BREITE - 8, 100);
-    popup_kunst::zeile_mittig(b, "Waren ver\x1D" "ndern sich.", 8, NEWS_BREITE - 8, 118);
-    popup_kunst::zeile_mittig(b, "Die Lage h\x1D" "lt an bis:", 8, NEWS_BREITE - 8, 190);
+    popup_kunst::zeile_mittig(b,
+                              "Waren ver\x1D"
+                              "ndern sich.",
+                              8, NEWS_BREITE - 8, 118);
+    popup_kunst::zeile_mittig(b,
+                              "Die Lage h\x1D"
+                              "lt an bis:",
+                              8, NEWS_BREITE - 8, 190);
     kauf_kunst::mulde(b, 36, 223, 164, 20);
     return b;
 }
@@ -105,8 +111,17 @@ RWM_BILD zeichne_vorstand() {
 
 RWM_BILD zeichne_bilanz() {
     RWM_BILD b = popup_kunst::platte(BILANZ_BREITE, BILANZ_HOEHE, "Jahresbilanz");
-    const char* const zeilen[10] = {"Fahrzeuge",  "Geb\x1D" "ude", "Wegebau",      "Fahrtkosten", "Abriss, Sonst.",
-                                    "Produktion", "Zinsen",        "Einnahmen",    "Jahresgewinn", "Gesamtgewinn"};
+    const char* const zeilen[10] = {"Fahrzeuge",
+                                    "Geb\x1D"
+                                    "ude",
+                                    "Wegebau",
+                                    "Fahrtkosten",
+                                    "Abriss, Sonst.",
+                                    "Produktion",
+                                    "Zinsen",
+                                    "Einnahmen",
+                                    "Jahresgewinn",
+                                    "Gesamtgewinn"};
     kauf_kunst::mulde(b, 152, 41, 192, 186);
     for (int r = 0; r < 10; ++r) {
         const int y = 58 + 17 * r;
@@ -143,15 +158,18 @@ RWM_BILD zeichne_gegnerinfo() {
 
 void fuege_newsgrafik_hinzu(DATEI_LISTE& dateien) {
     const auto datei = [&dateien](const std::string& name, std::function<RWM_BILD()> zeichne) {
-        dateien.push_back({"korvat/" + name, [zeichne](const std::filesystem::path& z) { schreibe_rwm(zeichne(), z); }});
+        dateien.push_back(
+            {"korvat/" + name, [zeichne](const std::filesystem::path& z) { schreibe_rwm(zeichne(), z); }});
     };
-    for (int p = 0; p < 44; ++p) datei("newp_" + std::to_string(p + 1) + ".rwm", [p] { return zeichne_produktnews(p); });
+    for (int p = 0; p < 44; ++p)
+        datei("newp_" + std::to_string(p + 1) + ".rwm", [p] { return zeichne_produktnews(p); });
     for (int n : {9, 11}) datei("newg_" + std::to_string(n) + ".rwm", [n] { return zeichne_gebaeudenews(n); });
     for (int m : {3, 6, 9, 11, 12, 13, 14, 15, 16, 17, 18})
         datei("newf_" + std::to_string(m) + ".rwm", [m] { return zeichne_fahrzeugnews(m); });
-    for (int n = 0; n <= 27; ++n) datei("wisz_" + std::to_string(n) + ".rwm", [n] { return zeichne_wirtschaftsnews(n); });
-    for (const char* bogen : {"scb_newp.rwm", "scb_newg.rwm", "scb_newf.rwm", "scb_wisz.rwm", "scb_24.rwm",
-                              "scb_gegner.rwm"})
+    for (int n = 0; n <= 27; ++n)
+        datei("wisz_" + std::to_string(n) + ".rwm", [n] { return zeichne_wirtschaftsnews(n); });
+    for (const char* bogen :
+         {"scb_newp.rwm", "scb_newg.rwm", "scb_newf.rwm", "scb_wisz.rwm", "scb_24.rwm", "scb_gegner.rwm"})
         datei(bogen, [] {
             RWM_BILD b = popup_kunst::bogen(108, 80);
             kauf_kunst::knopfpaar(b, 0, 108, 40, "OK");

@@ -172,8 +172,7 @@ BOOL BILANZ_FENSTER::OnCommand(WPARAM w, LPARAM) {
     switch (static_cast<UINT>(w & 0xFFFF)) {
         case KREDIT_AUFNEHMEN:
         case KREDIT_ZURUECKZAHLEN: {
-            const bool genommen =
-                (w & 0xFFFF) == KREDIT_AUFNEHMEN ? nimm_kredit() : zahle_kredit_zurueck();
+            const bool genommen = (w & 0xFFFF) == KREDIT_AUFNEHMEN ? nimm_kredit() : zahle_kredit_zurueck();
             if (genommen) {
                 zeichne_bilanz();
                 if (haupt_dialog != nullptr) haupt_dialog->zeichne_kontostand();

@@ -62,8 +62,7 @@ std::string WIRTSCHAFTSNEWS_FENSTER::datumszeile(int32_t nummer) {
 void WIRTSCHAFTSNEWS_FENSTER::zeichne_zusaetze(HDC dc) {
     const std::string zeile = datumszeile(news_nummer);
     if (zeile.empty() || stamm_daten == nullptr) return;
-    hintergrund.zeichne_text(zeile.c_str(), stamm_daten->zeichenbreiten_1, 40, 225, spiel_daten->schrift_1, 16, 16,
-                             10);
+    hintergrund.zeichne_text(zeile.c_str(), stamm_daten->zeichenbreiten_1, 40, 225, spiel_daten->schrift_1, 16, 16, 10);
     kopiere_rechteck(dc, 40, 225, bild_breite - 40, 16, hintergrund.dc, 40, 225);
 }
 

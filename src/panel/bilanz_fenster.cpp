@@ -92,26 +92,26 @@ std::string BILANZ_FENSTER::betrag_text(int64_t v) {
     return text;
 }
 
+int64_t BILANZ_FENSTER::zeilenwert(int32_t r, int32_t spalte) {
+    const STATISTIK& s = statistik_daten;
+    const auto paar = [spalte](const STATISTIK_PAAR& p) { return static_cast<int64_t>(p[0][spalte & 1]); };
+    switch (r) {
+        case 0: return paar(s.fahrzeugkauf_kosten);
+        case 1: return paar(s.gebaeudekauf_kosten);
+        case 2: return paar(s.wegebau_kosten);
+        case 3: return paar(s.fahrtkosten);
+        // Demolition and the other costs share a row, added column by column.
+        case 4: return paar(s.abriss_kosten) + paar(s.sonstige_kosten);
+        case 5: return paar(s.rohstoff_kosten);
+        case 6: return paar(s.zins_kosten);
+        case 7: return paar(s.einnahmen);
+        case 8: return paar(s.jahresgewinn);
+        default: return paar(s.gesamtgewinn);
+    }
+}
+
 void BILANZ_FENSTER::zeichne_bilanz() {
     if (gemalt == 0 || m_hWnd == nullptr || spiel_daten == nullptr || stamm_daten == nullptr) return;
-    const STATISTIK& s = statistik_daten;
-    // Rows 1..10 by the statistics of the player's company; row 5 adds
-    // demolition and the other costs column by column.
-    const auto paar = [](const STATISTIK_PAAR& p, int32_t spalte) { return static_cast<int64_t>(p[0][spalte]); };
-    const auto zeile = [&](int32_t r, int32_t spalte) -> int64_t {
-        switch (r) {
-            case 0: return paar(s.fahrzeugkauf_kosten, spalte);
-            case 1: return paar(s.gebaeudekauf_kosten, spalte);
-            case 2: return paar(s.wegebau_kosten, spalte);
-            case 3: return paar(s.fahrtkosten, spalte);
-            case 4: return paar(s.abriss_kosten, spalte) + paar(s.sonstige_kosten, spalte);
-            case 5: return paar(s.rohstoff_kosten, spalte);
-            case 6: return paar(s.zins_kosten, spalte);
-            case 7: return paar(s.einnahmen, spalte);
-            case 8: return paar(s.jahresgewinn, spalte);
-            default: return paar(s.gesamtgewinn, spalte);
-        }
-    };
     // The headings' strip is taken from one row higher, as the picture lies.
     stelle_her(bilanz_puffer, hintergrund, STREIFEN_X, 41, 40, STREIFEN_W, STREIFEN_H);
     schreibe_rechts(bilanz_puffer, std::to_string(spiel_daten->jahr - 1), SPALTE_ALT, 41);
@@ -119,11 +119,11 @@ void BILANZ_FENSTER::zeichne_bilanz() {
     for (int32_t r = 0; r < 10; ++r) {
         const int32_t y = 58 + 17 * r;
         stelle_her(bilanz_puffer, hintergrund, STREIFEN_X, y, y, STREIFEN_W, STREIFEN_H);
-        schreibe_rechts(bilanz_puffer, betrag_text(zeile(r, 0)), SPALTE_ALT, y);
-        schreibe_rechts(bilanz_puffer, betrag_text(zeile(r, 1)), SPALTE_NEU, y);
+        schreibe_rechts(bilanz_puffer, betrag_text(zeilenwert(r, 0)), SPALTE_ALT, y);
+        schreibe_rechts(bilanz_puffer, betrag_text(zeilenwert(r, 1)), SPALTE_NEU, y);
     }
     stelle_her(bilanz_puffer, hintergrund, KREDIT_X, KREDIT_Y, KREDIT_Y, KREDIT_W, STREIFEN_H);
-    const std::string kredit = betrag_text(s.kredit[0]);
+    const std::string kredit = betrag_text(statistik_daten.kredit[0]);
     bilanz_puffer.zeichne_text(kredit.c_str(), stamm_daten->zeichenbreiten_1, KREDIT_X, KREDIT_Y,
                                spiel_daten->schrift_1, 16, 16, 10);
     CClientDC dc(this);

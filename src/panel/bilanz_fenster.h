@@ -29,6 +29,9 @@ public:
     static bool zahle_kredit_zurueck();
     // An amount in groups of three digits, without a currency.
     static std::string betrag_text(int64_t betrag);
+    // The amount of row 0..9 (vehicles bought ... total profit) of the
+    // player's company: column 0 the closed year, 1 the running one.
+    static int64_t zeilenwert(int32_t zeile, int32_t spalte);
 
     int32_t gemalt = 0;
     BUTTONS* kredit_knopf = nullptr;

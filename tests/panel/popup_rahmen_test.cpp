@@ -1,7 +1,9 @@
 // The pop-up frame: the name entry's limits and umlauts, the title's code
 // between the font and the file, centring over the map view, and Enter as OK.
 #include "app/programm_fixture.h"
+#include "gfx/listbox.h"
 #include "mapview/spiel_feld.h"
+#include "platform/system.h"
 #include "panel/datei_fenster.h"
 #include "panel/frage_fenster.h"
 #include "buildings/stadt.h"
@@ -12,6 +14,7 @@
 #include "panel/panel_befehle.h"
 #include "panel/popup_rahmen.h"
 
+#include <fstream>
 #include <string>
 
 namespace {
@@ -101,6 +104,30 @@ TEST_F(PopupRahmenTest, MittigUeberDerKarteUndEnterIstOk) {
     EXPECT_EQ(titel, "LeerQ");
     EXPECT_EQ(d().dialog_offen, 0);
     EXPECT_TRUE(tasten_an());
+}
+
+TEST_F(PopupRahmenTest, LadelisteMitLeeremTitelUndAutosave) {
+    // An empty title file lists its slot as an empty row; a missing one as
+    // "Leer" that loads nothing; the autosave row only when it can be read.
+    { std::ofstream leer(wandle_pfad(haupt_dialog->slot_pfad(2, ".dir"))); }
+    haupt_dialog->speichere_autosave();
+    haupt_dialog->SendMessage(WM_COMMAND, BEFEHL_LADEN, 0);
+    LADE_FENSTER* f = haupt_dialog->lade_fenster;
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->liste->hole_anzahl(), 11);
+    char text[LISTE_TEXTBLOCK];
+    f->liste->hole_text(2, text);
+    EXPECT_STREQ(text, "");
+    EXPECT_EQ(f->slot_der_zeile[2], 2);
+    f->liste->hole_text(1, text);
+    EXPECT_STREQ(text, "Leer");
+    EXPECT_EQ(f->slot_der_zeile[1], -1);
+    f->liste->hole_text(10, text);
+    EXPECT_STREQ(text, "AUTOSAVE");
+    EXPECT_EQ(f->slot_der_zeile[10], 10);
+    f->SendMessage(WM_COMMAND, POPUP_ABBRUCH, 0);
+    EXPECT_EQ(haupt_dialog->lade_fenster, nullptr);
+    EXPECT_NE(spiel_feld, nullptr) << "a cancel in the game only closes the pop-up";
 }
 
 TEST_F(PopupRahmenTest, OptionenZeilenNachKlickpunkt) {

@@ -9,6 +9,7 @@
 #include "app/stamm_daten.h"
 #include "app/statistik.h"
 #include "buildings/gebaeude_tabelle.h"
+#include "buildings/stadt.h"
 #include "buildings/stadt_verwaltung.h"
 #include "landscape/landschaft.h"
 #include "levels/leveldatei.h"
@@ -16,6 +17,10 @@
 #include "panel/level_laden.h"
 #include "platform/system.h"
 #include "tracks/wege_netz.h"
+#include "vehicles/zug.h"
+#include "landscape/bau_regeln.h"
+#include "landscape/markierung.h"
+#include "buildings/gebaeude.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -79,7 +84,43 @@ void baue_welt() {
     const int32_t strecken[][4] = {{10, 10, 40, 10}, {20, 5, 20, 30}, {15, 25, 35, 25}};
     for (const auto& s : strecken)
         if (wege_netz->suche_strassenweg(s[0], s[1], s[2], s[3]) == 1) wege_netz->baue_strasse(s[0], s[1], s[2], s[3]);
+    // Two rail terminals joined by a line and a train of two wagons under
+    // way between them: the seed carries train and wagon records.
+    spiel_feld->werkzeug = WERKZEUG_SCHIENE;
+    wege_netz->gewaehlter_wegtyp = WEGTYP_SCHIENE;
+    d.gebaeude_auswahl = GEBAEUDETYP_BAHNTERMINAL;
+    d.ausrichtung = 2;
+    for (int32_t x : {50, 70}) {
+        if (bau_regeln->pruefe_bauplatz(x, 50, 4, 2) != 1) continue;
+        const int32_t i = gebaeude_tabelle->baue_gebaeude(x, 50);
+        if (i > 0) landschaft->setze_gebaeudefelder(x, 50, i, 4, 2);
+    }
+    d.gebaeude_auswahl = -1;
+    d.ausrichtung = 0;
+    markierung->zeige_wegvorschau(50, 51, 73, 51);
+    wege_netz->baue_schiene(50, 51, 73, 51);
+    ZUG* zug = new ZUG(50, 51, "Zug", 10, WEGTYP_SCHIENE, 1);
+    zug->halte[1].leere();
+    zug->halte[1].x[0] = 70;
+    zug->halte[1].y[0] = 51;
+    zug->anzahl_halte = 2;
+    zug->ladeplan[0][0][0] = zug->ladeplan[0][1][0] = 5;
+    for (int32_t i = 0; i < 300; ++i) zug->aktualisiere();
     spiel_feld->werkzeug = WERKZEUG_ZEIGER;
+    // A town whose street carries its car, so that the seed holds a town car.
+    if (stadt_verwaltung != nullptr && stadt_verwaltung->staedte[0] == nullptr) {
+        STADT* s = new STADT(1, 5, 0, 1);
+        s->stadt_einw = 1500;
+        stadt_verwaltung->staedte[0] = s;
+        for (int32_t x = 12; x <= 30; ++x) {
+            FELD* f = feld_bei(d.karte, x, 10);
+            if (f == nullptr || f->lies(feld_bits::wegtyp) == 0) continue;
+            f->setze(feld_bits::wegtyp, WEGTYP_STADTSTRASSE);
+            f->setze(feld_bits::stadtnum, 1);
+        }
+        d.Stadtverkehr = 1;
+        s->aktualisiere_stadtverkehr();
+    }
     d.jahr = 1960;
     d.kasse[0] = 500000;
     d.ereignisse[0].erstes_jahr = 1960;

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <sstream>
 #include <string>
 
@@ -114,9 +115,7 @@ std::filesystem::path datenordner(const OPTIONEN& o, const char* argv0) {
     return programm.parent_path() / "data";
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int starte(int argc, char** argv) {
     OPTIONEN o;
     if (!lies_optionen(argc, argv, o)) {
         hilfe(std::cerr);
@@ -134,7 +133,9 @@ int main(int argc, char** argv) {
         // a pipe read whole here cannot block the driver half-way.
         std::vector<uint8_t> bytes;
         std::string fehler;
-        if (!lies_datei_ganz(o.skript, bytes, &fehler)) {
+        // A script of more than 16 MB is no script a test writes.
+        constexpr uint64_t SKRIPT_HOECHSTENS = 16u << 20;
+        if (!lies_datei_ganz(o.skript, bytes, SKRIPT_HOECHSTENS, &fehler)) {
             std::cerr << "montanor: cannot read the script " << o.skript << " (" << fehler << ")\n";
             return 2;
         }
@@ -163,4 +164,17 @@ int main(int argc, char** argv) {
     const int code = starte_anwendung(spiel_app);
     setze_backend(nullptr, breite, hoehe);
     return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Every reader bounds the files it takes; should memory still run out,
+    // the program says so in one line instead of aborting.
+    try {
+        return starte(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "montanor: out of memory\n";
+        return 1;
+    }
 }

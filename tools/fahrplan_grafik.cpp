@@ -119,18 +119,19 @@ RWM_BILD zeichne_fahrplan_knoepfe(bool zug) {
     return b;
 }
 
-static const std::array<RGB_FARBE, 256>& fahrplan_palette() {
-    // The game's colours, but the minimap's own entries: a map drawn in
-    // plain greens and browns, so that track, terminals and stops stand out.
+const std::array<RGB_FARBE, 256>& fahrplan_palette() {
+    // The game's colours, but the minimap's own entries: land light, slopes a
+    // darker tone of it, the sea blue and the ways dark, so that the network
+    // and its terminals read at a glance.
     static const std::array<RGB_FARBE, 256> p = [] {
         std::array<RGB_FARBE, 256> f = spiel_palette();
-        f[235] = {70, 104, 56};    // low flat land
-        f[96] = {96, 128, 70};     // raised flat land
-        f[101] = {128, 150, 92};   // slopes facing the light
-        f[93] = {58, 84, 46};      // slopes in shadow
-        f[11] = {150, 140, 120};   // track out of reach (also the panel's darkest edge)
-        f[139] = {120, 60, 52};    // terminal out of reach
-        f[195] = {240, 200, 40};   // terminal in reach
+        f[235] = {58, 108, 168};   // the sea: level cells at height 0
+        f[96] = {186, 204, 142};   // level land
+        f[101] = {150, 172, 110};  // slopes of shapes 1, 4, 5, 8, 9, 11, 12
+        f[93] = {132, 156, 98};    // slopes of shapes 2, 3, 6, 7, 10, 13, 14
+        f[11] = {84, 84, 90};      // ways out of reach (also the panel's darkest edge)
+        f[139] = {128, 88, 72};    // terminal out of reach
+        f[195] = {250, 206, 40};   // terminal in reach
         f[28] = {220, 40, 30};     // stop square
         f[237] = {255, 255, 255};  // stop number
         return f;

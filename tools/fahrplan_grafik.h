@@ -9,5 +9,9 @@
 
 RWM_BILD zeichne_fahrplan_hintergrund(bool zug);
 RWM_BILD zeichne_fahrplan_knoepfe(bool zug);
+// The screen's palette: the game's, with the minimap's entries (235 sea, 96
+// level land, 101 and 93 slopes, 11 ways out of reach, 139 and 195 terminals,
+// 28 and 237 stops; 10, the text colour, marks the reached ways).
+const std::array<RGB_FARBE, 256>& fahrplan_palette();
 
 void fuege_fahrplangrafik_hinzu(DATEI_LISTE& dateien);

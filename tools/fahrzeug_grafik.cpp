@@ -35,30 +35,11 @@ int zeilenhoehe(const FAHRZEUG_ANSICHTEN& a) {
     return h;
 }
 
-// A dark line round the vehicle inside its frame, so that it stands out
-// against grass and road alike.
-void umriss(RWM_BILD& blatt, int x0, int y0, int w, int h) {
-    constexpr uint8_t LINIE = FARBE_ASPHALT;
-    std::vector<uint8_t> rand(static_cast<size_t>(w) * h, 0);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            if (blatt.pixel(x0 + x, y0 + y) != 0) continue;
-            auto voll = [&](int dx, int dy) {
-                const int nx = x + dx, ny = y + dy;
-                return nx >= 0 && ny >= 0 && nx < w && ny < h && blatt.pixel(x0 + nx, y0 + ny) != 0;
-            };
-            rand[static_cast<size_t>(y) * w + x] = voll(1, 0) || voll(-1, 0) || voll(0, 1) || voll(0, -1);
-        }
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (rand[static_cast<size_t>(y) * w + x]) blatt.setze_pixel(x0 + x, y0 + y, LINIE);
-}
-
 void zeichne_zeile(RWM_BILD& blatt, const FAHRZEUG_ANSICHTEN& a, int zeile, const ISO_SZENE& modell) {
     for (int i = 0; i < 8; ++i) {
         const FAHRZEUG_ANSICHT& v = a[i];
         zeichne_fahrzeug(modell, RICHTUNG[i], blatt, v.x, zeile * v.hoehe, v.breite, v.hoehe);
-        umriss(blatt, v.x, zeile * v.hoehe, v.breite, v.hoehe);
+        zeichne_umriss(blatt, v.x, zeile * v.hoehe, v.breite, v.hoehe);
     }
 }
 
@@ -274,6 +255,14 @@ ISO_SZENE stadtauto(int modell) {
     return s;
 }
 
+// The truck of a row of the truck sheet. Loaded rows: model line by triple,
+// cargo class by row; row 9 the hybrid. Empty rows 11..19: model = row - 11,
+// the hybrid in row 19.
+ISO_SZENE lkw_der_zeile(int farbe, int zeile) {
+    if (zeile <= 10) return lkw(farbe, zeile == 9 ? 3 : std::min(zeile / 3, 2), zeile == 9 ? 0 : zeile % 3);
+    return lkw(farbe, zeile == 19 ? 3 : std::min((zeile - 11) / 3, 2), -1);
+}
+
 }  // namespace
 
 const FAHRZEUG_ANSICHTEN& lkw_ansichten() { return LKW; }
@@ -282,19 +271,7 @@ const FAHRZEUG_ANSICHTEN& waggon_ansichten() { return WAGGON; }
 
 RWM_BILD zeichne_lkw_blatt(int farbe) {
     RWM_BILD blatt(blattbreite(LKW), LKW_ZEILEN * zeilenhoehe(LKW));
-    for (int zeile = 0; zeile < LKW_ZEILEN; ++zeile) {
-        // Loaded rows: model line by row, cargo class by row; row 9 the hybrid.
-        // Empty rows 11..19: model = row - 11, the hybrid in row 19.
-        int linie, gruppe;
-        if (zeile <= 10) {
-            linie = zeile == 9 ? 3 : std::min(zeile / 3, 2);
-            gruppe = zeile == 9 ? 0 : zeile % 3;
-        } else {
-            linie = zeile == 19 ? 3 : std::min((zeile - 11) / 3, 2);
-            gruppe = -1;
-        }
-        zeichne_zeile(blatt, LKW, zeile, lkw(farbe, linie, gruppe));
-    }
+    for (int zeile = 0; zeile < LKW_ZEILEN; ++zeile) zeichne_zeile(blatt, LKW, zeile, lkw_der_zeile(farbe, zeile));
     return blatt;
 }
 
@@ -315,4 +292,22 @@ RWM_BILD zeichne_stadtauto_blatt() {
     RWM_BILD blatt(blattbreite(LKW), STADTAUTO_ZEILEN * zeilenhoehe(LKW));
     for (int zeile = 0; zeile < STADTAUTO_ZEILEN; ++zeile) zeichne_zeile(blatt, LKW, zeile, stadtauto(zeile));
     return blatt;
+}
+
+FAHRZEUG_RAHMEN fahrzeug_rahmen(int modell) {
+    // The truck sheet's loaded rows 0..9 are the truck models themselves; the
+    // locomotive rows follow the models from 10 on. The view is the one down-right.
+    const bool lkw = modell < 10;
+    return {lkw, lkw ? modell : modell - 10, (lkw ? LKW : LOK)[3]};
+}
+
+RWM_BILD zeichne_fahrzeug_gross(int modell, int farbe, int w, int h) {
+    const FAHRZEUG_RAHMEN r = fahrzeug_rahmen(modell);
+    const ISO_SZENE szene = r.lkw ? lkw_der_zeile(farbe, r.zeile) : lok(farbe, r.zeile);
+    // As large as fits, the map frame's border included, cast anew at that size.
+    const float massstab = std::min(static_cast<float>(w) / r.ansicht.breite, static_cast<float>(h) / r.ansicht.hoehe);
+    RWM_BILD bild(w, h, 0);
+    zeichne_fahrzeug(szene, RICHTUNG[3], bild, 0, 0, w, h, massstab);
+    zeichne_umriss(bild, 0, 0, w, h);
+    return bild;
 }

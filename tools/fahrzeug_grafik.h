@@ -33,3 +33,16 @@ RWM_BILD zeichne_lkw_blatt(int farbe);
 RWM_BILD zeichne_lok_blatt(int farbe);
 RWM_BILD zeichne_waggon_blatt(int farbe);
 RWM_BILD zeichne_stadtauto_blatt();
+
+// Where purchase model 0..18 (trucks 0..9, locomotives 10..18) stands on the
+// map: its sheet, row and the view down-right.
+struct FAHRZEUG_RAHMEN {
+    bool lkw;
+    int zeile;
+    FAHRZEUG_ANSICHT ansicht;
+};
+FAHRZEUG_RAHMEN fahrzeug_rahmen(int modell);
+// Purchase model 0..18 in colour `farbe` seen down-right as on the map, drawn
+// by the same model at the size of a w x h picture, with the map's outline;
+// index 0 around it.
+RWM_BILD zeichne_fahrzeug_gross(int modell, int farbe, int w, int h);

@@ -3,6 +3,7 @@
 
 #include "iso_geometrie.h"
 #include "palette.h"
+#include "uebersicht_farben.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,30 +33,30 @@ double grundrauschen(const BODENPUNKT& g, uint32_t saat) {
            0.15 * zell_rauschen(g.a, g.b, 16, saat + 2);
 }
 
-// Light of the ground under a pixel as a shift of the ramp tone. A fold between
-// the two faces of a shape is blended over a strip on either side, and the steps
-// between faces are kept narrow, so that hills read as rounded ground, not boxes.
+// Light of the ground under a pixel as a shift of the ramp tone. A cell is
+// lit as a piece of the hillside it belongs to, not as its two flat faces:
+// the light falls on the cell's mean slope, which the shapes that meet along
+// a hillside share (a corner cell and the cell beside it on a diagonal slope
+// lean the same way), so a hill shades round from its lit to its dark side
+// instead of breaking into stripes along the creases. A part of the slope of
+// the surface bent evenly through the four corners is added, so the light
+// turns a little within a cell towards its neighbours. Steeper shapes are a
+// little darker, as they catch less of the sky.
 double licht_ton(int form, const BODENPUNKT& g) {
     const ECKEN e = hangform_ecken(form);
     const double zr = e.rechts, zu = e.unten, zl = e.links;
-    double hell;
-    switch (form) {
-        case 5:
-        case 7:
-        case 9:
-        case 11:
-        case 13: {  // fold from the top corner to the bottom one
-            const double w = glatt(-0.16, 0.16, g.a - g.b);
-            hell = licht(zu - zl, zl) * (1.0 - w) + licht(zr, zu - zr) * w;
-            break;
-        }
-        default: {  // fold from the left corner to the right one (none on plain ramps)
-            const double w = glatt(-0.16, 0.16, g.a + g.b - 1.0);
-            hell = licht(zr, zl) * (1.0 - w) + licht(zu - zl, zu - zr) * w;
-            break;
-        }
-    }
-    return (hell - 1.0) * 5.0;
+    const double mitte_a = 0.5 * (zr + zu - zl), mitte_b = 0.5 * (zl + zu - zr);
+    const double za = zr * (1.0 - g.b) + (zu - zl) * g.b;
+    const double zb = zl * (1.0 - g.a) + (zu - zr) * g.a;
+    constexpr double GEBOGEN = 0.3;
+    const double sa = mitte_a + GEBOGEN * (za - mitte_a), sb = mitte_b + GEBOGEN * (zb - mitte_b);
+    // The mean square slope of the two faces (the same sum whichever way the
+    // cell folds): 1 on ramps and corners, 2 on the saddles.
+    const double steil = 0.5 * (zr * zr + zl * zl + (zu - zl) * (zu - zl) + (zu - zr) * (zu - zr));
+    // Only the part of the light that turns with the slope: a hillside turned
+    // to the light gains as much as one turned away loses.
+    const double zu_licht = 0.5 * (licht(sa, sb) - licht(-sa, -sb));
+    return zu_licht * 6.5 - 0.3 * steil;
 }
 
 // Everything a ground pixel is drawn from.
@@ -99,12 +100,12 @@ bool in_tupfgruppe(const BODEN& p, int anzahl, double radius, double dichte, uin
 uint8_t wiese(const BODEN& p) {
     const uint8_t r = gras_rampe(p.jahreszeit);
     const double n = p.flaechen_rauschen(11);
-    double ton = 5.3 + (n - 0.5) * 3.0 + p.korn(12) * 0.9 + p.licht;
+    double ton = 5.3 + (n - 0.5) * 2.2 + p.korn(12) * 0.9 + p.licht;
     // Two lattices mixed, so the patches do not sit on one regular grid.
     const double flecken = 0.6 * p.rauschen(4, 14) + 0.4 * p.rauschen(5, 15);
     switch (p.variante) {
         case 0:  // dry, lighter patches
-            ton += 0.7 * glatt(0.5, 0.72, flecken);
+            ton += 0.45 * glatt(0.5, 0.72, flecken);
             break;
         case 1:  // a few clusters of flowers
             if (p.rand() > 0.5 && in_tupfgruppe(p, 3, 0.085, 0.3, 21)) {
@@ -116,11 +117,11 @@ uint8_t wiese(const BODEN& p) {
                     default: return static_cast<uint8_t>(zweite ? FARBE_PUTZ + 1 : FARBE_LAUB_HERBST + 6);
                 }
             }
-            ton += 0.4 * glatt(0.5, 0.72, flecken);
+            ton += 0.3 * glatt(0.5, 0.72, flecken);
             break;
         default:  // lush, darker tussocks
-            ton -= 0.8 * glatt(0.48, 0.72, flecken);
-            if (zufall(p.x, p.y, 23) < 0.1 * p.rand()) ton -= 1.6;
+            ton -= 0.45 * glatt(0.48, 0.72, flecken);
+            if (zufall(p.x, p.y, 23) < 0.08 * p.rand()) ton -= 1.4;
             break;
     }
     return rampe(r, ANZAHL_GRAS, ton, p.x, p.y);
@@ -131,14 +132,15 @@ uint8_t wiese(const BODEN& p) {
 // fades in over a dithered margin, so no patch stands out as a mark.
 uint8_t heide(const BODEN& p) {
     const double n = p.flaechen_rauschen(51);
-    double ton = 4.7 + (n - 0.5) * 2.8 + p.korn(56) * 1.0 + p.licht;
-    double braun = 0.1 + 0.18 * p.rauschen(4, 57);
+    double ton = 5.6 + (n - 0.5) * 2.0 + p.korn(56) * 1.0 + p.licht;
+    // Sparse enough that the edge of the heath softens into the meadow below.
+    double braun = 0.06 + 0.14 * p.rauschen(4, 57);
     if (p.variante == 1) braun += 0.55 * p.rand() * glatt(0.5, 0.78, p.rauschen(3, 52) * 0.8 + p.rauschen(7, 53) * 0.2);
     if (p.variante == 2) {
         const double gestruepp = p.rand() * glatt(0.5, 0.75, p.rauschen(4, 58));
-        ton -= 1.3 * gestruepp;
-        if (zufall(p.x, p.y, 62) < 0.12 * gestruepp)
-            return rampe(p.jahreszeit == 3 ? FARBE_LAUB_HERBST : FARBE_LAUB, ANZAHL_LAUB, 2.5 + p.licht, p.x, p.y);
+        ton -= 0.6 * gestruepp;
+        if (zufall(p.x, p.y, 62) < 0.1 * gestruepp)
+            return rampe(p.jahreszeit == 3 ? FARBE_LAUB_HERBST : FARBE_LAUB, ANZAHL_LAUB, 3.8 + p.licht, p.x, p.y);
     }
     if (zufall(p.x, p.y, 60u + static_cast<uint32_t>(p.variante)) < braun)
         return rampe(FARBE_ERDE, ANZAHL_ERDE, ton + 0.8, p.x, p.y);
@@ -150,27 +152,87 @@ uint8_t heide(const BODEN& p) {
     return rampe(r, ANZAHL_GRAS, ton, p.x, p.y);
 }
 
-// The high ground, rows 9..11: rock with alpine grass, scree or lichen.
+// Boulders on a lattice of BROCKEN x BROCKEN places per cell, each a stone
+// around a jittered point. The places along the cell's border are the same in
+// every variant and repeat with the cell, so the stones that cross an edge
+// continue in the neighbour; the inner ones are the variant's own.
+constexpr int BROCKEN = 4;
+
+struct BROCKEN_PUNKT {
+    double abstand = 9.0;       // to the nearest stone's middle, in lattice steps
+    double zweiter = 9.0;       // to the second nearest
+    double da = 0.0, db = 0.0;  // from that middle to the pixel
+    double groesse = 0.0;       // its radius
+    int farbe = 0;              // 0 grey, 1 brown, 2 pale
+};
+
+BROCKEN_PUNKT naechster_brocken(const BODEN& p, double groesse, uint32_t saat) {
+    const double u = p.g.a * BROCKEN, v = p.g.b * BROCKEN;
+    const int i0 = static_cast<int>(std::floor(u)), j0 = static_cast<int>(std::floor(v));
+    BROCKEN_PUNKT best;
+    for (int j = j0 - 1; j <= j0 + 1; ++j)
+        for (int i = i0 - 1; i <= i0 + 1; ++i) {
+            const int wi = ((i % BROCKEN) + BROCKEN) % BROCKEN, wj = ((j % BROCKEN) + BROCKEN) % BROCKEN;
+            const bool rand = wi == 0 || wj == 0 || wi == BROCKEN - 1 || wj == BROCKEN - 1;
+            const uint32_t s = rand ? saat : saat + 977u * static_cast<uint32_t>(p.variante + 1);
+            const double ca = i + 0.2 + 0.6 * zufall(wi, wj, s), cb = j + 0.2 + 0.6 * zufall(wi, wj, s + 1);
+            const double da = u - ca, db = v - cb;
+            const double d = std::sqrt(da * da + db * db);
+            if (d < best.abstand) {
+                best.zweiter = best.abstand;
+                best.abstand = d;
+                best.da = da;
+                best.db = db;
+                best.groesse = groesse * (0.75 + 0.4 * zufall(wi, wj, s + 2));
+                const double f = zufall(wi, wj, s + 3);
+                best.farbe = f < 0.7 ? 0 : (f < 0.85 ? 1 : 2);
+            } else if (d < best.zweiter) {
+                best.zweiter = d;
+            }
+        }
+    return best;
+}
+
+// The high ground, rows 9..11: boulders of grey and brown stone, each lit on
+// the side turned to the light and shaded on the other, with a dark crevice
+// and a short shadow where it rests. Between them alpine grass (variant 0),
+// scree (1) or bare rock with bigger blocks (2).
 uint8_t fels(const BODEN& p) {
     const double n = p.flaechen_rauschen(71);
-    const double kluft = p.rauschen(6, 72);
-    double ton = 6.0 + (n - 0.5) * 3.0 + p.korn(73) * 1.2 + p.licht * 1.2;
-    switch (p.variante) {
-        case 0:  // patches of alpine grass
-            if (p.rand() > 0.2 && p.rauschen(4, 74) + (dither(p.x, p.y) - 0.5) * 0.06 > 0.64)
-                return rampe(gras_rampe(p.jahreszeit), ANZAHL_GRAS, 3.4 + (n - 0.5) * 2 + p.korn(75) + p.licht, p.x,
-                             p.y);
-            break;
-        case 1:  // scree: a coarse grain of stones
-            ton += (zufall(static_cast<int>(p.g.a * 22), static_cast<int>(p.g.b * 22), 76) - 0.5) * 2.4;
-            break;
-        default:  // pale lichen on the stone
-            if (p.rand() > 0.3 && p.rauschen(5, 77) > 0.62)
-                return rampe(FARBE_SAND, ANZAHL_SAND, 3.0 + (n - 0.5) * 2 + p.korn(78) + p.licht, p.x, p.y);
-            break;
+    const double groesse = p.variante == 2 ? 0.58 : (p.variante == 1 ? 0.44 : 0.4);
+    const BROCKEN_PUNKT b = naechster_brocken(p, groesse, 72);
+    // The stone is a dome over its footprint, cut back where two stones meet.
+    const double q = b.abstand / b.groesse + (p.rauschen(9, 79) - 0.5) * 0.35;
+    const double fuge = b.zweiter - b.abstand;
+    if (q < 1.0 && fuge > 0.09) {
+        const double hoch = std::sqrt(std::max(0.0, 1.0 - q * q));
+        // The dome's slope in lattice directions; lit like the ground, only stronger.
+        const double neigung = 1.6 / std::max(hoch, 0.25);
+        const double sa = b.da / b.groesse * neigung, sb = b.db / b.groesse * neigung;
+        const double seite = 0.5 * (licht(-sa, -sb) - licht(sa, sb));
+        double ton = 6.0 + seite * 3.2 + (hoch - 0.5) * 1.0 + (n - 0.5) * 1.2 + p.korn(73) * 0.8 + p.licht;
+        if (fuge < 0.16) ton -= 1.5;  // the joint between two stones
+        if (b.farbe == 1) return rampe(FARBE_ERDE, ANZAHL_ERDE, ton - 0.8, p.x, p.y);
+        return rampe(FARBE_FELS, ANZAHL_FELS, b.farbe == 2 ? ton + 0.8 : ton, p.x, p.y);
     }
-    if (std::abs(kluft - 0.5) < 0.03) ton -= 2.2;  // cracks
-    return rampe(FARBE_FELS, ANZAHL_FELS, ton, p.x, p.y);
+    // Between the stones; darker just below and right of a stone, where its
+    // shadow falls away from the light.
+    const double schatten = (q < 1.35 && b.da + b.db * -0.5 > 0.0) ? 1.0 : 0.0;
+    switch (p.variante) {
+        case 0:  // alpine grass
+            if (p.rauschen(4, 74) + (dither(p.x, p.y) - 0.5) * 0.1 > 0.42)
+                return rampe(gras_rampe(p.jahreszeit), ANZAHL_GRAS,
+                             4.6 + (n - 0.5) * 2 + p.korn(75) + p.licht - schatten * 1.4, p.x, p.y);
+            break;
+        case 1:  // scree: a coarse grain of small stones
+            return rampe(FARBE_FELS, ANZAHL_FELS,
+                         4.6 + (zufall(static_cast<int>(p.g.a * 24), static_cast<int>(p.g.b * 24), 76) - 0.5) * 2.6 +
+                             p.licht - schatten * 1.4 + p.korn(77) * 0.6,
+                         p.x, p.y);
+        default: break;
+    }
+    return rampe(FARBE_ERDE, ANZAHL_ERDE, 3.6 + (n - 0.5) * 1.6 + p.korn(78) * 0.8 + p.licht - schatten * 1.4, p.x,
+                 p.y);
 }
 
 // Ripples on open water: short crests of several kinds, with a trough below.
@@ -251,6 +313,8 @@ uint8_t boden(int jahreszeit, int klasse, int form, const BODENPUNKT& g, int x, 
 
 }  // namespace
 
+double boden_licht(int form, int x, int y) { return licht_ton(form, bodenpunkt(form, x, y)); }
+
 uint8_t dunkler(uint8_t farbe, int stufen) {
     for (const FARB_RAMPE& r : FARB_RAMPEN)
         if (farbe >= r.start && farbe < r.start + r.anzahl)
@@ -318,17 +382,10 @@ RWM_BILD zeichne_ueber() {
                 return farbe_firma(c, std::clamp(static_cast<int>(std::floor(ton + dither(x, y))), 1, 3));
             });
     // Towns and their streets, mine, saw mill, chemical works, steel works.
-    const uint8_t fest[5][2] = {
-        {static_cast<uint8_t>(FARBE_BETON + 6), static_cast<uint8_t>(FARBE_BETON + 3)},
-        {static_cast<uint8_t>(FARBE_GOLD + 5), static_cast<uint8_t>(FARBE_GOLD + 2)},
-        {static_cast<uint8_t>(FARBE_HOLZ + 5), static_cast<uint8_t>(FARBE_HOLZ + 2)},
-        {static_cast<uint8_t>(FARBE_GLAS + 5), FARBE_DUNKELCYAN},
-        {static_cast<uint8_t>(FARBE_ROST + 4), static_cast<uint8_t>(FARBE_ROST + 1)},
-    };
     for (int s = 0; s < 5; ++s)
-        raute(s, 4, 0, [&fest, s](const BODENPUNKT& g, bool kante, int, int) {
+        raute(s, 4, 0, [s](const BODENPUNKT& g, bool kante, int, int) {
             const bool muster = (static_cast<int>(g.a * 4) + static_cast<int>(g.b * 4)) % 2 == 0;
-            return kante ? FARBE_SCHATTEN : fest[s][muster ? 0 : 1];
+            return kante ? FARBE_SCHATTEN : muster ? UEBERSICHT_FEST[s].hell : UEBERSICHT_FEST[s].dunkel;
         });
     return blatt;
 }

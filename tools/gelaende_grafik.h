@@ -18,5 +18,10 @@ RWM_BILD zeichne_ueber();
 // Frames 0..3 foundations for shapes 1..4, 4 the town plot, 5..8 tunnel arches.
 RWM_BILD zeichne_hang();
 
+// The light on the ground of slope shape `form` under pixel (x, y) of its
+// tile, as the shift of the ramp tone every ground class adds (0 on flat
+// ground): one light for every shape and season.
+double boden_licht(int form, int x, int y);
+
 // One step darker within the palette ramp that holds the colour.
 uint8_t dunkler(uint8_t farbe, int stufen);

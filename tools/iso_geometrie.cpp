@@ -114,12 +114,15 @@ BODENPUNKT ebene_punkt(double z_oben, double z_rechts, double z_unten, double z_
 }
 
 double licht(double za, double zb) {
-    // A step is about a third of a cell's side; the light comes from the west
-    // (upper left of the screen) and a little from the north, high in the sky.
+    // A step is about a third of a cell's side. The light stands high in the
+    // sky, on the left of the screen and a little above it, as it does for the
+    // buildings: ground turned to the left is lit, ground turned to the right
+    // lies in shade, and what faces the viewer or away from him only a little.
+    // In lattice terms the left of the screen is -a and +b, its top -a and -b.
     constexpr double k = 0.36;
     const double nx = -za * k, ny = -zb * k, nz = 1.0;
     const double laenge = std::sqrt(nx * nx + ny * ny + nz * nz);
-    const double lx = -0.62, ly = -0.28, lz = 0.73;
+    const double lx = -0.5, ly = 0.4, lz = 0.73;
     return (nx * lx + ny * ly + nz * lz) / laenge / lz;
 }
 
@@ -152,7 +155,7 @@ double varianten_rauschen(double a, double b, int frequenz, uint32_t saat, int v
     auto wert = [&](int gi, int gj) {
         gi = ((gi % frequenz) + frequenz) % frequenz;
         gj = ((gj % frequenz) + frequenz) % frequenz;
-        if (gi == 0 || gj == 0) return 0.5 + (zufall(gi, gj, saat) - 0.5) * 0.35;
+        if (gi == 0 || gj == 0) return zufall(gi, gj, saat);
         return zufall(gi, gj, saat + 7919u * static_cast<uint32_t>(variante + 1));
     };
     auto glatt = [](double t) { return t * t * (3.0 - 2.0 * t); };
@@ -168,8 +171,15 @@ bool halbton(int x, int y) {
 }
 
 double dither(int x, int y) {
+    // A 4 x 4 ordered pattern on the pixels, turned block by block by a second
+    // one on the 4 x 4 blocks: the map keeps every second or fourth pixel and
+    // row when it zooms out, and the coarse pattern is what remains then, so a
+    // tone between two ramp entries stays a fine mixture at every zoom instead
+    // of snapping to one of them.
     static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-    return (bayer[y & 3][x & 3] + 0.5) / 16.0;
+    const int fein = bayer[y & 3][x & 3];
+    const int grob = bayer[(y >> 2) & 3][(x >> 2) & 3];
+    return ((fein ^ grob) * 16 + fein + 0.5) / 256.0;
 }
 
 uint8_t rampe(uint8_t start, int anzahl, double ton, int x, int y) {

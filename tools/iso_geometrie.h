@@ -55,17 +55,20 @@ BODENPUNKT bodenpunkt(int form, int x, int y);
 // platforms that do not follow a tile.
 BODENPUNKT ebene_punkt(double z_oben, double z_rechts, double z_unten, double z_links, bool diagonale_ol, int x, int y);
 
-// Light on a face from the upper left of the screen: about 1 for flat ground,
-// more for faces turned towards the light, less for those turned away.
+// Light on a face from the left of the screen, a little from above: about 1
+// for flat ground, more for faces turned towards the light, less for those
+// turned away.
 double licht(double za, double zb);
 
 // Smooth noise in 0..1 on the cell lattice, repeating with period 1 in a and b,
 // so a cell's edge matches the opposite edge of its neighbour; `frequenz` cycles per cell.
 double zell_rauschen(double a, double b, int frequenz, uint32_t saat);
 // The same noise for one of several variants of a tile: the lattice points on
-// the cell's border are shared by all variants (and held near the middle), the
-// inner ones are the variant's own, so any two variants meet without a seam but
-// differ inside. Needs a frequency of 3 or more to have inner points.
+// the cell's border are shared by all variants, the inner ones are the
+// variant's own, so any two variants meet without a seam but differ inside.
+// Border and inner points spread alike, so a cell's middle is no busier than
+// its edges and the land does not break into cushions. Needs a frequency of 3
+// or more to have inner points.
 double varianten_rauschen(double a, double b, int frequenz, uint32_t saat, int variante);
 // A repeatable value in 0..1 for a whole number pair.
 double zufall(int x, int y, uint32_t saat);
@@ -75,7 +78,8 @@ double zufall(int x, int y, uint32_t saat);
 // dithered with it stays a soft shadow at every zoom. (x, y) count from a
 // corner of the picture that lies on a multiple of 4.
 bool halbton(int x, int y);
-// Ordered 4 x 4 dither threshold in 0..1 for pixel (x, y).
+// Ordered dither threshold in 0..1 for pixel (x, y); every 4 x 4 block holds
+// all sixteen levels, and so do the pixels the map keeps at zoom 2 and 4.
 double dither(int x, int y);
 // Colour of a ramp for a continuous tone 0..anzahl-1, dithered at (x, y).
 uint8_t rampe(uint8_t start, int anzahl, double ton, int x, int y);

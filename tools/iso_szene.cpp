@@ -163,10 +163,10 @@ uint8_t faerbe(const MATERIAL& m, const SICHT_EBENE& e, float u, float v, float 
     return static_cast<uint8_t>(m.start + std::clamp(stufe, 0, letzte));
 }
 
-// Draws every solid: screen x = ox + (u - v), y = oy + (u + v) / 2 - z, clipped to
-// the rectangle [x0, x1) x [y0, y1) of the picture.
+// Draws every solid: screen x = ox + m (u - v), y = oy + m ((u + v) / 2 - z) for
+// the scale m, clipped to the rectangle [x0, x1) x [y0, y1) of the picture.
 void werfe_strahlen(const ISO_SZENE& szene, const ABBILDUNG& a, RWM_BILD& bild, std::vector<uint8_t>* zone, float ox,
-                    float oy, int x0, int y0, int x1, int y1) {
+                    float oy, int x0, int y0, int x1, int y1, float m = 1.0f) {
     const int bw = bild.breite();
     x0 = std::max(x0, 0);
     y0 = std::max(y0, 0);
@@ -183,7 +183,7 @@ void werfe_strahlen(const ISO_SZENE& szene, const ABBILDUNG& a, RWM_BILD& bild, 
         const int n = wandle(k, a, ebenen, ecken);
         float sx0 = 1e9f, sx1 = -1e9f, sy0 = 1e9f, sy1 = -1e9f;
         for (const auto& e : ecken) {
-            const float sx = ox + e[0] - e[1], sy = oy + (e[0] + e[1]) * 0.5f - e[2];
+            const float sx = ox + m * (e[0] - e[1]), sy = oy + m * ((e[0] + e[1]) * 0.5f - e[2]);
             sx0 = std::min(sx0, sx);
             sx1 = std::max(sx1, sx);
             sy0 = std::min(sy0, sy);
@@ -194,9 +194,9 @@ void werfe_strahlen(const ISO_SZENE& szene, const ABBILDUNG& a, RWM_BILD& bild, 
         const int py0 = std::max(y0, static_cast<int>(std::floor(sy0)) - 1);
         const int py1 = std::min(y1, static_cast<int>(std::ceil(sy1)) + 1);
         for (int py = py0; py < py1; ++py) {
-            const float b = py + 0.5f - oy;
+            const float b = (py + 0.5f - oy) / m;
             for (int px = px0; px < px1; ++px) {
-                const float av = px + 0.5f - ox;
+                const float av = (px + 0.5f - ox) / m;
                 const float u0 = (av + 2.0f * b) * 0.5f, v0 = (2.0f * b - av) * 0.5f;
                 float lo = -std::numeric_limits<float>::infinity(), hi = std::numeric_limits<float>::infinity();
                 int flaeche = -1;
@@ -405,7 +405,7 @@ void ISO_SZENE::baum(float cx, float cy, float hoehe, float r, uint8_t stamm, ui
     busch(cx, cy, r, hoehe * 0.3f, hoehe * 0.7f, laub);
 }
 
-ISO_BILD zeichne_szene(const ISO_SZENE& szene, int rotation, int feste_hoehe) {
+ISO_BILD zeichne_szene(const ISO_SZENE& szene, int rotation, int feste_hoehe, float massstab) {
     const int w = szene.breite(), d = szene.tiefe();
     const ABBILDUNG a = fuer_rotation(rotation, w, d);
     // Room above the footprint's top corner: the highest point over its screen row.
@@ -417,19 +417,39 @@ ISO_BILD zeichne_szene(const ISO_SZENE& szene, int rotation, int feste_hoehe) {
         for (const auto& e : ecken) ueber = std::max(ueber, e[2] - (e[0] + e[1]) * 0.5f);
     }
     ISO_BILD ergebnis;
-    ergebnis.oben = static_cast<int>(std::ceil(ueber)) + 2;
-    const int hoehe = feste_hoehe > 0 ? feste_hoehe : ergebnis.oben + 16 * (w + d);
-    ergebnis.oben = hoehe - 16 * (w + d);
-    const int breite = 32 * (w + d);
+    // The footprint's corners fall on whole pixels at any scale the callers use.
+    const int sockel = static_cast<int>(std::lround(16 * massstab * (w + d)));
+    ergebnis.oben = static_cast<int>(std::ceil(ueber * massstab)) + 2;
+    const int hoehe = feste_hoehe > 0 ? feste_hoehe : ergebnis.oben + sockel;
+    ergebnis.oben = hoehe - sockel;
+    const int breite = 2 * sockel;
     ergebnis.bild = RWM_BILD(breite, hoehe);
     ergebnis.zone.assign(static_cast<size_t>(breite) * hoehe, 0);
     const int links = (rotation & 1) ? w : d;  // cells along the left edge from the top corner
-    werfe_strahlen(szene, a, ergebnis.bild, &ergebnis.zone, ZELLE * links, static_cast<float>(ergebnis.oben), 0, 0,
-                   breite, hoehe);
+    werfe_strahlen(szene, a, ergebnis.bild, &ergebnis.zone, ZELLE * massstab * links, static_cast<float>(ergebnis.oben),
+                   0, 0, breite, hoehe, massstab);
     return ergebnis;
 }
 
-void zeichne_fahrzeug(const ISO_SZENE& szene, int richtung, RWM_BILD& ziel, int x, int y, int w, int h) {
+void zeichne_umriss(RWM_BILD& blatt, int x0, int y0, int w, int h) {
+    constexpr uint8_t LINIE = FARBE_ASPHALT;
+    std::vector<uint8_t> rand(static_cast<size_t>(w) * h, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (blatt.pixel(x0 + x, y0 + y) != 0) continue;
+            auto voll = [&](int dx, int dy) {
+                const int nx = x + dx, ny = y + dy;
+                return nx >= 0 && ny >= 0 && nx < w && ny < h && blatt.pixel(x0 + nx, y0 + ny) != 0;
+            };
+            rand[static_cast<size_t>(y) * w + x] = voll(1, 0) || voll(-1, 0) || voll(0, 1) || voll(0, -1);
+        }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (rand[static_cast<size_t>(y) * w + x]) blatt.setze_pixel(x0 + x, y0 + y, LINIE);
+}
+
+void zeichne_fahrzeug(const ISO_SZENE& szene, int richtung, RWM_BILD& ziel, int x, int y, int w, int h,
+                      float massstab) {
     const ABBILDUNG a = fuer_richtung(richtung);
     // Centre the solids' screen extent in the frame.
     float sx0 = 1e9f, sx1 = -1e9f, sy0 = 1e9f, sy1 = -1e9f;
@@ -444,7 +464,7 @@ void zeichne_fahrzeug(const ISO_SZENE& szene, int richtung, RWM_BILD& ziel, int 
             sy1 = std::max(sy1, (e[0] + e[1]) * 0.5f - e[2]);
         }
     }
-    const float ox = x + w * 0.5f - (sx0 + sx1) * 0.5f;
-    const float oy = y + h * 0.5f - (sy0 + sy1) * 0.5f;
-    werfe_strahlen(szene, a, ziel, nullptr, ox, oy, x, y, x + w, y + h);
+    const float ox = x + w * 0.5f - massstab * (sx0 + sx1) * 0.5f;
+    const float oy = y + h * 0.5f - massstab * (sy0 + sy1) * 0.5f;
+    werfe_strahlen(szene, a, ziel, nullptr, ox, oy, x, y, x + w, y + h, massstab);
 }

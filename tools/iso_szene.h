@@ -119,10 +119,18 @@ struct ISO_BILD {
     int oben = 0;  // row of the footprint's top corner
 };
 // With `feste_hoehe` above 0 the picture has exactly that height and whatever
-// rises higher is cut off.
-ISO_BILD zeichne_szene(const ISO_SZENE& szene, int rotation, int feste_hoehe = 0);
+// rises higher is cut off. `massstab` draws the scene that many times larger
+// or smaller, cast anew at that size (the purchase screens' pictures), not
+// enlarged or shrunk from the map's picture.
+ISO_BILD zeichne_szene(const ISO_SZENE& szene, int rotation, int feste_hoehe = 0, float massstab = 1.0f);
 
 // A vehicle picture: the scene's solids turned by `richtung` eighths of a turn
 // (0 = front towards +x on screen down-right, counting clockwise on screen),
-// centred in a w x h frame drawn into `ziel` at (x, y).
-void zeichne_fahrzeug(const ISO_SZENE& szene, int richtung, RWM_BILD& ziel, int x, int y, int w, int h);
+// centred in a w x h frame drawn into `ziel` at (x, y), `massstab` times the
+// size of the map's pictures.
+void zeichne_fahrzeug(const ISO_SZENE& szene, int richtung, RWM_BILD& ziel, int x, int y, int w, int h,
+                      float massstab = 1.0f);
+
+// A dark line round what is drawn in the frame (x0, y0, w, h), on the key
+// colour beside it, so that it stands out against grass and road alike.
+void zeichne_umriss(RWM_BILD& blatt, int x0, int y0, int w, int h);

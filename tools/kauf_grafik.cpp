@@ -11,6 +11,7 @@
 #include "schrift.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace kauf_kunst {
@@ -166,11 +167,6 @@ using namespace kauf_kunst;
 
 namespace {
 
-// The building type behind each picture number.
-constexpr int GKS_TYP[][2] = {{0, 21},  {1, 22},  {2, 23},  {3, 24},  {4, 25},  {9, 14},  {10, 15},
-                              {11, 16}, {12, 17}, {13, 18}, {14, 19}, {15, 20}, {17, 26}, {23, 0},
-                              {27, 6},  {29, 27}, {30, 28}, {31, 29}, {32, 30}, {33, 31}};
-
 constexpr const char* UE_GEBK =
     "Geb\x1d"
     "udekauf";
@@ -218,29 +214,67 @@ RWM_BILD zeichne_kauf_knoepfe() {
     return b;
 }
 
+namespace {
+
+// The inked part of a picture.
+RWM_BILD tinte(const RWM_BILD& q) {
+    int x0 = q.breite(), y0 = q.hoehe(), x1 = -1, y1 = -1;
+    for (int y = 0; y < q.hoehe(); ++y)
+        for (int x = 0; x < q.breite(); ++x)
+            if (q.pixel(x, y) != 0) {
+                x0 = std::min(x0, x), y0 = std::min(y0, y);
+                x1 = std::max(x1, x), y1 = std::max(y1, y);
+            }
+    if (x1 < 0) return RWM_BILD(1, 1, 0);
+    RWM_BILD t(x1 - x0 + 1, y1 - y0 + 1, 0);
+    for (int y = 0; y < t.hoehe(); ++y)
+        for (int x = 0; x < t.breite(); ++x) t.setze_pixel(x, y, q.pixel(x0 + x, y0 + y));
+    return t;
+}
+
+}  // namespace
+
+RWM_BILD zeichne_gebaeude_gross(int typ, int w, int h) {
+    // The truck terminal's building stands on its own ground piece.
+    const ISO_SZENE modell = typ == 0 ? lkw_terminal_bau(0) : gebaeude_modell(typ);
+    const RWM_BILD klein = tinte(zeichne_szene(modell, 0).bild);
+    // As large as fits (a factor that puts the cells on whole pixels), cast
+    // anew at that size.
+    const float massstab =
+        std::floor(std::min(static_cast<float>(w) / klein.breite(), static_cast<float>(h) / klein.hoehe()) * 16.0f) /
+        16.0f;
+    // With a dark line round it, as the vehicles have on the map: at this size
+    // it keeps the building's edge clear against the sky.
+    const RWM_BILD gross = tinte(zeichne_szene(modell, 0, 0, massstab).bild);
+    RWM_BILD bild(gross.breite() + 2, gross.hoehe() + 2, 0);
+    bild.kopiere_mit_schluessel(gross, 1, 1);
+    zeichne_umriss(bild, 0, 0, bild.breite(), bild.hoehe());
+    return bild;
+}
+
+namespace {
+
+// Sets the inked part of q on the stage, centred across it, its lowest pixel
+// on row `boden`, leaving out index 0.
+void stelle_auf(RWM_BILD& buehne, const RWM_BILD& q, int boden) {
+    const RWM_BILD t = tinte(q);
+    buehne.kopiere_mit_schluessel(t, (buehne.breite() - t.breite()) / 2, boden + 1 - t.hoehe());
+}
+
+}  // namespace
+
 RWM_BILD zeichne_gebaeude_bild(int typ) {
     const bool terminal = typ == 0 || typ == 6;
     RWM_BILD b = buehne(typ == 0, typ == 6);
-    // The truck terminal's building stands on its own ground piece.
-    const ISO_BILD iso = zeichne_szene(typ == 0 ? lkw_terminal_bau(0) : gebaeude_modell(typ), 0);
-    setze_vergroessert(b, iso.bild, 20, 20, 280, terminal ? 180 : 200);
+    stelle_auf(b, zeichne_gebaeude_gross(typ, 304, terminal ? 180 : 224), terminal ? 206 : 228);
     return b;
 }
 
 RWM_BILD zeichne_fahrzeug_bild(int modell, int farbe) {
     const bool lkw = modell < 10;
     RWM_BILD b = buehne(lkw, !lkw);
-    const RWM_BILD blatt = lkw ? zeichne_lkw_blatt(farbe) : zeichne_lok_blatt(farbe);
-    const FAHRZEUG_ANSICHTEN& ansichten = lkw ? lkw_ansichten() : lok_ansichten();
-    // The view down-right. The truck sheet's loaded rows 0..9 are the truck
-    // models themselves (line by triple, body by cargo class, 9 the hybrid);
-    // the locomotive rows follow the models from 10 on.
-    const FAHRZEUG_ANSICHT& v = ansichten[3];
-    const int zeile = lkw ? modell : modell - 10;
-    RWM_BILD rahmen_bild(v.breite, v.hoehe, 0);
-    for (int y = 0; y < v.hoehe; ++y)
-        for (int x = 0; x < v.breite; ++x) rahmen_bild.setze_pixel(x, y, blatt.pixel(v.x + x, zeile * v.hoehe + y));
-    setze_vergroessert(b, rahmen_bild, 20, 40, 280, 180);
+    // On the road, or with its wheels on the rails.
+    stelle_auf(b, zeichne_fahrzeug_gross(modell, farbe, 280, 170), lkw ? 214 : 212);
     return b;
 }
 

@@ -10,11 +10,19 @@
 
 #include <string>
 
+// The building type behind each picture number of "gks_N".
+constexpr int GKS_TYP[][2] = {{0, 21},  {1, 22},  {2, 23},  {3, 24},  {4, 25},  {9, 14},  {10, 15},
+                              {11, 16}, {12, 17}, {13, 18}, {14, 19}, {15, 20}, {17, 26}, {23, 0},
+                              {27, 6},  {29, 27}, {30, 28}, {31, 29}, {32, 30}, {33, 31}};
+
 // Background and sheet of a purchase screen: "gebk", "lkwk" or "lokk".
 RWM_BILD zeichne_kauf_hintergrund(const char* art);
 RWM_BILD zeichne_kauf_knoepfe();
 // The picture of building type t (gks) and of vehicle model m in colour f (fks).
 RWM_BILD zeichne_gebaeude_bild(int typ);
+// The building of type t alone, drawn by its map model as large as fits
+// w x h, cut to its inked part.
+RWM_BILD zeichne_gebaeude_gross(int typ, int w, int h);
 RWM_BILD zeichne_fahrzeug_bild(int modell, int farbe);
 // The sales screen of shop type 21..26 and its sheet.
 RWM_BILD zeichne_verkauf_hintergrund(int typ);

@@ -62,7 +62,7 @@ Palette baue_palette() {
     rampe(p, FARBE_GRAS_HERBST, ANZAHL_GRAS, {56, 46, 16}, {142, 118, 48}, {214, 190, 112});
     rampe(p, FARBE_ERDE, ANZAHL_ERDE, {38, 25, 14}, {112, 78, 46}, {188, 152, 106});
     rampe(p, FARBE_SAND, ANZAHL_SAND, {136, 114, 68}, {200, 178, 120}, {246, 232, 184});
-    rampe(p, FARBE_FELS, ANZAHL_FELS, {38, 38, 40}, {110, 108, 104}, {204, 202, 196});
+    rampe(p, FARBE_FELS, ANZAHL_FELS, {40, 37, 34}, {118, 110, 98}, {210, 204, 190});
     rampe(p, FARBE_WASSER, ANZAHL_WASSER, {8, 22, 58}, {30, 82, 152}, {124, 184, 232});
     rampe(p, FARBE_SCHNEE, ANZAHL_SCHNEE, {148, 158, 180}, {206, 213, 228}, {250, 252, 254});
     rampe(p, FARBE_LAUB, ANZAHL_LAUB, {10, 34, 14}, {40, 100, 36}, {124, 182, 70});

@@ -6,6 +6,7 @@
 #include "palette.h"
 #include "produkt_bilder.h"
 #include "schrift.h"
+#include "uebersicht_farben.h"
 
 #include <cmath>
 #include <string>
@@ -339,28 +340,6 @@ RWM_BILD zeichne_legendenbild(bool editor) {
         "MONORAIL",
         "SUPRALEITER",
     };
-    static const uint8_t FARBEN[20] = {
-        0,
-        0,
-        0,
-        0,
-        FARBE_STAHL + 4,
-        FARBE_MAGENTA,
-        FARBE_HOLZ + 5,
-        FARBE_FELS + 7,
-        FARBE_ROT,
-        FARBE_GRUEN,
-        FARBE_HOLZ + 2,
-        FARBE_GOLD + 5,
-        FARBE_CYAN,
-        FARBE_BLAU,
-        FARBE_BETON + 5,
-        FARBE_GELB,
-        FARBE_ASPHALT + 5,
-        FARBE_STAHL + 1,
-        FARBE_WASSER + 7,
-        FARBE_GLAS + 6,
-    };
     RWM_BILD b(BREITE, 438);
     stein(b, 0, 0, BREITE, 438);
     const RWM_BILD schrift_1 = zeichne_schrift_1();
@@ -373,8 +352,15 @@ RWM_BILD zeichne_legendenbild(bool editor) {
         for (int an = 0; an < 2; ++an) {
             const int y = (an ? 18 : 238) + 10 * k;
             if (eintrag < 0) continue;
-            // The companies' squares are filled by the game in their colours.
-            if (eintrag >= 4) b.fuelle_rechteck(16, y + 1, 8, 8, an ? FARBEN[eintrag] : STEIN_SCHATTEN);
+            // The companies' squares are filled by the game in their colours;
+            // the raw-material sites show their symbol's colour, and what the
+            // map draws in its owner's colour shows the four company colours.
+            if (eintrag >= 4 && eintrag <= 7)
+                b.fuelle_rechteck(16, y + 1, 8, 8,
+                                  an ? UEBERSICHT_FEST[uebersicht_spalte_von_eintrag(eintrag)].hell : STEIN_SCHATTEN);
+            for (int c = 0; eintrag >= 8 && c < 4; ++c)
+                b.fuelle_rechteck(16 + 4 * (c % 2), y + 1 + 4 * (c / 2), 4, 4,
+                                  an ? farbe_firma(c, UEBERSICHT_FIRMEN_STUFE) : STEIN_SCHATTEN);
             rahmen(b, 15, y, 10, 10, STEIN_DUNKEL, STEIN_LICHT);
             schreibe(b, schrift_2, SCHRIFT_2_ZELLE, BREITEN_SCHRIFT_2, SCHRIFT_2_LETZTES_ZEICHEN, NAMEN[eintrag], 32,
                      y + 1, an ? FARBE_TEXT : STEIN_SCHATTEN);

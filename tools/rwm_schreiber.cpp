@@ -104,6 +104,6 @@ RWM_BILD lies_rwm_bytes(const std::vector<uint8_t>& daten, std::vector<uint8_t>*
 RWM_BILD lies_rwm(const std::filesystem::path& quelle, std::vector<uint8_t>* farben) {
     std::vector<uint8_t> daten;
     std::string fehler;
-    if (!lies_datei_ganz(quelle, daten, &fehler)) throw std::runtime_error(fehler);
+    if (!lies_datei_ganz(quelle, daten, 64u << 20, &fehler)) throw std::runtime_error(fehler);
     return lies_rwm_bytes(daten, farben);
 }

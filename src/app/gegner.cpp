@@ -55,6 +55,12 @@ void EINTRAG_LISTE::leere() {
     eintrag_zaehler = 0;
 }
 
+void GEGNER::vergiss_fahrzeug(const FAHRZEUG* fahrzeug) {
+    for (EINTRAG_LISTE* liste : {&eintraege_1, &eintraege_2})
+        for (GEGNER_EINTRAG* e = liste->vorne; e != nullptr; e = e->naechster)
+            if (e->eintrag_fahrzeug == fahrzeug) e->eintrag_fahrzeug = nullptr;
+}
+
 GEGNER_EINTRAG* EINTRAG_LISTE::haenge_an() {
     GEGNER_EINTRAG** ende = &vorne;
     while (*ende != nullptr) ende = &(*ende)->naechster;

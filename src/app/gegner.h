@@ -152,6 +152,8 @@ public:
     // `zustand`, which becomes -1, and the answer is 0 (1 when read).
     int lade(HFILE datei);
     bool lade(DATEI_LESER& l);
+    // A vehicle that is deleted leaves the planning entries that name it.
+    void vergiss_fahrzeug(const FAHRZEUG* fahrzeug);
 
     int32_t merker_1 = 1;
     int32_t wartezeit = 0;

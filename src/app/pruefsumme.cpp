@@ -15,10 +15,12 @@
 #include "tracks/wege_netz.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
+#include "vehicles/waggon.h"
 
 #include <algorithm>
 
 #include <cstring>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -121,23 +123,51 @@ void teil_gebaeude(DATEI_SCHREIBER& s) {
 }
 
 // Every vehicle with its type code and record, in id order: the list keeps
-// the newest first, and a save and load reverses it.
+// the newest first, and a save and load reverses it. The town cars (all of
+// id -1) follow, by home town, cell, lane, step and heading, and by their
+// whole record where those are equal.
 void teil_fahrzeuge(DATEI_SCHREIBER& s) {
-    std::vector<FAHRZEUG*> alle;
-    for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster)
-        if (k->fahrzeug != nullptr) alle.push_back(k->fahrzeug);
-    std::stable_sort(alle.begin(), alle.end(), [](const FAHRZEUG* a, const FAHRZEUG* b) { return a->id < b->id; });
-    s.schreibe_u32(static_cast<uint32_t>(alle.size()));
-    std::vector<uint8_t> satz;
-    for (FAHRZEUG* f : alle) {
-        s.schreibe_i32(f->typ);
-        satz.clear();
-        DATEI_SCHREIBER satz_schreiber(satz);
-        f->speichere(satz_schreiber);
+    struct EINTRAG {
+        const FAHRZEUG* f;
+        std::vector<uint8_t> satz;
+    };
+    std::vector<EINTRAG> alle;
+    for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster) {
+        if (k->fahrzeug == nullptr) continue;
+        EINTRAG e{k->fahrzeug, {}};
+        DATEI_SCHREIBER satz_schreiber(e.satz);
+        k->fahrzeug->speichere(satz_schreiber);
         // The screen rectangle in the record follows the view, not the game.
-        constexpr size_t BILD_ANFANG = 217, BILD_ENDE = BILD_ANFANG + 16;
-        if (satz.size() >= BILD_ENDE) std::fill(satz.begin() + BILD_ANFANG, satz.begin() + BILD_ENDE, uint8_t{0});
-        s.schreibe(satz.data(), satz.size());
+        const bool stadtauto = e.f->typ == FAHRZEUGTYP_STADTAUTO;
+        const size_t bild_anfang = stadtauto ? 24 : 217, bild_ende = bild_anfang + 16;
+        if (e.satz.size() >= bild_ende)
+            std::fill(e.satz.begin() + static_cast<std::ptrdiff_t>(bild_anfang),
+                      e.satz.begin() + static_cast<std::ptrdiff_t>(bild_ende), uint8_t{0});
+        // So does each wagon's, 5 bytes into its record behind the fixed part.
+        for (int32_t w = 0; w < e.f->anzahl_waggons; ++w) {
+            const size_t anfang = FAHRZEUG::SATZ_GROESSE + WAGGON::SATZ_GROESSE * static_cast<size_t>(w) +
+                                  WAGGON::BILD_VERSATZ;
+            if (e.satz.size() >= anfang + 16)
+                std::fill(e.satz.begin() + static_cast<std::ptrdiff_t>(anfang),
+                          e.satz.begin() + static_cast<std::ptrdiff_t>(anfang + 16), uint8_t{0});
+        }
+        alle.push_back(std::move(e));
+    }
+    const auto schluessel = [](const EINTRAG& e) {
+        const FAHRZEUG& f = *e.f;
+        const bool stadtauto = f.typ == FAHRZEUGTYP_STADTAUTO;
+        return std::make_tuple(stadtauto, stadtauto ? 0 : f.id, stadtauto ? f.firma : 0, f.x, f.y, f.spur, f.schritt,
+                               f.fahrtrichtung);
+    };
+    std::stable_sort(alle.begin(), alle.end(), [&](const EINTRAG& a, const EINTRAG& b) {
+        const auto ka = schluessel(a), kb = schluessel(b);
+        if (ka != kb) return ka < kb;
+        return a.f->typ == FAHRZEUGTYP_STADTAUTO && a.satz < b.satz;
+    });
+    s.schreibe_u32(static_cast<uint32_t>(alle.size()));
+    for (const EINTRAG& e : alle) {
+        s.schreibe_i32(e.f->typ);
+        s.schreibe(e.satz.data(), e.satz.size());
     }
 }
 

@@ -238,6 +238,8 @@ std::string buchungen(const std::vector<std::string>& arg) {
 
 void registriere_gebaeude_skriptbefehle();
 void registriere_panel_skriptbefehle();
+void registriere_stadtauto_skriptbefehl();
+void registriere_zug_skriptbefehle();
 
 void registriere_spiel_skriptbefehle() {
     registriere_skriptbefehl("welt", &welt);
@@ -251,6 +253,8 @@ void registriere_spiel_skriptbefehle() {
     registriere_skriptbefehl("buchungen", &buchungen);
     registriere_level_skriptbefehle();
     registriere_gebaeude_skriptbefehle();
+    registriere_stadtauto_skriptbefehl();
     registriere_kauf_skriptbefehle();
     registriere_panel_skriptbefehle();
+    registriere_zug_skriptbefehle();
 }

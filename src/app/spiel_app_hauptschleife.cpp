@@ -18,6 +18,7 @@
 #include "platform/zufall.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
+#include "vehicles/stadtauto.h"
 
 uint32_t musik_jetzt = 0;
 uint32_t musik_basis = 0;
@@ -93,6 +94,7 @@ BOOL SPIEL_APP::OnIdle(LONG zaehler) {
     if (haupt_dialog != nullptr && haupt_dialog->stadtwachstum_fenster != nullptr) {
         STADTWACHSTUM_FENSTER* w = haupt_dialog->stadtwachstum_fenster;
         if (stadt_verwaltung != nullptr) stadt_verwaltung->aktualisiere_staedte();
+        idle_gleich_wieder();
         w->schritt += 1;
         w->zeichne_fortschritt();
         if (w->phase != 1) return TRUE;
@@ -101,6 +103,7 @@ BOOL SPIEL_APP::OnIdle(LONG zaehler) {
         gib_produkte_frei(d);
         if (spiel_feld != nullptr) spiel_feld->aktualisiere_ansicht();
         d.musik_neustart = 0;
+        d.startphase = 0;
         if (sound_system != nullptr) {
             sound_system->setze_effekte_fort();
             sound_system->cd_spielt = 1;
@@ -298,6 +301,8 @@ void SPIEL_APP::aktualisiere_bild() {
 
         if (spiel_feld != nullptr && (fahrzeug_liste != nullptr || spiel_feld->hat_animationen()))
             spiel_feld->zeichne_bewegte_objekte(1);
+        // A town car that found no street has been drawn away; now it goes.
+        STADTAUTO::entferne_ausgesonderte();
         d.bild_uhr.zuletzt = d.bild_uhr.jetzt;
     }
 

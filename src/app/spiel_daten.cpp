@@ -54,6 +54,7 @@ SPIEL_DATEN::SPIEL_DATEN() {
     }
     Installation = 1;
     dialog_offen = 0;
+    startphase = 0;
     pausiert = 0;
     musik_neustart = 0;
     std::memset(firmenname, 0, sizeof firmenname);

@@ -115,6 +115,9 @@ public:
     uint8_t firmenfarbe[4];
     int32_t karriere_text_erneut;
     int32_t ziel_erreicht;
+    // 1 from the start of a game or level until its first start pop-up
+    // closes: the music waits for the player until then.
+    int32_t startphase;
     int32_t bildschirm_breite, bildschirm_hoehe, bildschirm_links, bildschirm_oben;
     int32_t spielmodus;
     char* jahreszeit_ordner[3];  // "\spring", "\summer", "\autumn", owned by STAMM_DATEN

@@ -331,9 +331,9 @@ void HAUPTFENSTER::on_lesezeichen(int32_t nummer) {
             haupt_dialog->aktualisiere_anzeige();
         }
     }
-    // The constant 40 is the game's own and does not follow the view's middle.
-    spiel_feld->ursprung_u = static_cast<double>((l.x - l.y) / 2);
-    spiel_feld->ursprung_v = static_cast<double>((l.x + l.y - 40) / 2);
+    // Back to the origin whose middle cell the store took, by the same middle
+    // offset: a fixed one put the view two or three cells off on every screen.
+    spiel_feld->setze_ursprung_auf(l.x, l.y);
     zeichne_ansicht_neu();
 }
 

@@ -6,6 +6,13 @@
 #include "buildings/stadt.h"
 #include "buildings/stadt_verwaltung.h"
 #include "landscape/bau_regeln.h"
+#include "panel/haupt_dialog.h"
+
+GEBAEUDE::~GEBAEUDE() {
+    // The panel's info page and the shop and site passes that refresh it
+    // must not read a building that is gone.
+    if (haupt_dialog != nullptr) haupt_dialog->vergiss_objekt(this);
+}
 
 bool GEBAEUDE::lade(DATEI_LESER&) { return true; }
 bool GEBAEUDE::speichere(DATEI_SCHREIBER&) { return true; }

@@ -42,7 +42,7 @@ constexpr uint8_t FIRMA_FREIZEIT = 254;  // a leisure building when it is built
 class GEBAEUDE {
 public:
     GEBAEUDE(int32_t x = 0, int32_t y = 0) : x(x), y(y) {}
-    virtual ~GEBAEUDE() = default;
+    virtual ~GEBAEUDE();
     GEBAEUDE(const GEBAEUDE&) = delete;
     GEBAEUDE& operator=(const GEBAEUDE&) = delete;
 

@@ -55,8 +55,13 @@ public:
     int32_t pruefe_ueberlappung(int32_t x, int32_t y, int32_t w, int32_t d) const;
     void raeume_stadtgebiet();
 
-    // Town traffic: no town car runs yet, so the count stays 0.
-    void aktualisiere_stadtverkehr() {}  // PLATZHALTER(STADTAUTO)
+    // Town traffic (stadt_verkehr.cpp): a random free straight street of
+    // the town, or (-1, -1); the cars brought towards their number, or all
+    // town cars removed where the traffic is off; one car added by the
+    // growth step when the town lacks one.
+    void suche_freie_strasse(int32_t& x, int32_t& y);
+    void aktualisiere_stadtverkehr();
+    void ergaenze_stadtauto();
 
     // Growth (stadt_wachstum.cpp)
     int32_t aktualisiere();
@@ -141,6 +146,8 @@ private:
     LADENFELD ladenfelder[STADT_FELDER];
     int32_t ladenfelder_anzahl = 0;
 
+    // A new car on a free street; false when the town has none.
+    bool erzeuge_stadtauto();
     // Appends to zone list z; a full list stops taking cells, and the
     // caller's counts go on all the same.
     void haenge_an(int32_t z, int32_t dx, int32_t dy);

@@ -199,7 +199,8 @@ bool STADT_VERWALTUNG::speichere(DATEI_SCHREIBER& datei) {
     return ok && !datei.fehler();
 }
 
-bool STADT_VERWALTUNG::pruefe_block(DATEI_LESER& datei) {
+bool STADT_VERWALTUNG::pruefe_block(DATEI_LESER& datei, uint64_t* staedte) {
+    if (staedte != nullptr) *staedte = 0;
     int32_t flags[STADTNAMEN];
     int32_t reserve[STADTBLOCK_RESERVE];
     uint32_t anzahl = 0;
@@ -209,6 +210,7 @@ bool STADT_VERWALTUNG::pruefe_block(DATEI_LESER& datei) {
         int32_t n = 0, x = 0, y = 0;
         if (!lies_satzkopf(datei, gesehen, n, x, y)) return false;
         if (!STADT::pruefe_satz(datei)) return false;
+        if (staedte != nullptr) *staedte |= uint64_t{1} << (n - 1);
     }
     return !datei.fehler();
 }

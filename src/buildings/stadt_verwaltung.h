@@ -45,7 +45,8 @@ public:
     // touches no global; lade replaces the towns (only after pruefe_block
     // accepted the same bytes) and is false when it still finds damage.
     bool speichere(DATEI_SCHREIBER& datei);
-    static bool pruefe_block(DATEI_LESER& datei);
+    // `staedte` (when given) gets bit n - 1 for every town n in the block.
+    static bool pruefe_block(DATEI_LESER& datei, uint64_t* staedte = nullptr);
     bool lade(DATEI_LESER& datei);
 
     // Copies name entry i into a town name field of 35 bytes.

@@ -129,8 +129,7 @@ int32_t STADT::aktualisiere() {
         const int32_t warte = (3000 - wertung) / 100;
         wachstums_wartezeit = warte < 0 ? 0 : warte;
     }
-    // Town cars come with the town traffic; until then no step adds one.
-    // PLATZHALTER(STADTAUTO)
+    ergaenze_stadtauto();
     return 1;
 }
 

@@ -166,6 +166,11 @@ void melde_datendatei_fehler(const std::string& spiel_pfad) {
     std::fprintf(stderr, "montanor: data file missing or damaged: %s\n", wandle_pfad(spiel_pfad).string().c_str());
 }
 
+void melde_datendatei_fehler(const std::string& spiel_pfad, const std::string& grund) {
+    std::fprintf(stderr, "montanor: data file missing or damaged: %s: %s\n", wandle_pfad(spiel_pfad).string().c_str(),
+                 grund.c_str());
+}
+
 LADE_RAHMEN::LADE_RAHMEN(const std::string& pfad) {
     if (spiel_feld != nullptr) {
         spiel_feld->mauszeiger = LoadCursor(nullptr, IDC_WAIT);

@@ -59,6 +59,8 @@ void setze_dib_palettenindizes(DIB_BILD& bild, HPALETTE palette, int modus);
 // error, once per box: the box shows the game's own path, which names a
 // drive that does not exist here.
 void melde_datendatei_fehler(const std::string& spiel_pfad);
+// The same, with the reason the file was refused behind the path.
+void melde_datendatei_fehler(const std::string& spiel_pfad, const std::string& grund);
 
 // The frame of every picture load. Made before the load: shows the wait
 // cursor while a map view exists and pauses the CD music when the path lies

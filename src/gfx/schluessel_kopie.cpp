@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 bool leer(const QUELL_FLAECHE& q) { return q.pixel == nullptr || q.breite <= 0 || q.hoehe <= 0; }
@@ -36,10 +40,49 @@ inline __attribute__((always_inline)) void kopiere_zeilen(uint8_t* ziel, long zi
 #endif
 
 BREITE_VEKTOREN
-void kopiere_zoom1(uint8_t* ziel, long ziel_schritt, const uint8_t* quelle, long quell_schritt, int32_t w, int32_t h,
-                   uint8_t schluessel) {
+void kopiere_zoom1_auswahl(uint8_t* ziel, long ziel_schritt, const uint8_t* quelle, long quell_schritt, int32_t w,
+                           int32_t h, uint8_t schluessel) {
     kopiere_zeilen<1, false>(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel, 0);
 }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define MASKIERT_SPEICHERN 1
+// With byte masks the copy writes only the pixels that are not the key:
+// the destination is never read, and a transparent run costs no store.
+__attribute__((target("avx512f,avx512bw"))) void kopiere_zoom1_maskiert(uint8_t* ziel, long ziel_schritt,
+                                                                        const uint8_t* quelle, long quell_schritt,
+                                                                        int32_t w, int32_t h, uint8_t schluessel) {
+    const __m512i key = _mm512_set1_epi8(static_cast<char>(schluessel));
+    for (int32_t j = 0; j < h; ++j) {
+        uint8_t* d = ziel + j * ziel_schritt;
+        const uint8_t* s = quelle + j * quell_schritt;
+        int32_t i = 0;
+        for (; i + 64 <= w; i += 64) {
+            const __m512i v = _mm512_loadu_si512(s + i);
+            _mm512_mask_storeu_epi8(d + i, _mm512_cmpneq_epi8_mask(v, key), v);
+        }
+        if (i < w) {
+            // the masked load touches no byte past the row's end
+            const __mmask64 rest = (uint64_t{1} << (w - i)) - 1;
+            const __m512i v = _mm512_maskz_loadu_epi8(rest, s + i);
+            _mm512_mask_storeu_epi8(d + i, _mm512_mask_cmpneq_epi8_mask(rest, v, key), v);
+        }
+    }
+}
+#endif
+
+using ZOOM1_WEG = void (*)(uint8_t*, long, const uint8_t*, long, int32_t, int32_t, uint8_t);
+
+ZOOM1_WEG waehle_zoom1() {
+#ifdef MASKIERT_SPEICHERN
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512bw")) return kopiere_zoom1_maskiert;
+#endif
+    return kopiere_zoom1_auswahl;
+}
+
+// Chosen once, when the program starts, from what the processor offers.
+const ZOOM1_WEG kopiere_zoom1 = waehle_zoom1();
 
 template <bool EINFARBIG>
 void kopiere_gezoomt(int32_t zoom, uint8_t* ziel, long ziel_schritt, const uint8_t* quelle, long quell_schritt,
@@ -141,4 +184,29 @@ void fuelle_flaeche(ZIEL_FLAECHE ziel, int32_t x, int32_t y, int32_t w, int32_t 
     if (b <= 0 || hh <= 0) return;
     for (int64_t j = 0; j < hh; ++j)
         std::memset(ziel.pixel + (ly + j) * ziel.breite + lx, farbe, static_cast<size_t>(b));
+}
+
+bool schluessel_kopie_maskiert_moeglich() {
+#ifdef MASKIERT_SPEICHERN
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512bw");
+#else
+    return false;
+#endif
+}
+
+void kopiere_zoom1_zeilen(ZIEL_FLAECHE ziel, QUELL_FLAECHE quelle, int32_t w, int32_t h, uint8_t schluessel,
+                          bool maskiert) {
+    if (leer(ziel) || leer(quelle)) return;
+    w = std::min({w, ziel.breite, quelle.breite});
+    h = std::min({h, ziel.hoehe, quelle.hoehe});
+    if (w <= 0 || h <= 0) return;
+#ifdef MASKIERT_SPEICHERN
+    if (maskiert && schluessel_kopie_maskiert_moeglich()) {
+        kopiere_zoom1_maskiert(ziel.pixel, ziel.breite, quelle.pixel, quelle.breite, w, h, schluessel);
+        return;
+    }
+#endif
+    (void)maskiert;
+    kopiere_zoom1_auswahl(ziel.pixel, ziel.breite, quelle.pixel, quelle.breite, w, h, schluessel);
 }

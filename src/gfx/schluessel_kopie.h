@@ -40,3 +40,10 @@ void kopiere_mit_schluessel(ZIEL_FLAECHE ziel, QUELL_FLAECHE quelle, int32_t dx,
 
 // Sets the rectangle, cut to the view, to one colour.
 void fuelle_flaeche(ZIEL_FLAECHE ziel, int32_t x, int32_t y, int32_t w, int32_t h, uint8_t farbe);
+
+// The two ways of the zoom-1 copy, for comparing them: whether the
+// processor takes the masked-store way, and a copy of the top-left w x h
+// pixels by the one asked for (the plain way where the masked one is missing).
+bool schluessel_kopie_maskiert_moeglich();
+void kopiere_zoom1_zeilen(ZIEL_FLAECHE ziel, QUELL_FLAECHE quelle, int32_t w, int32_t h, uint8_t schluessel,
+                          bool maskiert);

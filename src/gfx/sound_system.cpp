@@ -36,6 +36,11 @@ HWND fenster_handle(CWnd* w) { return w != nullptr ? w->GetSafeHwnd() : nullptr;
 
 bool lies_effekt_datei(HFILE datei, std::vector<uint8_t>& samples) {
     samples.clear();
+    // An effect is a few seconds of sound: a larger file is damaged, before
+    // its data chunk can ask for a buffer the machine cannot give.
+    constexpr long EFFEKT_DATEI_HOECHSTENS = 4l << 20;
+    const long laenge = _llseek(datei, 0, FILE_END);
+    if (laenge < 0 || laenge > EFFEKT_DATEI_HOECHSTENS) return false;
     if (_llseek(datei, 0, FILE_BEGIN) != 0) return false;
     DATEI_LESER leser(datei);
     WAV_INHALT wav;

@@ -6,6 +6,8 @@
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
 #include "vehicles/lkw.h"
+#include "vehicles/stadtauto.h"
+#include "vehicles/zug.h"
 
 namespace {
 
@@ -14,17 +16,28 @@ bool typ_bekannt(int32_t typ) {
            typ == FAHRZEUGTYP_SUPRALEITER || typ == FAHRZEUGTYP_STADTAUTO;
 }
 
+bool ist_zug(int32_t typ) { return typ >= FAHRZEUGTYP_SCHIENE && typ <= FAHRZEUGTYP_SUPRALEITER; }
+
 // The vehicle of a type code, put at the head of the list, and the check
-// of its record. PLATZHALTER(ZUG) PLATZHALTER(STADTAUTO): only the truck
-// exists yet; a file holding a train or town car is refused whole rather
-// than read into the wrong vehicle or into nothing.
+// of its record. A blank train or town car: its record says where it
+// stands and marks that.
 FAHRZEUG* erzeuge_fahrzeug(int32_t typ) {
     if (typ == FAHRZEUGTYP_LKW) return new LKW();
+    if (ist_zug(typ)) return new ZUG(typ + 2);
+    if (typ == FAHRZEUGTYP_STADTAUTO) return new STADTAUTO(0, 0, "a", 0, -1, 1);
     return nullptr;
 }
 
-bool pruefe_fahrzeug_satz(int32_t typ, DATEI_LESER& l) {
+// A town car also names its home town, which the town block must hold.
+bool pruefe_fahrzeug_satz(int32_t typ, DATEI_LESER& l, uint64_t& heimatstaedte) {
     if (typ == FAHRZEUGTYP_LKW) return LKW::pruefe_satz(l);
+    if (ist_zug(typ)) return ZUG::pruefe_satz(l, typ);
+    if (typ == FAHRZEUGTYP_STADTAUTO) {
+        int32_t heimat = 0;
+        if (!STADTAUTO::pruefe_satz(l, heimat)) return false;
+        heimatstaedte |= uint64_t{1} << (heimat - 1);
+        return true;
+    }
     return false;
 }
 
@@ -45,7 +58,9 @@ bool speichere_fahrzeug_liste(DATEI_SCHREIBER& s) {
     return gut && !s.fehler();
 }
 
-bool pruefe_fahrzeug_liste(DATEI_LESER& l, std::string& grund) {
+bool pruefe_fahrzeug_liste(DATEI_LESER& l, std::string& grund, uint64_t* heimatstaedte) {
+    uint64_t heimat = 0;
+    if (heimatstaedte != nullptr) *heimatstaedte = 0;
     int32_t anzahl = 0;
     if (!l.lies_i32(anzahl)) return grund = "Fahrzeugzahl fehlt", false;
     if (anzahl < 1) return true;
@@ -53,9 +68,10 @@ bool pruefe_fahrzeug_liste(DATEI_LESER& l, std::string& grund) {
     for (int32_t i = 0; i < anzahl; ++i) {
         int32_t typ = 0;
         if (!l.lies_i32(typ)) return grund = "Fahrzeugblock abgeschnitten", false;
-        if (!typ_bekannt(typ) || !pruefe_fahrzeug_satz(typ, l))
+        if (!typ_bekannt(typ) || !pruefe_fahrzeug_satz(typ, l, heimat))
             return grund = "Fahrzeugart nicht unterst\xFCtzt", false;
     }
+    if (heimatstaedte != nullptr) *heimatstaedte = heimat;
     return true;
 }
 

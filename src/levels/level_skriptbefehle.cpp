@@ -96,7 +96,12 @@ std::string bewerb(const std::vector<std::string>& arg) {
         stadt_verwaltung->loesche_alle();
         stadt_verwaltung->lade_stadtnamen();
     }
+    // Generated as behind the progress window: no town car runs while the
+    // towns are founded; a game started on the level brings them.
+    const int32_t verkehr = d.Stadtverkehr;
+    d.Stadtverkehr = 0;
     landschaft->erzeuge_welt();
+    d.Stadtverkehr = verkehr;
     stamm_daten->lade_kartengrafik();
     if (feld != nullptr) {
         spiel_feld = feld;

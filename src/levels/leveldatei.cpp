@@ -142,10 +142,12 @@ bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG
     if (!GEBAEUDE_TABELLE::pruefe_block(l)) return kaputt("Gebaeudeblock beschaedigt");
     n.gebaeude.laenge = position(l, laenge) - n.gebaeude.anfang;
     n.fahrzeuge.anfang = position(l, laenge);
-    if (!pruefe_fahrzeug_liste(l, grund)) return false;
+    uint64_t heimatstaedte = 0, staedte = 0;
+    if (!pruefe_fahrzeug_liste(l, grund, &heimatstaedte)) return false;
     n.fahrzeuge.laenge = position(l, laenge) - n.fahrzeuge.anfang;
     n.staedte.anfang = position(l, laenge);
-    if (!STADT_VERWALTUNG::pruefe_block(l)) return kaputt("Stadtblock beschaedigt");
+    if (!STADT_VERWALTUNG::pruefe_block(l, &staedte)) return kaputt("Stadtblock beschaedigt");
+    if ((heimatstaedte & ~staedte) != 0) return kaputt("Stadtauto ohne Heimatstadt");
     n.staedte.laenge = position(l, laenge) - n.staedte.anfang;
 
     // Sections 11 to 16.
@@ -341,7 +343,15 @@ bool schreibe_leveldatei(DATEI_SCHREIBER& s, int32_t modus) {
 bool lies_ganze_datei(const std::string& pfad, std::vector<uint8_t>& daten) {
     // Read-only, so that levels on read-only media load; a folder or a pipe
     // under a level's name is no level.
-    return lies_datei_ganz(wandle_pfad(pfad), daten);
+    return lies_datei_ganz(wandle_pfad(pfad), daten, LEVEL_DATEI_HOECHSTENS);
+}
+
+bool level_datei_zu_gross(const std::string& pfad) {
+    std::error_code f;
+    const std::filesystem::path p = wandle_pfad(pfad);
+    if (!std::filesystem::is_regular_file(p, f)) return false;
+    const uintmax_t groesse = std::filesystem::file_size(p, f);
+    return !f && groesse > LEVEL_DATEI_HOECHSTENS;
 }
 
 bool schreibe_beiseite_und_ersetze(const std::string& pfad, bool (*schreibe)(DATEI_SCHREIBER&, void*), void* kontext) {

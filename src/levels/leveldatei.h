@@ -99,13 +99,21 @@ bool schreibe_leveldatei(DATEI_SCHREIBER& s, int32_t modus);
 // its own record, from the head of the list (newest first).
 bool speichere_fahrzeug_liste(DATEI_SCHREIBER& s);
 // Checks the block without building a vehicle; false with the reason.
-bool pruefe_fahrzeug_liste(DATEI_LESER& l, std::string& grund);
+// `heimatstaedte` gets bit n - 1 for every town n a town car names.
+bool pruefe_fahrzeug_liste(DATEI_LESER& l, std::string& grund, uint64_t* heimatstaedte = nullptr);
 // Creates each vehicle of the block at the head of the list and lets it
 // read its record, so the list comes back in reverse order.
 bool lade_fahrzeug_liste(DATEI_LESER& l);
 
-// Reads a whole file opened read-only into memory; false when it cannot be read.
+// The largest level file read: the map is 0.8 MB, and full building,
+// vehicle, town and rival blocks add a few MB more; a larger file is damaged.
+constexpr uint64_t LEVEL_DATEI_HOECHSTENS = 64u << 20;
+// Reads a whole file opened read-only into memory; false when it cannot be
+// read or is larger than LEVEL_DATEI_HOECHSTENS.
 bool lies_ganze_datei(const std::string& pfad, std::vector<uint8_t>& daten);
+// True when a regular file stands under the name but is larger than
+// LEVEL_DATEI_HOECHSTENS: a damaged level, not a missing one.
+bool level_datei_zu_gross(const std::string& pfad);
 // Writes a file beside the target and renames it over the target only when
 // every write and the close succeeded; the old file stays otherwise.
 bool schreibe_beiseite_und_ersetze(const std::string& pfad, bool (*schreibe)(DATEI_SCHREIBER&, void*), void* kontext);

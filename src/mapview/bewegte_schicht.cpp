@@ -107,14 +107,13 @@ void setze_rechteck(T& t, const BILDRECHTECK& r) {
     t.bild_oben = r.oben;
     t.bild_unten = r.unten;
 }
-// 0 on the ground, 1 inside a tunnel (not drawn), 2 on a bridge.
+// 0 on the ground, 1 inside a tunnel (not drawn), 2 on a bridge: a vehicle
+// and a wagon keep their own drawing state, which follows the tunnel mouth
+// and the bridge ramp step by step rather than flipping with the cell.
 template <typename T>
 int32_t lage_von(const T& t) {
-    return t.im_tunnel == 1 ? 1 : (t.auf_bruecke == 1 ? 2 : 0);
+    return t.verdeckt;
 }
-// A vehicle keeps its own drawing state, which follows the tunnel mouth and
-// the bridge ramp step by step rather than flipping with the cell.
-int32_t lage_von(const FAHRZEUG& f) { return f.verdeckt; }
 
 bool trifft_puffer(const BILDRECHTECK& r, int32_t w, int32_t h) {
     return r.links < w && r.rechts > 0 && r.oben < h && r.unten > 0 && !(r.links == -1 && r.rechts == -1);
@@ -367,10 +366,9 @@ void SPIEL_FELD::reihe_waggons_ein(FAHRZEUG* fahrzeug) {
         if (wg == nullptr) continue;
         const bool gezeichnet = lage_von(*wg) != 1;
         const bool auf_bruecke = lage_von(*wg) == 2;
-        const int32_t gruppe = (wg->ladung_produkt >= 0 && wg->ladung_produkt < ANZAHL_PRODUKTE)
-                                   ? sd.produkte[wg->ladung_produkt].gruppe
-                                   : 0;
-        const bool beladen = wg->ladung_menge >= 1;
+        const int32_t gruppe = (wg->produkt >= 0 && wg->produkt < ANZAHL_PRODUKTE) ? sd.produkte[wg->produkt].gruppe
+                                                                                   : 0;
+        const bool beladen = wg->beladen >= 1;
         int32_t zeile = -1;
         if (fahrzeug->typ == FAHRZEUGTYP_SCHIENE) zeile = beladen ? gruppe : gruppe + 3;
         else if (fahrzeug->typ == FAHRZEUGTYP_MONORAIL || fahrzeug->typ == FAHRZEUGTYP_SUPRALEITER)

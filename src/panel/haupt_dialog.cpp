@@ -176,6 +176,23 @@ HAUPTDIALOG::~HAUPTDIALOG() {
     DestroyWindow();
 }
 
+void HAUPTDIALOG::vergiss_objekt(const void* objekt) {
+    if (objekt == nullptr) return;
+    // The page numbers the info click gives: 20 a vehicle, 21 a town house,
+    // 22 and 23 a way; every other page shows the building.
+    const int32_t seite = spiel_daten != nullptr ? spiel_daten->info_anzeige : 0;
+    bool seite_weg = false;
+    if (info_fahrzeug == objekt) {
+        info_fahrzeug = nullptr;
+        seite_weg = seite == 20;
+    }
+    if (info_gebaeude == objekt) {
+        info_gebaeude = nullptr;
+        seite_weg = seite_weg || (seite != 0 && (seite < 20 || seite > 23));
+    }
+    if (seite_weg) spiel_daten->info_anzeige = 0;
+}
+
 void HAUPTDIALOG::lade_bilder() {
     if (spiel_daten == nullptr) return;
     const SPIEL_DATEN& d = *spiel_daten;
@@ -377,6 +394,7 @@ void HAUPTDIALOG::klick(int32_t x, int32_t y) {
         if (eintrag >= 0) {
             legende[eintrag] = legende[eintrag] ? 0 : 1;
             aktualisiere_anzeige();
+            spiel_feld->zeichne_uebersicht();
             if (spiel_feld->ist_erzeugt()) spiel_feld->aktualisiere_ansicht();
         }
     }

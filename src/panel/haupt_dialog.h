@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 class ROHSTOFF_FENSTER;
 class POPUP_RAHMEN;
@@ -208,6 +209,11 @@ public:
     // Writes the running game or editor level to `pfad`, beside the old file
     // first; 1 when written, 0 after the box that says it failed.
     int32_t speichere_level(const char* pfad);
+    // The running game as the bytes of its level file; false when a write
+    // failed. The editor's level is stored as a new free game.
+    bool baue_level_bytes(std::vector<uint8_t>& bytes);
+    // The box that says a save into `pfad` failed.
+    void melde_speicherfehler(const std::string& pfad);
     // Replaces the running game with the file's; 1 when loaded, 0 when the
     // file was missing (and the box cancelled) or damaged: then the running
     // game goes on unchanged.
@@ -234,6 +240,9 @@ public:
     char monatsnamen[12][20] = {};
     void* info_fahrzeug = nullptr;
     void* info_gebaeude = nullptr;
+    // A vehicle or building that is deleted leaves the info page: the page
+    // it showed closes, so that no click or monthly pass reaches it again.
+    void vergiss_objekt(const void* objekt);
     int32_t info_notiz = 0;
     int32_t info_modus = 0;
     int32_t info_x = 0, info_y = 0;
@@ -244,6 +253,16 @@ public:
     LRESULT on_rohstoff_auf(WPARAM w, LPARAM l);
     LRESULT on_rohstoff_zu(WPARAM w, LPARAM l);
     ROHSTOFF_FENSTER* rohstoff_fenster = nullptr;
+
+    // The new free game's chain (haupt_dialog_spielbeginn.cpp): the player
+    // pop-up, then the rival choice, then the start year and town growth.
+    LRESULT on_spieler_auf(WPARAM w, LPARAM l);
+    LRESULT on_stadtwachstum_start_auf(WPARAM w, LPARAM l);
+    // What the player pop-up's answer does with colour variant `farbe` 0..3
+    // and the typed name; in a free game it goes on to the rival choice.
+    void beende_spielerwahl(int32_t farbe, const char* name);
+    // What the start-year answer does with `jahrzehnte` decades of growth.
+    void beende_startwahl(int32_t jahrzehnte);
 
     // The pop-ups the main loop looks at; null while closed, owned here.
     STADTWACHSTUM_FENSTER* stadtwachstum_fenster = nullptr;

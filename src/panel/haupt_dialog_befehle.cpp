@@ -23,6 +23,7 @@
 #include "tracks/wege_netz.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
+#include "vehicles/stadtauto.h"
 
 #include <initializer_list>
 
@@ -388,21 +389,7 @@ BOOL HAUPTDIALOG::panel_befehl(UINT befehl_nr) {
                     if (stadt_verwaltung->staedte[s] != nullptr)
                         stadt_verwaltung->staedte[s]->aktualisiere_stadtverkehr();
             } else {
-                // Every town car leaves the list; the search starts over at the
-                // head after each, as unlinking changes the chain.
-                bool gefunden = true;
-                while (gefunden) {
-                    gefunden = false;
-                    for (FAHRZEUG_LISTE** k = &fahrzeug_liste; *k != nullptr; k = &(*k)->naechster) {
-                        if ((*k)->fahrzeug == nullptr || (*k)->fahrzeug->typ != TYP_STADTAUTO) continue;
-                        FAHRZEUG_LISTE* weg = *k;
-                        *k = weg->naechster;
-                        delete weg->fahrzeug;
-                        delete weg;
-                        gefunden = true;
-                        break;
-                    }
-                }
+                STADTAUTO::entferne_alle();
                 if (landschaft != nullptr) landschaft->setze_alle_feldchange();
                 d.gelaende_geaendert = 1;
                 if (spiel_feld != nullptr) spiel_feld->aktualisiere_ansicht();

@@ -17,9 +17,11 @@
 #include "panel/level_laden.h"
 #include "mapview/spiel_feld.h"
 #include "panel/haupt_dialog.h"
+#include "platform/format/sichere_datei.h"
 #include "platform/system.h"
 #include "tracks/wege_netz.h"
 #include "vehicles/fahrzeug_liste.h"
+#include "vehicles/stadtauto.h"
 
 #include <array>
 #include <cstring>
@@ -35,6 +37,13 @@ std::string fehlende_datei_text(const char* pfad) {
 }
 
 HWND besitzer() { return haupt_dialog != nullptr ? haupt_dialog->GetSafeHwnd() : nullptr; }
+
+// The box of a level that was refused; standard error says why.
+void melde_level_kaputt(const char* pfad, const std::string& grund) {
+    melde_datendatei_fehler(pfad, grund);
+    const std::string text = std::string("Die Leveldatei ist besch\xE4") + "digt und wurde nicht geladen:\n " + pfad;
+    MessageBoxA(besitzer(), text.c_str(), TITEL, MB_OK | MB_ICONHAND);
+}
 
 DATEI_LESER leser_fuer(const uint8_t* daten, const LEVEL_BLOCK& b) { return DATEI_LESER(daten + b.anfang, b.laenge); }
 
@@ -149,6 +158,9 @@ void uebernimm_level(const LEVEL_INHALT& n, const uint8_t* daten, bool karriere)
     if (stadt_verwaltung != nullptr) {
         DATEI_LESER l = leser_fuer(daten, n.staedte);
         stadt_verwaltung->lade(l);
+        // The towns' record keeps no count of their cars; the cars read
+        // before are counted, or the update below would add a second set.
+        STADTAUTO::zaehle_je_stadt();
         for (STADT* s : stadt_verwaltung->staedte)
             if (s != nullptr) s->aktualisiere_stadtverkehr();
     }
@@ -297,8 +309,9 @@ void zeige_level_an(bool karriere) {
     if (ansicht) spiel_feld->aktualisiere_ansicht();
 }
 
-int32_t HAUPTDIALOG::speichere_level(const char* pfad) {
-    if (spiel_daten == nullptr || pfad == nullptr) return 0;
+bool HAUPTDIALOG::baue_level_bytes(std::vector<uint8_t>& bytes) {
+    bytes.clear();
+    if (spiel_daten == nullptr) return false;
     SPIEL_DATEN& d = *spiel_daten;
     int32_t modus = d.spielmodus;
     if (modus == MODUS_EDITOR) {
@@ -319,11 +332,22 @@ int32_t HAUPTDIALOG::speichere_level(const char* pfad) {
         d.letzte_produktnews = d.letzte_fahrzeugnews = d.letzte_gebaeudenews = d.letzte_wirtschaftsnews =
             d.letzte_gegnernews = -1;
     }
-    const bool gut = schreibe_beiseite_und_ersetze(
-        pfad, [](DATEI_SCHREIBER& s, void* m) { return schreibe_leveldatei(s, *static_cast<int32_t*>(m)); }, &modus);
-    if (!gut) {
-        const std::string text = std::string("Der Spielstand konnte nicht gespeichert werden:\n ") + pfad;
-        MessageBoxA(besitzer(), text.c_str(), TITEL, MB_OK | MB_ICONHAND);
+    DATEI_SCHREIBER s(bytes);
+    return schreibe_leveldatei(s, modus) && !s.fehler();
+}
+
+void HAUPTDIALOG::melde_speicherfehler(const std::string& pfad) {
+    const std::string text = std::string("Der Spielstand konnte nicht gespeichert werden:\n ") + pfad;
+    MessageBoxA(besitzer(), text.c_str(), TITEL, MB_OK | MB_ICONHAND);
+}
+
+int32_t HAUPTDIALOG::speichere_level(const char* pfad) {
+    if (spiel_daten == nullptr || pfad == nullptr) return 0;
+    // Put together in memory, then written beside the target and renamed
+    // over it: a failed save never destroys the file it replaces.
+    std::vector<uint8_t> bytes;
+    if (!baue_level_bytes(bytes) || !schreibe_datei_sicher(wandle_pfad(pfad), bytes)) {
+        melde_speicherfehler(pfad);
         return 0;
     }
     return 1;
@@ -336,7 +360,13 @@ int32_t HAUPTDIALOG::lade_karriere_level(const char* pfad) { return lade_level_a
 int32_t HAUPTDIALOG::lade_level_aus(const char* pfad, bool karriere) {
     if (spiel_daten == nullptr || pfad == nullptr) return 0;
     std::vector<uint8_t> daten;
+    LEVEL_INHALT inhalt;
+    std::string grund;
     while (!lies_ganze_datei(pfad, daten)) {
+        if (level_datei_zu_gross(pfad)) {
+            melde_level_kaputt(pfad, "Datei groesser als " + std::to_string(LEVEL_DATEI_HOECHSTENS >> 20) + " MB");
+            return 0;
+        }
         // Cancel goes back to where the player was: the running game, or the
         // start menu; it no longer ends the program.
         melde_datendatei_fehler(pfad);
@@ -344,16 +374,11 @@ int32_t HAUPTDIALOG::lade_level_aus(const char* pfad, bool karriere) {
                                         MB_SYSTEMMODAL | MB_ICONHAND | MB_RETRYCANCEL);
         if (antwort != IDRETRY) return 0;
     }
-    LEVEL_INHALT inhalt;
-    std::string grund;
     LEVEL_PRUEFUNG pruefung;
     pruefung.scrollbereich = &SPIEL_FELD::hole_scrollbereich;
     pruefung.nur_bis_ereignisse = karriere;
     if (!pruefe_leveldatei(daten.data(), daten.size(), pruefung, inhalt, grund)) {
-        melde_datendatei_fehler(pfad);
-        const std::string text = std::string("Die Leveldatei ist besch\xE4") + "digt und wurde nicht geladen:\n " +
-                                 pfad;
-        MessageBoxA(besitzer(), text.c_str(), TITEL, MB_OK | MB_ICONHAND);
+        melde_level_kaputt(pfad, grund);
         return 0;
     }
     setze_level_zustand_zurueck();

@@ -3,7 +3,6 @@
 // stage of a career.
 #include "app/spiel_app.h"
 #include "app/spiel_daten.h"
-#include "app/datei_schreiber.h"
 #include "app/statistik.h"
 #include "levels/leveldatei.h"
 #include "panel/haupt_dialog.h"
@@ -19,6 +18,9 @@ namespace {
 
 constexpr int32_t AUTOSAVE_SLOT = 10;
 constexpr size_t TITEL_LAENGE = 99;
+// The largest title file read: a saved title is at most 99 bytes; a larger
+// file is no title, and the slot counts as empty.
+constexpr uint64_t TITEL_DATEI_HOECHSTENS = 4096;
 
 }  // namespace
 
@@ -31,16 +33,24 @@ std::string HAUPTDIALOG::slot_pfad(int32_t slot, const char* endung) const {
 
 int32_t HAUPTDIALOG::speichere_spielstand(int32_t slot, const char* titel) {
     if (slot < 0 || slot > 9 || titel == nullptr) return 0;
-    if (speichere_level(slot_pfad(slot, ".lvl").c_str()) == 0) return 0;
-    // The title file: the title exactly as typed, without a line end.
-    const std::string pfad = slot_pfad(slot, ".dir");
-    const auto schreibe_titel = [](DATEI_SCHREIBER& s, void* t) {
-        const char* text = static_cast<const char*>(t);
-        return s.schreibe(text, std::strlen(text));
-    };
-    if (!schreibe_beiseite_und_ersetze(pfad, schreibe_titel, const_cast<char*>(titel))) {
-        const std::string text = std::string("Der Spielstand konnte nicht gespeichert werden:\n ") + pfad;
-        MessageBoxA(GetSafeHwnd(), text.c_str(), "Der Montanor", MB_OK | MB_ICONHAND);
+    const std::string level_pfad = slot_pfad(slot, ".lvl");
+    const std::string titel_pfad = slot_pfad(slot, ".dir");
+    std::vector<uint8_t> level;
+    if (!baue_level_bytes(level)) {
+        melde_speicherfehler(level_pfad);
+        return 0;
+    }
+    // The title file: the title as typed, without a line end, cut to what
+    // the reader keeps.
+    const std::string text(titel, std::min(std::strlen(titel), TITEL_LAENGE));
+    // Both files go aside first; only when both are on disk does the title
+    // take its place, and the game last, so that no likely failure leaves
+    // the slot with the new game under the old title.
+    size_t fehlteil = 0;
+    if (!schreibe_dateien_sicher({DATEI_TEIL{wandle_pfad(titel_pfad), text.data(), text.size()},
+                                  DATEI_TEIL{wandle_pfad(level_pfad), level.data(), level.size()}},
+                                 nullptr, &fehlteil)) {
+        melde_speicherfehler(fehlteil == 0 ? titel_pfad : level_pfad);
         return 0;
     }
     return 1;
@@ -55,7 +65,7 @@ bool HAUPTDIALOG::lies_titel(const std::string& pfad, std::string& titel) {
     // Read whole, and only from a regular file: a folder or a pipe under the
     // title's name is no title and must not block the slot list.
     std::vector<uint8_t> bytes;
-    if (!lies_datei_ganz(wandle_pfad(pfad), bytes)) return false;
+    if (!lies_datei_ganz(wandle_pfad(pfad), bytes, TITEL_DATEI_HOECHSTENS)) return false;
     std::string zeile(bytes.begin(), std::find(bytes.begin(), bytes.end(), uint8_t{'\n'}));
     if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
     if (zeile.size() > TITEL_LAENGE) zeile.resize(TITEL_LAENGE);

@@ -16,6 +16,7 @@ struct LAUF {
     uint8_t knoepfe = 0;  // buttons as the input saw them, for the MK_ flags
     LONG idle_zaehler = 0;
     bool idle_aktiv = true;
+    bool gleich_wieder = false;  // the idle handler wants its next pass at once
     bool beendet = false;
     int code = 0;
 };
@@ -283,13 +284,25 @@ bool anwendung_aufruf(CWinApp& app, const std::function<void()>& was, int* code)
     return true;
 }
 
+void idle_gleich_wieder() {
+    lauf().gleich_wieder = true;
+}
+
 int starte_anwendung(CWinApp& app) {
+    // The game's clocks are checked every pass: a rest this short keeps a
+    // frame, an animation step or a tick within a few milliseconds of its
+    // time, and an idle handler that wants no more passes waits for input.
+    constexpr DWORD RUHE_IM_LEERLAUF_MS = 3;
+    constexpr DWORD RUHE_OHNE_LEERLAUF_MS = 50;
     int code = 0;
     if (!anwendung_beginnt(app, &code))
         return code;
     while (anwendung_schritt(app, &code)) {
-        if (BACKEND* b = lauf().backend)
-            b->ruhe();
+        LAUF& l = lauf();
+        const DWORD hoechstens = l.gleich_wieder ? 0 : l.idle_aktiv ? RUHE_IM_LEERLAUF_MS : RUHE_OHNE_LEERLAUF_MS;
+        l.gleich_wieder = false;
+        if (l.backend != nullptr)
+            l.backend->ruhe(ruhezeit_bis_zur_naechsten_nachricht(hoechstens));
     }
     return code;
 }
@@ -302,6 +315,7 @@ void plattform_zuruecksetzen() {
     l.knoepfe = 0;
     l.idle_zaehler = 0;
     l.idle_aktiv = true;
+    l.gleich_wieder = false;
     l.beendet = false;
     l.code = 0;
 }

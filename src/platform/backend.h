@@ -41,8 +41,9 @@ public:
     virtual void zeige(const BILDSCHIRM& b) = 0;
     virtual int nachrichtenbox(const std::string& text_utf8, const std::string& titel_utf8, UINT stil) = 0;
     virtual void setze_mauszeiger(int ressource) = 0;
-    // Called when the loop has nothing to do for a moment.
-    virtual void ruhe() = 0;
+    // Called when the loop has nothing to do for a moment: returns when input
+    // arrives or after at most `hoechstens_ms` milliseconds (0: at once).
+    virtual void ruhe(DWORD hoechstens_ms) = 0;
 };
 
 // The game size chosen for this run (640 x 480, 800 x 600 or 1024 x 768)

@@ -520,6 +520,21 @@ void beginne_durchgang() {
     ++z().durchgang;
 }
 
+DWORD ruhezeit_bis_zur_naechsten_nachricht(DWORD hoechstens) {
+    MSG m;
+    if (hole(&m, nullptr, 0, 0, false, false))
+        return 0;
+    const DWORD t = jetzt();
+    DWORD ruhe = hoechstens;
+    for (const ZEITGEBER& zg : z().zeitgeber) {
+        const DWORD bis = zg.faellig - t;
+        if (bis >= 0x80000000u)
+            return 0;  // overdue
+        ruhe = std::min(ruhe, bis);
+    }
+    return ruhe;
+}
+
 void fenster_zuruecksetzen() {
     ZUSTAND& s = z();
     for (auto& [h, f] : s.tabelle)

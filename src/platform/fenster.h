@@ -171,6 +171,9 @@ int16_t GetKeyState(int taste);
 BOOL GetCursorPos(POINT* p);
 
 // Timers: WM_TIMER reaches the window when the queue is otherwise empty.
+// The system the game was written for counted window timers in its clock
+// tick of about 55 ms: a shorter period fires once a tick, never sooner.
+constexpr UINT TIMER_KLEINSTE_PERIODE = 55;
 uintptr_t SetTimer(HWND h, uintptr_t id, UINT ms, void* funktion);
 BOOL KillTimer(HWND h, uintptr_t id);
 

@@ -160,6 +160,7 @@ BOOL GetCursorPos(POINT* p) {
 uintptr_t SetTimer(HWND h, uintptr_t id, UINT ms, void*) {
     if (finde(h) == nullptr)
         return 0;
+    ms = std::max(ms, TIMER_KLEINSTE_PERIODE);
     DWORD faellig = jetzt() + ms;
     for (ZEITGEBER& t : z().zeitgeber) {
         if (t.h == h && t.id == id) {

@@ -34,6 +34,10 @@ void reihe_eingabe_ein(HWND h, UINT nachricht, WPARAM w, LPARAM l, POINT bildsch
 bool nimm_nachricht(MSG* m);
 // A new pass of the loop: each window may paint and each timer fire once more.
 void beginne_durchgang();
+// How long the loop may rest before a message is due: 0 while one waits
+// (queued, a window to paint, a due timer), else the time to the next
+// timer, at most `hoechstens` milliseconds.
+DWORD ruhezeit_bis_zur_naechsten_nachricht(DWORD hoechstens);
 // Sends WM_PAINT; a window that did not validate counts as painted unless
 // it invalidated itself again while painting.
 void male_fenster(HWND h);

@@ -195,7 +195,7 @@ int32_t klang_balance(HKLANG k) {
 bool lies_wav_datei(const std::filesystem::path& pfad, WAV_INHALT& aus) {
     aus = WAV_INHALT{};
     std::vector<uint8_t> bytes;
-    if (!lies_datei_ganz(pfad, bytes))
+    if (!lies_datei_ganz(pfad, bytes, WAV_DATEI_HOECHSTENS))
         return false;
     DATEI_LESER leser(bytes.data(), bytes.size());
     return lies_wav(leser, aus);

@@ -64,8 +64,12 @@ void cd_pruefe();
 int cd_aktueller_titel();
 DWORD cd_titel_laenge(int titel);
 
+// The largest music track read: ten minutes of 8-bit stereo at 44,100
+// samples a second; a larger file counts as missing.
+constexpr uint64_t WAV_DATEI_HOECHSTENS = 64u << 20;
 // A music track's file read whole through the one WAV parser (see
-// lies_wav): false, and `aus` empty, when it is missing or refused.
+// lies_wav): false, and `aus` empty, when it is missing, refused or larger
+// than WAV_DATEI_HOECHSTENS.
 bool lies_wav_datei(const std::filesystem::path& pfad, WAV_INHALT& aus);
 
 // Where the sound is heard: the SDL2 backend registers its mixer here; with

@@ -11,6 +11,12 @@
 // driver's virtual clock.
 DWORD timeGetTime();
 
+// Between idle passes the windowed loop rests while no message waits, a few
+// milliseconds at most, so that a program with nothing to do does not spin.
+// An idle handler that runs a long job one step per pass asks for the next
+// pass at once.
+void idle_gleich_wieder();
+
 // The current folder of the game (the real folder, as a plain string).
 std::string hole_aktuellen_ordner();
 
@@ -61,7 +67,11 @@ public:
     CStdioFile& operator=(const CStdioFile&) = delete;
     enum { modeRead = 0, modeWrite = 1, modeCreate = 2 };
     BOOL Open(const char* pfad, UINT modus);
-    BOOL ReadString(std::string& zeile);  // FALSE at the end of the file
+    // FALSE at the end of the file. A line longer than ZEILE_HOECHSTENS
+    // characters comes as several, so that a file without line ends never
+    // asks for more memory than that.
+    BOOL ReadString(std::string& zeile);
+    static constexpr size_t ZEILE_HOECHSTENS = 64 * 1024;
     BOOL WriteString(const std::string& text);
     void Close();
 

@@ -143,7 +143,7 @@ BOOL CStdioFile::ReadString(std::string& zeile) {
         return FALSE;
     int c;
     bool etwas = false;
-    while ((c = std::fgetc(d)) != EOF) {
+    while (zeile.size() < ZEILE_HOECHSTENS && (c = std::fgetc(d)) != EOF) {
         etwas = true;
         if (c == '\n')
             break;

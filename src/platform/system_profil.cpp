@@ -27,7 +27,13 @@ std::string beschnitten(const std::string& s) {
     return s.substr(a, e - a + 1);
 }
 
-// The lines of an INI file without their line ends; false when it cannot be read.
+// The largest INI file taken: the game's options are a few hundred bytes.
+// A larger file is read as an unreadable one (the defaults hold, and it is
+// never written over).
+constexpr size_t PROFIL_HOECHSTENS = 1u << 20;
+
+// The lines of an INI file without their line ends; false when it cannot be
+// read or is larger than PROFIL_HOECHSTENS.
 bool lies_zeilen(const fs::path& p, std::vector<std::string>& zeilen) {
     zeilen.clear();
     std::FILE* d = oeffne(p, "rb");
@@ -36,9 +42,12 @@ bool lies_zeilen(const fs::path& p, std::vector<std::string>& zeilen) {
     std::string inhalt;
     char puffer[4096];
     size_t n;
-    while ((n = std::fread(puffer, 1, sizeof puffer, d)) > 0)
+    bool gut = true;
+    while (gut && (n = std::fread(puffer, 1, sizeof puffer, d)) > 0) {
         inhalt.append(puffer, n);
-    bool gut = !std::ferror(d);
+        gut = inhalt.size() <= PROFIL_HOECHSTENS;
+    }
+    gut = gut && !std::ferror(d);
     std::fclose(d);
     if (!gut)
         return false;

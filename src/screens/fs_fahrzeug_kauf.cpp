@@ -10,19 +10,14 @@
 #include "mapview/spiel_feld.h"
 #include "screens/kauf_regeln.h"
 #include "vehicles/fahrzeug.h"
+#include "vehicles/zug.h"
 
 #include <cstdio>
 
-namespace {
-// First model and count per rail kind 4, 5, 6.
-constexpr int32_t ERSTES_MODELL[3] = {10, 15, 18};
-constexpr int32_t ANZAHL_MODELLE[3] = {5, 3, 1};
-}  // namespace
-
-// PLATZHALTER(ZUG): there are no trains yet, so no locomotive can be bought;
-// the screen refuses OK as it refuses a model the player cannot afford.
-FAHRZEUG* erzeuge_zug(int32_t, int32_t, int32_t, int32_t) { return nullptr; }
-static bool zuege_gebaut() { return false; }  // PLATZHALTER(ZUG)
+FAHRZEUG* erzeuge_zug(int32_t x, int32_t y, int32_t modell, int32_t schienenart) {
+    if (!auf_karte(x, y) || schienenart < 4 || schienenart > 6) return nullptr;
+    return new ZUG(x, y, "Zug", modell, schienenart, 1);
+}
 
 void FS_FAHRZEUG_KAUF::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t schienenart) {
     if (schienenart < 4 || schienenart > 6) schienenart = 4;
@@ -34,8 +29,8 @@ void FS_FAHRZEUG_KAUF::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t schiene
     erzeuge_gemeinsam(eltern);
 }
 
-int32_t FS_FAHRZEUG_KAUF::erstes_modell() const { return ERSTES_MODELL[schienen_index - 2]; }
-int32_t FS_FAHRZEUG_KAUF::modelle_der_art() const { return ANZAHL_MODELLE[schienen_index - 2]; }
+int32_t FS_FAHRZEUG_KAUF::erstes_modell() const { return LOK_ERSTES_MODELL[schienen_index - 2]; }
+int32_t FS_FAHRZEUG_KAUF::modelle_der_art() const { return LOK_MODELLE[schienen_index - 2]; }
 
 int32_t FS_FAHRZEUG_KAUF::angebot(int32_t* modelle) const {
     const SPIEL_DATEN& d = *spiel_daten;
@@ -49,7 +44,7 @@ bool FS_FAHRZEUG_KAUF::kann_kaufen() const {
     int32_t modelle[8];
     // With no model on offer the list is empty and there is nothing to buy.
     if (position >= angebot(modelle)) return false;
-    return zuege_gebaut() && spieler_kann_zahlen(spiel_daten->fahrzeug_typen[gewaehltes_modell()].preis);
+    return spieler_kann_zahlen(spiel_daten->fahrzeug_typen[gewaehltes_modell()].preis);
 }
 
 void FS_FAHRZEUG_KAUF::zeige_info() {

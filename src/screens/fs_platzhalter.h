@@ -41,6 +41,9 @@ private:
 class FS_SELECT_GEGNER : public FS_PLATZHALTER {
 public:
     FS_SELECT_GEGNER();
+    // The screen's OK with nothing chosen: three companies that do not
+    // take part; then the close.
+    void erzeuge(DWORD stil, const RECT& r, CWnd* eltern, int32_t argument = 0);
 };
 // PLATZHALTER(FS_SPIELENDE)
 class FS_SPIELENDE : public FS_PLATZHALTER {

@@ -92,6 +92,15 @@ void PRODUKT_AUSWAHL::zeige(int32_t x, int32_t y, int32_t w, int32_t h) {
     RealizePalette(dc);
 }
 
+namespace {
+
+// The open group's row in the light gold of the screens' list selection
+// band, with black text as the lists write on it: the text colour as a
+// fill under black letters was too dark to read.
+constexpr uint8_t FARBE_OFFENE_GRUPPE = 27;
+
+}  // namespace
+
 void PRODUKT_AUSWAHL::zeichne_gruppen() {
     if (!arbeitsbild.geladen() || !sauberes_bild.geladen()) return;
     const int32_t h = 17 * anzahl_gruppen;
@@ -100,7 +109,7 @@ void PRODUKT_AUSWAHL::zeichne_gruppen() {
         const int32_t y = 133 + 17 * g;
         uint8_t farbe = 10;
         if (g == offene_gruppe) {
-            arbeitsbild.fuelle_rechteck(8, y, 96, 17, 10);
+            arbeitsbild.fuelle_rechteck(8, y, 96, 17, FARBE_OFFENE_GRUPPE);
             farbe = 0;
         }
         if (stamm_daten != nullptr)

@@ -3,6 +3,7 @@
 // far node, cut the far end).
 #include "app/spiel_daten.h"
 #include "tracks/wege_netz.h"
+#include "vehicles/fahrzeug.h"
 
 namespace {
 
@@ -182,12 +183,12 @@ int32_t WEGE_NETZ::verfolge_teil(int32_t x, int32_t y, int32_t d, bool schiene) 
 }
 
 void WEGE_NETZ::belege_zug_auf_feld(int32_t id, int32_t x, int32_t y) {
-    // A train waiting on a platform keeps the edge it will leave by. Which
-    // train stands on the cell and where it heads is the vehicle list's to
-    // tell; until the trains answer that, a re-trace reserves nothing here.
-    (void)id;
-    (void)x;
-    (void)y;
+    // A train waiting on a platform keeps the edge it will leave by, however
+    // often the edges beside it are traced anew.
+    if (hole_terminalart(static_cast<uint8_t>(x), static_cast<uint8_t>(y)) != 4) return;
+    if (zelle(x, y).lies(feld_bits::belegt) != 3) return;
+    const FAHRZEUG* zug = FAHRZEUG::suche_auf_feld(x, y);
+    if (zug != nullptr) belege_anschluss(id, zug->fahrtrichtung >> 4);
 }
 
 void WEGE_NETZ::verfolge_kante(int32_t x, int32_t y, int32_t richtung) {

@@ -2,12 +2,15 @@
 // building table needs, and the lookups over the vehicle list.
 #include "vehicles/fahrzeug.h"
 
+#include "app/gegner.h"
 #include "app/spiel_daten.h"
 #include "buildings/gebaeude.h"
 #include "buildings/gebaeude_tabelle.h"
+#include "panel/haupt_dialog.h"
 #include "platform/zufall.h"
 #include "tracks/wege_netz.h"
 #include "vehicles/fahrzeug_liste.h"
+#include "vehicles/waggon.h"
 
 #include <algorithm>
 
@@ -106,7 +109,21 @@ FAHRZEUG::FAHRZEUG(int32_t sx, int32_t sy, const char* name, int32_t m, int32_t 
     knoten_y = cy;
 }
 
-FAHRZEUG::~FAHRZEUG() = default;
+FAHRZEUG::~FAHRZEUG() {
+    // Nothing may keep pointing at a vehicle that is gone: the panel's info
+    // page would write into it at the next click, a rival's plan would name
+    // it in the next save.
+    if (entladender_zug == this) entladender_zug = nullptr;
+    if (haupt_dialog != nullptr) haupt_dialog->vergiss_objekt(this);
+    if (spiel_daten != nullptr)
+        for (GEGNER* g : spiel_daten->gegner)
+            if (g != nullptr) g->vergiss_fahrzeug(this);
+    // The wagons a record brought along go with the vehicle, whatever kind read it.
+    for (WAGGON*& w : waggons) {
+        delete w;
+        w = nullptr;
+    }
+}
 
 GEBAEUDE* FAHRZEUG::gebaeude_unter() const {
     // Only a cell that still carries a building names one: the cell of a
@@ -154,7 +171,8 @@ FAHRZEUG* FAHRZEUG::suche_auf_feld(int32_t fx, int32_t fy) {
         if (f == nullptr) continue;
         const bool hier = (f->x == fx && f->y == fy) || (f->vorher_x == fx && f->vorher_y == fy);
         if (hier) return f->typ == FAHRZEUGTYP_STADTAUTO ? nullptr : f;
-        // PLATZHALTER(WAGGON): a wagon's cells name its train once wagons exist.
+        for (const WAGGON* w : f->waggons)
+            if (w != nullptr && ((w->x == fx && w->y == fy) || (w->vorher_x == fx && w->vorher_y == fy))) return f;
     }
     return nullptr;
 }
@@ -169,8 +187,16 @@ FAHRZEUG* FAHRZEUG::suche_an_bildpunkt(int32_t px, int32_t py) {
             // The one drawn lowest lies in front; of equals, the later in the list.
             if (f->typ != FAHRZEUGTYP_STADTAUTO && (treffer == nullptr || f->bild_unten >= treffer->bild_unten))
                 treffer = f;
+            continue;
         }
-        // PLATZHALTER(WAGGON): a hit on a wagon selects its train once wagons exist.
+        for (const WAGGON* w : f->waggons) {
+            if (w == nullptr || w->verdeckt == 1) continue;
+            if (px >= w->bild_links && px <= w->bild_rechts && py >= w->bild_oben && py <= w->bild_unten &&
+                (treffer == nullptr || w->bild_unten >= treffer->bild_unten)) {
+                treffer = f;
+                break;
+            }
+        }
     }
     return treffer;
 }
@@ -192,16 +218,19 @@ int32_t FAHRZEUG::hole_tempo_modell_auf_spur(int32_t fx, int32_t fy, int32_t s) 
     return 1000;
 }
 
-int32_t FAHRZEUG::suche_waggon(int32_t, int32_t) const {
-    return -1;  // PLATZHALTER(WAGGON): the wagons' products and slots come with the train
+int32_t FAHRZEUG::suche_waggon(int32_t produkt, int32_t platz) const {
+    for (int32_t i = 0; i < anzahl_waggons && i < WAGGONS_HOECHSTENS; ++i)
+        if (waggons[i] != nullptr && waggons[i]->produkt == produkt && waggons[i]->platz == platz) return i;
+    return -1;
 }
 
 namespace {
 
 // One pass of the tunnel and bridge tests over a straight run: along y
 // when the x are equal, along x when the y are; the run's ends in either order.
-template <class IM_BAUWERK>
-int32_t pruefe_strecke(int32_t x1, int32_t y1, int32_t x2, int32_t y2, IM_BAUWERK im_bauwerk) {
+template <class IM_BAUWERK, class WAGGON_IM_BAUWERK>
+int32_t pruefe_strecke(int32_t x1, int32_t y1, int32_t x2, int32_t y2, IM_BAUWERK im_bauwerk,
+                       WAGGON_IM_BAUWERK waggon_im_bauwerk) {
     const bool entlang_y = x1 == x2;
     if (!entlang_y && y1 != y2) return 0;
     const int32_t quer = entlang_y ? x1 : y1;
@@ -213,8 +242,13 @@ int32_t pruefe_strecke(int32_t x1, int32_t y1, int32_t x2, int32_t y2, IM_BAUWER
         if (im_bauwerk(*f)) {
             const int32_t q = entlang_y ? f->x : f->y, l = entlang_y ? f->y : f->x;
             if (q == quer && l >= von && l <= bis) return 1;
+            continue;
         }
-        // PLATZHALTER(WAGGON): otherwise the train's wagons are tested by the same rule.
+        for (const WAGGON* w : f->waggons) {
+            if (w == nullptr || !waggon_im_bauwerk(*w)) continue;
+            const int32_t q = entlang_y ? w->x : w->y, l = entlang_y ? w->y : w->x;
+            if (q == quer && l >= von && l <= bis) return 1;
+        }
     }
     return 0;
 }
@@ -223,11 +257,17 @@ int32_t pruefe_strecke(int32_t x1, int32_t y1, int32_t x2, int32_t y2, IM_BAUWER
 
 int32_t FAHRZEUG::pruefe_tunnel_belegt(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     return pruefe_strecke(
-        x1, y1, x2, y2, [](const FAHRZEUG& f) { return f.im_tunnel == 1 || lies(f.x, f.y, feld_bits::tportal) == 1; });
+        x1, y1, x2, y2, [](const FAHRZEUG& f) { return f.im_tunnel == 1 || lies(f.x, f.y, feld_bits::tportal) == 1; },
+        [](const WAGGON& w) { return w.im_tunnel == 1 || lies(w.x, w.y, feld_bits::tportal) == 1; });
 }
 
 int32_t FAHRZEUG::pruefe_bruecke_belegt(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    return pruefe_strecke(x1, y1, x2, y2, [](const FAHRZEUG& f) {
-        return f.auf_bruecke == 1 || (lies(f.x, f.y, feld_bits::brueckenende) == 1 && f.im_tunnel != 1);
-    });
+    return pruefe_strecke(
+        x1, y1, x2, y2,
+        [](const FAHRZEUG& f) {
+            return f.auf_bruecke == 1 || (lies(f.x, f.y, feld_bits::brueckenende) == 1 && f.im_tunnel != 1);
+        },
+        [](const WAGGON& w) {
+            return w.auf_bruecke == 1 || (lies(w.x, w.y, feld_bits::brueckenende) == 1 && w.im_tunnel != 1);
+        });
 }

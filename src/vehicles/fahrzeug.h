@@ -85,10 +85,16 @@ public:
 
     // Reads and checks one base record without building anything: every
     // index it carries (stop, cells, nodes, model, wagons, cargo, route),
-    // and what the kind asks beyond that (`zusatz`, when given).
-    static bool pruefe_satz(DATEI_LESER& datei, bool (*zusatz)(const FAHRZEUG&) = nullptr);
+    // and what the kind asks beyond that (`zusatz`, when given); with a
+    // `typ_code` the record's own type must be that code.
+    static bool pruefe_satz(DATEI_LESER& datei, bool (*zusatz)(const FAHRZEUG&) = nullptr, int32_t typ_code = 0);
     static constexpr int32_t SATZ_GROESSE = 473;  // without wagons and route
-    static constexpr int32_t WAGGON_SATZ_GROESSE = 109;
+    // The 64-byte position block of the record (x at byte 0 ... spur at 60),
+    // and the range checks of every field the base record carries.
+    static constexpr int32_t POSITION_GROESSE = 64;
+    void lies_position(const uint8_t* pos);
+    void schreibe_position(uint8_t* pos) const;
+    static bool felder_gueltig(const FAHRZEUG& f);
 
     // Lookups over the vehicle list.
     static FAHRZEUG* suche_auf_feld(int32_t x, int32_t y);

@@ -8,6 +8,8 @@
 #include "app/spiel_daten.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
+#include "vehicles/waggon.h"
+#include "vehicles/zug.h"
 
 namespace {
 
@@ -37,34 +39,9 @@ bool lies_festen_teil(DATEI_LESER& l, FAHRZEUG& f) {
                l.lies_i32(f.bild_links) && l.lies_i32(f.bild_rechts) && l.lies_i32(f.bild_oben) &&
                l.lies_i32(f.bild_unten) && l.lies_i32(f.bild_wort);
     if (!gut) return false;
-    uint8_t pos[64];
+    uint8_t pos[FAHRZEUG::POSITION_GROESSE];
     if (!l.lies(pos, sizeof pos)) return false;
-    const auto i32 = [&pos](int32_t o) { return le_i32(pos + o); };
-    f.x = pos[0];
-    f.y = pos[1];
-    f.position_frei[0] = pos[2];
-    f.position_frei[1] = pos[3];
-    f.schritt = i32(4);
-    f.anzeige_x = pos[8];
-    f.anzeige_y = pos[9];
-    f.fahrtrichtung_neu = pos[10];
-    f.fahrtrichtung = pos[11];
-    f.fahrtrichtung_alt = pos[12];
-    f.vorher_x = pos[13];
-    f.vorher_y = pos[14];
-    f.letzter_halt = i32(16);
-    f.anzahl_halte = i32(20);
-    f.umwege = i32(24);
-    f.fahrtkosten = i32(28);
-    f.letzter_knoten = i32(32);
-    f.knotenport = i32(36);
-    f.schritte = i32(40);
-    f.tempo_aktuell = i32(44);
-    f.anfahrzaehler = i32(48);
-    f.tempo_modell = i32(52);
-    f.umgesetzt = i32(56);
-    f.spur = pos[60];
-    f.wendezaehler = pos[61];
+    f.lies_position(pos);
     int32_t ziel_und_abfahrt = 0;
     gut = l.lies_i32(ziel_und_abfahrt) && l.lies_i32(f.angekommen) && l.lies_i32(f.im_tunnel) &&
           l.lies_i32(f.auf_bruecke) && l.lies_i32(f.verdeckt) && l.lies_i32(f.ladung_menge) &&
@@ -96,6 +73,11 @@ bool fester_teil_gueltig(const FAHRZEUG& f) {
     if (f.schritt < 0 || f.schritt > 31) return false;
     if (f.ladung_produkt < -1 || f.ladung_produkt >= ANZAHL_PRODUKTE || f.ladung_menge < 0) return false;
     if (f.wegart != 1 && (f.wegart < 4 || f.wegart > 6)) return false;
+    // A train runs on the rail kind of its type code, with a locomotive of
+    // that kind and a top speed a frame can step through.
+    if (ist_zug(f.typ) && (f.wegart != f.typ + 2 || !ist_lok_modell(f.modell, f.wegart) || f.tempo_modell > 255 ||
+                           f.tempo_aktuell < 0 || f.tempo_aktuell > 255))
+        return false;
     for (const auto& halt_plan : f.ladeplan)
         for (const auto& paar : halt_plan)
             if (paar[0] != 255 && paar[0] >= ANZAHL_PRODUKTE) return false;
@@ -103,10 +85,14 @@ bool fester_teil_gueltig(const FAHRZEUG& f) {
 }
 
 // The route: pairs of a node id 1..4095 and the port to leave by (-1 at
-// the destination, else 0..3).
-bool route_gueltig(const PUNKT_LISTE& r) {
-    for (const PUNKT_LISTE::KNOTEN* k = r.vorne(); k != nullptr; k = k->naechster)
+// the destination, else 0..3). A train that rebuilt its way on plain track
+// keeps {0, -1} there, a destination without a node; a saved game holding
+// one must load.
+bool route_gueltig(const PUNKT_LISTE& r, int32_t typ) {
+    for (const PUNKT_LISTE::KNOTEN* k = r.vorne(); k != nullptr; k = k->naechster) {
+        if (k->wert_1 == 0 && k->wert_2 == -1 && ist_zug(typ)) continue;
         if (k->wert_1 < 1 || k->wert_1 > KNOTEN_HOECHSTENS || k->wert_2 < -1 || k->wert_2 > 3) return false;
+    }
     return true;
 }
 
@@ -124,8 +110,101 @@ bool FAHRZEUG::speichere(DATEI_SCHREIBER& s) {
     const int32_t bild[] = {bild_links, bild_rechts, bild_oben, bild_unten, bild_wort};
     gut = schreibe_reihe(s, bild, 5) && gut;
 
-    uint8_t pos[64] = {};
-    const auto i32 = [&pos](int32_t o, int32_t v) { setze_le_i32(pos + o, v); };
+    uint8_t pos[POSITION_GROESSE] = {};
+    schreibe_position(pos);
+    gut = s.schreibe(pos, sizeof pos) && gut;
+
+    const int32_t mitte[] = {
+        static_cast<int32_t>(static_cast<uint32_t>(neues_ziel) << 16 | static_cast<uint32_t>(abfahrt & 0xFFFF)),
+        angekommen,
+        im_tunnel,
+        auf_bruecke,
+        verdeckt,
+        ladung_menge,
+        ladung_produkt};
+    gut = schreibe_reihe(s, mitte, 7) && gut;
+    gut = schreibe_reihe(s, voll_laden, FAHRPLAN_HALTE) && gut;
+    gut = s.schreibe_i32(wegart) && gut;
+    for (const FAHRPLAN_HALT& h : halte) gut = s.schreibe(&h, sizeof h) && gut;
+    for (int32_t w = 0; w < anzahl_waggons && w < WAGGONS_HOECHSTENS; ++w)
+        if (waggons[w] != nullptr) gut = waggons[w]->speichere(s) && gut;
+    gut = route.speichere(s) && gut;
+    return gut && !s.fehler();
+}
+
+bool FAHRZEUG::pruefe_satz(DATEI_LESER& l, bool (*zusatz)(const FAHRZEUG&), int32_t typ_code) {
+    FAHRZEUG probe;
+    if (!lies_festen_teil(l, probe) || !fester_teil_gueltig(probe)) return false;
+    if (zusatz != nullptr && !zusatz(probe)) return false;
+    if (typ_code != 0 && probe.typ != typ_code) return false;
+    // Each cargo slot has one wagon at most.
+    uint32_t plaetze = 0;
+    for (int32_t w = 0; w < probe.anzahl_waggons; ++w) {
+        int32_t platz = 0;
+        if (!WAGGON::pruefe_satz(l, platz) || (plaetze & (1u << platz)) != 0) return false;
+        plaetze |= 1u << platz;
+    }
+    return probe.route.lade(l) == 1 && route_gueltig(probe.route, probe.typ) && !l.fehler();
+}
+
+bool FAHRZEUG::lade(DATEI_LESER& l) {
+    if (!lies_festen_teil(l, *this) || !fester_teil_gueltig(*this)) return false;
+    if (id > letzte_fahrzeug_id) letzte_fahrzeug_id = id;
+    if (ist_zug(typ) && im_tunnel == 0 && auf_bruecke == 0 && spiel_daten != nullptr) {
+        FELD* f = feld_bei(spiel_daten->karte, x, y);
+        if (f != nullptr && f->lies(feld_bits::tportal) == 0 && f->lies(feld_bits::brueckenende) == 0)
+            f->setze(feld_bits::belegt, 3);
+    }
+    const int32_t waggon_zahl = anzahl_waggons;
+    anzahl_waggons = 0;
+    uint32_t plaetze = 0;
+    for (int32_t w = 0; w < waggon_zahl; ++w) {
+        WAGGON* neu = new WAGGON(0, 0, nullptr, -1, w);
+        neu->haelt_marken = false;  // until its record says where it stands
+        waggons[w] = neu;
+        anzahl_waggons = w + 1;
+        if (!neu->lade(l) || (plaetze & (1u << neu->platz)) != 0) return false;
+        plaetze |= 1u << neu->platz;
+    }
+    bild_links = bild_rechts = bild_oben = bild_unten = -1;
+    route.loesche_alle();
+    if (route.lade(l) != 1 || !route_gueltig(route, typ)) return false;
+    firma = 0;
+    return !l.fehler();
+}
+
+// The position block of 64 bytes, shared with the town car's record.
+void FAHRZEUG::lies_position(const uint8_t* pos) {
+    const auto i32 = [pos](int32_t o) { return le_i32(pos + o); };
+    x = pos[0];
+    y = pos[1];
+    position_frei[0] = pos[2];
+    position_frei[1] = pos[3];
+    schritt = i32(4);
+    anzeige_x = pos[8];
+    anzeige_y = pos[9];
+    fahrtrichtung_neu = pos[10];
+    fahrtrichtung = pos[11];
+    fahrtrichtung_alt = pos[12];
+    vorher_x = pos[13];
+    vorher_y = pos[14];
+    letzter_halt = i32(16);
+    anzahl_halte = i32(20);
+    umwege = i32(24);
+    fahrtkosten = i32(28);
+    letzter_knoten = i32(32);
+    knotenport = i32(36);
+    schritte = i32(40);
+    tempo_aktuell = i32(44);
+    anfahrzaehler = i32(48);
+    tempo_modell = i32(52);
+    umgesetzt = i32(56);
+    spur = pos[60];
+    wendezaehler = pos[61];
+}
+
+void FAHRZEUG::schreibe_position(uint8_t* pos) const {
+    const auto i32 = [pos](int32_t o, int32_t v) { setze_le_i32(pos + o, v); };
     pos[0] = x;
     pos[1] = y;
     pos[2] = position_frei[0];
@@ -151,50 +230,6 @@ bool FAHRZEUG::speichere(DATEI_SCHREIBER& s) {
     i32(56, umgesetzt);
     pos[60] = spur;
     pos[61] = wendezaehler;
-    gut = s.schreibe(pos, sizeof pos) && gut;
-
-    const int32_t mitte[] = {
-        static_cast<int32_t>(static_cast<uint32_t>(neues_ziel) << 16 | static_cast<uint32_t>(abfahrt & 0xFFFF)),
-        angekommen,
-        im_tunnel,
-        auf_bruecke,
-        verdeckt,
-        ladung_menge,
-        ladung_produkt};
-    gut = schreibe_reihe(s, mitte, 7) && gut;
-    gut = schreibe_reihe(s, voll_laden, FAHRPLAN_HALTE) && gut;
-    gut = s.schreibe_i32(wegart) && gut;
-    for (const FAHRPLAN_HALT& h : halte) gut = s.schreibe(&h, sizeof h) && gut;
-    // PLATZHALTER(WAGGON): each wagon writes its own record here once wagons exist.
-    gut = route.speichere(s) && gut;
-    return gut && !s.fehler();
 }
 
-bool FAHRZEUG::pruefe_satz(DATEI_LESER& l, bool (*zusatz)(const FAHRZEUG&)) {
-    FAHRZEUG probe;
-    if (!lies_festen_teil(l, probe) || !fester_teil_gueltig(probe)) return false;
-    if (zusatz != nullptr && !zusatz(probe)) return false;
-    // The wagons' records are checked by the wagon; here only that they are there.
-    for (int32_t w = 0; w < probe.anzahl_waggons; ++w) {
-        uint8_t satz[WAGGON_SATZ_GROESSE];
-        if (!l.lies(satz, sizeof satz)) return false;
-    }
-    return probe.route.lade(l) == 1 && route_gueltig(probe.route) && !l.fehler();
-}
-
-bool FAHRZEUG::lade(DATEI_LESER& l) {
-    if (!lies_festen_teil(l, *this) || !fester_teil_gueltig(*this)) return false;
-    if (id > letzte_fahrzeug_id) letzte_fahrzeug_id = id;
-    if (ist_zug(typ) && im_tunnel == 0 && auf_bruecke == 0 && spiel_daten != nullptr) {
-        FELD* f = feld_bei(spiel_daten->karte, x, y);
-        if (f != nullptr && f->lies(feld_bits::tportal) == 0 && f->lies(feld_bits::brueckenende) == 0)
-            f->setze(feld_bits::belegt, 3);
-    }
-    // PLATZHALTER(WAGGON): the wagons are created and read here once they exist.
-    if (anzahl_waggons != 0) return false;
-    bild_links = bild_rechts = bild_oben = bild_unten = -1;
-    route.loesche_alle();
-    if (route.lade(l) != 1 || !route_gueltig(route)) return false;
-    firma = 0;
-    return !l.fehler();
-}
+bool FAHRZEUG::felder_gueltig(const FAHRZEUG& f) { return fester_teil_gueltig(f); }

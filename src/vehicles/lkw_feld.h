@@ -4,6 +4,7 @@
 #include "app/spiel_daten.h"
 #include "landscape/feld.h"
 #include "tracks/wege_netz.h"
+#include "vehicles/fahrzeug.h"
 
 #include <cstdint>
 
@@ -68,6 +69,29 @@ inline void gib_ports_frei(int32_t knoten, int32_t aus) {
     if (k == nullptr) return;
     for (int32_t p = 0; p < 4; ++p)
         if (p != aus && k->anschluss_belegt[p] > 0) k->anschluss_belegt[p] -= 1;
+}
+
+// The heading as seen in the current view rotation: 0..3 from the high
+// nibble of the heading (north, east, south, west) turned by the rotation.
+inline int32_t blickrichtung(const FAHRZEUG& f) {
+    const int32_t d = f.fahrtrichtung >> 4;
+    const int32_t index = d == 1 ? 0 : d == 2 ? 1 : d == 4 ? 2 : d == 8 ? 3 : 0;
+    const int32_t r = spiel_daten != nullptr ? spiel_daten->rotation : 0;
+    return (index + r) & 3;
+}
+
+// The ramp of a bridge hides a road vehicle driving up it from the step its
+// heading in the view gives, and shows it again at step 15 of the cell
+// after the bridge.
+inline void verdecke_an_rampe(FAHRZEUG& f) {
+    const int32_t k = blickrichtung(f);
+    if (f.auf_bruecke == 1 && f.verdeckt == 0 && lies(f.x, f.y, feld_bits::brueckenende) == 1) {
+        const int32_t ab = k == 0 ? 18 : k == 1 ? 17 : 20;
+        if (f.schritt >= ab) f.verdeckt = 2;
+    }
+    if (f.auf_bruecke == 0 && f.verdeckt == 2 && lies(f.vorher_x, f.vorher_y, feld_bits::brueckenende) == 1 &&
+        f.schritt == 15)
+        f.verdeckt = 0;
 }
 
 }  // namespace lkw_feld

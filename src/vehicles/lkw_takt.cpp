@@ -160,10 +160,7 @@ void LKW::plane_route(int32_t start) {
 }
 
 void LKW::aktualisiere_verdeckt() {
-    const int32_t d = fahrtrichtung >> 4;
-    const int32_t index = d == 1 ? 0 : d == 2 ? 1 : d == 4 ? 2 : d == 8 ? 3 : 0;
-    const int32_t r = spiel_daten != nullptr ? spiel_daten->rotation : 0;
-    const int32_t k = (index + r) & 3;
+    const int32_t k = blickrichtung(*this);
     const int32_t s = schritt;
     if (lies(anzeige_x, anzeige_y, feld_bits::tportal) == 1) {
         if (verdeckt == 1) {
@@ -174,10 +171,5 @@ void LKW::aktualisiere_verdeckt() {
             if (s == HINEIN[k] && im_tunnel == 1) verdeckt = 1;
         }
     }
-    if (auf_bruecke == 1 && verdeckt == 0 && lies(x, y, feld_bits::brueckenende) == 1) {
-        const int32_t ab = k == 0 ? 18 : k == 1 ? 17 : 20;
-        if (s >= ab) verdeckt = 2;
-    }
-    if (auf_bruecke == 0 && verdeckt == 2 && lies(vorher_x, vorher_y, feld_bits::brueckenende) == 1 && s == 15)
-        verdeckt = 0;
+    verdecke_an_rampe(*this);
 }

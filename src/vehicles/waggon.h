@@ -1,16 +1,60 @@
-// A wagon of a train. PLATZHALTER(WAGGON): until the trains are built it
-// holds what the map view's moving layer reads and writes of a wagon.
+// A wagon of a train: half a cell long, one unit of one product, with its
+// own position block that follows the vehicle ahead cell by cell, its
+// drawing state and its save record.
 #pragma once
 #include <cstdint>
 
+class DATEI_LESER;
+class DATEI_SCHREIBER;
+
 class WAGGON {
 public:
-    uint8_t anzeige_x = 0, anzeige_y = 0;  // the cell its sprite is placed from
+    // A wagon on cell (x, y) for cargo slot `platz`; it marks no cell (the
+    // train lines it up and marks where it stands). The name is not kept.
+    WAGGON(int32_t x, int32_t y, const char* name, int32_t produkt, int32_t platz);
+    // Gives back its cell unless it only spans it (inside a tunnel away from
+    // a portal, on a bridge away from its ends).
+    ~WAGGON();
+    WAGGON(const WAGGON&) = delete;
+    WAGGON& operator=(const WAGGON&) = delete;
+
+    int32_t ist_leer() const { return 1 - beladen; }
+
+    static constexpr int32_t SATZ_GROESSE = 109;
+    static constexpr int32_t BILD_VERSATZ = 5;  // the screen rectangle in the record
+    bool speichere(DATEI_SCHREIBER& datei) const;
+    // Reads the record over this wagon and marks its cell when it stands on
+    // plain track; false when a read failed or the record is damaged.
+    bool lade(DATEI_LESER& datei);
+    // Reads and checks one record without building anything; the slot it
+    // serves in `platz`.
+    static bool pruefe_satz(DATEI_LESER& datei, int32_t& platz);
+
+    // The wagon's own cell mark (belegt 3) on plain track, and its release.
+    void markiere_feld() const;
+    void gib_feld_frei(int32_t fx, int32_t fy) const;
+    // Whether the wagon holds a mark on (fx, fy): not while it only spans it.
+    bool haelt_feld(int32_t fx, int32_t fy) const;
+
+    // The position block, laid out as the vehicle's.
+    uint8_t x = 0, y = 0;
     int32_t schritt = 0;
-    uint8_t fahrtrichtung = 0;
-    int32_t ladung_menge = 0;
-    int32_t ladung_produkt = -1;
+    uint8_t anzeige_x = 0, anzeige_y = 0;
+    uint8_t fahrtrichtung_neu = 0, fahrtrichtung = 0, fahrtrichtung_alt = 0;
+    uint8_t vorher_x = 0, vorher_y = 0;
+    int32_t platz = 0;
+    uint8_t block[64] = {};  // the block's bytes nobody reads, carried through the record
+
+    int32_t produkt = -1;
+    int32_t beladen = 0;
+    uint8_t fuenf_bytes[5] = {};
+    int32_t bild_links = -1, bild_rechts = -1, bild_oben = -1, bild_unten = -1;
+    int32_t bild_wort = 0;
     int32_t im_tunnel = 0;
     int32_t auf_bruecke = 0;
-    int32_t bild_links = -1, bild_rechts = -1, bild_oben = -1, bild_unten = -1;
+    int32_t verdeckt = 0;
+
+    // false for a wagon that never took a mark (a record probe): its
+    // destructor then gives back nothing.
+    bool haelt_marken = true;
 };

@@ -35,7 +35,7 @@ protected:
         setze_datenordner(MONTANOR_DATEN);
         setze_feste_saat(true, 1234);
         setze_ausgabe_aktiv(false);
-        setze_backend(&backend_, 640, 480);
+        setze_backend(&backend_, breite_, hoehe_);
         int code = -1;
         ASSERT_TRUE(anwendung_beginnt(app_, &code)) << "start-up ended with code " << code;
     }
@@ -102,4 +102,5 @@ protected:
     HEADLESS_BACKEND backend_;
     SPIEL_APP app_;
     std::filesystem::path ordner_, alter_ordner_;
+    int breite_ = 640, hoehe_ = 480;  // the game size; a test may set another in its constructor
 };

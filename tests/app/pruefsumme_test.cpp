@@ -10,6 +10,9 @@
 #include "buildings/gebaeude_tabelle.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
+#include "tracks/wege_netz.h"
+#include "vehicles/waggon.h"
+#include "vehicles/zug.h"
 #include "landscape/landschaft.h"
 #include "spiel_fixture.h"
 #include "tracks/wege_netz.h"
@@ -108,6 +111,25 @@ TEST_F(PruefsummeTest, JedeAenderungBewegtIhrenTeil) {
         {"a building", [](SPIEL_DATEN&) { gebaeude_tabelle->eintraege[7] = new GEBAEUDE(30, 40); }, {"gebaeude"}},
         {"a vehicle", [](SPIEL_DATEN&) { neues_fahrzeug(3); }, {"fahrzeuge"}},
         {"a vehicle moved", [](SPIEL_DATEN&) { fahrzeug_liste->fahrzeug->x += 1; }, {"fahrzeuge"}},
+        {"a train with a wagon",
+         [](SPIEL_DATEN&) {
+             auto* z = new ZUG(WEGTYP_SCHIENE);
+             z->id = 4;
+             z->modell = 10;
+             auto* w = new WAGGON(5, 5, nullptr, 3, 0);
+             w->haelt_marken = false;
+             z->waggons[0] = w;
+             z->anzahl_waggons = 1;
+         },
+         {"fahrzeuge"}},
+        {"a wagon loaded", [](SPIEL_DATEN&) { fahrzeug_liste->fahrzeug->waggons[0]->beladen = 1; }, {"fahrzeuge"}},
+        {"where a wagon was drawn",
+         [](SPIEL_DATEN&) {
+             WAGGON* w = fahrzeug_liste->fahrzeug->waggons[0];
+             w->bild_links = 300;
+             w->bild_unten = 77;
+         },
+         {}},
         // What a save does not keep.
         {"redraw marks",
          [](SPIEL_DATEN& d) {

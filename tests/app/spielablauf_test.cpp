@@ -404,11 +404,22 @@ TEST_F(SpielablaufTest, FreiesSpielMitStartkapitalUndGegnern) {
         EXPECT_EQ(d().monat, 0);
         EXPECT_EQ(d().lesezeichen[4].x, -1);
         EXPECT_EQ(d().lesezeichen[4].y, -1);
+        // The rival choice's OK with nothing chosen: three companies of
+        // profile 1 that do not take part; the start year's answer gives
+        // each its year, 10 to 20 years after the start.
         for (int k = 0; k < 3; ++k) {
             ASSERT_NE(d().gegner[k], nullptr);
             EXPECT_EQ(d().gegner[k]->zustand, 0) << "the rival choice decides who takes part";
-            EXPECT_EQ(d().kasse[k + 1], d().gegner_profile[k].startkapital);
+            EXPECT_EQ(d().kasse[k + 1], d().gegner_profile[1].startkapital);
+            EXPECT_STREQ(d().firmenname[k + 1], "Marlene Brenner");
+            EXPECT_GE(d().gegner[k]->stichjahr, 1970);
+            EXPECT_LE(d().gegner[k]->stichjahr, 1980);
         }
+        // The chain ran to its end: no pop-up holds the game.
+        EXPECT_EQ(d().dialog_offen, 0);
+        EXPECT_EQ(d().vollbild_offen, 0);
+        EXPECT_EQ(d().startphase, 0);
+        EXPECT_STREQ(d().firmenname[0], "Spieler 1");
         EXPECT_TRUE(tasten_an());
         EXPECT_EQ(gen_fortschritt, nullptr);
         haupt().SendMessage(WM_SPIEL_BEENDEN, 0, 0);

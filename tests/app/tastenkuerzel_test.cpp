@@ -56,18 +56,63 @@ TEST_F(TastenkuerzelTest, LesezeichenSetzenUndSpringen) {
     EXPECT_DOUBLE_EQ(spiel_feld->ursprung_u, 50.0);
     EXPECT_DOUBLE_EQ(spiel_feld->ursprung_v, 60.0);
 
-    // Jumping from the overview returns to zoom 1 first.
+    // Jumping from the overview returns to zoom 1 first, to the stored origin.
     spiel_feld->zoom = 16;
     befehl(TASTE_LESEZEICHEN_1 + 2);
     EXPECT_EQ(spiel_feld->zoom, 1);
     EXPECT_DOUBLE_EQ(spiel_feld->ursprung_u, 10.0);
-    EXPECT_DOUBLE_EQ(spiel_feld->ursprung_v, 28.0);
+    EXPECT_DOUBLE_EQ(spiel_feld->ursprung_v, 30.0);
 
     // In the overview nothing is stored.
     spiel_feld->zoom = 16;
     befehl(TASTE_LESEZEICHEN_SETZEN_1 + 7);
     EXPECT_EQ(d().lesezeichen[7].x, -1);
 }
+
+// The bookmark keys at one game size (the parameter: its width).
+class LesezeichenTest : public TastenkuerzelTest, public testing::WithParamInterface<int> {
+protected:
+    LesezeichenTest() {
+        breite_ = GetParam();
+        hoehe_ = GetParam() * 3 / 4;
+    }
+};
+
+TEST_P(LesezeichenTest, SprungBringtDieGespeicherteMitteZurueck) {
+    for (int32_t rotation = 0; rotation < 4; ++rotation)
+        for (int32_t zoom : {1, 2, 4}) {
+            SCOPED_TRACE(testing::Message() << "rotation " << rotation << " zoom " << zoom);
+            haupt_dialog->SendMessage(WM_COMMAND, BEFEHL_ROTATION_NORD + static_cast<UINT>(rotation), 0);
+            spiel_feld->zoom = zoom;
+            // An odd difference of the cell's coordinates puts the origin
+            // between two whole values.
+            spiel_feld->setze_ursprung_auf(121 + rotation, 130 + zoom);
+            spiel_feld->setze_scrollbereiche();
+            int32_t x = 0, y = 0;
+            spiel_feld->hole_anker(x, y);
+            taste(VK_F1 + 1, true);
+            ASSERT_EQ(d().lesezeichen[1].x, x);
+            ASSERT_EQ(d().lesezeichen[1].y, y);
+            for (int i = 0; i < 3; ++i) {
+                spiel_feld->SendMessage(WM_HSCROLL_KARTE, (4u << 16) | 1u, 0);
+                spiel_feld->SendMessage(WM_VSCROLL_KARTE, (4u << 16) | 1u, 0);
+            }
+            int32_t weg_x = 0, weg_y = 0;
+            spiel_feld->hole_anker(weg_x, weg_y);
+            ASSERT_TRUE(weg_x != x || weg_y != y) << "the scroll moved the view";
+            taste(VK_F1 + 1);
+            int32_t zurueck_x = 0, zurueck_y = 0;
+            spiel_feld->hole_anker(zurueck_x, zurueck_y);
+            EXPECT_EQ(zurueck_x, x);
+            EXPECT_EQ(zurueck_y, y);
+            // Stored again, the same cell.
+            taste(VK_F1 + 2, true);
+            EXPECT_EQ(d().lesezeichen[2].x, x);
+            EXPECT_EQ(d().lesezeichen[2].y, y);
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bildschirme, LesezeichenTest, testing::Values(640, 800, 1024));
 
 TEST_F(TastenkuerzelTest, TastenLaufenDurchDieTabelle) {
     // Shift+F4 stores bookmark 3, F4 jumps to it; P pauses.

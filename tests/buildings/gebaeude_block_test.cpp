@@ -85,7 +85,8 @@ protected:
             if (auto* lkw = dynamic_cast<LKW_TERMINAL*>(b)) lkw->setze_name("Hafenstrasse 2");
             if (auto* bahn = dynamic_cast<BAHN_TERMINAL*>(b)) {
                 bahn->setze_name("Nordbahnhof");
-                bahn->spuren = 3;
+                // Type 6 lays its platforms towards y 0: two of them still fit on the map.
+                bahn->spuren = t == 6 ? 2 : 3;
             }
             if (auto* m = dynamic_cast<MINE*>(b)) m->lager = {7, 5, 3};
             if (auto* s = dynamic_cast<SAEGEWERK*>(b)) {

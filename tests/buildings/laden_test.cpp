@@ -1,6 +1,8 @@
 // The shops: customers in their catchment, demand by price level and
 // advertising, the sale on delivery with its bookings and price decline,
 // and the monthly step.
+#include "app/datei_leser.h"
+#include "app/datei_schreiber.h"
 #include "app/statistik.h"
 #include "buildings/laden.h"
 #include "landscape/landschaft_fixture.h"
@@ -124,6 +126,60 @@ TEST_F(Laden, LieferungVerkauftBisZurNachfrageUndDerMonatVomLager) {
     EXPECT_EQ(l.kundenstock, 0);
     EXPECT_EQ(l.hole_verkauft(8), 0);
     EXPECT_EQ(d().kasse[0], kasse - 45000);
+}
+
+// The shop record's values the sales and the screens index with: price
+// level -5..5, advertising 0..3, the product shown within the shop's range.
+TEST_F(Laden, SatzMitWertenAusserhalbIhrerBereicheWirdAbgelehnt) {
+    const auto bytes = [](SPIELWARENLADEN& l) {
+        std::vector<uint8_t> b;
+        DATEI_SCHREIBER s(b);
+        EXPECT_TRUE(l.speichere(s));
+        return b;
+    };
+    // Where a field lies: the one byte that differs when only it changes.
+    const auto stelle = [&](auto aendere) {
+        SPIELWARENLADEN a, b;
+        a.setze_produkt(8);
+        b.setze_produkt(8);
+        aendere(b);
+        const std::vector<uint8_t> x = bytes(a), y = bytes(b);
+        for (size_t i = 0; i < x.size(); ++i)
+            if (x[i] != y[i]) return i;
+        return x.size();
+    };
+    const size_t preis = stelle([](SPIELWARENLADEN& l) { l.setze_preis(8, 1); });
+    const size_t werbung = stelle([](SPIELWARENLADEN& l) { l.setze_werbung(1); });
+    const size_t produkt = stelle([](SPIELWARENLADEN& l) { l.setze_produkt(9); });
+    struct Fall {
+        const char* was;
+        size_t stelle;
+        uint8_t wert;
+        bool gut;
+    };
+    const Fall faelle[] = {
+        {"price level 5", preis, 5, true},
+        {"price level -5", preis, 0xFB, true},
+        {"price level 6", preis, 6, false},
+        {"price level -6", preis, 0xFA, false},
+        {"advertising 3", werbung, 3, true},
+        {"advertising 4", werbung, 4, false},
+        {"product 16, the last toy", produkt, 16, true},
+        {"product 7", produkt, 7, false},
+        {"product 17", produkt, 17, false},
+    };
+    SPIELWARENLADEN vorlage;
+    vorlage.setze_produkt(8);
+    const std::vector<uint8_t> gut = bytes(vorlage);
+    for (const Fall& f : faelle) {
+        std::vector<uint8_t> b = gut;
+        b[f.stelle] = f.wert;
+        DATEI_LESER l(b.data(), b.size());
+        EXPECT_EQ(SPIELWARENLADEN::pruefe_satz(l), f.gut) << f.was;
+        SPIELWARENLADEN geladen;
+        DATEI_LESER l2(b.data(), b.size());
+        EXPECT_EQ(geladen.lade(l2), f.gut) << f.was;
+    }
 }
 
 TEST_F(Laden, KundenImEinzugsbereichGeteiltUnterGleichenLaeden) {

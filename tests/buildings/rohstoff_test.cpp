@@ -78,6 +78,33 @@ TEST_F(Rohstoff, MineLeerUndMonatlichWiederVoll) {
     EXPECT_EQ(m.hole_preis(5), 0);
 }
 
+// A take-out larger than the stock sells nothing and charges nothing: the
+// buyer would pay for goods that are not there.
+TEST_F(Rohstoff, NieMehrVerkauftAlsDerBestandHaelt) {
+    struct Fall {
+        const char* was;
+        int32_t menge, teiler;
+        int32_t verkauft;
+    };
+    const Fall faelle[] = {
+        {"one unit more", 4, 1, 0},
+        {"half a unit more", 7, 2, 0},
+        {"exactly the stock", 6, 2, 6},
+        {"less", 1, 1, 1},
+    };
+    MINE& m = mine(100, 100, 7);
+    for (const Fall& f : faelle) {
+        m.lager = {7, 3, 1};
+        const int64_t kasse = d().kasse[1];
+        EXPECT_EQ(m.entnimm_ware(7, f.menge, f.teiler, 1), f.verkauft) << f.was;
+        const int64_t preis = int64_t{m.preis} * f.verkauft / f.teiler;
+        EXPECT_EQ(d().kasse[1], kasse - preis) << f.was;
+        if (f.verkauft == 0) {
+            EXPECT_EQ(m.lager.zaehler, 3 * m.lager.nenner) << f.was << ": the stock stays";
+        }
+    }
+}
+
 TEST_F(Rohstoff, SaegewerkMonatUndFaellen) {
     struct Fall {
         const char* was;

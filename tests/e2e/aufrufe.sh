@@ -27,6 +27,14 @@ mkfifo "$ordner/rohr"
 (cd "$ordner" && timeout 20 "$programm" --headless --data "$daten" --script rohr > aus 2> err); code=$?
 pruefe "--script PIPE" 2 "$code"
 
+# A huge script (a sparse file of 64 GB) is refused with its reason, not
+# read into memory.
+truncate -s 64G "$ordner/riesig"
+(cd "$ordner" && timeout 20 "$programm" --headless --data "$daten" --script riesig > aus 2> err); code=$?
+pruefe "--script HUGE" 2 "$code"
+grep -q "cannot read the script.*zu gross" "$ordner/err" || { echo "--script HUGE: no reason given"; cat "$ordner/err"; fehler=1; }
+rm -f "$ordner/riesig"
+
 # Without an audio device the program says so once and runs on (here it
 # ends at the first picture its empty game folder lacks, or is stopped
 # after a few seconds).

@@ -3,6 +3,10 @@
 // and the fills, against small pixel grids.
 #include "gfx_hilfe.h"
 
+#include "gfx/schluessel_kopie.h"
+
+#include <vector>
+
 namespace {
 
 class KopieTest : public GfxTest {
@@ -255,6 +259,30 @@ TEST_F(KopieTest, FuellungWirdAufDieFlaecheGeschnitten) {
         ziel_.fuelle_rechteck(0, 0, 8, 6, 9);
         ziel_.fuelle_rechteck(f.x, f.y, f.w, f.h, 3);
         EXPECT_EQ(ziel_gitter(), gitter(f.erwartet)) << f.x << "," << f.y << " " << f.w << "x" << f.h;
+    }
+}
+
+// The masked-store way of the zoom-1 copy gives the plain way's picture to
+// the byte: rows of every length around the 64-byte step (tails of 0..63),
+// runs of key and opaque pixels, a destination that already holds a picture.
+TEST(SchluesselKopieWege, MaskiertGibtDasBildDesEinfachenWeges) {
+    if (!schluessel_kopie_maskiert_moeglich()) GTEST_SKIP() << "no AVX-512BW on this processor";
+    uint32_t zufall = 99;
+    auto naechste = [&zufall] { return zufall = zufall * 1103515245u + 12345u, zufall >> 16; };
+    for (int32_t breite : {1, 5, 63, 64, 65, 127, 128, 200, 860}) {
+        const int32_t hoehe = 7;
+        std::vector<uint8_t> quelle(static_cast<size_t>(breite * hoehe)), alt(quelle.size());
+        for (size_t i = 0; i < quelle.size(); ++i) {
+            quelle[i] = naechste() % 3 == 0 ? 0 : static_cast<uint8_t>(1 + naechste() % 255);
+            alt[i] = static_cast<uint8_t>(naechste());
+        }
+        for (uint8_t schluessel : {uint8_t{0}, uint8_t{17}}) {
+            std::vector<uint8_t> einfach = alt, maskiert = alt;
+            const QUELL_FLAECHE q{quelle.data(), breite, hoehe};
+            kopiere_zoom1_zeilen(ZIEL_FLAECHE{einfach.data(), breite, hoehe}, q, breite, hoehe, schluessel, false);
+            kopiere_zoom1_zeilen(ZIEL_FLAECHE{maskiert.data(), breite, hoehe}, q, breite, hoehe, schluessel, true);
+            EXPECT_EQ(einfach, maskiert) << "width " << breite << " key " << int(schluessel);
+        }
     }
 }
 

@@ -183,4 +183,16 @@ TEST_F(SoundTest, ReaderWeistKaputteDateienAb) {
         EXPECT_EQ(samples.size(), f.samples) << f.name;
         _lclose(h);
     }
+    // A sparse file of 64 GB whose data chunk claims 4 GB: refused by its
+    // size before any buffer is asked for.
+    schreibe_datei("probe.wav", riesen_data);
+    std::filesystem::resize_file(ordner_ / "probe.wav", uint64_t{64} << 30);
+    OFSTRUCT info;
+    const HFILE h = OpenFile((ordner_ / "probe.wav").string().c_str(), &info, OF_READ);
+    ASSERT_NE(h, HFILE_ERROR);
+    std::vector<uint8_t> samples;
+    EXPECT_FALSE(lies_effekt_datei(h, samples));
+    EXPECT_TRUE(samples.empty());
+    _lclose(h);
+    std::filesystem::remove(ordner_ / "probe.wav");
 }

@@ -100,6 +100,27 @@ TEST_F(Gebaeudefelder, ZweiHaeuserKostenZusammen) {
     EXPECT_EQ(f(100, 101).geb_typ(), 22u);
 }
 
+// A factory on forest: its footprint loses every tree, the cells around
+// it keep theirs (those in front may still stand before the building).
+TEST_F(Gebaeudefelder, FabrikImWaldFaelltDieBaeumeIhrerGrundflaeche) {
+    for (int32_t x = 99; x <= 104; ++x)
+        for (int32_t y = 99; y <= 104; ++y) {
+            f(x, y).setze(feld_bits::baum, 1);
+            f(x, y).setze_belegung(0x4183);  // two trees, placement variant 1
+        }
+    const int32_t i = zeuge(GEBAEUDETYP_HOLZINDUSTRIE, 100, 100);
+    setze(GEBAEUDETYP_HOLZINDUSTRIE, 100, 100, i);
+    for (int32_t x = 99; x <= 104; ++x)
+        for (int32_t y = 99; y <= 104; ++y) {
+            const bool innen = x >= 100 && x <= 103 && y >= 100 && y <= 103;
+            EXPECT_EQ(f(x, y).lies(feld_bits::baum), innen ? 0u : 1u) << x << "," << y;
+            // The occupant word that held the trees now names the building.
+            if (innen) {
+                EXPECT_EQ(f(x, y).geb_num(), static_cast<uint32_t>(i)) << x << "," << y;
+            }
+        }
+}
+
 TEST_F(Gebaeudefelder, LadenRaeumtStrassenteileWeg) {
     gruende(3, 90, 90);
     stadtfeld(101, 100, 3, 0);

@@ -8,6 +8,9 @@
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
 #include "vehicles/lkw.h"
+#include "vehicles/waggon.h"
+#include "vehicles/zug.h"
+#include "tracks/wege_netz.h"
 
 #include <cstdlib>
 
@@ -165,4 +168,82 @@ TEST_F(BewegteSchicht, GeraeuschUndBalance) {
     EXPECT_EQ(alt->abfahrsignal, 1);
     feld().zeichne_bewegte_objekte(0);
     EXPECT_EQ(alt->abfahrsignal, 0);
+}
+
+namespace {
+
+// A train put on the fixture's rail curve as the level reader puts one:
+// the locomotive on (103, 103) heading north, two wagons behind it on the
+// curve cell (103, 104), the first loaded with gold.
+struct TEST_ZUG {
+    ZUG* zug;
+    TEST_ZUG() : zug(new ZUG(WEGTYP_SCHIENE)) {
+        ZUG& z = *zug;
+        z.modell = 10;
+        z.x = z.anzeige_x = 103;
+        z.y = z.anzeige_y = 103;
+        z.fahrtrichtung = (1 << 4) | 4;
+        z.schritt = 16;
+        z.sichtbar = 1;
+        for (int32_t i = 0; i < 2; ++i) {
+            auto* w = new WAGGON(103, 104, nullptr, 5, i);
+            w->haelt_marken = false;
+            w->fahrtrichtung = (1 << 4) | 2;
+            w->schritt = i == 0 ? 16 : 0;
+            w->beladen = i == 0 ? 1 : 0;
+            z.waggons[i] = w;
+        }
+        z.anzahl_waggons = 2;
+    }
+};
+
+}  // namespace
+
+TEST_F(BewegteSchicht, ZugMitWaggonsInJederDrehungUndVergroesserung) {
+    const char* neu = std::getenv("MONTANOR_GOLDEN_NEU");
+    const bool schreiben = neu != nullptr && std::string(neu) == "1";
+    d().Gebaeudenamen = 0;
+    d().Produktion = 0;
+    for (int32_t rotation = 0; rotation < 4; ++rotation) {
+        d().rotation = rotation;
+        stamm_daten->lade_kartengrafik();
+        baue_fixture();
+        for (int32_t zoom : {1, 2, 4}) {
+            SCOPED_TRACE("rotation " + std::to_string(rotation) + " zoom " + std::to_string(zoom));
+            loesche_alle_fahrzeuge();
+            const AUSSCHNITT_BILD leer = frisch(zoom);
+            TEST_ZUG t;
+            const AUSSCHNITT_BILD mit = frisch(zoom);
+            EXPECT_NE(mit.pixel, leer.pixel);
+            ZUG& z = *t.zug;
+            EXPECT_LT(z.bild_links, z.bild_rechts);
+            for (int32_t i = 0; i < 2; ++i) {
+                EXPECT_LT(z.waggons[i]->bild_links, z.waggons[i]->bild_rechts) << i;
+                // A click on a wagon picks its train.
+                const int32_t mx = (z.waggons[i]->bild_links + z.waggons[i]->bild_rechts) / 2;
+                const int32_t my = (z.waggons[i]->bild_oben + z.waggons[i]->bild_unten) / 2;
+                const FAHRZEUG* getroffen = FAHRZEUG::suche_an_bildpunkt(mx, my);
+                EXPECT_EQ(getroffen, &z) << i;
+            }
+            if (zoom == 1 && rotation < 2) {
+                const std::string name = GOLDEN_ORDNER + "/zug_r" + std::to_string(rotation) + ".bmp";
+                if (schreiben) schreibe_bmp(name, mit, d().kacheln.farben);
+                else
+                    EXPECT_EQ(vergleiche_mit_golden(name, mit, d().kacheln.farben, ABWEICHUNG_ORDNER), 0u)
+                        << name << " (actual and difference pictures in " << ABWEICHUNG_ORDNER.string() << ")";
+            }
+            // A wagon hidden in a tunnel is not drawn: as if it were not there.
+            z.waggons[1]->verdeckt = 1;
+            const AUSSCHNITT_BILD verdeckt = frisch(zoom);
+            delete z.waggons[1];
+            z.waggons[1] = nullptr;
+            z.anzahl_waggons = 1;
+            EXPECT_EQ(verdeckt.pixel, frisch(zoom).pixel);
+        }
+        for (GEBAEUDE*& g : gebaeude_tabelle->eintraege) {
+            delete g;
+            g = nullptr;
+        }
+        stadt_verwaltung->loesche_alle();
+    }
 }

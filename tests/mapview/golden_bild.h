@@ -32,7 +32,7 @@ inline bool schreibe_bmp(const std::filesystem::path& pfad, const AUSSCHNITT_BIL
 inline AUSSCHNITT_BILD lies_bmp_datei(const std::filesystem::path& pfad) {
     AUSSCHNITT_BILD a;
     std::vector<uint8_t> bytes;
-    if (!lies_datei_ganz(pfad, bytes)) return a;
+    if (!lies_datei_ganz(pfad, bytes, 64u << 20)) return a;
     DATEI_LESER leser(bytes.data(), bytes.size());
     BMP_BILD bmp;
     if (!lies_bmp(leser, bmp)) return a;

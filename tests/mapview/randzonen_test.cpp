@@ -1,6 +1,6 @@
 // The edge zones: they lie over the map view's border without hiding its
-// picture, take the mouse, step after 100 ms and then every 10 ms while
-// the mouse rests in them, stop when it leaves, and page with the right
+// picture, take the mouse, step after 100 ms and then once a clock tick
+// while the mouse rests in them, stop when it leaves, and page with the right
 // button; corners step vertically first.
 #include "kartenansicht_fixture.h"
 #include "platform/intern.h"  // the loop stepped by hand: a pass, then every message
@@ -103,19 +103,29 @@ TEST_F(Randzonen, SchrittfolgeBeimVerweilen) {
     EXPECT_EQ(v.schritte, (S{{WM_HSCROLL_KARTE, 2}}));
 }
 
-TEST_F(Randzonen, VerweilenScrolltDieAnsicht) {
+TEST_F(Randzonen, VerweilenScrolltHoechstensEinmalJeUhrtakt) {
     MERK_FELD& v = oeffne();
     spiel_daten->Scrollspeed = 1;
     const double u = v.ursprung_u;
-    // Resting in the right strip through the platform's own timers.
+    // Resting in the right strip through the platform's own timers, on the
+    // headless clock one millisecond at a time.
     setze_mausposition(POINT{1014, 300});
     v.rand_rechts->OnMouseMove(0, POINT{10, 280});
-    for (int i = 0; i < 130; ++i) {
-        backend_.stelle_uhr_vor(1);
-        MSG m;
-        beginne_durchgang();
-        while (nimm_nachricht(&m)) ::SendMessage(m.hwnd, m.message, m.wParam, m.lParam);
-    }
-    // 100 ms of delay, then a step each 10 ms: four steps to the right.
-    EXPECT_EQ(v.ursprung_u, u + 4.0);
+    const auto warte = [&](int ms) {
+        for (int i = 0; i < ms; ++i) {
+            backend_.stelle_uhr_vor(1);
+            MSG m;
+            beginne_durchgang();
+            while (nimm_nachricht(&m)) ::SendMessage(m.hwnd, m.message, m.wParam, m.lParam);
+        }
+    };
+    warte(99);
+    EXPECT_EQ(v.ursprung_u, u) << "nothing before the delay is over";
+    warte(1);
+    EXPECT_EQ(v.ursprung_u, u + 1.0) << "the first step after 100 ms";
+    // The repeat asks for 10 ms but runs at the clock tick: 18 steps a
+    // second, not 100, so that a resting mouse stays in control.
+    warte(1000);
+    EXPECT_EQ(v.ursprung_u, u + 1.0 + 1000 / TIMER_KLEINSTE_PERIODE);
+    EXPECT_EQ(1000 / TIMER_KLEINSTE_PERIODE, 18u);
 }

@@ -228,6 +228,14 @@ TEST_F(Werkzeuge, ZoomZentriertAufDemFeld) {
     d().zoom_ziel = 16;
     klick(103, 103);
     EXPECT_EQ(feld().zoom, 4);
+    // A target the view cannot draw changes nothing, not even the middle.
+    for (int32_t ziel : {0, 3, 8, -1}) {
+        d().zoom_ziel = ziel;
+        klick(110, 110);
+        EXPECT_EQ(feld().zoom, 4) << ziel;
+        feld().hole_anker(x, y);
+        EXPECT_EQ(std::make_pair(x, y), std::make_pair(103, 103)) << ziel;
+    }
 }
 
 TEST_F(Werkzeuge, WegeZiehenUndLoslassen) {

@@ -17,8 +17,12 @@
 #include "panel/panel_befehle.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
+#include "buildings/stadt.h"
+#include "buildings/stadt_verwaltung.h"
 
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -354,6 +358,42 @@ TEST_F(PanelBefehlTest, StadtverkehrAusEntferntAlleStadtautos) {
     loesche_alle_fahrzeuge();
 }
 
+TEST_F(PanelBefehlTest, StadtverkehrAusUndWiederAnInDenStaedtenDesSpiels) {
+    // The prepared level's towns run their cars; a truck stands beside them.
+    auto* lkw = new FAHRZEUG();
+    lkw->id = 77;
+    lkw->typ = 1;
+    fahrzeug_liste = new FAHRZEUG_LISTE{lkw, fahrzeug_liste};
+    // Per town: its cars in the list, and whether each town's count matches them.
+    auto zaehle = [](int32_t(&autos)[STADT_PLAETZE + 1]) {
+        for (int32_t& a : autos) a = 0;
+        int32_t gesamt = 0;
+        for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster)
+            if (k->fahrzeug->typ == TYP_STADTAUTO) {
+                ++gesamt;
+                if (k->fahrzeug->firma >= 1 && k->fahrzeug->firma <= STADT_PLAETZE) ++autos[k->fahrzeug->firma];
+            }
+        for (int32_t n = 1; n <= STADT_PLAETZE; ++n)
+            if (const STADT* s = stadt_verwaltung->staedte[n - 1]) {
+                EXPECT_EQ(s->anzahl_autos, autos[n]) << n;
+            }
+        return gesamt;
+    };
+    int32_t vorher[STADT_PLAETZE + 1], danach[STADT_PLAETZE + 1];
+    ASSERT_EQ(d().Stadtverkehr, 1);
+    const int32_t anzahl = zaehle(vorher);
+    ASSERT_GT(anzahl, 0);
+    befehl(BEFEHL_STADTVERKEHR);
+    EXPECT_EQ(d().Stadtverkehr, 0);
+    EXPECT_EQ(zaehle(danach), 0) << "no town car is left";
+    ASSERT_NE(fahrzeug_liste, nullptr);
+    EXPECT_EQ(fahrzeug_liste->fahrzeug, lkw) << "the truck stays";
+    befehl(BEFEHL_STADTVERKEHR);
+    EXPECT_EQ(d().Stadtverkehr, 1);
+    EXPECT_EQ(zaehle(danach), anzahl) << "every town has its cars back";
+    for (int32_t n = 1; n <= STADT_PLAETZE; ++n) EXPECT_EQ(danach[n], vorher[n]) << n;
+}
+
 TEST_F(PanelBefehlTest, ZoomStreifenUndUebersicht) {
     knopf(KNOPF_ZOOM);
     EXPECT_EQ(markiert(), (std::vector<int32_t>{1, 0, 0, 0, 0}));
@@ -365,6 +405,65 @@ TEST_F(PanelBefehlTest, ZoomStreifenUndUebersicht) {
     EXPECT_EQ(d().zoom_ziel, 16);
     EXPECT_EQ(spiel_feld->zoom, 16) << "the overview comes at once";
     EXPECT_EQ(markiert(), (std::vector<int32_t>{0, 0, 0, 1, 0}));
+}
+
+TEST_F(PanelBefehlTest, LegendenklickZeichnetDieUebersichtNeu) {
+    knopf(KNOPF_ZOOM);
+    befehl(BEFEHL_ZOOM_16);
+    ASSERT_EQ(spiel_feld->zoom, 16);
+    // The overview copies every 16th pixel of every 16th row of a symbol;
+    // the saw mill's are the colours it shows and no other fixed symbol does
+    // (their dark top corner is common to all).
+    const PIXEL_BLOCK& ueber = d().ueber_blatt;
+    const auto farben_von = [&](int32_t spalte) {
+        std::set<uint8_t> farben;
+        for (int32_t y = 0; y < 40; y += 16)
+            for (int32_t x = 0; x < 64; x += 16)
+                if (const uint8_t p = ueber.pixel[(160 + y) * ueber.breite + 64 * spalte + x]; p != 0) farben.insert(p);
+        return farben;
+    };
+    std::set<uint8_t> saegewerk = farben_von(2);
+    for (int32_t spalte : {0, 1, 3, 4})
+        for (uint8_t p : farben_von(spalte)) saegewerk.erase(p);
+    ASSERT_FALSE(saegewerk.empty());
+    const auto saegewerk_pixel = [&] {
+        const PUFFER_BILD& b = d().bild_puffer;
+        const uint8_t* anfang = b.pixel;
+        const uint8_t* ende = anfang + static_cast<size_t>(b.breite) * static_cast<size_t>(b.hoehe());
+        return std::count_if(anfang, ende, [&](uint8_t p) { return saegewerk.count(p) != 0; });
+    };
+    ASSERT_GT(saegewerk_pixel(), 0) << "the prepared level's saw mills show";
+    // The saw mills' line of the legend, clicked off and on again.
+    haupt_dialog->klick(80, 270 + 10 * 6);
+    ASSERT_EQ(haupt_dialog->legende[6], 0);
+    EXPECT_EQ(saegewerk_pixel(), 0);
+    haupt_dialog->klick(80, 270 + 10 * 6);
+    ASSERT_EQ(haupt_dialog->legende[6], 1);
+    EXPECT_GT(saegewerk_pixel(), 0);
+}
+
+TEST_F(PanelBefehlTest, LegendeZeigtDieFarbenDerSymbole) {
+    // A legend square's colours are those the overview shows for its line:
+    // the fixed symbol of a raw-material site, the company colours of what is
+    // drawn in its owner's colour (the overview's sample in the symbol's middle).
+    const PIXEL_BLOCK& ueber = d().ueber_blatt;
+    const PUFFER_BILD& legende = haupt_dialog->legenden_bild;
+    ASSERT_TRUE(legende.geladen());
+    const auto symbol = [&](int32_t spalte, int32_t zeile) {
+        return ueber.pixel[(40 * zeile + 16) * ueber.breite + 64 * spalte + 32];
+    };
+    std::set<uint8_t> firmen;
+    for (int32_t zeile = 0; zeile < 4; ++zeile)
+        for (int32_t x : {16, 32, 48}) firmen.insert(ueber.pixel[(40 * zeile + 16) * ueber.breite + x]);
+    for (int32_t eintrag = 4; eintrag < 20; ++eintrag) {
+        const int32_t y = 18 + 10 * eintrag + 1;
+        for (int32_t dy : {1, 6})
+            for (int32_t dx : {1, 6}) {
+                const uint8_t p = legende.pixel[(y + dy) * legende.breite + 16 + dx];
+                if (eintrag <= 7) EXPECT_EQ(p, symbol(8 - eintrag, 4)) << eintrag;
+                else EXPECT_EQ(firmen.count(p), 1u) << eintrag << " " << int(p);
+            }
+    }
 }
 
 }  // namespace

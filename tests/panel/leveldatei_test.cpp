@@ -308,6 +308,9 @@ TEST_F(LevelDatei, BeschaedigteDateienWerdenAbgelehntUndDasSpielBleibt) {
         {"Woche 4", wert(s.datum, 4)},
         {"Monat 12", wert(s.datum + 4, 12)},
         {"Monat -1", wert(s.datum + 4, -1)},
+        {"Jahr 1899", wert(s.datum + 8, 1899)},
+        {"Jahr 2201", wert(s.datum + 8, 2201)},
+        {"Jahr -2000000000", wert(s.datum + 8, -2000000000)},
         {"Zoom 3", wert(s.ansicht + 16, 3)},
         {"Drehung 4", wert(s.rotation, 4)},
         {"Ansicht weit draussen",
@@ -347,6 +350,20 @@ TEST_F(LevelDatei, BeschaedigteDateienWerdenAbgelehntUndDasSpielBleibt) {
     }
 }
 
+// A refused level names the reason of its first failed check behind its
+// path on standard error, so that a report says why.
+TEST_F(LevelDatei, AbgelehnteDateiNenntDenGrund) {
+    fuelle_spielstand();
+    BYTES b = spielstand();
+    setze_i32(b, finde_abschnitte(b).datum + 8, 1899);
+    schreibe_datei(pfad("kaputt.lvl"), b);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(panel().lade_level(pfad("kaputt.lvl").c_str()), 0);
+    const std::string fehler = testing::internal::GetCapturedStderr();
+    EXPECT_NE(fehler.find("data file missing or damaged: "), std::string::npos) << fehler;
+    EXPECT_NE(fehler.find("kaputt.lvl: Jahr ausserhalb 1900..2200"), std::string::npos) << fehler;
+}
+
 TEST_F(LevelDatei, FehlendeDateiLaesstDasSpielWeiterlaufen) {
     fuelle_spielstand();
     const BYTES a = spielstand();
@@ -383,6 +400,31 @@ TEST_F(LevelDatei, MisslungenesSpeichernLaesstDenAltenStandStehen) {
     EXPECT_EQ(titel, "Alter Stand");
     EXPECT_EQ(spiel_daten->kasse[0], 99);
     EXPECT_TRUE(std::filesystem::is_empty(beiseite));
+}
+
+TEST_F(LevelDatei, EinOrdnerStattDerTiteldateiLaesstDenSlotStehen) {
+    fuelle_spielstand();
+    ASSERT_EQ(panel().speichere_spielstand(3, "Alter Stand"), 1);
+    const BYTES alt = lies_datei(pfad("3.lvl"));
+    // The title file cannot be written: the game of the slot must stay the
+    // old one, byte for byte, and nothing is left beside it.
+    std::filesystem::remove(pfad("3.dir"));
+    std::filesystem::create_directory(pfad("3.dir"));
+    spiel_daten->kasse[0] = 99;
+    EXPECT_EQ(panel().speichere_spielstand(3, "Neuer Stand"), 0);
+    ASSERT_EQ(boxen_.boxen.size(), 1u);
+    EXPECT_EQ(boxen_.boxen[0],
+              "Der Montanor: Der Spielstand konnte nicht gespeichert werden:\n " + panel().slot_pfad(3, ".dir"));
+    EXPECT_EQ(lies_datei(pfad("3.lvl")), alt);
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(pfad("3.lvl")).parent_path()))
+        EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+TEST_F(LevelDatei, TitelWirdAufDasGekuerztDasDerLeserBehaelt) {
+    fuelle_spielstand();
+    const std::string lang(300, 'x');
+    ASSERT_EQ(panel().speichere_spielstand(3, lang.c_str()), 1);
+    EXPECT_EQ(lies_datei(pfad("3.dir")), BYTES(99, 'x'));
 }
 
 TEST_F(LevelDatei, SlotsUndTiteldateien) {
@@ -447,6 +489,9 @@ TEST_F(LevelDatei, KarrierestartLiestDieErsteStufe) {
     fuelle_spielstand();
     std::filesystem::create_directories(ordner_ / "karriere");
     spiel_daten->pfade[3 * PFAD_KARRIERE] = (ordner_ / "karriere").string();
+    // A career stage is stored as a career level: the player pop-up that
+    // follows its load goes on to no rival choice.
+    spiel_daten->spielmodus = MODUS_KARRIERE;
     spielstand();
     std::filesystem::copy_file(pfad("zustand.lvl"), ordner_ / "karriere" / "k2_0.lvl");
     spiel_daten->punkte_prozent = 55;

@@ -244,10 +244,10 @@ TEST(SichereDatei, FehlgeschlagenesSchreibenLaesstDasZielWieEsWar) {
     const fs::path ziel = o.pfad() / "ziel.dat";
     ASSERT_TRUE(schreibe_datei_sicher(ziel, Bytes{1, 2, 3}));
     Bytes zurueck;
-    ASSERT_TRUE(lies_datei_ganz(ziel, zurueck));
+    ASSERT_TRUE(lies_datei_ganz(ziel, zurueck, 16));
     EXPECT_EQ(zurueck, (Bytes{1, 2, 3}));
     ASSERT_TRUE(schreibe_datei_sicher(ziel, Bytes{4}));
-    ASSERT_TRUE(lies_datei_ganz(ziel, zurueck));
+    ASSERT_TRUE(lies_datei_ganz(ziel, zurueck, 16));
     EXPECT_EQ(zurueck, (Bytes{4}));
 
     // A folder cannot take the file beside the target: the old file stays.
@@ -258,7 +258,7 @@ TEST(SichereDatei, FehlgeschlagenesSchreibenLaesstDasZielWieEsWar) {
     if (::access((o.pfad() / "gesperrt").c_str(), W_OK) != 0) {  // (root may write anyway)
         EXPECT_FALSE(schreibe_datei_sicher(o.pfad() / "gesperrt" / "a.dat", Bytes{8, 8}, &fehler));
         EXPECT_FALSE(fehler.empty());
-        ASSERT_TRUE(lies_datei_ganz(o.pfad() / "gesperrt" / "a.dat", zurueck));
+        ASSERT_TRUE(lies_datei_ganz(o.pfad() / "gesperrt" / "a.dat", zurueck, 16));
         EXPECT_EQ(zurueck, (Bytes{7}));
     }
     ::chmod((o.pfad() / "gesperrt").c_str(), 0700);
@@ -271,6 +271,57 @@ TEST(SichereDatei, FehlgeschlagenesSchreibenLaesstDasZielWieEsWar) {
     for (const auto& e : fs::recursive_directory_iterator(o.pfad()))
         dateien += e.is_regular_file();
     EXPECT_EQ(dateien, 2u);  // ziel.dat and gesperrt/a.dat
+}
+
+TEST(SichereDatei, ZweiDateienWerdenErstErsetztWennBeideGeschriebenSind) {
+    Ordner o;
+    const fs::path a = o.pfad() / "a.dir", b = o.pfad() / "b.lvl";
+    ASSERT_TRUE(schreibe_datei_sicher(a, Bytes{1}));
+    ASSERT_TRUE(schreibe_datei_sicher(b, Bytes{2}));
+    const Bytes neu_a{3}, neu_b{4, 4};
+    ASSERT_TRUE(schreibe_dateien_sicher({{a, neu_a.data(), 1}, {b, neu_b.data(), 2}}));
+    Bytes zurueck;
+    ASSERT_TRUE(lies_datei_ganz(b, zurueck, 16));
+    EXPECT_EQ(zurueck, neu_b);
+    // The first target is a folder, or the second one's file beside it
+    // cannot be made: neither file changes, and nothing is left beside them.
+    for (int fall = 0; fall < 2; ++fall) {
+        const fs::path gesperrt = fall == 0 ? o.pfad() / "c.dir"
+                                            : fs::path(b.string() + ".tmp" + std::to_string(::getpid()));
+        fs::create_directory(gesperrt);
+        const fs::path erstes = fall == 0 ? gesperrt : a;
+        std::string fehler;
+        size_t teil = 9;
+        EXPECT_FALSE(schreibe_dateien_sicher({{erstes, neu_b.data(), 2}, {b, neu_a.data(), 1}}, &fehler, &teil));
+        EXPECT_EQ(teil, fall == 0 ? 0u : 1u);
+        EXPECT_FALSE(fehler.empty());
+        ASSERT_TRUE(lies_datei_ganz(a, zurueck, 16));
+        EXPECT_EQ(zurueck, neu_a);
+        ASSERT_TRUE(lies_datei_ganz(b, zurueck, 16));
+        EXPECT_EQ(zurueck, neu_b);
+        fs::remove(gesperrt);
+        size_t dateien = 0;
+        for (const auto& e : fs::directory_iterator(o.pfad()))
+            dateien += e.is_regular_file();
+        EXPECT_EQ(dateien, 2u) << fall;
+    }
+}
+
+TEST(SichereDatei, JederLeserNenntSeineHoechstgroesse) {
+    Ordner o;
+    const fs::path p = o.pfad() / "d.dat";
+    ASSERT_TRUE(schreibe_datei_sicher(p, Bytes(16, 7)));
+    Bytes d;
+    EXPECT_TRUE(lies_datei_ganz(p, d, 16));
+    EXPECT_EQ(d.size(), 16u);
+    std::string fehler;
+    EXPECT_FALSE(lies_datei_ganz(p, d, 15, &fehler));
+    EXPECT_TRUE(d.empty());
+    EXPECT_NE(fehler.find("zu gross"), std::string::npos);
+    // A sparse file of 64 GB is refused by its size, never read.
+    fs::resize_file(p, uint64_t{64} << 30);
+    EXPECT_FALSE(lies_datei_ganz(p, d, uint64_t{1} << 40 >> 20, &fehler));
+    EXPECT_TRUE(d.empty());
 }
 
 TEST(SichereDatei, NurRegulaereDateienWerdenGelesen) {
@@ -289,7 +340,7 @@ TEST(SichereDatei, NurRegulaereDateienWerdenGelesen) {
     for (const Fall& f : faelle) {
         Bytes d{1};
         std::string fehler;
-        EXPECT_FALSE(lies_datei_ganz(f.pfad, d, &fehler)) << f.was;
+        EXPECT_FALSE(lies_datei_ganz(f.pfad, d, 16, &fehler)) << f.was;
         EXPECT_TRUE(d.empty()) << f.was;
         EXPECT_NE(fehler.find(f.pfad.filename().string()), std::string::npos) << f.was << ": " << fehler;
     }

@@ -3,7 +3,10 @@
 // calls and the end of the process.
 #include "fenster_hilfe.h"
 
+#include "platform/intern.h"  // the rest the loop takes between passes
 #include "platform/system.h"
+
+#include <algorithm>
 
 using NachrichtenTest = PLATTFORM_TEST;
 
@@ -212,6 +215,50 @@ TEST_F(NachrichtenTest, ZeitgeberWennFaelligUndNurMitLeererSchlange) {
     HWND h = f.m_hWnd;
     f.DestroyWindow();
     EXPECT_FALSE(KillTimer(h, 8));
+}
+
+TEST_F(NachrichtenTest, ZeitgeberFeuertHoechstensEinmalJeUhrtakt) {
+    TEST_FENSTER f("f");
+    ASSERT_TRUE(f.erzeuge(WS_POPUP, 0, 0, 10, 10, nullptr));
+    // A 10 ms timer runs at the clock tick of about 55 ms, as it did on the
+    // system the game was made for; a longer period stays as asked.
+    f.SetTimer(7, 10);
+    f.SetTimer(8, 100);
+    protokoll().clear();
+    const DWORD beginn = timeGetTime();
+    while (timeGetTime() - beginn < 550) {
+        vergehe(1);
+        ASSERT_TRUE(nachrichten());
+    }
+    const DWORD vergangen = timeGetTime() - beginn;
+    const auto zahl = [](const char* eintrag) { return std::count(protokoll().begin(), protokoll().end(), eintrag); };
+    EXPECT_GE(zahl("f timer 7"), 1);
+    EXPECT_LE(zahl("f timer 7"), vergangen / TIMER_KLEINSTE_PERIODE);
+    EXPECT_GE(zahl("f timer 8"), 1);
+    EXPECT_LE(zahl("f timer 8"), vergangen / 100);
+    if (dynamic_cast<HEADLESS_BACKEND*>(backend_.get()) != nullptr) {
+        EXPECT_EQ(zahl("f timer 7"), 10);
+        EXPECT_EQ(zahl("f timer 8"), 5);
+    }
+}
+
+TEST_F(NachrichtenTest, RuheNurBisZurNaechstenNachricht) {
+    TEST_FENSTER f("f");
+    ASSERT_TRUE(f.erzeuge(WS_POPUP, 0, 0, 10, 10, nullptr));
+    ASSERT_TRUE(nachrichten());
+    // Nothing waits: the loop may rest as long as it asks.
+    EXPECT_EQ(ruhezeit_bis_zur_naechsten_nachricht(3), 3u);
+    // A timer shortens the rest to its time ...
+    f.SetTimer(7, 100);
+    const DWORD bis_zeitgeber = ruhezeit_bis_zur_naechsten_nachricht(500);
+    EXPECT_LE(bis_zeitgeber, 100u);
+    EXPECT_GE(bis_zeitgeber, 90u);
+    // ... and a queued message or a due timer to none.
+    f.PostMessage(WM_USER + 1);
+    EXPECT_EQ(ruhezeit_bis_zur_naechsten_nachricht(500), 0u);
+    ASSERT_TRUE(nachrichten());
+    vergehe(100);
+    EXPECT_EQ(ruhezeit_bis_zur_naechsten_nachricht(500), 0u);
 }
 
 TEST_F(NachrichtenTest, TastenkuerzelPassenGenauAufDieUmschalttasten) {

@@ -297,7 +297,8 @@ TEST_F(SdlBackend, StartetMitFensterInSpielgroesse) {
     // Every cursor can be set, an unknown id gives the arrow.
     for (int id : {IDC_WAIT, IDC_CROSS, IDC_ARROW, 12345})
         b->setze_mauszeiger(id);
-    b->ruhe();
+    b->ruhe(0);
+    b->ruhe(2);
 }
 
 TEST_F(SdlBackend, OhneGroesseDieGroessteDieDenDesktopFuellt) {

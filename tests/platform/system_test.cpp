@@ -198,6 +198,19 @@ TEST_F(SystemTest, TextdateiZeilenweise) {
     EXPECT_FALSE(d.ReadString(z));
     EXPECT_FALSE(d.Open(spiel("fehlt.txt").c_str(), CStdioFile::modeRead));
 
+    // A file of 64 GB without a line end (sparse) is read a bounded piece
+    // at a time, never as one line.
+    schreibe(ordner_ / "riesig.txt", "x");
+    fs::resize_file(ordner_ / "riesig.txt", uint64_t{64} << 30);
+    CStdioFile r;
+    ASSERT_TRUE(r.Open(spiel("riesig.txt").c_str(), CStdioFile::modeRead));
+    ASSERT_TRUE(r.ReadString(z));
+    EXPECT_EQ(z.size(), CStdioFile::ZEILE_HOECHSTENS);
+    EXPECT_EQ(z[0], 'x');
+    ASSERT_TRUE(r.ReadString(z));
+    EXPECT_EQ(z.size(), CStdioFile::ZEILE_HOECHSTENS);
+    r.Close();
+
     CStdioFile n;
     ASSERT_TRUE(n.Open(spiel("neu.txt").c_str(), CStdioFile::modeCreate | CStdioFile::modeWrite));
     EXPECT_TRUE(n.WriteString("a\nb\r\n"));
@@ -306,7 +319,7 @@ public:
         return IDRETRY;
     }
     void setze_mauszeiger(int) override {}
-    void ruhe() override {}
+    void ruhe(DWORD) override {}
     std::string text, titel;
     UINT stil = 0;
 };

@@ -230,7 +230,7 @@ TEST_F(TreiberTest, ShotSchreibtAchtBitBmpVonUntenNachOben) {
     EXPECT_EQ(lauf(app, "shot " + datei + "\n"), 7);
 
     std::vector<uint8_t> b;
-    ASSERT_TRUE(lies_datei_ganz(datei, b));
+    ASSERT_TRUE(lies_datei_ganz(datei, b, 1 << 20));
     auto u16 = [&](size_t o) { return u16_bei(b, o); };
     auto u32 = [&](size_t o) { return u32_bei(b, o); };
     ASSERT_EQ(b.size(), 14u + 40u + 1024u + 64u * 3u);

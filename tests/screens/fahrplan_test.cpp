@@ -209,6 +209,22 @@ TEST_F(Fahrplan, ZugReiheMitRechterTasteAuffuellen) {
     }
 }
 
+// A stop number out of the timetable's range (a damaged save) is read as
+// stop 0 by OK, never past the stops.
+TEST_F(Fahrplan, HaltAusserhalbDesFahrplansGiltAlsHaltNull) {
+    for (int32_t halt : {-3, FAHRPLAN_HALTE, 99}) {
+        SCOPED_TRACE(halt);
+        loesche_alle_fahrzeuge();
+        LKW& l = lkw(100, 101, {{100, 101}, {110, 101}}, {5, 255});
+        l.halt = halt;
+        l.fahrplan_geaendert = 0;
+        auto s = oeffne(l);
+        s->uebernimm_arbeitskopie();
+        EXPECT_EQ(l.fahrplan_geaendert, 0) << "stop 0 is as it was";
+        l.halt = 0;
+    }
+}
+
 TEST_F(Fahrplan, OkSchreibtZurueckAbbruchNicht) {
     struct Fall {
         const char* was;

@@ -296,6 +296,25 @@ TEST_F(ProduktionsBildschirm, DieselbeWahlZeichntNurNeu) {
     EXPECT_EQ(zeilen(*s->kosten_liste).back(), (ZEILE{"1 (1) Holz", 1, 16}));
 }
 
+// A full redraw outside a paint (a product chosen in the picker) covers
+// the whole area, the four buttons too: they must come back at once.
+TEST_F(ProduktionsBildschirm, VolleNeuzeichnungZeigtAlleVierKnoepfe) {
+    FABRIK* f = baue(GEBAEUDETYP_HOLZINDUSTRIE);
+    ASSERT_NE(f, nullptr);
+    f->setze_produkt(26);
+    FS_PRODUKTION* s = oeffne();
+    ASSERT_NE(s, nullptr);
+    s->Invalidate();
+    nachrichten();
+    const BILDSCHIRM& b = hole_bildschirm();
+    const std::vector<uint8_t> gemalt(b.pixel, b.pixel + static_cast<size_t>(b.breite) * b.hoehe);
+    s->zeichne_alles();
+    // The screen as the paint left it, the four buttons' faces included.
+    size_t anders = 0;
+    for (size_t i = 0; i < gemalt.size(); ++i) anders += b.pixel[i] != gemalt[i];
+    EXPECT_EQ(anders, 0u);
+}
+
 // A product number from a damaged file names no product: the screen shows
 // no production instead of reading past the product table.
 TEST_F(ProduktionsBildschirm, FremdeProduktnummerIstKeineProduktion) {

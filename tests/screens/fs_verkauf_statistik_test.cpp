@@ -210,6 +210,23 @@ TEST_F(VerkaufsStatistik, OkUndAbbruchGehenAnDenVerkauf) {
     }
 }
 
+// Opened on its own, without a sales screen: its close has nobody to hand
+// the game back to and must do it itself.
+TEST_F(VerkaufsStatistik, OhneVerkaufGibtDasSchliessenDasSpielZurueck) {
+    LADEN* l = baue(GEBAEUDETYP_SPORTGESCHAEFT);
+    ASSERT_NE(l, nullptr);
+    haupt().SendMessage(WM_VERKAUF_STATISTIK_AUF, 0, 0);
+    FS_VERKAUF_STATISTIK* s = haupt().fs_verkauf_statistik;
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(fs_verkauf, nullptr);
+    EXPECT_FALSE(tasten_an());
+    s->SendMessage(WM_COMMAND, ID_PROD_OK, 0);
+    nachrichten();
+    EXPECT_EQ(haupt().fs_verkauf_statistik, nullptr);
+    EXPECT_EQ(d().vollbild_offen, 0);
+    EXPECT_TRUE(tasten_an());
+}
+
 TEST_F(VerkaufsStatistik, AngebotDesPickers) {
     // Electronics: never the electronic parts, and only products on the market.
     LADEN* l = baue(GEBAEUDETYP_ELEKTROHANDEL);

@@ -155,7 +155,7 @@ TEST_F(KaufBildschirme, LkwModellwechselFuerDenFahrplan) {
     fs_fahrplan_neu = nullptr;
 }
 
-TEST_F(KaufBildschirme, LokomotiveMerktPositionUndKauftNochNicht) {
+TEST_F(KaufBildschirme, LokomotiveMerktPositionAuchOhneKauf) {
     d().jahr = 1996;
     d().monat = 0;
     d().kasse[0] = 100000000;
@@ -169,13 +169,13 @@ TEST_F(KaufBildschirme, LokomotiveMerktPositionUndKauftNochNicht) {
         ASSERT_NE(s.GetSafeHwnd(), nullptr);
         EXPECT_EQ(s.modell_liste->hole_anzahl(), f.zeilen) << f.art;
         EXPECT_EQ(s.erstes_modell(), f.erstes);
-        EXPECT_FALSE(s.kann_kaufen()) << "no trains yet: OK is refused";
+        EXPECT_EQ(s.kann_kaufen(), f.zeilen > 0) << "a model on offer that the cash pays for";
         if (f.art == 5) {
             s.modell_liste->auswahl = 1;
             s.SendMessage(WM_FAHRZEUG_KAUF_LISTE, 0, 0);
             const int64_t kasse = d().kasse[0];
             s.SendMessage(WM_COMMAND, ID_FAHRZEUG_OK, 0);
-            EXPECT_EQ(d().kauf_auswahl[2], 1) << "an OK that buys nothing is remembered";
+            EXPECT_EQ(d().kauf_auswahl[2], 1) << "an OK without a platform buys nothing and is remembered";
             EXPECT_EQ(d().kasse[0], kasse);
         }
     }
@@ -203,6 +203,15 @@ TEST_F(KaufBildschirme, AuswahlGruppen) {
     EXPECT_EQ(a.gruppen_feld.bottom, 133 + 34);
     a.waehle_gruppe_zu_produkt(5);
     EXPECT_EQ(a.offene_gruppe, 1) << "the later group that holds the product";
+    // The open group's row lies on the lists' light gold band, the other
+    // group's on the picture as drawn; the names are in black on the band.
+    const auto pixel = [&](int32_t x, int32_t y) { return a.arbeitsbild.pixel[y * a.arbeitsbild.breite + x]; };
+    EXPECT_EQ(pixel(9, 133 + 17 + 1), 27);
+    EXPECT_NE(pixel(9, 133 + 1), 27);
+    int32_t schwarz = 0;
+    for (int32_t x = 12; x < 104; ++x)
+        for (int32_t y = 133 + 17; y < 133 + 34; ++y) schwarz += pixel(x, y) == 0;
+    EXPECT_GT(schwarz, 20);
     a.keine_erlaubt = 0;
     a.SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(50, 60));
     EXPECT_EQ(a.gewaehlt, -2) << "no 'none' field";
@@ -253,7 +262,10 @@ TEST_F(KaufBildschirme, LokomotiveAufDemBahnsteigUndAbbruch) {
     EXPECT_EQ(haupt().fs_fahrzeug_kauf, nullptr);
     EXPECT_EQ(d().vollbild_offen, 0);
     EXPECT_TRUE(tasten_an());
-    EXPECT_EQ(fahrzeug_liste, nullptr) << "nothing was bought";
+    int32_t gekauft = 0;
+    for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster)
+        if (k->fahrzeug->typ != FAHRZEUGTYP_STADTAUTO) ++gekauft;
+    EXPECT_EQ(gekauft, 0) << "nothing was bought (the towns' own cars drive on)";
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ uint32_t le16(const std::vector<uint8_t>& d, size_t p) {
 
 std::vector<uint8_t> lies_datei(const std::filesystem::path& p) {
     std::vector<uint8_t> d;
-    EXPECT_TRUE(lies_datei_ganz(p, d)) << p;
+    EXPECT_TRUE(lies_datei_ganz(p, d, 64u << 20)) << p;
     return d;
 }
 

@@ -192,6 +192,7 @@ TEST_F(FahrzeugSatz, IdZaehlerUndGleisbelegung) {
     fuelle(v, 3);
     v.typ = FAHRZEUGTYP_MONORAIL;
     v.wegart = 5;
+    v.modell = 15;  // a monorail locomotive
     const Bytes zug = schreibe(v);
     FAHRZEUG z1;
     ASSERT_TRUE(lies(zug, [&z1](DATEI_LESER& l) { return z1.lade(l); }));

@@ -104,6 +104,57 @@ TEST_F(LkwFahrt, KreuzungReserviertDieAnschluesseUndHaeltDenZweitenZurueck) {
     EXPECT_EQ(alle_marken(), 0);
 }
 
+// A bay holds one truck, whatever lane each would take: a truck parked in
+// the bay (bought there, heading out in lane 2) keeps the one that arrives
+// (in lane 1) out until it leaves.
+TEST_F(LkwFahrt, EineBuchtNimmtEinenLkw) {
+    strecke();
+    ASSERT_EQ(knoten_von(110, 100), 0) << "the road runs straight into the bay";
+    LKW& parkt = lkw(110, 101, {{110, 101}, {100, 101}});
+    parkt.aktiv = 0;
+    LKW& kommt = lkw(100, 101, {{110, 101}, {100, 101}});
+    bool zwei = false;
+    fahre_bis(
+        [&] {
+            zwei = zwei || (kommt.x == 110 && kommt.y == 101);
+            return false;
+        },
+        3000);
+    EXPECT_FALSE(zwei) << "two trucks in one bay";
+    parkt.aktiv = 1;
+    ASSERT_GE(fahre_bis([&] { return kommt.x == 110 && kommt.y == 101; }), 0);
+    loesche_alle_fahrzeuge();
+    EXPECT_EQ(alle_marken(), 0);
+}
+
+// A truck held back by a full bay beyond a junction waits before the
+// junction, never on it, so the junction stays free for the others.
+TEST_F(LkwFahrt, VorDerKreuzungWartenWennDieBuchtDahinterVollIst) {
+    // A T at (110, 100): the road goes on east, the bay lies south.
+    strasse(WEGTYP_ASPHALTSTRASSE, 100, 100, 115, 100);
+    ASSERT_GT(kaufe(0, 100, 101), 0);
+    ASSERT_GT(kaufe(0, 110, 101), 0);
+    ASSERT_GT(knoten_von(110, 100), 0);
+    LKW& parkt = lkw(110, 101, {{110, 101}, {100, 101}});
+    parkt.aktiv = 0;
+    LKW& kommt = lkw(100, 101, {{110, 101}, {100, 101}});
+    bool auf_der_kreuzung = false;
+    const int32_t n = fahre_bis([&] {
+        auf_der_kreuzung = auf_der_kreuzung || (kommt.x == 110 && kommt.y == 100);
+        return kommt.x == 109 && kommt.y == 100 && kommt.wartezeit > 0;
+    });
+    ASSERT_GE(n, 0) << int(kommt.x) << "," << int(kommt.y);
+    fahre(2000);
+    EXPECT_FALSE(auf_der_kreuzung) << "it waited on the junction";
+    EXPECT_EQ(kommt.x, 109);
+    EXPECT_EQ(belegt(110, 100), 0);
+    // The bay empties: the waiting truck goes in.
+    parkt.aktiv = 1;
+    ASSERT_GE(fahre_bis([&] { return kommt.x == 110 && kommt.y == 101; }), 0);
+    loesche_alle_fahrzeuge();
+    EXPECT_EQ(alle_marken(), 0);
+}
+
 TEST_F(LkwFahrt, SackgasseWendetAufDerFreienGegenspur) {
     // A road with a dead end at x = 108; the truck's next stop is its own
     // terminal, so it has no route and follows the road.

@@ -18,6 +18,24 @@ inline bool schreibe_datei_sicher(const std::filesystem::path& ziel, const std::
     return schreibe_datei_sicher(ziel, daten.data(), daten.size(), fehler);
 }
 
+// One file of a group that is replaced as one.
+struct DATEI_TEIL {
+    std::filesystem::path ziel;
+    const void* daten = nullptr;
+    size_t laenge = 0;
+};
+
+// Replaces several files as one: each is written beside its target first,
+// and only when every one of them was written and closed are they renamed
+// over their targets, in the order given. A failure before the renames
+// leaves every target as it was and nothing beside them. False with the
+// reason in `fehler` and the index of the failing part in `fehlteil`.
+bool schreibe_dateien_sicher(const std::vector<DATEI_TEIL>& teile, std::string* fehler = nullptr,
+                             size_t* fehlteil = nullptr);
+
 // Reads a regular file whole (a folder or a pipe is refused, never waited
-// on); false with the reason when it cannot.
-bool lies_datei_ganz(const std::filesystem::path& pfad, std::vector<uint8_t>& aus, std::string* fehler = nullptr);
+// on); false with the reason when it cannot, or when the file is larger
+// than `hoechstens` bytes: every reader states the largest file it takes,
+// so that no file sizes a buffer the machine cannot give.
+bool lies_datei_ganz(const std::filesystem::path& pfad, std::vector<uint8_t>& aus, uint64_t hoechstens,
+                     std::string* fehler = nullptr);

@@ -19,7 +19,7 @@ public:
     void zeige(const BILDSCHIRM& b) override;
     int nachrichtenbox(const std::string& text_utf8, const std::string& titel_utf8, UINT stil) override;
     void setze_mauszeiger(int ressource) override { mauszeiger_ = ressource; }
-    void ruhe() override {}
+    void ruhe(DWORD) override {}
 
     void stelle_uhr_vor(DWORD ms) { uhr_ += ms; }
     void lege_eingabe_ab(const EINGABE& e) { eingaben_.push_back(e); }

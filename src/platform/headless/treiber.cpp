@@ -325,6 +325,17 @@ void registriere_skriptbefehl(const std::string& name, SKRIPT_BEFEHL befehl) {
     zusatzbefehle()[name] = befehl;
 }
 
+namespace {
+
+// A script error names its line, but a line of megabytes would flood the
+// terminal: the message echoes at most the first 200 characters of it.
+std::string gekuerzt(const std::string& fehler) {
+    constexpr size_t HOECHSTENS = 200;
+    return fehler.size() <= HOECHSTENS ? fehler : fehler.substr(0, HOECHSTENS) + " ...";
+}
+
+}  // namespace
+
 int fuehre_skript_aus(CWinApp& app, HEADLESS_BACKEND& backend, std::istream& skript) {
     TREIBER t(app, backend);
     std::vector<std::string> zeilen;
@@ -345,7 +356,7 @@ int fuehre_skript_aus(CWinApp& app, HEADLESS_BACKEND& backend, std::istream& skr
             break;
         std::string fehler;
         if (fuehre_zeile_aus(t, backend, z, &fehler) == ERGEBNIS::FEHLER) {
-            std::cerr << "script line " << erste + 1 << ": " << fehler << "\n";
+            std::cerr << "script line " << erste + 1 << ": " << gekuerzt(fehler) << "\n";
             return 2;
         }
     }
@@ -360,7 +371,7 @@ int fuehre_skript_aus(CWinApp& app, HEADLESS_BACKEND& backend, std::istream& skr
         std::string fehler;
         ERGEBNIS e = fuehre_zeile_aus(t, backend, zeile, &fehler);
         if (e == ERGEBNIS::FEHLER) {
-            std::cerr << "script line " << nummer << ": " << fehler << "\n";
+            std::cerr << "script line " << nummer << ": " << gekuerzt(fehler) << "\n";
             // The program is closed as a quit would close it, so that it
             // ends cleanly (options written, memory given back); the code
             // stays that of the script error.

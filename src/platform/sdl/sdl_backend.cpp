@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 // ---------------------------------------------------------------------------
 // Pure helpers
@@ -313,6 +314,7 @@ bool SDL_BACKEND::lege_textur_an(int breite, int hoehe) {
     textur_breite_ = textur_ != nullptr ? breite : 0;
     textur_hoehe_ = textur_ != nullptr ? hoehe : 0;
     textur_gefuellt_ = false;
+    gezeigt_.assign(static_cast<size_t>(textur_breite_) * static_cast<size_t>(textur_hoehe_), 0);
     return textur_ != nullptr;
 }
 
@@ -361,6 +363,15 @@ void SDL_BACKEND::zeige(const BILDSCHIRM& b) {
         ganzzahlig_ = true;
         berechne_abbildung();
     }
+    // The map draws its moving layer every frame, also when nothing moved;
+    // the picture the window shows already is neither converted nor presented
+    // again, which is most of what an idle game would cost.
+    const size_t groesse = static_cast<size_t>(b.breite) * static_cast<size_t>(b.hoehe);
+    const bool gleich = textur_gefuellt_ && gezeigt_.size() == groesse &&
+                        std::memcmp(gezeigt_.data(), b.pixel, groesse) == 0 &&
+                        std::memcmp(gezeigte_farben_, b.farben, sizeof gezeigte_farben_) == 0;
+    if (gleich)
+        return;
     void* ziel = nullptr;
     int abstand = 0;
     if (SDL_LockTexture(textur_, nullptr, &ziel, &abstand) != 0)
@@ -368,6 +379,8 @@ void SDL_BACKEND::zeige(const BILDSCHIRM& b) {
     farbtabelle_argb(b.farben, argb_);
     wandle_zeilen(b.pixel, b.breite, b.hoehe, argb_, ziel, abstand);
     SDL_UnlockTexture(textur_);
+    std::copy(b.pixel, b.pixel + groesse, gezeigt_.begin());
+    std::memcpy(gezeigte_farben_, b.farben, sizeof gezeigte_farben_);
     textur_gefuellt_ = true;
     praesentiere();
 }
@@ -507,6 +520,8 @@ void SDL_BACKEND::setze_mauszeiger(int ressource) {
         SDL_SetCursor(*platz);
 }
 
-void SDL_BACKEND::ruhe() {
-    SDL_Delay(1);
+void SDL_BACKEND::ruhe(DWORD hoechstens_ms) {
+    // Input wakes the wait at once; the event stays queued for hole_eingabe.
+    if (hoechstens_ms > 0)
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(hoechstens_ms));
 }

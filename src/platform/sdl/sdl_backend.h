@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // Opens the window; null (with the reason in *fehler) when no display can
 // be opened. breite/hoehe 0: the largest game size that fits the desktop.
@@ -74,7 +75,7 @@ public:
     void zeige(const BILDSCHIRM& b) override;
     int nachrichtenbox(const std::string& text_utf8, const std::string& titel_utf8, UINT stil) override;
     void setze_mauszeiger(int ressource) override;
-    void ruhe() override;
+    void ruhe(DWORD hoechstens_ms) override;
 
     SDL_Window* fenster() const { return fenster_; }
     int spiel_breite() const { return spiel_breite_; }
@@ -97,6 +98,8 @@ private:
     int textur_breite_ = 0;
     int textur_hoehe_ = 0;
     bool textur_gefuellt_ = false;
+    std::vector<uint8_t> gezeigt_;  // the picture the texture holds, with its colours
+    RGBQUAD gezeigte_farben_[256] = {};
     RECT ziel_ausgabe_;  // the picture in renderer pixels
     RECT ziel_fenster_;  // the picture in window points (mouse)
     bool ganzzahlig_ = true;

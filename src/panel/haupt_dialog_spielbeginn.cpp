@@ -1,0 +1,115 @@
+// The panel's part of a new game's start: the player pop-up's pair and the
+// start-year pair that ends the chain (or hands it to the town growth).
+// PLATZHALTER(HAUPTDIALOG): the two pop-ups are not built yet. Their
+// stand-ins answer as their OK without a change would (the player keeps
+// the current name and colour, the start year is 1960), so that every new
+// game reaches the state the chain's end gives.
+#include "app/gegner.h"
+#include "app/nachrichten.h"
+#include "app/spiel_daten.h"
+#include "app/stamm_daten.h"
+#include "gfx/sound_system.h"
+#include "mapview/spiel_feld.h"
+#include "panel/bilanz_fenster.h"
+#include "panel/haupt_dialog.h"
+#include "panel/news_fenster.h"
+#include "platform/system.h"
+#include "platform/zufall.h"
+
+#include <cstring>
+
+namespace {
+
+void an_hauptfenster(UINT nachricht) {
+    if (CWnd* haupt = AfxGetMainWnd()) haupt->SendMessage(nachricht, 0, 0);
+}
+
+void markierung(int32_t an) {
+    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = an;
+}
+
+}  // namespace
+
+LRESULT HAUPTDIALOG::on_spieler_auf(WPARAM, LPARAM) {
+    if (spiel_daten == nullptr) return 0;
+    SPIEL_DATEN& d = *spiel_daten;
+    melde_platzhalter("WM_SPIELER_AUF");
+    an_hauptfenster(WM_TASTENKUERZEL_AUS);
+    markierung(0);
+    d.dialog_offen = 1;
+    d.vollbild_offen = 1;
+    char name[sizeof d.firmenname[0]];
+    std::memcpy(name, d.firmenname[0], sizeof name);
+    name[sizeof name - 1] = '\0';
+    beende_spielerwahl(d.firmenfarbe[0], name);
+    return 0;
+}
+
+void HAUPTDIALOG::beende_spielerwahl(int32_t farbe, const char* name) {
+    SPIEL_DATEN& d = *spiel_daten;
+    d.dialog_offen = 0;
+    an_hauptfenster(WM_TASTENKUERZEL_AN);
+    markierung(1);
+    const auto c = static_cast<uint8_t>(farbe & 3);
+    if (c != d.firmenfarbe[0]) {
+        // The rivals' colours follow the player's.
+        for (int32_t k = 0; k < 4; ++k) d.firmenfarbe[k] = static_cast<uint8_t>((c + (k == 3 ? -1 : k)) & 3);
+        if (stamm_daten != nullptr) stamm_daten->lade_jahreszeit_grafik();
+    }
+    d.firmenfarbe[0] = c;
+    std::memset(d.firmenname[0], 0, sizeof d.firmenname[0]);
+    std::strncpy(d.firmenname[0], name != nullptr ? name : "", sizeof d.firmenname[0] - 1);
+    d.gelaende_geaendert = d.objekte_geaendert = 1;
+    if (spiel_feld != nullptr) spiel_feld->aktualisiere_ansicht();
+    if (d.spielmodus == MODUS_FREIES_SPIEL) {
+        an_hauptfenster(WM_SELECT_GEGNER_AUF);
+    } else {
+        zeige_naechstes(
+            {fahrzeugnews_fenster, produktnews_fenster, wirtschaftsnews_fenster, bilanz_fenster, gebaeudenews_fenster});
+        for (GEGNER* g : d.gegner)
+            if (g != nullptr) g->zustand = 0;
+        if (d.vollbild_offen == 0) an_hauptfenster(WM_TASTENKUERZEL_AN);
+    }
+    if (d.spielmodus != MODUS_EDITOR && spiel_feld != nullptr) spiel_feld->werkzeug = WERKZEUG_ZEIGER;
+}
+
+LRESULT HAUPTDIALOG::on_stadtwachstum_start_auf(WPARAM, LPARAM) {
+    if (spiel_daten == nullptr) return 0;
+    melde_platzhalter("WM_STADTWACHSTUM_START_AUF");
+    an_hauptfenster(WM_TASTENKUERZEL_AUS);
+    markierung(0);
+    spiel_daten->vollbild_offen = 1;
+    if (spiel_feld != nullptr) spiel_feld->werkzeug = WERKZEUG_ZEIGER;
+    beende_startwahl(0);
+    return 0;
+}
+
+void HAUPTDIALOG::beende_startwahl(int32_t jahrzehnte) {
+    SPIEL_DATEN& d = *spiel_daten;
+    markierung(1);
+    d.jahr = 1960 + 10 * jahrzehnte;
+    // Drawn in slot order, one number each.
+    for (GEGNER* g : d.gegner)
+        if (g != nullptr) g->stichjahr = d.jahr + 10 + spiel_rand() % 11;
+    d.monat = 0;
+    d.woche = 0;
+    zeichne_datum();
+    d.vollbild_offen = 0;
+    d.gelaende_geaendert = d.objekte_geaendert = 0;
+    if (jahrzehnte * 480 < 1) {
+        if (spiel_feld != nullptr) spiel_feld->aktualisiere_ansicht();
+        d.startphase = 0;
+        if (sound_system != nullptr) {
+            sound_system->setze_effekte_fort();
+            sound_system->cd_spielt = 1;
+            sound_system->spiele_naechsten_titel();
+        }
+        d.dialog_offen = 0;
+        if (d.vollbild_offen == 0) an_hauptfenster(WM_TASTENKUERZEL_AN);
+        return;
+    }
+    // The main loop runs the growth, one step per idle pass, and ends the start.
+    if (stadtwachstum_fenster == nullptr) stadtwachstum_fenster = new STADTWACHSTUM_FENSTER();
+    stadtwachstum_fenster->schritte_gesamt = jahrzehnte * 480;
+    stadtwachstum_fenster->schritt = 0;
+}

@@ -1,0 +1,340 @@
+// The town car: putting it down on a street, its frame update and speed,
+// the release of its marks, its record, and the removal and count of all
+// town cars.
+#include "vehicles/stadtauto.h"
+
+#include "app/datei_leser.h"
+#include "app/datei_schreiber.h"
+#include "app/fahrzeug_typ.h"
+#include "app/spiel_daten.h"
+#include "buildings/stadt.h"
+#include "buildings/stadt_verwaltung.h"
+#include "platform/zufall.h"
+#include "vehicles/fahrzeug_liste.h"
+#include "vehicles/lkw_feld.h"
+
+using namespace lkw_feld;
+
+namespace {
+
+// How often a car is put down anew before it is given up: a street whose
+// stored exits miss the drawn way sends it on, and a town whose free
+// streets all do so must not hold the frame.
+constexpr int32_t ABSETZ_VERSUCHE = 32;
+
+// Cars set aside in this frame and not yet removed.
+int32_t ausgesonderte = 0;
+
+int32_t sichtbar_bei(int32_t x, int32_t y) { return spiel_daten != nullptr ? spiel_daten->pruefe_sichtbar(x, y) : 0; }
+
+bool ist_nord_sued(int32_t teil) { return teil == 1 || teil == 12 || teil == 15; }
+bool ist_ost_west(int32_t teil) { return teil == 2 || teil == 13 || teil == 14; }
+
+}  // namespace
+
+STADTAUTO::STADTAUTO(int32_t sx, int32_t sy, const char* name, int32_t m, int32_t heimatstadt, int32_t als_ganzes)
+    : FAHRZEUG(sx, sy, name, m, FAHRZEUGTYP_STADTAUTO) {
+    (void)als_ganzes;
+    FAHRZEUG_LISTE::fuege_ein(this);
+    anzahl_waggons = 0;
+    wegart = 1;
+    typ = FAHRZEUGTYP_STADTAUTO;
+    ladung_menge = 0;
+    ladung_produkt = 0;
+    tempo_modell = STADTAUTO_TEMPO_MODELL;
+    anfahrzaehler = 0;
+    tempo_aktuell = 1;
+    schritte = 1;
+    angekommen = STADTAUTO_STRECKE;
+    firma = heimatstadt;
+    aktiv = 1;
+    im_tunnel = auf_bruecke = verdeckt = 0;
+    // The level reader's blank car takes no mark: its record says where it stands.
+    const bool echt = heimatstadt >= 1;
+    if (!setze_ab(sx, sy, echt) && echt) {
+        if (FELD* z = zelle(sx, sy)) z->setze(feld_bits::belegt, 0);
+        waehle_naechstes_ziel();
+    }
+}
+
+STADTAUTO::~STADTAUTO() {
+    if (ausgesondert != 0 && ausgesonderte > 0) ausgesonderte -= 1;
+    gib_feld_frei();
+    route.loesche_alle();
+}
+
+bool STADTAUTO::setze_ab(int32_t fx, int32_t fy, bool markieren) {
+    FELD* z = zelle(fx, fy);
+    const int32_t teil = z != nullptr ? static_cast<int32_t>(z->lies(feld_bits::wegteil)) : 0;
+    if (ist_nord_sued(teil)) {
+        if (spiel_rand() % 2 != 0) {
+            fahrtrichtung = (4 << 4) | 1;
+            spur = 1;
+        } else {
+            fahrtrichtung = (1 << 4) | 4;
+            spur = 2;
+        }
+        if (markieren) z->setze(feld_bits::belegt, spur);
+    } else if (ist_ost_west(teil)) {
+        if (spiel_rand() % 2 != 0) {
+            fahrtrichtung = (8 << 4) | 2;
+            spur = 2;
+        } else {
+            fahrtrichtung = (2 << 4) | 8;
+            spur = 1;
+        }
+        if (markieren) z->setze(feld_bits::belegt, spur);
+    }
+    schritt = 15;
+    fahrtrichtung_neu = static_cast<uint8_t>((fahrtrichtung_neu & 0xF0) | (fahrtrichtung & 0x0F));
+    anzeige_x = x;
+    anzeige_y = y;
+    const int32_t aus = z != nullptr ? static_cast<int32_t>(z->lies(feld_bits::richtung)) : 0;
+    return (aus & (fahrtrichtung >> 4)) != 0;
+}
+
+void STADTAUTO::waehle_naechstes_ziel() {
+    STADT* heimat = stadt_von(firma);
+    for (int32_t versuch = 0; heimat != nullptr && versuch < ABSETZ_VERSUCHE; ++versuch) {
+        int32_t fx = -1, fy = -1;
+        heimat->suche_freie_strasse(fx, fy);
+        // No free street: the answer names no cell.
+        if (!auf_karte(fx, fy)) break;
+        x = anzeige_x = vorher_x = static_cast<uint8_t>(fx);
+        y = anzeige_y = vorher_y = static_cast<uint8_t>(fy);
+        anzahl_waggons = 0;
+        wegart = 1;
+        typ = FAHRZEUGTYP_STADTAUTO;
+        modell = 25 + spiel_rand() % 5;
+        ladung_menge = ladung_produkt = 0;
+        angekommen = STADTAUTO_STRECKE;
+        schritte = 1;
+        tempo_modell = STADTAUTO_TEMPO_MODELL;
+        anfahrzaehler = 0;
+        tempo_aktuell = 1;
+        im_tunnel = auf_bruecke = verdeckt = 0;
+        const bool passt = setze_ab(fx, fy, true);
+        fahrtrichtung_neu = fahrtrichtung_alt = fahrtrichtung;
+        knotenport = fahrtrichtung & 0xF;
+        if (passt) return;
+        zelle(fx, fy)->setze(feld_bits::belegt, 0);
+    }
+    sondere_aus();
+}
+
+void STADTAUTO::sondere_aus() {
+    // Its marks were given back by the caller; nothing of the car stays on the map.
+    spur = 0;
+    wartezeit = 0;
+    sichtbar = 0;
+    if (ausgesondert == 0) ausgesonderte += 1;
+    ausgesondert = 1;
+}
+
+void STADTAUTO::gib_feld_frei() {
+    gib_frei(x, y, im_tunnel, auf_bruecke);
+    spur = 0;
+}
+
+void STADTAUTO::gib_frei(int32_t cx, int32_t cy, int32_t t, int32_t b) {
+    FELD* f = zelle(cx, cy);
+    if (f == nullptr || spur < 1 || spur > 2) return;
+    if (f->lies(feld_bits::tportal) || (t == 1 && f->lies(feld_bits::tunnel))) {
+        setze_tunnelspur(*f, spur, false);
+    } else if (f->lies(feld_bits::knoten) && b == 0) {
+        const uint32_t n = f->lies(feld_bits::belegt);
+        if (n > 0) f->setze(feld_bits::belegt, n - 1);
+        gib_ports_frei(f->knotennummer(), knotenport);
+    } else if (b == 1 && ist_spannfeld(*f)) {
+        setze_brueckenspur(*f, spur, false);
+    } else {
+        f->setze(feld_bits::belegt, f->lies(feld_bits::belegt) & ~static_cast<uint32_t>(spur));
+    }
+}
+
+int32_t STADTAUTO::aktualisiere() {
+    if (ausgesondert != 0) return 0;
+    if (wartezeit > 0) {
+        wartezeit -= 1;
+        sichtbar = sichtbar_bei(x, y);
+        return 0;
+    }
+    for (int32_t i = 0; i < schritte && wartezeit == 0 && ausgesondert == 0; ++i) {
+        berechne_tempo();
+        schritt = (schritt + 1) % 32;
+        if (schritt == 16 && lies(x, y, feld_bits::tportal) == 1) {
+            if (verdeckt == 1 && im_tunnel == 0) verdeckt = auf_bruecke == 1 ? 2 : 0;
+            else if (verdeckt != 1 && im_tunnel == 1) verdeckt = 1;
+        }
+        verdecke_an_rampe(*this);
+        if (schritt == 16) {
+            if (angekommen != 0) {
+                fahre_feld();
+                sichtbar = sichtbar_bei(x, y);
+            } else {
+                // Every mark it holds goes, not only a lane of the road:
+                // the count may run out on a bridge or in a tunnel too.
+                gib_feld_frei();
+                waehle_naechstes_ziel();
+            }
+        }
+        if (schritt == 0) {
+            abfahrsignal = 0;
+            anzeige_x = x;
+            anzeige_y = y;
+            const bool ende = lies(x, y, feld_bits::brueckenende) == 1;
+            if (ende && verdeckt == 0) verdeckt = 2;
+            if (!ende && lies(x, y, feld_bits::bruecke) != 1 && verdeckt == 2) verdeckt = 0;
+            fahrtrichtung_alt = fahrtrichtung;
+            fahrtrichtung = fahrtrichtung_neu;
+            if (lies(x, y, feld_bits::knoten) == 0 && lies(x, y, feld_bits::wegtyp) == WEGTYP_STADTSTRASSE)
+                angekommen -= 1;
+        }
+    }
+    return 0;
+}
+
+void STADTAUTO::berechne_tempo() {
+    const int32_t w = lies(x, y, feld_bits::wegtyp);
+    if (w == WEGTYP_STADTSTRASSE) {
+        schritte = 1;
+        return;
+    }
+    if ((w != WEGTYP_BUNDESSTRASSE && w != WEGTYP_ASPHALTSTRASSE) || spiel_daten == nullptr) return;
+    const int32_t m = tempo_modell >= 0 && tempo_modell < FAHRZEUG_TYP_PLAETZE ? tempo_modell : STADTAUTO_TEMPO_MODELL;
+    const FAHRZEUG_TYP& t = spiel_daten->fahrzeug_typen[m];
+    schritte = w == WEGTYP_BUNDESSTRASSE ? t.tempo[0] : t.tempo[1];
+    // A model without a speed would leave the car standing in its lane for good.
+    if (schritte < 1) schritte = 1;
+}
+
+// ---------------------------------------------------------------------------
+// The record
+
+namespace {
+
+bool lies_reihe(DATEI_LESER& l, int32_t* const* felder, int32_t n) {
+    for (int32_t i = 0; i < n; ++i)
+        if (!l.lies_i32(*felder[i])) return false;
+    return true;
+}
+
+// Reads the 132 bytes into f, in record order.
+bool lies_stadtauto_satz(DATEI_LESER& l, FAHRZEUG& f) {
+    int32_t* const kopf[] = {&f.anzahl_waggons, &f.aktiv,       &f.wartezeit, &f.typ,        &f.id,       &f.modell,
+                             &f.bild_links,     &f.bild_rechts, &f.bild_oben, &f.bild_unten, &f.bild_wort};
+    if (!lies_reihe(l, kopf, 11)) return false;
+    uint8_t pos[FAHRZEUG::POSITION_GROESSE];
+    if (!l.lies(pos, sizeof pos)) return false;
+    f.lies_position(pos);
+    int32_t* const rest[] = {&f.angekommen, &f.im_tunnel, &f.auf_bruecke, &f.verdeckt, &f.wegart, &f.firma};
+    return lies_reihe(l, rest, 6);
+}
+
+// What a town car's record must hold beyond the checks of every vehicle.
+bool stadtauto_satz_gueltig(const FAHRZEUG& f) {
+    if (!FAHRZEUG::felder_gueltig(f)) return false;
+    if (f.typ != FAHRZEUGTYP_STADTAUTO || f.modell < 25 || f.modell > 29 || f.wegart != 1) return false;
+    if (f.spur < 1 || f.spur > 2 || f.schritt < 0 || f.schritt > 31) return false;
+    return f.firma >= 1 && f.firma <= STADT_PLAETZE;
+}
+
+}  // namespace
+
+bool STADTAUTO::speichere(DATEI_SCHREIBER& s) {
+    const int32_t kopf[] = {anzahl_waggons, aktiv,       wartezeit, typ,        id,       modell,
+                            bild_links,     bild_rechts, bild_oben, bild_unten, bild_wort};
+    bool gut = true;
+    for (int32_t w : kopf) gut = s.schreibe_i32(w) && gut;
+    uint8_t pos[POSITION_GROESSE] = {};
+    schreibe_position(pos);
+    gut = s.schreibe(pos, sizeof pos) && gut;
+    for (int32_t w : {angekommen, im_tunnel, auf_bruecke, verdeckt, wegart, firma}) gut = s.schreibe_i32(w) && gut;
+    return gut && !s.fehler();
+}
+
+bool STADTAUTO::pruefe_satz(DATEI_LESER& l, int32_t& heimat) {
+    FAHRZEUG probe;
+    if (!lies_stadtauto_satz(l, probe) || !stadtauto_satz_gueltig(probe)) return false;
+    heimat = probe.firma;
+    return !l.fehler();
+}
+
+bool STADTAUTO::lade(DATEI_LESER& l) {
+    if (!lies_stadtauto_satz(l, *this) || !stadtauto_satz_gueltig(*this)) {
+        spur = 0;  // a car its record could not fill holds no mark
+        return false;
+    }
+    FELD* f = zelle(x, y);
+    if (f == nullptr) return false;
+    const bool portal = f->lies(feld_bits::tportal) != 0;
+    if (f->lies(feld_bits::knoten) == 0) {
+        if (im_tunnel == 0 && (auf_bruecke == 0 || f->lies(feld_bits::brueckenende)) && !portal)
+            f->setze(feld_bits::belegt, f->lies(feld_bits::belegt) | spur);
+        if (im_tunnel == 1 || portal) {
+            if (im_tunnel == 1) {
+                const int32_t d = fahrtrichtung >> 4;
+                spur = (d == 1 || d == 8) ? 2 : 1;
+            }
+            setze_tunnelspur(*f, spur, true);
+        }
+    } else if (im_tunnel == 0 && auf_bruecke == 0) {
+        const uint32_t n = f->lies(feld_bits::belegt);
+        if (n < 3) f->setze(feld_bits::belegt, n + 1);
+    }
+    aktiv = 1;
+    return !l.fehler();
+}
+
+// ---------------------------------------------------------------------------
+// All town cars
+
+STADT* STADTAUTO::stadt_von(int32_t nummer) {
+    if (stadt_verwaltung == nullptr || nummer < 1 || nummer > STADT_PLAETZE) return nullptr;
+    return stadt_verwaltung->staedte[nummer - 1];
+}
+
+namespace {
+
+// Unlinks and deletes every town car the test picks, lowering its home
+// town's count; one pass, keeping the order of the rest.
+template <class WAHL>
+void entferne_stadtautos(WAHL wahl) {
+    for (FAHRZEUG_LISTE** k = &fahrzeug_liste; *k != nullptr;) {
+        FAHRZEUG* f = (*k)->fahrzeug;
+        if (f == nullptr || f->typ != FAHRZEUGTYP_STADTAUTO || !wahl(*f)) {
+            k = &(*k)->naechster;
+            continue;
+        }
+        if (STADT* s = STADTAUTO::stadt_von(f->firma)) s->anzahl_autos -= 1;
+        FAHRZEUG_LISTE* weg = *k;
+        *k = weg->naechster;
+        delete weg;
+        delete f;
+    }
+}
+
+}  // namespace
+
+void STADTAUTO::entferne_alle() {
+    entferne_stadtautos([](const FAHRZEUG&) { return true; });
+    ausgesonderte = 0;
+}
+
+void STADTAUTO::entferne_ausgesonderte() {
+    if (ausgesonderte == 0) return;
+    entferne_stadtautos([](const FAHRZEUG& f) {
+        const auto* a = dynamic_cast<const STADTAUTO*>(&f);
+        return a != nullptr && a->ausgesondert != 0;
+    });
+    ausgesonderte = 0;
+}
+
+void STADTAUTO::zaehle_je_stadt() {
+    if (stadt_verwaltung == nullptr) return;
+    for (STADT* s : stadt_verwaltung->staedte)
+        if (s != nullptr) s->anzahl_autos = 0;
+    for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster)
+        if (k->fahrzeug != nullptr && k->fahrzeug->typ == FAHRZEUGTYP_STADTAUTO)
+            if (STADT* s = stadt_von(k->fahrzeug->firma)) s->anzahl_autos += 1;
+}

@@ -1,0 +1,363 @@
+// The train: construction on a platform, its teardown, its speed, the
+// choice of and route to the next stop, the re-seating at the far end of a
+// platform and the reading of its record.
+#include "vehicles/zug.h"
+
+#include "app/datei_leser.h"
+#include "app/fahrzeug_typ.h"
+#include "app/spiel_daten.h"
+#include "app/statistik.h"
+#include "buildings/gebaeude.h"
+#include "buildings/gebaeude_tabelle.h"
+#include "landscape/bau_regeln.h"
+#include "tracks/wege_netz.h"
+#include "vehicles/fahrzeug_liste.h"
+#include "vehicles/lkw_feld.h"
+#include "vehicles/waggon.h"
+
+using namespace lkw_feld;
+
+namespace {
+
+constexpr int32_t KEIN_ZIEL = 0xFFFF;
+
+int32_t gebaeudetyp(int32_t x, int32_t y) {
+    return bau_regeln != nullptr ? bau_regeln->hole_gebaeudetyp(x, y) : KEIN_FELD;
+}
+
+// The building on a cell, or null.
+GEBAEUDE* gebaeude_auf(int32_t x, int32_t y) {
+    const FELD* z = zelle(x, y);
+    if (z == nullptr || gebaeude_tabelle == nullptr || !z->lies(feld_bits::gebaeude)) return nullptr;
+    return gebaeude_tabelle->hole(belegungsnummer(spiel_daten->karte, x, y));
+}
+
+void belege(int32_t knoten, int32_t d) {
+    if (wege_netz != nullptr && knoten > 0) wege_netz->belege_anschluss(knoten, d);
+}
+void gib_frei(int32_t knoten, int32_t d) {
+    if (wege_netz != nullptr && knoten > 0) wege_netz->gib_frei_anschluss(knoten, d);
+}
+
+void leere_feld(int32_t x, int32_t y) {
+    if (FELD* f = zelle(x, y)) f->setze(feld_bits::belegt, 0);
+}
+
+// Re-traces the edges beside a cell in the order north, south, west, east.
+void verfolge_neu(int32_t x, int32_t y) {
+    if (wege_netz == nullptr || !auf_karte(x, y)) return;
+    for (int32_t d : {RICHTUNG_NORD, RICHTUNG_SUED, RICHTUNG_WEST, RICHTUNG_OST})
+        wege_netz->aktualisiere_naechsten_knoten(x, y, d);
+}
+
+}  // namespace
+
+ZUG::ZUG(int32_t sx, int32_t sy, const char* name, int32_t m, int32_t art, int32_t meist_abgeleitet)
+    : FAHRZEUG(sx, sy, name, m, FAHRZEUGTYP_SCHIENE) {
+    (void)meist_abgeleitet;
+    FAHRZEUG_LISTE::fuege_ein(this);
+    haelt_marken = true;
+    anzahl_waggons = 0;
+    wegart = art;
+    typ = FAHRZEUGTYP_SCHIENE;
+    tempo_modell = (spiel_daten != nullptr && m >= 0 && m < FAHRZEUG_TYP_PLAETZE)
+                       ? spiel_daten->fahrzeug_typen[m].tempo[0]
+                       : 1;
+    anfahrzaehler = 0;
+    tempo_aktuell = 1;
+    schritte = 1;
+    schritt = 15;
+    umwege = 0;
+    wendezaehler = 0;
+    setze_blockiert(0);
+    abfahrt = 0;
+    fahrtrichtung_neu = fahrtrichtung;
+    verdeckt = 0;
+
+    // Bought at a rail terminal: stop 0 names the first cell of each platform.
+    GEBAEUDE* b = gebaeude_auf(x, y);
+    const int32_t t = b != nullptr ? gebaeudetyp(b->x, b->y) : KEIN_FELD;
+    if (t >= 6 && t <= 9) {
+        constexpr int32_t SCHRITT[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+        const int32_t n = b->hole_spuranzahl();
+        FAHRPLAN_HALT& h = halte[0];
+        h.leere();
+        for (int32_t i = 0; i < n && i < 4; ++i) {
+            h.x[i] = static_cast<uint8_t>(b->x + (i + 1) * SCHRITT[t - 6][0]);
+            h.y[i] = static_cast<uint8_t>(b->y + (i + 1) * SCHRITT[t - 6][1]);
+        }
+    }
+    typ = zugtyp_von(wegart);
+    if (t == 6 || t == 8) belege(knotennummer(b->x, y), RICHTUNG_OST);
+    if (t == 7 || t == 9) belege(knotennummer(x, b->y), RICHTUNG_SUED);
+    belege(knotennummer(x, y), fahrtrichtung >> 4);
+    anzeige_x = x;
+    anzeige_y = y;
+    feld_markiert = true;
+}
+
+ZUG::ZUG(int32_t art) {
+    wegart = art;
+    typ = zugtyp_von(art);
+    FAHRZEUG_LISTE::fuege_ein(this);
+}
+
+ZUG::~ZUG() {
+    route.loesche_alle();
+    // A train being unloaded must not be named to the shops once it is gone.
+    if (entladender_zug == this) entladender_zug = nullptr;
+    if (haelt_marken) {
+        if (auf_bruecke == 1) {
+            // The bridge's far end is where the edge under the train is traced anew.
+            const int32_t d = fahrtrichtung >> 4;
+            int32_t cx = x, cy = y;
+            for (int32_t i = 0; i < 256 && lies(cx, cy, feld_bits::brueckenende) != 1; ++i) {
+                cx += dx_von(d);
+                cy += dy_von(d);
+                if (!auf_karte(cx, cy)) break;
+            }
+            if (wege_netz != nullptr && auf_karte(cx, cy)) {
+                wege_netz->neu_verbinden = 1;
+                verfolge_neu(cx, cy);
+            }
+        }
+        if (feld_markiert) leere_feld(x, y);
+        if (vorher_markiert) leere_feld(vorher_x, vorher_y);
+        for (int32_t i = 0; i < anzahl_waggons && i < WAGGONS_HOECHSTENS; ++i) {
+            const WAGGON* w = waggons[i];
+            if (w == nullptr) continue;
+            w->gib_feld_frei(w->x, w->y);
+            w->gib_feld_frei(w->vorher_x, w->vorher_y);
+        }
+        if (wege_netz != nullptr) {
+            wege_netz->neu_verbinden = 1;
+            verfolge_neu(x, y);
+            for (int32_t i = 0; i < anzahl_waggons && i < WAGGONS_HOECHSTENS; ++i)
+                if (waggons[i] != nullptr) verfolge_neu(waggons[i]->x, waggons[i]->y);
+        }
+    }
+    for (WAGGON*& w : waggons) {
+        if (w != nullptr && !haelt_marken) w->haelt_marken = false;
+        delete w;
+        w = nullptr;
+    }
+    anzahl_waggons = 0;
+    if (wege_netz != nullptr) wege_netz->neu_verbinden = 0;
+}
+
+ZUG_LAGE ZUG::lage() const {
+    ZUG_LAGE l;
+    l.x = x;
+    l.y = y;
+    l.schritt = schritt;
+    l.anzeige_x = anzeige_x;
+    l.anzeige_y = anzeige_y;
+    l.fahrtrichtung_neu = fahrtrichtung_neu;
+    l.fahrtrichtung = fahrtrichtung;
+    l.fahrtrichtung_alt = fahrtrichtung_alt;
+    l.vorher_x = vorher_x;
+    l.vorher_y = vorher_y;
+    return l;
+}
+
+void ZUG::setze_lage(const ZUG_LAGE& l) {
+    x = l.x;
+    y = l.y;
+    schritt = l.schritt;
+    anzeige_x = l.anzeige_x;
+    anzeige_y = l.anzeige_y;
+    fahrtrichtung_neu = l.fahrtrichtung_neu;
+    fahrtrichtung = l.fahrtrichtung;
+    fahrtrichtung_alt = l.fahrtrichtung_alt;
+    vorher_x = l.vorher_x;
+    vorher_y = l.vorher_y;
+}
+
+void ZUG::berechne_tempo() {
+    if (tempo_aktuell < tempo_modell) {
+        anfahrzaehler += 1;
+        if (anfahrzaehler == 8 || anfahrzaehler == 24 || anfahrzaehler == 48 || anfahrzaehler == 80) {
+            tempo_aktuell = tempo_aktuell * 2 < tempo_modell ? tempo_aktuell * 2 : tempo_modell;
+            schritte = tempo_aktuell;
+        }
+    }
+    schritte = tempo_aktuell;
+    if (schritte > tempo_modell) {
+        tempo_aktuell = tempo_modell;
+        schritte = tempo_aktuell;
+    }
+    // Uphill on a ramp piece the locomotive pulls at its second speed.
+    const int32_t teil = lies(x, y, feld_bits::wegteil);
+    const int32_t d = fahrtrichtung >> 4;
+    const bool bergauf = (teil == 12 && d == RICHTUNG_NORD) || (teil == 13 && d == RICHTUNG_WEST) ||
+                         (teil == 14 && d == RICHTUNG_OST) || (teil == 15 && d == RICHTUNG_SUED);
+    if (bergauf && lies(x, y, feld_bits::tportal) == 0 && spiel_daten != nullptr && modell >= 0 &&
+        modell < FAHRZEUG_TYP_PLAETZE)
+        schritte = spiel_daten->fahrzeug_typen[modell].tempo[1];
+}
+
+void ZUG::plane_route(int32_t start, bool ohne) {
+    route.loesche_alle();
+    if (wege_netz == nullptr || start < 1 || start > KNOTEN_MAX || halt < 0 || halt >= FAHRPLAN_HALTE) return;
+    const FAHRPLAN_HALT& h = halte[halt];
+    int32_t ziele[4] = {};
+    for (int32_t k = 0; k < 4; ++k)
+        if (h.x[k] != KEINE_ZELLE) ziele[k] = knotennummer(h.x[k], h.y[k]);
+    if (ohne) wege_netz->suche_kuerzeste_wege_ohne(start, start);
+    else wege_netz->suche_kuerzeste_wege(start);
+    const ROUTEN_EINTRAG* tabelle = wege_netz->routentabelle;
+    int32_t bestes = 0, beste_entfernung = KEIN_ZIEL;
+    for (int32_t k = 0; k < 4; ++k) {
+        const int32_t t = ziele[k];
+        if (t < 1 || t > KNOTEN_MAX || tabelle[t].vorgaenger == 0) continue;
+        int32_t summe = 0;
+        int32_t n = t;
+        for (int32_t gezaehlt = 0; n != start && gezaehlt <= KNOTEN_MAX; ++gezaehlt) {
+            const int32_t v = tabelle[n].vorgaenger;
+            const int32_t p = tabelle[n].vorgaenger_anschluss;
+            const NETZ_KNOTEN* vk = wege_netz->hole_knoten(v);
+            if (vk == nullptr || p < 0 || p > 3) {
+                summe = KEIN_ZIEL;
+                break;
+            }
+            summe += vk->kantenlaenge[p];
+            if (summe >= KEIN_ZIEL) break;
+            n = v;
+        }
+        if (n == start && summe < beste_entfernung) {
+            beste_entfernung = summe;
+            bestes = t;
+        }
+    }
+    if (bestes == 0) return;
+    route.fuege_vorne_ein(bestes, -1);
+    for (int32_t n = bestes, gezaehlt = 0; n != start && gezaehlt <= KNOTEN_MAX; ++gezaehlt) {
+        const int32_t v = tabelle[n].vorgaenger;
+        route.fuege_vorne_ein(v, tabelle[n].vorgaenger_anschluss);
+        n = v;
+    }
+}
+
+void ZUG::berechne_route() {
+    int32_t k = 0, q = 0;
+    if (route.hole_vorne(k, q) != 1) return;
+    plane_route(k, true);
+}
+
+void ZUG::berechne_route_direkt() {
+    int32_t k = 0, q = 0;
+    if (route.hole_vorne(k, q) != 1) return;
+    plane_route(k, false);
+}
+
+void ZUG::waehle_naechstes_ziel() {
+    fahrplan_geaendert = 0;
+    letzter_halt = halt;
+    halt += 1;
+    if (halt > FAHRPLAN_HALTE - 1) halt = 0;
+    if (halte[halt].leer()) halt = 0;
+    const int32_t start = knotennummer(x, y);
+    route.loesche_alle();
+    if (umwege > 4) {
+        route.fuege_vorne_ein(start, -1);
+        berechne_route();
+    }
+    if (route.anzahl() == 0) plane_route(start, false);
+    int32_t k = 0, p = 0;
+    if (route.entnehme_vorne(k, p) != 1 || p < 0 || p > 3) return;
+    const int32_t d = 1 << p;
+    if (d != (fahrtrichtung >> 4)) {
+        setze_auf_feld();
+        umgesetzt = 1;
+        route.entnehme_vorne(k, p);
+    } else if (letzter_knoten != 0) {
+        umgesetzt = 0;
+        gib_frei(letzter_knoten, knotenport);
+        belege(knotennummer(x, y), d);
+    }
+}
+
+void ZUG::setze_auf_feld() {
+    GEBAEUDE* b = gebaeude_auf(x, y);
+    const int32_t t = gebaeudetyp(x, y);
+    // Only a train on a platform row has a far end to jump to.
+    if (b == nullptr || (t != 4 && t != 5)) return;
+    leere_feld(vorher_x, vorher_y);
+    leere_feld(x, y);
+    int32_t d = 0;
+    if (t == 4) {
+        if (b->y == y) {
+            y = static_cast<uint8_t>(y + 3);
+            vorher_x = x;
+            vorher_y = static_cast<uint8_t>(y - 1);
+            d = RICHTUNG_SUED;
+        } else {
+            y = static_cast<uint8_t>(y - 3);
+            vorher_x = x;
+            vorher_y = static_cast<uint8_t>(y + 1);
+            d = RICHTUNG_NORD;
+        }
+    } else {
+        if (b->x == x) {
+            x = static_cast<uint8_t>(x + 3);
+            vorher_x = static_cast<uint8_t>(x - 1);
+            vorher_y = y;
+            d = RICHTUNG_OST;
+        } else {
+            x = static_cast<uint8_t>(x - 3);
+            vorher_x = static_cast<uint8_t>(x + 1);
+            vorher_y = y;
+            d = RICHTUNG_WEST;
+        }
+    }
+    fahrtrichtung = static_cast<uint8_t>((d << 4) | gegenteil(d));
+    if (FELD* f = zelle(x, y)) f->setze(feld_bits::belegt, 3);
+    feld_markiert = true;
+    vorher_markiert = false;
+    fahrtrichtung_neu = fahrtrichtung_alt = fahrtrichtung;
+    anzeige_x = x;
+    anzeige_y = y;
+    belege(knotennummer(x, y), d);
+    ordne_waggons();
+}
+
+void ZUG::buche_fahrtkosten() {
+    const int32_t c = fahrtkosten;
+    buche_kosten(firma, statistik_daten.fahrtkosten, c);
+    kosten_runde += c;
+    fahrtkosten = 0;
+}
+
+int32_t ZUG::halt_objekt(int32_t k) const {
+    if (k < 0 || k >= FAHRPLAN_HALTE || halte[k].leer() || spiel_daten == nullptr) return -1;
+    return belegungsnummer(spiel_daten->karte, halte[k].x[0], halte[k].y[0]);
+}
+
+bool ZUG::auf_bahnsteig_von(int32_t cx, int32_t cy, int32_t k) const {
+    if (terminalart(cx, cy) != 4) return false;
+    const int32_t o = halt_objekt(k);
+    return o > 0 && o == belegungsnummer(spiel_daten->karte, cx, cy);
+}
+
+bool ZUG::speichere(DATEI_SCHREIBER& datei) { return FAHRZEUG::speichere(datei); }
+
+bool ZUG::lade(DATEI_LESER& l) {
+    const int32_t code = typ;
+    const bool gut = FAHRZEUG::lade(l);
+    // From here on the train holds what its record marked: its cell on
+    // plain track, and the cell it left when that is still marked.
+    haelt_marken = true;
+    const auto markierbar = [this](int32_t fx, int32_t fy) {
+        return im_tunnel == 0 && auf_bruecke == 0 && lies(fx, fy, feld_bits::tportal) == 0 &&
+               lies(fx, fy, feld_bits::brueckenende) == 0;
+    };
+    feld_markiert = markierbar(x, y);
+    vorher_markiert = !(vorher_x == x && vorher_y == y) && markierbar(vorher_x, vorher_y) &&
+                      lies(vorher_x, vorher_y, feld_bits::belegt) == 3;
+    return gut && typ == code;
+}
+
+bool ZUG::pruefe_satz(DATEI_LESER& l, int32_t code) {
+    if (code < FAHRZEUGTYP_SCHIENE || code > FAHRZEUGTYP_SUPRALEITER) return false;
+    return FAHRZEUG::pruefe_satz(l, nullptr, code);
+}

@@ -1,0 +1,110 @@
+// The train: a locomotive on rail, monorail or superconductor track that
+// pulls up to six wagons, stops along the platform rows of rail terminals,
+// reserves the ports it leaves junctions by, turns about at the end of a
+// platform or when it meets another train head-on, and loads wagon by wagon.
+#pragma once
+#include "vehicles/fahrzeug.h"
+
+// The locomotive models of each rail kind 4, 5, 6: the first row of the
+// model table and how many follow it.
+constexpr int32_t LOK_ERSTES_MODELL[3] = {10, 15, 18};
+constexpr int32_t LOK_MODELLE[3] = {5, 3, 1};
+// 1 when model m is a locomotive of rail kind `wegart` (4..6).
+constexpr bool ist_lok_modell(int32_t m, int32_t wegart) {
+    return wegart >= 4 && wegart <= 6 && m >= LOK_ERSTES_MODELL[wegart - 4] &&
+           m < LOK_ERSTES_MODELL[wegart - 4] + LOK_MODELLE[wegart - 4];
+}
+// The vehicle type code of a train of rail kind `wegart`.
+constexpr int32_t zugtyp_von(int32_t wegart) {
+    return wegart == 5 ? FAHRZEUGTYP_MONORAIL : wegart == 6 ? FAHRZEUGTYP_SUPRALEITER : FAHRZEUGTYP_SCHIENE;
+}
+
+// The part of a position block the train keeps in its history.
+struct ZUG_LAGE {
+    uint8_t x = 0, y = 0;
+    int32_t schritt = 0;
+    uint8_t anzeige_x = 0, anzeige_y = 0;
+    uint8_t fahrtrichtung_neu = 0, fahrtrichtung = 0, fahrtrichtung_alt = 0;
+    uint8_t vorher_x = 0, vorher_y = 0;
+};
+
+class ZUG : public FAHRZEUG {
+public:
+    // A train of model `modell` on rail kind `wegart` bought at cell (x, y);
+    // on a platform it starts at the row's far end with stop 0 on the
+    // terminal's platforms and the platform's port reserved.
+    ZUG(int32_t x, int32_t y, const char* name, int32_t modell, int32_t wegart, int32_t meist_abgeleitet);
+    // A blank train for the level reader: it marks no cell and reserves no
+    // port; the record it reads says where it stands and marks that.
+    explicit ZUG(int32_t wegart);
+    ~ZUG() override;
+
+    int32_t aktualisiere() override;
+    void wende() override;
+    int32_t pruefe_blockade() override;
+    bool speichere(DATEI_SCHREIBER& datei) override;
+    bool lade(DATEI_LESER& datei) override;
+    void waehle_naechstes_ziel() override;
+    void berechne_route_direkt() override;
+    void berechne_route() override;
+    void setze_auf_feld() override;
+    void ordne_waggons() override;
+    void fahre_feld() override;
+    int32_t pruefe_abfahrbereit() override { return angekommen >= 4 ? 1 : 0; }
+    void haenge_waggon_an(int32_t name, int32_t produkt, int32_t platz) override;
+    void bewege_waggons() override;
+    void entferne_waggon(int32_t i) override;
+    void entlade() override;
+    int32_t belade() override;
+    void berechne_tempo() override;
+
+    // Reads and checks one train record (with its wagons and route) written
+    // behind the type code `code` without building anything.
+    static bool pruefe_satz(DATEI_LESER& datei, int32_t code);
+
+    // The flag `blockiert` lives in the base's lane byte.
+    int32_t blockiert() const { return spur; }
+    void setze_blockiert(int32_t b) { spur = static_cast<uint8_t>(b); }
+
+    ZUG_LAGE verlauf[8];
+    int32_t verlauf_tunnel[8] = {};
+    int32_t verlauf_bruecke[8] = {};
+    int32_t verlauf_verdeckt[8] = {};
+    int32_t schritt_vorher = 0;
+
+    // false until the train has taken its marks on the map (the reader's
+    // blank train before its record); the destructor then gives back none.
+    bool haelt_marken = false;
+    // Whether the locomotive marked its cell and the cell it left last: a
+    // cell it only spanned in a tunnel or on a bridge it never marked, and
+    // one it marked it gives back, whatever the flags say by then.
+    bool feld_markiert = false;
+    bool vorher_markiert = false;
+
+    ZUG_LAGE lage() const;
+    void setze_lage(const ZUG_LAGE& l);
+
+private:
+    // The route search from node `start` to the nearest platform of stop
+    // `halt` (the second search keeps off occupied ports at the start).
+    void plane_route(int32_t start, bool ohne);
+    void buche_fahrtkosten();
+    // Arrival after the fourth platform cell of the target row.
+    void ankunft();
+    void aktualisiere_verdeckt();
+    // Stop and wait: 32 frames at step 15, accelerating from rest afterwards.
+    void halte_an();
+    // Moves the locomotive onto C with the heading `aus` (the direction to
+    // leave C by); the cell left is given back unless the train only spans it.
+    void ziehe_auf(int32_t cx, int32_t cy, int32_t aus, int32_t zurueck);
+    // The junction rule of the move step; 1 when the step ended.
+    int32_t kreuzung(int32_t cx, int32_t cy, int32_t n, int32_t pb, int32_t b, bool neu_geplant);
+    // The cell object number of the first cell of stop k (-1 when empty).
+    int32_t halt_objekt(int32_t k) const;
+    // 1 when (cx, cy) is a platform row of the terminal of stop k.
+    bool auf_bahnsteig_von(int32_t cx, int32_t cy, int32_t k) const;
+    // Grows the train's screen rectangle over a wagon about to go.
+    void uebernimm_rechteck(const class WAGGON& w);
+    // Lines wagon i up behind the locomotive (cell i / 2 + 1).
+    void stelle_waggon_auf(int32_t i, bool anhaengen);
+};

@@ -1,0 +1,371 @@
+// The train's move step in the middle of a cell: tunnel and bridge flags,
+// a blocked cell ahead, the route through junctions with the port it
+// leaves by reserved, the run along the target platform row, re-planning
+// when the route is lost, and the move onto the cell ahead.
+#include "app/spiel_daten.h"
+#include "buildings/gebaeude.h"
+#include "buildings/gebaeude_tabelle.h"
+#include "landscape/bau_regeln.h"
+#include "tracks/wege_netz.h"
+#include "vehicles/lkw_feld.h"
+#include "vehicles/waggon.h"
+#include "vehicles/zug.h"
+
+using namespace lkw_feld;
+
+namespace {
+
+int32_t gleisr(int32_t x, int32_t y) {
+    const int32_t g = lies(x, y, feld_bits::gleisr);
+    return g < 0 ? 0 : g;
+}
+bool hat(int32_t x, int32_t y, FELD_BITS b) { return lies(x, y, b) == 1; }
+
+NETZ_KNOTEN* knoten(int32_t id) { return wege_netz != nullptr ? wege_netz->hole_knoten(id) : nullptr; }
+
+// 1 when port p of node id is held by a train.
+bool reserviert(int32_t id, int32_t p) {
+    const NETZ_KNOTEN* k = knoten(id);
+    return k != nullptr && p >= 0 && p <= 3 && k->anschluss_belegt[p] != 0;
+}
+bool ohne_nachbar(int32_t id, int32_t p) {
+    const NETZ_KNOTEN* k = knoten(id);
+    return k == nullptr || p < 0 || p > 3 || k->nachbar[p] == 0;
+}
+
+// Whether a platform cell lies in a row along y (else along x).
+bool reihe_entlang_y(int32_t x, int32_t y) { return bau_regeln != nullptr && bau_regeln->hole_gebaeudetyp(x, y) == 4; }
+
+}  // namespace
+
+void ZUG::halte_an() {
+    wartezeit = 32;
+    schritt = 15;
+    schritte = 1;
+    tempo_aktuell = 1;
+    anfahrzaehler = 0;
+}
+
+void ZUG::ziehe_auf(int32_t cx, int32_t cy, int32_t aus, int32_t zurueck) {
+    // The cell left last is given back when the locomotive marked it. Asked
+    // by the flags of this step, a train entering a tunnel or a bridge would
+    // keep the two plain cells behind it marked for good.
+    if (vorher_markiert && !(vorher_x == cx && vorher_y == cy))
+        if (FELD* f = zelle(vorher_x, vorher_y)) f->setze(feld_bits::belegt, 0);
+    vorher_x = x;
+    vorher_y = y;
+    x = static_cast<uint8_t>(cx);
+    y = static_cast<uint8_t>(cy);
+    abfahrt = 0;
+    vorher_markiert = feld_markiert;
+    feld_markiert = im_tunnel == 0 && auf_bruecke == 0 && !hat(cx, cy, feld_bits::tportal) &&
+                    !hat(cx, cy, feld_bits::brueckenende);
+    if (feld_markiert)
+        if (FELD* f = zelle(cx, cy)) f->setze(feld_bits::belegt, 3);
+    fahrtrichtung_neu = static_cast<uint8_t>(((aus & 0xF) << 4) | (zurueck & 0xF));
+}
+
+int32_t ZUG::kreuzung(int32_t cx, int32_t cy, int32_t n, int32_t pb, int32_t b, bool neu_geplant) {
+    const int32_t c_typ = bau_regeln != nullptr ? bau_regeln->hole_gebaeudetyp(cx, cy) : KEIN_FELD;
+    if (fahrplan_geaendert == 1 && c_typ == KEIN_FELD) {
+        // The timetable was edited on the way: plan anew from this junction
+        // once, unless the new way leads back.
+        route.loesche_alle();
+        route.fuege_vorne_ein(n, 0);
+        berechne_route_direkt();
+        int32_t m = 0, p = 0;
+        if (route.hole_vorne(m, p) == 1 && p != pb) fahrplan_geaendert = 0;
+    } else if (fahrplan_geaendert == 1 && (c_typ == 4 || c_typ == 5)) {
+        // Edited while heading for this platform: the train runs straight
+        // on along the row, its destination the row's far end.
+        int32_t m = 0, p = 0;
+        const GEBAEUDE* g = gebaeude_tabelle != nullptr
+                                ? gebaeude_tabelle->hole(belegungsnummer(spiel_daten->karte, cx, cy))
+                                : nullptr;
+        if (g != nullptr && route.hole_vorne(m, p) == 1 && m == n && p == -1) {
+            const int32_t d = gegenteil(b);
+            const bool am_anfang = d == RICHTUNG_SUED ? cy == g->y : d == RICHTUNG_OST ? cx == g->x : true;
+            if (am_anfang) {
+                const int32_t fern = knotennummer(cx + 3 * dx_von(d), cy + 3 * dy_von(d));
+                route.loesche_alle();
+                route.fuege_vorne_ein(fern, -1);
+            }
+            ziehe_auf(cx, cy, d, b);
+            return 1;
+        }
+    }
+    for (int32_t runde = 0; runde < 8; ++runde) {
+        int32_t m = 0, p = 0;
+        route.hole_vorne(m, p);
+        if (m != n) {
+            // The train has left its route: plan again from this junction.
+            route.fuege_vorne_ein(n, 0);
+            knoten_x = cx;
+            knoten_y = cy;
+            berechne_route_direkt();
+            if (route.anzahl() == 0) {
+                halte_an();
+                return 1;
+            }
+            continue;
+        }
+        if (reserviert(m, p) || ohne_nachbar(m, p) || p == pb) {
+            knoten_x = cx;
+            knoten_y = cy;
+            route.fuege_vorne_ein(n, -1);
+            berechne_route();
+            if (route.anzahl() == 0) {
+                if (reserviert(m, p)) {
+                    route.fuege_vorne_ein(m, p);
+                    setze_blockiert(1);
+                    if (pruefe_blockade() == 1) {
+                        schritt = 15;
+                        wende();
+                        return 1;
+                    }
+                    route.loesche_alle();
+                }
+                if (p == pb) {
+                    schritt = 15;
+                    wende();
+                } else {
+                    halte_an();
+                }
+                return 1;
+            }
+            int32_t m2 = 0, p2 = 0;
+            route.hole_vorne(m2, p2);
+            if (p2 == pb) {
+                schritt = 15;
+                wende();
+                return 1;
+            }
+        }
+        route.entnehme_vorne(m, p);
+        if (p < 0 || p > 3) {
+            halte_an();
+            return 1;
+        }
+        ziehe_auf(cx, cy, 1 << p, b);
+        if (wege_netz != nullptr) wege_netz->belege_anschluss(m, 1 << p);
+        letzter_knoten = m;
+        knotenport = b;
+        if (neu_geplant) im_tunnel = auf_bruecke = 0;
+        return 0;
+    }
+    halte_an();
+    return 1;
+}
+
+void ZUG::fahre_feld() {
+    const int32_t d = fahrtrichtung >> 4;
+    const int32_t b = gegenteil(d);
+    const int32_t pb = anschluss_von_richtung(b);
+    const int32_t cx = x + dx_von(d), cy = y + dy_von(d);
+    const int32_t t0 = im_tunnel, b0 = auf_bruecke;
+    const int32_t start_x = x, start_y = y;
+    const bool start_knoten = hat(x, y, feld_bits::knoten);
+    if (!auf_karte(cx, cy)) {
+        halte_an();
+        return;
+    }
+    const int32_t n = knotennummer(cx, cy);
+
+    // 1. Flags.
+    if (hat(cx, cy, feld_bits::tportal)) im_tunnel ^= 1;
+    if (hat(cx, cy, feld_bits::brueckenende) && !hat(x, y, feld_bits::bruecke) && im_tunnel == 0) auf_bruecke = 1;
+    if (hat(x, y, feld_bits::brueckenende) && !hat(cx, cy, feld_bits::bruecke) && (im_tunnel == 0 || t0 == 0))
+        auf_bruecke = 0;
+
+    // 2. Blocked.
+    if (lies(cx, cy, feld_bits::belegt) != 0 && im_tunnel == 0 && auf_bruecke == 0) {
+        setze_blockiert(1);
+        if (pruefe_blockade() == 1) {
+            schritt = 15;
+            wende();
+            return;
+        }
+        halte_an();
+        return;
+    }
+
+    // 3. Lost route after a reversal.
+    if (wendezaehler == 3 && route.anzahl() == 0 && n > 0) {
+        route.fuege_vorne_ein(n, 0);
+        berechne_route_direkt();
+        int32_t m = 0, p = 0;
+        if (route.anzahl() == 0 || (route.hole_vorne(m, p) == 1 && p == pb)) {
+            route.loesche_alle();
+            route.fuege_vorne_ein(n, -1);
+            berechne_route();
+        }
+        if (route.anzahl() == 0) {
+            if (!auf_bahnsteig_von(x, y, letzter_halt)) halt = letzter_halt;
+            route.fuege_vorne_ein(n, 0);
+            wendezaehler = 2;
+            berechne_route_direkt();
+        } else {
+            wendezaehler = 0;
+        }
+    }
+
+    // 4. No route.
+    bool neu_geplant = false;
+    if (route.anzahl() == 0 && fahrplan_geaendert == 0 && wendezaehler == 0) {
+        const bool am_knotenpunkt = cx == knoten_x && cy == knoten_y;
+        if (terminalart(x, y) != 4) {
+            if (am_knotenpunkt) {
+                if (n == 0 && (gleisr(cx, cy) & b) != 0) {
+                    route.fuege_vorne_ein(0, -1);
+                } else if (n > 0) {
+                    route.fuege_vorne_ein(n, -1);
+                    berechne_route();
+                    if (route.anzahl() == 0) {
+                        route.fuege_vorne_ein(knotennummer(knoten_x, knoten_y), -1);
+                        berechne_route_direkt();
+                    }
+                }
+                neu_geplant = true;
+            }
+        } else if (auf_bahnsteig_von(x, y, letzter_halt) || auf_bahnsteig_von(x, y, halt)) {
+            if (auf_bahnsteig_von(x, y, letzter_halt)) halt = letzter_halt;
+            schritt = 15;
+            waehle_naechstes_ziel();
+            halte_an();
+            im_tunnel = auf_bruecke = 0;
+            return;
+        } else if (am_knotenpunkt && n > 0) {
+            route.fuege_vorne_ein(n, -1);
+            berechne_route();
+            if (route.anzahl() == 0) {
+                halte_an();
+                return;
+            }
+            neu_geplant = true;
+        }
+    }
+
+    // 5. The timetable changed while the train stood on a platform.
+    if (route.anzahl() == 0 && fahrplan_geaendert == 1 && terminalart(x, y) == 4) {
+        halt = letzter_halt;
+        schritt = 15;
+        waehle_naechstes_ziel();
+        return;
+    }
+
+    // 6. Arrival count along the target platform row.
+    schritt = 16;
+    if (terminalart(cx, cy) == 4) {
+        if (belegungsnummer(spiel_daten->karte, cx, cy) == halt_objekt(halt)) angekommen += 1;
+        else if (fahrplan_geaendert == 1 && angekommen > 0) angekommen += 1;
+        else angekommen = 0;
+    } else {
+        angekommen = 0;
+    }
+
+    const int32_t g = gleisr(cx, cy);
+    const bool c_tunnel = hat(cx, cy, feld_bits::tunnel);
+    const bool c_bruecke = hat(cx, cy, feld_bits::bruecke);
+    const int32_t weiter = wege_netz != nullptr ? wege_netz->hole_ausfahrten(cx, cy, wegart) & ~b : 0;
+    const auto ziehe_und_starte = [&]() {
+        ziehe_auf(cx, cy, weiter, b);
+        schritte = 1;
+        tempo_aktuell = 1;
+        anfahrzaehler = 0;
+    };
+
+    // 7. Dead end.
+    if (!c_tunnel && !c_bruecke && (g == 0 || (g & b) == 0)) {
+        halte_an();
+        return;
+    }
+    // 8. Into a tunnel or under a bridge span.
+    if ((c_tunnel && im_tunnel == 0 && auf_bruecke == 0) || (c_bruecke && im_tunnel == 0 && auf_bruecke == 0)) {
+        if (g == 0 || (g & b) == 0) {
+            halte_an();
+            return;
+        }
+        if (g == b) {
+            ziehe_und_starte();
+            return;
+        }
+    }
+    // 9. A portal or a bridge end ahead.
+    if (hat(cx, cy, feld_bits::tportal) || (hat(cx, cy, feld_bits::brueckenende) && im_tunnel == 0)) {
+        if (g == 0 || (g & b) == 0) {
+            halte_an();
+            im_tunnel = t0;
+            auf_bruecke = b0;
+            return;
+        }
+        if (hat(cx, cy, feld_bits::tportal) && t0 == 0 && gleisr(x, y) == b) {
+            halte_an();
+            im_tunnel = 0;
+            return;
+        }
+        if (g == b) {
+            ziehe_und_starte();
+            return;
+        }
+    }
+    // 10. The end of a line.
+    if (g == b && !c_tunnel && (!c_bruecke || (auf_bruecke == 1 && hat(cx, cy, feld_bits::brueckenende))) &&
+        terminalart(cx, cy) == 0) {
+        ziehe_und_starte();
+        return;
+    }
+
+    bool gezogen = false;
+    // 11. Plain track, or on through a tunnel or along a bridge.
+    if ((n == 0 && g != b && angekommen == 0) || (c_tunnel && !hat(cx, cy, feld_bits::tportal) && im_tunnel == 1) ||
+        (c_bruecke && !hat(cx, cy, feld_bits::brueckenende) && auf_bruecke == 1)) {
+        const int32_t aus = (im_tunnel == 0 && auf_bruecke == 0) ? (g & ~b) : d;
+        ziehe_auf(cx, cy, aus, b);
+        gezogen = true;
+    } else if (n > 0 && im_tunnel == 0 && auf_bruecke == 0) {
+        // 12. A junction.
+        if (angekommen == 0) {
+            if (kreuzung(cx, cy, n, pb, b, neu_geplant) == 1) return;
+            gezogen = true;
+        } else if (angekommen == 1) {
+            const bool entlang_y = reihe_entlang_y(cx, cy);
+            const int32_t q = entlang_y ? (b == RICHTUNG_NORD ? 2 : 0) : (b == RICHTUNG_WEST ? 1 : 3);
+            int32_t m = 0, p = 0;
+            const bool oben = route.hole_vorne(m, p) == 1;
+            if (oben && m == n && reserviert(n, q)) {
+                setze_blockiert(1);
+                if (pruefe_blockade() == 1) {
+                    schritt = 15;
+                    wende();
+                    return;
+                }
+                angekommen = 0;
+                halte_an();
+                return;
+            }
+            if (oben && p != -1) route.entnehme_vorne(m, p);
+        }
+    }
+    // 13. The run along the platform row.
+    if (!gezogen && angekommen > 0 && angekommen < 5) {
+        ziehe_auf(cx, cy, d, b);
+        if (FELD* f = zelle(cx, cy)) f->setze(feld_bits::belegt, 3);
+        feld_markiert = true;
+        if (angekommen == 1) {
+            const int32_t k = knotennummer(cx, cy);
+            if (wege_netz != nullptr && k > 0) wege_netz->belege_anschluss(k, d);
+            letzter_knoten = k;
+            knotenport = b;
+        }
+        gezogen = true;
+    }
+    // 14. Leaving a node cell.
+    if (gezogen && start_knoten &&
+        ((im_tunnel == 0 && auf_bruecke == 0) || (im_tunnel == 1 && t0 == 0) || (auf_bruecke == 1 && b0 == 0))) {
+        const int32_t k = knotennummer(start_x, start_y);
+        if (angekommen < 2 && anzahl_waggons == 0 && wege_netz != nullptr)
+            wege_netz->gib_frei_anschluss(k, fahrtrichtung & 0xF);
+        if (auf_bahnsteig_von(start_x, start_y, letzter_halt) && wege_netz != nullptr)
+            wege_netz->belege_anschluss(k, d);
+    }
+}

@@ -1,0 +1,55 @@
+// The headless driver's `zuege` command: one line per train, in id order,
+// "zug ID x X y Y halt H letzter L tunnel T bruecke B waggons P:B ...", so that a script can
+// follow a train and the wagons it carries (P the product, B 1 loaded).
+#include "platform/skriptbefehl.h"
+#include "platform/system.h"
+#include "vehicles/fahrzeug_liste.h"
+#include "vehicles/waggon.h"
+#include "vehicles/zug.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string zuege(const std::vector<std::string>& argumente) {
+    if (!argumente.empty()) return "needs no arguments";
+    std::vector<const FAHRZEUG*> alle;
+    for (const FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster)
+        if (k->fahrzeug != nullptr && k->fahrzeug->typ >= FAHRZEUGTYP_SCHIENE &&
+            k->fahrzeug->typ <= FAHRZEUGTYP_SUPRALEITER)
+            alle.push_back(k->fahrzeug);
+    std::sort(alle.begin(), alle.end(), [](const FAHRZEUG* a, const FAHRZEUG* b) { return a->id < b->id; });
+    for (const FAHRZEUG* z : alle) {
+        std::string zeile = "zug ";
+        zeile += std::to_string(z->id);
+        zeile += " x ";
+        zeile += std::to_string(z->x);
+        zeile += " y ";
+        zeile += std::to_string(z->y);
+        zeile += " halt ";
+        zeile += std::to_string(z->halt);
+        zeile += " letzter ";
+        zeile += std::to_string(z->letzter_halt);
+        zeile += " tunnel ";
+        zeile += std::to_string(z->im_tunnel);
+        zeile += " bruecke ";
+        zeile += std::to_string(z->auf_bruecke);
+        zeile += " waggons";
+        for (int32_t i = 0; i < z->anzahl_waggons && i < WAGGONS_HOECHSTENS; ++i) {
+            const WAGGON* w = z->waggons[i];
+            if (w == nullptr) continue;
+            zeile += ' ';
+            zeile += std::to_string(w->produkt);
+            zeile += ':';
+            zeile += std::to_string(w->beladen);
+        }
+        melde_zeile(zeile);
+    }
+    return {};
+}
+
+}  // namespace
+
+void registriere_zug_skriptbefehle() { registriere_skriptbefehl("zuege", &zuege); }

@@ -1,0 +1,85 @@
+// The pictures of the purchase screens: every building and vehicle drawn by
+// its map model at its own size, never a scaled-up map sprite, and at least
+// as rich in colours as the sprite the map shows.
+#include "fahrzeug_grafik.h"
+#include "gebaeude_modelle.h"
+#include "iso_szene.h"
+#include "kauf_grafik.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+struct TINTE {
+    std::set<uint8_t> farben;
+    int breite = 0, hoehe = 0;
+};
+
+// The colours and the extent of the inked part of a picture area.
+TINTE tinte(const RWM_BILD& b, int x0, int y0, int w, int h) {
+    TINTE t;
+    int l = w, o = h, r = -1, u = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint8_t f = b.pixel(x0 + x, y0 + y);
+            if (f == 0) continue;
+            t.farben.insert(f);
+            l = std::min(l, x), o = std::min(o, y), r = std::max(r, x), u = std::max(u, y);
+        }
+    t.breite = r - l + 1;
+    t.hoehe = u - o + 1;
+    return t;
+}
+
+// A picture enlarged from a small one shows each source pixel as a block; one
+// cast at its size has neighbouring pixels that differ inside any 2 x 2 block.
+bool nur_bloecke(const RWM_BILD& b) {
+    for (int y = 0; y + 1 < b.hoehe(); y += 2)
+        for (int x = 0; x + 1 < b.breite(); x += 2) {
+            const uint8_t p = b.pixel(x, y);
+            if (p != b.pixel(x + 1, y) || p != b.pixel(x, y + 1) || p != b.pixel(x + 1, y + 1)) return false;
+        }
+    return true;
+}
+
+TEST(KaufBilder, GebaeudeAusDemKartenmodellInEigenerGroesse) {
+    for (const auto& [nummer, typ] : GKS_TYP) {
+        const ISO_BILD karte = zeichne_szene(typ == 0 ? lkw_terminal_bau(0) : gebaeude_modell(typ), 0);
+        const TINTE klein = tinte(karte.bild, 0, 0, karte.bild.breite(), karte.bild.hoehe());
+        const RWM_BILD gross = zeichne_gebaeude_gross(typ, 304, typ == 0 || typ == 6 ? 180 : 224);
+        const TINTE g = tinte(gross, 0, 0, gross.breite(), gross.hoehe());
+        std::string fehlend;
+        for (uint8_t f : klein.farben)
+            if (!g.farben.count(f)) fehlend.append(" ").append(std::to_string(f));
+        EXPECT_GE(g.farben.size(), klein.farben.size()) << "gks_" << nummer << ", type " << typ << ", lacks" << fehlend;
+        // As large as the picture allows: it fills the area's width or height.
+        EXPECT_TRUE(g.breite > 270 || g.hoehe > 160) << "gks_" << nummer << ": " << g.breite << " x " << g.hoehe;
+        EXPECT_FALSE(nur_bloecke(gross)) << "gks_" << nummer;
+        // The screen's file holds the same drawing on its stage.
+        const RWM_BILD bild = zeichne_gebaeude_bild(typ);
+        EXPECT_EQ(bild.breite(), 320);
+        EXPECT_EQ(bild.hoehe(), 240);
+    }
+}
+
+TEST(KaufBilder, FahrzeugeAusDemKartenmodellInEigenerGroesse) {
+    for (int farbe = 0; farbe < 4; ++farbe) {
+        const RWM_BILD lkw = zeichne_lkw_blatt(farbe), lok = zeichne_lok_blatt(farbe);
+        for (int modell = 0; modell < 19; ++modell) {
+            const FAHRZEUG_RAHMEN r = fahrzeug_rahmen(modell);
+            const TINTE klein = tinte(r.lkw ? lkw : lok, r.ansicht.x, r.zeile * r.ansicht.hoehe, r.ansicht.breite,
+                                      r.ansicht.hoehe);
+            ASSERT_GT(klein.farben.size(), 3u) << modell;
+            const RWM_BILD gross = zeichne_fahrzeug_gross(modell, farbe, 280, 170);
+            const TINTE g = tinte(gross, 0, 0, gross.breite(), gross.hoehe());
+            EXPECT_GE(g.farben.size(), klein.farben.size()) << "model " << modell << ", colour " << farbe;
+            EXPECT_GE(g.breite, 4 * klein.breite) << "model " << modell;
+            EXPECT_FALSE(nur_bloecke(gross)) << "model " << modell;
+        }
+    }
+}
+
+}  // namespace

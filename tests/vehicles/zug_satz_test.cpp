@@ -1,0 +1,194 @@
+// The train's record with its wagons: a running train saved and read back
+// through the level file's vehicle block byte for byte, marking its cells
+// and driving on; the reader's blank train touching no cell; a table of
+// damaged train and wagon records refused.
+#include "app/datei_leser.h"
+#include "app/datei_schreiber.h"
+#include "gemeinsam/bytes_hilfe.h"
+#include "levels/leveldatei.h"
+#include "vehicles/fahrzeug_liste.h"
+#include "vehicles/zug_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+class ZugSatz : public ZugFixture {
+protected:
+    void SetUp() override {
+        ZugFixture::SetUp();
+        bahnhof(8, 100, 100);
+        bahnhof(8, 120, 100);
+        gleis(100, 101, 123, 101);
+    }
+    // A train with wagons in slots 0, 1 and 3 (two of them loaded), driven
+    // until it runs between the terminals.
+    ZUG& fahrender_zug() {
+        ZUG& z = zug(100, 101, {{100, 101}, {120, 101}}, {{5, 5, 255, 7}, {}});
+        fahre(1);
+        EXPECT_EQ(z.anzahl_waggons, 3);
+        z.waggons[0]->beladen = 1;
+        z.waggons[2]->beladen = 1;
+        EXPECT_GE(fahre_bis([&] { return z.x == 110; }), 0);
+        fahre(7);
+        return z;
+    }
+    static Bytes block() {
+        Bytes b;
+        DATEI_SCHREIBER s(b);
+        EXPECT_TRUE(speichere_fahrzeug_liste(s));
+        return b;
+    }
+    static bool lies_block(const Bytes& b) {
+        DATEI_LESER pruefer(b.data(), b.size());
+        std::string grund;
+        if (!pruefe_fahrzeug_liste(pruefer, grund)) return false;
+        DATEI_LESER l(b.data(), b.size());
+        return lade_fahrzeug_liste(l);
+    }
+    static Bytes satz(FAHRZEUG& f) {
+        Bytes b;
+        DATEI_SCHREIBER s(b);
+        EXPECT_TRUE(f.speichere(s));
+        return b;
+    }
+};
+
+TEST_F(ZugSatz, FahrenderZugMitWaggonsKommtByteFuerByteZurueck) {
+    ZUG& z = fahrender_zug();
+    const Bytes b = block();
+    // Count, type code, the fixed part, three wagon records, the route.
+    EXPECT_EQ(b.size(), 4u + 4u + 473u + 3u * 109u + 4u + 8u * static_cast<size_t>(z.route.anzahl()));
+    EXPECT_EQ(i32_bei(b, 4), FAHRZEUGTYP_SCHIENE);
+    struct STAND {
+        int32_t x, y;
+    };
+    const STAND lok{z.x, z.y};
+    STAND wagen[3];
+    for (int32_t i = 0; i < 3; ++i) wagen[i] = {z.waggons[i]->x, z.waggons[i]->y};
+    loesche_alle_fahrzeuge();
+    EXPECT_EQ(belegt(lok.x, lok.y), 0);
+
+    ASSERT_TRUE(lies_block(b));
+    ASSERT_NE(fahrzeug_liste, nullptr);
+    auto* neu = dynamic_cast<ZUG*>(fahrzeug_liste->fahrzeug);
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(block(), b) << "a loaded game saves as it was saved";
+    // The record marks the cells the train and its wagons stand on.
+    EXPECT_EQ(belegt(lok.x, lok.y), 3);
+    for (const STAND& w : wagen) EXPECT_EQ(belegt(w.x, w.y), 3) << w.x;
+    EXPECT_EQ(neu->waggons[2]->platz, 3);
+    EXPECT_EQ(neu->waggons[2]->beladen, 1);
+    // It drives on and delivers at the far terminal.
+    ASSERT_GE(fahre_bis([&] { return neu->letzter_halt == 1 && neu->abfahrt == 1; }), 0) << int(neu->x);
+    EXPECT_EQ(neu->anzahl_waggons, 0);
+}
+
+TEST_F(ZugSatz, LeererZugDesLesersMarkiertNichts) {
+    // Rail through the map's corner cell: a train made there would mark it.
+    gleis(0, 0, 6, 0);
+    ZUG& z = fahrender_zug();
+    const Bytes b = block();
+    loesche_alle_fahrzeuge();
+    (void)z;
+    const int64_t marken = alle_marken();
+    ASSERT_TRUE(lies_block(b));
+    EXPECT_EQ(belegt(0, 0), 0) << "the blank train stands nowhere until its record says where";
+    EXPECT_GT(alle_marken(), marken);
+    loesche_alle_fahrzeuge();
+    EXPECT_EQ(belegt(0, 0), 0);
+    // A record that fails halfway gives back nothing it never took.
+    Bytes kaputt = satz(*new ZUG(100, 101, "Zug", 10, 4, 1));
+    loesche_alle_fahrzeuge();
+    setze_i32_bei(kaputt, 16, 1);  // one wagon announced, none written
+    kaputt.resize(473 + 50);
+    f(0, 0).setze(feld_bits::belegt, 0);
+    ZUG* leer = new ZUG(4);
+    DATEI_LESER l(kaputt.data(), kaputt.size());
+    EXPECT_FALSE(leer->lade(l));
+    FAHRZEUG_LISTE::entferne(leer);
+    delete leer;
+    EXPECT_EQ(belegt(0, 0), 0);
+}
+
+TEST_F(ZugSatz, ZugOhneWegzielImRecordLaedt) {
+    ZUG& z = fahrender_zug();
+    z.route.loesche_alle();
+    z.route.fuege_vorne_ein(0, -1);  // the way rebuilt on plain track: no node ahead
+    const Bytes b = block();
+    loesche_alle_fahrzeuge();
+    EXPECT_TRUE(lies_block(b)) << "a saved game with such a train must load";
+}
+
+TEST_F(ZugSatz, BeschaedigteSaetzeWerdenAbgelehnt) {
+    ZUG& z = fahrender_zug();
+    const Bytes gut = satz(z);
+    constexpr size_t W0 = 473, W1 = 473 + 109;  // the first two wagon records
+    struct Fall {
+        const char* was;
+        std::function<void(Bytes&)> aendere;
+    };
+    const Fall faelle[] = {
+        {"seven wagons", [](Bytes& b) { setze_i32_bei(b, 16, 7); }},
+        {"rail train on monorail", [](Bytes& b) { setze_i32_bei(b, 369, 5); }},
+        {"a truck model", [](Bytes& b) { setze_i32_bei(b, 40, 3); }},
+        {"a monorail locomotive on rail", [](Bytes& b) { setze_i32_bei(b, 40, 15); }},
+        {"top speed 256", [](Bytes& b) { setze_i32_bei(b, 237 + 52, 256); }},
+        {"a monorail record behind the rail code",
+         [](Bytes& b) {
+             setze_i32_bei(b, 32, FAHRZEUGTYP_MONORAIL);
+             setze_i32_bei(b, 369, 5);
+             setze_i32_bei(b, 40, 15);
+         }},
+        {"wagon slot 6", [](Bytes& b) { setze_i32_bei(b, W0 + 25 + 24, 6); }},
+        {"two wagons in one slot", [](Bytes& b) { setze_i32_bei(b, W1 + 25 + 24, 0); }},
+        {"wagon product 44", [](Bytes& b) { setze_i32_bei(b, W0 + 105, 44); }},
+        {"wagon loaded 2", [](Bytes& b) { setze_i32_bei(b, W0 + 101, 2); }},
+        {"wagon in tunnel 2", [](Bytes& b) { setze_i32_bei(b, W0 + 89, 2); }},
+        {"wagon drawing state 3", [](Bytes& b) { setze_i32_bei(b, W0 + 97, 3); }},
+        {"wagon step 32", [](Bytes& b) { setze_i32_bei(b, W0 + 25 + 4, 32); }},
+        {"wagons cut short", [](Bytes& b) { b.resize(W1 + 50); }},
+    };
+    for (const Fall& c : faelle) {
+        Bytes b = gut;
+        c.aendere(b);
+        DATEI_LESER pruefer(b.data(), b.size());
+        EXPECT_FALSE(ZUG::pruefe_satz(pruefer, FAHRZEUGTYP_SCHIENE)) << c.was;
+    }
+    // The same record is good as it was written, and with product 255 in a wagon.
+    DATEI_LESER l(gut.data(), gut.size());
+    EXPECT_TRUE(ZUG::pruefe_satz(l, FAHRZEUGTYP_SCHIENE));
+    Bytes b = gut;
+    setze_i32_bei(b, W0 + 105, 255);
+    DATEI_LESER l2(b.data(), b.size());
+    EXPECT_TRUE(ZUG::pruefe_satz(l2, FAHRZEUGTYP_SCHIENE));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ZugSatz, BasisFahrzeugMitWaggonsGibtSieFrei) {
+    // A train record read into a plain vehicle: its wagons go when it goes.
+    ZUG& z = fahrender_zug();
+    const Bytes b = satz(z);
+    const int32_t lok_x = z.x, lok_y = z.y;
+    loesche_alle_fahrzeuge();
+    {
+        FAHRZEUG f;
+        DATEI_LESER l(b.data(), b.size());
+        ASSERT_TRUE(f.lade(l));
+        EXPECT_EQ(f.anzahl_waggons, 3);
+    }
+    // The wagons gave back the cells they marked; the locomotive's cell is
+    // the train's own to give back.
+    EXPECT_EQ(alle_marken(), 3);
+    EXPECT_EQ(belegt(lok_x, lok_y), 3);
+}
+
+}  // namespace

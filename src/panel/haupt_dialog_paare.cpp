@@ -618,6 +618,13 @@ LRESULT HAUPTDIALOG::on_news_zu(UINT nachricht, WPARAM, LPARAM) {
             break;
         default:
             loesche_popup(wirtschaftsnews_fenster);
+            // The first news of a level's start brings the sound in.
+            if (sd().musik_neustart == 1 && sound_system != nullptr) {
+                sound_system->setze_effekte_fort();
+                sound_system->cd_spielt = 1;
+                sound_system->spiele_naechsten_titel();
+            }
+            sd().musik_neustart = 0;
             zeige_naechstes(
                 {fahrzeugnews_fenster, gebaeudenews_fenster, produktnews_fenster, gegnernews_fenster, bilanz_fenster});
             break;

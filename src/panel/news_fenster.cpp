@@ -29,7 +29,8 @@ bool NEWS_FENSTER::erzeuge(CWnd* eltern, int32_t nummer) {
     if (!lade_bilder(std::string(art_) + "_" + n + ".rwm", std::string("scb_") + art_ + ".rwm")) return false;
     if (!erzeuge_rahmen(eltern, spiel_daten->vollbild_offen == 0, MAUS_ART::B)) return false;
     ok_knopf = knopf(POPUP_PROD_OK, 128, ok_y_, 108, 40, 0, 0, 0, 40);
-    musik_regel();
+    // At the start of a level the economy news leaves the music to its close.
+    if (antwort_ != WM_WIRTSCHAFTSNEWS_ZU || spiel_daten->musik_neustart == 0) musik_regel();
     return true;
 }
 

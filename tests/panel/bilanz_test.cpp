@@ -3,6 +3,7 @@
 // their limits, the rows against the statistics they read.
 #include "app/programm_fixture.h"
 #include "app/statistik.h"
+#include "gfx/sound_system.h"
 #include "panel/bilanz_fenster.h"
 #include "panel/haupt_dialog.h"
 #include "panel/news_fenster.h"
@@ -164,6 +165,22 @@ TEST_F(BilanzTest, WirtschaftsnewsDatumszeile) {
     EXPECT_EQ(WIRTSCHAFTSNEWS_FENSTER::datumszeile(3), "November 1975");
     d().ereignis = -2;
     EXPECT_EQ(WIRTSCHAFTSNEWS_FENSTER::datumszeile(3), "November 1975");
+}
+
+TEST_F(BilanzTest, WirtschaftsnewsBringtDenKlangAmLevelstart) {
+    ASSERT_NE(sound_system, nullptr);
+    d().musik_neustart = 1;
+    sound_system->cd_spielt = 0;
+    haupt_dialog->SendMessage(WM_WIRTSCHAFTSNEWS_AUF, 0, 0);
+    WIRTSCHAFTSNEWS_FENSTER* w = haupt_dialog->wirtschaftsnews_fenster;
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(d().letzte_wirtschaftsnews, 0);
+    EXPECT_EQ(sound_system->cd_spielt, 0) << "the start's music waits for the close";
+    w->SendMessage(WM_CHAR, 13, 0);
+    EXPECT_EQ(haupt_dialog->wirtschaftsnews_fenster, nullptr);
+    EXPECT_EQ(d().musik_neustart, 0);
+    EXPECT_EQ(sound_system->cd_spielt, 1);
+    EXPECT_TRUE(tasten_an());
 }
 
 }  // namespace

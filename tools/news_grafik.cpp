@@ -2,6 +2,7 @@
 #include "news_grafik.h"
 
 #include "kauf_grafik.h"
+#include "app/fahrzeug_typ.h"
 #include "palette.h"
 #include "popup_grafik.h"
 #include "produkt_bilder.h"
@@ -65,8 +66,10 @@ RWM_BILD zeichne_gebaeudenews(int nummer) {
 RWM_BILD zeichne_fahrzeugnews(int modell) {
     RWM_BILD b = news_platte(NEWS_G_HOEHE, modell < 10 ? "Neuer Lastwagen" : "Neue Lokomotive");
     setze(b, halbiere(zeichne_fahrzeug_bild(modell, 0)), 38, 44);
-    popup_kunst::zeile_mittig(b, "Ein neues Modell", 8, NEWS_BREITE - 8, 170);
-    popup_kunst::zeile_mittig(b, "ist zu haben.", 8, NEWS_BREITE - 8, 188);
+    // Name and kind as the game's vehicle table gives them.
+    const bool bekannt = modell >= 0 && modell < ANZAHL_FAHRZEUG_TYPEN;
+    popup_kunst::zeile_mittig(b, bekannt ? FAHRZEUG_TYPEN[modell].name : "", 8, NEWS_BREITE - 8, 170);
+    popup_kunst::zeile_mittig(b, bekannt ? FAHRZEUG_TYPEN[modell].art : "", 8, NEWS_BREITE - 8, 188);
     return b;
 }
 

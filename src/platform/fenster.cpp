@@ -488,6 +488,15 @@ void male_fenster(HWND h) {
         f->ist_ungueltig = false;
 }
 
+std::vector<HWND> fenster_in_malreihenfolge() {
+    std::vector<HWND> liste;
+    in_malreihenfolge([&](FENSTER* g) {
+        liste.push_back(g->h);
+        return false;
+    });
+    return liste;
+}
+
 HWND fenster_an_punkt(int x, int y) {
     // The last window in paint order that covers the point lies on top.
     HWND treffer = nullptr;

@@ -1,10 +1,13 @@
-// What the fuzz targets share: the input as a file (for readers that open
-// a path), seed inputs written on request, and a check that ends the run
-// loudly, so that libFuzzer keeps the input that broke it.
+// What the fuzz targets share: the game's objects through the one test
+// environment, the input as a file (for readers that open a path), seed
+// inputs written on request, and a check that ends the run loudly, so that
+// libFuzzer keeps the input that broke it.
 #pragma once
 #include "app/datei_leser.h"
 #include "app/datei_schreiber.h"
 #include "platform/format/sichere_datei.h"
+
+#include "gemeinsam/spiel_umgebung.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +16,24 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+
+// The environment of a target, open for the whole run.
+inline SPIEL_UMGEBUNG& umgebung() {
+    static SPIEL_UMGEBUNG* u = new SPIEL_UMGEBUNG();
+    return *u;
+}
+
+// What a block writer writes, in memory.
+template <class SCHREIBE>
+std::vector<uint8_t> geschrieben(SCHREIBE schreibe) {
+    std::vector<uint8_t> b;
+    DATEI_SCHREIBER s(b);
+    if (!schreibe(s) || s.fehler()) {
+        std::fprintf(stderr, "a block writer failed\n");
+        std::abort();
+    }
+    return b;
+}
 
 // The input written to a file of this process's own.
 inline std::string als_datei(const uint8_t* daten, size_t laenge, const char* name = "eingabe") {

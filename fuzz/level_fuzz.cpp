@@ -1,50 +1,31 @@
-// The level reader: the first pass takes any bytes without a crash, a hang
-// or a leak; a file it refuses leaves the running game exactly as it was;
-// a file it takes replaces the game, and the game then saves as a file the
-// first pass takes again.
-#include "app/datei_schreiber.h"
-#include "fuzz_hilfe.h"
+// The level reader: the first input byte picks a free game's load (0) or a
+// career level's (1), the rest is the file. The first pass takes any bytes
+// without a crash, a hang or a leak; a file it refuses leaves the running
+// game exactly as it was; a file it takes replaces the game (buildings,
+// vehicles and towns included), and the game then saves as a file the
+// first pass takes again. Everything stays in memory.
 #include "app/gegner.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "app/statistik.h"
 #include "buildings/gebaeude_tabelle.h"
 #include "buildings/stadt_verwaltung.h"
+#include "fuzz_hilfe.h"
 #include "landscape/landschaft.h"
 #include "levels/leveldatei.h"
 #include "mapview/spiel_feld.h"
 #include "panel/level_laden.h"
-#include "platform/system.h"
 #include "tracks/wege_netz.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-std::string scratch_pfad() {
-    return (std::filesystem::temp_directory_path() / ("montanor_level_fuzz_" + std::to_string(::getpid()) + ".lvl"))
-        .string();
-}
-
 // The running game as the writer writes it.
 std::vector<uint8_t> spielstand() {
-    const std::string pfad = scratch_pfad();
-    OFSTRUCT info;
-    const HFILE f = OpenFile(pfad.c_str(), &info, OF_CREATE | OF_READWRITE);
-    FUZZ_PRUEFE(f != HFILE_ERROR);
-    DATEI_SCHREIBER s(f);
-    FUZZ_PRUEFE(schreibe_leveldatei(s, spiel_daten->spielmodus));
-    FUZZ_PRUEFE(_lclose(f) == 0);
-    std::ifstream ein(pfad, std::ios::binary);
-    return {std::istreambuf_iterator<char>(ein), {}};
+    return geschrieben([](DATEI_SCHREIBER& s) { return schreibe_leveldatei(s, spiel_daten->spielmodus); });
 }
 
 // What a refused file must not touch: map, cash, calendar, view, rivals,
@@ -101,43 +82,38 @@ LEVEL_PRUEFUNG pruefung() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    spiel_daten = new SPIEL_DATEN();
-    stamm_daten = new STAMM_DATEN();
-    SPIEL_DATEN& d = *spiel_daten;
-    d.bildschirm_breite = 640;
-    d.bildschirm_hoehe = 480;
+    SPIEL_DATEN& d = umgebung().oeffne_spielstand_fuer_karte(640, 480);
+    umgebung().oeffne_landschaft();
+    umgebung().oeffne_gebaeude_und_staedte();
+    umgebung().oeffne_ansicht(SPIEL_UMGEBUNG::ANSICHT::OHNE_FENSTER);
     d.spielmodus = MODUS_FREIES_SPIEL;
-    d.jahreszeit = 1;
-    for (int32_t k = 0; k < 3; ++k) {
-        delete d.gegner[k];
-        d.gegner[k] = new GEGNER(k, k);
-    }
-    landschaft = new LANDSCHAFT();
-    spiel_feld = new SPIEL_FELD();
-    spiel_feld->erzeuge_ohne_fenster();
     baue_welt();
     grundstand() = spielstand();
-    // With MONTANOR_SAAT=DIR the target writes a saved game as a seed.
-    if (const char* ordner = std::getenv("MONTANOR_SAAT")) {
-        std::filesystem::create_directories(ordner);
-        const std::vector<uint8_t>& b = grundstand();
-        std::ofstream aus(std::filesystem::path(ordner) / "level", std::ios::binary);
-        aus.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-    }
+    schreibe_saat("grundwelt", [] {
+        std::vector<uint8_t> b{0};
+        b.insert(b.end(), grundstand().begin(), grundstand().end());
+        return b;
+    }());
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* eingabe, size_t eingabe_laenge) {
+    if (eingabe_laenge < 1) return 0;
+    const bool karriere = (eingabe[0] & 1) != 0;
+    const uint8_t* daten = eingabe + 1;
+    const size_t laenge = eingabe_laenge - 1;
     const std::vector<uint8_t> vorher = fingerabdruck();
     LEVEL_INHALT inhalt;
     std::string grund;
-    if (!pruefe_leveldatei(daten, laenge, pruefung(), inhalt, grund)) {
+    LEVEL_PRUEFUNG p = pruefung();
+    p.nur_bis_ereignisse = karriere;
+    if (!pruefe_leveldatei(daten, laenge, p, inhalt, grund)) {
         FUZZ_PRUEFE(!grund.empty());
         FUZZ_PRUEFE(fingerabdruck() == vorher);
         return 0;
     }
     setze_level_zustand_zurueck();
-    uebernimm_level(inhalt, daten, false);
+    uebernimm_level(inhalt, daten, karriere);
     spiel_feld->setze_scrollbereiche();
     // What was taken saves as a file that is taken again.
     const std::vector<uint8_t> neu = spielstand();

@@ -1,0 +1,61 @@
+// The vehicle list's block: the check takes any bytes without a crash; a
+// block it takes is read whole, to the same end, into vehicles that save a
+// block the check takes again (the list reads back reversed, so the second
+// reading gives the first saved bytes again); deleting the vehicles leaves
+// the map as it was.
+#include "app/spiel_daten.h"
+#include "fuzz_hilfe.h"
+#include "levels/leveldatei.h"
+#include "vehicles/fahrzeug_liste.h"
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+std::vector<uint8_t> gespeichert() { return geschrieben([](DATEI_SCHREIBER& s) { return speichere_fahrzeug_liste(s); }); }
+
+// Reads a block into a fresh list; the bytes it took.
+size_t lade(const uint8_t* daten, size_t laenge) {
+    loesche_alle_fahrzeuge();
+    DATEI_LESER l(daten, laenge);
+    FUZZ_PRUEFE(lade_fahrzeug_liste(l));
+    return laenge - static_cast<size_t>(l.rest());
+}
+
+std::unique_ptr<FELD[]>& leere_karte() {
+    static std::unique_ptr<FELD[]> k;
+    return k;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    umgebung().oeffne_landschaft();
+    umgebung().oeffne_gebaeude_und_staedte();
+    leere_karte() = std::make_unique<FELD[]>(KARTE_ZELLEN);
+    std::memcpy(leere_karte().get(), spiel_daten->karte, sizeof spiel_daten->karte);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge) {
+    DATEI_LESER l(daten, laenge);
+    std::string grund;
+    if (!pruefe_fahrzeug_liste(l, grund)) {
+        FUZZ_PRUEFE(!grund.empty());
+        return 0;
+    }
+    const size_t block = laenge - static_cast<size_t>(l.rest());
+    FUZZ_PRUEFE(lade(daten, laenge) == block);
+    const std::vector<uint8_t> einmal = gespeichert();
+    DATEI_LESER wieder(einmal.data(), einmal.size());
+    FUZZ_PRUEFE(pruefe_fahrzeug_liste(wieder, grund) && wieder.rest() == 0);
+    FUZZ_PRUEFE(lade(einmal.data(), einmal.size()) == einmal.size());
+    const std::vector<uint8_t> umgekehrt = gespeichert();
+    FUZZ_PRUEFE(umgekehrt.size() == einmal.size());
+    FUZZ_PRUEFE(lade(umgekehrt.data(), umgekehrt.size()) == umgekehrt.size());
+    FUZZ_PRUEFE(gespeichert() == einmal);
+    loesche_alle_fahrzeuge();
+    FUZZ_PRUEFE(std::memcmp(spiel_daten->karte, leere_karte().get(), sizeof spiel_daten->karte) == 0);
+    return 0;
+}

@@ -52,6 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge) {
     for (int32_t i = 0; i < inhalt.ereignis_anzahl; ++i)
         FUZZ_PRUEFE(std::memcmp(&wieder.ereignisse[i], &inhalt.ereignisse[i], sizeof(EREIGNIS)) == 0);
     for (int32_t i = 0; i < EREIGNIS_PLAETZE; ++i) d.ereignisse[i] = wieder.ereignisse[i];
-    FUZZ_PRUEFE(gespeichert() == einmal);
+    FUZZ_PRUEFE(gleich(gespeichert(), einmal));
     return 0;
 }

@@ -56,6 +56,17 @@ inline void schreibe_saat(const std::string& name, const std::vector<uint8_t>& b
     schreibe_datei_sicher(std::filesystem::path(ordner) / name, bytes);
 }
 
+// Two byte strings that must be equal; on a difference the first differing
+// offset is named before the check fails.
+inline bool gleich(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    if (a == b) return true;
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    std::fprintf(stderr, "differ at byte %zu of %zu/%zu: %d, %d\n", i, a.size(), b.size(), i < a.size() ? a[i] : -1,
+                 i < b.size() ? b[i] : -1);
+    return false;
+}
+
 #define FUZZ_PRUEFE(bedingung)                                                                 \
     do {                                                                                       \
         if (!(bedingung)) {                                                                    \

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge) {
     DATEI_LESER wieder(einmal.data(), einmal.size());
     FUZZ_PRUEFE(GEBAEUDE_TABELLE::pruefe_block(wieder) && wieder.rest() == 0);
     FUZZ_PRUEFE(lade(einmal.data(), einmal.size()) == einmal.size());
-    FUZZ_PRUEFE(gespeichert() == einmal);
+    FUZZ_PRUEFE(gleich(gespeichert(), einmal));
     gebaeude_tabelle->loesche_alle();
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "buildings/stadt_verwaltung.h"
 #include "fuzz_hilfe.h"
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -24,7 +25,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge) {
     als_datei(daten, laenge, "Names1.txt");
     STADT_VERWALTUNG& v = *stadt_verwaltung;
-    std::memset(v.namen, 0x5A, sizeof v.namen);
+    // The names before: a file that holds none leaves them.
+    for (int32_t i = 0; i < STADTNAMEN; ++i) std::snprintf(v.namen[i], STADTNAME_LAENGE, "Alt %d", i);
     for (int32_t& b : v.name_belegt) b = 1;
     v.lade_stadtnamen();
     char kopie[35];

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge) {
     DATEI_LESER wieder(einmal.data(), einmal.size());
     FUZZ_PRUEFE(STADT_VERWALTUNG::pruefe_block(wieder) && wieder.rest() == 0);
     FUZZ_PRUEFE(lade(einmal.data(), einmal.size()) == einmal.size());
-    FUZZ_PRUEFE(gespeichert() == einmal);
+    FUZZ_PRUEFE(gleich(gespeichert(), einmal));
     stadt_verwaltung->aktualisiere_verkaeufe();
     char name[35];
     for (int32_t x : {0, 128, 255}) {

@@ -11,13 +11,16 @@
 #include "buildings/gebaeude_tabelle.h"
 #include "buildings/stadt_verwaltung.h"
 #include "fuzz_hilfe.h"
+#include "saat_welt.h"
 #include "landscape/landschaft.h"
 #include "levels/leveldatei.h"
 #include "mapview/spiel_feld.h"
 #include "panel/level_laden.h"
 #include "tracks/wege_netz.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,17 +31,17 @@ std::vector<uint8_t> spielstand() {
     return geschrieben([](DATEI_SCHREIBER& s) { return schreibe_leveldatei(s, spiel_daten->spielmodus); });
 }
 
-// What a refused file must not touch: map, cash, calendar, view, rivals,
-// statistics, bookmarks and names, as bytes.
+// What a refused file must not touch: the saved game (map, buildings,
+// vehicles, towns, cash, calendar, view, rivals, statistics, bookmarks and
+// names) and what a save leaves out, as bytes.
 std::vector<uint8_t> fingerabdruck() {
     const SPIEL_DATEN& d = *spiel_daten;
     std::vector<uint8_t> b;
-    b.reserve(sizeof d.karte + 8192);
+    b.reserve(sizeof d.karte + 65536);
     const auto misch = [&b](const void* p, size_t n) {
         const uint8_t* q = static_cast<const uint8_t*>(p);
         b.insert(b.end(), q, q + n);
     };
-    misch(d.karte, sizeof d.karte);
     misch(d.kasse, sizeof d.kasse);
     for (int32_t w : {d.woche, d.monat, d.jahr, d.rotation, d.spielmodus, d.Baeume, d.gegner_am_zug}) misch(&w, 4);
     misch(&statistik_daten, sizeof statistik_daten);
@@ -49,24 +52,13 @@ std::vector<uint8_t> fingerabdruck() {
     misch(&knoten, 4);
     misch(&spiel_feld->ursprung_u, 8);
     misch(&spiel_feld->zoom, 4);
+    // The map, buildings, vehicles and towns as the game saves them.
+    const std::vector<uint8_t> stand = spielstand();
+    misch(stand.data(), stand.size());
     return b;
 }
 
-void baue_welt() {
-    SPIEL_DATEN& d = *spiel_daten;
-    landschaft->loesche_karte();
-    for (FELD& f : d.karte) f.setze(feld_bits::teile_art, 1);
-    spiel_feld->werkzeug = WERKZEUG_STRASSE;
-    const int32_t strecken[][4] = {{10, 10, 40, 10}, {20, 5, 20, 30}, {15, 25, 35, 25}};
-    for (const auto& s : strecken)
-        if (wege_netz->suche_strassenweg(s[0], s[1], s[2], s[3]) == 1) wege_netz->baue_strasse(s[0], s[1], s[2], s[3]);
-    spiel_feld->werkzeug = WERKZEUG_ZEIGER;
-    d.jahr = 1960;
-    d.kasse[0] = 500000;
-    d.ereignisse[0].erstes_jahr = 1960;
-}
-
-// The fixed world as saved once at the start; every input that replaced the
+// The seed world as saved once at the start; every input that replaced the
 // game is followed by this file, so each input meets the same game.
 std::vector<uint8_t>& grundstand() {
     static std::vector<uint8_t> b;
@@ -82,12 +74,10 @@ LEVEL_PRUEFUNG pruefung() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    SPIEL_DATEN& d = umgebung().oeffne_spielstand_fuer_karte(640, 480);
-    umgebung().oeffne_landschaft();
-    umgebung().oeffne_gebaeude_und_staedte();
+    umgebung().oeffne_spielstand_fuer_karte(640, 480);
     umgebung().oeffne_ansicht(SPIEL_UMGEBUNG::ANSICHT::OHNE_FENSTER);
-    d.spielmodus = MODUS_FREIES_SPIEL;
-    baue_welt();
+    const char* daten = std::getenv("MONTANOR_DATEN");
+    if (!baue_saatwelt(umgebung(), daten != nullptr ? std::filesystem::path(daten) : std::filesystem::path())) std::abort();
     grundstand() = spielstand();
     schreibe_saat("grundwelt", [] {
         std::vector<uint8_t> b{0};

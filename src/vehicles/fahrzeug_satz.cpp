@@ -96,6 +96,8 @@ bool fester_teil_gueltig(const FAHRZEUG& f) {
     if (f.schritt < 0 || f.schritt > 31) return false;
     if (f.ladung_produkt < -1 || f.ladung_produkt >= ANZAHL_PRODUKTE || f.ladung_menge < 0) return false;
     if (f.wegart != 1 && (f.wegart < 4 || f.wegart > 6)) return false;
+    // The two flags decide which marks the vehicle takes and gives back.
+    if ((f.im_tunnel != 0 && f.im_tunnel != 1) || (f.auf_bruecke != 0 && f.auf_bruecke != 1)) return false;
     for (const auto& halt_plan : f.ladeplan)
         for (const auto& paar : halt_plan)
             if (paar[0] != 255 && paar[0] >= ANZAHL_PRODUKTE) return false;

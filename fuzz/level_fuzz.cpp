@@ -17,6 +17,7 @@
 #include "mapview/spiel_feld.h"
 #include "panel/level_laden.h"
 #include "tracks/wege_netz.h"
+#include "vehicles/fahrzeug_liste.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -33,28 +34,29 @@ std::vector<uint8_t> spielstand() {
 
 // What a refused file must not touch: the saved game (map, buildings,
 // vehicles, towns, cash, calendar, view, rivals, statistics, bookmarks and
-// names) and what a save leaves out, as bytes.
-std::vector<uint8_t> fingerabdruck() {
+// names) and what a save leaves out, as bytes into `b` (reused, so that
+// the large game is not allocated anew for every input).
+void fingerabdruck(std::vector<uint8_t>& b) {
     const SPIEL_DATEN& d = *spiel_daten;
-    std::vector<uint8_t> b;
-    b.reserve(sizeof d.karte + 65536);
-    const auto misch = [&b](const void* p, size_t n) {
-        const uint8_t* q = static_cast<const uint8_t*>(p);
-        b.insert(b.end(), q, q + n);
-    };
-    misch(d.kasse, sizeof d.kasse);
-    for (int32_t w : {d.woche, d.monat, d.jahr, d.rotation, d.spielmodus, d.Baeume, d.gegner_am_zug}) misch(&w, 4);
-    misch(&statistik_daten, sizeof statistik_daten);
-    misch(d.lesezeichen, sizeof d.lesezeichen);
-    misch(d.firmenname, sizeof d.firmenname);
-    for (GEGNER* g : d.gegner) misch(&g->zustand, 4);
-    const int32_t knoten = wege_netz->knotenzahl();
-    misch(&knoten, 4);
-    misch(&spiel_feld->ursprung_u, 8);
-    misch(&spiel_feld->zoom, 4);
-    // The map, buildings, vehicles and towns as the game saves them.
-    const std::vector<uint8_t> stand = spielstand();
-    misch(stand.data(), stand.size());
+    b.clear();
+    DATEI_SCHREIBER s(b);
+    FUZZ_PRUEFE(schreibe_leveldatei(s, d.spielmodus));
+    for (int32_t w : {d.woche, d.monat, d.jahr, d.rotation, d.spielmodus, d.Baeume, d.gegner_am_zug}) s.schreibe_i32(w);
+    s.schreibe(&statistik_daten, sizeof statistik_daten);
+    for (const GEGNER* g : d.gegner) s.schreibe_i32(g->zustand);
+    s.schreibe_i32(wege_netz->knotenzahl());
+    s.schreibe(&spiel_feld->ursprung_u, 8);
+    s.schreibe_i32(spiel_feld->zoom);
+    s.schreibe_i32(letzte_fahrzeug_id);
+}
+
+// The seed world's fingerprint, and a buffer for the current one.
+std::vector<uint8_t>& grund_abdruck() {
+    static std::vector<uint8_t> b;
+    return b;
+}
+std::vector<uint8_t>& abdruck() {
+    static std::vector<uint8_t> b;
     return b;
 }
 
@@ -78,7 +80,19 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     umgebung().oeffne_ansicht(SPIEL_UMGEBUNG::ANSICHT::OHNE_FENSTER);
     const char* daten = std::getenv("MONTANOR_DATEN");
     if (!baue_saatwelt(umgebung(), daten != nullptr ? std::filesystem::path(daten) : std::filesystem::path())) std::abort();
+    // The world as a load of the saved world leaves it: a load sets some
+    // values of its own (a saw mill's capacity) and reverses the vehicle
+    // list, so each load of the same file gives the same world.
     grundstand() = spielstand();
+    for (int32_t mal = 0; mal < 2; ++mal) {
+        if (mal == 1) grundstand() = spielstand();
+        LEVEL_INHALT start;
+        std::string grund;
+        if (!pruefe_leveldatei(grundstand().data(), grundstand().size(), pruefung(), start, grund)) std::abort();
+        setze_level_zustand_zurueck();
+        uebernimm_level(start, grundstand().data(), false);
+    }
+    fingerabdruck(grund_abdruck());
     schreibe_saat("grundwelt", [] {
         std::vector<uint8_t> b{0};
         b.insert(b.end(), grundstand().begin(), grundstand().end());
@@ -92,14 +106,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* eingabe, size_t eingabe_lae
     const bool karriere = (eingabe[0] & 1) != 0;
     const uint8_t* daten = eingabe + 1;
     const size_t laenge = eingabe_laenge - 1;
-    const std::vector<uint8_t> vorher = fingerabdruck();
+    // Every input meets the seed world (checked after each input taken).
     LEVEL_INHALT inhalt;
     std::string grund;
     LEVEL_PRUEFUNG p = pruefung();
     p.nur_bis_ereignisse = karriere;
     if (!pruefe_leveldatei(daten, laenge, p, inhalt, grund)) {
         FUZZ_PRUEFE(!grund.empty());
-        FUZZ_PRUEFE(fingerabdruck() == vorher);
+        fingerabdruck(abdruck());
+        FUZZ_PRUEFE(gleich(abdruck(), grund_abdruck()));
         return 0;
     }
     setze_level_zustand_zurueck();
@@ -109,10 +124,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* eingabe, size_t eingabe_lae
     const std::vector<uint8_t> neu = spielstand();
     LEVEL_INHALT wieder;
     FUZZ_PRUEFE(pruefe_leveldatei(neu.data(), neu.size(), pruefung(), wieder, grund));
-    // Back to the fixed world for the next input.
+    // Back to the seed world for the next input, whole.
     LEVEL_INHALT start;
     FUZZ_PRUEFE(pruefe_leveldatei(grundstand().data(), grundstand().size(), pruefung(), start, grund));
     setze_level_zustand_zurueck();
     uebernimm_level(start, grundstand().data(), false);
+    fingerabdruck(abdruck());
+    FUZZ_PRUEFE(gleich(abdruck(), grund_abdruck()));
     return 0;
 }

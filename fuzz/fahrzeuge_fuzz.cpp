@@ -14,7 +14,9 @@
 
 namespace {
 
-std::vector<uint8_t> gespeichert() { return geschrieben([](DATEI_SCHREIBER& s) { return speichere_fahrzeug_liste(s); }); }
+std::vector<uint8_t> gespeichert() {
+    return geschrieben([](DATEI_SCHREIBER& s) { return speichere_fahrzeug_liste(s); });
+}
 
 // Reads a block into a fresh list; the bytes it took.
 size_t lade(const uint8_t* daten, size_t laenge) {

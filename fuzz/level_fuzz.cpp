@@ -79,7 +79,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     umgebung().oeffne_spielstand_fuer_karte(640, 480);
     umgebung().oeffne_ansicht(SPIEL_UMGEBUNG::ANSICHT::OHNE_FENSTER);
     const char* daten = std::getenv("MONTANOR_DATEN");
-    if (!baue_saatwelt(umgebung(), daten != nullptr ? std::filesystem::path(daten) : std::filesystem::path())) std::abort();
+    if (!baue_saatwelt(umgebung(), daten != nullptr ? std::filesystem::path(daten) : std::filesystem::path()))
+        std::abort();
     // The world as a load of the saved world leaves it: a load sets some
     // values of its own (a saw mill's capacity) and reverses the vehicle
     // list, so each load of the same file gives the same world.

@@ -122,7 +122,8 @@ int main(int argc, char** argv) {
     });
     const std::vector<uint8_t> staedte = stueck(frei, n.staedte);
     schreibe("staedte", "alle", staedte);
-    schneide_saetze("staedte", staedte, STADTBLOCK_KOPF, [](DATEI_LESER& l) { return STADT_VERWALTUNG::pruefe_block(l); });
+    schneide_saetze("staedte", staedte, STADTBLOCK_KOPF,
+                    [](DATEI_LESER& l) { return STADT_VERWALTUNG::pruefe_block(l); });
 
     // The event section as the file holds it, and in the older form.
     std::vector<uint8_t> ereignisse;
@@ -130,8 +131,9 @@ int main(int argc, char** argv) {
     speichere_ereignis_tabelle(s, d.ereignisse);
     // The first byte is the running event.
     schreibe("ereignisse", "tabelle", mit_kopf(3, ereignisse));
-    std::vector<uint8_t> alt(ereignisse.begin() + 4,
-                             ereignisse.begin() + 4 + static_cast<std::ptrdiff_t>(EREIGNIS_GROESSE) * ANZAHL_EREIGNISSE);
+    std::vector<uint8_t> alt(
+        ereignisse.begin() + 4,
+        ereignisse.begin() + 4 + static_cast<std::ptrdiff_t>(EREIGNIS_GROESSE) * ANZAHL_EREIGNISSE);
     schreibe("ereignisse", "alt", mit_kopf(0xFF, alt));
 
     // Slot titles as the slot save writes them, and the data set's town names.

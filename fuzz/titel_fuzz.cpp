@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge) {
     FUZZ_PRUEFE(titel.find('\n') == std::string::npos);
     const size_t zeile = static_cast<size_t>(std::find(daten, daten + laenge, uint8_t{'\n'}) - daten);
     FUZZ_PRUEFE(titel.size() <= zeile);
-    FUZZ_PRUEFE(std::equal(titel.begin(), titel.end(), daten,
-                           [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; }));
+    FUZZ_PRUEFE(
+        std::equal(titel.begin(), titel.end(), daten, [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; }));
     return 0;
 }

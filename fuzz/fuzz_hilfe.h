@@ -1,10 +1,13 @@
-// What the fuzz targets share: the input as a file (for readers that open
-// a path), seed inputs written on request, and a check that ends the run
-// loudly, so that libFuzzer keeps the input that broke it.
+// What the fuzz targets share: the game's objects through the one test
+// environment, the input as a file (for readers that open a path), seed
+// inputs written on request, and a check that ends the run loudly, so that
+// libFuzzer keeps the input that broke it.
 #pragma once
 #include "platform/format/datei_leser.h"
 #include "platform/format/datei_schreiber.h"
 #include "platform/format/sichere_datei.h"
+
+#include "gemeinsam/spiel_umgebung.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +16,24 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+
+// The environment of a target, open for the whole run.
+inline SPIEL_UMGEBUNG& umgebung() {
+    static SPIEL_UMGEBUNG* u = new SPIEL_UMGEBUNG();
+    return *u;
+}
+
+// What a block writer writes, in memory.
+template <class SCHREIBE>
+std::vector<uint8_t> geschrieben(SCHREIBE schreibe) {
+    std::vector<uint8_t> b;
+    DATEI_SCHREIBER s(b);
+    if (!schreibe(s) || s.fehler()) {
+        std::fprintf(stderr, "a block writer failed\n");
+        std::abort();
+    }
+    return b;
+}
 
 // The input written to a file of this process's own.
 inline std::string als_datei(const uint8_t* daten, size_t laenge, const char* name = "eingabe") {
@@ -33,6 +54,17 @@ inline void schreibe_saat(const std::string& name, const std::vector<uint8_t>& b
     if (ordner == nullptr) return;
     std::filesystem::create_directories(ordner);
     schreibe_datei_sicher(std::filesystem::path(ordner) / name, bytes);
+}
+
+// Two byte strings that must be equal; on a difference the first differing
+// offset is named before the check fails.
+inline bool gleich(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    if (a == b) return true;
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    std::fprintf(stderr, "differ at byte %zu of %zu/%zu: %d, %d\n", i, a.size(), b.size(), i < a.size() ? a[i] : -1,
+                 i < b.size() ? b[i] : -1);
+    return false;
 }
 
 #define FUZZ_PRUEFE(bedingung)                                                                 \

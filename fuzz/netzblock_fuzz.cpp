@@ -23,28 +23,41 @@ void baue_vorher(WEGE_NETZ& n) {
     n.verbinde_knoten(2, 2, 4, 0, 2, 1);
 }
 
+// The one network every input is read into, and its block; a second one
+// for the read-back. Both live for the whole run.
+WEGE_NETZ& netz() {
+    static WEGE_NETZ* n = new WEGE_NETZ();
+    return *n;
+}
+WEGE_NETZ& zweites_netz() {
+    static WEGE_NETZ* n = new WEGE_NETZ();
+    return *n;
+}
+std::vector<uint8_t>& vorher() {
+    static std::vector<uint8_t> b;
+    return b;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     spiel_daten = new SPIEL_DATEN();
-    WEGE_NETZ n;
-    baue_vorher(n);
-    schreibe_saat("netz", gespeichert(n));
+    baue_vorher(netz());
+    vorher() = gespeichert(netz());
+    schreibe_saat("netz", vorher());
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge) {
-    WEGE_NETZ n;
-    baue_vorher(n);
-    const std::vector<uint8_t> vorher = gespeichert(n);
+    WEGE_NETZ& n = netz();
     DATEI_LESER leser(daten, laenge);
     if (n.lade(leser) != 1) {
         FUZZ_PRUEFE(n.ladefehler != nullptr);
-        FUZZ_PRUEFE(gespeichert(n) == vorher);
+        FUZZ_PRUEFE(gespeichert(n) == vorher());
         return 0;
     }
     const std::vector<uint8_t> einmal = gespeichert(n);
-    WEGE_NETZ wieder;
+    WEGE_NETZ& wieder = zweites_netz();
     DATEI_LESER zurueck(einmal.data(), einmal.size());
     FUZZ_PRUEFE(wieder.lade(zurueck) == 1);
     FUZZ_PRUEFE(gespeichert(wieder) == einmal);
@@ -54,5 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge) {
             n.suche_kuerzeste_wege(id);
             ++gesucht;
         }
+    // Back to the network before the input.
+    DATEI_LESER zuvor(vorher().data(), vorher().size());
+    FUZZ_PRUEFE(n.lade(zuvor) == 1);
     return 0;
 }

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of fuzz/ with clang and libFuzzer and runs each
 # for SECONDS (default 60) on a corpus seeded from the data builder's files,
-# the end-to-end scripts and the records the targets save themselves.
-# Not part of ./test. Findings land in build-fuzz/funde/; exit 1 if any.
+# the end-to-end scripts, the records the targets save themselves and the
+# blocks of a saved game that fuzz_saat builds (every kind of building,
+# trucks, grown towns). Undefined behaviour stops a target as ./test does;
+# its standard error stays in the log. Not part of ./test. Findings land in
+# build-fuzz/funde/; exit 1 if any. MONTANOR_FUZZ_JOBS (default 1) targets
+# run at a time, each on one core, under nice.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 set -uo pipefail
 wurzel=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,14 +26,17 @@ fi
 bau="$wurzel/build-fuzz"
 cmake -S "$wurzel" -B "$bau" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
   -DMONTANOR_FUZZ=ON -DMONTANOR_TESTS=OFF -DMONTANOR_BENCH=OFF > /dev/null || exit 1
-cmake --build "$bau" -j"$(nproc)" > "$bau/bau.log" 2>&1 || { tail -30 "$bau/bau.log"; exit 1; }
+cmake --build "$bau" -j4 > "$bau/bau.log" 2>&1 || { tail -30 "$bau/bau.log"; exit 1; }
 
 daten="$bau/data"
 korpus="$bau/korpus"
 funde="$bau/funde"
 mkdir -p "$funde"
 ziele=("$@")
-[ ${#ziele[@]} -eq 0 ] && ziele=(bild schrift wav berge ini netzblock gegner statistik punkt_liste level skript)
+[ ${#ziele[@]} -eq 0 ] && ziele=(bild schrift wav berge ini netzblock gegner statistik punkt_liste level skript
+  gebaeude fahrzeuge staedte ereignisse titel stadtnamen)
+jobs_zugleich=${MONTANOR_FUZZ_JOBS:-1}
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # Seeds from the data builder and the end-to-end scripts.
 saat() {  # TARGET FILE... : copies the files into the target's corpus
@@ -41,27 +48,47 @@ saat bild "$daten"/korvat/tile.rwm "$daten"/korvat/ani_1.rwm "$daten"/korvat/pro
 saat wav "$daten"/korvat/fx/fx_2_1.wav "$daten"/korvat/fx/fx_30.wav "$daten"/korvat/fx/fx_31_1.wav
 saat berge "$daten"/korvat/spring/1berge "$daten"/korvat/autumn/3berge
 saat skript "$wurzel"/tests/e2e/*.script
-mkdir -p "$korpus/level"  # the first byte picks a free game (0) or a career check (1)
+mkdir -p "$korpus/level"  # the first byte picks a free game (0) or a career level (1)
 [ -f "$daten/bewerb/bewerb.lvl" ] && { printf '\x00'; cat "$daten/bewerb/bewerb.lvl"; } > "$korpus/level/bewerb"
+[ -f "$daten/bewerb/bewerb.lvl" ] && { printf '\x01'; cat "$daten/bewerb/bewerb.lvl"; } > "$korpus/level/bewerb_karriere"
+# A saved game with every kind of building, trucks and grown towns, whole
+# (free and career) and cut into the blocks of the record targets.
+"$bau/fuzz/fuzz_saat" "$daten" "$korpus" || exit 1
 mkdir -p "$korpus/schrift"
 for n in 1 2; do  # the first byte picks the glyph size
   [ -f "$daten/korvat/font_$n.rwm" ] && { printf "\\x0$((n - 1))"; cat "$daten/korvat/font_$n.rwm"; } > "$korpus/schrift/font_$n"
 done
 
-ergebnis=0
-for ziel in "${ziele[@]}"; do
-  programm="$bau/fuzz/fuzz_$ziel"
-  [ -x "$programm" ] || { echo "no target $ziel"; ergebnis=1; continue; }
+# One target: seeds it writes itself, then SECONDS of fuzzing on one core.
+lauf() {
+  local ziel=$1 programm="$bau/fuzz/fuzz_$1"
+  [ -x "$programm" ] || { echo "no target $ziel"; return 1; }
   mkdir -p "$korpus/$ziel"
-  # The targets write the records they can save themselves.
   (cd "$bau" && MONTANOR_SAAT="$korpus/$ziel" MONTANOR_DATEN="$daten" "$programm" -runs=0 "$korpus/$ziel" > /dev/null 2>&1)
-  echo "== $ziel: $sekunden s"
-  if (cd "$bau" && MONTANOR_DATEN="$daten" "$programm" -max_total_time="$sekunden" -timeout=30 -rss_limit_mb=3072 \
-        -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$funde/$ziel-" "$korpus/$ziel" > "$funde/$ziel.log" 2>&1); then
-    grep -E "^stat::number_of_executed_units|^stat::new_units_added" "$funde/$ziel.log" | tr '\n' ' '; echo
+  local log="$funde/$ziel.log" anfang=$SECONDS
+  if (cd "$bau" && MONTANOR_DATEN="$daten" nice "$programm" -max_total_time="$sekunden" -timeout=30 -rss_limit_mb=3072 \
+        -close_fd_mask=1 -print_final_stats=1 -artifact_prefix="$funde/$ziel-" "$korpus/$ziel" > "$log" 2>&1); then
+    echo "== $ziel: $((SECONDS - anfang)) s $(grep -E "^stat::(number_of_executed_units|average_exec_per_sec|new_units_added)" "$log" |
+      sed 's/^stat:://' | tr -s ' \n' ' ')"
   else
-    echo "   FOUND: see $funde/$ziel.log"; grep -m3 -E "ERROR|check failed|SUMMARY" "$funde/$ziel.log"
-    ergebnis=1
+    echo "== $ziel: FOUND after $((SECONDS - anfang)) s: see $log"
+    grep -m5 -E "ERROR|check failed|runtime error|SUMMARY" "$log"
+    return 1
   fi
+}
+
+ergebnis=0
+laufend=0
+for ziel in "${ziele[@]}"; do
+  if [ "$laufend" -ge "$jobs_zugleich" ]; then
+    wait -n || ergebnis=1
+    laufend=$((laufend - 1))
+  fi
+  lauf "$ziel" &
+  laufend=$((laufend + 1))
+done
+while [ "$laufend" -gt 0 ]; do
+  wait -n || ergebnis=1
+  laufend=$((laufend - 1))
 done
 exit $ergebnis

@@ -96,6 +96,30 @@ bool innerhalb(double wert, double a, double b) {
 
 }  // namespace
 
+bool pruefe_ereignisse(DATEI_LESER& l, LEVEL_INHALT& n, std::string& grund) {
+    const DATEI_LESER vor_der_zahl = l;
+    uint32_t anzahl = 0;
+    if (!l.lies_u32(anzahl)) return grund = "Ereigniszahl fehlt", false;
+    n.ereignis_anzahl = 0;
+    if (anzahl == LEVEL_ALTE_EREIGNISSE) {
+        // The older form: the records follow at once, the first starting
+        // with its year; at most 27, ending with the file or a full table.
+        l = vor_der_zahl;
+        while (n.ereignis_anzahl < LEVEL_ALTE_EREIGNIS_ANZAHL && l.rest() > 0) {
+            if (!lade_ereignis(l, n.ereignisse[n.ereignis_anzahl])) return grund = "Ereignis abgeschnitten", false;
+            ++n.ereignis_anzahl;
+        }
+    } else {
+        if (anzahl > static_cast<uint32_t>(EREIGNIS_PLAETZE)) return grund = "mehr als 40 Ereignisse", false;
+        for (uint32_t i = 0; i < anzahl; ++i)
+            if (!lade_ereignis(l, n.ereignisse[i])) return grund = "Ereignisse unvollstaendig", false;
+        n.ereignis_anzahl = static_cast<int32_t>(anzahl);
+    }
+    for (int32_t i = 0; i < n.ereignis_anzahl; ++i)
+        if (!ereignis_gut(n.ereignisse[i])) return grund = "Ereignis nennt unbekanntes Produkt", false;
+    return true;
+}
+
 bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG& pruefung, LEVEL_INHALT& inhalt,
                        std::string& grund) {
     DATEI_LESER l(daten, laenge);
@@ -190,25 +214,7 @@ bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG
     // Sections 19 to 21.
     if (!l.lies_i32(n.letzte_produktnews) || !l.lies_i32(n.letzte_fahrzeugnews)) return kaputt("Nachrichten fehlen");
     n.hat_news = true;
-    uint32_t anzahl = 0;
-    if (!l.lies_u32(anzahl)) return kaputt("Ereigniszahl fehlt");
-    if (anzahl == LEVEL_ALTE_EREIGNISSE) {
-        // The older form: the records follow at once, the first starting
-        // with its year; at most 27, ending with the file or a full table.
-        DATEI_LESER zurueck(daten + position(l, laenge) - 4, static_cast<size_t>(l.rest()) + 4);
-        l = zurueck;
-        while (n.ereignis_anzahl < LEVEL_ALTE_EREIGNIS_ANZAHL && l.rest() > 0) {
-            if (!lade_ereignis(l, n.ereignisse[n.ereignis_anzahl])) return kaputt("Ereignis abgeschnitten");
-            ++n.ereignis_anzahl;
-        }
-    } else {
-        if (anzahl > static_cast<uint32_t>(EREIGNIS_PLAETZE)) return kaputt("mehr als 40 Ereignisse");
-        for (uint32_t i = 0; i < anzahl; ++i)
-            if (!lade_ereignis(l, n.ereignisse[i])) return kaputt("Ereignisse unvollstaendig");
-        n.ereignis_anzahl = static_cast<int32_t>(anzahl);
-    }
-    for (int32_t i = 0; i < n.ereignis_anzahl; ++i)
-        if (!ereignis_gut(n.ereignisse[i])) return kaputt("Ereignis nennt unbekanntes Produkt");
+    if (!pruefe_ereignisse(l, n, grund)) return false;
     n.hat_ereignisse = true;
     if (pruefung.nur_bis_ereignisse || l.rest() == 0) return true;
 

@@ -91,6 +91,11 @@ struct LEVEL_PRUEFUNG {
 bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG& pruefung, LEVEL_INHALT& inhalt,
                        std::string& grund);
 
+// The event section on its own: the count and the records, or the older
+// form without a count; into `ereignis_anzahl` and `ereignisse`. false with
+// the reason when it is damaged.
+bool pruefe_ereignisse(DATEI_LESER& l, LEVEL_INHALT& n, std::string& grund);
+
 // Writes sections 1 to 25 of the running game; false when any write failed.
 // The mode to store comes from the caller (the editor stores a free game).
 bool schreibe_leveldatei(DATEI_SCHREIBER& s, int32_t modus);

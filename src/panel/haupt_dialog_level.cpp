@@ -94,6 +94,8 @@ namespace {
 void setze_spielzustand_zurueck() {
     SPIEL_DATEN& d = *spiel_daten;
     loesche_alle_fahrzeuge();
+    // The ids start again with the level's vehicles.
+    letzte_fahrzeug_id = 0;
     for (int32_t& z : d.gebaeude_zaehler) z = 0;
     d.halt_x = d.halt_y = -1;
     d.stadtgroesse = 0;

@@ -78,6 +78,8 @@ bool fester_teil_gueltig(const FAHRZEUG& f) {
     if (ist_zug(f.typ) && (f.wegart != f.typ + 2 || !ist_lok_modell(f.modell, f.wegart) || f.tempo_modell > 255 ||
                            f.tempo_aktuell < 0 || f.tempo_aktuell > 255))
         return false;
+    // The two flags decide which marks the vehicle takes and gives back.
+    if ((f.im_tunnel != 0 && f.im_tunnel != 1) || (f.auf_bruecke != 0 && f.auf_bruecke != 1)) return false;
     for (const auto& halt_plan : f.ladeplan)
         for (const auto& paar : halt_plan)
             if (paar[0] != 255 && paar[0] >= ANZAHL_PRODUKTE) return false;

@@ -2,6 +2,7 @@
 // give the same game, every section stands at its place, older files load
 // with their defaults, and a damaged file or a failed save changes nothing.
 #include "panel/level_fixture.h"
+#include "vehicles/fahrzeug_liste.h"
 
 #include <cmath>
 #include <functional>
@@ -112,7 +113,10 @@ TEST_F(LevelDatei, GeladenIstDasSpielWieGespeichert) {
     spiel_daten->jahr = 2001;
     spiel_daten->rotation = 3;
     spiel_feld->zoom = 1;
+    letzte_fahrzeug_id = 57;
     ASSERT_EQ(panel().lade_level(pfad("zustand.lvl").c_str()), 1);
+    // The level holds no vehicle: the next one gets id 1 again.
+    EXPECT_EQ(letzte_fahrzeug_id, 0);
     EXPECT_EQ(d.kasse[0], kasse);
     EXPECT_EQ(d.kasse_angezeigt[0], kasse);
     EXPECT_EQ(d.jahr, 1975);

@@ -99,6 +99,8 @@ TEST_F(LkwSatz, BeschaedigteSaetzeUndAlteModellnummern) {
         {"lane 3", SATZ + 237 + 60, 3, false, 0},
         {"two units on board", SATZ + 321, 2, false, 0},
         {"a rail way kind", SATZ + 369, 4, false, 0},
+        {"in a tunnel neither 0 nor 1", SATZ + 309, 2, false, 0},
+        {"on a bridge neither 0 nor 1", SATZ + 313, 0x0A000000, false, 0},
     };
     for (const Fall& c : faelle) {
         Bytes b = gut;

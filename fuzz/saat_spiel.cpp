@@ -6,8 +6,8 @@
 //   fuzz_saat DATA_FOLDER CORPUS_FOLDER
 // writes CORPUS/level, CORPUS/gebaeude, CORPUS/fahrzeuge, CORPUS/staedte,
 // CORPUS/ereignisse, CORPUS/titel and CORPUS/stadtnamen.
-#include "app/datei_leser.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/ereignis.h"
 #include "levels/leveldatei.h"
 #include "platform/format/sichere_datei.h"
@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
     for (const auto& e : fs::directory_iterator(fs::path(argv[1]) / "korvat"))
         if (e.path().filename().string().rfind("Names", 0) == 0) {
             std::vector<uint8_t> b;
-            if (lies_datei_ganz(e.path(), b)) schreibe("stadtnamen", e.path().filename().string(), b);
+            if (lies_datei_ganz(e.path(), b, 1 << 20)) schreibe("stadtnamen", e.path().filename().string(), b);
         }
 
     int32_t lkw_zahl = 0, einwohner = 0;

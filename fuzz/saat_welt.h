@@ -3,8 +3,8 @@
 // drags lay them, the buildings as clicks buy them, the towns founded and
 // grown) in the test environment's game.
 #pragma once
-#include "app/datei_leser.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/statistik.h"
 #include "buildings/gebaeude.h"
 #include "buildings/gebaeude_tabelle.h"

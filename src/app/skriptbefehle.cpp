@@ -239,6 +239,7 @@ std::string buchungen(const std::vector<std::string>& arg) {
 void registriere_gebaeude_skriptbefehle();
 void registriere_stadtauto_skriptbefehl();
 void registriere_zug_skriptbefehle();
+void registriere_info_skriptbefehl();
 
 void registriere_spiel_skriptbefehle() {
     registriere_skriptbefehl("welt", &welt);
@@ -255,4 +256,5 @@ void registriere_spiel_skriptbefehle() {
     registriere_stadtauto_skriptbefehl();
     registriere_kauf_skriptbefehle();
     registriere_zug_skriptbefehle();
+    registriere_info_skriptbefehl();
 }

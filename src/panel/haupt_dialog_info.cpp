@@ -18,12 +18,15 @@
 #include "panel/haupt_dialog.h"
 #include "panel/info_seite.h"
 #include "panel/panel_befehle.h"
+#include "platform/skriptbefehl.h"
 #include "platform/zufall.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/waggon.h"
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -146,7 +149,36 @@ constexpr WEG_ART WEG_ARTEN[5] = {
 // The leisure buildings' sounds by type 27..31.
 constexpr int32_t FREIZEIT_KLANG[5] = {25, 27, 26, 28, 29};
 
+// The page drawn last, for the script driver.
+INFO_SEITE zuletzt_gezeichnet;
+int32_t zuletzt_modus = 0;
+
+// `infoseite`: the info mode and the page drawn last: its values in order
+// (empty ones as "-") and the products of its icons.
+std::string infoseite(const std::vector<std::string>& arg) {
+    if (!arg.empty()) return "takes no arguments";
+    if (spiel_daten == nullptr || haupt_dialog == nullptr) return "the program has not started";
+    std::string z = "infoseite " + std::to_string(spiel_daten->info_anzeige) + " gezeichnet " +
+                    std::to_string(zuletzt_modus) + " |";
+    const INFO_SEITE& s = zuletzt_gezeichnet;
+    // The font's umlaut codes back to UTF-8.
+    static const char* const UMLAUTE[6] = {"Ä", "Ö", "Ü", "ä", "ö", "ü"};
+    for (int32_t i = 0; i < s.wert_anzahl; ++i) {
+        z += ' ';
+        if (s.werte[i].text[0] == 0) z += '-';
+        for (const char* c = s.werte[i].text; *c != 0; ++c)
+            if (*c >= 26 && *c <= 31) z += UMLAUTE[*c - 26];
+            else z += *c;
+        z += " |";
+    }
+    for (int32_t i = 0; i < s.symbol_anzahl; ++i) z += " p" + std::to_string(s.symbole[i].produkt);
+    schreibe_ausgabezeile(z);
+    return {};
+}
+
 }  // namespace
+
+void registriere_info_skriptbefehl() { registriere_skriptbefehl("infoseite", &infoseite); }
 
 LRESULT HAUPTDIALOG::on_info_aktualisieren(WPARAM, LPARAM) {
     if (spiel_daten == nullptr) return 0;
@@ -158,6 +190,8 @@ LRESULT HAUPTDIALOG::on_info_aktualisieren(WPARAM, LPARAM) {
             info_modus = 0;
         }
         const int32_t h = bildhoehe();
+        zuletzt_gezeichnet = INFO_SEITE{};
+        zuletzt_modus = 0;
         if (h > INFO_OBEN) {
             stelle_her(INFO_OBEN, h - 1);
             zeige(0, INFO_OBEN, BREITE, h - INFO_OBEN);
@@ -277,6 +311,8 @@ void HAUPTDIALOG::zeichne_info_seite() {
             zeige(r.x, r.y, r.w, hoehe_von(r));
         }
     }
+    zuletzt_gezeichnet = s;
+    zuletzt_modus = modus;
     if (s.klang > 0 && spiel_daten->Umgebung == 1 && sound_system != nullptr)
         sound_system->spiele_effekt(s.klang, UMGEBUNGS_KANAL,
                                     spiel_feld != nullptr ? spiel_feld->berechne_balance(s.klang_x, s.klang_y) : 0);
@@ -369,8 +405,7 @@ void HAUPTDIALOG::baue_info_seite(int32_t modus, INFO_SEITE& seite) {
             const int32_t bedarf = stadt != nullptr ? g->hole_bedarf_monat(11, p) : 0;
             const int32_t geliefert = g->hole_geliefert_monat(11, p);
             formatiere_geld(b.wert(x, y + 32), 56, bedarf, GELD_ART::ANZAHL);
-            formatiere_geld(b.wert(x, y + 49, nullptr, bedarf < geliefert ? 28 : 195), 56, geliefert,
-                            GELD_ART::ANZAHL);
+            formatiere_geld(b.wert(x, y + 49, nullptr, bedarf < geliefert ? 28 : 195), 56, geliefert, GELD_ART::ANZAHL);
             x += 32;
             if (x > 128) {
                 x = 16;
@@ -382,7 +417,8 @@ void HAUPTDIALOG::baue_info_seite(int32_t modus, INFO_SEITE& seite) {
 
     if (modus == 20 && info_fahrzeug != nullptr) {
         const auto* f = static_cast<const FAHRZEUG*>(info_fahrzeug);
-        b.zeile(8, 143, 152, f->modell >= 0 && f->modell < FAHRZEUG_TYP_PLAETZE ? d.fahrzeug_typen[f->modell].name : "");
+        b.zeile(8, 143, 152,
+                f->modell >= 0 && f->modell < FAHRZEUG_TYP_PLAETZE ? d.fahrzeug_typen[f->modell].name : "");
         b.beschriftung(8, 163, "Nächstes Ziel:");
         // The building on the current stop's cell; a cell that has become
         // part of a town carries a house there, not a building.
@@ -406,10 +442,8 @@ void HAUPTDIALOG::baue_info_seite(int32_t modus, INFO_SEITE& seite) {
             for (int32_t k = 0; k < WAGGONS_HOECHSTENS; ++k) {
                 const WAGGON* w = f->waggons[k];
                 b.kasten(46, 229 + 32 * k, w != nullptr && ist_produkt(w->produkt) && w->beladen != 0);
-                if (w == nullptr)
-                    b.symbol(8, 217 + 32 * k, INFO_LEERES_SYMBOL);
-                else if (ist_produkt(w->produkt))
-                    b.symbol(8, 217 + 32 * k, w->produkt);
+                if (w == nullptr) b.symbol(8, 217 + 32 * k, INFO_LEERES_SYMBOL);
+                else if (ist_produkt(w->produkt)) b.symbol(8, 217 + 32 * k, w->produkt);
             }
         }
         return;
@@ -431,8 +465,7 @@ void HAUPTDIALOG::baue_info_seite(int32_t modus, INFO_SEITE& seite) {
             if (w.mit_besitzer) kopiere_text(besitzer, 56, firma_name(spieler));
             if (!w.mit_besitzer || spieler == 0)
                 formatiere_geld(abriss, 56, wegabriss_satz(static_cast<uint32_t>(wegtyp)), GELD_ART::BETRAG);
-            else
-                kopiere_text(abriss, 56, text_nicht_moeglich_);
+            else kopiere_text(abriss, 56, text_nicht_moeglich_);
         }
         return;
     }

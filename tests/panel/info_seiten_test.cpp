@@ -92,7 +92,8 @@ protected:
     // The info area of the panel picture.
     std::vector<uint8_t> info_bereich(const PUFFER_BILD& b) const {
         std::vector<uint8_t> v;
-        for (int32_t y = 136; y < b.hoehe(); ++y) v.insert(v.end(), b.pixel + y * b.breite, b.pixel + y * b.breite + 160);
+        for (int32_t y = 136; y < b.hoehe(); ++y)
+            v.insert(v.end(), b.pixel + y * b.breite, b.pixel + y * b.breite + 160);
         return v;
     }
     // Shows the page of the mode as the info click does.
@@ -144,14 +145,10 @@ TEST_F(InfoSeiten, RohstoffseitenZeigenBestandGegenKapazitaet) {
         std::string text;
     };
     const Fall faelle[] = {
-        {GEBAEUDETYP_MINE, 1, 48, 180, "14/24"},
-        {GEBAEUDETYP_MINE, 2, 56, 180, "0/6"},
-        {GEBAEUDETYP_MINE, 3, 80, 180, "0/7"},
-        {GEBAEUDETYP_CHEMIEWERK, 4, 60, 180, "0/1"},
-        {GEBAEUDETYP_STAHLWERK, 5, 84, 180, "0/30"},
-        {GEBAEUDETYP_STAHLWERK, 5, 60, 197, "0/1"},
-        {GEBAEUDETYP_STAHLWERK, 5, 84, 214, "3/2"},
-        {GEBAEUDETYP_SAEGEWERK, 6, 44, 180, "0/30"},
+        {GEBAEUDETYP_MINE, 1, 48, 180, "14/24"},     {GEBAEUDETYP_MINE, 2, 56, 180, "0/6"},
+        {GEBAEUDETYP_MINE, 3, 80, 180, "0/7"},       {GEBAEUDETYP_CHEMIEWERK, 4, 60, 180, "0/1"},
+        {GEBAEUDETYP_STAHLWERK, 5, 84, 180, "0/30"}, {GEBAEUDETYP_STAHLWERK, 5, 60, 197, "0/1"},
+        {GEBAEUDETYP_STAHLWERK, 5, 84, 214, "3/2"},  {GEBAEUDETYP_SAEGEWERK, 6, 44, 180, "0/30"},
         {GEBAEUDETYP_SAEGEWERK, 6, 8, 217, "4711"},
     };
     for (const Fall& c : faelle) {
@@ -173,7 +170,8 @@ TEST_F(InfoSeiten, RohstoffseitenZeigenBestandGegenKapazitaet) {
         EXPECT_TRUE(abriss) << c.modus;
         bool feld = false;
         for (int32_t i = 0; i < s.feld_anzahl; ++i)
-            feld = feld || (s.felder[i].x == c.wert_x && s.felder[i].y == c.wert_y && s.felder[i].x + s.felder[i].w == 160);
+            feld = feld ||
+                   (s.felder[i].x == c.wert_x && s.felder[i].y == c.wert_y && s.felder[i].x + s.felder[i].w == 160);
         EXPECT_TRUE(feld) << c.modus;
     }
 }
@@ -418,10 +416,28 @@ TEST_F(InfoSeiten, AuffrischungGleichtDerVollenZeichnung) {
         std::function<void()> aendere;
     };
     const Fall faelle[] = {
-        {24, &laden, [&] { laden.gesamt = 987654; laden.monat = 3000; laden.geliefert[1] = 5; }},
-        {20, nullptr, [&] { lkw.ladung_produkt = 4; lkw.ladung_menge = 1; lkw.fahrtkosten = 70000; }},
-        {1, &mine, [&] { mine.bestand[5] = 99; mine.kapazitaet[5] = 100; }},
-        {7, &fabrik, [&] { fabrik.produkt = 2; fabrik.firma = 2; }},
+        {24, &laden,
+         [&] {
+             laden.gesamt = 987654;
+             laden.monat = 3000;
+             laden.geliefert[1] = 5;
+         }},
+        {20, nullptr,
+         [&] {
+             lkw.ladung_produkt = 4;
+             lkw.ladung_menge = 1;
+             lkw.fahrtkosten = 70000;
+         }},
+        {1, &mine,
+         [&] {
+             mine.bestand[5] = 99;
+             mine.kapazitaet[5] = 100;
+         }},
+        {7, &fabrik,
+         [&] {
+             fabrik.produkt = 2;
+             fabrik.firma = 2;
+         }},
     };
     for (const Fall& c : faelle) {
         panel().info_gebaeude = c.gebaeude;

@@ -38,7 +38,9 @@ bool ist_produkt(int32_t p) { return p >= 0 && p < ANZAHL_PRODUKTE; }
 
 void kopiere_text(char* ziel, size_t groesse, const char* text) {
     if (groesse == 0) return;
-    std::snprintf(ziel, groesse, "%s", text != nullptr ? text : "");
+    size_t n = 0;
+    for (; text != nullptr && text[n] != '\0' && n + 1 < groesse; ++n) ziel[n] = text[n];
+    ziel[n] = '\0';
 }
 
 // Fills a page: labels, values with the rectangles a refresh restores.

@@ -503,3 +503,28 @@ TEST_F(InfoSeiten, GeloeschtesObjektUnterOffenerSeiteLeertSie) {
 }
 
 }  // namespace
+
+namespace {
+
+// Which modes draw a page: the shop page for both 28 and 29, nothing for the
+// unused values, nothing for a building mode without its building.
+TEST_F(InfoSeiten, VerteilerRuftDieSeiteDesModus) {
+    struct Fall {
+        int32_t modus;
+        bool mit_gebaeude;
+        int32_t gezeichnet;  // info_modus afterwards
+    };
+    const Fall faelle[] = {
+        {28, true, 28}, {29, true, 29}, {7, true, 7},   {12, true, 12}, {13, true, 0},  {14, true, 0},  {18, true, 0},
+        {19, true, 0},  {30, true, 0},  {24, false, 0}, {1, false, 0},  {16, false, 0}, {20, false, 0}, {23, false, 23},
+    };
+    PROBE& laden = probe(GEBAEUDETYP_AUTOHAUS);
+    for (const Fall& c : faelle) {
+        panel().info_modus = 0;
+        panel().info_gebaeude = c.mit_gebaeude ? &laden : nullptr;
+        zeige(c.modus);
+        EXPECT_EQ(panel().info_modus, c.gezeichnet) << c.modus;
+    }
+}
+
+}  // namespace

@@ -528,3 +528,27 @@ TEST_F(InfoSeiten, VerteilerRuftDieSeiteDesModus) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InfoSeiten, FreizeitbauNenntSeineArtUndKlingt) {
+    const int32_t stadt = stadt_verwaltung->gruende_stadt(90, 90);
+    ASSERT_GE(stadt, 0);
+    PROBE& platz = probe(GEBAEUDETYP_TENNISPLATZ, 96, 96);
+    for (int32_t x = 96; x < 98; ++x)
+        for (int32_t y = 96; y < 98; ++y) f(x, y).setze(feld_bits::stadtnum, static_cast<uint32_t>(stadt + 1));
+    panel().info_x = panel().info_y = 97;
+    d().Umgebung = 1;
+    const INFO_SEITE s = seite(15);
+    EXPECT_EQ(wert(s, 8, 183), d().gebaeude_typen[GEBAEUDETYP_TENNISPLATZ].name);
+    EXPECT_EQ(wert(s, 80, 203), "0");
+    EXPECT_EQ(wert(s, 60, 220), schrift("Nicht möglich"));
+    EXPECT_EQ(wert(s, 8, 257), std::string(stadt_verwaltung->staedte[stadt]->name));
+    EXPECT_EQ(s.eintrag, INFO_EINTRAG_STADT);
+    // The court's own sound, panned at its origin.
+    EXPECT_EQ(s.klang, 27);
+    EXPECT_EQ(s.klang_x, platz.x);
+    EXPECT_EQ(s.klang_y, platz.y);
+}
+
+}  // namespace

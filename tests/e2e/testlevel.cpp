@@ -151,6 +151,20 @@ int main(int argc, char** argv) {
     if (art == "bahn" || art == "info") {
         if (bau.gebaeude(8, 120, 120) == 0 || bau.gebaeude(8, 136, 120) == 0) return fehler("a terminal did not fit");
         schiene(120, 121, 139, 121);
+    } else if (tunnel) {
+        const int64_t kasse = d.kasse[0];
+        const STATISTIK statistik = statistik_daten;
+        if (bau.gebaeude(8, 108, 120) == 0 || bau.gebaeude(8, 130, 120) == 0) return fehler("a terminal did not fit");
+        spiel_feld->werkzeug = WERKZEUG_SCHIENE;
+        wege_netz->gewaehlter_wegtyp = WEGTYP_SCHIENE;
+        wege_netz->baue_tunnel(118, 121);
+        if (lies_feld(d.karte, 121, 121, feld_bits::tportal) != 1) return fehler("the tunnel did not fit");
+        if (wege_netz->baue_bruecke(123, 121, 127, 121, 0) != 1) return fehler("the bridge did not fit");
+        schiene(108, 121, 118, 121);
+        schiene(121, 121, 123, 121);
+        schiene(127, 121, 133, 121);
+        d.kasse[0] = kasse;
+        statistik_daten = statistik;
     }
     if (art == "info") {
         auto* zug = new ZUG(120, 121, "Zug", 10, WEGTYP_SCHIENE, 1);

@@ -1,7 +1,7 @@
 // The building table's monthly pass over a full table of 1,023 buildings of
 // every kind (the raw sites' month), the capacity pass after loading, and
 // writing the table's block.
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "buildings/gebaeude.h"
@@ -9,6 +9,8 @@
 #include "landscape/bau_regeln.h"
 #include "landscape/landschaft.h"
 #include "platform/system.h"
+
+#include "gemeinsam/spiel_umgebung.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,11 +24,10 @@ constexpr int32_t TYPEN[30] = {0,  1,  2,  3,  6,  7,  8,  9,  10, 11, 12, 13, 1
                                17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 
 struct VOLLE_TABELLE {
+    SPIEL_UMGEBUNG umgebung;
     VOLLE_TABELLE() {
-        spiel_daten = new SPIEL_DATEN();
-        stamm_daten = new STAMM_DATEN();
-        landschaft = new LANDSCHAFT();
-        gebaeude_tabelle = new GEBAEUDE_TABELLE();
+        umgebung.oeffne_landschaft();
+        umgebung.oeffne_gebaeude_und_staedte();
         spiel_daten->jahr = 1975;
         FELD* k = spiel_daten->karte;
         int32_t index = 1;

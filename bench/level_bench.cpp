@@ -1,7 +1,7 @@
 // Saving and loading a full game: the level writer and the two-pass reader
 // beside a plain write and a plain read of the same bytes in the same run,
 // and apart from them the picture reloads that a load does for the season.
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "landscape/landschaft.h"
@@ -12,6 +12,7 @@
 #include "platform/zufall.h"
 
 #include "gemeinsam/spiel_umgebung.h"
+#include "gemeinsam/temp_ordner.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,11 +33,7 @@ std::filesystem::path datenordner() {
 }
 
 std::string datei(const char* name) {
-    static const std::filesystem::path ordner = [] {
-        const auto p = std::filesystem::temp_directory_path() / ("montanor_level_bench_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(p);
-        return p;
-    }();
+    static const TEMP_ORDNER ordner("level_bench");
     return (ordner / name).string();
 }
 

@@ -19,16 +19,22 @@
 #include "vehicles/fahrzeug_liste.h"
 #include "vehicles/lkw.h"
 
+#include "gemeinsam/spiel_umgebung.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
 
+// One environment for the program's benchmarks; each world starts afresh.
+SPIEL_UMGEBUNG& umgebung() {
+    static SPIEL_UMGEBUNG u;
+    return u;
+}
+
 void oeffne_welt() {
-    spiel_daten = new SPIEL_DATEN();
-    stamm_daten = new STAMM_DATEN();
-    landschaft = new LANDSCHAFT();
-    gebaeude_tabelle = new GEBAEUDE_TABELLE();
-    stadt_verwaltung = new STADT_VERWALTUNG();
+    umgebung().schliesse();
+    umgebung().oeffne_landschaft();
+    umgebung().oeffne_gebaeude_und_staedte();
     for (FELD& f : spiel_daten->karte) f.setze(feld_bits::teile_art, 1);
     for (int64_t& k : spiel_daten->kasse) k = 1'000'000'000;
     spiel_daten->jahr = 1975;
@@ -50,7 +56,7 @@ int32_t kaufe(int32_t typ, int32_t x, int32_t y) {
 struct LKW_WELT {
     LKW_WELT() {
         oeffne_welt();
-        spiel_feld = new SPIEL_FELD();
+        umgebung().oeffne_ansicht(SPIEL_UMGEBUNG::ANSICHT::NUR_OBJEKT);
         spiel_feld->werkzeug = WERKZEUG_STRASSE;
         wege_netz->gewaehlter_wegtyp = WEGTYP_ASPHALTSTRASSE;
         spiel_srand(7);
@@ -79,7 +85,7 @@ struct LKW_WELT {
         for (int32_t i = 0; i < 2000; ++i) bild();
     }
     static void bild() {
-        for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster) k->fahrzeug->aktualisiere();
+        for (FAHRZEUG* f : alle_fahrzeuge()) f->aktualisiere();
     }
     int32_t anzahl = 0;
 };

@@ -10,17 +10,17 @@
 #include "landscape/landschaft.h"
 #include "platform/zufall.h"
 
+#include "gemeinsam/spiel_umgebung.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
 
 struct STAEDTE {
+    SPIEL_UMGEBUNG umgebung;
     STAEDTE() {
-        spiel_daten = new SPIEL_DATEN();
-        stamm_daten = new STAMM_DATEN();
-        landschaft = new LANDSCHAFT();
-        gebaeude_tabelle = new GEBAEUDE_TABELLE();
-        stadt_verwaltung = new STADT_VERWALTUNG();
+        umgebung.oeffne_landschaft();
+        umgebung.oeffne_gebaeude_und_staedte();
         for (FELD& f : spiel_daten->karte) f.setze(feld_bits::teile_art, 2);
         spiel_srand(1);
         spiel_daten->stadtgroesse = 4;

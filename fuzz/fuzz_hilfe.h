@@ -2,8 +2,8 @@
 // a path), seed inputs written on request, and a check that ends the run
 // loudly, so that libFuzzer keeps the input that broke it.
 #pragma once
-#include "app/datei_leser.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/datei_schreiber.h"
 #include "platform/format/sichere_datei.h"
 
 #include <cstdint>

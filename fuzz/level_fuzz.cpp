@@ -2,7 +2,7 @@
 // or a leak; a file it refuses leaves the running game exactly as it was;
 // a file it takes replaces the game, and the game then saves as a file the
 // first pass takes again.
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_schreiber.h"
 #include "fuzz_hilfe.h"
 #include "app/gegner.h"
 #include "app/spiel_daten.h"

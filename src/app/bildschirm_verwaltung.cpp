@@ -69,7 +69,9 @@ void stelle_wieder_her(HAUPTFENSTER& h, const VORHER& v) {
     if (v.tasten && h.tastenkuerzel == nullptr) h.lade_tastenkuerzel();
 }
 
-// O4 and O5: creates the screen into its field and calls its creation. A
+// The last two opening steps: makes the screen object in its field of the
+// main window and calls its creation, which loads its pictures and makes
+// its window. A
 // stand-in has closed itself by the time this returns (its field is null
 // again); a screen that is still there without a window failed, and the
 // game is put back as it was before the opening steps.
@@ -84,6 +86,23 @@ void erzeuge_bildschirm(HAUPTFENSTER& h, T*& feld, CWnd* eltern, int32_t argumen
     }
 }
 
+// What every opening message does: the opening steps, then the screen.
+template <typename T>
+void oeffne_bildschirm(HAUPTFENSTER& h, T*& feld, CWnd* eltern, int32_t argument) {
+    const VORHER v = merke(h);
+    h.oeffne_schritte();
+    erzeuge_bildschirm(h, feld, eltern, argument, v);
+}
+
+// What every closing message does first: the screen goes, then the closing
+// steps of its kind.
+template <typename T>
+void schliesse_bildschirm(HAUPTFENSTER& h, T*& feld, int art) {
+    delete feld;
+    feld = nullptr;
+    h.schliesse_schritte(art);
+}
+
 CWnd* karten_eltern(HAUPTFENSTER& h) { return spiel_feld != nullptr ? static_cast<CWnd*>(spiel_feld) : &h; }
 
 // The vehicle that a timetable is asked for: the id in WPARAM, or the
@@ -95,9 +114,9 @@ FAHRZEUG* fahrplan_fahrzeug(WPARAM w) {
     if (w == 0) {
         f = fahrzeug_liste->fahrzeug;
     } else {
-        for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster)
-            if (k->fahrzeug != nullptr && k->fahrzeug->id == static_cast<int32_t>(w)) {
-                f = k->fahrzeug;
+        for (FAHRZEUG* v : alle_fahrzeuge())
+            if (v->id == static_cast<int32_t>(w)) {
+                f = v;
                 break;
             }
     }
@@ -147,16 +166,12 @@ void HAUPTFENSTER::zeige_wartendes_fenster() {
 // In-game screens -------------------------------------------------------------
 
 LRESULT HAUPTFENSTER::on_produktion_auf(WPARAM, LPARAM) {
-    const VORHER v = merke(*this);
-    oeffne_schritte();
-    erzeuge_bildschirm(*this, fs_produktion, this, belegung_am_cursor(), v);
+    oeffne_bildschirm(*this, fs_produktion, this, belegung_am_cursor());
     return 0;
 }
 
 LRESULT HAUPTFENSTER::on_produktion_zu(WPARAM, LPARAM) {
-    delete fs_produktion;
-    fs_produktion = nullptr;
-    schliesse_schritte(0);
+    schliesse_bildschirm(*this, fs_produktion, 0);
     return 0;
 }
 
@@ -178,9 +193,7 @@ LRESULT HAUPTFENSTER::on_verkauf_auf(WPARAM, LPARAM) {
 LRESULT HAUPTFENSTER::on_verkauf_zu(WPARAM, LPARAM) {
     delete fs_verkauf_statistik;
     fs_verkauf_statistik = nullptr;
-    delete fs_verkauf;
-    fs_verkauf = nullptr;
-    schliesse_schritte(0);
+    schliesse_bildschirm(*this, fs_verkauf, 0);
     return 0;
 }
 
@@ -224,23 +237,17 @@ LRESULT HAUPTFENSTER::on_verkauf_statistik_zu(WPARAM, LPARAM l) {
 }
 
 LRESULT HAUPTFENSTER::on_statistik_auf(WPARAM, LPARAM) {
-    const VORHER v = merke(*this);
-    oeffne_schritte();
-    erzeuge_bildschirm(*this, fs_statistik, karten_eltern(*this), 0, v);
+    oeffne_bildschirm(*this, fs_statistik, karten_eltern(*this), 0);
     return 0;
 }
 
 LRESULT HAUPTFENSTER::on_statistik_zu(WPARAM, LPARAM) {
-    delete fs_statistik;
-    fs_statistik = nullptr;
-    schliesse_schritte(1);
+    schliesse_bildschirm(*this, fs_statistik, 1);
     return 0;
 }
 
 LRESULT HAUPTFENSTER::on_produkt_hilfe_auf(WPARAM, LPARAM) {
-    const VORHER v = merke(*this);
-    oeffne_schritte();
-    erzeuge_bildschirm(*this, fs_produkt_hilfe, karten_eltern(*this), 0, v);
+    oeffne_bildschirm(*this, fs_produkt_hilfe, karten_eltern(*this), 0);
     return 0;
 }
 
@@ -250,16 +257,12 @@ LRESULT HAUPTFENSTER::on_produkt_hilfe_zu(WPARAM, LPARAM) {
         haupt_dialog->zeichne_knopfauswahl();
     }
     if (spiel_feld != nullptr) spiel_feld->werkzeug = WERKZEUG_ZEIGER;
-    delete fs_produkt_hilfe;
-    fs_produkt_hilfe = nullptr;
-    schliesse_schritte(1);
+    schliesse_bildschirm(*this, fs_produkt_hilfe, 1);
     return 0;
 }
 
 LRESULT HAUPTFENSTER::on_gebaude_kauf_auf(WPARAM, LPARAM) {
-    const VORHER v = merke(*this);
-    oeffne_schritte();
-    erzeuge_bildschirm(*this, fs_gebaude_kauf, karten_eltern(*this), belegung_am_cursor(), v);
+    oeffne_bildschirm(*this, fs_gebaude_kauf, karten_eltern(*this), belegung_am_cursor());
     return 0;
 }
 
@@ -290,16 +293,12 @@ LRESULT HAUPTFENSTER::on_gebaude_kauf_zu(WPARAM, LPARAM) {
 }
 
 LRESULT HAUPTFENSTER::on_lagerhalle_auf(WPARAM, LPARAM) {
-    const VORHER v = merke(*this);
-    oeffne_schritte();
-    erzeuge_bildschirm(*this, fs_lagerhalle, this, belegung_am_cursor(), v);
+    oeffne_bildschirm(*this, fs_lagerhalle, this, belegung_am_cursor());
     return 0;
 }
 
 LRESULT HAUPTFENSTER::on_lagerhalle_zu(WPARAM, LPARAM) {
-    delete fs_lagerhalle;
-    fs_lagerhalle = nullptr;
-    schliesse_schritte(1);
+    schliesse_bildschirm(*this, fs_lagerhalle, 1);
     return 0;
 }
 
@@ -329,9 +328,7 @@ LRESULT HAUPTFENSTER::on_fahrplan_auf(WPARAM w, LPARAM) {
 }
 
 LRESULT HAUPTFENSTER::on_fahrplan_zu(WPARAM, LPARAM) {
-    delete fs_fahrplan_neu;
-    fs_fahrplan_neu = nullptr;
-    schliesse_schritte(1);
+    schliesse_bildschirm(*this, fs_fahrplan_neu, 1);
     return 0;
 }
 
@@ -341,17 +338,13 @@ LRESULT HAUPTFENSTER::on_fahrzeug_kauf_auf(WPARAM, LPARAM) {
         fs_fahrplan_neu->ShowWindow(SW_HIDE);
         if (fs_fahrplan_neu->fahrzeug != nullptr) wegtyp = fs_fahrplan_neu->fahrzeug->wegart;
     }
-    const VORHER v = merke(*this);
-    oeffne_schritte();
-    erzeuge_bildschirm(*this, fs_fahrzeug_kauf, this, wegtyp, v);
+    oeffne_bildschirm(*this, fs_fahrzeug_kauf, this, wegtyp);
     return 0;
 }
 
 LRESULT HAUPTFENSTER::on_fahrzeug_kauf_lkw_auf(WPARAM, LPARAM) {
     if (fs_fahrplan_neu != nullptr) fs_fahrplan_neu->ShowWindow(SW_HIDE);
-    const VORHER v = merke(*this);
-    oeffne_schritte();
-    erzeuge_bildschirm(*this, fs_fahrzeug_kauf_lkw, this, wegtyp_am_cursor(), v);
+    oeffne_bildschirm(*this, fs_fahrzeug_kauf_lkw, this, wegtyp_am_cursor());
     return 0;
 }
 
@@ -381,53 +374,37 @@ LRESULT HAUPTFENSTER::on_fahrzeug_kauf_lkw_zu(WPARAM w, LPARAM) {
 
 // Screens with no sender: the common steps and nothing more.
 LRESULT HAUPTFENSTER::on_editorstart_auf(WPARAM, LPARAM) {
-    const VORHER v = merke(*this);
-    oeffne_schritte();
-    erzeuge_bildschirm(*this, fs_editorstart, this, 0, v);
+    oeffne_bildschirm(*this, fs_editorstart, this, 0);
     return 0;
 }
 LRESULT HAUPTFENSTER::on_editorstart_zu(WPARAM, LPARAM) {
-    delete fs_editorstart;
-    fs_editorstart = nullptr;
-    schliesse_schritte(1);
+    schliesse_bildschirm(*this, fs_editorstart, 1);
     return 0;
 }
 LRESULT HAUPTFENSTER::on_karriere_auf(WPARAM, LPARAM) {
-    const VORHER v = merke(*this);
-    oeffne_schritte();
-    erzeuge_bildschirm(*this, fs_karriere, this, 0, v);
+    oeffne_bildschirm(*this, fs_karriere, this, 0);
     return 0;
 }
 // LPARAM: the career chosen, whose first stage starts.
 LRESULT HAUPTFENSTER::on_karriere_zu(WPARAM, LPARAM l) {
-    delete fs_karriere;
-    fs_karriere = nullptr;
-    schliesse_schritte(1);
+    schliesse_bildschirm(*this, fs_karriere, 1);
     if (haupt_dialog != nullptr) haupt_dialog->starte_karriere(static_cast<int32_t>(l));
     return 0;
 }
 LRESULT HAUPTFENSTER::on_bestenliste_auf(WPARAM, LPARAM) {
-    const VORHER v = merke(*this);
-    oeffne_schritte();
-    erzeuge_bildschirm(*this, fs_bestenliste, this, 0, v);
+    oeffne_bildschirm(*this, fs_bestenliste, this, 0);
     return 0;
 }
 LRESULT HAUPTFENSTER::on_bestenliste_zu(WPARAM, LPARAM) {
-    delete fs_bestenliste;
-    fs_bestenliste = nullptr;
-    schliesse_schritte(1);
+    schliesse_bildschirm(*this, fs_bestenliste, 1);
     return 0;
 }
 LRESULT HAUPTFENSTER::on_tutorial_auf(WPARAM, LPARAM) {
-    const VORHER v = merke(*this);
-    oeffne_schritte();
-    erzeuge_bildschirm(*this, fs_tutorial, this, 0, v);
+    oeffne_bildschirm(*this, fs_tutorial, this, 0);
     return 0;
 }
 LRESULT HAUPTFENSTER::on_tutorial_zu(WPARAM, LPARAM) {
-    delete fs_tutorial;
-    fs_tutorial = nullptr;
-    schliesse_schritte(1);
+    schliesse_bildschirm(*this, fs_tutorial, 1);
     return 0;
 }
 // The editor's settings command: keys off and the screen flags, no sound
@@ -440,9 +417,7 @@ LRESULT HAUPTFENSTER::on_neue_welt_auf(WPARAM, LPARAM) {
     return 0;
 }
 LRESULT HAUPTFENSTER::on_neue_welt_zu(WPARAM, LPARAM) {
-    delete fs_neue_welt;
-    fs_neue_welt = nullptr;
-    schliesse_schritte(1);
+    schliesse_bildschirm(*this, fs_neue_welt, 1);
     return 0;
 }
 

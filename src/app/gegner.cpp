@@ -2,8 +2,8 @@
 // lists and the record GEGNER_SATZ written and read field by field.
 #include "app/gegner.h"
 
-#include "app/datei_leser.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/spiel_daten.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"

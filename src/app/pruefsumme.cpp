@@ -5,7 +5,7 @@
 // row in `teile` below.
 #include "app/pruefsumme.h"
 
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/ereignis.h"
 #include "app/gegner.h"
 #include "app/spiel_daten.h"
@@ -132,11 +132,10 @@ void teil_fahrzeuge(DATEI_SCHREIBER& s) {
         std::vector<uint8_t> satz;
     };
     std::vector<EINTRAG> alle;
-    for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster) {
-        if (k->fahrzeug == nullptr) continue;
-        EINTRAG e{k->fahrzeug, {}};
+    for (FAHRZEUG* f : alle_fahrzeuge()) {
+        EINTRAG e{f, {}};
         DATEI_SCHREIBER satz_schreiber(e.satz);
-        k->fahrzeug->speichere(satz_schreiber);
+        f->speichere(satz_schreiber);
         // The screen rectangle in the record follows the view, not the game.
         const bool stadtauto = e.f->typ == FAHRZEUGTYP_STADTAUTO;
         const size_t bild_anfang = stadtauto ? 24 : 217, bild_ende = bild_anfang + 16;
@@ -212,7 +211,7 @@ uint64_t gesamte_pruefsumme(const std::vector<PRUEFSUMMEN_TEIL>& teile_) {
     uint64_t stand = FNV_ANFANG;
     for (const PRUEFSUMMEN_TEIL& t : teile_) {
         uint8_t b[8];
-        for (int i = 0; i < 8; ++i) b[i] = static_cast<uint8_t>(t.wert >> (8 * i));
+        setze_le_u64(b, t.wert);
         stand = fnv1a_64(b, sizeof b, stand);
     }
     return stand;

@@ -1,8 +1,8 @@
 // The pair stack and its on-file form.
 #include "app/punkt_liste.h"
 
-#include "app/datei_leser.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/datei_schreiber.h"
 
 PUNKT_LISTE::~PUNKT_LISTE() { loesche_alle(); }
 

@@ -24,23 +24,17 @@
 #include "platform/zufall.h"
 #include "tracks/wege_netz.h"
 
-#include <charconv>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
 
-bool zahl(const std::string& s, long long* wert) {
-    const auto [ende, fehler] = std::from_chars(s.data(), s.data() + s.size(), *wert);
-    return fehler == std::errc() && ende == s.data() + s.size();
-}
-
 std::string welt(const std::vector<std::string>& arg) {
     long long saat = 0, drehung = 0, zoom = 1;
-    if (arg.empty() || arg.size() > 3 || !zahl(arg[0], &saat) || saat < 0 || saat > 0xFFFFFFFFLL ||
-        (arg.size() >= 2 && (!zahl(arg[1], &drehung) || drehung < 0 || drehung > 3)) ||
-        (arg.size() == 3 && (!zahl(arg[2], &zoom) || (zoom != 1 && zoom != 2 && zoom != 4 && zoom != 16))))
+    if (arg.empty() || arg.size() > 3 || !lies_zahl(arg[0], saat, 0, 0xFFFFFFFFLL) ||
+        (arg.size() >= 2 && !lies_zahl(arg[1], drehung, 0, 3)) ||
+        (arg.size() == 3 && (!lies_zahl(arg[2], zoom) || (zoom != 1 && zoom != 2 && zoom != 4 && zoom != 16))))
         return "needs SEED [ROTATION 0..3 [ZOOM 1, 2, 4 or 16]]";
     auto* haupt = static_cast<HAUPTFENSTER*>(AfxGetMainWnd());
     if (spiel_daten == nullptr || stamm_daten == nullptr || landschaft == nullptr || haupt == nullptr)
@@ -114,7 +108,7 @@ std::string zustand(const std::vector<std::string>& arg) {
 std::string zahlen(const std::vector<std::string>& arg, size_t anzahl, long long* werte) {
     if (arg.size() != anzahl) return "wrong number of arguments";
     for (size_t i = 0; i < anzahl; ++i)
-        if (!zahl(arg[i], &werte[i])) return "not a number: " + arg[i];
+        if (!lies_zahl(arg[i], werte[i])) return "not a number: " + arg[i];
     return {};
 }
 
@@ -137,8 +131,8 @@ std::string feld(const std::vector<std::string>& arg) {
     return {};
 }
 
-// `werkzeug NAME [N]`: what the panel's buttons will choose, for scripts
-// until the panel has them: zeiger, info, zoom Z, heben, abreissen,
+// `werkzeug NAME [N]`: a map tool as the panel's buttons choose it, for
+// scripts that want one without clicking: zeiger, info, zoom Z, heben, abreissen,
 // strasse K, schiene K (way kind 2..6), bruecke, tunnel, bahnsteig,
 // gebaeude T [AUSRICHTUNG], stadt.
 std::string werkzeug(const std::vector<std::string>& arg) {
@@ -146,7 +140,7 @@ std::string werkzeug(const std::vector<std::string>& arg) {
     if (arg.empty() || arg.size() > 3) return "needs NAME [N]";
     long long n[2] = {0, 0};
     for (size_t i = 1; i < arg.size(); ++i)
-        if (!zahl(arg[i], &n[i - 1])) return "not a number: " + arg[i];
+        if (!lies_zahl(arg[i], n[i - 1])) return "not a number: " + arg[i];
     SPIEL_FELD& v = *spiel_feld;
     SPIEL_DATEN& d = *spiel_daten;
     const std::string& name = arg[0];

@@ -1,7 +1,7 @@
 // The random events at work: starting and ending the running event with its
 // price changes, and the event records in the level file.
-#include "app/datei_leser.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/ereignis.h"
 #include "app/spiel_app.h"
 #include "app/spiel_daten.h"

@@ -172,10 +172,8 @@ void SPIEL_APP::fuehre_tick_aus() {
         for (GEGNER* g : d.gegner) {
             if (g != nullptr && g->zustand != 0 && g->restwert > 0) g->restwert -= 2;
         }
-        for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster) {
-            FAHRZEUG* f = k->fahrzeug;
-            if (f != nullptr && f->monatsmarke == 1) f->monatsmarke = f->monatszaehler = f->haltezaehler = 0;
-        }
+        for (FAHRZEUG* f : alle_fahrzeuge())
+            if (f->monatsmarke == 1) f->monatsmarke = f->monatszaehler = f->haltezaehler = 0;
         d.monat = (d.monat + 1) % 12;
         if (statistik_daten.kredit[0] > 0) buche_zinsen(0, statistik_daten.kredit[0] / 100);
         rolle_statistik_monat();
@@ -285,16 +283,11 @@ void SPIEL_APP::aktualisiere_bild() {
         }
 
         if (d.dialog_offen == 0 && d.pausiert == 0) {
-            for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr;) {
-                // Taken first: a vehicle may leave the list during its update.
-                FAHRZEUG_LISTE* naechster = k->naechster;
-                if (k->fahrzeug != nullptr) k->fahrzeug->aktualisiere();
-                k = naechster;
-            }
+            // A vehicle may leave the list during its update: the range has
+            // taken the next one already.
+            for (FAHRZEUG* f : alle_fahrzeuge()) f->aktualisiere();
         } else {
-            for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster) {
-                if (k->fahrzeug != nullptr) k->fahrzeug->sichtbar = d.pruefe_sichtbar(k->fahrzeug->x, k->fahrzeug->y);
-            }
+            for (FAHRZEUG* f : alle_fahrzeuge()) f->sichtbar = d.pruefe_sichtbar(f->x, f->y);
         }
 
         if (spiel_feld != nullptr && (fahrzeug_liste != nullptr || spiel_feld->hat_animationen()))

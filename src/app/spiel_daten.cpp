@@ -64,7 +64,7 @@ SPIEL_DATEN::SPIEL_DATEN() {
     halt_gewaehlt = 0;
     halt_x = -1;
     halt_y = -1;
-    std::memset(fahrplan_ablage, 0, sizeof fahrplan_ablage);
+    fahrplan_ablage = FAHRPLAN_VORLAGE{};
     minen_art = 0;
     monat = 0;
     umschalt_klick = 0;

@@ -3,6 +3,7 @@
 // the map, the clocks of the main loop, the picture holders and the cash.
 #pragma once
 #include "app/ereignis.h"
+#include "app/fahrplan_halt.h"
 #include "app/fahrzeug_typ.h"
 #include "app/gebaeude_typ.h"
 #include "app/produkt.h"
@@ -86,7 +87,7 @@ public:
     int32_t woche;
     int32_t taskleiste_zustand;
     int32_t halt_gewaehlt, halt_x, halt_y;
-    uint8_t fahrplan_ablage[304];  // timetable clipboard, owned by the timetable screen
+    FAHRPLAN_VORLAGE fahrplan_ablage;  // timetable clipboard, owned by the timetable screen
     int32_t minen_art;
     int32_t monat;
     int32_t umschalt_klick;

@@ -3,8 +3,8 @@
 // result file at the end of a free game.
 #include "app/statistik.h"
 
-#include "app/datei_leser.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/spiel_daten.h"
 #include "platform/format/sichere_datei.h"
 #include "platform/system.h"

@@ -34,11 +34,7 @@ bool FABRIK::pruefe_fabrik_satz(DATEI_LESER& datei, int32_t n) {
     return probe.lade(datei);
 }
 
-int32_t FABRIK::suche_lagerplatz(int32_t p) {
-    for (int32_t i = 0; i < lager_anzahl; ++i)
-        if (lager[i].produkt == p) return i;
-    return -1;
-}
+int32_t FABRIK::suche_lagerplatz(int32_t p) { return suche_lagerplatz_in(lager, lager_anzahl, p); }
 
 int32_t FABRIK::suche_freien_lagerplatz() { return suche_lagerplatz(-1); }
 
@@ -105,22 +101,6 @@ int32_t FABRIK::entnimm_ware(int32_t p, int32_t a, int32_t d, int32_t) {
     return a;
 }
 
-int32_t FABRIK::lagere_ware_ein(int32_t p, int32_t a, int32_t d) {
-    if (p < 0 || p >= ANZAHL_PRODUKTE) return 0;
-    int32_t s = suche_lagerplatz(p);
-    if (s < 0) {
-        s = suche_freien_lagerplatz();
-        // No slot: the goods are refused, not counted as taken.
-        if (s < 0) return 0;
-        lager[s] = {p, 0, 1};
-    }
-    return lager[s].lagere_ein(a, d);
-}
+int32_t FABRIK::lagere_ware_ein(int32_t p, int32_t a, int32_t d) { return lagere_ein_in(lager, lager_anzahl, p, a, d); }
 
-int32_t FABRIK::hole_bestand(int32_t p, int32_t& z, int32_t& n) {
-    const int32_t s = suche_lagerplatz(p);
-    if (s < 0 || p < 0) return 0;
-    z = lager[s].zaehler;
-    n = lager[s].nenner;
-    return lager[s].ganze();
-}
+int32_t FABRIK::hole_bestand(int32_t p, int32_t& z, int32_t& n) { return bestand_in(lager, lager_anzahl, p, z, n); }

@@ -58,7 +58,7 @@ void GEBAEUDE::beeinflusse_stadt(int32_t stadt, int32_t gewicht) {
     // The leisure buildings have no class of their own: the map says which one stands here.
     if (bau_regeln == nullptr) return;
     const int32_t t = bau_regeln->hole_gebaeudetyp(x, y);
-    if (t >= GEBAEUDETYP_KULTURHAUS && t <= GEBAEUDETYP_KART_ANLAGE) wirke_nach_typ(stadt, gewicht, t);
+    if (ist_freizeitbau(t)) wirke_nach_typ(stadt, gewicht, t);
 }
 
 bool GEBAEUDE::steht_in_stadt(int32_t stadt) const {
@@ -95,9 +95,9 @@ void GEBAEUDE::wirke_nach_typ(int32_t stadt, int32_t gewicht, int32_t t) const {
         int32_t ring_1, ring_2;  // per unit of weight
     };
     WIRKUNG w{false, 0, 0};
-    if (t >= GEBAEUDETYP_MINE && t <= GEBAEUDETYP_SCHMUCKINDUSTRIE) w = {false, -3, -2};
+    if (ist_rohstoffstelle(t) || ist_fabrik(t)) w = {false, -3, -2};
     else if (t == GEBAEUDETYP_LAGERHALLE) w = {false, -1, 0};
-    else if (t >= GEBAEUDETYP_SPIELWARENLADEN && t <= GEBAEUDETYP_AUTOHAUS) w = {true, 3, 2};
+    else if (ist_laden(t)) w = {true, 3, 2};
     else if (t >= GEBAEUDETYP_KULTURHAUS && t <= GEBAEUDETYP_SCHWIMMBAD) w = {true, 1, 0};
     else if (t == GEBAEUDETYP_SPORTSTADION || t == GEBAEUDETYP_KART_ANLAGE) w = {true, 2, 0};
     else return;

@@ -3,37 +3,12 @@
 // operation has a harmless default, so any caller may ask any building
 // anything; a kind overrides only what concerns it.
 #pragma once
+#include "app/gebaeude_typ.h"
+
 #include <cstdint>
 
 class DATEI_LESER;
 class DATEI_SCHREIBER;
-
-// Building type codes.
-constexpr int32_t GEBAEUDETYP_LKW_TERMINAL = 0;  // + orientation 0..3
-constexpr int32_t GEBAEUDETYP_TERMINAL = 4;      // platform cells, 4 and 5
-constexpr int32_t GEBAEUDETYP_BAHNTERMINAL = 6;  // + orientation 0..3
-constexpr int32_t GEBAEUDETYP_MINE = 10;
-constexpr int32_t GEBAEUDETYP_SAEGEWERK = 11;
-constexpr int32_t GEBAEUDETYP_CHEMIEWERK = 12;
-constexpr int32_t GEBAEUDETYP_STAHLWERK = 13;
-constexpr int32_t GEBAEUDETYP_AUTOINDUSTRIE = 14;
-constexpr int32_t GEBAEUDETYP_HOLZINDUSTRIE = 15;
-constexpr int32_t GEBAEUDETYP_ELEKTRONIKINDUSTRIE = 16;
-constexpr int32_t GEBAEUDETYP_SPORTINDUSTRIE = 17;
-constexpr int32_t GEBAEUDETYP_SPIELWARENFABRIK = 18;
-constexpr int32_t GEBAEUDETYP_SCHMUCKINDUSTRIE = 19;
-constexpr int32_t GEBAEUDETYP_LAGERHALLE = 20;
-constexpr int32_t GEBAEUDETYP_SPIELWARENLADEN = 21;
-constexpr int32_t GEBAEUDETYP_SPORTGESCHAEFT = 22;
-constexpr int32_t GEBAEUDETYP_MOEBELHAUS = 23;
-constexpr int32_t GEBAEUDETYP_JUWELIER = 24;
-constexpr int32_t GEBAEUDETYP_ELEKTROHANDEL = 25;
-constexpr int32_t GEBAEUDETYP_AUTOHAUS = 26;
-constexpr int32_t GEBAEUDETYP_KULTURHAUS = 27;
-constexpr int32_t GEBAEUDETYP_TENNISPLATZ = 28;
-constexpr int32_t GEBAEUDETYP_SCHWIMMBAD = 29;
-constexpr int32_t GEBAEUDETYP_SPORTSTADION = 30;
-constexpr int32_t GEBAEUDETYP_KART_ANLAGE = 31;
 
 // Owners besides the companies 0..3.
 constexpr uint8_t FIRMA_NEUTRAL = 255;   // raw-material sites serve everybody

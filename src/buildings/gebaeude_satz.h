@@ -1,8 +1,8 @@
 // Field-by-field helpers of the building records: arrays of i32 and
 // stock slots, read and written through the one checked reader and writer.
 #pragma once
-#include "app/datei_leser.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/datei_schreiber.h"
 #include "buildings/lagerplatz.h"
 
 #include <cstdint>

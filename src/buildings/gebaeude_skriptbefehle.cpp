@@ -8,7 +8,6 @@
 #include "platform/skriptbefehl.h"
 #include "platform/system.h"
 
-#include <exception>
 #include <string>
 #include <vector>
 
@@ -32,11 +31,7 @@ std::string bestand(const std::vector<std::string>& argumente) {
     if (argumente.size() != 1) return "needs the building's index";
     if (gebaeude_tabelle == nullptr) return "no building table";
     int32_t index = 0;
-    try {
-        index = std::stoi(argumente[0]);
-    } catch (const std::exception&) {
-        return "the index is not a number";
-    }
+    if (!lies_zahl(argumente[0], index)) return "the index is not a number";
     GEBAEUDE* g = index > 0 && index < GEBAEUDE_EINTRAEGE ? gebaeude_tabelle->hole(index) : nullptr;
     if (g == nullptr) return "no building " + argumente[0];
     // Appended piece by piece: GCC 12 warns falsely on chains of operator+.

@@ -122,18 +122,8 @@ void reisse_lkw_terminal_ab(GEBAEUDE_TABELLE& tabelle, int32_t x, int32_t y, int
     FELD* f = feld_bei(spiel_daten->karte, x, y);
     if (f == nullptr) return;
     if (wege_netz != nullptr && f->knotennummer() != 0) wege_netz->loesche_knoten(f->knotennummer());
-    f->setze(feld_bits::wegteil, 0);
-    f->setze(feld_bits::wegtyp, 0);
-    f->setze(feld_bits::richtung, 0);
-    f->setze(feld_bits::gleisr, 0);
-    f->setze(feld_bits::knoten, 0);
-    f->setze_knotennummer(0);
-    f->setze(feld_bits::belegt, 0);
+    f->loesche_weg();
 }
-
-// Where the timetable template keeps its ten stops inside its block of the
-// game state: after the i32 truck class.
-constexpr int32_t VORLAGE_HALTE_VERSATZ = 4;
 
 }  // namespace
 
@@ -209,7 +199,7 @@ int32_t GEBAEUDE_TABELLE::baue_gebaeude(int32_t x, int32_t y) {
     const int32_t produkt = 5 + sd.minen_art;
     GEBAEUDE* b = erzeuge_objekt(t, x, y, produkt);
     if (b == nullptr) return 0;  // the platform cells and unknown types have no object
-    if (t <= 3) {
+    if (ist_lkw_terminal(t)) {
         b->firma = 0;
         sd.gelaende_geaendert = 1;
         zaehle_kauf(t);
@@ -241,14 +231,14 @@ int32_t GEBAEUDE_TABELLE::reisse_ab_gebaeude(int32_t index) {
     const int32_t p = b->hole_spuranzahl();
     int32_t wert = preis(t);
 
-    if (t >= 0 && t <= 3) {
+    if (ist_lkw_terminal(t)) {
         reisse_lkw_terminal_ab(*this, x, y, t, index);
-    } else if (t >= 6 && t <= 9) {
+    } else if (ist_bahnterminal(t)) {
         reisse_bahnterminal_ab(*this, x, y, t, p, index);
         // Each platform beyond the first was bought at half a terminal's
         // price and raised the company value by it; it goes with them.
         if (p > 1) wert += (p - 1) * (preis(GEBAEUDETYP_BAHNTERMINAL) / 2);
-    } else if (t >= GEBAEUDETYP_MINE && t <= GEBAEUDETYP_STAHLWERK) {
+    } else if (ist_rohstoffstelle(t)) {
         const GEBAEUDE_TYP& g = sd.gebaeude_typen[t];
         if (landschaft != nullptr) landschaft->loesche_gebaeudefelder(x, y, g.breite, g.tiefe);
         if (t != GEBAEUDETYP_MINE) loesche_animation(x, y);
@@ -276,7 +266,7 @@ void GEBAEUDE_TABELLE::entferne_terminal_aus_fahrplaenen(int32_t x, int32_t y, i
     (void)index;
     if (spiel_daten != nullptr) {
         SPIEL_DATEN& sd = *spiel_daten;
-        const auto* vorlage = reinterpret_cast<const FAHRPLAN_HALT*>(sd.fahrplan_ablage + VORLAGE_HALTE_VERSATZ);
+        const FAHRPLAN_HALT* vorlage = sd.fahrplan_ablage.halte;
         bool getroffen = false;
         for (int32_t k = 0; k < FAHRPLAN_HALTE && !getroffen; ++k)
             for (int32_t c = 0; c < 4; ++c)
@@ -284,9 +274,7 @@ void GEBAEUDE_TABELLE::entferne_terminal_aus_fahrplaenen(int32_t x, int32_t y, i
                     getroffen = true;
         if (getroffen) sd.halt_x = sd.halt_y = -1;
     }
-    for (FAHRZEUG_LISTE* e = fahrzeug_liste; e != nullptr; e = e->naechster) {
-        FAHRZEUG* f = e->fahrzeug;
-        if (f == nullptr) continue;
+    for (FAHRZEUG* f : alle_fahrzeuge()) {
         const int32_t h = (f->halt >= 0 && f->halt < FAHRPLAN_HALTE) ? f->halt : 0;
         const bool aktueller = f->halte[h].beginnt_bei(x, y);
         if (aktueller) f->fahrplan_geaendert = 1;
@@ -303,11 +291,9 @@ int32_t GEBAEUDE_TABELLE::aktualisiere_fahrplanhalte(int32_t x, int32_t y, int32
     GEBAEUDE* b = hole(index);
     if (b == nullptr) return 0;
     const int32_t p = b->hole_spuranzahl();
-    if (typ < 6 || typ > 9) return p;
+    if (!ist_bahnterminal(typ)) return p;
     const BAHN_FORM& f = BAHN_FORMEN[typ - 6];
-    for (FAHRZEUG_LISTE* e = fahrzeug_liste; e != nullptr; e = e->naechster) {
-        FAHRZEUG* v = e->fahrzeug;
-        if (v == nullptr) continue;
+    for (FAHRZEUG* v : alle_fahrzeuge()) {
         for (FAHRPLAN_HALT& h : v->halte) {
             if (!h.beginnt_bei(x, y)) continue;
             h.leere();
@@ -325,7 +311,7 @@ void GEBAEUDE_TABELLE::aktualisiere_rohstoffproduzenten() {
         GEBAEUDE* b = eintraege[i];
         if (b == nullptr) continue;
         const int32_t t = bau_regeln != nullptr ? bau_regeln->hole_gebaeudetyp(b->x, b->y) : b->typ;
-        if (t >= GEBAEUDETYP_MINE && t <= GEBAEUDETYP_STAHLWERK) b->aktualisiere();
+        if (ist_rohstoffstelle(t)) b->aktualisiere();
     }
 }
 

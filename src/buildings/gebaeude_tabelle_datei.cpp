@@ -1,8 +1,8 @@
 // The building table's block of the level file: the count, then per
 // building a 20-byte header and its class's record. The reader checks the
 // whole block before anything is built: a damaged block is refused whole.
-#include "app/datei_leser.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/spiel_daten.h"
 #include "buildings/bahn_terminal.h"
 #include "buildings/chemiewerk.h"
@@ -96,7 +96,9 @@ bool schreibe_kopf(DATEI_SCHREIBER& s, int32_t typ, int32_t index, const GEBAEUD
 
 // Who owns a building read back: the companies' buildings take the owner
 // of their anchor cell, the neutral ones keep the constructor's.
-bool eigentum_von_karte(int32_t t) { return t <= 9 || (t >= GEBAEUDETYP_AUTOINDUSTRIE && t <= GEBAEUDETYP_AUTOHAUS); }
+bool eigentum_von_karte(int32_t t) {
+    return ist_terminal(t) || ist_fabrik(t) || t == GEBAEUDETYP_LAGERHALLE || ist_laden(t);
+}
 
 }  // namespace
 

@@ -18,8 +18,7 @@ LADEN::LADEN(int32_t x, int32_t y, int32_t typ, int32_t erstes, int32_t n)
     for (int32_t i = 0; i < anzahl; ++i) lager[i] = {erstes + i, 0, 1};
     // A shop the player has just placed counts the customers of the town
     // whose site check admitted it; one read from a file takes them from there.
-    if (spiel_daten != nullptr && bau_regeln != nullptr && spiel_daten->letzte_stadtnummer != -1 && typ >= 21 &&
-        typ <= 26) {
+    if (spiel_daten != nullptr && bau_regeln != nullptr && spiel_daten->letzte_stadtnummer != -1 && ist_laden(typ)) {
         kundenstock = bau_regeln->berechne_kundenpotential(x, y, spiel_daten->letzte_stadtnummer, typ, 1);
         for (int32_t i = 0; i < anzahl; ++i) verlauf_bedarf[LADEN_MONATE - 1][i] = nachfrage(i);
     }
@@ -90,17 +89,12 @@ bool LADEN::pruefe_laden_satz(DATEI_LESER& l, int32_t erstes, int32_t n) {
 
 namespace {
 
-// The house class of a town-house id 1..41 (0..5), -1 for anything else.
-constexpr int8_t hausklasse(int32_t id) {
-    return id < 1 ? -1 : id <= 10 ? 0 : id <= 20 ? 1 : id <= 28 ? 2 : id <= 34 ? 3 : id <= 38 ? 4 : id <= 41 ? 5 : -1;
-}
-
 // A cell that holds a house of the town: its class, else -1.
 int32_t klasse_des_hauses(const FELD& z, uint32_t stadt) {
     if (z.lies(feld_bits::stadtnum) != stadt || z.lies(feld_bits::gebaeude) || z.lies(feld_bits::baum) ||
         z.lies(feld_bits::bruecke))
         return -1;
-    return hausklasse(static_cast<int32_t>(z.stadtb()));
+    return STADT::hausklasse(static_cast<int32_t>(z.stadtb()));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #pragma once
 #include "buildings/gebaeude.h"
 #include "buildings/lagerplatz.h"
+#include "app/produkt.h"
 
 constexpr int32_t LADEN_PRODUKTE_HOECHSTENS = 9;
 constexpr int32_t LADEN_MONATE = 12;
@@ -90,30 +91,33 @@ public:
     int32_t produkt;
 };
 
-// One shop kind: its type and its range of products.
-template <int32_t TYP, int32_t ERSTES, int32_t N>
+// One shop kind: its type, and the range of products the group table gives it.
+template <int32_t TYP>
 class LADEN_ART : public LADEN {
+    static constexpr int32_t ERSTES = sortiment(TYP).erstes;
+    static constexpr int32_t N = sortiment(TYP).anzahl;
+
 public:
     static constexpr int32_t SATZ_GROESSE = satz_groesse(N);
     LADEN_ART(int32_t x = 0, int32_t y = 0) : LADEN(x, y, TYP, ERSTES, N) {}
     static bool pruefe_satz(DATEI_LESER& datei) { return pruefe_laden_satz(datei, ERSTES, N); }
 };
 
-class SPIELWARENLADEN : public LADEN_ART<GEBAEUDETYP_SPIELWARENLADEN, 8, 9> {
+class SPIELWARENLADEN : public LADEN_ART<GEBAEUDETYP_SPIELWARENLADEN> {
     using LADEN_ART::LADEN_ART;
 };
-class SPORTGESCHAEFT : public LADEN_ART<GEBAEUDETYP_SPORTGESCHAEFT, 17, 9> {
+class SPORTGESCHAEFT : public LADEN_ART<GEBAEUDETYP_SPORTGESCHAEFT> {
     using LADEN_ART::LADEN_ART;
 };
-class MOEBELHAUS : public LADEN_ART<GEBAEUDETYP_MOEBELHAUS, 26, 3> {
+class MOEBELHAUS : public LADEN_ART<GEBAEUDETYP_MOEBELHAUS> {
     using LADEN_ART::LADEN_ART;
 };
-class JUWELIER : public LADEN_ART<GEBAEUDETYP_JUWELIER, 29, 3> {
+class JUWELIER : public LADEN_ART<GEBAEUDETYP_JUWELIER> {
     using LADEN_ART::LADEN_ART;
 };
-class ELEKTROHANDEL : public LADEN_ART<GEBAEUDETYP_ELEKTROHANDEL, 35, 9> {
+class ELEKTROHANDEL : public LADEN_ART<GEBAEUDETYP_ELEKTROHANDEL> {
     using LADEN_ART::LADEN_ART;
 };
-class AUTOHAUS : public LADEN_ART<GEBAEUDETYP_AUTOHAUS, 32, 3> {
+class AUTOHAUS : public LADEN_ART<GEBAEUDETYP_AUTOHAUS> {
     using LADEN_ART::LADEN_ART;
 };

@@ -34,7 +34,9 @@ constexpr LADEN_KONSTANTEN KONSTANTEN[6] = {
     {WAREN_AUTO, 28},     // 26 car dealer
 };
 
-const LADEN_KONSTANTEN& konstanten(int32_t typ) { return KONSTANTEN[(typ >= 21 && typ <= 26) ? typ - 21 : 0]; }
+const LADEN_KONSTANTEN& konstanten(int32_t typ) {
+    return KONSTANTEN[ist_laden(typ) ? typ - GEBAEUDETYP_SPIELWARENLADEN : 0];
+}
 
 // A level outside the tables (a setter does not clamp) counts as the nearest one.
 int32_t preis_wirkung(int32_t stufe) { return PREISSTUFEN_WIRKUNG[(stufe < -5 ? -5 : stufe > 5 ? 5 : stufe) + 5]; }

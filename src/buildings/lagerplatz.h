@@ -55,3 +55,14 @@ struct LAGERPLATZ {
     static bool pruefe(DATEI_LESER& l);
     static bool gueltig(int32_t produkt, int32_t zaehler, int32_t nenner);
 };
+
+// The slots of a building that stores goods of any product by slot (a
+// factory, the warehouse): `anzahl` slots from `lager` on.
+// The slot that holds the product (-1: a free one), -1 for none.
+int32_t suche_lagerplatz_in(const LAGERPLATZ* lager, int32_t anzahl, int32_t produkt);
+// Into the product's slot or a free one, claimed now; a product outside the
+// table or no slot: nothing stored and 0 answered.
+int32_t lagere_ein_in(LAGERPLATZ* lager, int32_t anzahl, int32_t produkt, int32_t menge, int32_t teiler);
+// Whole units of the product held, with the exact fraction in (zaehler,
+// nenner); 0 and the fraction untouched where no slot holds it.
+int32_t bestand_in(const LAGERPLATZ* lager, int32_t anzahl, int32_t produkt, int32_t& zaehler, int32_t& nenner);

@@ -81,9 +81,7 @@ int32_t EINZUGSBEREICH::entnimm(int32_t produkt, int32_t n, int32_t firma) {
         e.nenner = 1;
         if (g == nullptr) continue;
         // A factory never gives up its own inputs.
-        if (e.ist_lager == 0 && g->pruefe_annahme(produkt) != 0 &&
-            !(g->typ >= GEBAEUDETYP_SPIELWARENLADEN && g->typ <= GEBAEUDETYP_AUTOHAUS))
-            continue;
+        if (e.ist_lager == 0 && g->pruefe_annahme(produkt) != 0 && !ist_laden(g->typ)) continue;
         g->hole_bestand(produkt, e.zaehler, e.nenner);
         if (e.zaehler < 0 || e.nenner < 1) e.zaehler = 0, e.nenner = 1;
         if (e.zaehler > 0) ++(e.ist_lager ? b : a);
@@ -138,7 +136,7 @@ void EINZUGSBEREICH::produziere() {
         GEBAEUDE* g = gebaeude(e.index);
         if (e.ist_lager == 1 || g == nullptr) continue;
         const int32_t t = kartentyp(g->x, g->y);
-        if (t >= GEBAEUDETYP_AUTOINDUSTRIE && t <= GEBAEUDETYP_SCHMUCKINDUSTRIE) g->aktualisiere();
+        if (ist_fabrik(t)) g->aktualisiere();
     }
 }
 

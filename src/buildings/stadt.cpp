@@ -3,8 +3,8 @@
 // and its record in the level file.
 #include "buildings/stadt.h"
 
-#include "app/datei_leser.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/spiel_daten.h"
 #include "buildings/gebaeude.h"
 #include "buildings/gebaeude_tabelle.h"
@@ -17,21 +17,20 @@
 
 int32_t STADT::hauszaehler[HAUSARTEN] = {};
 
-namespace {
-
-// Rating of a building object standing on the town's cells, by type.
-int32_t gebaeude_wertung(int32_t typ) {
-    if (typ >= 10 && typ <= 20) return -250;
-    if ((typ >= 21 && typ <= 25) || typ == 27) return 100;
+int32_t STADT::gebaeude_wertung(int32_t typ) {
+    if (ist_rohstoffstelle(typ) || ist_fabrik(typ) || typ == GEBAEUDETYP_LAGERHALLE) return -250;
+    if ((ist_laden(typ) && typ != GEBAEUDETYP_AUTOHAUS) || typ == GEBAEUDETYP_KULTURHAUS) return 100;
     switch (typ) {
-        case 26: return 150;
-        case 28: return 200;
-        case 29: return 300;
-        case 30: return 400;
-        case 31: return 500;
+        case GEBAEUDETYP_AUTOHAUS: return 150;
+        case GEBAEUDETYP_TENNISPLATZ: return 200;
+        case GEBAEUDETYP_SCHWIMMBAD: return 300;
+        case GEBAEUDETYP_SPORTSTADION: return 400;
+        case GEBAEUDETYP_KART_ANLAGE: return 500;
         default: return 0;
     }
 }
+
+namespace {
 
 // The building type on a cell, as the construction rules give it for every
 // type the towns tell apart (a rail terminal's cells all read as a terminal
@@ -210,7 +209,7 @@ void STADT::sammle_erfasste_laeden(int32_t laden_typ) {
     laden_anzahl = 0;
     int32_t* raster = spiel_daten->stadt_raster;
     std::fill(raster, raster + STADT_FELDER, -1);
-    if (laden_typ < 21 || laden_typ > 26) return;
+    if (!ist_laden(laden_typ)) return;
     for (int32_t i = 0; i < eigene_anzahl; ++i) raster[eigene_felder[i]] = 0;
     for (int32_t i = 0; i < ladenfelder_anzahl; ++i) {
         const LADENFELD& l = ladenfelder[i];
@@ -296,13 +295,7 @@ void STADT::raeume_stadtgebiet() {
             if (z->lies(feld_bits::wegteil) != 0 && z->lies(feld_bits::wegtyp) == WEGTYP_STADTSTRASSE) {
                 if (z->lies(feld_bits::knoten) && z->knotennummer() != 0 && wege_netz != nullptr)
                     wege_netz->loesche_knoten(z->knotennummer());
-                z->setze(feld_bits::wegteil, 0);
-                z->setze(feld_bits::wegtyp, 0);
-                z->setze(feld_bits::richtung, 0);
-                z->setze(feld_bits::gleisr, 0);
-                z->setze(feld_bits::knoten, 0);
-                z->setze_knotennummer(0);
-                z->setze(feld_bits::belegt, 0);
+                z->loesche_weg();
                 z->setze(feld_bits::ende, 0);
                 z->setze(feld_bits::feldchange, 1);
             }

@@ -93,6 +93,9 @@ public:
     static int32_t hausart(int32_t x, int32_t y);
     // Class 0..5 of a house kind 1..41; -1 for anything else.
     static int32_t hausklasse(int32_t art);
+    // How much a building of type `typ` on the town's cells adds to its
+    // attractiveness (industry takes away); 0 for the types that count nothing.
+    static int32_t gebaeude_wertung(int32_t typ);
 
     // The shop list: table indexes, the last one found first.
     int32_t laeden[STADT_LADEN_PLAETZE];
@@ -130,6 +133,11 @@ public:
     static int32_t hauszaehler[HAUSARTEN];
 
 private:
+    // The slope piece (wegteil) for a stored slope variant 1..4.
+    static constexpr int32_t HANGTEIL[5] = {0, 12, 14, 15, 13};
+    // Lays a way piece (wegteil) on a cell without object, clearing its trees.
+    static void lege_teil(int32_t x, int32_t y, int32_t wegteil);
+
     // The town's own cells of the square (raster index) and, among them,
     // the cells of shops (raster index, building index, type), in scan order;
     // the population is counted on the way. The monthly sales read them for

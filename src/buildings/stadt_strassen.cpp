@@ -16,8 +16,6 @@ FELD* karte() { return spiel_daten->karte; }
 
 // The street rows of every plan.
 constexpr int32_t STRASSENREIHEN[10] = {1, 4, 7, 10, 12, 14, 16, 19, 22, 25};
-// The slope piece (wegteil) for a stored slope variant 1..4.
-constexpr int32_t HANGTEIL[5] = {0, 12, 14, 15, 13};
 
 // Direction bits with their steps, in the order north, east, south, west.
 struct SEITE {
@@ -51,20 +49,6 @@ void zeige_gelaende(int32_t x, int32_t y) {
     if (spiel_daten->pruefe_sichtbar(x, y)) spiel_daten->gelaende_geaendert = 1;
 }
 
-// Sets a way piece (wegteil) on a cell without object, clearing its trees.
-void setze_teil(int32_t x, int32_t y, int32_t wegteil) {
-    FELD* z = feld_bei(karte(), x, y);
-    if (z == nullptr || hat_objekt(x, y)) return;
-    z->setze(feld_bits::feldchange, 1);
-    z->setze(feld_bits::wegteil, static_cast<uint32_t>(wegteil));
-    if (z->lies(feld_bits::baum)) {
-        z->setze_belegung(0);
-        z->setze(feld_bits::baum, 0);
-        zeige_objekte(x, y);
-    }
-    zeige_gelaende(x, y);
-}
-
 // A junction or crossing gets its network node when it has none.
 void knoten_fuer_kreuzung(int32_t x, int32_t y) {
     FELD* z = feld_bei(karte(), x, y);
@@ -91,6 +75,19 @@ bool enthaelt(std::initializer_list<int32_t> werte, int32_t p) {
 }
 
 }  // namespace
+
+void STADT::lege_teil(int32_t x, int32_t y, int32_t wegteil) {
+    FELD* z = feld_bei(karte(), x, y);
+    if (z == nullptr || hat_objekt(x, y)) return;
+    z->setze(feld_bits::feldchange, 1);
+    z->setze(feld_bits::wegteil, static_cast<uint32_t>(wegteil));
+    if (z->lies(feld_bits::baum)) {
+        z->setze_belegung(0);
+        z->setze(feld_bits::baum, 0);
+        zeige_objekte(x, y);
+    }
+    zeige_gelaende(x, y);
+}
 
 // ---------------------------------------------------------------------------
 // The plan
@@ -315,17 +312,17 @@ void STADT::baue_strasse() {
     const int32_t s = static_cast<int32_t>(z->lies(feld_bits::teile_diff));
     if (typ >= 1 && typ <= 3) {
         if (p >= 1 && teil(x, y) < 15 && s < 5)
-            setze_teil(x, y, s == 0 ? vereinige_wegteile(p - 1, teil(x, y)) + 1 : HANGTEIL[s]);
+            lege_teil(x, y, s == 0 ? vereinige_wegteile(p - 1, teil(x, y)) + 1 : HANGTEIL[s]);
         zur_stadtstrasse();
         knoten_fuer_kreuzung(x, y);
     } else if (typ == 0) {
-        if (s < 5) setze_teil(x, y, s == 0 ? p : HANGTEIL[s]);
+        if (s < 5) lege_teil(x, y, s == 0 ? p : HANGTEIL[s]);
         zur_stadtstrasse();
         knoten_fuer_kreuzung(x, y);
     } else if (typ == WEGTYP_SCHIENE) {
         const int32_t t = teil(x, y);
         if (p >= 1 && (t == 0 || t == 1)) {
-            setze_teil(x, y, t == 0 ? 17 : 16);
+            lege_teil(x, y, t == 0 ? 17 : 16);
             zur_stadtstrasse();
         }
     }
@@ -336,8 +333,8 @@ void STADT::baue_strasse() {
         if (teil(x, y) >= 15 || wegtyp(nx, ny) != WEGTYP_STADTSTRASSE || teil(nx, ny) >= 15) continue;
         const int32_t andere = lies_feld(karte(), nx, ny, feld_bits::stadtnum);
         if (andere < 1 || andere == nummer) continue;
-        setze_teil(x, y, teil_nach(ausfahrten(teil(x, y)) | seite.bit) + 1);
-        setze_teil(nx, ny, teil_nach(ausfahrten(teil(nx, ny)) | seite.gegen) + 1);
+        lege_teil(x, y, teil_nach(ausfahrten(teil(x, y)) | seite.bit) + 1);
+        lege_teil(nx, ny, teil_nach(ausfahrten(teil(nx, ny)) | seite.gegen) + 1);
         knoten_fuer_kreuzung(x, y);
         knoten_fuer_kreuzung(nx, ny);
     }

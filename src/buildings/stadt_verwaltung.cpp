@@ -2,8 +2,8 @@
 // and sales, terminal names and the towns' block of the level file.
 #include "buildings/stadt_verwaltung.h"
 
-#include "app/datei_leser.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/spiel_daten.h"
 #include "buildings/stadt.h"
 #include "platform/system.h"

@@ -413,29 +413,10 @@ void STADT::wachse_bis_ziel() {
 
 namespace {
 
-// The slope piece (wegteil) for a stored slope variant 1..4.
-constexpr int32_t HANGTEIL[5] = {0, 12, 14, 15, 13};
-
-bool hat_objekt(int32_t x, int32_t y) { return belegungsnummer(karte(), x, y) > 0; }
-
 bool hang_passt(int32_t s, int32_t p) {
     if (s == 1 || s == 3) return p == 1 || p == 4 || p == 5 || p == 6 || p == 11;
     if (s == 2 || s == 4) return p == 2 || p == 3 || p == 5 || p == 6 || p == 11;
     return false;
-}
-
-// Lays a way piece on a cell without object, clearing its trees.
-void lege_teil(int32_t x, int32_t y, int32_t wegteil) {
-    FELD* z = feld_bei(karte(), x, y);
-    if (z == nullptr || hat_objekt(x, y)) return;
-    z->setze(feld_bits::feldchange, 1);
-    z->setze(feld_bits::wegteil, static_cast<uint32_t>(wegteil));
-    if (z->lies(feld_bits::baum)) {
-        z->setze_belegung(0);
-        z->setze(feld_bits::baum, 0);
-        zeige_objekte(x, y);
-    }
-    zeige_gelaende(x, y);
 }
 
 }  // namespace

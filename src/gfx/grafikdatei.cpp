@@ -2,7 +2,7 @@
 // the picture holders.
 #include "gfx/grafikdatei.h"
 
-#include "app/datei_leser.h"
+#include "platform/format/datei_leser.h"
 #include "app/nachrichten.h"
 #include "app/spiel_app.h"
 #include "gfx/sound_system.h"

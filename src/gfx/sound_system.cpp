@@ -1,7 +1,7 @@
 // The one sound object: effects in six channels, music from the tracks.
 #include "gfx/sound_system.h"
 
-#include "app/datei_leser.h"
+#include "platform/format/datei_leser.h"
 #include "app/nachrichten.h"
 #include "app/spiel_daten.h"
 #include "gfx/grafikdatei.h"

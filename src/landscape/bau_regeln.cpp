@@ -85,7 +85,7 @@ struct KONTAKT_SUCHE {
         if (z == nullptr) return;
         const int32_t typ = regeln.hole_gebaeudetyp(x, y);
         const bool kontakt = z->lies(feld_bits::wegtyp) == 1 || stadthaus_id(spiel_daten->karte, x, y) >= 1 ||
-                             (typ >= 21 && typ <= 31);
+                             (ist_laden(typ) || ist_freizeitbau(typ));
         if (!kontakt) return;
         const int32_t n = static_cast<int32_t>(z->lies(feld_bits::stadtnum));
         if (stadt == 0) stadt = n;
@@ -208,7 +208,7 @@ int32_t BAU_REGELN::pruefe_stadtbauplatz(int32_t x, int32_t y) {
     const int32_t typ = spiel_daten->gebaeude_auswahl;
     if (typ == 27) return pruefe_kulturhaus_bauplatz(x, y);
     if (typ >= 28 && typ <= 31) return pruefe_sportstaette_bauplatz(x, y);
-    if (typ < 21 || typ > 26) return 0;
+    if (!ist_laden(typ)) return 0;
 
     // Shop: a 2 x 2 footprint that may replace town houses and town streets.
     KONTAKT_SUCHE suche{*this};
@@ -439,7 +439,7 @@ int32_t BAU_REGELN::pruefe_bahnterminal_west(int32_t x, int32_t y) const { retur
 
 int32_t BAU_REGELN::berechne_kundenpotential(int32_t x, int32_t y, int32_t stadt, int32_t typ, int32_t flag) const {
     if (spiel_daten == nullptr || stamm_daten == nullptr) return 0;
-    if (stadt == -1 || x == -1 || y == -1 || typ < 21 || typ > 26) return 0;
+    if (stadt == -1 || x == -1 || y == -1 || !ist_laden(typ)) return 0;
     const STADT* s = stadt_nummer(stadt);
     if (s == nullptr) return 0;
     const int32_t x0 = s->ursprung_x, y0 = s->ursprung_y;

@@ -63,6 +63,17 @@ struct FELD {
         bytes[10] = static_cast<uint8_t>(w & 0xFF);
         bytes[11] = static_cast<uint8_t>(w >> 8);
     }
+    // Takes the way off the cell: piece, kind, exits of road and rail, the
+    // node with its number and the lane marks.
+    constexpr void loesche_weg() {
+        setze(feld_bits::wegteil, 0);
+        setze(feld_bits::wegtyp, 0);
+        setze(feld_bits::richtung, 0);
+        setze(feld_bits::gleisr, 0);
+        setze(feld_bits::knoten, 0);
+        setze_knotennummer(0);
+        setze(feld_bits::belegt, 0);
+    }
 
     // Building cell: bits 0-9 the building index, bits 10-15 the type.
     constexpr uint32_t geb_num() const { return belegung() & 0x3FFu; }

@@ -98,8 +98,6 @@ struct SCHRITT {
 };
 constexpr SCHRITT SCHRITTE[4] = {{1, 0, -1}, {2, 1, 0}, {4, 0, 1}, {8, -1, 0}};
 
-int32_t gegenrichtung(int32_t d) { return d == 1 ? 4 : d == 2 ? 8 : d == 4 ? 1 : 2; }
-
 int32_t ausgaenge(uint32_t maske) {
     int32_t n = 0;
     for (const SCHRITT& s : SCHRITTE)

@@ -3,7 +3,7 @@
 // industries, with the progress shown after every step.
 #include "landscape/landschaft.h"
 
-#include "app/datei_leser.h"
+#include "platform/format/datei_leser.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "buildings/gebaeude_tabelle.h"

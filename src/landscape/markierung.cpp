@@ -84,8 +84,8 @@ void MARKIERUNG::markiere_einzugsgebiet(int32_t x, int32_t y) {
     // catchment instead of following a missing building.
     if (b != nullptr) {
         const int32_t bx = b->x, by = b->y;
-        const int32_t n = (typ >= 6 && typ <= 9) ? b->hole_spuranzahl() : 0;
-        if (typ >= 0 && typ <= 3) {
+        const int32_t n = ist_bahnterminal(typ) ? b->hole_spuranzahl() : 0;
+        if (ist_lkw_terminal(typ)) {
             markiere_rechteck(bx - 5, by - 5, bx + 5, by + 5, 2);
         } else if (typ == 6) {
             markiere_rechteck(bx - 5, by - n - 5, bx + 8, by + 5, 2);
@@ -95,7 +95,7 @@ void MARKIERUNG::markiere_einzugsgebiet(int32_t x, int32_t y) {
             markiere_rechteck(bx - 5, by - 5, bx + 8, by + n + 5, 2);
         } else if (typ == 9) {
             markiere_rechteck(bx - n - 5, by - 5, bx + 5, by + 8, 2);
-        } else if (typ == 10 || typ == 11 || (typ >= 21 && typ <= 26)) {
+        } else if (typ == GEBAEUDETYP_MINE || typ == GEBAEUDETYP_SAEGEWERK || ist_laden(typ)) {
             const GEBAEUDE_TYP& g = spiel_daten->gebaeude_typen[typ];
             markiere_rechteck(bx - 3, by - 3, bx + g.breite + 2, by + g.tiefe + 2, 2);
         }

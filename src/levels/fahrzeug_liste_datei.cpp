@@ -1,7 +1,7 @@
 // The vehicle list's block in the level file: the count, then per vehicle
 // its type code and the record its own class writes.
-#include "app/datei_leser.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/datei_schreiber.h"
 #include "levels/leveldatei.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
@@ -48,12 +48,11 @@ constexpr int64_t EINTRAG_MINDESTENS = 4;
 
 bool speichere_fahrzeug_liste(DATEI_SCHREIBER& s) {
     uint32_t anzahl = 0;
-    for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster)
-        if (k->fahrzeug != nullptr) ++anzahl;
+    for ([[maybe_unused]] FAHRZEUG* f : alle_fahrzeuge()) ++anzahl;
     bool gut = s.schreibe_u32(anzahl);
-    for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr && gut; k = k->naechster) {
-        if (k->fahrzeug == nullptr) continue;
-        gut = s.schreibe_i32(k->fahrzeug->typ) && k->fahrzeug->speichere(s);
+    for (FAHRZEUG* f : alle_fahrzeuge()) {
+        if (!gut) break;
+        gut = s.schreibe_i32(f->typ) && f->speichere(s);
     }
     return gut && !s.fehler();
 }

@@ -112,10 +112,7 @@ void FS_SPIELSTART::zeichne_gruppe(int32_t gruppe, bool zeigen) {
         if (markiert(gruppe, o))
             hintergrund.kopiere_aus_bild(knopf_bild, r.left, r.top + o * OPTION_ABSTAND, MARKE_X, MARKE_Y, 16, 16, 0,
                                          1);
-    if (!zeigen || m_hWnd == nullptr) return;
-    CClientDC dc(this);
-    const EIGENE_PALETTE palette(dc, knopf_bild.fenster_palette);
-    kopiere_rechteck(dc, r.left + versatz_x, r.top + versatz_y, w, h, hintergrund.dc, r.left, r.top);
+    if (zeigen) zeige_ausschnitt(r.left, r.top, w, h, hintergrund.dc, r.left, r.top);
 }
 
 void FS_SPIELSTART::zeichne_alles() {

@@ -12,15 +12,15 @@ namespace {
 
 struct START_KNOPF {
     int eintrag;
-    int32_t befehl;
+    UINT befehl;
     int32_t x, y;
     int32_t bild_x;
 };
 // Each 160 x 32, the pressed image 32 rows below the normal one.
 constexpr START_KNOPF START_KNOEPFE[] = {
-    {1, 40167, 480, 338, 0},
-    {3, 40169, 480, 383, 160},
-    {6, 40172, 480, 428, 1280},
+    {1, ID_START_NEUES_SPIEL, 480, 338, 0},
+    {3, ID_START_SPIEL_LADEN, 480, 383, 160},
+    {6, ID_START_BEENDEN, 480, 428, 1280},
 };
 
 // Install mode 2: the current folder, whatever mode the game runs in.
@@ -64,18 +64,18 @@ void FS_START::OnPaint() {
 }
 
 BOOL FS_START::OnCommand(WPARAM w, LPARAM) {
-    switch (static_cast<int32_t>(w & 0xFFFF)) {
-        case 40167: on_neuesspiel(); return TRUE;
-        case 40169: on_spiel_laden(); return TRUE;
-        case 40172: on_beenden(); return TRUE;
-        case 40187: on_load_abbruch(); return TRUE;
-        case 40166: on_weiterspielen(); return TRUE;
-        case 40168: on_neue_karriere(); return TRUE;
-        case 40170: on_editor_starten(); return TRUE;
-        case 40171: on_bestenliste(); return TRUE;
-        case 40292: on_neues_scenario(); return TRUE;
-        case 40293: on_neue_mission(); return TRUE;
-        case 40362: on_tutorial(); return TRUE;
+    switch (static_cast<UINT>(w & 0xFFFF)) {
+        case ID_START_NEUES_SPIEL: on_neuesspiel(); return TRUE;
+        case ID_START_SPIEL_LADEN: on_spiel_laden(); return TRUE;
+        case ID_START_BEENDEN: on_beenden(); return TRUE;
+        case ID_LOAD_ABBRUCH: on_load_abbruch(); return TRUE;
+        case ID_START_WEITERSPIELEN: on_weiterspielen(); return TRUE;
+        case ID_START_NEUE_KARRIERE: on_neue_karriere(); return TRUE;
+        case ID_START_EDITOR: on_editor_starten(); return TRUE;
+        case ID_START_BESTENLISTE: on_bestenliste(); return TRUE;
+        case ID_START_NEUES_SCENARIO: on_neues_scenario(); return TRUE;
+        case ID_START_NEUE_MISSION: on_neue_mission(); return TRUE;
+        case ID_START_TUTORIAL: on_tutorial(); return TRUE;
         default: return FALSE;
     }
 }

@@ -11,6 +11,19 @@ constexpr LPARAM START_SPIEL_LADEN = 6;
 constexpr LPARAM START_BEENDEN = 9;
 constexpr LPARAM START_ABBRUCH = 15;
 
+// The commands of the menu picture's entries (the loading pop-up's cancel is
+// ID_LOAD_ABBRUCH).
+constexpr UINT ID_START_WEITERSPIELEN = 40166;
+constexpr UINT ID_START_NEUES_SPIEL = 40167;
+constexpr UINT ID_START_NEUE_KARRIERE = 40168;
+constexpr UINT ID_START_SPIEL_LADEN = 40169;
+constexpr UINT ID_START_EDITOR = 40170;
+constexpr UINT ID_START_BESTENLISTE = 40171;
+constexpr UINT ID_START_BEENDEN = 40172;
+constexpr UINT ID_START_NEUES_SCENARIO = 40292;
+constexpr UINT ID_START_NEUE_MISSION = 40293;
+constexpr UINT ID_START_TUTORIAL = 40362;
+
 class FS_START : public FS_BILDSCHIRM {
 public:
     FS_START();

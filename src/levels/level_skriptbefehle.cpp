@@ -20,22 +20,16 @@
 #include "platform/system.h"
 #include "platform/zufall.h"
 
-#include <charconv>
 #include <string>
 #include <vector>
 
 namespace {
 
-bool zahl(const std::string& s, long long& wert) {
-    const auto [ende, fehler] = std::from_chars(s.data(), s.data() + s.size(), wert);
-    return fehler == std::errc() && ende == s.data() + s.size();
-}
-
 bool spiel_laeuft() { return spiel_daten != nullptr && spiel_feld != nullptr && haupt_dialog != nullptr; }
 
 std::string save(const std::vector<std::string>& arg) {
     long long slot = 0;
-    if (arg.empty() || !zahl(arg[0], slot) || slot < 0 || slot > 9) return "needs N 0..9 [TITLE]";
+    if (arg.empty() || !lies_zahl(arg[0], slot, 0, 9)) return "needs N 0..9 [TITLE]";
     if (!spiel_laeuft()) {
         schreibe_ausgabezeile("no game");
         return {};
@@ -50,7 +44,7 @@ std::string save(const std::vector<std::string>& arg) {
 
 std::string load(const std::vector<std::string>& arg) {
     long long slot = 0;
-    if (arg.size() != 1 || !zahl(arg[0], slot) || slot < 0 || slot > 10) return "needs N 0..10";
+    if (arg.size() != 1 || !lies_zahl(arg[0], slot, 0, 10)) return "needs N 0..10";
     if (!spiel_laeuft()) {
         schreibe_ausgabezeile("no game");
         return {};
@@ -79,7 +73,7 @@ void schaue_auf_groesste_stadt() {
 // 500.000 in cash, three rivals, every display switch on, no bookmarks.
 std::string bewerb(const std::vector<std::string>& arg) {
     long long saat = 0;
-    if (arg.size() != 1 || !zahl(arg[0], saat) || saat < 0 || saat > 0xFFFFFFFFLL) return "needs SEED";
+    if (arg.size() != 1 || !lies_zahl(arg[0], saat, 0, 0xFFFFFFFFLL)) return "needs SEED";
     CWnd* haupt = AfxGetMainWnd();
     if (spiel_daten == nullptr || stamm_daten == nullptr || landschaft == nullptr || haupt == nullptr)
         return "the program has not started";

@@ -3,8 +3,8 @@
 // value, so that a damaged file is refused before the game is touched.
 #include "levels/leveldatei.h"
 
-#include "app/datei_leser.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/gegner.h"
 #include "buildings/gebaeude_tabelle.h"
 #include "buildings/stadt.h"
@@ -62,16 +62,12 @@ bool pruefe_netz(DATEI_LESER& l, std::bitset<KNOTEN_NUMMERN>& ids, std::string& 
 // little-endian words, so that the common cell (no building, no node)
 // costs one test.
 bool pruefe_karte(const uint8_t* karte, const std::bitset<KNOTEN_NUMMERN>& ids, std::string& grund) {
-    const auto wort = [](const uint8_t* p) {
-        return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-               (static_cast<uint32_t>(p[3]) << 24);
-    };
     constexpr uint32_t WEGTYP_7 = 7u << 17;      // byte 2, bits 1..3
     constexpr uint32_t GEBAEUDE_BIT = 1u << 14;  // byte 5, bit 6
     constexpr uint32_t BAUM_ODER_BRUECKE = 3u << 4;
     for (int32_t i = 0; i < KARTE_ZELLEN; ++i) {
         const uint8_t* z = karte + 12 * static_cast<size_t>(i);
-        const uint32_t w0 = wort(z), w1 = wort(z + 4), w2 = wort(z + 8);
+        const uint32_t w0 = le_u32(z), w1 = le_u32(z + 4), w2 = le_u32(z + 8);
         if ((w0 & WEGTYP_7) != WEGTYP_7 && (w1 & GEBAEUDE_BIT) == 0 && (w2 >> 16) == 0) continue;
         if ((w0 & WEGTYP_7) == WEGTYP_7) return grund = "Karte: Wegart ausserhalb 0..6", false;
         if ((w1 & GEBAEUDE_BIT) != 0 && (w0 & BAUM_ODER_BRUECKE) == 0) {
@@ -155,11 +151,7 @@ bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG
     if (n.woche < 0 || n.woche > 3) return kaputt("Woche ausserhalb 0..3");
     if (n.monat < 0 || n.monat > 11) return kaputt("Monat ausserhalb 0..11");
     if (n.jahr < 1900 || n.jahr > 2200) return kaputt("Jahr ausserhalb 1900..2200");
-    uint8_t roh[8];
-    if (!l.lies(roh, 8)) return kaputt("Ansicht fehlt");
-    std::memcpy(&n.ansicht_x, roh, 8);
-    if (!l.lies(roh, 8)) return kaputt("Ansicht fehlt");
-    std::memcpy(&n.ansicht_y, roh, 8);
+    if (!l.lies_f64(n.ansicht_x) || !l.lies_f64(n.ansicht_y)) return kaputt("Ansicht fehlt");
     if (!l.lies_i32(n.zoom)) return kaputt("Zoom fehlt");
     if (n.zoom != 1 && n.zoom != 2 && n.zoom != 4 && n.zoom != 16) return kaputt("Zoom nicht 1, 2, 4 oder 16");
     if (!l.lies_i32(n.rotation)) return kaputt("Drehung fehlt");
@@ -295,11 +287,8 @@ bool schreibe_leveldatei(DATEI_SCHREIBER& s, int32_t modus) {
         ay = spiel_feld->ursprung_v;
         zoom = spiel_feld->zoom;
     }
-    uint8_t roh[8];
-    std::memcpy(roh, &ax, 8);
-    s.schreibe(roh, 8);
-    std::memcpy(roh, &ay, 8);
-    s.schreibe(roh, 8);
+    s.schreibe_f64(ax);
+    s.schreibe_f64(ay);
     s.schreibe_i32(zoom);
     s.schreibe_i32(d.rotation);
     s.schreibe_u8(d.firmenfarbe[0]);

@@ -96,6 +96,12 @@ struct BILDRECHTECK {
     int32_t links = -1, rechts = -1, oben = -1, unten = -1;
 };
 
+// The rectangle covering both.
+BILDRECHTECK huelle(const BILDRECHTECK& a, const BILDRECHTECK& b) {
+    return {std::min(a.links, b.links), std::max(a.rechts, b.rechts), std::min(a.oben, b.oben),
+            std::max(a.unten, b.unten)};
+}
+
 template <typename T>
 BILDRECHTECK rechteck_von(const T& t) {
     return {t.bild_links, t.bild_rechts, t.bild_oben, t.bild_unten};
@@ -219,9 +225,7 @@ void SPIEL_FELD::zeichne_bewegte_objekte(int32_t modus) {
     const int32_t z = zoom;
     if (zoom < 16) {
         zeichen_puffer.leere();
-        for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster) {
-            FAHRZEUG* f = k->fahrzeug;
-            if (f == nullptr) continue;
+        for (FAHRZEUG* f : alle_fahrzeuge()) {
             if (f->sichtbar != 1) {
                 const BILDRECHTECK alt = rechteck_von(*f);
                 if (trifft_puffer(alt, w, h))
@@ -263,13 +267,7 @@ void SPIEL_FELD::zeichne_bewegte_objekte(int32_t modus) {
                 const BILDRECHTECK alt = rechteck_von(*f);
                 const bool alt_drin = trifft_puffer(alt, w, h);
                 if (alt_drin || trifft_puffer(neu, w, h)) {
-                    BILDRECHTECK r = neu;
-                    if (alt_drin) {
-                        r.links = std::min(r.links, alt.links);
-                        r.rechts = std::max(r.rechts, alt.rechts);
-                        r.oben = std::min(r.oben, alt.oben);
-                        r.unten = std::max(r.unten, alt.unten);
-                    }
+                    const BILDRECHTECK r = alt_drin ? huelle(neu, alt) : neu;
                     reihe_ein(r.links, r.oben, r.rechts, r.unten, l.x, l.y, l.quelle_x, l.quelle_y, l.w1, l.h1, 4 * g,
                               gezeichnet ? 1 : 0, 0, auf_bruecke ? 1 : 0);
                     setze_rechteck(*f, neu);
@@ -381,13 +379,7 @@ void SPIEL_FELD::reihe_waggons_ein(FAHRZEUG* fahrzeug) {
         const bool alt_drin = trifft_puffer(alt, w, h);
         if (!alt_drin && !trifft_puffer(neu, w, h)) continue;
         if (zeile >= 0) {
-            BILDRECHTECK r = neu;
-            if (alt_drin) {
-                r.links = std::min(r.links, alt.links);
-                r.rechts = std::max(r.rechts, alt.rechts);
-                r.oben = std::min(r.oben, alt.oben);
-                r.unten = std::max(r.unten, alt.unten);
-            }
+            const BILDRECHTECK r = alt_drin ? huelle(neu, alt) : neu;
             reihe_ein(r.links, r.oben, r.rechts, r.unten, l.x, l.y, l.quelle_x, l.quelle_y, l.w1, l.h1, 16,
                       gezeichnet ? 1 : 0, 0, auf_bruecke ? 1 : 0);
         }

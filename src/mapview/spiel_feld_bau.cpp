@@ -216,7 +216,8 @@ void SPIEL_FELD::klick_abriss(POINT p) {
                 aktualisiere_ansicht();
                 spiele(EFFEKT_ENTFERNT);
             }
-        } else if (f.lies(feld_bits::spieler) == 0 && !(!editor && typ >= 10 && typ <= 13) && typ < 27) {
+        } else if (f.lies(feld_bits::spieler) == 0 && !(!editor && ist_rohstoffstelle(typ)) &&
+                   typ < GEBAEUDETYP_KULTURHAUS) {
             bool blockiert = false;
             if (art == 5 && g != nullptr) {
                 const int32_t bx = g->x, by = g->y;

@@ -62,8 +62,7 @@ void SPIEL_FELD::aktualisiere_ansicht() {
     } else {
         setze_alle_feldchange(0);
         if (erzeugt_) erzeuge_einblendungen();
-        for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster)
-            if (k->fahrzeug != nullptr) k->fahrzeug->sichtbar = sd.pruefe_sichtbar(k->fahrzeug->x, k->fahrzeug->y);
+        for (FAHRZEUG* f : alle_fahrzeuge()) f->sichtbar = sd.pruefe_sichtbar(f->x, f->y);
         zeichne_bewegte_objekte(0);
         kopiere_ins_fenster(dc, 0, 0, w, h);
         // The flags stay set, so the next plain update recomposes the layers.

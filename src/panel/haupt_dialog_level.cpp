@@ -1,8 +1,8 @@
 // The panel's level writer and its two readers. A load runs in two passes:
 // the first reads the whole file into plain records and checks every value;
 // only a file it finds good replaces the running game in the second.
-#include "app/datei_leser.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/gegner.h"
 #include "app/nachrichten.h"
 #include "app/spiel_daten.h"
@@ -47,22 +47,12 @@ void melde_level_kaputt(const char* pfad, const std::string& grund) {
 
 DATEI_LESER leser_fuer(const uint8_t* daten, const LEVEL_BLOCK& b) { return DATEI_LESER(daten + b.anfang, b.laenge); }
 
-// Products of the goal categories a mission or career level leaves out,
-// and the shop type each category loses.
-struct AUSGELASSEN {
-    int32_t erstes, letztes;
-    int32_t laden_typ;
+// The shop type of each goal block: a block may leave its range out of a
+// mission or career level, and its introduction year sets the factory's.
+constexpr int32_t LADEN_DES_ZIELS[ANZAHL_PRODUKT_GRUPPEN] = {
+    GEBAEUDETYP_MOEBELHAUS, GEBAEUDETYP_SPORTGESCHAEFT, GEBAEUDETYP_SPIELWARENLADEN,
+    GEBAEUDETYP_JUWELIER,   GEBAEUDETYP_ELEKTROHANDEL,  GEBAEUDETYP_AUTOHAUS,
 };
-constexpr AUSGELASSEN AUSGELASSENE_KATEGORIEN[6] = {
-    {26, 28, 23},  // furniture
-    {17, 25, 22},  // sports goods
-    {8, 16, 21},   // toys
-    {29, 31, 24},  // jewellery
-    {35, 43, 25},  // electronics
-    {32, 34, 26},  // cars
-};
-// Factory type of each goal block introduction year.
-constexpr int32_t FABRIK_TYP_DES_ZIELS[6] = {15, 17, 18, 19, 16, 14};
 
 // The map from the file, without the marks of the vehicles on it: those
 // belong to vehicles that are read again and mark their cells anew. Every
@@ -259,13 +249,13 @@ void uebernimm_level(const LEVEL_INHALT& n, const uint8_t* daten, bool karriere)
 
     // Missions and career levels decide their own industries.
     if (d.spielmodus == MODUS_KARRIERE || d.spielmodus == MODUS_MISSION) {
-        for (int32_t i = 0; i < 6; ++i)
-            d.gebaeude_typen[FABRIK_TYP_DES_ZIELS[i]].einfuehrung = static_cast<uint16_t>(
+        for (int32_t i = 0; i < ANZAHL_PRODUKT_GRUPPEN; ++i)
+            d.gebaeude_typen[sortiment(LADEN_DES_ZIELS[i]).fabrik_typ].einfuehrung = static_cast<uint16_t>(
                 spielziel_daten.einfuehrung_fabriken[i]);
-        for (int32_t i = 0; i < 6; ++i) {
+        for (int32_t i = 0; i < ANZAHL_PRODUKT_GRUPPEN; ++i) {
             if (spielziel_daten.ziele[i] >= 0) continue;
-            const AUSGELASSEN& a = AUSGELASSENE_KATEGORIEN[i];
-            for (int32_t p = a.erstes; p <= a.letztes; ++p) d.produkte[p].verfuegbar = 0;
+            const PRODUKT_GRUPPE& a = sortiment(LADEN_DES_ZIELS[i]);
+            for (int32_t p = a.erstes; p < a.erstes + a.anzahl; ++p) d.produkte[p].verfuegbar = 0;
             d.gebaeude_typen[a.laden_typ].einfuehrung = 2079;
         }
     }

@@ -3,6 +3,7 @@
 // stage of a career.
 #include "app/spiel_app.h"
 #include "app/spiel_daten.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/statistik.h"
 #include "levels/leveldatei.h"
 #include "panel/haupt_dialog.h"

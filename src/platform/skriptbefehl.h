@@ -2,6 +2,8 @@
 // the output line a command prints. Free of any backend: game code that
 // offers a command includes this and nothing of the driver.
 #pragma once
+#include <charconv>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,3 +16,17 @@ void registriere_skriptbefehl(const std::string& name, SKRIPT_BEFEHL befehl);
 // One output line (UTF-8) on the driver's standard output, beside the
 // msgbox, sound and music lines; nothing while the output is off (windowed).
 void schreibe_ausgabezeile(const std::string& zeile_utf8);
+
+// Reads a whole word as a number in von..bis (by default the range of the
+// target): "12abc", an empty word or a number out of range leaves `wert`
+// alone and answers false. Every command reads its numbers through this.
+template <class ZAHL>
+bool lies_zahl(const std::string& wort, ZAHL& wert, long long von = std::numeric_limits<ZAHL>::min(),
+               long long bis = std::numeric_limits<ZAHL>::max()) {
+    long long w = 0;
+    const auto [ende, fehler] = std::from_chars(wort.data(), wort.data() + wort.size(), w);
+    if (fehler != std::errc() || ende != wort.data() + wort.size() || w < von || w > bis)
+        return false;
+    wert = static_cast<ZAHL>(w);
+    return true;
+}

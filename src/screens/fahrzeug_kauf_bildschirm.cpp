@@ -82,16 +82,8 @@ int FAHRZEUG_KAUF_BILDSCHIRM::OnCreate(CREATESTRUCT* cs) {
     if (CWnd::OnCreate(cs) == -1) return -1;
     ok_knopf = mache_knopf(ID_FAHRZEUG_OK, 148, 374, 108, 40, 0, 0, 0, 40);
     abbruch_knopf = mache_knopf(ID_FAHRZEUG_ABBRUCH, 148, 424, 108, 40, 108, 0, 108, 40);
-    const auto liste = [&](int32_t x, int32_t y, int32_t w, int32_t h, int32_t waehlbar, UINT meldung) {
-        LISTBOX* l = new LISTBOX();
-        const RECT r{x + versatz_x, y + versatz_y, x + versatz_x + w, y + versatz_y + h};
-        l->erzeuge(0x50000060, r, this, 0, &hintergrund.dc, &knopf_bild, x, y, waehlbar, 0,
-                   static_cast<int32_t>(meldung), 0);
-        l->markierung_y = 80;
-        return l;
-    };
-    modell_liste = liste(400, 74, 204, listen_hoehe(), 1, listen_meldung());
-    info_liste = liste(392, 288, 212, 170, 0, 0);
+    modell_liste = mache_liste(400, 74, 204, listen_hoehe(), 1, listen_meldung());
+    info_liste = mache_liste(392, 288, 212, 170, 0, 0);
     fuelle_modellliste();
     zeige_info();
     return 0;
@@ -123,10 +115,7 @@ void FAHRZEUG_KAUF_BILDSCHIRM::zeige_bild() {
     const SPIEL_DATEN& d = *spiel_daten;
     bild.lade_neu(d.pfad(PFAD_BILDER) + "\\fks_" + std::to_string(bild_modell()) +
                   std::to_string(d.firmenfarbe[0] & 3) + ".rwm");
-    if (m_hWnd == nullptr || !bild.geladen()) return;
-    CClientDC dc(this);
-    const EIGENE_PALETTE palette(dc, knopf_bild.fenster_palette);
-    kopiere_rechteck(dc, BILD_X + versatz_x, BILD_Y + versatz_y, 320, 240, bild.dc, 0, 0);
+    if (bild.geladen()) zeige_ausschnitt(BILD_X, BILD_Y, 320, 240, bild.dc, 0, 0);
 }
 
 void FAHRZEUG_KAUF_BILDSCHIRM::zeichne_listen() {
@@ -152,10 +141,7 @@ void FAHRZEUG_KAUF_BILDSCHIRM::OnPaint() {
     CPaintDC dc(this);
     zeichne_muster(dc);
     zeige_hintergrund(dc);
-    if (bild.geladen()) {
-        const EIGENE_PALETTE palette(dc, knopf_bild.fenster_palette);
-        kopiere_rechteck(dc, BILD_X + versatz_x, BILD_Y + versatz_y, 320, 240, bild.dc, 0, 0);
-    }
+    if (bild.geladen()) zeige_ausschnitt(BILD_X, BILD_Y, 320, 240, bild.dc, 0, 0, dc);
     if (modell_liste != nullptr) zeichne_listen();
 }
 

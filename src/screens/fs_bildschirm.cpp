@@ -3,6 +3,7 @@
 #include "screens/fs_bildschirm.h"
 
 #include "app/spiel_daten.h"
+#include "gfx/listbox.h"
 #include "gfx/bild_kopie.h"
 #include "gfx/buttons.h"
 #include "platform/gdi.h"
@@ -61,9 +62,19 @@ void FS_BILDSCHIRM::fuelle_schwarz() {
 }
 
 void FS_BILDSCHIRM::zeige_hintergrund(HDC dc) {
-    if (!hintergrund.geladen()) return;
+    if (hintergrund.geladen()) zeige_ausschnitt(0, 0, 640, 480, hintergrund.dc, 0, 0, dc);
+}
+
+void FS_BILDSCHIRM::zeige_ausschnitt(int32_t x, int32_t y, int32_t w, int32_t h, HDC quelle, int32_t qx, int32_t qy,
+                                     HDC dc) {
+    if (dc == nullptr) {
+        if (m_hWnd == nullptr) return;
+        CClientDC eigener(this);
+        zeige_ausschnitt(x, y, w, h, quelle, qx, qy, eigener);
+        return;
+    }
     const EIGENE_PALETTE palette(dc, knopf_bild.fenster_palette);
-    kopiere_rechteck(dc, versatz_x, versatz_y, 640, 480, hintergrund.dc, 0, 0);
+    kopiere_rechteck(dc, x + versatz_x, y + versatz_y, w, h, quelle, qx, qy);
 }
 
 void FS_BILDSCHIRM::schliesse(UINT nachricht, WPARAM w, LPARAM l) {
@@ -89,6 +100,15 @@ BUTTONS* FS_BILDSCHIRM::mache_knopf(int32_t befehl, int32_t x, int32_t y, int32_
     const RECT r{x + versatz_x, y + versatz_y, x + versatz_x + w, y + versatz_y + h};
     knopf->erzeuge(0x5000000B, r, this, befehl, w, h, normal_x, normal_y, gedrueckt_x, gedrueckt_y, knopf_bild);
     return knopf;
+}
+
+LISTBOX* FS_BILDSCHIRM::mache_liste(int32_t x, int32_t y, int32_t w, int32_t h, int32_t waehlbar, UINT meldung) {
+    LISTBOX* l = new LISTBOX();
+    const RECT r{x + versatz_x, y + versatz_y, x + versatz_x + w, y + versatz_y + h};
+    l->erzeuge(0x50000060, r, this, 0, &hintergrund.dc, &knopf_bild, x, y, waehlbar, 0, static_cast<int32_t>(meldung),
+               0);
+    l->markierung_y = 80;
+    return l;
 }
 
 void FS_BILDSCHIRM::OnChar(UINT zeichen, UINT, UINT) {

@@ -11,6 +11,7 @@
 #include <string>
 
 class BUTTONS;
+class LISTBOX;
 
 // While it lives, a picture's own palette is selected into a window's
 // device context (none: nothing is selected); at its end the default
@@ -52,6 +53,11 @@ protected:
     void fuelle_schwarz();
     // Copies the background picture to its place in the window.
     void zeige_hintergrund(HDC dc);
+    // Copies w x h from (qx, qy) of `quelle` to (x, y) of the screen's
+    // 640 x 480 area through the screen's own palette: into `dc`, or into a
+    // client DC of its own when none is given (nothing then without a window).
+    void zeige_ausschnitt(int32_t x, int32_t y, int32_t w, int32_t h, HDC quelle, int32_t qx, int32_t qy,
+                          HDC dc = nullptr);
     // The close sequence: black window, the map's palettes back, then the
     // close message to the main window. The main window deletes the screen
     // inside that send, so a caller must return at once afterwards.
@@ -59,6 +65,10 @@ protected:
     // A button of the screen in the 640 x 480 area's coordinates.
     BUTTONS* mache_knopf(int32_t befehl, int32_t x, int32_t y, int32_t w, int32_t h, int32_t normal_x, int32_t normal_y,
                          int32_t gedrueckt_x, int32_t gedrueckt_y);
+    // A list of the screen in the 640 x 480 area's coordinates, drawn over
+    // the background, its marking bar from row 80 of the button picture;
+    // `waehlbar` 1 lets a click pick a row, which sends `meldung` (0: none).
+    LISTBOX* mache_liste(int32_t x, int32_t y, int32_t w, int32_t h, int32_t waehlbar, UINT meldung);
 
     // Enter presses this button and sends its command; none: Enter does nothing.
     BUTTONS* ok_knopf = nullptr;

@@ -22,22 +22,6 @@
 
 namespace {
 
-// The template's block in the game state: the truck class, then the ten
-// stops, the product pairs, the full-load and the stay flags.
-constexpr int32_t VORLAGE_KLASSE = 0;
-constexpr int32_t VORLAGE_HALTE = 4;
-constexpr int32_t VORLAGE_LADEPLAN = VORLAGE_HALTE + FAHRPLAN_HALTE * 10;
-constexpr int32_t VORLAGE_VOLL = VORLAGE_LADEPLAN + FAHRPLAN_HALTE * 6 * 2;
-constexpr int32_t VORLAGE_BLEIBEN = VORLAGE_VOLL + FAHRPLAN_HALTE * 4;
-static_assert(VORLAGE_BLEIBEN + FAHRPLAN_HALTE * 4 == sizeof(SPIEL_DATEN::fahrplan_ablage));
-
-int32_t lies_i32(const uint8_t* p) {
-    int32_t w;
-    std::memcpy(&w, p, 4);
-    return w;
-}
-void schreibe_i32(uint8_t* p, int32_t w) { std::memcpy(p, &w, 4); }
-
 HPALETTE standard_palette() { return static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)); }
 
 }  // namespace
@@ -65,7 +49,7 @@ FS_FAHRPLAN_NEU::~FS_FAHRPLAN_NEU() {
 void FS_FAHRPLAN_NEU::bereite_vor(FAHRZEUG* f) {
     SPIEL_DATEN& d = *spiel_daten;
     fahrzeug = f;
-    bildnummer = f->typ == FAHRZEUGTYP_LKW ? 19 : 20;
+    bildnummer = f->typ == FAHRZEUGTYP_LKW ? BILD_LKW : BILD_ZUG;
     letzte_spalte = f->typ == FAHRZEUGTYP_LKW ? 0 : 5;
     // The panels take the button sheet's colours (a sheet that failed to
     // load gives them the empty colour table; they still work).
@@ -77,23 +61,23 @@ void FS_FAHRPLAN_NEU::bereite_vor(FAHRZEUG* f) {
 
     std::memcpy(d.fahrplan_puffer, f->halte, sizeof d.fahrplan_puffer);
     for (int32_t r = 0; r < FAHRPLAN_HALTE; ++r) {
-        for (int32_t c = 0; c < 6; ++c) ladeplan[r][c] = f->ladeplan[r][c][0];
+        for (int32_t c = 0; c < LADEPLAN_PAARE; ++c) ladeplan[r][c] = f->ladeplan[r][c][0];
         voll_laden[r] = f->voll_laden[r];
         halt_bleiben[r] = f->halt_bleiben[r];
     }
     // The template of a terminal, for a truck of the template's class opened
     // from that terminal's purchase. It goes into the working copy, not into
     // the vehicle: Cancel leaves the vehicle exactly as it was.
-    const uint8_t* v = d.fahrplan_ablage;
+    const FAHRPLAN_VORLAGE& v = d.fahrplan_ablage;
     const int32_t fx = spiel_feld != nullptr ? spiel_feld->feld_x : -1;
     const int32_t fy = spiel_feld != nullptr ? spiel_feld->feld_y : -1;
-    if (bildnummer == 19 && d.halt_gewaehlt == 1 && d.halt_x >= 0 && d.halt_x == fx && d.halt_y == fy &&
-        f->modell % 3 == lies_i32(v + VORLAGE_KLASSE)) {
+    if (fuer_lkw() && d.halt_gewaehlt == 1 && d.halt_x >= 0 && d.halt_x == fx && d.halt_y == fy &&
+        f->modell % 3 == v.klasse) {
         for (int32_t r = 0; r < FAHRPLAN_HALTE; ++r) {
-            for (int32_t c = 0; c < 6; ++c) ladeplan[r][c] = v[VORLAGE_LADEPLAN + (r * 6 + c) * 2];
-            std::memcpy(&puffer_halt(r), v + VORLAGE_HALTE + r * 10, 10);
-            voll_laden[r] = lies_i32(v + VORLAGE_VOLL + r * 4);
-            halt_bleiben[r] = lies_i32(v + VORLAGE_BLEIBEN + r * 4);
+            for (int32_t c = 0; c < LADEPLAN_PAARE; ++c) ladeplan[r][c] = v.ladeplan[r][c][0];
+            puffer_halt(r) = v.halte[r];
+            voll_laden[r] = v.voll_laden[r];
+            halt_bleiben[r] = v.halt_bleiben[r];
         }
     }
     anzahl_halte = 0;
@@ -151,12 +135,12 @@ void FS_FAHRPLAN_NEU::erzeuge(DWORD, const RECT&, CWnd* eltern, FAHRZEUG* f) {
     if (f == nullptr || spiel_daten == nullptr) return;
     SPIEL_DATEN& d = *spiel_daten;
     const std::string ordner = d.pfad(PFAD_DATEN);
-    bildnummer = f->typ == FAHRZEUGTYP_LKW ? 19 : 20;
+    bildnummer = f->typ == FAHRZEUGTYP_LKW ? BILD_LKW : BILD_ZUG;
     hintergrund.lade(ordner + "\\scr_" + std::to_string(bildnummer) + ".rwm");
     knopf_bild.lade(ordner + "\\scb_" + std::to_string(bildnummer) + ".rwm");
     bereite_vor(f);
     if (!erzeuge_fenster(eltern)) return;
-    if (bildnummer == 19) zeichne_haltepunkte();
+    if (fuer_lkw()) zeichne_haltepunkte();
     else zeichne_haltepunkte_zug();
     suche_und_zeichne_karte();
 }
@@ -318,39 +302,38 @@ void FS_FAHRPLAN_NEU::uebernimm_arbeitskopie() {
 
     // After a Shift-click every truck of the class that ran this timetable
     // with these products takes over the new products.
-    if (bildnummer == 19 && d.umschalt_klick != 0) {
+    if (fuer_lkw() && d.umschalt_klick != 0) {
         uint8_t alt[FAHRPLAN_HALTE][6];
         for (int32_t r = 0; r < FAHRPLAN_HALTE; ++r)
-            for (int32_t c = 0; c < 6; ++c) alt[r][c] = f.ladeplan[r][c][0];
-        for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster) {
-            FAHRZEUG* w = k->fahrzeug;
-            if (w == nullptr || w->typ != FAHRZEUGTYP_LKW || w->modell % 3 != f.modell % 3) continue;
+            for (int32_t c = 0; c < LADEPLAN_PAARE; ++c) alt[r][c] = f.ladeplan[r][c][0];
+        for (FAHRZEUG* w : alle_fahrzeuge()) {
+            if (w->typ != FAHRZEUGTYP_LKW || w->modell % 3 != f.modell % 3) continue;
             bool gleich = true;
             for (int32_t r = 0; r < FAHRPLAN_HALTE && gleich; ++r) {
                 gleich = w->halte[r].x[0] == f.halte[r].x[0] && w->halte[r].y[0] == f.halte[r].y[0];
-                for (int32_t c = 0; c < 6 && gleich; ++c) gleich = w->ladeplan[r][c][0] == alt[r][c];
+                for (int32_t c = 0; c < LADEPLAN_PAARE && gleich; ++c) gleich = w->ladeplan[r][c][0] == alt[r][c];
             }
             if (!gleich) continue;
             for (int32_t r = 0; r < n; ++r)
-                for (int32_t c = 0; c < 6; ++c) w->ladeplan[r][c][0] = ladeplan[r][c];
+                for (int32_t c = 0; c < LADEPLAN_PAARE; ++c) w->ladeplan[r][c][0] = ladeplan[r][c];
         }
     }
     f.anzahl_halte = n;
     for (int32_t r = 0; r < n; ++r)
-        for (int32_t c = 0; c < 6; ++c) f.ladeplan[r][c][0] = ladeplan[r][c];
+        for (int32_t c = 0; c < LADEPLAN_PAARE; ++c) f.ladeplan[r][c][0] = ladeplan[r][c];
     std::memcpy(f.voll_laden, voll_laden, sizeof voll_laden);
     std::memcpy(f.halt_bleiben, halt_bleiben, sizeof halt_bleiben);
 
-    if (d.halt_gewaehlt == 1 && bildnummer == 19) {
+    if (d.halt_gewaehlt == 1 && fuer_lkw()) {
         d.halt_x = spiel_feld != nullptr ? spiel_feld->feld_x : -1;
         d.halt_y = spiel_feld != nullptr ? spiel_feld->feld_y : -1;
-        uint8_t* v = d.fahrplan_ablage;
-        schreibe_i32(v + VORLAGE_KLASSE, f.modell % 3);
+        FAHRPLAN_VORLAGE& v = d.fahrplan_ablage;
+        v.klasse = f.modell % 3;
         for (int32_t r = 0; r < FAHRPLAN_HALTE; ++r) {
-            for (int32_t c = 0; c < 6; ++c) v[VORLAGE_LADEPLAN + (r * 6 + c) * 2] = f.ladeplan[r][c][0];
-            std::memcpy(v + VORLAGE_HALTE + r * 10, &f.halte[r], 10);
-            schreibe_i32(v + VORLAGE_VOLL + r * 4, f.voll_laden[r]);
-            schreibe_i32(v + VORLAGE_BLEIBEN + r * 4, f.halt_bleiben[r]);
+            for (int32_t c = 0; c < LADEPLAN_PAARE; ++c) v.ladeplan[r][c][0] = f.ladeplan[r][c][0];
+            v.halte[r] = f.halte[r];
+            v.voll_laden[r] = f.voll_laden[r];
+            v.halt_bleiben[r] = f.halt_bleiben[r];
         }
     }
 }

@@ -93,7 +93,11 @@ public:
     BUTTONS *knopf_hoch = nullptr, *knopf_runter = nullptr, *knopf_links = nullptr, *knopf_rechts = nullptr,
             *knopf_verschrotten = nullptr, *knopf_neues_fahrzeug = nullptr, *knopf_ok = nullptr,
             *knopf_abbruch = nullptr, *knopf_loeschen = nullptr;
-    int32_t bildnummer = 19;
+    // The screen's picture pair: scr_19/scb_19 for a truck, 20 for a train.
+    static constexpr int32_t BILD_LKW = 19;
+    static constexpr int32_t BILD_ZUG = 20;
+    int32_t bildnummer = BILD_LKW;
+    bool fuer_lkw() const { return bildnummer == BILD_LKW; }
     int32_t letzte_spalte = 0;
     int32_t anzahl_halte = 0;
     int32_t letzter_marker = -1;
@@ -107,7 +111,7 @@ public:
     RECT namen_felder[6]{}, ladung_felder[6]{}, voll_felder[6]{};
     int32_t voll_laden[FAHRPLAN_HALTE] = {};
     int32_t halt_bleiben[FAHRPLAN_HALTE] = {};
-    uint8_t ladeplan[FAHRPLAN_HALTE][6] = {};
+    uint8_t ladeplan[FAHRPLAN_HALTE][LADEPLAN_PAARE] = {};
     PUFFER_BILD haltefeld, minikarte, etikett_bild;
     KARTEN_MARKER marker[1024];
 

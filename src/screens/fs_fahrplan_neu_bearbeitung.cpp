@@ -2,6 +2,7 @@
 // minimap with their labels, full load, scrolling, deleting, a new model,
 // scrapping; and the cargo cells with the product picker.
 #include "app/nachrichten.h"
+#include "app/produkt.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "buildings/gebaeude.h"
@@ -207,7 +208,7 @@ void FS_FAHRPLAN_NEU::on_knoten_loeschen() {
     halt_bleiben[FAHRPLAN_HALTE - 1] = 0;
     --anzahl_halte;
     if (gewaehlter_halt >= anzahl_halte) gewaehlter_halt = anzahl_halte - 1;
-    if (bildnummer == 19) zeichne_haltepunkte();
+    if (fuer_lkw()) zeichne_haltepunkte();
     else zeichne_haltepunkte_zug();
     aktualisiere_minikarte();
     kopiere_ins_fenster(336, 21, 296, 394, haltefeld, 0, 0);
@@ -218,21 +219,12 @@ void FS_FAHRPLAN_NEU::on_neues_fahrzeug() {
     zeige_auswahl(false);
     fuelle_schwarz();
     if (CWnd* haupt = AfxGetMainWnd())
-        haupt->PostMessage(bildnummer == 19 ? WM_FAHRZEUG_KAUF_LKW_AUF : WM_FAHRZEUG_KAUF_AUF, 0, 0);
+        haupt->PostMessage(fuer_lkw() ? WM_FAHRZEUG_KAUF_LKW_AUF : WM_FAHRZEUG_KAUF_AUF, 0, 0);
 }
 
 void FS_FAHRPLAN_NEU::on_verschrotten() {
     zeige_auswahl(false);
-    FAHRZEUG_LISTE* vorher = nullptr;
-    for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; vorher = k, k = k->naechster) {
-        if (k->fahrzeug != fahrzeug) continue;
-        (vorher != nullptr ? vorher->naechster : fahrzeug_liste) = k->naechster;
-        k->naechster = nullptr;
-        k->fahrzeug = nullptr;
-        delete fahrzeug;
-        delete k;
-        break;
-    }
+    if (fahrzeug != nullptr && FAHRZEUG_LISTE::entferne(fahrzeug)) delete fahrzeug;
     fahrzeug = nullptr;
     spiel_daten->gelaende_geaendert = 1;
     spiel_daten->objekte_geaendert = 1;
@@ -263,22 +255,21 @@ void FS_FAHRPLAN_NEU::markiere_ladungsfeld() {
 
 void FS_FAHRPLAN_NEU::fuelle_ladungsmenue() {
     if (produktauswahl == nullptr) return;
-    struct GRUPPE {
-        const char* text;
-        int32_t erstes, letztes;
-    };
-    static constexpr GRUPPE GRUPPEN[] = {{"Spielwaren", 8, 16},     {"Sportartikel", 17, 25}, {"Elektronik", 35, 43},
-                                         {"Holzindustrie", 26, 28}, {"Schmuck", 29, 31},      {"Autos", 32, 34}};
+    // The cargo groups in the picker's order, by shop type.
+    static constexpr int32_t LADEN_FOLGE[ANZAHL_PRODUKT_GRUPPEN] = {
+        GEBAEUDETYP_SPIELWARENLADEN, GEBAEUDETYP_SPORTGESCHAEFT, GEBAEUDETYP_ELEKTROHANDEL,
+        GEBAEUDETYP_MOEBELHAUS,      GEBAEUDETYP_JUWELIER,       GEBAEUDETYP_AUTOHAUS};
     PRODUKT_AUSWAHL& a = *produktauswahl;
     a.leere();
     a.fuege_gruppe_hinzu(0, "Rohstoffe");
-    for (int32_t p = 0; p <= 7; ++p) a.fuege_produkt_hinzu(0, p);
+    for (int32_t p = 0; p < ANZAHL_ROHSTOFFE; ++p) a.fuege_produkt_hinzu(0, p);
     const auto verfuegbar = [](int32_t p) { return spiel_daten->produkte[p].verfuegbar == 1; };
     int32_t nummer = 1;
-    for (const GRUPPE& g : GRUPPEN) {
+    for (int32_t laden_typ : LADEN_FOLGE) {
+        const PRODUKT_GRUPPE& g = sortiment(laden_typ);
         if (!verfuegbar(g.erstes)) continue;
-        a.fuege_gruppe_hinzu(nummer, g.text);
-        for (int32_t p = g.erstes; p <= g.letztes; ++p)
+        a.fuege_gruppe_hinzu(nummer, g.name);
+        for (int32_t p = g.erstes; p < g.erstes + g.anzahl; ++p)
             if (verfuegbar(p)) a.fuege_produkt_hinzu(nummer, p);
         ++nummer;
     }
@@ -295,7 +286,7 @@ LRESULT FS_FAHRPLAN_NEU::on_produkt_gewaehlt(WPARAM, LPARAM) {
     if (produktauswahl->gewaehlt < -1) return 0;
     const uint8_t p = static_cast<uint8_t>(produktauswahl->gewaehlt);
     ladeplan[ladung_reihe][ladung_spalte] = p;
-    if (bildnummer == 19) {
+    if (fuer_lkw()) {
         zeichne_ladungsfeld();
         return 0;
     }
@@ -310,7 +301,7 @@ void FS_FAHRPLAN_NEU::zeichne_ladungsreihe() {
     const int32_t r = ladung_reihe;
     if (r < 0 || r >= 6) return;
     kopiere_pixel(haltefeld, 4, 27 + 66 * r, hintergrund, 340, 48 + 66 * r, 216, 32);
-    for (int32_t c = 0; c < 6; ++c) zeichne_symbol(r, c);
+    for (int32_t c = 0; c < LADEPLAN_PAARE; ++c) zeichne_symbol(r, c);
     if (cursor_reihe != -1 && knopf_bild.geladen())
         haltefeld.kopiere_aus_bild(knopf_bild, 4 + 36 * cursor_spalte, 27 + 66 * cursor_reihe, 704, 0, 32, 32, 0, 1);
     kopiere_ins_fenster(340, 48 + 66 * r, 216, 32, haltefeld, 4, 27 + 66 * r);

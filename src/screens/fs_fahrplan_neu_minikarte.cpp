@@ -77,7 +77,7 @@ int32_t FS_FAHRPLAN_NEU::pruefe_terminal_erreichbar(int32_t index) {
 // `voll`: the full render, which asks a truck terminal for its way out too
 // and recounts the stops.
 void FS_FAHRPLAN_NEU::stop_marken(bool voll) {
-    const bool lkw = bildnummer == 19;
+    const bool lkw = fuer_lkw();
     letzter_marker = -1;
     for (int32_t x = 0; x < 255; ++x)
         for (int32_t y = 0; y < 255; ++y) {
@@ -122,7 +122,7 @@ void FS_FAHRPLAN_NEU::stop_marken(bool voll) {
 }
 
 void FS_FAHRPLAN_NEU::zeichne_minikarte() {
-    const bool lkw = bildnummer == 19;
+    const bool lkw = fuer_lkw();
     const int32_t eigene_art = fahrzeug != nullptr ? fahrzeug->typ + 2 : 0;
     minikarte.fuelle_rechteck(0, 0, 512, 512, HINTERGRUND);
     for (int32_t x = 0; x < 255; ++x)

@@ -4,6 +4,7 @@
 
 #include "app/nachrichten.h"
 #include "app/spiel_daten.h"
+#include "buildings/stadt.h"
 #include "gfx/bild_kopie.h"
 #include "gfx/buttons.h"
 #include "gfx/listbox.h"
@@ -26,35 +27,16 @@ constexpr int32_t BILD_NUMMERN[34] = {
     0,  0,
 };
 
-// The attractiveness line of a type in categories 1..3.
-const char* attraktivitaet(int32_t typ) {
-    if (typ >= 14 && typ <= 20)
-        return "Attraktivit\x1d"
-               "t: -250";
-    if (typ >= 21 && typ <= 25)
-        return "Attraktivit\x1d"
-               "t: +100";
-    switch (typ) {
-        case 26:
-            return "Attraktivit\x1d"
-                   "t: +150";
-        case 27:
-            return "Attraktivit\x1d"
-                   "t: +100";
-        case 28:
-            return "Attraktivit\x1d"
-                   "t: +200";
-        case 29:
-            return "Attraktivit\x1d"
-                   "t: +300";
-        case 30:
-            return "Attraktivit\x1d"
-                   "t: +400";
-        case 31:
-            return "Attraktivit\x1d"
-                   "t: +500";
-        default: return nullptr;
-    }
+// The attractiveness line of a type in categories 1..3, when it has one.
+void fuege_attraktivitaet_hinzu(LISTBOX& l, int32_t typ) {
+    const int32_t wertung = ist_rohstoffstelle(typ) ? 0 : STADT::gebaeude_wertung(typ);
+    if (wertung == 0) return;
+    char text[40];
+    std::snprintf(text, sizeof text,
+                  "Attraktivit\x1d"
+                  "t: %+d",
+                  static_cast<int>(wertung));
+    l.fuege_eintrag_hinzu(text);
 }
 
 bool angeboten(int32_t typ) {
@@ -136,17 +118,9 @@ int FS_GEBAUDE_KAUF::OnCreate(CREATESTRUCT* cs) {
     if (CWnd::OnCreate(cs) == -1) return -1;
     ok_knopf = mache_knopf(ID_GEBAUDE_OK, OK_X, OK_Y, 108, 40, 0, 0, 0, 40);
     abbruch_knopf = mache_knopf(ID_GEBAUDE_ABBRIUCH, OK_X, ABBRUCH_Y, 108, 40, 108, 0, 108, 40);
-    const auto liste = [&](int32_t x, int32_t y, int32_t w, int32_t h, int32_t waehlbar, UINT meldung) {
-        LISTBOX* l = new LISTBOX();
-        const RECT r{x + versatz_x, y + versatz_y, x + versatz_x + w, y + versatz_y + h};
-        l->erzeuge(0x50000060, r, this, 0, &hintergrund.dc, &knopf_bild, x, y, waehlbar, 0,
-                   static_cast<int32_t>(meldung), 0);
-        l->markierung_y = 80;
-        return l;
-    };
-    gebaeude_liste = liste(400, 155, 204, 187, 1, WM_GEBAUDE_KAUF_LISTE);
-    info_liste = liste(400, 376, 204, 85, 0, 0);
-    kategorie_liste = liste(400, 74, 204, 68, 1, WM_LISTE_AUSWAHL);
+    gebaeude_liste = mache_liste(400, 155, 204, 187, 1, WM_GEBAUDE_KAUF_LISTE);
+    info_liste = mache_liste(400, 376, 204, 85, 0, 0);
+    kategorie_liste = mache_liste(400, 74, 204, 68, 1, WM_LISTE_AUSWAHL);
     fuelle_gebaeude_liste();
     zeige_info();
     fuelle_kategorien();
@@ -202,8 +176,7 @@ void FS_GEBAUDE_KAUF::zeige_info() {
         std::snprintf(text, sizeof text, "Einzugsbereich : %d x %d", typ.einzugsbereich, typ.einzugsbereich);
         l.fuege_eintrag_hinzu(text);
     }
-    if (kategorie > 0)
-        if (const char* a = attraktivitaet(gewaehlter_typ())) l.fuege_eintrag_hinzu(a);
+    if (kategorie > 0) fuege_attraktivitaet_hinzu(l, gewaehlter_typ());
     l.setze_erste_zeile(0);
 }
 
@@ -222,10 +195,7 @@ void FS_GEBAUDE_KAUF::fuelle_kategorien() {
 
 void FS_GEBAUDE_KAUF::zeige_bild() {
     bild.lade_neu(spiel_daten->pfad(PFAD_BILDER) + "\\gks_" + std::to_string(bild_nummer[gewaehlter_typ()]) + ".rwm");
-    if (m_hWnd == nullptr || !bild.geladen()) return;
-    CClientDC dc(this);
-    const EIGENE_PALETTE palette(dc, knopf_bild.fenster_palette);
-    kopiere_rechteck(dc, BILD_X + versatz_x, BILD_Y + versatz_y, 320, 240, bild.dc, 0, 0);
+    if (bild.geladen()) zeige_ausschnitt(BILD_X, BILD_Y, 320, 240, bild.dc, 0, 0);
 }
 
 void FS_GEBAUDE_KAUF::zeichne_listen() {
@@ -238,10 +208,7 @@ void FS_GEBAUDE_KAUF::OnPaint() {
     CPaintDC dc(this);
     zeichne_muster(dc);
     zeige_hintergrund(dc);
-    if (bild.geladen()) {
-        const EIGENE_PALETTE palette(dc, knopf_bild.fenster_palette);
-        kopiere_rechteck(dc, BILD_X + versatz_x, BILD_Y + versatz_y, 320, 240, bild.dc, 0, 0);
-    }
+    if (bild.geladen()) zeige_ausschnitt(BILD_X, BILD_Y, 320, 240, bild.dc, 0, 0, dc);
     if (gebaeude_liste != nullptr) zeichne_listen();
 }
 

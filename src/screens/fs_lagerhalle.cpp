@@ -107,11 +107,9 @@ void FS_LAGERHALLE::OnPaint() {
     CPaintDC dc(this);
     zeichne_muster(dc);
     zeige_hintergrund(dc);
-    if (lager_tabelle.geladen()) {
-        const EIGENE_PALETTE palette(dc, knopf_bild.fenster_palette);
-        kopiere_rechteck(dc, versatz_x + LAGER_TABELLE_X, versatz_y + LAGER_TABELLE_Y, LAGER_TABELLE_B, LAGER_TABELLE_H,
-                         lager_tabelle.dc, 0, 0);
-    }
+    if (lager_tabelle.geladen())
+        zeige_ausschnitt(LAGER_TABELLE_X, LAGER_TABELLE_Y, LAGER_TABELLE_B, LAGER_TABELLE_H, lager_tabelle.dc, 0, 0,
+                         dc);
     // The background went over the button: it draws itself again.
     if (ok_knopf != nullptr) ok_knopf->zeichne();
 }

@@ -3,6 +3,7 @@
 #include "screens/fs_produkt_hilfe.h"
 
 #include "app/nachrichten.h"
+#include "app/produkt.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "gfx/bild_kopie.h"
@@ -22,10 +23,6 @@ constexpr int32_t ERSTE_KATEGORIE = 5;
 const char* const INDUSTRIENAMEN[10] = {
     "Mine",       "S\x1dgewerk",         "Stahlwerk",      "Chemiewerk",          "Autoindustrie",
     "Holzfabrik", "Elektronikindustrie", "Sportindustrie", "Spielwarenindustrie", "Schmuckindustrie"};
-
-// The electronic parts go into cars and are sold in no shop.
-constexpr int32_t ELEKTRONIKTEILE = 38;
-constexpr int32_t ERSTER_LADEN = 21, LETZTER_LADEN = 26;
 
 // The list column: icons at its left edge, the name field beside them.
 constexpr int32_t LISTE_X = 352, LISTE_RECHTS = 588, LISTE_Y = 74;
@@ -121,8 +118,7 @@ void FS_PRODUKT_HILFE::bedarf_text(char* ziel, size_t groesse) const {
 
 void FS_PRODUKT_HILFE::verkauf_text(char* ziel, size_t groesse) const {
     const int32_t laden = spiel_daten->produkte[produkt].laden_typ;
-    if (produkt == ELEKTRONIKTEILE || laden < ERSTER_LADEN || laden > LETZTER_LADEN)
-        std::snprintf(ziel, groesse, "Verkauf nicht m\x1eglich");
+    if (produkt == ELEKTRONIKTEILE || !ist_laden(laden)) std::snprintf(ziel, groesse, "Verkauf nicht m\x1eglich");
     else std::snprintf(ziel, groesse, "Verkauf in %s", spiel_daten->gebaeude_typen[laden].name);
 }
 
@@ -178,11 +174,7 @@ void FS_PRODUKT_HILFE::zeichne_alles() {
 }
 
 void FS_PRODUKT_HILFE::kopiere_zum_fenster() {
-    if (m_hWnd == nullptr) return;
-    CClientDC dc(this);
-    const EIGENE_PALETTE palette(dc, knopf_bild.fenster_palette);
-    kopiere_rechteck(dc, versatz_x + INHALT_X, versatz_y + INHALT_Y, INHALT_B, INHALT_H, bildschirm.dc, INHALT_X,
-                     INHALT_Y);
+    zeige_ausschnitt(INHALT_X, INHALT_Y, INHALT_B, INHALT_H, bildschirm.dc, INHALT_X, INHALT_Y);
 }
 
 void FS_PRODUKT_HILFE::OnPaint() {

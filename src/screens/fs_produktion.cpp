@@ -24,12 +24,6 @@
 
 namespace {
 
-constexpr int32_t ERSTE_FABRIK = GEBAEUDETYP_AUTOINDUSTRIE;
-constexpr int32_t LETZTE_FABRIK = GEBAEUDETYP_SCHMUCKINDUSTRIE;
-
-// The picker's one group per factory type 14..19, named after its industry.
-constexpr const char* GRUPPEN[6] = {"Autos", "Holzindustrie", "Elektronik", "Sportartikel", "Spielwaren", "Schmuck"};
-
 // The product row: a click there opens the picker.
 constexpr RECT PRODUKT_ZEILE{16, 95, 260, 112};
 
@@ -89,9 +83,9 @@ void FS_PRODUKTION::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t index) {
     gebaeude_index = index;
     GEBAEUDE* g = fabrik();
     // A screen for something that is not a factory would index past its tables.
-    if (g == nullptr || g->typ < ERSTE_FABRIK || g->typ > LETZTE_FABRIK) return;
+    if (g == nullptr || !ist_fabrik(g->typ)) return;
     int32_t typ = bau_regeln != nullptr ? bau_regeln->hole_gebaeudetyp(g->x, g->y) : g->typ;
-    if (typ < ERSTE_FABRIK || typ > LETZTE_FABRIK) typ = g->typ;
+    if (!ist_fabrik(typ)) typ = g->typ;
     bildnummer = typ - 7;
     const std::string daten = spiel_daten->pfad(PFAD_DATEN);
     const std::string nummer = std::to_string(bildnummer);
@@ -115,7 +109,7 @@ int FS_PRODUKTION::OnCreate(CREATESTRUCT* cs) {
     lager_minus_knopf = mache_knopf(ID_LAGER_DOWN, 360, 384, 36, 24, 36, 0, 36, 40);
     ok_knopf = mache_knopf(ID_PROD_OK, 516, 373, 108, 40, 72, 0, 72, 40);
     abbruch_knopf = mache_knopf(ID_PROD_ABBRUCH, 516, 423, 108, 40, 180, 0, 180, 40);
-    const auto mache_liste = [&](int32_t links, int32_t oben, int32_t rechts, int32_t unten) {
+    const auto symbol_liste = [&](int32_t links, int32_t oben, int32_t rechts, int32_t unten) {
         LISTBOX* l = new LISTBOX();
         const RECT r{links + versatz_x, oben + versatz_y, rechts + versatz_x, unten + versatz_y};
         l->erzeuge(0x50000060, r, this, 0, &hintergrund.dc, &knopf_bild, links, oben, 0, 0, 0, 0);
@@ -123,8 +117,8 @@ int FS_PRODUKTION::OnCreate(CREATESTRUCT* cs) {
         l->symbole_rechts = 1;
         return l;
     };
-    kosten_liste = mache_liste(8, 162, 256, 281);
-    lager_liste = mache_liste(8, 332, 344, 434);
+    kosten_liste = symbol_liste(8, 162, 256, 281);
+    lager_liste = symbol_liste(8, 332, 344, 434);
     fuelle_kosten_liste();
     fuelle_lager_liste();
     if (sound_system != nullptr) sound_system->spiele_titel_3();
@@ -137,7 +131,8 @@ void FS_PRODUKTION::fuelle_produkt_auswahl() {
     a.leere();
     a.keine_erlaubt = 1;
     const int32_t typ = bildnummer + 7;
-    a.fuege_gruppe_hinzu(0, GRUPPEN[typ - ERSTE_FABRIK]);
+    const PRODUKT_GRUPPE* gruppe = gruppe_der_fabrik(typ);
+    a.fuege_gruppe_hinzu(0, gruppe != nullptr ? gruppe->name : "");
     const int32_t kategorie = stamm_daten != nullptr ? stamm_daten->hole_gebaeude_kategorie(typ) : -1;
     for (int32_t p = 0; p < ANZAHL_PRODUKTE; ++p)
         if (d.produkte[p].kategorie == kategorie && d.produkte[p].verfuegbar == 1) a.fuege_produkt_hinzu(0, p);

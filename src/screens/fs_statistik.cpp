@@ -148,17 +148,12 @@ void FS_STATISTIK::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t) {
 int FS_STATISTIK::OnCreate(CREATESTRUCT* cs) {
     if (CWnd::OnCreate(cs) == -1) return -1;
     ok_knopf = mache_knopf(ID_PROD_OK, 268, 431, 108, 40, 0, 0, 0, 40);
-    const auto mache_liste = [&](const RECT& feld, UINT meldung) {
-        LISTBOX* l = new LISTBOX();
-        const RECT r{feld.left + versatz_x, feld.top + versatz_y, feld.right + versatz_x, feld.bottom + versatz_y};
-        l->erzeuge(0x50000060, r, this, 0, &hintergrund.dc, &knopf_bild, feld.left, feld.top, 1, 0,
-                   static_cast<int32_t>(meldung), 0);
-        l->markierung_y = 80;
-        return l;
+    const auto liste_in = [&](const RECT& feld, UINT meldung) {
+        return mache_liste(feld.left, feld.top, feld.right - feld.left, feld.bottom - feld.top, 1, meldung);
     };
-    reihen_liste = mache_liste(REIHEN_FELD, WM_LISTE_AUSWAHL);
+    reihen_liste = liste_in(REIHEN_FELD, WM_LISTE_AUSWAHL);
     fuelle_reihen_liste();
-    zeitraum_liste = mache_liste(ZEITRAUM_FELD, WM_STATISTIK_LISTE);
+    zeitraum_liste = liste_in(ZEITRAUM_FELD, WM_STATISTIK_LISTE);
     fuelle_zeitraum_liste();
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "app/nachrichten.h"
 #include "app/spiel_daten.h"
+#include "app/produkt.h"
 #include "app/produkt_preis.h"
 #include "app/stamm_daten.h"
 #include "buildings/gebaeude.h"
@@ -25,19 +26,6 @@
 #include <string>
 
 namespace {
-
-struct SORTIMENT {
-    const char* gruppe;
-    int32_t erstes;
-    int32_t anzahl;
-};
-// Shop types 21..26.
-constexpr SORTIMENT SORTIMENTE[6] = {
-    {"Spielwaren", 8, 9}, {"Sportartikel", 17, 9}, {"Holzindustrie", 26, 3},
-    {"Schmuck", 29, 3},   {"Elektronik", 35, 9},   {"Autos", 32, 3},
-};
-// The electronic parts are made for the car works and never sold in a shop.
-constexpr int32_t ELEKTRONIKTEILE = 38;
 
 const char* const WERBE_TEXTE[4] = {"Keine Werbung", "Wenig (15.000,- / Monat)", "Mittel (30.000,- / Monat)",
                                     "Viel (45.000,- / Monat)"};
@@ -75,16 +63,16 @@ bool FS_VERKAUF::eigener_laden() const {
     return g != nullptr && g->firma == 0;
 }
 
-int32_t FS_VERKAUF::anzahl_produkte() const { return SORTIMENTE[gebaeude_typ - 21].anzahl; }
+int32_t FS_VERKAUF::anzahl_produkte() const { return sortiment(gebaeude_typ).anzahl; }
 
 void FS_VERKAUF::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t index) {
     gebaeude_index = index;
     GEBAEUDE* g = laden();
     // A screen for something that is not a shop would index past its tables.
-    if (g == nullptr || g->typ < 21 || g->typ > 26) return;
+    if (g == nullptr || !ist_laden(g->typ)) return;
     gebaeude_typ = bau_regeln != nullptr ? bau_regeln->hole_gebaeudetyp(g->x, g->y) : g->typ;
-    if (gebaeude_typ < 21 || gebaeude_typ > 26) gebaeude_typ = g->typ;
-    erstes_produkt = SORTIMENTE[gebaeude_typ - 21].erstes;
+    if (!ist_laden(gebaeude_typ)) gebaeude_typ = g->typ;
+    erstes_produkt = sortiment(gebaeude_typ).erstes;
     const SPIEL_DATEN& d = *spiel_daten;
     const std::string daten = d.pfad(PFAD_DATEN);
     const std::string nummer = std::to_string(gebaeude_typ + 29);
@@ -112,11 +100,7 @@ int FS_VERKAUF::OnCreate(CREATESTRUCT* cs) {
     ok_knopf = mache_knopf(ID_PROD_OK, 516, 324, 108, 40, 72, 0, 72, 40);
     abbruch_knopf = mache_knopf(ID_PROD_ABBRUCH, 516, 374, 108, 40, 180, 0, 180, 40);
     statistik_knopf = mache_knopf(ID_STATISTIK, 516, 424, 108, 40, 288, 0, 288, 40);
-    werbe_liste = new LISTBOX();
-    const RECT r{20 + versatz_x, 373 + versatz_y, 216 + versatz_x, 445 + versatz_y};
-    werbe_liste->erzeuge(0x50000060, r, this, 0, &hintergrund.dc, &knopf_bild, 20, 373, 1, 0,
-                         static_cast<int32_t>(WM_VERKAUF_LISTE), 0);
-    werbe_liste->markierung_y = 80;
+    werbe_liste = mache_liste(20, 373, 196, 72, 1, WM_VERKAUF_LISTE);
     fuelle_werbe_liste();
     zeichne_lagerbestand();
     if (sound_system != nullptr) sound_system->spiele_titel_4();
@@ -128,7 +112,7 @@ void FS_VERKAUF::fuelle_produkt_auswahl() {
     GEBAEUDE* g = laden();
     PRODUKT_AUSWAHL& a = *produkt_auswahl;
     a.leere();
-    a.fuege_gruppe_hinzu(0, SORTIMENTE[gebaeude_typ - 21].gruppe);
+    a.fuege_gruppe_hinzu(0, sortiment(gebaeude_typ).name);
     for (int32_t i = 0; i < anzahl_produkte(); ++i) {
         const int32_t p = erstes_produkt + i;
         const int32_t s = g != nullptr ? g->hole_preis(p) : 0;
@@ -209,10 +193,7 @@ void FS_VERKAUF::schreibe_zahlen() {
 }
 
 void FS_VERKAUF::kopiere_zum_fenster(int32_t x, int32_t y, int32_t w, int32_t h) {
-    if (m_hWnd == nullptr || !bildschirm.geladen()) return;
-    CClientDC dc(this);
-    const EIGENE_PALETTE palette(dc, knopf_bild.fenster_palette);
-    kopiere_rechteck(dc, x + versatz_x, y + versatz_y, w, h, bildschirm.dc, x, y);
+    if (bildschirm.geladen()) zeige_ausschnitt(x, y, w, h, bildschirm.dc, x, y);
 }
 
 void FS_VERKAUF::zeichne_alles() {

@@ -4,6 +4,7 @@
 #include "screens/fs_verkauf_statistik.h"
 
 #include "app/nachrichten.h"
+#include "app/produkt.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "buildings/gebaeude.h"
@@ -26,21 +27,6 @@
 #include <string>
 
 namespace {
-
-struct SORTIMENT {
-    int32_t industrie;  // the factory type that makes the range
-    const char* gruppe;
-    int32_t erstes;
-    int32_t anzahl;
-};
-// Shop types 21..26.
-constexpr SORTIMENT SORTIMENTE[6] = {
-    {GEBAEUDETYP_SPIELWARENFABRIK, "Spielwaren", 8, 9},     {GEBAEUDETYP_SPORTINDUSTRIE, "Sportartikel", 17, 9},
-    {GEBAEUDETYP_HOLZINDUSTRIE, "Holzindustrie", 26, 3},    {GEBAEUDETYP_SCHMUCKINDUSTRIE, "Schmuck", 29, 3},
-    {GEBAEUDETYP_ELEKTRONIKINDUSTRIE, "Elektronik", 35, 9}, {GEBAEUDETYP_AUTOINDUSTRIE, "Autos", 32, 3},
-};
-// The electronic parts go to the car works and are never sold in a shop.
-constexpr int32_t ELEKTRONIKTEILE = 38;
 
 constexpr const char* MONATSNAMEN[STATISTIK_MONATE] = {"Jan", "Feb", "Mar", "Apr", "Mai", "Jun",
                                                        "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
@@ -87,9 +73,9 @@ void FS_VERKAUF_STATISTIK::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t ind
     gebaeude_index = index;
     GEBAEUDE* g = laden();
     // A screen for something that is not a shop would index past its tables.
-    if (g == nullptr || g->typ < GEBAEUDETYP_SPIELWARENLADEN || g->typ > GEBAEUDETYP_AUTOHAUS) return;
+    if (g == nullptr || !ist_laden(g->typ)) return;
     gebaeude_typ = bau_regeln != nullptr ? bau_regeln->hole_gebaeudetyp(g->x, g->y) : g->typ;
-    if (gebaeude_typ < GEBAEUDETYP_SPIELWARENLADEN || gebaeude_typ > GEBAEUDETYP_AUTOHAUS) gebaeude_typ = g->typ;
+    if (!ist_laden(gebaeude_typ)) gebaeude_typ = g->typ;
     setze_versatz();
     const std::string daten = spiel_daten->pfad(PFAD_DATEN);
     const std::string nummer = std::to_string(gebaeude_typ + 35);
@@ -104,7 +90,7 @@ void FS_VERKAUF_STATISTIK::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t ind
             BitBlt(grafik.dc, 0, 0, GRAFIK_BREITE, GRAFIK_HOEHE, hintergrund.dc, GRAFIK_X, GRAFIK_Y, SRCCOPY);
     }
     // A product outside the table shows the range's first product.
-    produkt = p >= 0 && p < ANZAHL_PRODUKTE ? p : SORTIMENTE[gebaeude_typ - GEBAEUDETYP_SPIELWARENLADEN].erstes;
+    produkt = p >= 0 && p < ANZAHL_PRODUKTE ? p : sortiment(gebaeude_typ).erstes;
     erzeuge_fenster(eltern);
 }
 
@@ -116,11 +102,7 @@ int FS_VERKAUF_STATISTIK::OnCreate(CREATESTRUCT* cs) {
     statistik_knopf = mache_knopf(ID_STATISTIK, 516, 424, 108, 40, 216, 0, 216, 40);
     ok_knopf = mache_knopf(ID_PROD_OK, 516, 324, 108, 40, 0, 0, 0, 40);
     abbruch_knopf = mache_knopf(ID_PROD1_ABBRUCH, 516, 374, 108, 40, 108, 0, 108, 40);
-    ansicht_liste = new LISTBOX();
-    const RECT r{20 + versatz_x, 389 + versatz_y, 216 + versatz_x, 423 + versatz_y};
-    ansicht_liste->erzeuge(0x50000060, r, this, 0, &hintergrund.dc, &knopf_bild, 20, 389, 1, 0,
-                           static_cast<int32_t>(WM_LISTE_AUSWAHL), 0);
-    ansicht_liste->markierung_y = 80;
+    ansicht_liste = mache_liste(20, 389, 196, 34, 1, WM_LISTE_AUSWAHL);
     fuelle_ansicht_liste();
     if (spiel_daten->Installation == 0 && sound_system != nullptr) sound_system->setze_titel_4_fort();
     return 0;
@@ -131,9 +113,9 @@ void FS_VERKAUF_STATISTIK::fuelle_produkt_auswahl() {
     const SPIEL_DATEN& d = *spiel_daten;
     PRODUKT_AUSWAHL& a = *produkt_auswahl;
     a.leere();
-    const SORTIMENT& s = SORTIMENTE[gebaeude_typ - GEBAEUDETYP_SPIELWARENLADEN];
-    if (ist_angeboten(d.gebaeude_typen[s.industrie].einfuehrung, d.jahr, d.monat)) {
-        a.fuege_gruppe_hinzu(0, s.gruppe);
+    const PRODUKT_GRUPPE& s = sortiment(gebaeude_typ);
+    if (ist_angeboten(d.gebaeude_typen[s.fabrik_typ].einfuehrung, d.jahr, d.monat)) {
+        a.fuege_gruppe_hinzu(0, s.name);
         for (int32_t p = s.erstes; p < s.erstes + s.anzahl; ++p)
             if (d.produkte[p].verfuegbar == 1 && p != ELEKTRONIKTEILE) a.fuege_produkt_hinzu(0, p);
     }

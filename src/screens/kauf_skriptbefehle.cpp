@@ -11,7 +11,6 @@
 #include "platform/skriptbefehl.h"
 #include "platform/system.h"
 
-#include <charconv>
 #include <string>
 #include <vector>
 
@@ -19,21 +18,18 @@ namespace {
 
 std::string laden(const std::vector<std::string>& arg) {
     int x = -1, y = -1;
-    if (arg.size() != 2 || std::from_chars(arg[0].data(), arg[0].data() + arg[0].size(), x).ec != std::errc() ||
-        std::from_chars(arg[1].data(), arg[1].data() + arg[1].size(), y).ec != std::errc())
-        return "needs X Y";
+    if (arg.size() != 2 || !lies_zahl(arg[0], x) || !lies_zahl(arg[1], y)) return "needs X Y";
     if (spiel_daten == nullptr || gebaeude_tabelle == nullptr) return "no game";
     std::string zeile = "laden " + arg[0] + " " + arg[1];
     const FELD* z = feld_bei(spiel_daten->karte, x, y);
     GEBAEUDE* g = z != nullptr && z->lies(feld_bits::gebaeude)
                       ? gebaeude_tabelle->hole(static_cast<int32_t>(z->geb_num()))
                       : nullptr;
-    if (g == nullptr || g->typ < 21 || g->typ > 26) {
+    if (g == nullptr || !ist_laden(g->typ)) {
         melde_zeile(zeile + " keiner");
         return {};
     }
-    constexpr int32_t ERSTES[6] = {8, 17, 26, 29, 35, 32};
-    const int32_t erstes = ERSTES[g->typ - 21];
+    const int32_t erstes = sortiment(g->typ).erstes;
     // Appended piece by piece: GCC 12 draws a false overlap warning from
     // chained string sums in a release build.
     zeile.append(" produkt ").append(std::to_string(g->hole_produkt()));

@@ -56,7 +56,7 @@ public:
     RECT keine_feld{36, 42, 100, 108};
 
     // The timetable's hook: set to 0 before a left pick, 1 before a right
-    // pick, when a timetable screen is open (none until it is built).
+    // pick while a timetable screen is open; null otherwise.
     static int32_t* rechte_taste_ziel;
 
 protected:

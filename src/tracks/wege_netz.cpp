@@ -133,7 +133,7 @@ bool schiene_passierbar(const FELD& f, int32_t x, int32_t y, const ZUG_REGEL& r,
 int32_t ueberschreibe_maske(const FELD& f, int32_t maske, bool schiene, int32_t t) {
     const int32_t typ = static_cast<int32_t>(f.lies(feld_bits::wegtyp));
     const bool eigene_familie = schiene ? typ == t : typ <= 3;
-    if (!schiene && f.lies(feld_bits::gebaeude) && f.geb_typ() <= 3 && typ <= 3) {
+    if (!schiene && f.lies(feld_bits::gebaeude) && ist_lkw_terminal(static_cast<int32_t>(f.geb_typ())) && typ <= 3) {
         constexpr int32_t einfahrt[4] = {1, 2, 4, 8};
         maske = einfahrt[f.geb_typ()];
     }
@@ -151,26 +151,13 @@ int32_t ueberschreibe_maske(const FELD& f, int32_t maske, bool schiene, int32_t 
         const int32_t code = brueckenteil(f);
         const int32_t art = bruecken_wegtyp(f);
         const bool rampe_gilt = schiene ? art == t : art <= 3;
-        switch (code) {
-            case 1:
-            case 3:
-                if (rampe_gilt) maske = 4;
-                break;
-            case 2:
-            case 4:
-                if (rampe_gilt) maske = 1;
-                break;
-            case 5:
-            case 7:
-                if (rampe_gilt) maske = 8;
-                break;
-            case 6:
-            case 8:
-                if (rampe_gilt) maske = 2;
-                break;
-            case 9: maske = 2 | 8; break;
-            case 11: maske = 1 | 4; break;
-            default: break;
+        // A ramp is entered from the side away from its bridge.
+        if (const int32_t richtung = bruecken_richtung(f); richtung != 0) {
+            if (rampe_gilt) maske = gegenrichtung(richtung);
+        } else if (code == 9) {
+            maske = RICHTUNG_OST | RICHTUNG_WEST;
+        } else if (code == 11) {
+            maske = RICHTUNG_NORD | RICHTUNG_SUED;
         }
     }
     return maske;

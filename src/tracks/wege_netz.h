@@ -36,6 +36,44 @@ constexpr int32_t bruecken_wegtyp(const FELD& f) {
     return f.lies(feld_bits::bruecke) ? static_cast<int32_t>((f.belegung() >> 4) & 0x7u) : 0;
 }
 
+// The step of an exit bit on the map, and the bit pointing back; 0 for
+// anything that is not one exit bit.
+constexpr int32_t schritt_x(int32_t d) { return d == RICHTUNG_OST ? 1 : d == RICHTUNG_WEST ? -1 : 0; }
+constexpr int32_t schritt_y(int32_t d) { return d == RICHTUNG_SUED ? 1 : d == RICHTUNG_NORD ? -1 : 0; }
+constexpr int32_t gegenrichtung(int32_t d) {
+    return d == RICHTUNG_NORD   ? RICHTUNG_SUED
+           : d == RICHTUNG_OST  ? RICHTUNG_WEST
+           : d == RICHTUNG_SUED ? RICHTUNG_NORD
+           : d == RICHTUNG_WEST ? RICHTUNG_OST
+                                : 0;
+}
+// The way a bridge runs from its end cell, as an exit bit; 0 where the cell
+// holds no bridge end piece.
+constexpr int32_t bruecken_richtung(const FELD& f) {
+    switch (brueckenteil(f)) {
+        case 1:
+        case 3: return RICHTUNG_NORD;
+        case 2:
+        case 4: return RICHTUNG_SUED;
+        case 5:
+        case 7: return RICHTUNG_OST;
+        case 6:
+        case 8: return RICHTUNG_WEST;
+        default: return 0;
+    }
+}
+// The way into a tunnel from its portal (the portal's slope 1..4), as an
+// exit bit; 0 for anything else.
+constexpr int32_t tunnel_richtung(uint32_t teile_diff) {
+    switch (teile_diff) {
+        case 1: return RICHTUNG_NORD;
+        case 2: return RICHTUNG_OST;
+        case 3: return RICHTUNG_SUED;
+        case 4: return RICHTUNG_WEST;
+        default: return 0;
+    }
+}
+
 // One cell of a route in the path list.
 struct WEGPUNKT {
     uint8_t x;

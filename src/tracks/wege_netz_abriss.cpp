@@ -21,17 +21,8 @@ constexpr int32_t BAUWERK_SCHRITTE_MAX = 256;
 constexpr int32_t REIHENFOLGE[4] = {RICHTUNG_NORD, RICHTUNG_OST, RICHTUNG_SUED, RICHTUNG_WEST};
 
 void schritt(int32_t richtung, int32_t& dx, int32_t& dy) {
-    dx = richtung == RICHTUNG_OST ? 1 : richtung == RICHTUNG_WEST ? -1 : 0;
-    dy = richtung == RICHTUNG_SUED ? 1 : richtung == RICHTUNG_NORD ? -1 : 0;
-}
-
-int32_t gegenrichtung(int32_t richtung) {
-    switch (richtung) {
-        case RICHTUNG_NORD: return RICHTUNG_SUED;
-        case RICHTUNG_SUED: return RICHTUNG_NORD;
-        case RICHTUNG_OST: return RICHTUNG_WEST;
-        default: return RICHTUNG_OST;
-    }
+    dx = schritt_x(richtung);
+    dy = schritt_y(richtung);
 }
 
 // Steps from (x, y) in direction d to the next cell with the flag; 0 when
@@ -81,13 +72,7 @@ void WEGE_NETZ::reisse_ab_wegteil(int32_t x, int32_t y, int32_t firma) {
     }
     const int32_t typ = static_cast<int32_t>(f->lies(feld_bits::wegtyp));
     const int32_t preis = abrisspreis_wegfeld(typ, im_editor());
-    f->setze(feld_bits::wegteil, 0);
-    f->setze(feld_bits::wegtyp, 0);
-    f->setze(feld_bits::richtung, 0);
-    f->setze(feld_bits::gleisr, 0);
-    f->setze(feld_bits::knoten, 0);
-    f->setze_knotennummer(0);
-    f->setze(feld_bits::belegt, 0);
+    f->loesche_weg();
     f->setze(feld_bits::spieler, 0);
     // A cell without a way is no dead end either.
     f->setze(feld_bits::ende, 0);
@@ -116,14 +101,8 @@ void WEGE_NETZ::reisse_ab_tunnel(int32_t x, int32_t y) {
     if (spiel_daten == nullptr) return;
     FELD* a = feld_bei(karte(), x, y);
     if (a == nullptr || !a->lies(feld_bits::tportal)) return;
-    int32_t t = 0;
-    switch (a->lies(feld_bits::teile_diff)) {
-        case 1: t = RICHTUNG_NORD; break;
-        case 2: t = RICHTUNG_OST; break;
-        case 3: t = RICHTUNG_SUED; break;
-        case 4: t = RICHTUNG_WEST; break;
-        default: return;
-    }
+    const int32_t t = tunnel_richtung(a->lies(feld_bits::teile_diff));
+    if (t == 0) return;
     const int32_t n = schritte_bis(x, y, t, feld_bits::tportal);
     if (n == 0) return;
     int32_t dx = 0, dy = 0;
@@ -157,18 +136,8 @@ void WEGE_NETZ::reisse_ab_bruecke(int32_t x, int32_t y) {
     if (spiel_daten == nullptr) return;
     FELD* a = feld_bei(karte(), x, y);
     if (a == nullptr || !a->lies(feld_bits::bruecke) || !a->lies(feld_bits::brueckenende)) return;
-    int32_t t = 0;
-    switch (brueckenteil(*a)) {
-        case 1:
-        case 3: t = RICHTUNG_NORD; break;
-        case 2:
-        case 4: t = RICHTUNG_SUED; break;
-        case 5:
-        case 7: t = RICHTUNG_OST; break;
-        case 6:
-        case 8: t = RICHTUNG_WEST; break;
-        default: return;
-    }
+    const int32_t t = bruecken_richtung(*a);
+    if (t == 0) return;
     const int32_t n = schritte_bis(x, y, t, feld_bits::brueckenende);
     if (n == 0) return;
     int32_t dx = 0, dy = 0;

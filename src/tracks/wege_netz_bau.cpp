@@ -62,10 +62,8 @@ bool strecke_belegt(int32_t x, int32_t y, int32_t dx, int32_t dy, int32_t n) {
         const FELD* f = feld_bei(karte(), x + i * dx, y + i * dy);
         if (f != nullptr && (f->lies(feld_bits::belegt) != 0 || f->lies(feld_bits::tunnel_belegt) != 0)) return true;
     }
-    for (const FAHRZEUG_LISTE* e = fahrzeug_liste; e != nullptr; e = e->naechster) {
-        const FAHRZEUG* v = e->fahrzeug;
-        if (v != nullptr && v->x >= xa && v->x <= xb && v->y >= ya && v->y <= yb) return true;
-    }
+    for (const FAHRZEUG* v : alle_fahrzeuge())
+        if (v->x >= xa && v->x <= xb && v->y >= ya && v->y <= yb) return true;
     return false;
 }
 

@@ -1,7 +1,7 @@
 // The network's block in the level and save file: the count of nodes, then
 // one 44-byte record per node (id, then the four ports), little-endian.
-#include "app/datei_leser.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/datei_schreiber.h"
 #include "tracks/wege_netz.h"
 
 #include <array>

@@ -17,9 +17,6 @@ constexpr int32_t LAUF_TRENNEN = 2;
 // map is broken and the walk gives up instead of circling for ever.
 constexpr int32_t KANTE_MAX_SCHRITTE = 2 * KARTE_ZELLEN;
 
-constexpr int32_t schritt_x(int32_t d) { return d == 2 ? 1 : d == 8 ? -1 : 0; }
-constexpr int32_t schritt_y(int32_t d) { return d == 1 ? -1 : d == 4 ? 1 : 0; }
-constexpr int32_t gegenrichtung(int32_t d) { return d == 1 ? 4 : d == 2 ? 8 : d == 4 ? 1 : d == 8 ? 2 : 0; }
 constexpr bool einzelrichtung(int32_t d) { return d == 1 || d == 2 || d == 4 || d == 8; }
 
 constexpr int32_t bitzahl(int32_t m) { return (m & 1) + ((m >> 1) & 1) + ((m >> 2) & 1) + ((m >> 3) & 1); }
@@ -46,30 +43,6 @@ bool strasse_gilt(const FELD& f, int32_t d) { return f.lies(feld_bits::wegtyp) <
 
 bool schiene_gilt(const FELD& f, int32_t d) {
     return (f.lies(feld_bits::wegtyp) >= 4 || ist_kreuzung(f)) && (ausgaenge(f, true) & d);
-}
-
-// Direction into a tunnel from its portal, or into a bridge from its end.
-int32_t tunnel_richtung(const FELD& f) {
-    switch (f.lies(feld_bits::teile_diff)) {
-        case 1: return 1;
-        case 2: return 2;
-        case 3: return 4;
-        case 4: return 8;
-        default: return 0;
-    }
-}
-int32_t bruecken_richtung(const FELD& f) {
-    switch (brueckenteil(f)) {
-        case 1:
-        case 3: return 1;
-        case 2:
-        case 4: return 4;
-        case 5:
-        case 7: return 2;
-        case 6:
-        case 8: return 8;
-        default: return 0;
-    }
 }
 
 FELD& zelle(int32_t x, int32_t y) { return spiel_daten->karte[feld_index(x, y)]; }
@@ -125,7 +98,7 @@ int32_t WEGE_NETZ::laufe_kante(int32_t x, int32_t y, int32_t d, bool schiene, in
             bruecke_neu = auf_bruecke;
         }
         const bool frei = !im_tunnel && !auf_bruecke;
-        if (tunnel_neu) naechste = tunnel_richtung(f);
+        if (tunnel_neu) naechste = tunnel_richtung(f.lies(feld_bits::teile_diff));
         else if (bruecke_neu) naechste = bruecken_richtung(f);
         else if (frei) naechste = rest;
         // A cell that gives no single way on (a fork without its node bit, a

@@ -166,9 +166,7 @@ void FAHRZEUG::entferne_halt(int32_t k) {
 
 FAHRZEUG* FAHRZEUG::suche_auf_feld(int32_t fx, int32_t fy) {
     if (fahrzeug_liste == nullptr || lies(fx, fy, feld_bits::belegt) <= 0) return nullptr;
-    for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster) {
-        FAHRZEUG* f = k->fahrzeug;
-        if (f == nullptr) continue;
+    for (FAHRZEUG* f : alle_fahrzeuge()) {
         const bool hier = (f->x == fx && f->y == fy) || (f->vorher_x == fx && f->vorher_y == fy);
         if (hier) return f->typ == FAHRZEUGTYP_STADTAUTO ? nullptr : f;
         for (const WAGGON* w : f->waggons)
@@ -179,9 +177,8 @@ FAHRZEUG* FAHRZEUG::suche_auf_feld(int32_t fx, int32_t fy) {
 
 FAHRZEUG* FAHRZEUG::suche_an_bildpunkt(int32_t px, int32_t py) {
     FAHRZEUG* treffer = nullptr;
-    for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster) {
-        FAHRZEUG* f = k->fahrzeug;
-        if (f == nullptr || f->verdeckt == 1) continue;
+    for (FAHRZEUG* f : alle_fahrzeuge()) {
+        if (f->verdeckt == 1) continue;
         const bool drin = px >= f->bild_links && px <= f->bild_rechts && py >= f->bild_oben && py <= f->bild_unten;
         if (drin) {
             // The one drawn lowest lies in front; of equals, the later in the list.
@@ -202,17 +199,14 @@ FAHRZEUG* FAHRZEUG::suche_an_bildpunkt(int32_t px, int32_t py) {
 }
 
 FAHRZEUG* FAHRZEUG::suche_nach_id(int32_t gesucht) {
-    for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster) {
-        if (k->fahrzeug != nullptr && k->fahrzeug->id == gesucht)
-            return k->fahrzeug->typ == FAHRZEUGTYP_STADTAUTO ? nullptr : k->fahrzeug;
-    }
+    for (FAHRZEUG* f : alle_fahrzeuge())
+        if (f->id == gesucht) return f->typ == FAHRZEUGTYP_STADTAUTO ? nullptr : f;
     return nullptr;
 }
 
 int32_t FAHRZEUG::hole_tempo_modell_auf_spur(int32_t fx, int32_t fy, int32_t s) {
-    for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster) {
-        const FAHRZEUG* f = k->fahrzeug;
-        if (f == nullptr || (f->typ != FAHRZEUGTYP_LKW && f->typ != FAHRZEUGTYP_STADTAUTO)) continue;
+    for (const FAHRZEUG* f : alle_fahrzeuge()) {
+        if ((f->typ != FAHRZEUGTYP_LKW && f->typ != FAHRZEUGTYP_STADTAUTO)) continue;
         if (f->x == fx && f->y == fy && f->spur == s) return f->tempo_modell;
     }
     return 1000;
@@ -236,9 +230,7 @@ int32_t pruefe_strecke(int32_t x1, int32_t y1, int32_t x2, int32_t y2, IM_BAUWER
     const int32_t quer = entlang_y ? x1 : y1;
     const int32_t von = entlang_y ? std::min(y1, y2) : std::min(x1, x2);
     const int32_t bis = entlang_y ? std::max(y1, y2) : std::max(x1, x2);
-    for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster) {
-        const FAHRZEUG* f = k->fahrzeug;
-        if (f == nullptr) continue;
+    for (const FAHRZEUG* f : alle_fahrzeuge()) {
         if (im_bauwerk(*f)) {
             const int32_t q = entlang_y ? f->x : f->y, l = entlang_y ? f->y : f->x;
             if (q == quer && l >= von && l <= bis) return 1;

@@ -3,6 +3,7 @@
 // wagons, the one virtual interface through which the game speaks to any
 // vehicle, the lookups over the vehicle list and the base save record.
 #pragma once
+#include "app/fahrplan_halt.h"
 #include "app/punkt_liste.h"
 
 #include <cstdint>
@@ -20,29 +21,7 @@ constexpr int32_t FAHRZEUGTYP_STADTAUTO = 8;
 // Kept for the rivals' id lookup, which never answers a town car.
 constexpr int32_t TYP_STADTAUTO = FAHRZEUGTYP_STADTAUTO;
 
-constexpr int32_t FAHRPLAN_HALTE = 10;
-constexpr int32_t LADEPLAN_PAARE = 6;
 constexpr int32_t WAGGONS_HOECHSTENS = 6;
-constexpr uint8_t KEINE_ZELLE = 255;
-
-// One timetable stop of 10 bytes: up to four cells (x bytes 0..3, y bytes
-// 5..8; 255 = no cell). A stop whose first x is 255 is empty.
-struct FAHRPLAN_HALT {
-    uint8_t x[4];
-    uint8_t frei_4;
-    uint8_t y[4];
-    uint8_t frei_9;
-
-    bool leer() const { return x[0] == KEINE_ZELLE; }
-    // 1 when the stop's first cell is (cx, cy), compared as bytes.
-    bool beginnt_bei(int32_t cx, int32_t cy) const {
-        return x[0] == static_cast<uint8_t>(cx) && y[0] == static_cast<uint8_t>(cy);
-    }
-    void leere() {
-        for (int32_t k = 0; k < 4; ++k) x[k] = y[k] = KEINE_ZELLE;
-    }
-};
-static_assert(sizeof(FAHRPLAN_HALT) == 10, "a timetable stop is 10 bytes in memory and on file");
 
 class FAHRZEUG {
 public:

@@ -17,6 +17,37 @@ struct FAHRZEUG_LISTE {
 };
 
 extern FAHRZEUG_LISTE* fahrzeug_liste;
+
+// Every listed vehicle in list order, newest first, without the empty nodes:
+// `for (FAHRZEUG* f : alle_fahrzeuge())`. The next node is taken before the
+// body runs, so the body may take the vehicle it is given off the list (no
+// other one); a vehicle pushed meanwhile is not visited.
+class FAHRZEUG_BEREICH {
+public:
+    class iterator {
+    public:
+        explicit iterator(FAHRZEUG_LISTE* knoten) : knoten_(ueberspringe_leere(knoten)) { merke_naechsten(); }
+        FAHRZEUG* operator*() const { return knoten_->fahrzeug; }
+        iterator& operator++() {
+            knoten_ = ueberspringe_leere(naechster_);
+            merke_naechsten();
+            return *this;
+        }
+        bool operator!=(const iterator& o) const { return knoten_ != o.knoten_; }
+
+    private:
+        static FAHRZEUG_LISTE* ueberspringe_leere(FAHRZEUG_LISTE* k) {
+            while (k != nullptr && k->fahrzeug == nullptr) k = k->naechster;
+            return k;
+        }
+        void merke_naechsten() { naechster_ = knoten_ != nullptr ? knoten_->naechster : nullptr; }
+        FAHRZEUG_LISTE* knoten_;
+        FAHRZEUG_LISTE* naechster_ = nullptr;
+    };
+    iterator begin() const { return iterator(fahrzeug_liste); }
+    iterator end() const { return iterator(nullptr); }
+};
+inline FAHRZEUG_BEREICH alle_fahrzeuge() { return {}; }
 // The last id handed out to a truck or train; 0 at the start.
 extern int32_t letzte_fahrzeug_id;
 

@@ -1,8 +1,8 @@
 // The base save record of a vehicle, 473 bytes, then its wagons and its
 // route: written field by field, and read only after every index it
 // carries has been checked.
-#include "app/datei_leser.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/fahrzeug_typ.h"
 #include "app/produkt.h"
 #include "app/spiel_daten.h"

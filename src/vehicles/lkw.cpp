@@ -2,7 +2,7 @@
 // re-seating at a terminal and the reading of its record.
 #include "vehicles/lkw.h"
 
-#include "app/datei_leser.h"
+#include "platform/format/datei_leser.h"
 #include "app/fahrzeug_typ.h"
 #include "app/spiel_daten.h"
 #include "landscape/bau_regeln.h"

@@ -48,4 +48,17 @@ private:
     // the tunnel and bridge flags go back to their values before the step.
     void warte(int32_t frames, int32_t t0, int32_t b0);
     void starte_neu();
+
+    // The steps of `fahre_feld`, in order; those answering bool answer false
+    // when the truck waits or turns instead and the move ends there.
+    struct FELD_SCHRITT;
+    void setze_bauwerk_flags(FELD_SCHRITT& s);
+    bool knoten_vorn_frei(FELD_SCHRITT& s);
+    bool route_steht(const FELD_SCHRITT& s);
+    void zaehle_ankunft(const FELD_SCHRITT& s);
+    bool waehle_weg_vorn(FELD_SCHRITT& s);
+    bool waehle_kreuzungsausfahrt(FELD_SCHRITT& s);
+    void ziehe_vor(FELD_SCHRITT& s);
+    // Turns on the cell ahead with the flags as they were before the move.
+    void wende_vor(const FELD_SCHRITT& s);
 };

@@ -14,32 +14,6 @@
 
 namespace netz_suche {
 
-// The step of a direction bit (north 1, east 2, south 4, west 8).
-constexpr int32_t schritt_x(int32_t bit) { return bit == 2 ? 1 : (bit == 8 ? -1 : 0); }
-constexpr int32_t schritt_y(int32_t bit) { return bit == 4 ? 1 : (bit == 1 ? -1 : 0); }
-// A tunnel portal's direction as a direction bit (1 north, 2 east, 3 south,
-// 4 west); 0 for anything else.
-constexpr int32_t tunnel_bit(uint32_t richtung) {
-    return richtung == 1 ? 1 : richtung == 2 ? 2 : richtung == 3 ? 4 : richtung == 4 ? 8 : 0;
-}
-// The way a bridge points, from the low bits of a bridge cell's word; 0 none.
-constexpr int32_t bruecken_bit(uint32_t code) {
-    switch (code) {
-        case 1:
-        case 3: return 1;
-        case 2:
-        case 4: return 4;
-        case 5:
-        case 7: return 2;
-        case 6:
-        case 8: return 8;
-        default: return 0;
-    }
-}
-inline int32_t bruecken_bit(const FELD& f) {
-    return f.lies(feld_bits::bruecke) ? bruecken_bit(f.belegung() & 0xFu) : 0;
-}
-
 // The search with a queue of any size (the game's is KOORD_SCHLANGE). A
 // full queue loses nothing: a cell that finds no room is marked 2, "reached
 // but not yet visited", and visited in a later round; at the end the plane
@@ -87,12 +61,12 @@ void suche_mit(uint8_t sx, uint8_t sy, uint8_t wegtyp) {
     reihe_ein(sx, sy, true);
     if (auf_karte(sx, sy)) {
         const FELD& s = karte[feld_index(sx, sy)];
-        const int32_t tb = s.lies(feld_bits::tportal) ? tunnel_bit(s.lies(feld_bits::teile_diff)) : 0;
+        const int32_t tb = s.lies(feld_bits::tportal) ? tunnel_richtung(s.lies(feld_bits::teile_diff)) : 0;
         if (tb != 0) {
             merke(sx, sy);
             tunnel_lauf(sx, sy, tb);
         }
-        const int32_t bb = s.lies(feld_bits::brueckenende) ? bruecken_bit(s) : 0;
+        const int32_t bb = s.lies(feld_bits::brueckenende) ? bruecken_richtung(s) : 0;
         if (bb != 0) {
             merke(sx, sy);
             bruecken_lauf(sx, sy, bb);
@@ -113,11 +87,11 @@ void suche_mit(uint8_t sx, uint8_t sy, uint8_t wegtyp) {
                 const int32_t nx = x + schritt_x(bit), ny = y + schritt_y(bit);
                 if (!auf_karte(nx, ny) || ebene[feld_index(nx, ny)] != 0) continue;
                 const FELD& n = karte[feld_index(nx, ny)];
-                if (n.lies(feld_bits::tportal) && tunnel_bit(n.lies(feld_bits::teile_diff)) == bit) {
+                if (n.lies(feld_bits::tportal) && tunnel_richtung(n.lies(feld_bits::teile_diff)) == bit) {
                     merke(x, y);
                     merke(nx, ny);
                     tunnel_lauf(nx, ny, bit);
-                } else if (n.lies(feld_bits::brueckenende) && bruecken_bit(n) == bit) {
+                } else if (n.lies(feld_bits::brueckenende) && bruecken_richtung(n) == bit) {
                     merke(x, y);
                     merke(nx, ny);
                     bruecken_lauf(nx, ny, bit);

@@ -3,8 +3,8 @@
 // town cars.
 #include "vehicles/stadtauto.h"
 
-#include "app/datei_leser.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/fahrzeug_typ.h"
 #include "app/spiel_daten.h"
 #include "buildings/stadt.h"

@@ -1,8 +1,8 @@
 // The wagon: construction, the release of its cell and its 109-byte record.
 #include "vehicles/waggon.h"
 
-#include "app/datei_leser.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/produkt.h"
 #include "app/spiel_daten.h"
 #include "vehicles/fahrzeug.h"

@@ -3,7 +3,7 @@
 // platform and the reading of its record.
 #include "vehicles/zug.h"
 
-#include "app/datei_leser.h"
+#include "platform/format/datei_leser.h"
 #include "app/fahrzeug_typ.h"
 #include "app/spiel_daten.h"
 #include "app/statistik.h"

@@ -1,9 +1,9 @@
 // The random events: the table as the static data writes it, starting and
 // ending an event with its prices and month counter, and the records in
 // their on-file form, including damaged tables.
-#include "app/datei_leser.h"
+#include "platform/format/datei_leser.h"
 #include "gemeinsam/bytes_hilfe.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/ereignis.h"
 #include "app/spiel_app.h"
 #include "platform/system.h"

@@ -2,9 +2,9 @@
 // GEGNER_SATZ written and read byte for byte, including damaged records.
 #include "app/gegner.h"
 
-#include "app/datei_leser.h"
+#include "platform/format/datei_leser.h"
 #include "gemeinsam/bytes_hilfe.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_schreiber.h"
 #include "platform/system.h"
 #include "spiel_fixture.h"
 #include "vehicles/fahrzeug.h"
@@ -25,8 +25,6 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-void setze_i32(Bytes& b, size_t o, int32_t v) { setze_i32_bei(b, o, v); }
 
 class Gegner : public SpielFixture {
 protected:
@@ -268,7 +266,7 @@ TEST_F(Gegner, VollerSatzHinUndZurueck) {
     f8->typ = 0;
     neu.eintraege_1.vorne->naechster->eintrag_fahrzeug = f8;
     Bytes erwartet = b;
-    for (int k = 0; k < 4; ++k) setze_i32(erwartet, erwartet.size() - 16 + 4 * k, -1);
+    for (int k = 0; k < 4; ++k) setze_i32_bei(erwartet, erwartet.size() - 16 + 4 * k, -1);
     EXPECT_EQ(satz_von(neu), erwartet);
 }
 
@@ -316,7 +314,7 @@ TEST_F(Gegner, BeschaedigterSatzWirdAbgelehnt) {
     };
     for (const auto& v : verfaelscht) {
         Bytes b = leer;
-        setze_i32(b, v.versatz, v.wert);
+        setze_i32_bei(b, v.versatz, v.wert);
         faelle.push_back({v.name, b});
     }
 
@@ -339,7 +337,7 @@ TEST_F(Gegner, BeschaedigterSatzWirdAbgelehnt) {
 
 TEST_F(Gegner, NegativeAnzahlenSindLeereListen) {
     Bytes b = satz_von(GEGNER(0, 0));
-    for (size_t o : {32u, 40u, 44u, 48u, 68u, 164u}) setze_i32(b, o, -1);
+    for (size_t o : {32u, 40u, 44u, 48u, 68u, 164u}) setze_i32_bei(b, o, -1);
     GEGNER g(0, 0);
     ASSERT_EQ(lade_in(g, b), 1);
     EXPECT_EQ(g.eintraege_1.anzahl() + g.werte_1.anzahl() + g.werte_2.anzahl() + g.eintraege_2.anzahl() +

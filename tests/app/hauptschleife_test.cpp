@@ -20,6 +20,7 @@
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
 
+#include "gemeinsam/temp_ordner.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -93,9 +94,6 @@ public:
 class HauptschleifeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ordner_ = fs::temp_directory_path() / ("montanor_schleife_" + std::to_string(::getpid()) + "_" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(ordner_);
         umgebung_.oeffne_plattform(640, 480, &backend_);
         backend_.stelle_uhr_vor(100000);
         spiel_srand(1234);
@@ -135,7 +133,6 @@ protected:
         haupt_.DestroyWindow();
         app_.m_pMainWnd = nullptr;
         umgebung_.schliesse();
-        fs::remove_all(ordner_);
     }
 
     SPIEL_DATEN& d() { return *spiel_daten; }
@@ -177,7 +174,7 @@ protected:
     PROTOKOLL_HAUPT haupt_;
     PROTOKOLL_PANEL panel_;
     PROTOKOLL_FELD feld_;
-    fs::path ordner_;
+    TEMP_ORDNER ordner_{"schleife"};
 };
 
 TEST_F(HauptschleifeTest, SperrenHaltenTickUndGegnerAn) {

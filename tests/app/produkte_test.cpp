@@ -1,6 +1,7 @@
 // The product table: availability at the start, the cost chain from the
 // raw materials up, shops and categories, names in the font's code, the
 // refill, and the ageing of the reference price.
+#include "app/produkt.h"
 #include "app/produkt_preis.h"
 
 #include "spiel_fixture.h"
@@ -91,6 +92,77 @@ TEST_F(Produkte, LadenUndKategorie) {
             gefunden = gefunden || stamm_daten->hole_gebaeude_kategorie(t) == d().produkte[p].kategorie;
         EXPECT_TRUE(gefunden) << p;
     }
+}
+
+// The one group table that the sales screen, its statistics, the timetable's
+// cargo picker, the production screen, the shops and the level reset read:
+// its ranges are the product table's, each group's shop sells it and its
+// factory makes it, and the groups cover every product but the raw materials.
+TEST_F(Produkte, GruppentabelleStimmtMitProdukten) {
+    struct Erwartet {
+        const char* name;
+        int32_t laden;
+    };
+    // The names the product pickers show, by shop type.
+    const Erwartet erwartet[] = {{"Spielwaren", 21}, {"Sportartikel", 22}, {"Holzindustrie", 23},
+                                 {"Schmuck", 24},    {"Elektronik", 25},   {"Autos", 26}};
+    std::set<int32_t> abgedeckt;
+    for (const Erwartet& e : erwartet) {
+        const PRODUKT_GRUPPE* g = gruppe_des_ladens(e.laden);
+        ASSERT_NE(g, nullptr) << e.laden;
+        EXPECT_STREQ(g->name, e.name);
+        EXPECT_EQ(&sortiment(e.laden), g);
+        EXPECT_EQ(gruppe_der_fabrik(g->fabrik_typ), g) << e.name;
+        EXPECT_TRUE(ist_laden(g->laden_typ)) << e.name;
+        EXPECT_TRUE(ist_fabrik(g->fabrik_typ)) << e.name;
+        const int32_t kategorie = stamm_daten->hole_gebaeude_kategorie(g->fabrik_typ);
+        for (int32_t p = g->erstes; p < g->erstes + g->anzahl; ++p) {
+            EXPECT_TRUE(abgedeckt.insert(p).second) << p << " in two groups";
+            const PRODUKT& pr = d().produkte[p];
+            EXPECT_EQ(pr.kategorie, kategorie) << p;
+            EXPECT_EQ(pr.laden_typ, p == ELEKTRONIKTEILE ? 0 : g->laden_typ) << p;
+        }
+    }
+    EXPECT_EQ(abgedeckt.size(), static_cast<size_t>(ANZAHL_PRODUKTE - ANZAHL_ROHSTOFFE));
+    EXPECT_EQ(*abgedeckt.begin(), ANZAHL_ROHSTOFFE);
+    for (int32_t t = 0; t < ANZAHL_GEBAEUDE_TYPEN; ++t) {
+        EXPECT_EQ(gruppe_des_ladens(t) != nullptr, ist_laden(t)) << t;
+        EXPECT_EQ(gruppe_der_fabrik(t) != nullptr, ist_fabrik(t)) << t;
+    }
+    // A type that is no shop gets the first range rather than none.
+    EXPECT_EQ(&sortiment(GEBAEUDETYP_LAGERHALLE), &PRODUKT_GRUPPEN[0]);
+}
+
+// The building kinds by type code: each code falls into exactly the kinds
+// its table row says.
+TEST(GebaeudeArten, JedeTypnummerInIhrerArt) {
+    struct Fall {
+        int32_t von, bis;
+        bool lkw, bahnsteig, bahn, rohstoff, fabrik, laden, freizeit;
+    };
+    const Fall faelle[] = {
+        {0, 3, true, false, false, false, false, false, false},     // truck terminals
+        {4, 5, false, true, false, false, false, false, false},     // platform cells
+        {6, 9, false, false, true, false, false, false, false},     // rail terminals
+        {10, 13, false, false, false, true, false, false, false},   // mine, saw mill, chemical and steel works
+        {14, 19, false, false, false, false, true, false, false},   // factories
+        {20, 20, false, false, false, false, false, false, false},  // the warehouse
+        {21, 26, false, false, false, false, false, true, false},   // shops
+        {27, 31, false, false, false, false, false, false, true},   // leisure buildings
+        {-1, -1, false, false, false, false, false, false, false},  // none
+        {32, 32, false, false, false, false, false, false, false},  // past the table
+    };
+    for (const Fall& f : faelle)
+        for (int32_t t = f.von; t <= f.bis; ++t) {
+            EXPECT_EQ(ist_lkw_terminal(t), f.lkw) << t;
+            EXPECT_EQ(ist_bahnsteig(t), f.bahnsteig) << t;
+            EXPECT_EQ(ist_bahnterminal(t), f.bahn) << t;
+            EXPECT_EQ(ist_terminal(t), f.lkw || f.bahnsteig || f.bahn) << t;
+            EXPECT_EQ(ist_rohstoffstelle(t), f.rohstoff) << t;
+            EXPECT_EQ(ist_fabrik(t), f.fabrik) << t;
+            EXPECT_EQ(ist_laden(t), f.laden) << t;
+            EXPECT_EQ(ist_freizeitbau(t), f.freizeit) << t;
+        }
 }
 
 TEST_F(Produkte, NamenImSchriftcode) {

@@ -15,6 +15,8 @@
 #include "platform/system.h"
 #include "platform/zufall.h"
 
+#include "gemeinsam/spiel_umgebung.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,33 +25,28 @@
 
 class ProgrammTest : public ::testing::Test {
 protected:
+    // A game folder as a player's, with the data set's prepared level, and
+    // the program started in it from the environment's platform.
     void SetUp() override {
         namespace fs = std::filesystem;
-        alter_ordner_ = fs::current_path();
-        ordner_ = fs::temp_directory_path() / ("montanor_programm_" + std::to_string(::getpid()) + "_" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(ordner_);
+        ordner_ = umgebung_.oeffne_ordner("programm");
         fs::create_directories(ordner_ / "bewerb");
         fs::copy(fs::path(MONTANOR_DATEN) / "bewerb", ordner_ / "bewerb", fs::copy_options::recursive);
-        fs::current_path(ordner_);
-        setze_datenordner(MONTANOR_DATEN);
+        umgebung_.oeffne_plattform(breite_, hoehe_, &backend_);
         setze_feste_saat(true, 1234);
-        setze_ausgabe_aktiv(false);
-        setze_backend(&backend_, breite_, hoehe_);
         int code = -1;
         ASSERT_TRUE(anwendung_beginnt(app_, &code)) << "start-up ended with code " << code;
     }
+    // The program closes as the player closes it; the environment takes down
+    // what is left and the folder.
     void TearDown() override {
         int code = -1;
         if (app_.m_pMainWnd != nullptr) {
             app_.m_pMainWnd->PostMessage(WM_CLOSE, 0, 0);
             anwendung_nachrichten(app_, &code);
         }
-        plattform_zuruecksetzen();
-        setze_backend(nullptr, 640, 480);
         setze_feste_saat(false, 0);
-        std::filesystem::current_path(alter_ordner_);
-        std::filesystem::remove_all(ordner_);
+        umgebung_.schliesse();
     }
 
     HAUPTFENSTER& haupt() { return *static_cast<HAUPTFENSTER*>(app_.m_pMainWnd); }
@@ -100,7 +97,8 @@ protected:
     }
 
     HEADLESS_BACKEND backend_;
+    SPIEL_UMGEBUNG umgebung_;
     SPIEL_APP app_;
-    std::filesystem::path ordner_, alter_ordner_;
+    std::filesystem::path ordner_;
     int breite_ = 640, hoehe_ = 480;  // the game size; a test may set another in its constructor
 };

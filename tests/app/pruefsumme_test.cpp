@@ -4,6 +4,7 @@
 #include "app/pruefsumme.h"
 
 #include "app/gegner.h"
+#include "buildings/stadt_verwaltung.h"
 #include "app/spiel_daten.h"
 #include "app/statistik.h"
 #include "buildings/gebaeude.h"
@@ -130,6 +131,7 @@ TEST_F(PruefsummeTest, JedeAenderungBewegtIhrenTeil) {
              w->bild_unten = 77;
          },
          {}},
+        {"a town name taken", [](SPIEL_DATEN&) { stadt_verwaltung->name_belegt[4] = 1; }, {"staedte"}},
         // What a save does not keep.
         {"redraw marks",
          [](SPIEL_DATEN& d) {
@@ -177,8 +179,8 @@ TEST_F(PruefsummeTest, JedeAenderungBewegtIhrenTeil) {
 
 TEST_F(PruefsummeTest, ZeilenInFesterFolge) {
     const std::vector<std::string> z = pruefsummen_zeilen();
-    const char* const teile[] = {"spiel", "karte", "netz", "statistik", "gegner", "gebaeude", "fahrzeuge"};
-    ASSERT_GE(z.size(), 1 + std::size(teile));
+    const char* const teile[] = {"spiel", "karte", "netz", "statistik", "gegner", "gebaeude", "fahrzeuge", "staedte"};
+    ASSERT_EQ(z.size(), 1 + std::size(teile));
     EXPECT_EQ(z[0], "pruefsumme " + pruefsumme_hex(gesamte_pruefsumme(berechne_pruefsummen())));
     for (size_t i = 0; i < std::size(teile); ++i)
         EXPECT_EQ(z[1 + i].substr(0, 11 + std::strlen(teile[i]) + 1), std::string("pruefsumme ") + teile[i] + " ") << i;

@@ -2,8 +2,8 @@
 // including damaged counts.
 #include "app/punkt_liste.h"
 
-#include "app/datei_leser.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/datei_schreiber.h"
 #include "platform/system.h"
 
 #include "app/test_datei.h"

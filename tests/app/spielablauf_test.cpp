@@ -52,7 +52,7 @@ TEST_F(SpielablaufTest, NachDemLogoStehtDasStartmenue) {
 
 TEST_F(SpielablaufTest, NeuesSpielAusDemStartmenue) {
     // The menu's own button, as the player clicks it.
-    haupt().fs_start->SendMessage(WM_COMMAND, 40167, 0);
+    haupt().fs_start->SendMessage(WM_COMMAND, ID_START_NEUES_SPIEL, 0);
     EXPECT_EQ(haupt().fs_start, nullptr);
     ASSERT_NE(spiel_feld, nullptr);
     EXPECT_NE(haupt_dialog, nullptr) << "the map view brings its panel";
@@ -95,7 +95,7 @@ TEST_F(SpielablaufTest, SpielLadenNimmtDasAutosave) {
     haupt().SendMessage(WM_SPIEL_BEENDEN, 0, 0);
     haupt().SendMessage(WM_START_AUF, 0, 0);
     d().kasse[0] = 0;
-    const std::string aus = ausgabe_von([&] { haupt().fs_start->SendMessage(WM_COMMAND, 40169, 0); });
+    const std::string aus = ausgabe_von([&] { haupt().fs_start->SendMessage(WM_COMMAND, ID_START_SPIEL_LADEN, 0); });
     EXPECT_TRUE(enthaelt(aus, "stand-in WM_LADEN_AUF")) << aus;
     EXPECT_EQ(haupt().fs_start, nullptr);
     ASSERT_NE(spiel_feld, nullptr);
@@ -107,7 +107,7 @@ TEST_F(SpielablaufTest, SpielLadenNimmtDasAutosave) {
 }
 
 TEST_F(SpielablaufTest, BeendenImMenueEndetDasProgramm) {
-    haupt().fs_start->SendMessage(WM_COMMAND, 40172, 0);
+    haupt().fs_start->SendMessage(WM_COMMAND, ID_START_BEENDEN, 0);
     ASSERT_NE(haupt().fs_start, nullptr) << "quit is posted, the click finishes first";
     int code = -1;
     EXPECT_FALSE(anwendung_nachrichten(app_, &code));

@@ -3,14 +3,15 @@
 // the result file of a finished free game.
 #include "app/statistik.h"
 
-#include "app/datei_leser.h"
+#include "platform/format/datei_leser.h"
 #include "gemeinsam/bytes_hilfe.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/spiel_daten.h"
 #include "platform/system.h"
 #include "platform/zufall.h"
 #include "spiel_fixture.h"
 
+#include "gemeinsam/temp_ordner.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,15 +34,9 @@ protected:
     void SetUp() override {
         SpielFixture::SetUp();
         setze_statistik_zurueck();
-        ordner_ = fs::temp_directory_path() / ("montanor_statistik_" + std::to_string(::getpid()) + "_" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(ordner_);
         pfad_ = (ordner_ / "block.bin").string();
     }
-    void TearDown() override {
-        fs::remove_all(ordner_);
-        SpielFixture::TearDown();
-    }
+    void TearDown() override { SpielFixture::TearDown(); }
 
     template <class B>
     bool schreibe(const B& block) {
@@ -72,7 +67,7 @@ protected:
     }
     static int32_t wort(const std::vector<uint8_t>& b, size_t o) { return i32_bei(b, o); }
 
-    fs::path ordner_;
+    TEMP_ORDNER ordner_{"statistik"};
     std::string pfad_;
 };
 

@@ -4,6 +4,8 @@
 #pragma once
 #include "platform/system.h"
 
+#include "gemeinsam/temp_ordner.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -18,12 +20,7 @@ class TEST_DATEI {
 public:
     using Bytes = std::vector<uint8_t>;
 
-    explicit TEST_DATEI(const std::string& art)
-        : pfad_((std::filesystem::temp_directory_path() /
-                 (art + "_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".bin"))
-                    .string()) {}
-    ~TEST_DATEI() { std::filesystem::remove(pfad_); }
+    explicit TEST_DATEI(const std::string& art) : ordner_(art), pfad_((ordner_ / (art + ".bin")).string()) {}
     TEST_DATEI(const TEST_DATEI&) = delete;
     TEST_DATEI& operator=(const TEST_DATEI&) = delete;
 
@@ -42,5 +39,6 @@ public:
     }
 
 private:
+    TEMP_ORDNER ordner_;
     std::string pfad_;
 };

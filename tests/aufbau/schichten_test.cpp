@@ -2,7 +2,10 @@
 // headers of its own layer and of the layers below it, never of one above;
 // game code never reaches past the platform's services into a backend, the
 // driver interface or the platform's internals. The .cpp files of the game
-// subsystems call each other freely (the subsystems link as one group).
+// subsystems call each other freely (the subsystems link as one group); the
+// platform's, its format folder's included, know no game folder at all,
+// since the data builder links them without the game. An include in angle
+// brackets that names a project path counts like one in quotes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,15 +64,31 @@ int schicht_von(std::string_view datei) {
     return -1;
 }
 
+// Whether a path names a file of the source tree ("app/x.h", not <vector>).
+bool ist_projektpfad(std::string_view pfad) {
+    if (pfad == "main.cpp") return true;
+    const size_t strich = pfad.find('/');
+    if (strich == std::string_view::npos) return false;
+    const std::string_view ordner = pfad.substr(0, strich);
+    for (const SCHICHT& s : schichten)
+        if (ordner == s.ordner) return true;
+    return false;
+}
+
 std::vector<std::string> eingebunden(const std::string& inhalt) {
     std::vector<std::string> aus;
     std::istringstream ein(inhalt);
     for (std::string z; std::getline(ein, z);) {
-        const size_t a = z.find_first_not_of(" \t");
-        if (a == std::string::npos || z.compare(a, 8, "#include") != 0) continue;
-        const size_t q = z.find('"', a);
-        const size_t e = q == std::string::npos ? q : z.find('"', q + 1);
-        if (e != std::string::npos) aus.push_back(z.substr(q + 1, e - q - 1));
+        size_t a = z.find_first_not_of(" \t");
+        if (a == std::string::npos || z[a] != '#') continue;
+        a = z.find_first_not_of(" \t", a + 1);
+        if (a == std::string::npos || z.compare(a, 7, "include") != 0) continue;
+        const size_t q = z.find_first_of("\"<", a);
+        if (q == std::string::npos) continue;
+        const size_t e = z.find(z[q] == '"' ? '"' : '>', q + 1);
+        if (e == std::string::npos) continue;
+        const std::string ziel = z.substr(q + 1, e - q - 1);
+        if (z[q] == '"' || ist_projektpfad(ziel)) aus.push_back(ziel);
     }
     return aus;
 }
@@ -88,6 +107,9 @@ std::vector<std::string> verstoesse(const std::string& datei, const std::string&
                 aus.push_back(datei + " includes " + ziel + ", an internal header of the platform");
         }
         const int ihre = schicht_von(ziel);
+        if (eigene == 0 && !header && ihre > 0)
+            aus.push_back(datei + " (platform) includes " + ziel + " (" + schichten[ihre].name +
+                          "), but the platform knows no game");
         if (header && eigene >= 0 && ihre > eigene)
             aus.push_back(datei + " (" + schichten[eigene].name + ") includes " + ziel + " (" + schichten[ihre].name +
                           "), a layer above it");
@@ -122,6 +144,15 @@ TEST(Schichten, RegelnAnBeispielen) {
         {"levels/x.h", "#include \"app/hauptfenster.h\"\n", 1, "the frame above the levels"},
         {"panel/x.h", "#include \"levels/leveldatei.h\"\n", 0, "the panel's pop-ups load and save levels"},
         {"levels/x.h", "#include \"panel/haupt_dialog.h\"\n", 1, "the level file below the panel"},
+        {"platform/gdi.cpp", "#include \"app/spiel_daten.h\"\n", 1, "a platform .cpp knows no game either"},
+        {"platform/format/bmp_datei.cpp", "#include \"gfx/grafikdatei.h\"\n", 1, "nor does the format folder"},
+        {"platform/headless/treiber.cpp", "#include \"app/hauptfenster.h\"\n", 1, "nor a backend"},
+        {"platform/format/wav_datei.cpp", "#include \"platform/format/wav_datei.h\"\n#include <vector>\n", 0,
+         "the format folder's own and the library"},
+        {"landscape/feld.h", "#include <app/spiel_daten.h>\n", 1, "a project path in angle brackets"},
+        {"gfx/x.cpp", "#include <platform/sdl/sdl_backend.h>\n", 1, "a backend in angle brackets"},
+        {"gfx/x.h", "# include \"tracks/wege_netz.h\"\n", 1, "a spaced directive"},
+        {"gfx/x.h", "#include <SDL2/SDL.h>\n#include <gtest/gtest.h>\n", 0, "outside headers"},
     };
     for (const Fall& f : faelle) {
         const auto v = verstoesse(f.datei, f.inhalt);

@@ -1,8 +1,8 @@
 // The building table's block of the level file: a table of every kind
 // written, checked, read and written again byte for byte; the reading
 // rules (index, owner, capacities); and a table of damaged blocks refused.
-#include "app/datei_leser.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/datei_schreiber.h"
 #include "buildings/bahn_terminal.h"
 #include "buildings/chemiewerk.h"
 #include "buildings/fabrik.h"

@@ -2,8 +2,8 @@
 // statistics, goal counts and owner; the full table; the timetable upkeep.
 #include "buildings/gebaeude_tabelle.h"
 
-#include "app/datei_leser.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/statistik.h"
 #include "buildings/bahn_terminal.h"
 #include "buildings/fabrik.h"
@@ -224,7 +224,7 @@ TEST_F(GebaeudeTabelle, AbrissEntferntDenTerminalAusDenFahrplaenen) {
     FAHRZEUG* c = lkw_mit_halten({{20, 20}, {9, 9}}, 1);
     d().halt_x = 20;
     d().halt_y = 20;
-    auto* vorlage = reinterpret_cast<FAHRPLAN_HALT*>(d().fahrplan_ablage + 4);
+    FAHRPLAN_HALT* vorlage = d().fahrplan_ablage.halte;
     for (int32_t k = 0; k < FAHRPLAN_HALTE; ++k) vorlage[k].leere();
     vorlage[3].x[2] = 20;
     vorlage[3].y[2] = 20;

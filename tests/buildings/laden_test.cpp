@@ -1,8 +1,8 @@
 // The shops: customers in their catchment, demand by price level and
 // advertising, the sale on delivery with its bookings and price decline,
 // and the monthly step.
-#include "app/datei_leser.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/statistik.h"
 #include "buildings/laden.h"
 #include "landscape/landschaft_fixture.h"

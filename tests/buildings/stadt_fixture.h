@@ -2,8 +2,8 @@
 // with helpers for town streets and for saving and reading the town block
 // through a scratch file.
 #pragma once
-#include "app/datei_leser.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/test_datei.h"
 #include "landscape/landschaft_fixture.h"
 #include "platform/zufall.h"

@@ -1,9 +1,10 @@
 // The town manager: founding answers, names from the names file, terminal
 // names, and the towns' block of the level file byte for byte, with damaged
 // blocks refused and the running towns left as they were.
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_schreiber.h"
 #include "buildings/stadt_fixture.h"
 
+#include "gemeinsam/temp_ordner.h"
 #include <cstring>
 #include <functional>
 #include <filesystem>
@@ -80,9 +81,7 @@ TEST_F(Verwaltung, NamensdateiWirdGelesen) {
     // Before any file the table holds names and every flag is free.
     EXPECT_STREQ(v().namen[0], "Ort 1");
     EXPECT_EQ(v().name_belegt[127], 0);
-    const std::filesystem::path ordner = std::filesystem::temp_directory_path() /
-                                         ("namen_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(ordner);
+    const TEMP_ORDNER ordner("namen");
     d().pfade[3 * PFAD_DATEN + d().Installation] = ordner.string();
     d().stadtnamen_satz = 2;
     {

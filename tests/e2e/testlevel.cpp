@@ -25,7 +25,7 @@
 //             shop on its ground (its corner is printed), and a steel
 //             works at (130, 135); the view at zoom 1:2 shows all of it.
 // The game: a free game in January 1960 with 2,000,000 in cash.
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/spiel_daten.h"
 #include "buildings/fabrik.h"
 #include "buildings/gebaeude_tabelle.h"

@@ -26,6 +26,7 @@
 #include "vehicles/fahrzeug_liste.h"
 
 #include "gemeinsam/kartengrafik_vorbereitung.h"
+#include "gemeinsam/temp_ordner.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -70,18 +71,10 @@ public:
     // A fresh empty folder as the current folder; the close removes it and
     // returns to the folder before.
     const std::filesystem::path& oeffne_ordner(const std::string& name) {
-        namespace fs = std::filesystem;
-        if (ordner_.empty()) {
-            alter_ordner_ = fs::current_path();
-            ordner_ = fs::temp_directory_path() / ("montanor_" + name + "_" + std::to_string(::getpid()));
-            std::error_code f;
-            fs::remove_all(ordner_, f);
-            fs::create_directories(ordner_);
-            fs::current_path(ordner_);
-        }
-        return ordner_;
+        if (!ordner_) ordner_ = std::make_unique<TEMP_ORDNER>(name, true);
+        return ordner_->pfad();
     }
-    const std::filesystem::path& ordner() const { return ordner_; }
+    const std::filesystem::path& ordner() const { return ordner_ ? ordner_->pfad() : kein_ordner_; }
 
     // A fresh game state and static tables (no platform: open it first where
     // the test needs one).
@@ -191,12 +184,7 @@ public:
             setze_ausgabe_aktiv(true);  // as a program starts
             plattform_ = false;
         }
-        if (!ordner_.empty()) {
-            std::error_code f;
-            std::filesystem::current_path(alter_ordner_, f);
-            std::filesystem::remove_all(ordner_, f);
-            ordner_.clear();
-        }
+        ordner_.reset();
     }
 
 private:
@@ -204,7 +192,8 @@ private:
     BACKEND* backend_ = nullptr;
     bool plattform_ = false;
     int32_t breite_ = 640, hoehe_ = 480;
-    std::filesystem::path ordner_, alter_ordner_;
+    std::unique_ptr<TEMP_ORDNER> ordner_;
+    std::filesystem::path kein_ordner_;
     CWnd haupt_;
     std::unique_ptr<SPIEL_FELD> feld_;
     std::unique_ptr<HAUPTDIALOG> panel_;

@@ -3,7 +3,7 @@
 // either row order, damaged), a headless backend and a fresh folder per
 // test, and small pixel grids written as text.
 #pragma once
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_schreiber.h"
 #include "gfx/pixel_block.h"
 #include "gfx/puffer_bild.h"
 #include "gfx/wing_bild.h"
@@ -12,6 +12,7 @@
 
 #include "gemeinsam/spiel_umgebung.h"
 
+#include "gemeinsam/temp_ordner.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -103,19 +104,8 @@ inline std::vector<uint8_t> baue_bmp(int w, int h, const BMP_FORM& f = {}) {
 // A fresh folder and the headless backend for each test.
 class GfxTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        ordner_ = std::filesystem::temp_directory_path() /
-                  ("montanor_gfx_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
-        std::filesystem::remove_all(ordner_);
-        std::filesystem::create_directories(ordner_);
-        umgebung_.oeffne_plattform(640, 480, &backend_, true);
-    }
-    void TearDown() override {
-        umgebung_.schliesse();
-        std::error_code ignoriert;
-        std::filesystem::remove_all(ordner_, ignoriert);
-    }
+    void SetUp() override { umgebung_.oeffne_plattform(640, 480, &backend_, true); }
+    void TearDown() override { umgebung_.schliesse(); }
     std::string schreibe(const std::string& name, const std::vector<uint8_t>& bytes) {
         const std::filesystem::path p = ordner_ / name;
         std::ofstream f(p, std::ios::binary);
@@ -125,7 +115,7 @@ protected:
 
     HEADLESS_BACKEND backend_;
     SPIEL_UMGEBUNG umgebung_;
-    std::filesystem::path ordner_;
+    TEMP_ORDNER ordner_{"gfx"};
 };
 
 // Grids as text: '.' is 0, '1'..'9' are 1..9, 'a'..'z' are 10..35.

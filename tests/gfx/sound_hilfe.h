@@ -2,7 +2,7 @@
 // game state with the sound options on, a main window that keeps the
 // notifications it gets, and the output lines of the headless backend.
 #pragma once
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/nachrichten.h"
 #include "app/spiel_daten.h"
 #include "gfx/sound_system.h"
@@ -16,6 +16,7 @@
 
 #include "gemeinsam/spiel_umgebung.h"
 
+#include "gemeinsam/temp_ordner.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -71,10 +72,6 @@ protected:
 class SoundTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        ordner_ = std::filesystem::temp_directory_path() /
-                  ("montanor_sound_" + std::to_string(::getpid()) + "_" + info->name());
-        std::filesystem::remove_all(ordner_);
         std::filesystem::create_directories(ordner_ / "korvat" / "fx");
         std::filesystem::create_directories(ordner_ / "audio");
         alter_datenordner_ = hole_datenordner();
@@ -101,7 +98,6 @@ protected:
         umgebung_.schliesse();
         setze_datenordner(alter_datenordner_);
         std::error_code ignoriert;
-        std::filesystem::remove_all(ordner_, ignoriert);
     }
     void schreibe_datei(const std::filesystem::path& rel, const std::vector<uint8_t>& bytes) {
         std::ofstream f(ordner_ / rel, std::ios::binary | std::ios::trunc);
@@ -138,5 +134,6 @@ protected:
     MELDE_FENSTER haupt_;
     SOUND_SYSTEM* ss_ = nullptr;
     bool erfasst_ = false;
-    std::filesystem::path ordner_, alter_datenordner_;
+    TEMP_ORDNER ordner_{"sound"};
+    std::filesystem::path alter_datenordner_;
 };

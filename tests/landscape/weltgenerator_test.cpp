@@ -5,6 +5,9 @@
 
 #include "platform/zufall.h"
 
+#include "gemeinsam/bytes_hilfe.h"
+
+#include "gemeinsam/temp_ordner.h"
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -25,9 +28,7 @@ struct STEMPEL {
     Bytes hoehen;  // column by column
 };
 
-void i32(Bytes& d, uint32_t w) {
-    for (int i = 0; i < 4; ++i) d.push_back(static_cast<uint8_t>(w >> (8 * i)));
-}
+void i32(Bytes& d, uint32_t w) { DATEI_SCHREIBER(d).schreibe_u32(w); }
 
 // A stamp file with the headers in the given order and the heights one
 // after the other, the last stamp ending the block.
@@ -60,9 +61,6 @@ class Weltgenerator : public LandschaftFixture {
 protected:
     void SetUp() override {
         LandschaftFixture::SetUp();
-        ordner_ = fs::temp_directory_path() / ("montanor_welt_" + std::to_string(::getpid()) + "_" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(ordner_);
         for (const char* j : {"spring", "summer", "autumn"}) fs::create_directories(ordner_ / j);
         datenordner(ordner_.string());
         d().jahreszeit = 2;
@@ -72,8 +70,6 @@ protected:
     void TearDown() override {
         gezeigt = nullptr;
         landschaft->gib_berge_frei();
-        std::error_code ignoriert;
-        fs::remove_all(ordner_, ignoriert);
         LandschaftFixture::TearDown();
     }
     void datenordner(const std::string& pfad) { d().pfade[3 * PFAD_DATEN + d().Installation] = pfad; }
@@ -100,7 +96,7 @@ protected:
         return nullptr;
     }
 
-    fs::path ordner_;
+    TEMP_ORDNER ordner_{"welt"};
     std::vector<LANDSCHAFT::GEN_FORTSCHRITT_STAND> stand_;
 };
 
@@ -111,7 +107,7 @@ TEST_F(Weltgenerator, BeschaedigteDateienWerdenAbgewiesen) {
     const STEMPEL gut = voll(1, 3, 2, 1);
     auto mit_kopf = [&](int feld, uint32_t wert) {
         Bytes b = stempel_datei({gut, voll(2, 2, 2, 1)});
-        for (int i = 0; i < 4; ++i) b[static_cast<size_t>(4 + 4 * feld + i)] = static_cast<uint8_t>(wert >> (8 * i));
+        setze_i32_bei(b, static_cast<size_t>(4 + 4 * feld), static_cast<int32_t>(wert));
         return b;
     };
     struct Fall {

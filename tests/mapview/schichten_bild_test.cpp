@@ -4,6 +4,7 @@
 #include "golden_bild.h"
 #include "schichten_fixture.h"
 
+#include "gemeinsam/temp_ordner.h"
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -42,10 +43,7 @@ TEST_F(SchichtenBild, FixtureJeDrehungUndZoomWieGolden) {
 }
 
 TEST(GoldenVergleich, AbweichungHinterlaesstIstUndDifferenzbild) {
-    const std::filesystem::path ordner = std::filesystem::temp_directory_path() /
-                                         ("montanor_golden_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(ordner);
-    std::filesystem::create_directories(ordner);
+    const TEMP_ORDNER ordner("golden");
     RGBQUAD farben[256]{};
     AUSSCHNITT_BILD golden{3, 2, {1, 2, 3, 4, 5, 6}};
     ASSERT_TRUE(schreibe_bmp(ordner / "probe.bmp", golden, farben));

@@ -3,7 +3,7 @@
 // saved word set to something other than its default), a saves folder of
 // its own, and the message boxes the game shows, recorded.
 #pragma once
-#include "app/datei_leser.h"
+#include "platform/format/datei_leser.h"
 #include "app/gegner.h"
 #include "app/statistik.h"
 #include "levels/leveldatei.h"
@@ -11,6 +11,9 @@
 #include "panel/haupt_dialog.h"
 #include "tracks/wege_netz.h"
 
+#include "gemeinsam/bytes_hilfe.h"
+
+#include "gemeinsam/temp_ordner.h"
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -85,32 +88,17 @@ inline LEVEL_ABSCHNITTE finde_abschnitte(const BYTES& b) {
     return a;
 }
 
-inline int32_t i32_bei(const BYTES& b, size_t o) {
-    return static_cast<int32_t>(b[o] | (b[o + 1] << 8) | (b[o + 2] << 16) | (static_cast<uint32_t>(b[o + 3]) << 24));
-}
-inline void setze_i32(BYTES& b, size_t o, int32_t v) {
-    for (int i = 0; i < 4; ++i) b[o + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
-}
-
 class LevelFixture : public KartenansichtFixture {
 protected:
     void SetUp() override {
         KartenansichtFixture::SetUp();
-        ordner_ = std::filesystem::temp_directory_path() /
-                  ("level_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(ordner_);
-        std::filesystem::create_directories(ordner_);
         oeffne_ansicht(640, 480, true);
         setze_backend(&boxen_, 640, 480);
         spiel_daten->pfade[3 * PFAD_BEWERB] = ordner_.string();
         spiel_daten->Installation = 0;
         ASSERT_NE(haupt_dialog, nullptr);
     }
-    void TearDown() override {
-        KartenansichtFixture::TearDown();
-        std::filesystem::remove_all(ordner_);
-    }
+    void TearDown() override { KartenansichtFixture::TearDown(); }
 
     std::string pfad(const std::string& name) const { return (ordner_ / name).string(); }
     HAUPTDIALOG& panel() { return *haupt_dialog; }
@@ -182,5 +170,5 @@ protected:
     }
 
     BOX_BACKEND boxen_;
-    std::filesystem::path ordner_;
+    TEMP_ORDNER ordner_{"level"};
 };

@@ -241,7 +241,7 @@ TEST_F(LevelDatei, BeschaedigteDateienWerdenAbgelehntUndDasSpielBleibt) {
         std::function<void(BYTES&)> beschaedige;
     };
     const auto kuerze = [](size_t laenge) { return [laenge](BYTES& b) { b.resize(laenge); }; };
-    const auto wert = [](size_t o, int32_t v) { return [o, v](BYTES& b) { setze_i32(b, o, v); }; };
+    const auto wert = [](size_t o, int32_t v) { return [o, v](BYTES& b) { setze_i32_bei(b, o, v); }; };
     const auto byte = [](size_t o, uint8_t v) { return [o, v](BYTES& b) { b[o] = v; }; };
     const Fall faelle[] = {
         {"leer", kuerze(0)},
@@ -294,13 +294,13 @@ TEST_F(LevelDatei, BeschaedigteDateienWerdenAbgelehntUndDasSpielBleibt) {
         {"Fahrzeugzahl zu gross", wert(s.fahrzeuge, 1 << 30)},
         {"unbekannte Fahrzeugart",
          [&s](BYTES& b) {
-             setze_i32(b, s.fahrzeuge, 1);
+             setze_i32_bei(b, s.fahrzeuge, 1);
              const uint8_t typ[4] = {9, 0, 0, 0};
              b.insert(b.begin() + static_cast<long>(s.fahrzeuge + 4), typ, typ + 4);
          }},
         {"Fahrzeugart ohne Klasse",
          [&s](BYTES& b) {
-             setze_i32(b, s.fahrzeuge, 1);
+             setze_i32_bei(b, s.fahrzeuge, 1);
              BYTES satz(200, 0);
              satz[0] = 1;
              b.insert(b.begin() + static_cast<long>(s.fahrzeuge + 4), satz.begin(), satz.end());

@@ -7,6 +7,7 @@
 #include "platform/format/sichere_datei.h"
 #include "platform/format/wav_datei.h"
 
+#include "gemeinsam/temp_ordner.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,21 +19,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-class Ordner {
-public:
-    Ordner() {
-        pfad_ = fs::temp_directory_path() / ("montanor_format_" + std::to_string(::getpid()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(pfad_);
-        fs::create_directories(pfad_);
-    }
-    ~Ordner() { fs::remove_all(pfad_); }
-    const fs::path& pfad() const { return pfad_; }
-
-private:
-    fs::path pfad_;
-};
 
 TEST(DateiLeser, WerteLittleEndianUndKurzesLesenBleibtFehler) {
     Bytes d;
@@ -240,7 +226,7 @@ TEST(BmpDatei, GeschriebenesBildKommtZurueckUndBeschaedigtesWirdAbgewiesen) {
 }
 
 TEST(SichereDatei, FehlgeschlagenesSchreibenLaesstDasZielWieEsWar) {
-    Ordner o;
+    TEMP_ORDNER o;
     const fs::path ziel = o.pfad() / "ziel.dat";
     ASSERT_TRUE(schreibe_datei_sicher(ziel, Bytes{1, 2, 3}));
     Bytes zurueck;
@@ -325,7 +311,7 @@ TEST(SichereDatei, JederLeserNenntSeineHoechstgroesse) {
 }
 
 TEST(SichereDatei, NurRegulaereDateienWerdenGelesen) {
-    Ordner o;
+    TEMP_ORDNER o;
     ASSERT_EQ(::mkfifo((o.pfad() / "rohr").c_str(), 0600), 0);
     fs::create_directories(o.pfad() / "ordner");
     struct Fall {

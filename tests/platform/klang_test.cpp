@@ -11,6 +11,7 @@
 #include "platform/sdl/klang_sdl.h"
 #include "platform/system.h"
 
+#include "gemeinsam/temp_ordner.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -51,9 +52,6 @@ protected:
     void SetUp() override {
         setze_backend(&backend_, 640, 480);
         klang_zuruecksetzen();
-        ordner_ = fs::temp_directory_path() / ("montanor_klang_" + std::to_string(::getpid()) + "_" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(ordner_);
         fs::create_directories(ordner_ / "audio");
         alte_daten_ = hole_datenordner();
         setze_datenordner(ordner_);
@@ -67,7 +65,6 @@ protected:
         setze_backend(nullptr, 640, 480);
         setze_datenordner(alte_daten_);
         std::error_code f;
-        fs::remove_all(ordner_, f);
     }
     void schreibe(const std::string& name, const std::vector<uint8_t>& d) {
         std::ofstream f(ordner_ / name, std::ios::binary);
@@ -80,7 +77,8 @@ protected:
     }
 
     HEADLESS_BACKEND backend_;
-    fs::path ordner_, alte_daten_;
+    TEMP_ORDNER ordner_{"klang"};
+    fs::path alte_daten_;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/backend.h"
 #include "test_backend.h"
 
+#include "gemeinsam/temp_ordner.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -25,20 +26,12 @@ protected:
     void SetUp() override {
         backend_ = erzeuge_test_backend();
         setze_backend(backend_.get(), 640, 480);
-        std::string muster = (fs::temp_directory_path() / "montanor_system_XXXXXX").string();
-        ASSERT_NE(mkdtemp(muster.data()), nullptr);
-        ordner_ = muster;
-        alter_ordner_ = fs::current_path();
         alte_daten_ = hole_datenordner();
-        fs::current_path(ordner_);
         fs::create_directories(ordner_ / "cd");
         setze_datenordner(ordner_ / "cd");
     }
     void TearDown() override {
-        fs::current_path(alter_ordner_);
         setze_datenordner(alte_daten_);
-        std::error_code f;
-        fs::remove_all(ordner_, f);
         plattform_zuruecksetzen();
     }
     void schreibe(const fs::path& p, const std::string& inhalt) {
@@ -55,7 +48,9 @@ protected:
     std::string spiel(const std::string& rest) { return ordner_.string() + "\\" + rest; }
 
     std::unique_ptr<BACKEND> backend_;
-    fs::path ordner_, alter_ordner_, alte_daten_;
+    // The current folder for the test's length.
+    TEMP_ORDNER ordner_{"system", true};
+    fs::path alte_daten_;
 };
 
 }  // namespace

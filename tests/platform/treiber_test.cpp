@@ -7,6 +7,7 @@
 #include "platform/gdi.h"
 #include "platform/system.h"
 
+#include "gemeinsam/temp_ordner.h"
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -224,8 +225,7 @@ TEST_F(TreiberTest, ShotSchreibtAchtBitBmpVonUntenNachOben) {
         ReleaseDC(app.haupt.m_hWnd, dc);
         app.haupt.ValidateRect(nullptr);
     };
-    auto ordner = std::filesystem::temp_directory_path() / ("montanor_shot_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(ordner);
+    TEMP_ORDNER ordner("shot");
     auto datei = (ordner / "bild.bmp").string();
     EXPECT_EQ(lauf(app, "shot " + datei + "\n"), 7);
 

@@ -254,14 +254,14 @@ TEST_F(Fahrplan, OkSchreibtZurueckAbbruchNicht) {
         d().halt_gewaehlt = 0;
         d().halt_x = d().halt_y = -1;
         if (fall.vorlage) {
-            std::memset(d().fahrplan_ablage, 255, sizeof d().fahrplan_ablage);
-            const int32_t klasse = l.modell % 3;
-            std::memcpy(d().fahrplan_ablage, &klasse, 4);
+            FAHRPLAN_VORLAGE& v = d().fahrplan_ablage;
+            std::memset(&v, 255, sizeof v);
+            v.klasse = l.modell % 3;
             // Template: one stop at the far-right terminal, loading product 2.
-            d().fahrplan_ablage[4] = 120;
-            d().fahrplan_ablage[4 + 5] = 101;
-            d().fahrplan_ablage[4 + 100] = 2;
-            std::memset(d().fahrplan_ablage + 224, 0, 80);
+            v.halte[0].x[0] = 120;
+            v.halte[0].y[0] = 101;
+            v.ladeplan[0][0][0] = 2;
+            for (int32_t r = 0; r < FAHRPLAN_HALTE; ++r) v.voll_laden[r] = v.halt_bleiben[r] = 0;
             d().halt_gewaehlt = 1;
             d().halt_x = spiel_feld->feld_x = 100;
             d().halt_y = spiel_feld->feld_y = 101;

@@ -1,7 +1,9 @@
 // The mountain-stamp files: the layout the world generator reads, and
 // stamps it can place without cliffs.
 #include "berge.h"
-#include "temp_ordner.h"
+#include "gemeinsam/temp_ordner.h"
+
+#include "gemeinsam/bytes_hilfe.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +14,6 @@
 #include <string>
 
 namespace {
-
-int32_t lies_i32(const std::vector<uint8_t>& d, size_t o) {
-    return static_cast<int32_t>(static_cast<uint32_t>(d[o]) | (static_cast<uint32_t>(d[o + 1]) << 8) |
-                                (static_cast<uint32_t>(d[o + 2]) << 16) | (static_cast<uint32_t>(d[o + 3]) << 24));
-}
 
 TEST(Berge, DateiformatJeJahreszeit) {
     TEMP_ORDNER ordner;
@@ -32,7 +29,7 @@ TEST(Berge, DateiformatJeJahreszeit) {
         const std::vector<uint8_t> d{std::istreambuf_iterator<char>(f), {}};
         ASSERT_GE(d.size(), 4u);
 
-        const int32_t n = lies_i32(d, 0);
+        const int32_t n = i32_bei(d, 0);
         ASSERT_GE(n, 1);
         ASSERT_LE(n, 1000);
         ASSERT_GE(d.size(), 4u + 16u * static_cast<size_t>(n));
@@ -41,8 +38,8 @@ TEST(Berge, DateiformatJeJahreszeit) {
         bool hat_art[15] = {};
         for (int32_t i = 0; i < n; ++i) {
             const size_t o = 4 + 16 * static_cast<size_t>(i);
-            const int32_t art = lies_i32(d, o), breite = lies_i32(d, o + 4), tiefe = lies_i32(d, o + 8),
-                          versatz = lies_i32(d, o + 12);
+            const int32_t art = i32_bei(d, o), breite = i32_bei(d, o + 4), tiefe = i32_bei(d, o + 8),
+                          versatz = i32_bei(d, o + 12);
             ASSERT_GE(art, 1);
             ASSERT_LE(art, 14);
             EXPECT_GE(art, letzte_art) << "headers sorted by kind";

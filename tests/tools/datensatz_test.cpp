@@ -1,7 +1,7 @@
 // The whole data set written into a fresh folder, and a failing write reported.
 #include "datensatz.h"
 #include "rwm_schreiber.h"
-#include "temp_ordner.h"
+#include "gemeinsam/temp_ordner.h"
 
 #include <gtest/gtest.h>
 

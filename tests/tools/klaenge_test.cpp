@@ -3,7 +3,7 @@
 #include "gemeinsam/bytes_hilfe.h"
 #include "klaenge.h"
 #include "platform/format/wav_datei.h"
-#include "temp_ordner.h"
+#include "gemeinsam/temp_ordner.h"
 
 #include <gtest/gtest.h>
 

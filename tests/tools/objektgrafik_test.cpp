@@ -8,7 +8,7 @@
 #include "objektgrafik.h"
 #include "palette.h"
 #include "rwm_schreiber.h"
-#include "temp_ordner.h"
+#include "gemeinsam/temp_ordner.h"
 
 #include "gemeinsam/spiel_umgebung.h"
 

@@ -3,7 +3,7 @@
 #include "platform/format/datei_leser.h"
 #include "platform/format/sichere_datei.h"
 #include "rwm_schreiber.h"
-#include "temp_ordner.h"
+#include "gemeinsam/temp_ordner.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The network's block in the level file: byte for byte as written, the
 // round trip, and damaged blocks, each refused with the running network
 // left as it was.
-#include "app/datei_leser.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/spiel_fixture.h"
 #include "app/test_datei.h"
 #include "platform/system.h"

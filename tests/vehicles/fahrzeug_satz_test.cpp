@@ -2,8 +2,8 @@
 // byte for byte; the list order a save and load reverses; and a table of
 // damaged records refused.
 #include "gemeinsam/bytes_hilfe.h"
-#include "app/datei_leser.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/datei_schreiber.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
 
@@ -20,7 +20,6 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 int32_t lies_i32(const Bytes& b, size_t o) { return i32_bei(b, o); }
-void setze_i32(Bytes& b, size_t o, int32_t v) { setze_i32_bei(b, o, v); }
 
 class FahrzeugSatz : public LandschaftFixture {
 protected:
@@ -249,27 +248,27 @@ TEST_F(FahrzeugSatz, BeschaedigteSaetzeWerdenAbgelehnt) {
         std::function<void(Bytes&)> aendere;
     };
     const Fall faelle[] = {
-        {"stop index 10", [](Bytes& b) { setze_i32(b, 4, 10); }},
-        {"stop index -1", [](Bytes& b) { setze_i32(b, 4, -1); }},
-        {"node cell x 256", [](Bytes& b) { setze_i32(b, 8, 256); }},
-        {"seven wagons", [](Bytes& b) { setze_i32(b, 16, 7); }},
-        {"a truck with a wagon", [](Bytes& b) { setze_i32(b, 16, 1); }},
-        {"type 5", [](Bytes& b) { setze_i32(b, 32, 5); }},
-        {"model 25 for a truck", [](Bytes& b) { setze_i32(b, 40, 25); }},
-        {"model -1", [](Bytes& b) { setze_i32(b, 40, -1); }},
+        {"stop index 10", [](Bytes& b) { setze_i32_bei(b, 4, 10); }},
+        {"stop index -1", [](Bytes& b) { setze_i32_bei(b, 4, -1); }},
+        {"node cell x 256", [](Bytes& b) { setze_i32_bei(b, 8, 256); }},
+        {"seven wagons", [](Bytes& b) { setze_i32_bei(b, 16, 7); }},
+        {"a truck with a wagon", [](Bytes& b) { setze_i32_bei(b, 16, 1); }},
+        {"type 5", [](Bytes& b) { setze_i32_bei(b, 32, 5); }},
+        {"model 25 for a truck", [](Bytes& b) { setze_i32_bei(b, 40, 25); }},
+        {"model -1", [](Bytes& b) { setze_i32_bei(b, 40, -1); }},
         {"cargo plan product 44", [](Bytes& b) { b[44 + 12] = 44; }},
-        {"last stop 10", [](Bytes& b) { setze_i32(b, 237 + 16, 10); }},
-        {"eleven stops", [](Bytes& b) { setze_i32(b, 237 + 20, 11); }},
-        {"last node 4096", [](Bytes& b) { setze_i32(b, 237 + 32, 4096); }},
-        {"step 32", [](Bytes& b) { setze_i32(b, 237 + 4, 32); }},
-        {"speed model 25 for a truck", [](Bytes& b) { setze_i32(b, 237 + 52, 25); }},
-        {"cargo product 44", [](Bytes& b) { setze_i32(b, 325, 44); }},
-        {"cargo amount below zero", [](Bytes& b) { setze_i32(b, 321, -1); }},
-        {"way kind 7", [](Bytes& b) { setze_i32(b, 369, 7); }},
-        {"route node 0", [](Bytes& b) { setze_i32(b, 477, 0); }},
-        {"route node 4096", [](Bytes& b) { setze_i32(b, 477, 4096); }},
-        {"route port 4", [](Bytes& b) { setze_i32(b, 481, 4); }},
-        {"route count beyond the file", [](Bytes& b) { setze_i32(b, 473, 1000000); }},
+        {"last stop 10", [](Bytes& b) { setze_i32_bei(b, 237 + 16, 10); }},
+        {"eleven stops", [](Bytes& b) { setze_i32_bei(b, 237 + 20, 11); }},
+        {"last node 4096", [](Bytes& b) { setze_i32_bei(b, 237 + 32, 4096); }},
+        {"step 32", [](Bytes& b) { setze_i32_bei(b, 237 + 4, 32); }},
+        {"speed model 25 for a truck", [](Bytes& b) { setze_i32_bei(b, 237 + 52, 25); }},
+        {"cargo product 44", [](Bytes& b) { setze_i32_bei(b, 325, 44); }},
+        {"cargo amount below zero", [](Bytes& b) { setze_i32_bei(b, 321, -1); }},
+        {"way kind 7", [](Bytes& b) { setze_i32_bei(b, 369, 7); }},
+        {"route node 0", [](Bytes& b) { setze_i32_bei(b, 477, 0); }},
+        {"route node 4096", [](Bytes& b) { setze_i32_bei(b, 477, 4096); }},
+        {"route port 4", [](Bytes& b) { setze_i32_bei(b, 481, 4); }},
+        {"route count beyond the file", [](Bytes& b) { setze_i32_bei(b, 473, 1000000); }},
         {"route cut short", [](Bytes& b) { b.resize(b.size() - 3); }},
         {"record cut short", [](Bytes& b) { b.resize(300); }},
     };
@@ -282,10 +281,10 @@ TEST_F(FahrzeugSatz, BeschaedigteSaetzeWerdenAbgelehnt) {
     }
     // A town car's models lie above the table of models.
     Bytes stadtauto = gut;
-    setze_i32(stadtauto, 32, FAHRZEUGTYP_STADTAUTO);
-    setze_i32(stadtauto, 40, 27);
+    setze_i32_bei(stadtauto, 32, FAHRZEUGTYP_STADTAUTO);
+    setze_i32_bei(stadtauto, 40, 27);
     EXPECT_TRUE(lies(stadtauto, [](DATEI_LESER& l) { return FAHRZEUG::pruefe_satz(l); }));
-    setze_i32(stadtauto, 40, 3);
+    setze_i32_bei(stadtauto, 40, 3);
     EXPECT_FALSE(lies(stadtauto, [](DATEI_LESER& l) { return FAHRZEUG::pruefe_satz(l); }));
 }
 

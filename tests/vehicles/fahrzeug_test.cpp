@@ -227,4 +227,31 @@ TEST(FahrzeugListe, EinfuegenVorneUndAusketten) {
     EXPECT_EQ(fahrzeug_liste, nullptr);
 }
 
+// The range over the list passes the empty nodes by and lets its body take
+// the vehicle it was given off the list, as a vehicle's update may.
+TEST(FahrzeugListe, BereichUeberspringtLeereUndErlaubtAustragen) {
+    FAHRZEUG* a = new FAHRZEUG();
+    FAHRZEUG* b = new FAHRZEUG();
+    FAHRZEUG* c = new FAHRZEUG();
+    FAHRZEUG_LISTE::fuege_ein(a);
+    FAHRZEUG_LISTE::fuege_ein(nullptr);
+    FAHRZEUG_LISTE::fuege_ein(b);
+    FAHRZEUG_LISTE::fuege_ein(c);
+    FAHRZEUG_LISTE::fuege_ein(nullptr);
+    std::vector<FAHRZEUG*> gesehen;
+    for (FAHRZEUG* f : alle_fahrzeuge()) {
+        gesehen.push_back(f);
+        if (f == b) {
+            EXPECT_TRUE(FAHRZEUG_LISTE::entferne(b));
+            delete b;
+        }
+    }
+    EXPECT_EQ(gesehen, (std::vector<FAHRZEUG*>{c, b, a}));
+    gesehen.clear();
+    for (FAHRZEUG* f : alle_fahrzeuge()) gesehen.push_back(f);
+    EXPECT_EQ(gesehen, (std::vector<FAHRZEUG*>{c, a}));
+    loesche_alle_fahrzeuge();
+    for (FAHRZEUG* f : alle_fahrzeuge()) ADD_FAILURE() << "an empty list yields " << f;
+}
+
 }  // namespace

@@ -1,11 +1,13 @@
 // The truck in the level file: a truck saved on its way and read back takes
 // the same marks and drives on; damaged records are refused; old model
 // numbers are mended; a truck inside a tunnel takes the lane of its heading.
-#include "app/datei_leser.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/test_datei.h"
 #include "levels/leveldatei.h"
 #include "vehicles/lkw_fixture.h"
+
+#include "gemeinsam/bytes_hilfe.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +17,6 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-void setze_i32(Bytes& b, size_t o, int32_t v) {
-    for (int32_t k = 0; k < 4; ++k) b[o + k] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * k));
-}
 
 // The list block: the count, the type code, then the record (offsets from the record's start).
 constexpr size_t SATZ = 8;
@@ -105,7 +103,7 @@ TEST_F(LkwSatz, BeschaedigteSaetzeUndAlteModellnummern) {
     for (const Fall& c : faelle) {
         Bytes b = gut;
         if (c.stelle == SATZ + 237 + 60) b[c.stelle] = static_cast<uint8_t>(c.wert);
-        else setze_i32(b, c.stelle, c.wert);
+        else setze_i32_bei(b, c.stelle, c.wert);
         EXPECT_EQ(lade(b), c.angenommen) << c.was;
         if (c.angenommen) {
             ASSERT_NE(fahrzeug_liste, nullptr) << c.was;

@@ -1,8 +1,8 @@
 // Town traffic as a whole: how many cars a town keeps for its population,
 // a town without a free street, the removal of every town car, the record
 // of a car and its checks, and a level saved and read back with its cars.
-#include "app/datei_leser.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/pruefsumme.h"
 #include "app/test_datei.h"
 #include "levels/leveldatei.h"

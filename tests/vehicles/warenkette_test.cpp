@@ -3,7 +3,7 @@
 // jewellery to a jeweller in a town, which sells it. Cash moves by each
 // booking (raw material, production, running costs, sales, advertising), and
 // the level saved and read back runs on the same way.
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/statistik.h"
 #include "app/test_datei.h"
 #include "buildings/fabrik.h"
@@ -15,6 +15,7 @@
 #include "panel/level_laden.h"
 #include "vehicles/lkw_fixture.h"
 
+#include "gemeinsam/temp_ordner.h"
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -165,8 +166,7 @@ TEST_F(Warenkette, VonDerMineUeberDasWerkInDenLadenUndGespeichertWeiter) {
 TEST_F(Warenkette, ImSpielGeladenMitSaveUndLoad) {
     if (!std::filesystem::exists(MONTANOR_PROGRAMM) || !std::filesystem::exists(MONTANOR_DATEN))
         GTEST_SKIP() << "the program or its data set is not built";
-    const std::filesystem::path ordner = std::filesystem::temp_directory_path() /
-                                         ("montanor_warenkette_" + std::to_string(getpid()));
+    const TEMP_ORDNER ordner("warenkette");
     std::filesystem::create_directories(ordner / "bewerb");
     // The game folder as a player's: the data set's prepared folder, then the slot.
     std::filesystem::copy(std::filesystem::path(MONTANOR_DATEN) / "bewerb", ordner / "bewerb",
@@ -197,7 +197,6 @@ TEST_F(Warenkette, ImSpielGeladenMitSaveUndLoad) {
                         &k, &r, &f, &v, &w) == 5)
             zeilen.push_back({k, r, f, v, w});
     }
-    std::filesystem::remove_all(ordner);
     ASSERT_EQ(code, 0) << alles;
     EXPECT_NE(alles.find("loaded 7"), std::string::npos) << alles;
     EXPECT_NE(alles.find("saved 3"), std::string::npos) << alles;

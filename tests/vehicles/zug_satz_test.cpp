@@ -2,8 +2,8 @@
 // through the level file's vehicle block byte for byte, marking its cells
 // and driving on; the reader's blank train touching no cell; a table of
 // damaged train and wagon records refused.
-#include "app/datei_leser.h"
-#include "app/datei_schreiber.h"
+#include "platform/format/datei_leser.h"
+#include "platform/format/datei_schreiber.h"
 #include "gemeinsam/bytes_hilfe.h"
 #include "levels/leveldatei.h"
 #include "vehicles/fahrzeug_liste.h"

@@ -5,6 +5,7 @@
 #pragma once
 #include "platform/typen.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -37,6 +38,14 @@ public:
     bool lies_i32(int32_t& v);
     bool lies_u64(uint64_t& v);
     bool lies_i64(int64_t& v);
+    // An IEEE double, stored as its 64 bits in little-endian order.
+    bool lies_f64(double& v) {
+        uint64_t u = 0;
+        if (!lies_u64(u))
+            return false;
+        v = std::bit_cast<double>(u);
+        return true;
+    }
     // Four bytes compared with a tag such as "RIFF"; false (not failed) when
     // they differ.
     bool lies_kennung(const char (&kennung)[5], bool& gleich);

@@ -4,6 +4,7 @@
 #pragma once
 #include "platform/typen.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -21,6 +22,10 @@ inline void setze_le_u32(uint8_t* p, uint32_t v) {
 inline void setze_le_i32(uint8_t* p, int32_t v) {
     setze_le_u32(p, static_cast<uint32_t>(v));
 }
+inline void setze_le_u64(uint8_t* p, uint64_t v) {
+    setze_le_u32(p, static_cast<uint32_t>(v & 0xFFFFFFFFu));
+    setze_le_u32(p + 4, static_cast<uint32_t>(v >> 32));
+}
 
 class DATEI_SCHREIBER {
 public:
@@ -37,6 +42,7 @@ public:
     bool schreibe_i32(int32_t v) { return schreibe_u32(static_cast<uint32_t>(v)); }
     bool schreibe_u64(uint64_t v);
     bool schreibe_i64(int64_t v) { return schreibe_u64(static_cast<uint64_t>(v)); }
+    bool schreibe_f64(double v) { return schreibe_u64(std::bit_cast<uint64_t>(v)); }
     // The four characters of a tag such as "RIFF", without its NUL.
     bool schreibe_kennung(const char (&kennung)[5]) { return schreibe(kennung, 4); }
 

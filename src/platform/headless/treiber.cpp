@@ -3,6 +3,7 @@
 // on the virtual clock of the headless backend.
 #include "platform/fenster.h"
 #include "platform/headless/headless.h"
+#include "platform/skriptbefehl.h"
 
 #include <algorithm>
 #include <cctype>
@@ -69,14 +70,9 @@ bool tastencode(const std::string& name, UINT* taste) {
     return false;
 }
 
-bool zahl(const std::string& s, int* wert) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), *wert);
-    return ec == std::errc() && p == s.data() + s.size();
-}
-
 // Mouse coordinates travel as 16-bit words.
-bool in_mausbereich(int v) {
-    return v >= -32768 && v <= 32767;
+bool maus_zahl(const std::string& s, int& wert) {
+    return lies_zahl(s, wert, -32768, 32767);
 }
 
 class TREIBER {
@@ -203,13 +199,13 @@ ERGEBNIS fuehre_zeile_aus(TREIBER& t, HEADLESS_BACKEND& backend, const std::stri
 
     if (befehl == "wait") {
         int ms = 0;
-        if (arg.size() != 1 || !zahl(arg[0], &ms) || ms < 0)
+        if (arg.size() != 1 || !lies_zahl(arg[0], ms, 0))
             return falsch("wait needs a number of milliseconds");
         return weiter(t.warte(ms));
     }
     if (befehl == "move") {
         int x = 0, y = 0;
-        if (arg.size() != 2 || !zahl(arg[0], &x) || !zahl(arg[1], &y) || !in_mausbereich(x) || !in_mausbereich(y))
+        if (arg.size() != 2 || !maus_zahl(arg[0], x) || !maus_zahl(arg[1], y))
             return falsch("move needs X Y, each -32768..32767");
         return weiter(t.maus(EINGABE::MAUS_BEWEGT, x, y, 0, false));
     }
@@ -219,7 +215,7 @@ ERGEBNIS fuehre_zeile_aus(TREIBER& t, HEADLESS_BACKEND& backend, const std::stri
         int v[4] = {};
         bool gut = arg.size() == n || umschalt;
         for (size_t i = 0; gut && i < n; ++i)
-            gut = zahl(arg[i], &v[i]) && in_mausbereich(v[i]);
+            gut = maus_zahl(arg[i], v[i]);
         if (!gut)
             return falsch(befehl + (n == 4 ? " needs X1 Y1 X2 Y2 [shift]" : " needs X Y [shift]") +
                           ", each -32768..32767");

@@ -148,7 +148,7 @@ constexpr WEG_ART WEG_ARTEN[5] = {
     {"Bundesstrasse", false}, {"Asphaltstrasse", true}, {"Schiene", true}, {"Monorail", true}, {"Supraleiter", true},
 };
 
-// The leisure buildings' sounds by type 27..31.
+// The leisure buildings' sounds, from the cultural centre on.
 constexpr int32_t FREIZEIT_KLANG[5] = {25, 27, 26, 28, 29};
 
 // The page drawn last, for the script driver.
@@ -498,8 +498,8 @@ void HAUPTDIALOG::baue_info_seite(int32_t modus, INFO_SEITE& seite) {
             const int32_t t = bau_regeln != nullptr ? bau_regeln->hole_gebaeudetyp(x, y) : -1;
             kopiere_text(art, 56, typ_name(t));
             kopiere_text(abriss, 56, text_nicht_moeglich_);
-            if (t >= 27 && t <= 31) {
-                seite.klang = FREIZEIT_KLANG[t - 27];
+            if (ist_freizeitbau(t)) {
+                seite.klang = FREIZEIT_KLANG[t - GEBAEUDETYP_KULTURHAUS];
                 seite.klang_x = g != nullptr ? g->x : x;
                 seite.klang_y = g != nullptr ? g->y : y;
             }

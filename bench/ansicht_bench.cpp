@@ -1,69 +1,95 @@
-// A full redraw of the map view at 1024 x 768 over a world of rolling hills
-// with roads and trees strewn over it (no town buildings: their stand-ins
-// build none yet): every cell marked, both layers dirty, composed and
-// copied to the window, at zoom 1, 2 and 4.
-#include "app/gegner.h"
+// A full redraw of the map view at 1024 x 768 over the full world (towns
+// grown ten years, 500 trucks running, see volle_welt.h) at zoom 1, 2 and 4:
+// every cell marked, both layers dirty, composed and copied to the window,
+// then the moving layer with 500 vehicles in view drawn over it.
 #include "app/spiel_daten.h"
-#include "app/stamm_daten.h"
-#include "landscape/landschaft.h"
 #include "mapview/spiel_feld.h"
-#include "platform/backend.h"
-#include "platform/headless/headless.h"
-#include "platform/treiber.h"
-#include "platform/system.h"
+#include "vehicles/fahrzeug.h"
+#include "vehicles/fahrzeug_liste.h"
 
-#include "gemeinsam/spiel_umgebung.h"
-#include "huegel_welt.h"
+#include "volle_welt.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <random>
+#include <memory>
+#include <vector>
 
 namespace {
 
-struct ANSICHT {
-    SPIEL_UMGEBUNG umgebung;
-    SPIEL_FELD* feld = nullptr;
+VOLLE_WELT& welt() { return fuer_das_programm<VOLLE_WELT>(); }
 
-    ANSICHT() {
-        setze_datenordner(bench_datenordner().string());
-        SPIEL_DATEN& d = umgebung.oeffne_spielstand_fuer_karte(1024, 768);
-        d.Baeume = 1;
-        d.Stadtgebaeude = 1;
-        umgebung.oeffne_landschaft();
-        umgebung.lade_kartengrafik();
-        feld = &umgebung.oeffne_ansicht(SPIEL_UMGEBUNG::ANSICHT::MIT_FENSTER);
-        huegel_welt(42, 16, 8);
+// A truck of the test kind: it only stands where the frame puts it.
+class BANK_FAHRZEUG : public FAHRZEUG {};
+
+// Test trucks on the visible cells until 500 vehicles stand in view; they
+// leave the list again with the object.
+struct IM_BILD {
+    std::vector<FAHRZEUG_LISTE*> eintraege;
+    explicit IM_BILD(SPIEL_FELD& v) {
+        std::vector<std::pair<int32_t, int32_t>> felder;
+        v.laufe_sichtbare_felder([&](int32_t x, int32_t y, int32_t px, int32_t py) {
+            if (px >= 0 && py >= 0 && px < spiel_daten->puffer_breite - 64 && py < spiel_daten->puffer_hoehe - 40)
+                felder.emplace_back(x, y);
+        });
+        const int32_t fehlen = 500 - welt().lkw_im_bild();
+        for (int32_t i = 0; i < fehlen && !felder.empty(); ++i) {
+            const auto [x, y] = felder[static_cast<size_t>(i) * felder.size() / static_cast<size_t>(fehlen)];
+            auto* k = new BANK_FAHRZEUG();
+            k->typ = FAHRZEUGTYP_LKW;
+            k->x = k->anzeige_x = static_cast<uint8_t>(x);
+            k->y = k->anzeige_y = static_cast<uint8_t>(y);
+            k->fahrtrichtung = static_cast<uint8_t>((8 << 4) | 2);
+            k->sichtbar = 1;
+            k->modell = 1;
+            auto* e = new FAHRZEUG_LISTE();
+            e->fahrzeug = k;
+            e->naechster = fahrzeug_liste;
+            fahrzeug_liste = e;
+            eintraege.push_back(e);
+        }
+    }
+    ~IM_BILD() {
+        for (FAHRZEUG_LISTE* e : eintraege) {
+            for (FAHRZEUG_LISTE** p = &fahrzeug_liste; *p != nullptr; p = &(*p)->naechster) {
+                if (*p != e) continue;
+                *p = e->naechster;
+                break;
+            }
+            delete e->fahrzeug;
+            delete e;
+        }
     }
 };
 
 void voller_neuaufbau(benchmark::State& state) {
-    ANSICHT a;
-    SPIEL_FELD& v = *a.feld;
-    v.zoom = static_cast<int32_t>(state.range(0));
-    spiel_daten->rotation = static_cast<int32_t>(state.range(1));
-    v.setze_ursprung_auf(128, 128);
-    v.setze_scrollbereiche();
+    VOLLE_WELT& w = welt();
+    SPIEL_FELD& v = *w.feld;
     if (!spiel_daten->kacheln.geladen()) {
         state.SkipWithError("no map graphics: build the data set or set MONTANOR_DATEN");
         return;
     }
+    v.zoom = static_cast<int32_t>(state.range(0));
+    spiel_daten->rotation = static_cast<int32_t>(state.range(1));
+    v.setze_ursprung_auf(128, 128);
+    v.setze_scrollbereiche();
+    w.zeichne_alles();
+    const IM_BILD im_bild(v);
     for (auto _ : state) {
-        for (FELD& z : spiel_daten->karte) z.setze(feld_bits::feldchange, 1);
-        spiel_daten->gelaende_geaendert = 1;
-        spiel_daten->objekte_geaendert = 1;
-        v.aktualisiere_ansicht();
+        w.zeichne_alles();
+        v.zeichne_bewegte_objekte(1);
         benchmark::DoNotOptimize(spiel_daten->bild_puffer.pixel[1000]);
     }
+    state.counters["fahrzeuge_im_bild"] = w.lkw_im_bild();
+    state.counters["staedte"] = w.staedte;
+    state.counters["gebaeude"] = w.gebaeude;
+    state.counters["lkw"] = w.lkw;
     // How much of the picture the redraw covered.
     const PUFFER_BILD& b = spiel_daten->bild_puffer;
     int64_t bedeckt = 0;
     for (int32_t i = 0; i < b.breite * b.hoehe(); ++i) bedeckt += b.pixel[i] != 0;
     state.counters["bedeckt"] = static_cast<double>(bedeckt) / (b.breite * b.hoehe());
+    v.zoom = 1;
+    spiel_daten->rotation = 0;
 }
 BENCHMARK(voller_neuaufbau)
     ->ArgNames({"zoom", "rotation"})
@@ -76,8 +102,7 @@ BENCHMARK(voller_neuaufbau)
 
 // Only the copy to the window: an update with nothing marked.
 void nur_kopie(benchmark::State& state) {
-    ANSICHT a;
-    SPIEL_FELD& v = *a.feld;
+    SPIEL_FELD& v = *welt().feld;
     v.setze_ursprung_auf(128, 128);
     v.aktualisiere_ansicht();
     for (auto _ : state) v.aktualisiere_ansicht();

@@ -1,7 +1,7 @@
-// Saving and loading a full game: the level writer and the two-pass reader
+// Saving and loading the full world (towns grown ten years, their
+// buildings, 500 trucks; see volle_welt.h): the level writer and the two-pass reader
 // beside a plain write and a plain read of the same bytes in the same run,
 // and apart from them the picture reloads that a load does for the season.
-#include "platform/format/datei_schreiber.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "landscape/landschaft.h"
@@ -9,66 +9,52 @@
 #include "mapview/spiel_feld.h"
 #include "panel/level_laden.h"
 #include "platform/system.h"
+#include "platform/format/datei_schreiber.h"
 #include "platform/zufall.h"
 
-#include "gemeinsam/spiel_umgebung.h"
 #include "gemeinsam/temp_ordner.h"
+#include "volle_welt.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-// The data set lies beside the benchmark programs' folder (build/data).
-std::filesystem::path datenordner() {
-    char pfad[4096] = {};
-    const ssize_t n = ::readlink("/proc/self/exe", pfad, sizeof pfad - 1);
-    if (n <= 0) return "data";
-    return std::filesystem::path(std::string(pfad, static_cast<size_t>(n))).parent_path().parent_path() / "data";
-}
-
 std::string datei(const char* name) {
     static const TEMP_ORDNER ordner("level_bench");
-    return (ordner / name).string();
+    return (ordner.pfad() / name).string();
 }
 
-// A generated world from a fixed seed, with its map graphics, in a view
-// without a window.
+// The full world (volle_welt.h) written once as a level.
 struct SPIEL {
     SPIEL() {
-        umgebung.oeffne_plattform(1024, 768);
-        setze_datenordner(datenordner());
-        SPIEL_DATEN& d = umgebung.oeffne_spielstand_fuer_karte(1024, 768);
-        d.spielmodus = MODUS_FREIES_SPIEL;
-        d.Baeume = 1;
-        umgebung.oeffne_ansicht();
-        spiel_srand(1960);
-        for (int32_t& p : d.welt_param) p = 4;
-        landschaft->erzeuge_welt();
-        stamm_daten->lade_kartengrafik();
-        d.jahr = 1960;
-        d.kasse[0] = 500000;
         const std::string p = datei("voll.lvl");
         schreibe_beiseite_und_ersetze(
             p, [](DATEI_SCHREIBER& s, void*) { return schreibe_leveldatei(s, MODUS_FREIES_SPIEL); }, nullptr);
         gut = lies_ganze_datei(p, bytes);
         laenge = bytes.size();
+        // scripts/spieljahr.sh takes the full world from here as a save slot.
+        if (const char* ziel = std::getenv("MONTANOR_VOLLE_WELT"))
+            schreibe_beiseite_und_ersetze(
+                ziel,
+                [](DATEI_SCHREIBER& w, void* k) {
+                    const auto& b = *static_cast<const std::vector<uint8_t>*>(k);
+                    return w.schreibe(b.data(), b.size());
+                },
+                &bytes);
     }
-    SPIEL_UMGEBUNG umgebung;
+    VOLLE_WELT welt;
     std::vector<uint8_t> bytes;
     size_t laenge = 0;
     bool gut = false;
 };
 
-SPIEL& spiel() {
-    static SPIEL s;
-    return s;
-}
+SPIEL& spiel() { return fuer_das_programm<SPIEL>(); }
 
 void BM_Level_Speichern(benchmark::State& state) {
     SPIEL& s = spiel();
@@ -79,6 +65,9 @@ void BM_Level_Speichern(benchmark::State& state) {
         if (!ok) state.SkipWithError("not written");
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.laenge));
+    state.counters["staedte"] = s.welt.staedte;
+    state.counters["gebaeude"] = s.welt.gebaeude;
+    state.counters["lkw"] = s.welt.lkw;
 }
 
 // The same bytes, written beside the target in one piece and renamed over it.

@@ -1,69 +1,68 @@
-// The towns' work at their largest: 63 towns founded at size 4 across the
-// map, then one month's sales (every shop kind of every town) and one
-// simulation tick of growth steps for all of them.
+// The towns' work on the full world (volle_welt.h, towns grown ten years):
+// one month's sales, with one shop of each kind in every town holding stock
+// to sell, and one simulation tick of growth steps for all towns.
 #include "app/spiel_daten.h"
-#include "app/stamm_daten.h"
 #include "buildings/gebaeude.h"
 #include "buildings/gebaeude_tabelle.h"
+#include "buildings/laden.h"
 #include "buildings/stadt.h"
 #include "buildings/stadt_verwaltung.h"
-#include "landscape/landschaft.h"
-#include "platform/zufall.h"
 
-#include "gemeinsam/spiel_umgebung.h"
+#include "volle_welt.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 struct STAEDTE {
-    SPIEL_UMGEBUNG umgebung;
+    VOLLE_WELT welt;
+    int32_t laeden = 0;
     STAEDTE() {
-        umgebung.oeffne_landschaft();
-        umgebung.oeffne_gebaeude_und_staedte();
-        for (FELD& f : spiel_daten->karte) f.setze(feld_bits::teile_art, 2);
-        spiel_srand(1);
-        spiel_daten->stadtgroesse = 4;
-        // 63 squares of 27 cells side by side, nine to a row.
-        for (int32_t i = 0; i < STADT_PLAETZE; ++i)
-            stadt_verwaltung->gruende_stadt(14 + 27 * (i % 9), 14 + 27 * (i / 9));
-        // Every town gets one shop of each kind on its houses.
+        // Six shops in a row in every town, on the cells of its square that
+        // hold them, and as far as the building table has room.
         int32_t index = 1;
         for (const STADT* s : stadt_verwaltung->staedte) {
             if (s == nullptr) continue;
-            for (int32_t t = 21; t <= 26; ++t, ++index) {
-                auto* laden = new GEBAEUDE(s->ursprung_x + 4 + 3 * (t - 21), s->ursprung_y + 8);
-                laden->typ = t;
-                laden->firma = 0;
-                gebaeude_tabelle->eintraege[index] = laden;
-                for (int32_t i = 0; i < 2; ++i) {
-                    for (int32_t j = 0; j < 2; ++j) {
-                        FELD& f = spiel_daten->karte[feld_index(laden->x + i, laden->y + j)];
-                        f.setze(feld_bits::gebaeude, 1);
-                        f.setze(feld_bits::baum, 0);
-                        f.setze(feld_bits::stadtnum, static_cast<uint32_t>(s->nummer));
-                        f.setze_belegung(static_cast<uint16_t>((t << 10) | index));
-                    }
-                }
+            for (int32_t t = 21; t <= 26; ++t) {
+                while (index < GEBAEUDE_EINTRAEGE && gebaeude_tabelle->eintraege[index] != nullptr) ++index;
+                if (index >= GEBAEUDE_EINTRAEGE) break;
+                setze(t, s->ursprung_x + 4 + 3 * (t - 21), s->ursprung_y + 8, index, s->nummer);
             }
         }
-        for (const STADT* s : stadt_verwaltung->staedte) anzahl += s != nullptr ? 1 : 0;
-        for (const STADT* s : stadt_verwaltung->staedte) einwohner += s != nullptr ? s->stadt_einw : 0;
     }
-    int32_t anzahl = 0;
-    int64_t einwohner = 0;
+    void setze(int32_t t, int32_t x, int32_t y, int32_t index, int32_t stadt) {
+        const GEBAEUDE_TYP& gt = spiel_daten->gebaeude_typen[t];
+        for (int32_t i = 0; i < gt.breite; ++i)
+            for (int32_t j = 0; j < gt.tiefe; ++j) {
+                const FELD* f = feld_bei(spiel_daten->karte, x + i, y + j);
+                if (f == nullptr || f->lies(feld_bits::gebaeude) != 0 || f->lies(feld_bits::wegtyp) != 0) return;
+            }
+        auto* l = static_cast<LADEN*>(GEBAEUDE_TABELLE::erzeuge_objekt(t, x, y, 5));
+        l->typ = t;
+        l->firma = 0;
+        for (int32_t i = 0; i < l->anzahl; ++i) l->lager[i].zaehler = 1'000'000;
+        l->setze_werbung(1);
+        gebaeude_tabelle->eintraege[index] = l;
+        for (int32_t i = 0; i < gt.breite; ++i)
+            for (int32_t j = 0; j < gt.tiefe; ++j) {
+                FELD* f = feld_bei(spiel_daten->karte, x + i, y + j);
+                f->setze(feld_bits::gebaeude, 1);
+                f->setze(feld_bits::baum, 0);
+                f->setze(feld_bits::stadtnum, static_cast<uint32_t>(stadt));
+                f->setze_belegung(static_cast<uint16_t>((t << 10) | index));
+            }
+        ++laeden;
+    }
 };
 
-STAEDTE& staedte() {
-    static STAEDTE s;
-    return s;
-}
+STAEDTE& staedte() { return fuer_das_programm<STAEDTE>(); }
 
 void BM_Stadt_Monatsverkauf(benchmark::State& state) {
     STAEDTE& s = staedte();
     for (auto _ : state) stadt_verwaltung->aktualisiere_verkaeufe();
-    state.counters["staedte"] = s.anzahl;
-    state.counters["einwohner"] = static_cast<double>(s.einwohner);
+    state.counters["staedte"] = s.welt.staedte;
+    state.counters["einwohner"] = s.welt.einwohner;
+    state.counters["laeden"] = s.laeden;
 }
 BENCHMARK(BM_Stadt_Monatsverkauf)->Unit(benchmark::kMicrosecond);
 
@@ -77,5 +76,12 @@ void BM_Stadt_Wachstumsschritt(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Stadt_Wachstumsschritt)->Unit(benchmark::kMicrosecond);
+
+// One ordinary tick of the towns: each its countdown as it stands.
+void BM_Stadt_Tick(benchmark::State& state) {
+    staedte();
+    for (auto _ : state) stadt_verwaltung->aktualisiere_staedte();
+}
+BENCHMARK(BM_Stadt_Tick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

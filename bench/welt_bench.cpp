@@ -1,10 +1,12 @@
 // A whole world generation at the largest settings, per season: mountains
-// from the data set's stamps, ground and forests. The town and industry
-// steps run through the stand-ins of the towns and buildings, which place
-// nothing yet, so their cost is not in these figures.
+// from the data set's stamps, ground, forests, the towns and the industry.
+// Every run starts from an empty map, town manager and building table, and
+// reports the towns and buildings it made.
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
+#include "buildings/gebaeude.h"
 #include "buildings/gebaeude_tabelle.h"
+#include "buildings/stadt.h"
 #include "buildings/stadt_verwaltung.h"
 #include "landscape/landschaft.h"
 #include "platform/zufall.h"
@@ -42,11 +44,14 @@ void erzeuge(benchmark::State& state, int32_t jahreszeit) {
     sd.jahreszeit = jahreszeit;
     for (int32_t& p : sd.welt_param) p = 4;
     uint32_t saat = 1;
+    int64_t staedte = 0, gebaeude = 0;
     for (auto _ : state) {
         state.PauseTiming();
         spiel_srand(saat++);
         landschaft->loesche_karte();
         stadt_verwaltung->loesche_alle();
+        delete gebaeude_tabelle;
+        gebaeude_tabelle = new GEBAEUDE_TABELLE();
         state.ResumeTiming();
         landschaft->erzeuge_welt();
         if (landschaft->gen_stand.industrie_fertig != 1) {
@@ -54,7 +59,13 @@ void erzeuge(benchmark::State& state, int32_t jahreszeit) {
             break;
         }
         landschaft->gen_stand = LANDSCHAFT::GEN_FORTSCHRITT_STAND{};
+        state.PauseTiming();
+        for (const STADT* s : stadt_verwaltung->staedte) staedte += s != nullptr ? 1 : 0;
+        for (const GEBAEUDE* g : gebaeude_tabelle->eintraege) gebaeude += g != nullptr ? 1 : 0;
+        state.ResumeTiming();
     }
+    state.counters["staedte"] = benchmark::Counter(static_cast<double>(staedte), benchmark::Counter::kAvgIterations);
+    state.counters["gebaeude"] = benchmark::Counter(static_cast<double>(gebaeude), benchmark::Counter::kAvgIterations);
 }
 
 void BM_Welt_Fruehling(benchmark::State& state) { erzeuge(state, 1); }

@@ -9,6 +9,8 @@
 #include "klaenge.h"
 #include "objektgrafik.h"
 #include "panel_grafik.h"
+#include "news_grafik.h"
+#include "popup_grafik.h"
 #include "produktion_grafik.h"
 #include "rwm_schreiber.h"
 #include "schrift.h"
@@ -64,6 +66,8 @@ DATEI_LISTE datensatz_dateien() {
     fuege_verkauf_statistik_grafik_hinzu(dateien);
     fuege_hilfegrafik_hinzu(dateien);
     fuege_spielstart_grafik_hinzu(dateien);
+    fuege_popupgrafik_hinzu(dateien);
+    fuege_newsgrafik_hinzu(dateien);
     return dateien;
 }
 

@@ -9,7 +9,9 @@
 #include "gfx/sound_system.h"
 #include "landscape/feld.h"
 #include "mapview/spiel_feld.h"
+#include "panel/bilanz_fenster.h"
 #include "panel/haupt_dialog.h"
+#include "panel/news_fenster.h"
 #include "panel/panel_befehle.h"
 #include "platform/system.h"
 #include "platform/zufall.h"
@@ -147,18 +149,18 @@ void HAUPTFENSTER::schliesse_schritte(int art) {
             sound_system->setze_musik_fort();
         }
     }
-    lade_tastenkuerzel();
+    // A pop-up that waited behind the screen keeps the keys off until it closes.
+    if (spiel_daten->vollbild_offen == 0) lade_tastenkuerzel();
 }
 
 void HAUPTFENSTER::zeige_wartendes_fenster() {
     if (haupt_dialog == nullptr) return;
     HAUPTDIALOG& p = *haupt_dialog;
-    CWnd* reihe[] = {p.fahrzeugnews_fenster, p.produktnews_fenster,  p.wirtschaftsnews_fenster,
-                     p.bilanz_fenster,       p.gebaeudenews_fenster, p.gegnernews_fenster};
-    for (CWnd* f : reihe) {
+    POPUP_RAHMEN* reihe[] = {p.fahrzeugnews_fenster, p.produktnews_fenster,  p.wirtschaftsnews_fenster,
+                             p.bilanz_fenster,       p.gebaeudenews_fenster, p.gegnernews_fenster};
+    for (POPUP_RAHMEN* f : reihe) {
         if (f == nullptr || spiel_daten->vollbild_offen != 0) continue;
-        f->ShowWindow(SW_SHOW);
-        f->SendMessage(WM_PAINT, 0, 0);
+        f->zeige_wieder();
         spiel_daten->vollbild_offen = 1;
     }
 }

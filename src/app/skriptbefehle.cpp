@@ -231,6 +231,7 @@ std::string buchungen(const std::vector<std::string>& arg) {
 }  // namespace
 
 void registriere_gebaeude_skriptbefehle();
+void registriere_panel_skriptbefehle();
 void registriere_stadtauto_skriptbefehl();
 void registriere_zug_skriptbefehle();
 void registriere_info_skriptbefehl();
@@ -249,6 +250,7 @@ void registriere_spiel_skriptbefehle() {
     registriere_gebaeude_skriptbefehle();
     registriere_stadtauto_skriptbefehl();
     registriere_kauf_skriptbefehle();
+    registriere_panel_skriptbefehle();
     registriere_zug_skriptbefehle();
     registriere_info_skriptbefehl();
 }

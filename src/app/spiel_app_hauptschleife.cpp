@@ -12,6 +12,7 @@
 #include "buildings/stadt_verwaltung.h"
 #include "gfx/sound_system.h"
 #include "mapview/spiel_feld.h"
+#include "panel/bilanz_fenster.h"
 #include "panel/haupt_dialog.h"
 #include "platform/system.h"
 #include "platform/zufall.h"
@@ -267,9 +268,10 @@ void SPIEL_APP::aktualisiere_bild() {
     if (d.bild_uhr.abstand > 25 && d.spiel_beendet == 0) {
         if (d.kasse[0] != d.kasse_angezeigt[0] || d.kasse[1] != d.kasse_angezeigt[1] ||
             d.kasse[2] != d.kasse_angezeigt[2] || d.kasse[3] != d.kasse_angezeigt[3]) {
+            // The rival info shows every rival's cash: any change redraws it.
             GEGNERINFO_FENSTER* info = haupt_dialog != nullptr ? haupt_dialog->gegnerinfo_fenster : nullptr;
-            if (info != nullptr && info->firma >= 0 && info->firma < 4 &&
-                d.kasse[info->firma] != d.kasse_angezeigt[info->firma])
+            if (info != nullptr && (d.kasse[1] != d.kasse_angezeigt[1] || d.kasse[2] != d.kasse_angezeigt[2] ||
+                                    d.kasse[3] != d.kasse_angezeigt[3]))
                 info->aktualisiere();
             for (int k = 1; k < 4; ++k) d.kasse_angezeigt[k] = d.kasse[k];
             if (d.kasse[0] != d.kasse_angezeigt[0]) {

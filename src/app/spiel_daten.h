@@ -110,6 +110,9 @@ public:
     int32_t gebaeude_zaehler[6];  // Holz, Sport, Spielwaren, Schmuck, Elektronik, Auto
     int32_t vollbild_offen;
     int32_t spiel_beendet;
+    // 1 while the load pop-up stands for the start menu's choice: its cancel,
+    // or a slot that will not load, returns to the start menu.
+    int32_t laden_vom_start = 0;
     uint8_t firmenfarbe[4];
     int32_t karriere_text_erneut;
     int32_t ziel_erreicht;

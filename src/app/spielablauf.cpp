@@ -137,14 +137,6 @@ void HAUPTFENSTER::starte_neues_spiel() {
 
 void HAUPTFENSTER::starte_gespeichertes_spiel() {
     SPIEL_DATEN& d = *spiel_daten;
-    // PLATZHALTER(LADE_FENSTER): until the load pop-up lets the player pick a
-    // slot, the autosave stands for the choice; without one the menu returns.
-    const std::string autosave = d.pfad(PFAD_BEWERB) + "\\autosave.lvl";
-    OFSTRUCT info;
-    if (OpenFile(autosave.c_str(), &info, OF_EXIST) == HFILE_ERROR) {
-        SendMessage(WM_START_AUF, 0, 0);
-        return;
-    }
     d.vollbild_offen = 0;
     d.spielmodus = MODUS_FREIES_SPIEL;
     stamm_daten->lade_kartengrafik();
@@ -158,20 +150,10 @@ void HAUPTFENSTER::starte_gespeichertes_spiel() {
     zeichne_karte_neu();
     lade_tastenkuerzel();
     if (spiel_feld != nullptr) spiel_feld->werkzeug = WERKZEUG_ZEIGER;
-    if (haupt_dialog == nullptr) return;
-    haupt_dialog->SendMessage(WM_LADEN_AUF, 0, 0);
-    // What the load pop-up's close does with the autosave slot.
-    if (haupt_dialog->lade_level(autosave.c_str()) != 1) {
-        SendMessage(WM_SPIEL_BEENDEN, 0, 0);
-        SendMessage(WM_START_AUF, 0, 0);
-        return;
-    }
-    zeichne_karte_neu();
-    if (sound_system != nullptr) {
-        sound_system->setze_effekte_fort();
-        sound_system->cd_spielt = 1;
-        sound_system->spiele_naechsten_titel();
-    }
+    // The load pop-up offers the slots; its close loads the game, or goes
+    // back to the menu when the player cancels or the slot will not load.
+    d.laden_vom_start = 1;
+    if (haupt_dialog != nullptr) haupt_dialog->SendMessage(WM_LADEN_AUF, 0, 0);
 }
 
 LRESULT HAUPTFENSTER::on_spielstart_auf(WPARAM, LPARAM) {

@@ -12,6 +12,7 @@
 #include "tracks/wege_netz.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -69,6 +70,31 @@ constexpr int32_t WARTEZEIT_MAX = 1000000;
 constexpr int32_t ZONE_MAX = 1000000;
 constexpr int32_t WEGTEIL_MAX = 17;
 constexpr int32_t TERMINALZAEHLER_MAX = 1 << 30;
+
+// What a cell of countryside inside a town's square adds to its rating, by
+// slope form and ground kind (trees add one more): water and meadows make a
+// pleasant town.
+constexpr auto LANDWERT = [] {
+    std::array<std::array<int32_t, 16>, 16> t{};
+    for (uint32_t form = 0; form < 16; ++form)
+        for (uint32_t art = 0; art < 16; ++art) {
+            if (form >= 1 && form <= 4) t[form][art] = art != 0 ? 1 : 6;
+            else if (form == 0) t[form][art] = (art >= 1 && art <= 4) ? 2 : (art >= 5 && art <= 8) ? 1 : 0;
+        }
+    return t;
+}();
+
+// Every value of a street plan or zone grid read from a file, checked.
+bool plan_gueltig(const int32_t* raster) {
+    bool gut = true;
+    for (int32_t i = 0; i < STADT_FELDER; ++i) gut &= raster[i] >= 0 && raster[i] <= WEGTEIL_MAX;
+    return gut;
+}
+bool zonen_gueltig(const int32_t* raster) {
+    bool gut = true;
+    for (int32_t i = 0; i < STADT_FELDER; ++i) gut &= raster[i] >= -1 && raster[i] <= ZONE_MAX;
+    return gut;
+}
 
 }  // namespace
 
@@ -133,33 +159,44 @@ void STADT::zaehle_einwohner() {
 }
 
 int32_t STADT::berechne_einwohner_und_wertung() {
+    // Every tick of every town counts its square, so the part of the square
+    // on the map is walked column by column straight over the map cells,
+    // with the values of a house kind and of a piece of countryside from
+    // tables.
     const FELD* karte = spiel_daten->karte;
+    int32_t haus_wertung[64] = {}, haus_einw[64] = {};
+    for (int32_t art = 0; art < 64; ++art) {
+        const int32_t k = hausklasse(art);
+        if (k < 0) continue;
+        haus_wertung[art] = 4 * (k + 1);
+        haus_einw[art] = spiel_daten->klassen_einw[k];
+    }
     int32_t einw = 0;
     int32_t w = 0;
-    for (int32_t dx = 0; dx < STADT_SEITE; ++dx) {
-        for (int32_t dy = 0; dy < STADT_SEITE; ++dy) {
-            const int32_t x = ursprung_x + dx, y = ursprung_y + dy;
-            const FELD* z = feld_bei(karte, x, y);
-            if (z == nullptr) continue;
-            const int32_t n = static_cast<int32_t>(z->lies(feld_bits::stadtnum));
-            if (n != 0) {
-                if (n != nummer) continue;
-                const int32_t k = hausklasse(hausart(x, y));
-                if (k >= 0) {
-                    w += 4 * (k + 1);
-                    einw += spiel_daten->klassen_einw[k];
-                }
-                const int32_t t = gebaeudetyp(*z);
-                if (t >= 0 && marken.markiere(static_cast<int32_t>(z->geb_num()))) w += gebaeude_wertung(t);
+    const int32_t dx0 = ursprung_x < 0 ? -ursprung_x : 0, dy0 = ursprung_y < 0 ? -ursprung_y : 0;
+    const int32_t dx1 = std::min(STADT_SEITE, KARTE_GROESSE - ursprung_x);
+    const int32_t dy1 = std::min(STADT_SEITE, KARTE_GROESSE - ursprung_y);
+    for (int32_t dx = dx0; dx < dx1; ++dx) {
+        const FELD* spalte = &karte[feld_index(ursprung_x + dx, ursprung_y + dy0)];
+        for (int32_t dy = dy0; dy < dy1; ++dy) {
+            const FELD& z = spalte[dy - dy0];
+            const auto n = static_cast<int32_t>(z.lies(feld_bits::stadtnum));
+            const uint32_t baum = z.lies(feld_bits::baum);
+            if (n == 0) {
+                w += LANDWERT[z.lies(feld_bits::teile_diff)][z.lies(feld_bits::teile_art)] + static_cast<int32_t>(baum);
                 continue;
             }
-            // Countryside inside the square: water and meadows make a
-            // pleasant town, trees too.
-            const uint32_t form = z->lies(feld_bits::teile_diff);
-            const uint32_t art = z->lies(feld_bits::teile_art);
-            if (form >= 1 && form <= 4) w += art != 0 ? 1 : 6;
-            else if (form == 0) w += (art >= 1 && art <= 4) ? 2 : (art >= 5 && art <= 8) ? 1 : 0;
-            if (z->lies(feld_bits::baum)) w += 1;
+            if (n != nummer) continue;
+            const bool frei = (baum | z.lies(feld_bits::bruecke)) == 0;
+            if (z.lies(feld_bits::gebaeude) == 0) {
+                if (frei) {
+                    const uint32_t art = z.belegung() & 0x3Fu;
+                    w += haus_wertung[art];
+                    einw += haus_einw[art];
+                }
+            } else if (frei && z.geb_num() != 0 && marken.markiere(static_cast<int32_t>(z.geb_num()))) {
+                w += gebaeude_wertung(static_cast<int32_t>(z.geb_typ()));
+            }
         }
     }
     marken.loesche();
@@ -309,10 +346,9 @@ void STADT::raeume_stadtgebiet() {
 bool STADT::speichere(DATEI_SCHREIBER& datei) const {
     bool ok = datei.schreibe_i32(ursprung_x) && datei.schreibe_i32(ursprung_y) &&
               datei.schreibe_i32(wachstums_wartezeit) && datei.schreibe_i32(wertung);
-    for (int32_t dx = 0; dx < STADT_SEITE && ok; ++dx)
-        for (int32_t dy = 0; dy < STADT_SEITE && ok; ++dy) ok = datei.schreibe_i32(strassenplan[dx][dy]);
-    for (int32_t dx = 0; dx < STADT_SEITE && ok; ++dx)
-        for (int32_t dy = 0; dy < STADT_SEITE && ok; ++dy) ok = datei.schreibe_i32(zonen[dx][dy]);
+    // Both grids column by column (dx outer), as they lie in memory.
+    ok = ok && datei.schreibe_i32_feld(&strassenplan[0][0], STADT_FELDER) &&
+         datei.schreibe_i32_feld(&zonen[0][0], STADT_FELDER);
     // The name goes out with its terminating zero and nothing behind it.
     char feld[STADT_NAME_LAENGE] = {};
     std::memcpy(feld, name, sizeof feld);
@@ -329,14 +365,9 @@ bool STADT::pruefe_satz(DATEI_LESER& datei) {
     if (!datei.lies_i32(x) || !datei.lies_i32(y) || !datei.lies_i32(warte) || !datei.lies_i32(w)) return false;
     if (x < URSPRUNG_MIN || x > URSPRUNG_MAX || y < URSPRUNG_MIN || y > URSPRUNG_MAX) return false;
     if (warte < -1 || warte > WARTEZEIT_MAX) return false;
-    for (int32_t i = 0; i < STADT_FELDER; ++i) {
-        int32_t p = 0;
-        if (!datei.lies_i32(p) || p < 0 || p > WEGTEIL_MAX) return false;
-    }
-    for (int32_t i = 0; i < STADT_FELDER; ++i) {
-        int32_t z = 0;
-        if (!datei.lies_i32(z) || z < -1 || z > ZONE_MAX) return false;
-    }
+    int32_t raster[STADT_FELDER];
+    if (!datei.lies_i32_feld(raster, STADT_FELDER) || !plan_gueltig(raster)) return false;
+    if (!datei.lies_i32_feld(raster, STADT_FELDER) || !zonen_gueltig(raster)) return false;
     char feld[STADT_NAME_LAENGE];
     if (!datei.lies(feld, sizeof feld) || std::memchr(feld, 0, sizeof feld) == nullptr) return false;
     int32_t zaehler = 0, reserve = 0;
@@ -355,12 +386,8 @@ bool STADT::lade(DATEI_LESER& datei) {
     if (warte < -1 || warte > WARTEZEIT_MAX) return false;
     int32_t plan[STADT_SEITE][STADT_SEITE];
     int32_t zone[STADT_SEITE][STADT_SEITE];
-    for (int32_t dx = 0; dx < STADT_SEITE; ++dx)
-        for (int32_t dy = 0; dy < STADT_SEITE; ++dy)
-            if (!datei.lies_i32(plan[dx][dy]) || plan[dx][dy] < 0 || plan[dx][dy] > WEGTEIL_MAX) return false;
-    for (int32_t dx = 0; dx < STADT_SEITE; ++dx)
-        for (int32_t dy = 0; dy < STADT_SEITE; ++dy)
-            if (!datei.lies_i32(zone[dx][dy]) || zone[dx][dy] < -1 || zone[dx][dy] > ZONE_MAX) return false;
+    if (!datei.lies_i32_feld(&plan[0][0], STADT_FELDER) || !plan_gueltig(&plan[0][0])) return false;
+    if (!datei.lies_i32_feld(&zone[0][0], STADT_FELDER) || !zonen_gueltig(&zone[0][0])) return false;
     char feld[STADT_NAME_LAENGE];
     if (!datei.lies(feld, sizeof feld) || std::memchr(feld, 0, sizeof feld) == nullptr) return false;
     int32_t zaehler = 0, reserve[3] = {};

@@ -12,6 +12,8 @@
 #include "platform/zufall.h"
 #include "tracks/wege_netz.h"
 
+#include <algorithm>
+
 namespace {
 
 FELD* karte() { return spiel_daten->karte; }
@@ -149,17 +151,22 @@ void STADT::vollende_baustelle() {
 // Houses above their zone
 
 void STADT::sammle_zu_hohe_haeuser() {
-    for (int32_t z = 0; z < 6; ++z) {
-        listen_ende[z] = -1;
-        for (STADT_PUNKT& p : zonenlisten[z]) p = {-1, -1};
-    }
+    // A list is read only up to its end index, so setting the ends back
+    // empties the lists.
+    for (int32_t& e : listen_ende) e = -1;
     for (int32_t& h : hauszaehler) h = 0;
     abstufen_ende = -1;
-    for (int32_t dx = 0; dx < STADT_SEITE; ++dx) {
-        for (int32_t dy = 0; dy < STADT_SEITE; ++dy) {
-            const int32_t x = ursprung_x + dx, y = ursprung_y + dy;
-            if (lies_feld(karte(), x, y, feld_bits::stadtnum) != nummer) continue;
-            const int32_t k = hausart(x, y);
+    // The part of the square on the map, column by column over the cells.
+    const int32_t dx0 = ursprung_x < 0 ? -ursprung_x : 0, dy0 = ursprung_y < 0 ? -ursprung_y : 0;
+    const int32_t dx1 = std::min(STADT_SEITE, KARTE_GROESSE - ursprung_x);
+    const int32_t dy1 = std::min(STADT_SEITE, KARTE_GROESSE - ursprung_y);
+    for (int32_t dx = dx0; dx < dx1; ++dx) {
+        const FELD* spalte = &karte()[feld_index(ursprung_x + dx, ursprung_y + dy0)];
+        for (int32_t dy = dy0; dy < dy1; ++dy) {
+            const FELD& f = spalte[dy - dy0];
+            if (static_cast<int32_t>(f.lies(feld_bits::stadtnum)) != nummer) continue;
+            if (f.lies(feld_bits::baum) || f.lies(feld_bits::bruecke) || f.lies(feld_bits::gebaeude)) continue;
+            const auto k = static_cast<int32_t>(f.belegung() & 0x3Fu);
             if (k < 1) continue;
             if (k <= HAUSARTEN) hauszaehler[k - 1] += 1;
             const int32_t c = klasse_oder_0(k);
@@ -193,7 +200,6 @@ int32_t STADT::sammle_bauplaetze() {
     stadt_einw = 0;
     gezaehlte_felder = 0;
     for (int32_t z = 0; z < 6; ++z) {
-        for (STADT_PUNKT& p : zonenlisten[z]) p = {-1, -1};
         listen_ende[z] = -1;
         felder_je_zone[z] = 0;
         for (int32_t k = 0; k < 6; ++k) haeuser_je_zone[z][k] = 0;

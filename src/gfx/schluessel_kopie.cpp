@@ -69,6 +69,41 @@ __attribute__((target("avx512f,avx512bw"))) void kopiere_zoom1_maskiert(uint8_t*
         }
     }
 }
+
+// Zoom 2 and 4 with the same masked stores: a row's samples are every 2nd
+// or 4th byte, which the narrowing moves (16-bit or 32-bit lanes to bytes)
+// gather in one step. The loads are masked to the bytes up to the last
+// sample, so that no byte past it is touched.
+template <int ZOOM>
+__attribute__((target("avx512f,avx512bw,avx512vl"))) void kopiere_gezoomt_maskiert(uint8_t* ziel, long ziel_schritt,
+                                                                                   const uint8_t* quelle,
+                                                                                   long quell_schritt, int32_t w,
+                                                                                   int32_t h, uint8_t schluessel) {
+    static_assert(ZOOM == 2 || ZOOM == 4);
+    constexpr int32_t JE_SCHRITT = 64 / ZOOM;
+    for (int32_t j = 0; j < h; ++j) {
+        uint8_t* d = ziel + j * ziel_schritt;
+        const uint8_t* s = quelle + j * quell_schritt * ZOOM;
+        for (int32_t i = 0; i < w; i += JE_SCHRITT) {
+            const int32_t n = std::min(JE_SCHRITT, w - i);
+            const int32_t bytes = ZOOM * (n - 1) + 1;
+            const __mmask64 laden = bytes >= 64 ? ~__mmask64{0} : (uint64_t{1} << bytes) - 1;
+            const __m512i v = _mm512_maskz_loadu_epi8(laden, s + static_cast<long>(i) * ZOOM);
+            if constexpr (ZOOM == 2) {
+                const __m256i p = _mm512_maskz_cvtepi16_epi8(~__mmask32{0}, v);
+                const __mmask32 rest = n >= 32 ? ~__mmask32{0} : (uint32_t{1} << n) - 1;
+                const __mmask32 m = _mm256_mask_cmpneq_epi8_mask(rest, p,
+                                                                 _mm256_set1_epi8(static_cast<char>(schluessel)));
+                _mm256_mask_storeu_epi8(d + i, m, p);
+            } else {
+                const __m128i p = _mm512_maskz_cvtepi32_epi8(static_cast<__mmask16>(0xFFFFu), v);
+                const __mmask16 rest = static_cast<__mmask16>(n >= 16 ? 0xFFFFu : (1u << n) - 1u);
+                const __mmask16 m = _mm_mask_cmpneq_epi8_mask(rest, p, _mm_set1_epi8(static_cast<char>(schluessel)));
+                _mm_mask_storeu_epi8(d + i, m, p);
+            }
+        }
+    }
+}
 #endif
 
 using ZOOM1_WEG = void (*)(uint8_t*, long, const uint8_t*, long, int32_t, int32_t, uint8_t);
@@ -84,6 +119,24 @@ ZOOM1_WEG waehle_zoom1() {
 // Chosen once, when the program starts, from what the processor offers.
 const ZOOM1_WEG kopiere_zoom1 = waehle_zoom1();
 
+template <int ZOOM>
+void kopiere_gezoomt_auswahl(uint8_t* ziel, long ziel_schritt, const uint8_t* quelle, long quell_schritt, int32_t w,
+                             int32_t h, uint8_t schluessel) {
+    kopiere_zeilen<ZOOM, false>(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel, 0);
+}
+
+template <int ZOOM>
+ZOOM1_WEG waehle_gezoomt() {
+#ifdef MASKIERT_SPEICHERN
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl")) return kopiere_gezoomt_maskiert<ZOOM>;
+#endif
+    return kopiere_gezoomt_auswahl<ZOOM>;
+}
+
+const ZOOM1_WEG kopiere_zoom2 = waehle_gezoomt<2>();
+const ZOOM1_WEG kopiere_zoom4 = waehle_gezoomt<4>();
+
 template <bool EINFARBIG>
 void kopiere_gezoomt(int32_t zoom, uint8_t* ziel, long ziel_schritt, const uint8_t* quelle, long quell_schritt,
                      int32_t w, int32_t h, uint8_t schluessel, uint8_t farbe) {
@@ -93,8 +146,16 @@ void kopiere_gezoomt(int32_t zoom, uint8_t* ziel, long ziel_schritt, const uint8
                 kopiere_zeilen<1, true>(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel, farbe);
             else kopiere_zoom1(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel);
             break;
-        case 2: kopiere_zeilen<2, EINFARBIG>(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel, farbe); break;
-        case 4: kopiere_zeilen<4, EINFARBIG>(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel, farbe); break;
+        case 2:
+            if constexpr (EINFARBIG)
+                kopiere_zeilen<2, true>(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel, farbe);
+            else kopiere_zoom2(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel);
+            break;
+        case 4:
+            if constexpr (EINFARBIG)
+                kopiere_zeilen<4, true>(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel, farbe);
+            else kopiere_zoom4(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel);
+            break;
         case 16:
             kopiere_zeilen<16, EINFARBIG>(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel, farbe);
             break;
@@ -209,4 +270,23 @@ void kopiere_zoom1_zeilen(ZIEL_FLAECHE ziel, QUELL_FLAECHE quelle, int32_t w, in
 #endif
     (void)maskiert;
     kopiere_zoom1_auswahl(ziel.pixel, ziel.breite, quelle.pixel, quelle.breite, w, h, schluessel);
+}
+
+void kopiere_gezoomt_zeilen(ZIEL_FLAECHE ziel, QUELL_FLAECHE quelle, int32_t w, int32_t h, uint8_t schluessel,
+                            int32_t zoom, bool maskiert) {
+    if (leer(ziel) || leer(quelle) || (zoom != 2 && zoom != 4)) return;
+    w = std::min<int32_t>(w, std::min<int32_t>(ziel.breite, (quelle.breite + zoom - 1) / zoom));
+    h = std::min<int32_t>(h, std::min<int32_t>(ziel.hoehe, (quelle.hoehe + zoom - 1) / zoom));
+    if (w <= 0 || h <= 0) return;
+#ifdef MASKIERT_SPEICHERN
+    if (maskiert && schluessel_kopie_maskiert_moeglich() && __builtin_cpu_supports("avx512vl")) {
+        if (zoom == 2)
+            kopiere_gezoomt_maskiert<2>(ziel.pixel, ziel.breite, quelle.pixel, quelle.breite, w, h, schluessel);
+        else kopiere_gezoomt_maskiert<4>(ziel.pixel, ziel.breite, quelle.pixel, quelle.breite, w, h, schluessel);
+        return;
+    }
+#endif
+    (void)maskiert;
+    if (zoom == 2) kopiere_zeilen<2, false>(ziel.pixel, ziel.breite, quelle.pixel, quelle.breite, w, h, schluessel, 0);
+    else kopiere_zeilen<4, false>(ziel.pixel, ziel.breite, quelle.pixel, quelle.breite, w, h, schluessel, 0);
 }

@@ -47,3 +47,7 @@ void fuelle_flaeche(ZIEL_FLAECHE ziel, int32_t x, int32_t y, int32_t w, int32_t 
 bool schluessel_kopie_maskiert_moeglich();
 void kopiere_zoom1_zeilen(ZIEL_FLAECHE ziel, QUELL_FLAECHE quelle, int32_t w, int32_t h, uint8_t schluessel,
                           bool maskiert);
+// The same for the zoom-2 and zoom-4 copy of the top-left pixels (w x h
+// destination pixels, every zoom-th source pixel of every zoom-th row).
+void kopiere_gezoomt_zeilen(ZIEL_FLAECHE ziel, QUELL_FLAECHE quelle, int32_t w, int32_t h, uint8_t schluessel,
+                            int32_t zoom, bool maskiert);

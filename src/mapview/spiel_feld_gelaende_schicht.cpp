@@ -20,14 +20,18 @@ constexpr int8_t VORDERE_NACHBARN[4][3][2] = {
 
 // A platform or truck terminal in front of a redrawn cell would lose the
 // part the new tile paints over, so it is drawn again later in this pass.
+// Only a building cell can be one, and a cell already marked needs no
+// asking (in a full redraw that is every cell).
 void markiere_vordere_terminals(int32_t x, int32_t y, int32_t rotation) {
     if (wege_netz == nullptr) return;
     for (const auto& n : VORDERE_NACHBARN[rotation & 3]) {
         const int32_t nx = x + n[0];
         const int32_t ny = y + n[1];
         if (!auf_karte(nx, ny)) continue;
+        FELD& nf = spiel_daten->karte[feld_index(nx, ny)];
+        if (nf.lies(feld_bits::feldchange) != 0 || nf.lies(feld_bits::gebaeude) == 0) continue;
         if (wege_netz->hole_terminalart(static_cast<uint8_t>(nx), static_cast<uint8_t>(ny)) > 0)
-            spiel_daten->karte[feld_index(nx, ny)].setze(feld_bits::feldchange, 1);
+            nf.setze(feld_bits::feldchange, 1);
     }
 }
 
@@ -94,7 +98,9 @@ void SPIEL_FELD::zeichne_gelaendefeld(int32_t x, int32_t y, int32_t px, int32_t 
         }
     }
 
-    if (wege_netz != nullptr && wege_netz->hole_terminalart(static_cast<uint8_t>(x), static_cast<uint8_t>(y)) == 1) {
+    // A truck terminal (a building cell only) is drawn into the ground layer.
+    if (wege_netz != nullptr && f.lies(feld_bits::gebaeude) != 0 &&
+        wege_netz->hole_terminalart(static_cast<uint8_t>(x), static_cast<uint8_t>(y)) == 1) {
         const uint32_t t = f.geb_typ();
         if (t <= 3)
             ziel.kopiere_aus_block_begrenzt(sd.gebaeude_blaetter[t], px, py + (-25 / z), 0, 0, 64, 56, 0, z, clip_links,

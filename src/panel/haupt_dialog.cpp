@@ -2,6 +2,14 @@
 // the pressed images and the sub-menu strips with their labels.
 #include "panel/haupt_dialog.h"
 
+#include "panel/datei_fenster.h"
+#include "panel/bilanz_fenster.h"
+#include "panel/frage_fenster.h"
+#include "panel/news_fenster.h"
+#include "panel/name_fenster.h"
+#include "panel/optionen_fenster.h"
+#include "panel/suchen_fenster.h"
+
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "buildings/rohstoff_fenster.h"
@@ -146,6 +154,23 @@ HAUPTDIALOG::~HAUPTDIALOG() {
     schliesse_alle_fenster();
     delete stadtwachstum_fenster;
     stadtwachstum_fenster = nullptr;
+    // The pop-ups the close-all leaves alone go with the panel as well.
+    delete lade_fenster;
+    lade_fenster = nullptr;
+    delete speicher_fenster;
+    speicher_fenster = nullptr;
+    delete beenden_fenster;
+    beenden_fenster = nullptr;
+    delete zurueckziehen_fenster;
+    zurueckziehen_fenster = nullptr;
+    delete naechster_level_fenster;
+    naechster_level_fenster = nullptr;
+    delete optionen_fenster;
+    optionen_fenster = nullptr;
+    delete terminal_name_fenster;
+    terminal_name_fenster = nullptr;
+    delete stadt_name_fenster;
+    stadt_name_fenster = nullptr;
     for (PUFFER_BILD* b : {&flaeche, &vorlage, &knopf_bild, &info_bild, &legenden_bild}) b->gib_frei();
     if (haupt_dialog == this) haupt_dialog = nullptr;
     DestroyWindow();
@@ -303,10 +328,24 @@ void HAUPTDIALOG::aktualisiere_anzeige() {
 void HAUPTDIALOG::schliesse_alle_fenster() {
     delete gegnerinfo_fenster;
     gegnerinfo_fenster = nullptr;
-    delete bilanz_fenster;
-    bilanz_fenster = nullptr;
+    delete gegnernews_fenster;
+    gegnernews_fenster = nullptr;
     delete rohstoff_fenster;
     rohstoff_fenster = nullptr;
+    delete bilanz_fenster;
+    bilanz_fenster = nullptr;
+    delete produktnews_fenster;
+    produktnews_fenster = nullptr;
+    delete fahrzeugnews_fenster;
+    fahrzeugnews_fenster = nullptr;
+    delete gebaeudenews_fenster;
+    gebaeudenews_fenster = nullptr;
+    delete wirtschaftsnews_fenster;
+    wirtschaftsnews_fenster = nullptr;
+    delete vorstand_fenster;
+    vorstand_fenster = nullptr;
+    delete suchen_fenster;
+    suchen_fenster = nullptr;
 }
 
 void HAUPTDIALOG::OnLButtonDown(UINT flags, POINT p) {

@@ -9,11 +9,30 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 class ROHSTOFF_FENSTER;
 struct INFO_SEITE;
+class POPUP_RAHMEN;
+class LADE_FENSTER;
+class SPEICHER_FENSTER;
+class BEENDEN_FENSTER;
+class ZURUECKZIEHEN_FENSTER;
+class NAECHSTER_LEVEL_FENSTER;
+class OPTIONEN_FENSTER;
+class SUCHEN_FENSTER;
+class GEGNERINFO_FENSTER;
+class BILANZ_FENSTER;
+class PRODUKTNEWS_FENSTER;
+class FAHRZEUGNEWS_FENSTER;
+class GEBAEUDENEWS_FENSTER;
+class WIRTSCHAFTSNEWS_FENSTER;
+class GEGNERNEWS_FENSTER;
+class VORSTAND_FENSTER;
+class TERMINAL_NAME_FENSTER;
+class STADT_NAME_FENSTER;
 
 // Messages the main loop and the screen manager send to the panel.
 constexpr UINT WM_ROHSTOFF_AUF = WM_USER + 11;
@@ -60,23 +79,6 @@ public:
     int32_t phase = 0;  // 1 when the growth is complete or stopped
 };
 
-// The rival-info pop-up: the frame refreshes it when the cash of the company
-// it shows changes. PLATZHALTER(GEGNERINFO_FENSTER): it shows nothing yet.
-class GEGNERINFO_FENSTER : public CWnd {
-public:
-    ~GEGNERINFO_FENSTER() override = default;
-    virtual void aktualisiere() {}
-    int32_t firma = 1;  // the company it shows
-};
-
-// The annual balance pop-up.
-class BILANZ_FENSTER : public CWnd {
-public:
-    ~BILANZ_FENSTER() override = default;
-    // Redraws the balance from the company statistics.
-    virtual void zeichne_bilanz() {}  // PLATZHALTER(BILANZ_FENSTER)
-};
-
 // Construction status: why the last platform addition built nothing.
 constexpr int32_t BAUSTATUS_OK = 0;
 constexpr int32_t BAUSTATUS_MAX_SPUREN = 1;
@@ -115,21 +117,33 @@ constexpr int32_t UNTERMENUE_STREIFEN = 7;
 // A button sends the command 40214 + its index.
 constexpr UINT KNOPF_BEFEHL_BASIS = 40214;
 
-// Messages of the panel's pop-ups that its commands and the keys send.
-// PLATZHALTER(HAUPTDIALOG): the pop-ups' own issues bring them with the pop-ups.
+// Messages of the panel's pop-ups: each pair opens and closes one of them.
 constexpr UINT WM_SUCHEN_AUF = WM_USER + 104;
+constexpr UINT WM_SUCHEN_ZU = WM_USER + 105;
 constexpr UINT WM_OPTIONEN_AUF = WM_USER + 126;
+constexpr UINT WM_OPTIONEN_ZU = WM_USER + 127;
 constexpr UINT WM_BEENDEN_AUF = WM_USER + 70;
+constexpr UINT WM_BEENDEN_ZU = WM_USER + 71;
 constexpr UINT WM_ZURUECKZIEHEN_AUF = WM_USER + 120;
+constexpr UINT WM_ZURUECKZIEHEN_ZU = WM_USER + 121;
+constexpr UINT WM_UEBERSCHREIBEN_AUF = WM_USER + 122;
+constexpr UINT WM_UEBERSCHREIBEN_ZU = WM_USER + 123;
 constexpr UINT WM_NAECHSTER_LEVEL_AUF = WM_USER + 129;
+constexpr UINT WM_NAECHSTER_LEVEL_ZU = WM_USER + 130;
 constexpr UINT WM_SPEICHERN_AUF = WM_USER + 60;
+constexpr UINT WM_SPEICHERN_ZU = WM_USER + 61;
 constexpr UINT WM_VORSTAND_AUF = WM_USER + 82;
+constexpr UINT WM_VORSTAND_ZU = WM_USER + 83;
 constexpr UINT WM_SPIELZIEL_AUF = WM_USER + 84;
 constexpr UINT WM_KARRIERE_TEXT_AUF = WM_USER + 86;
 constexpr UINT WM_GEGNERNEWS_AUF = WM_USER + 109;
+constexpr UINT WM_GEGNERNEWS_ZU = WM_USER + 110;
 constexpr UINT WM_GEGNERINFO_AUF = WM_USER + 111;
+constexpr UINT WM_GEGNERINFO_ZU = WM_USER + 112;
 constexpr UINT WM_TERMINAL_NAME_AUF = WM_USER + 92;
+constexpr UINT WM_TERMINAL_NAME_ZU = WM_USER + 93;
 constexpr UINT WM_STADT_NAME_AUF = WM_USER + 94;
+constexpr UINT WM_STADT_NAME_ZU = WM_USER + 95;
 constexpr UINT WM_MISSION_WAHL_AUF = WM_USER + 66;
 constexpr UINT WM_SZENARIO_WAHL_AUF = WM_USER + 68;
 
@@ -282,12 +296,65 @@ public:
     STADTWACHSTUM_FENSTER* stadtwachstum_fenster = nullptr;
     GEGNERINFO_FENSTER* gegnerinfo_fenster = nullptr;
     BILANZ_FENSTER* bilanz_fenster = nullptr;
-    // PLATZHALTER(HAUPTDIALOG): the news pop-ups that wait behind a screen.
-    CWnd* fahrzeugnews_fenster = nullptr;
-    CWnd* produktnews_fenster = nullptr;
-    CWnd* wirtschaftsnews_fenster = nullptr;
-    CWnd* gebaeudenews_fenster = nullptr;
-    CWnd* gegnernews_fenster = nullptr;
+    FAHRZEUGNEWS_FENSTER* fahrzeugnews_fenster = nullptr;
+    PRODUKTNEWS_FENSTER* produktnews_fenster = nullptr;
+    WIRTSCHAFTSNEWS_FENSTER* wirtschaftsnews_fenster = nullptr;
+    GEBAEUDENEWS_FENSTER* gebaeudenews_fenster = nullptr;
+    GEGNERNEWS_FENSTER* gegnernews_fenster = nullptr;
+    VORSTAND_FENSTER* vorstand_fenster = nullptr;
+    LADE_FENSTER* lade_fenster = nullptr;
+    SPEICHER_FENSTER* speicher_fenster = nullptr;
+    BEENDEN_FENSTER* beenden_fenster = nullptr;
+    ZURUECKZIEHEN_FENSTER* zurueckziehen_fenster = nullptr;
+    NAECHSTER_LEVEL_FENSTER* naechster_level_fenster = nullptr;
+    OPTIONEN_FENSTER* optionen_fenster = nullptr;
+    SUCHEN_FENSTER* suchen_fenster = nullptr;
+    TERMINAL_NAME_FENSTER* terminal_name_fenster = nullptr;
+    STADT_NAME_FENSTER* stadt_name_fenster = nullptr;
+
+    // The message pairs (haupt_dialog_paare.cpp).
+    LRESULT on_laden_auf(WPARAM w, LPARAM l);
+    LRESULT on_laden_zu(WPARAM w, LPARAM l);
+    LRESULT on_speichern_auf(WPARAM w, LPARAM l);
+    LRESULT on_speichern_zu(WPARAM w, LPARAM l);
+    LRESULT on_beenden_auf(WPARAM w, LPARAM l);
+    LRESULT on_beenden_zu(WPARAM w, LPARAM l);
+    LRESULT on_zurueckziehen_auf(WPARAM w, LPARAM l);
+    LRESULT on_zurueckziehen_zu(WPARAM w, LPARAM l);
+    LRESULT on_naechster_level_auf(WPARAM w, LPARAM l);
+    LRESULT on_naechster_level_zu(WPARAM w, LPARAM l);
+    LRESULT on_optionen_auf(WPARAM w, LPARAM l);
+    LRESULT on_optionen_zu(WPARAM w, LPARAM l);
+    LRESULT on_suchen_auf(WPARAM w, LPARAM l);
+    LRESULT on_suchen_zu(WPARAM w, LPARAM l);
+    LRESULT on_terminal_name_auf(WPARAM w, LPARAM l);
+    LRESULT on_terminal_name_zu(WPARAM w, LPARAM l);
+    LRESULT on_stadt_name_auf(WPARAM w, LPARAM l);
+    LRESULT on_stadt_name_zu(WPARAM w, LPARAM l);
+    LRESULT on_news_auf(UINT nachricht, WPARAM w, LPARAM l);
+    LRESULT on_news_zu(UINT nachricht, WPARAM w, LPARAM l);
+    LRESULT on_vorstand_auf(WPARAM w, LPARAM l);
+    LRESULT on_vorstand_zu(WPARAM w, LPARAM l);
+    LRESULT on_bilanz_auf(WPARAM w, LPARAM l);
+    LRESULT on_bilanz_zu(WPARAM w, LPARAM l);
+    LRESULT on_gegnerinfo_auf(WPARAM w, LPARAM l);
+    LRESULT on_gegnerinfo_zu(WPARAM w, LPARAM l);
+    // Common steps of the pairs: the open's keys off, mark off, drag dropped
+    // and (`dialog`) the clock stopped; the first waiting pop-up of a list
+    // shown; the keys on when nothing blocks any more.
+    void oeffne_schritte(bool zug_abbrechen, bool dialog);
+    void zeige_naechstes(std::initializer_list<CWnd*> reihe);
+    void tasten_an_wenn_frei();
+    void zurueck_zum_zeiger();
+    void stelle_panel_nach_laden();
+    void frage_verneint(bool musik);
+    void starte_naechste_stufe();
+    template <class T>
+    LRESULT oeffne_frage(T*& fenster);
+    template <class T>
+    LRESULT oeffne_namensfenster(T*& fenster, LPARAM index);
+    void nach_umbenennen(bool namen_gezeigt);
+    void panel_nach_news();
 
     RECT knopf_rechtecke[KNOPF_ANZAHL] = {};
     RECT untermenue_rechtecke[UNTERMENUE_STREIFEN] = {};

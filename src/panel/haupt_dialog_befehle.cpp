@@ -591,15 +591,10 @@ BOOL HAUPTDIALOG::panel_befehl(UINT befehl_nr) {
             SendMessage(WM_BEENDEN_AUF, 0, 0);
             return TRUE;
         case BEFEHL_NEUES_SPIEL:
-            // No question: the prepared level replaces the game at once.
+            // The running game is left only after the question: a new game
+            // starts from the new-game settings.
             bestaetigung_art = BEENDEN_NEUES_SPIEL;
-            lade_neues_spiel();
-            aktiver_knopf = KNOPF_ZEIGER;
-            schliesse_untermenue();
-            setze_werkzeug(WERKZEUG_ZEIGER);
-            zeichne_knopfauswahl();
-            zeichne_untermenue();
-            aktualisiere_anzeige();
+            SendMessage(WM_BEENDEN_AUF, 0, 0);
             return TRUE;
         case BEFEHL_NEUE_MISSION:
             bestaetigung_art = BEENDEN_NEUE_MISSION;

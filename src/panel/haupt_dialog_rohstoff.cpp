@@ -1,5 +1,5 @@
 // The panel's pair of messages that opens and closes the raw-material site
-// window, and the panel's dispatch of its own messages.
+// window.
 #include "app/nachrichten.h"
 #include "app/spiel_daten.h"
 #include "buildings/rohstoff_fenster.h"
@@ -21,17 +21,6 @@ int32_t index_unter_zeiger() {
 }
 
 }  // namespace
-
-LRESULT HAUPTDIALOG::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
-    switch (WM_USER + n) {
-        case WM_ROHSTOFF_AUF: return on_rohstoff_auf(w, l);
-        case WM_ROHSTOFF_ZU: return on_rohstoff_zu(w, l);
-        case WM_INFO_AKTUALISIEREN: return on_info_aktualisieren(w, l);
-        case WM_SPIELER_AUF: return on_spieler_auf(w, l);
-        case WM_STADTWACHSTUM_START_AUF: return on_stadtwachstum_start_auf(w, l);
-        default: return platzhalter_nachricht(n, w, l);
-    }
-}
 
 LRESULT HAUPTDIALOG::on_rohstoff_auf(WPARAM, LPARAM) {
     // The window belongs to a raw-material site: on any other cell the

@@ -10,7 +10,9 @@
 #include "app/stamm_daten.h"
 #include "gfx/sound_system.h"
 #include "mapview/spiel_feld.h"
+#include "panel/bilanz_fenster.h"
 #include "panel/haupt_dialog.h"
+#include "panel/news_fenster.h"
 #include "platform/system.h"
 #include "platform/zufall.h"
 
@@ -62,16 +64,8 @@ void HAUPTDIALOG::beende_spielerwahl(int32_t farbe, const char* name) {
     if (d.spielmodus == MODUS_FREIES_SPIEL) {
         an_hauptfenster(WM_SELECT_GEGNER_AUF);
     } else {
-        d.vollbild_offen = 0;
-        CWnd* reihe[] = {fahrzeugnews_fenster, produktnews_fenster, wirtschaftsnews_fenster, bilanz_fenster,
-                         gebaeudenews_fenster};
-        for (CWnd* f : reihe) {
-            if (f == nullptr) continue;
-            f->ShowWindow(SW_SHOW);
-            f->SendMessage(WM_PAINT, 0, 0);
-            d.vollbild_offen = 1;
-            break;
-        }
+        zeige_naechstes(
+            {fahrzeugnews_fenster, produktnews_fenster, wirtschaftsnews_fenster, bilanz_fenster, gebaeudenews_fenster});
         for (GEGNER* g : d.gegner)
             if (g != nullptr) g->zustand = 0;
         if (d.vollbild_offen == 0) an_hauptfenster(WM_TASTENKUERZEL_AN);

@@ -444,6 +444,28 @@ int fenster_verdeckungen(HWND h, RECT* aus, int max) {
     return n;
 }
 
+bool fenster_im_vordergrund(HWND h) {
+    FENSTER* f = finde(h);
+    if (f == nullptr)
+        return false;
+    while (f->kind && f->eltern != nullptr)
+        f = f->eltern;
+    const auto& l = z().oberste;
+    for (auto it = l.rbegin(); it != l.rend(); ++it) {
+        POINT u;
+        RECT c;
+        if (((*it)->ex_stil & WS_EX_TRANSPARENT) != 0 || !lage(*it, &u, &c) || leer(c))
+            continue;
+        // The top window, or one that owns it: a window stays in front
+        // while its own pop-ups lie over it.
+        for (FENSTER* g = *it; g != nullptr; g = g->eltern)
+            if (g == f)
+                return true;
+        return false;
+    }
+    return false;
+}
+
 bool fenster_ungueltiger_bereich(HWND h, RECT* r) {
     FENSTER* f = finde(h);
     if (f == nullptr || !f->ist_ungueltig)
@@ -464,6 +486,15 @@ void male_fenster(HWND h) {
     f = finde(h);
     if (f != nullptr && f->invalidierungen == stand)
         f->ist_ungueltig = false;
+}
+
+std::vector<HWND> fenster_in_malreihenfolge() {
+    std::vector<HWND> liste;
+    in_malreihenfolge([&](FENSTER* g) {
+        liste.push_back(g->h);
+        return false;
+    });
+    return liste;
 }
 
 HWND fenster_an_punkt(int x, int y) {

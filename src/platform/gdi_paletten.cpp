@@ -36,8 +36,10 @@ UINT RealizePalette(HDC dc) {
     // stock palette holds the fixed colours the screen always shows.
     if (!dc->fenster_dc || dc->palette_hintergrund || dc->palette->vorrat)
         return 0;
-    if (dc->fenster != nullptr && !fenster_zeichenbereich(dc->fenster, nullptr, nullptr))
-        return 0;  // the window is gone
+    // A window below the foreground window (a screen opened over it) keeps
+    // the screen's colours as they are: its palette maps onto them.
+    if (dc->fenster != nullptr && !fenster_im_vordergrund(dc->fenster))
+        return 0;
     BILDSCHIRM& b = zustand().bildschirm;
     const auto& e = dc->palette->eintraege;
     for (size_t i = 0; i < e.size() && i < 256; ++i) {

@@ -12,6 +12,12 @@
 // one): a window's drawing never reaches them. Answers how many were
 // written, at most `max`.
 int fenster_verdeckungen(HWND h, RECT* aus, int max);
+// Window table: whether h belongs to the foreground window (h itself or one
+// of its child windows): the top visible top-level window that is not
+// transparent, or one that owns it. Only its palette decides the screen's
+// colours; a window lying under another realises its palette in the
+// background and changes nothing.
+bool fenster_im_vordergrund(HWND h);
 
 // Screen buffer (gdi.cpp): made at the game size when the backend is set,
 // marked changed by every draw into a window DC; the loop shows it through

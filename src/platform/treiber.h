@@ -7,6 +7,8 @@
 #include "platform/skriptbefehl.h"
 #include "platform/typen.h"
 
+#include <vector>
+
 // Output lines of the headless driver (msgbox, sound, music, commands):
 // written to standard output while on (headless), dropped while off (SDL2).
 void setze_ausgabe_aktiv(bool aktiv);
@@ -24,7 +26,9 @@ void setze_mausposition(POINT p);
 // empty while it or a parent is hidden). False for a destroyed or unknown
 // handle.
 bool fenster_zeichenbereich(HWND h, POINT* ursprung, RECT* clip);
-HWND fenster_an_punkt(int x, int y);                // the top visible window under a screen point
+HWND fenster_an_punkt(int x, int y);  // the top visible window under a screen point
+// Every window in paint order (bottom first; a parent before its children).
+std::vector<HWND> fenster_in_malreihenfolge();
 bool fenster_ungueltiger_bereich(HWND h, RECT* r);  // false: nothing invalid
 
 // Screen buffer: true once after each change.

@@ -248,6 +248,9 @@ private:
     int32_t laufe_kante(int32_t x, int32_t y, int32_t d, bool schiene, int32_t art, KANTEN_ENDE& e);
     int32_t verfolge_teil(int32_t x, int32_t y, int32_t d, bool schiene);
     void belege_zug_auf_feld(int32_t id, int32_t x, int32_t y);
+    // The route search over a bucket list (wege_netz_routen.cpp), the same
+    // order as the heap; false when a key fell outside its ring.
+    bool suche_mit_eimern(int32_t start, int32_t vermieden);
     void warte_hoch(int32_t stelle);
     void warte_runter(int32_t stelle);
 
@@ -259,6 +262,11 @@ private:
         uint64_t ordnung;  // key (sign flipped) in the high half, listing number in the low
         int32_t knoten;
     };
+    // The ids whose route entries the last bucket search wrote, so that the
+    // next one sets only those back; -1 when that is not known (a new
+    // network, or the heap search ran) and the whole table is set back.
+    int16_t routen_beruehrt[KNOTEN_TABELLE] = {};
+    int32_t routen_beruehrt_anzahl = -1;
     WARTE_EINTRAG warte[KNOTEN_TABELLE] = {};
     int32_t warte_stelle[KNOTEN_TABELLE] = {};  // heap place + 1; 0 = not listed
     int32_t warte_anzahl = 0;

@@ -93,20 +93,153 @@ void setze_routen_zurueck(ROUTEN_EINTRAG* tabelle) {
 
 }  // namespace
 
-void WEGE_NETZ::suche_kuerzeste_wege(int32_t start) {
-    setze_routen_zurueck(routentabelle);
-    if (start > 0 && start <= KNOTEN_MAX) berechne_entfernungen(start);
-}
+void WEGE_NETZ::suche_kuerzeste_wege(int32_t start) { suche_kuerzeste_wege_ohne(start, 0); }
 
 void WEGE_NETZ::suche_kuerzeste_wege_ohne(int32_t start, int32_t vermieden) {
+    if (start < 1 || start > KNOTEN_MAX) {
+        setze_routen_zurueck(routentabelle);
+        routen_beruehrt_anzahl = 0;
+        return;
+    }
+    // Trucks search many times a frame over networks far smaller than the
+    // table: only the entries the last search wrote are set back.
+    if (routen_beruehrt_anzahl < 0) setze_routen_zurueck(routentabelle);
+    for (int32_t i = 0; i < routen_beruehrt_anzahl; ++i)
+        routentabelle[routen_beruehrt[i]] = {ENTFERNUNG_UNERREICHT, 0, -1};
+    routen_beruehrt_anzahl = 0;
+    // A list left over from an interrupted use is dropped, as the heap search does.
+    while (warte_anzahl > 0) entnimm_kleinsten();
+    if (suche_mit_eimern(start, vermieden)) return;
+    // A key the buckets cannot hold: the heap search on a fresh table.
     setze_routen_zurueck(routentabelle);
-    if (start > 0 && start <= KNOTEN_MAX) berechne_entfernungen_ohne(start, vermieden);
+    berechne_entfernungen_ohne(start, vermieden);
 }
 
 void WEGE_NETZ::berechne_entfernungen(int32_t start) { berechne_entfernungen_ohne(start, 0); }
 
+namespace {
+
+// The search's own waiting list: one bucket per key, each a first-in-first-
+// out chain, so that among equal keys the node listed (or moved) first
+// leaves first, exactly as in the heap. While the search runs, every listed
+// key lies between the last key taken and that key plus the longest edge, so
+// a ring of buckets covers them all. A key outside the ring (an edge longer
+// than the ring, or of negative length) ends the bucket search, and the heap
+// search runs instead on a fresh table. The list lives here, sized once,
+// so a search allocates nothing.
+class EIMER_LISTE {
+public:
+    static constexpr int32_t RING = 1 << 10;
+
+    void leere() {
+        while (anzahl > 0) entnimm();
+        basis = 0;
+    }
+    bool im_ring(int32_t schluessel) const {
+        return schluessel >= basis && static_cast<int64_t>(schluessel) - basis < RING;
+    }
+    // Lists `id` with `schluessel` (or moves it there) behind its equals.
+    void haenge_an(int32_t id, int32_t schluessel) {
+        const int32_t e = schluessel & (RING - 1);
+        wert[id] = schluessel;
+        nach[id] = 0;
+        vor[id] = ende[e];
+        if (ende[e] != 0) nach[ende[e]] = static_cast<int16_t>(id);
+        else kopf[e] = static_cast<int16_t>(id);
+        ende[e] = static_cast<int16_t>(id);
+        drin[id] = 1;
+        ++anzahl;
+    }
+    void nimm_heraus(int32_t id) {
+        const int32_t e = wert[id] & (RING - 1);
+        if (vor[id] != 0) nach[vor[id]] = nach[id];
+        else kopf[e] = nach[id];
+        if (nach[id] != 0) vor[nach[id]] = vor[id];
+        else ende[e] = vor[id];
+        drin[id] = 0;
+        --anzahl;
+    }
+    // The first node of the smallest key; the ring's base moves up to it.
+    int32_t entnimm() {
+        while (kopf[basis & (RING - 1)] == 0) ++basis;
+        const int32_t id = kopf[basis & (RING - 1)];
+        nimm_heraus(id);
+        return id;
+    }
+
+    int32_t anzahl = 0;
+    int32_t basis = 0;
+    int32_t wert[KNOTEN_TABELLE] = {};
+    uint8_t drin[KNOTEN_TABELLE] = {};
+
+private:
+    int16_t kopf[RING] = {};
+    int16_t ende[RING] = {};
+    int16_t vor[KNOTEN_TABELLE] = {};
+    int16_t nach[KNOTEN_TABELLE] = {};
+};
+
+EIMER_LISTE eimer;
+
+}  // namespace
+
+bool WEGE_NETZ::suche_mit_eimern(int32_t start, int32_t vermieden) {
+    EIMER_LISTE& l = eimer;
+    l.leere();
+    bool passt = true;
+    l.haenge_an(start, 0);
+    routen_beruehrt[routen_beruehrt_anzahl++] = static_cast<int16_t>(start);
+    routentabelle[start].entfernung = 0;
+    routentabelle[start].vorgaenger = 0;
+    while (l.anzahl > 0 && passt) {
+        const int32_t u = l.entnimm();
+        ROUTEN_EINTRAG& ru = routentabelle[u];
+        ru.entfernung = -ru.entfernung;
+        // An id whose node is gone (a stale link) is settled and ends there.
+        const NETZ_KNOTEN* k = knotentabelle[u].get();
+        if (k == nullptr) continue;
+        for (int32_t p = 0; p < 4; ++p) {
+            const int32_t n = k->nachbar[p];
+            if (n < 1 || n > KNOTEN_MAX) continue;
+            if (vermieden != 0) {
+                if (n == vermieden) continue;
+                if (u == vermieden && k->anschluss_belegt[p] == 1) continue;
+            }
+            const int32_t schluessel = k->kantenlaenge[p] + ru.entfernung;
+            ROUTEN_EINTRAG& rn = routentabelle[n];
+            if (rn.entfernung >= 0) continue;
+            if (l.drin[n] != 0) {
+                const int32_t alt = l.wert[n];
+                if (alt < schluessel) continue;
+                if (alt > schluessel) {
+                    if (!l.im_ring(schluessel)) {
+                        passt = false;
+                        break;
+                    }
+                    l.nimm_heraus(n);
+                    l.haenge_an(n, schluessel);
+                }
+            } else {
+                if (!l.im_ring(schluessel)) {
+                    passt = false;
+                    break;
+                }
+                l.haenge_an(n, schluessel);
+                routen_beruehrt[routen_beruehrt_anzahl++] = static_cast<int16_t>(n);
+            }
+            rn.entfernung = -schluessel;
+            rn.vorgaenger = u;
+            rn.vorgaenger_anschluss = p;
+        }
+    }
+    l.leere();
+    return passt;
+}
+
 void WEGE_NETZ::berechne_entfernungen_ohne(int32_t start, int32_t vermieden) {
     if (start < 1 || start > KNOTEN_MAX) return;
+    // Which entries this search writes is not kept.
+    routen_beruehrt_anzahl = -1;
     // A list left over from an interrupted use must not leak into this search.
     while (warte_anzahl > 0) entnimm_kleinsten();
     verringere_schluessel(start, 0);

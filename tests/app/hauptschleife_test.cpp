@@ -10,6 +10,7 @@
 #include "app/nachrichten.h"
 #include "mapview/spiel_feld.h"
 #include "gemeinsam/spiel_umgebung.h"
+#include "panel/bilanz_fenster.h"
 #include "gemeinsam/zaehl_feld.h"
 #include "panel/haupt_dialog.h"
 #include "platform/backend.h"
@@ -590,7 +591,6 @@ TEST_F(HauptschleifeTest, BildarbeitNachIhrenUhren) {
     ZAEHL_FAHRZEUG* b = neues_fahrzeug();
     auto* bilanz = new ZAEHL_BILANZ();
     auto* info = new ZAEHL_GEGNERINFO();
-    info->firma = 2;
     panel_.bilanz_fenster = bilanz;
     panel_.gegnerinfo_fenster = info;
 
@@ -611,11 +611,11 @@ TEST_F(HauptschleifeTest, BildarbeitNachIhrenUhren) {
     EXPECT_EQ(anzahl("haupt", WM_KONTOSTAND_GEAENDERT), 1);
     EXPECT_EQ(panel_.kontostaende, 1);
     EXPECT_EQ(bilanz->gezeichnet, 1);
-    EXPECT_EQ(info->aktualisiert, 0) << "the rival shown did not change";
+    EXPECT_EQ(info->aktualisiert, 1) << "the rival info shows every rival's cash";
     EXPECT_EQ(d().kasse_angezeigt[1], d().kasse[1]);
     d().kasse[2] += 1;
     pass(26);
-    EXPECT_EQ(info->aktualisiert, 1);
+    EXPECT_EQ(info->aktualisiert, 2);
     EXPECT_EQ(panel_.kontostaende, 1);
 
     // Without vehicles or animated cells there is nothing moving to draw.

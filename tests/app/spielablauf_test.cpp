@@ -7,7 +7,10 @@
 #include "buildings/gebaeude.h"
 #include "gfx/sound_system.h"
 #include "mapview/spiel_feld.h"
+#include "gfx/listbox.h"
+#include "panel/datei_fenster.h"
 #include "panel/haupt_dialog.h"
+#include "panel/news_fenster.h"
 #include "panel/panel_befehle.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
@@ -63,11 +66,19 @@ TEST_F(SpielablaufTest, NeuesSpielAusDemStartmenue) {
     EXPECT_EQ(sound_system->effekte_pausiert, 0);
 }
 
-TEST_F(SpielablaufTest, LadenOhneAutosaveUndAbbruchBleibenImMenue) {
-    // Load with no autosave in the folder: the menu comes back.
+TEST_F(SpielablaufTest, LadenAbbruchUndMenueAbbruchBleibenImMenue) {
+    // "Spiel laden" opens the load pop-up over an empty map; its cancel
+    // brings the menu back.
     haupt().SendMessage(WM_START_ZU, 0, START_SPIEL_LADEN);
+    ASSERT_NE(haupt_dialog, nullptr);
+    ASSERT_NE(haupt_dialog->lade_fenster, nullptr);
+    EXPECT_EQ(d().dialog_offen, 1);
+    EXPECT_EQ(d().laden_vom_start, 1);
+    haupt_dialog->lade_fenster->SendMessage(WM_COMMAND, POPUP_ABBRUCH, 0);
     EXPECT_NE(haupt().fs_start, nullptr);
     EXPECT_EQ(spiel_feld, nullptr);
+    EXPECT_EQ(d().dialog_offen, 0);
+    EXPECT_EQ(d().laden_vom_start, 0);
     // Cancel only removes the menu.
     haupt().SendMessage(WM_START_ZU, 0, START_ABBRUCH);
     EXPECT_EQ(haupt().fs_start, nullptr);
@@ -87,7 +98,7 @@ TEST_F(SpielablaufTest, OhneVorbereitetenLevelZurueckInsMenue) {
     EXPECT_FALSE(tasten_an());
 }
 
-TEST_F(SpielablaufTest, SpielLadenNimmtDasAutosave) {
+TEST_F(SpielablaufTest, SpielLadenLaedtDieGewaehlteZeile) {
     neues_spiel();
     d().kasse[0] = 777777;
     d().jahr = 1975;
@@ -95,13 +106,24 @@ TEST_F(SpielablaufTest, SpielLadenNimmtDasAutosave) {
     haupt().SendMessage(WM_SPIEL_BEENDEN, 0, 0);
     haupt().SendMessage(WM_START_AUF, 0, 0);
     d().kasse[0] = 0;
-    const std::string aus = ausgabe_von([&] { haupt().fs_start->SendMessage(WM_COMMAND, ID_START_SPIEL_LADEN, 0); });
-    EXPECT_TRUE(enthaelt(aus, "stand-in WM_LADEN_AUF")) << aus;
+    haupt().fs_start->SendMessage(WM_COMMAND, ID_START_SPIEL_LADEN, 0);
     EXPECT_EQ(haupt().fs_start, nullptr);
+    ASSERT_NE(haupt_dialog, nullptr);
+    LADE_FENSTER* laden = haupt_dialog->lade_fenster;
+    ASSERT_NE(laden, nullptr);
+    // Ten slot rows, then the autosave; the empty row 0 does not load.
+    ASSERT_EQ(laden->liste->hole_anzahl(), 11);
+    laden->SendMessage(WM_COMMAND, POPUP_OK, 0);
+    EXPECT_EQ(haupt_dialog->lade_fenster, laden);
+    laden->gewaehlt = AUTOSAVE_ZEILE;
+    laden->SendMessage(WM_COMMAND, POPUP_OK, 0);
+    EXPECT_EQ(haupt_dialog->lade_fenster, nullptr);
     ASSERT_NE(spiel_feld, nullptr);
     EXPECT_EQ(d().kasse[0], 777777);
     EXPECT_EQ(d().jahr, 1975);
     EXPECT_EQ(d().spiel_beendet, 0);
+    EXPECT_EQ(d().dialog_offen, 0);
+    EXPECT_EQ(d().laden_vom_start, 0);
     EXPECT_EQ(spiel_feld->werkzeug, WERKZEUG_ZEIGER);
     EXPECT_TRUE(tasten_an());
 }
@@ -191,21 +213,35 @@ TEST_F(SpielablaufTest, DieUhrLaeuftWeiterWaehrendEinBildschirmOffenIst) {
 
 TEST_F(SpielablaufTest, WartendeNachrichtKommtNachDemBildschirm) {
     neues_spiel();
-    // Two news pop-ups that arrived hidden while a screen covered the map.
-    CWnd produktnews, fahrzeugnews;
-    for (CWnd* f : {&produktnews, &fahrzeugnews})
-        ASSERT_TRUE(f->CreateEx(0, nullptr, nullptr, WS_POPUP, 100, 100, 200, 100, haupt_dialog->GetSafeHwnd()));
-    haupt_dialog->produktnews_fenster = &produktnews;
-    haupt_dialog->fahrzeugnews_fenster = &fahrzeugnews;
+    // Two news pop-ups that arrive while a screen covers the map wait hidden.
     haupt().SendMessage(WM_STATISTIK_AUF, 0, 0);
     ASSERT_NE(haupt().fs_statistik, nullptr);
+    haupt_dialog->SendMessage(WM_PRODUKTNEWS_AUF, 0, 0);
+    haupt_dialog->SendMessage(WM_FAHRZEUGNEWS_AUF, 3, 0);
+    PRODUKTNEWS_FENSTER* produktnews = haupt_dialog->produktnews_fenster;
+    FAHRZEUGNEWS_FENSTER* fahrzeugnews = haupt_dialog->fahrzeugnews_fenster;
+    ASSERT_NE(produktnews, nullptr);
+    ASSERT_NE(fahrzeugnews, nullptr);
+    EXPECT_FALSE(produktnews->IsWindowVisible());
+    EXPECT_FALSE(fahrzeugnews->IsWindowVisible());
     haupt().fs_statistik->SendMessage(WM_COMMAND, ID_PROD_OK, 0);
     // The vehicle news comes first; one at a time, and the map stays covered.
-    EXPECT_TRUE(fahrzeugnews.IsWindowVisible());
-    EXPECT_FALSE(produktnews.IsWindowVisible());
+    EXPECT_TRUE(fahrzeugnews->IsWindowVisible());
+    EXPECT_FALSE(produktnews->IsWindowVisible());
     EXPECT_EQ(d().vollbild_offen, 1);
-    haupt_dialog->produktnews_fenster = nullptr;
-    haupt_dialog->fahrzeugnews_fenster = nullptr;
+    EXPECT_FALSE(tasten_an());
+    // Its OK shows the next; the keys come back after the last.
+    fahrzeugnews->SendMessage(WM_CHAR, 13, 0);
+    EXPECT_EQ(haupt_dialog->fahrzeugnews_fenster, nullptr);
+    EXPECT_TRUE(produktnews->IsWindowVisible());
+    EXPECT_EQ(d().vollbild_offen, 1);
+    EXPECT_FALSE(tasten_an());
+    produktnews->SendMessage(WM_CHAR, 13, 0);
+    EXPECT_EQ(haupt_dialog->produktnews_fenster, nullptr);
+    EXPECT_EQ(d().vollbild_offen, 0);
+    EXPECT_TRUE(tasten_an());
+    EXPECT_EQ(d().letzte_produktnews, 0);
+    EXPECT_EQ(d().letzte_fahrzeugnews, 3);
 }
 
 TEST_F(SpielablaufTest, ProdukthilfeSchliesstMitDemZeiger) {

@@ -251,6 +251,102 @@ TEST_F(Stadt, WertungJeFeldart) {
     }
 }
 
+// Population and rating as a plain count over the square, cell by cell
+// through the map's checked accessors: what the town's own count must give.
+std::pair<int32_t, int32_t> zaehle_schlicht(const STADT& s) {
+    int32_t einw = 0, w = 0;
+    std::set<uint32_t> gebaeude;
+    for (int32_t dx = 0; dx < STADT_SEITE; ++dx) {
+        for (int32_t dy = 0; dy < STADT_SEITE; ++dy) {
+            const int32_t x = s.ursprung_x + dx, y = s.ursprung_y + dy;
+            const FELD* z = feld_bei(spiel_daten->karte, x, y);
+            if (z == nullptr) continue;
+            const auto n = static_cast<int32_t>(z->lies(feld_bits::stadtnum));
+            if (n == 0) {
+                const uint32_t form = z->lies(feld_bits::teile_diff), art = z->lies(feld_bits::teile_art);
+                if (form >= 1 && form <= 4) w += art != 0 ? 1 : 6;
+                else if (form == 0) w += (art >= 1 && art <= 4) ? 2 : (art >= 5 && art <= 8) ? 1 : 0;
+                w += static_cast<int32_t>(z->lies(feld_bits::baum));
+                continue;
+            }
+            if (n != s.nummer) continue;
+            const int32_t k = STADT::hausklasse(STADT::hausart(x, y));
+            if (k >= 0) {
+                w += 4 * (k + 1);
+                einw += spiel_daten->klassen_einw[k];
+            }
+            const bool frei = !z->lies(feld_bits::baum) && !z->lies(feld_bits::bruecke);
+            if (frei && z->lies(feld_bits::gebaeude) && z->geb_num() != 0 && gebaeude.insert(z->geb_num()).second) {
+                const auto t = static_cast<int32_t>(z->geb_typ());
+                w += (t >= 10 && t <= 20)                ? -250
+                     : ((t >= 21 && t <= 25) || t == 27) ? 100
+                     : t == 26                           ? 150
+                     : t == 28                           ? 200
+                     : t >= 29 && t <= 31                ? 100 * (t - 26)
+                                                         : 0;
+            }
+        }
+    }
+    const int32_t* g = spiel_daten->stadt_schwellen;
+    w += (einw > g[0] ? 50 : 0) + (einw > g[1] ? 100 : 0) + (einw > g[2] ? 150 : 0) + (einw > g[3] ? 200 : 0);
+    return {einw, w};
+}
+
+// The town's counts, which walk the map cells of the square directly, equal
+// the plain count after every growth step: towns in the middle and cut by
+// each map edge, from empty through a shop on the square, a house the
+// player tears down and a road laid through, on to many houses.
+TEST_F(Stadt, ZaehlungGleichtDerSchlichtenNachWachstum) {
+    struct Fall {
+        const char* was;
+        int32_t x, y;
+        std::function<void(Stadt&, STADT&)> eingriff;
+    };
+    const Fall faelle[] = {
+        {"empty town", 128, 128, [](Stadt&, STADT&) {}},
+        {"a shop on the square", 128, 128,
+         [](Stadt& t, STADT& s) {
+             t.baue(21, s.ursprung_x + 2, s.ursprung_y + 2);
+             for (int32_t i = 0; i < 2; ++i)
+                 for (int32_t j = 0; j < 2; ++j)
+                     t.f(s.ursprung_x + 2 + i, s.ursprung_y + 2 + j)
+                         .setze(feld_bits::stadtnum, static_cast<uint32_t>(s.nummer));
+         }},
+        {"a house torn down", 128, 128,
+         [](Stadt& t, STADT& s) {
+             for (int32_t dx = 0; dx < STADT_SEITE; ++dx)
+                 for (int32_t dy = 0; dy < STADT_SEITE; ++dy)
+                     if (STADT::hausklasse(STADT::hausart(s.ursprung_x + dx, s.ursprung_y + dy)) >= 0) {
+                         t.f(s.ursprung_x + dx, s.ursprung_y + dy).setze_belegung(0);
+                         return;
+                     }
+         }},
+        {"a road laid through", 128, 128,
+         [](Stadt& t, STADT& s) {
+             for (int32_t dx = 0; dx < STADT_SEITE; ++dx) t.weg(s.ursprung_x + dx, s.ursprung_y + 20, 3, 2);
+         }},
+        {"west edge", 2, 128, [](Stadt&, STADT&) {}},
+        {"north edge", 128, 2, [](Stadt&, STADT&) {}},
+        {"south-east corner", 253, 253, [](Stadt&, STADT&) {}},
+    };
+    for (const Fall& c : faelle) {
+        leere_welt();
+        for (FELD& z : d().karte) z.setze(feld_bits::teile_art, 2);
+        d().stadtgroesse = 0;
+        const int32_t slot = v().gruende_stadt(c.x, c.y);
+        ASSERT_GE(slot, 0) << c.was;
+        STADT& s = *v().staedte[slot];
+        for (int32_t schritt = 0; schritt < 300; ++schritt) {
+            if (schritt == 5) c.eingriff(*this, s);
+            s.wachstums_wartezeit = schritt % 3 == 0 ? 0 : 5;
+            s.aktualisiere();
+            const auto [einw, w] = zaehle_schlicht(s);
+            ASSERT_EQ(s.stadt_einw, einw) << c.was << " step " << schritt;
+            ASSERT_EQ(s.wertung, w) << c.was << " step " << schritt;
+        }
+    }
+}
+
 TEST_F(Stadt, UeberlappungUndEinfluss) {
     STADT s(1, 100, 100);
     struct Fall {

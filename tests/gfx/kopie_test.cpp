@@ -286,4 +286,31 @@ TEST(SchluesselKopieWege, MaskiertGibtDasBildDesEinfachenWeges) {
     }
 }
 
+// The same for zoom 2 and 4: destination rows around the vector step of
+// each (32 and 16 samples), over a source whose last row ends at the last
+// sample, so that a load past it would show under the sanitizer.
+TEST(SchluesselKopieWege, GezoomtMaskiertGibtDasBildDesEinfachenWeges) {
+    if (!schluessel_kopie_maskiert_moeglich()) GTEST_SKIP() << "no AVX-512BW on this processor";
+    uint32_t zufall = 7;
+    auto naechste = [&zufall] { return zufall = zufall * 1103515245u + 12345u, zufall >> 16; };
+    for (int32_t zoom : {2, 4}) {
+        for (int32_t breite : {1, 3, 15, 16, 17, 31, 32, 33, 64, 65, 215}) {
+            const int32_t hoehe = 5, quell_breite = zoom * (breite - 1) + 1, quell_hoehe = zoom * (hoehe - 1) + 1;
+            std::vector<uint8_t> quelle(static_cast<size_t>(quell_breite * quell_hoehe));
+            std::vector<uint8_t> alt(static_cast<size_t>(breite * hoehe));
+            for (uint8_t& p : quelle) p = naechste() % 3 == 0 ? 0 : static_cast<uint8_t>(1 + naechste() % 255);
+            for (uint8_t& p : alt) p = static_cast<uint8_t>(naechste());
+            for (uint8_t schluessel : {uint8_t{0}, uint8_t{17}}) {
+                std::vector<uint8_t> einfach = alt, maskiert = alt;
+                const QUELL_FLAECHE q{quelle.data(), quell_breite, quell_hoehe};
+                kopiere_gezoomt_zeilen(ZIEL_FLAECHE{einfach.data(), breite, hoehe}, q, breite, hoehe, schluessel, zoom,
+                                       false);
+                kopiere_gezoomt_zeilen(ZIEL_FLAECHE{maskiert.data(), breite, hoehe}, q, breite, hoehe, schluessel, zoom,
+                                       true);
+                EXPECT_EQ(einfach, maskiert) << "zoom " << zoom << " width " << breite << " key " << int(schluessel);
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -7,7 +7,13 @@
 #include "landscape/landschaft.h"
 #include "gfx/sound_system.h"
 #include "mapview/spiel_feld.h"
+#include "panel/datei_fenster.h"
+#include "panel/frage_fenster.h"
 #include "panel/haupt_dialog.h"
+#include "panel/bilanz_fenster.h"
+#include "panel/news_fenster.h"
+#include "panel/optionen_fenster.h"
+#include "panel/suchen_fenster.h"
 #include "panel/panel_befehle.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
@@ -61,13 +67,15 @@ TEST_F(PanelBefehlTest, JederKnopfErreichtSeinWerkzeugOderSeinenPlatzhalter) {
     const FALL faelle[] = {
         {KNOPF_SPIEL, WERKZEUG_MENUE_SPIEL, nullptr},
         {KNOPF_DATEI, WERKZEUG_MENUE_DATEI, nullptr},
-        {KNOPF_OPTIONEN, WERKZEUG_MENUE_OPTIONEN, "stand-in WM_OPTIONEN_AUF"},
+        // The options pop-up opens; cancelled, the pointer is back.
+        {KNOPF_OPTIONEN, WERKZEUG_ZEIGER, nullptr},
         {KNOPF_ANZEIGE, WERKZEUG_MENUE_ANZEIGE, nullptr},
         // The help opens; closed, the pointer is back.
         {KNOPF_PRODUKTHILFE, WERKZEUG_ZEIGER, nullptr},
         {KNOPF_ROTATION, WERKZEUG_MENUE_ROTATION, nullptr},
         {KNOPF_BERICHTE, WERKZEUG_MENUE_BERICHTE, nullptr},
-        {KNOPF_BILANZ, WERKZEUG_MENUE_BILANZ, "stand-in WM_BILANZ_AUF"},
+        // The balance opens; its OK gives the pointer back.
+        {KNOPF_BILANZ, WERKZEUG_ZEIGER, nullptr},
         {KNOPF_NEWS, WERKZEUG_MENUE_NEWS, nullptr},
         {KNOPF_INFO, WERKZEUG_INFO, nullptr},
         {KNOPF_ZOOM, WERKZEUG_ZOOM, nullptr},
@@ -81,6 +89,8 @@ TEST_F(PanelBefehlTest, JederKnopfErreichtSeinWerkzeugOderSeinenPlatzhalter) {
         SCOPED_TRACE(f.knopf);
         const std::string aus = ausgabe_von([&] {
             knopf(f.knopf);
+            if (CWnd* optionen = haupt_dialog->optionen_fenster) optionen->SendMessage(WM_COMMAND, POPUP_ABBRUCH, 0);
+            if (CWnd* bilanz = haupt_dialog->bilanz_fenster) bilanz->SendMessage(WM_COMMAND, POPUP_PROD_OK, 0);
             haupt().SendMessage(WM_ALLE_SCHLIESSEN, 0, 0);
         });
         EXPECT_EQ(spiel_feld->werkzeug, f.werkzeug);
@@ -95,29 +105,93 @@ TEST_F(PanelBefehlTest, JederKnopfErreichtSeinWerkzeugOderSeinenPlatzhalter) {
 TEST_F(PanelBefehlTest, StreifenErreichenIhrePopups) {
     struct FALL {
         int32_t befehl;
-        const char* platzhalter;
+        std::function<CWnd*()> offen;  // what the strip opened
     };
     const FALL faelle[] = {
-        {BEFEHL_LADEN, "stand-in WM_LADEN_AUF"},           {BEFEHL_SPEICHERN, "stand-in WM_SPEICHERN_AUF"},
-        {BEFEHL_BEENDEN, "stand-in WM_BEENDEN_AUF"},       {BEFEHL_VORSTAND, "stand-in WM_VORSTAND_AUF"},
-        {BEFEHL_GEGNERINFO, "stand-in WM_GEGNERINFO_AUF"}, {BEFEHL_STATISTIK, nullptr},
-        {BEFEHL_SUCHEN, "stand-in WM_SUCHEN_AUF"},         {BEFEHL_NEUES_GEBAEUDE, nullptr},
+        {BEFEHL_VORSTAND, [] { return static_cast<CWnd*>(haupt_dialog->vorstand_fenster); }},
+        {BEFEHL_GEGNERINFO, [] { return static_cast<CWnd*>(haupt_dialog->gegnerinfo_fenster); }},
+        {BEFEHL_STATISTIK, [this] { return static_cast<CWnd*>(haupt().fs_statistik); }},
+        {BEFEHL_NEUES_GEBAEUDE, [this] { return static_cast<CWnd*>(haupt().fs_gebaude_kauf); }},
     };
     for (const FALL& f : faelle) {
         SCOPED_TRACE(f.befehl);
-        bool offen = false;
-        const std::string aus = ausgabe_von([&] {
-            befehl(f.befehl);
-            nachrichten();  // the search and the new building are posted
-            offen = f.befehl == BEFEHL_STATISTIK ? haupt().fs_statistik != nullptr : haupt().fs_gebaude_kauf != nullptr;
-            haupt().SendMessage(WM_ALLE_SCHLIESSEN, 0, 0);
-        });
-        if (f.platzhalter != nullptr) EXPECT_NE(aus.find(f.platzhalter), std::string::npos) << aus;
-        else EXPECT_TRUE(offen) << "the statistics or the building purchase screen opened";
-        EXPECT_EQ(d().dialog_offen, 0) << "a stand-in pop-up changes nothing";
+        befehl(f.befehl);
+        nachrichten();  // the new building is posted
+        CWnd* fenster = f.offen();
+        ASSERT_NE(fenster, nullptr);
+        EXPECT_EQ(d().dialog_offen, 0) << "the clock runs on";
+        EXPECT_EQ(d().vollbild_offen, 1);
+        // The pop-ups close by their OK, the screens with everything else.
+        if (f.befehl == BEFEHL_VORSTAND || f.befehl == BEFEHL_GEGNERINFO)
+            fenster->SendMessage(WM_COMMAND, POPUP_PROD_OK, 0);
+        haupt().SendMessage(WM_ALLE_SCHLIESSEN, 0, 0);
+        EXPECT_EQ(f.offen(), nullptr);
         EXPECT_EQ(d().vollbild_offen, 0);
         EXPECT_TRUE(tasten_an());
     }
+}
+
+// The file pop-ups and the questions: each open stops the clock, blocks the
+// panel and turns the keys off; a second open of the same kind changes
+// nothing; cancel or no closes it and gives everything back.
+TEST_F(PanelBefehlTest, DateiPopupsUndFragenOeffnenUndSchliessen) {
+    struct FALL {
+        int32_t befehl;
+        std::function<CWnd*()> fenster;
+        UINT nein;
+    };
+    const FALL faelle[] = {
+        {BEFEHL_LADEN, [] { return static_cast<CWnd*>(haupt_dialog->lade_fenster); }, POPUP_ABBRUCH},
+        {BEFEHL_SPEICHERN, [] { return static_cast<CWnd*>(haupt_dialog->speicher_fenster); }, POPUP_ABBRUCH},
+        {BEFEHL_BEENDEN, [] { return static_cast<CWnd*>(haupt_dialog->beenden_fenster); }, POPUP_ABBRUCH},
+        {BEFEHL_NEUES_SPIEL, [] { return static_cast<CWnd*>(haupt_dialog->beenden_fenster); }, POPUP_ABBRUCH},
+        {BEFEHL_ZURUECKZIEHEN, [] { return static_cast<CWnd*>(haupt_dialog->zurueckziehen_fenster); }, POPUP_ABBRUCH},
+    };
+    for (const FALL& f : faelle) {
+        SCOPED_TRACE(f.befehl);
+        const int64_t kasse = d().kasse[0];
+        befehl(f.befehl);
+        nachrichten();  // the search is posted
+        CWnd* fenster = f.fenster();
+        ASSERT_NE(fenster, nullptr);
+        EXPECT_EQ(d().dialog_offen, f.befehl == BEFEHL_SUCHEN ? 0 : 1) << "the search leaves the clock running";
+        EXPECT_EQ(d().vollbild_offen, 1);
+        EXPECT_FALSE(tasten_an());
+        if (f.befehl != BEFEHL_SUCHEN) befehl(f.befehl);
+        EXPECT_EQ(f.fenster(), fenster) << "one of each kind";
+        fenster->SendMessage(WM_COMMAND, f.nein, 0);
+        EXPECT_EQ(f.fenster(), nullptr);
+        EXPECT_EQ(d().dialog_offen, 0);
+        EXPECT_EQ(d().vollbild_offen, 0);
+        EXPECT_TRUE(tasten_an());
+        ASSERT_NE(spiel_feld, nullptr) << "no keeps the game";
+        EXPECT_EQ(d().kasse[0], kasse);
+        EXPECT_EQ(haupt_dialog->aktiver_knopf, KNOPF_ZEIGER);
+    }
+}
+
+TEST_F(PanelBefehlTest, NeustartFragtUndOeffnetDieSpieleinstellungen) {
+    befehl(BEFEHL_NEUES_SPIEL);
+    ASSERT_NE(haupt_dialog->beenden_fenster, nullptr);
+    EXPECT_EQ(haupt_dialog->bestaetigung_art, BEENDEN_NEUES_SPIEL);
+    haupt_dialog->beenden_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0);
+    EXPECT_EQ(spiel_feld, nullptr);
+    EXPECT_EQ(haupt_dialog, nullptr);
+    EXPECT_NE(haupt().fs_spielstart, nullptr);
+    EXPECT_EQ(d().laden_vom_start, 1);
+    EXPECT_EQ(d().spiel_beendet, 1);
+}
+
+TEST_F(PanelBefehlTest, BeendenFuehrtInsStartmenue) {
+    befehl(BEFEHL_BEENDEN);
+    ASSERT_NE(haupt_dialog->beenden_fenster, nullptr);
+    // Enter is yes, wherever the mouse is; Escape answers nothing.
+    haupt_dialog->beenden_fenster->SendMessage(WM_CHAR, 27, 0);
+    ASSERT_NE(haupt_dialog, nullptr);
+    ASSERT_NE(haupt_dialog->beenden_fenster, nullptr);
+    haupt_dialog->beenden_fenster->SendMessage(WM_CHAR, 13, 0);
+    EXPECT_EQ(spiel_feld, nullptr);
+    EXPECT_NE(haupt().fs_start, nullptr);
 }
 
 TEST_F(PanelBefehlTest, WegemenueWaechstMitDemDatum) {
@@ -181,9 +255,10 @@ TEST_F(PanelBefehlTest, NewsOhneMeldungOeffnenNichts) {
     std::string aus = ausgabe_von([&] { befehl(BEFEHL_PRODUKTNEWS + 1); });
     EXPECT_EQ(aus.find("stand-in"), std::string::npos);
     EXPECT_EQ(haupt_dialog->eintrag_markiert[1], 0);
+    EXPECT_EQ(haupt_dialog->fahrzeugnews_fenster, nullptr);
     d().letzte_fahrzeugnews = 11;
-    aus = ausgabe_von([&] { befehl(BEFEHL_PRODUKTNEWS + 1); });
-    EXPECT_NE(aus.find("stand-in WM_FAHRZEUGNEWS_AUF"), std::string::npos);
+    befehl(BEFEHL_PRODUKTNEWS + 1);
+    EXPECT_NE(haupt_dialog->fahrzeugnews_fenster, nullptr) << "the last vehicle news again";
 }
 
 TEST_F(PanelBefehlTest, GebaeudeknopfMitTypUndInDerPause) {

@@ -122,6 +122,9 @@ TEST_F(Panel, TrefferpruefungDerKnoepfe) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
+        // The balance button opens its pop-up, which would block the next clicks.
+        panel().schliesse_alle_fenster();
+        spiel_daten->vollbild_offen = 0;
         panel().aktiver_knopf = panel().vorheriger_knopf = KNOPF_ZEIGER;
         spiel_feld->zoom = f.zoom;
         spiel_daten->pausiert = f.pausiert;
@@ -135,6 +138,8 @@ TEST_F(Panel, TrefferpruefungDerKnoepfe) {
 TEST_F(Panel, ZweiterKlickSendetNurBeimGebaeudeknopfOhneTyp) {
     EXPECT_EQ(klick(70, 80), 40221u);
     EXPECT_EQ(klick(70, 80), 0u);
+    panel().schliesse_alle_fenster();
+    spiel_daten->vollbild_offen = 0;
     spiel_daten->gebaeude_auswahl = -1;
     EXPECT_EQ(klick(40, 110), 40225u);
     EXPECT_EQ(klick(40, 110), 40225u);
@@ -152,17 +157,17 @@ TEST_F(Panel, VollbildSperrtKnoepfeUndStreifen) {
 }
 
 TEST_F(Panel, StreifenSendenIhrenBefehlUndWechselnDieMarke) {
-    panel().aktiver_knopf = panel().vorheriger_knopf = KNOPF_DATEI;
+    panel().aktiver_knopf = panel().vorheriger_knopf = KNOPF_ANZEIGE;
     panel().eintrag_anzahl = 2;
     panel().eintrag_text[0] = 0;
     panel().eintrag_text[1] = 1;
-    panel().eintrag_befehl[0] = 40238;
-    panel().eintrag_befehl[1] = 40239;
+    panel().eintrag_befehl[0] = 40245;
+    panel().eintrag_befehl[1] = 40246;
     panel().zeichne_untermenue();
-    EXPECT_EQ(klick(80, 142), 40238u);
+    EXPECT_EQ(klick(80, 142), 40245u);
     EXPECT_EQ(panel().eintrag_markiert[0], 1);
-    EXPECT_EQ(klick(0, 165), 40239u);
-    EXPECT_EQ(klick(80, 142), 40238u);
+    EXPECT_EQ(klick(0, 165), 40246u);
+    EXPECT_EQ(klick(80, 142), 40245u);
     EXPECT_EQ(panel().eintrag_markiert[0], 0);
     // Below the last strip shown nothing is sent.
     EXPECT_EQ(klick(80, 182), 0u);

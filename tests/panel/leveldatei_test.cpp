@@ -355,7 +355,7 @@ TEST_F(LevelDatei, BeschaedigteDateienWerdenAbgelehntUndDasSpielBleibt) {
 TEST_F(LevelDatei, AbgelehnteDateiNenntDenGrund) {
     fuelle_spielstand();
     BYTES b = spielstand();
-    setze_i32(b, finde_abschnitte(b).datum + 8, 1899);
+    setze_i32_bei(b, finde_abschnitte(b).datum + 8, 1899);
     schreibe_datei(pfad("kaputt.lvl"), b);
     testing::internal::CaptureStderr();
     EXPECT_EQ(panel().lade_level(pfad("kaputt.lvl").c_str()), 0);

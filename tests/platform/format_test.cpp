@@ -260,7 +260,7 @@ TEST(SichereDatei, FehlgeschlagenesSchreibenLaesstDasZielWieEsWar) {
 }
 
 TEST(SichereDatei, ZweiDateienWerdenErstErsetztWennBeideGeschriebenSind) {
-    Ordner o;
+    TEMP_ORDNER o;
     const fs::path a = o.pfad() / "a.dir", b = o.pfad() / "b.lvl";
     ASSERT_TRUE(schreibe_datei_sicher(a, Bytes{1}));
     ASSERT_TRUE(schreibe_datei_sicher(b, Bytes{2}));
@@ -294,7 +294,7 @@ TEST(SichereDatei, ZweiDateienWerdenErstErsetztWennBeideGeschriebenSind) {
 }
 
 TEST(SichereDatei, JederLeserNenntSeineHoechstgroesse) {
-    Ordner o;
+    TEMP_ORDNER o;
     const fs::path p = o.pfad() / "d.dat";
     ASSERT_TRUE(schreibe_datei_sicher(p, Bytes(16, 7)));
     Bytes d;

@@ -595,3 +595,54 @@ TEST_F(GdiTest, PaintDcDecktDenClientBereichUndGibtFrei) {
     f.UpdateWindow();  // validated: nothing left to paint
     EXPECT_EQ(f.gemalt, nach_erstem);
 }
+
+// Only the foreground window decides the screen's colours: the top visible
+// window that is not transparent, its child windows, and a window that owns
+// it (the map under its own panel); a window under another one changes
+// nothing until the one above is hidden.
+TEST_F(GdiTest, NurDasVorderfensterSetztDieFarbenDesBildschirms) {
+    const auto palette = [](BYTE wert) {
+        LOGPALETTE lp;
+        lp.palNumEntries = 256;
+        for (PALETTEENTRY& e : lp.palPalEntry)
+            e = PALETTEENTRY{wert, wert, wert, 0};
+        return CreatePalette(&lp);
+    };
+    const auto realisiere = [](CWnd& f, HPALETTE p) {
+        HDC dc = GetDC(f.GetSafeHwnd());
+        SelectPalette(dc, p, FALSE);
+        const UINT n = RealizePalette(dc);
+        ReleaseDC(f.GetSafeHwnd(), dc);
+        return n;
+    };
+    const auto farbe = [] { return hole_bildschirm().farben[0].rgbRed; };
+    HPALETTE p1 = palette(1), p2 = palette(2), p3 = palette(3), p4 = palette(4), p5 = palette(5);
+
+    CWnd karte, tafel, schirm, kind, rand;
+    ASSERT_TRUE(karte.CreateEx(0, nullptr, "karte", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr));
+    ASSERT_TRUE(tafel.CreateEx(0, nullptr, "tafel", WS_POPUP | WS_VISIBLE, 0, 0, 160, 480, karte.GetSafeHwnd()));
+    EXPECT_EQ(realisiere(karte, p1), 256u);  // its own panel lies over it
+    EXPECT_EQ(farbe(), 1);
+    EXPECT_EQ(realisiere(tafel, p2), 256u);
+    EXPECT_EQ(farbe(), 2);
+
+    ASSERT_TRUE(schirm.CreateEx(0, nullptr, "schirm", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr));
+    ASSERT_TRUE(kind.CreateEx(0, nullptr, "kind", WS_CHILD | WS_VISIBLE, 20, 20, 256, 256, schirm.GetSafeHwnd()));
+    ASSERT_TRUE(rand.CreateEx(WS_EX_TOPMOST | WS_EX_TRANSPARENT, nullptr, "rand", WS_POPUP | WS_VISIBLE, 0, 0, 640, 20,
+                              karte.GetSafeHwnd()));
+    EXPECT_EQ(realisiere(schirm, p3), 256u);
+    EXPECT_EQ(farbe(), 3);
+    // The map and its panel under the screen: their palettes change nothing.
+    EXPECT_EQ(realisiere(karte, p1), 0u);
+    EXPECT_EQ(realisiere(tafel, p2), 0u);
+    EXPECT_EQ(farbe(), 3);
+    EXPECT_EQ(realisiere(kind, p4), 256u);
+    EXPECT_EQ(farbe(), 4);
+
+    // The screen hidden, the map is in front again.
+    schirm.ShowWindow(SW_HIDE);
+    EXPECT_EQ(realisiere(karte, p5), 256u);
+    EXPECT_EQ(farbe(), 5);
+    for (HPALETTE p : {p1, p2, p3, p4, p5})
+        DeleteObject(p);
+}

@@ -161,7 +161,9 @@ TEST_F(Routen, GleicheVorgaengerWieDieSortierteListe) {
         int32_t knoten;
         int32_t max_laenge;
     };
-    const Fall faelle[] = {{6, 1}, {12, 2}, {40, 3}, {200, 5}, {1000, 3}, {4095, 8}};
+    // The last two have edges longer than the search's bucket ring, so
+    // some searches hand over to the heap.
+    const Fall faelle[] = {{6, 1}, {12, 2}, {40, 3}, {200, 5}, {1000, 3}, {4095, 8}, {300, 2000}, {4095, 1500}};
     for (const Fall& f : faelle) {
         for (int32_t runde = 0; runde < 4; ++runde) {
             baue_zufallsgraph(*netz, zufall, f.knoten, f.max_laenge);

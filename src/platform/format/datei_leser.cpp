@@ -1,6 +1,7 @@
 // Checked little-endian reads from memory or an open file.
 #include "platform/format/datei_leser.h"
 
+#include <bit>
 #include <cstring>
 
 DATEI_LESER::DATEI_LESER(const uint8_t* daten, size_t laenge) : daten_(daten), rest_(static_cast<int64_t>(laenge)) {
@@ -103,6 +104,22 @@ bool DATEI_LESER::lies_i32(int32_t& v) {
     if (!lies_u32(u))
         return false;
     v = static_cast<int32_t>(u);
+    return true;
+}
+
+bool DATEI_LESER::lies_i32_feld(int32_t* ziel, size_t anzahl) {
+    if (anzahl > static_cast<uint64_t>(rest_) / 4)
+        return versage();
+    if (!lies(ziel, anzahl * 4))
+        return false;
+    if constexpr (std::endian::native != std::endian::little) {
+        auto* b = reinterpret_cast<uint8_t*>(ziel);
+        for (size_t i = 0; i < anzahl; ++i) {
+            uint8_t w[4];
+            std::memcpy(w, b + 4 * i, 4);
+            ziel[i] = le_i32(w);
+        }
+    }
     return true;
 }
 

@@ -46,6 +46,8 @@ public:
         v = std::bit_cast<double>(u);
         return true;
     }
+    // `anzahl` little-endian values in one block (a plain array of a record).
+    bool lies_i32_feld(int32_t* ziel, size_t anzahl);
     // Four bytes compared with a tag such as "RIFF"; false (not failed) when
     // they differ.
     bool lies_kennung(const char (&kennung)[5], bool& gleich);

@@ -43,6 +43,8 @@ public:
     bool schreibe_u64(uint64_t v);
     bool schreibe_i64(int64_t v) { return schreibe_u64(static_cast<uint64_t>(v)); }
     bool schreibe_f64(double v) { return schreibe_u64(std::bit_cast<uint64_t>(v)); }
+    // `anzahl` little-endian values in one block (a plain array of a record).
+    bool schreibe_i32_feld(const int32_t* quelle, size_t anzahl);
     // The four characters of a tag such as "RIFF", without its NUL.
     bool schreibe_kennung(const char (&kennung)[5]) { return schreibe(kennung, 4); }
 

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The game year: the wall time of a headless script that runs 52 weeks on
+# the full world of the benchmarks (bench/volle_welt.h: 63 towns grown ten
+# years, 500 trucks running). Takes a release build folder with the
+# benchmarks and the data set (default build-rel); the world is written by
+# level_bench as save slot 0 of a fresh game folder.
+set -euo pipefail
+wurzel=$(cd "$(dirname "$0")/.." && pwd)
+bau=$(cd "${1:-$wurzel/build-rel}" && pwd)
+cmake --build "$bau" --target montanor level_bench data >/dev/null
+ordner=$(mktemp -d)
+trap 'rm -rf "$ordner"' EXIT
+mkdir -p "$ordner/bewerb"
+cp -p "$bau/data/bewerb"/* "$ordner/bewerb/"
+MONTANOR_VOLLE_WELT="$ordner/bewerb/0.lvl" "$bau/bench/level_bench" --benchmark_filter=BM_Datei_Lesen \
+  --benchmark_min_time=0.01 >/dev/null 2>&1
+printf 'Volle Welt' >"$ordner/bewerb/0.dir"
+cat >"$ordner/jahr.script" <<'SKRIPT'
+welt 1
+load 0
+datum
+wait 780100
+datum
+quit
+SKRIPT
+cd "$ordner"
+start=$(date +%s.%N)
+"$bau/montanor" --headless --size 1024x768 --data "$bau/data" --seed 1 --script "$ordner/jahr.script" | grep -E '^(loaded|datum|msgbox)' | head -20
+ende=$(date +%s.%N)
+echo "spieljahr_sekunden $(echo "$ende - $start" | bc)"

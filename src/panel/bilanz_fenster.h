@@ -1,0 +1,62 @@
+// The annual balance: the income statement of the closed and the running
+// year from the company statistics, the loan, and the two buttons that take
+// and repay credit in steps of 50.000. The frame redraws it while it is
+// open whenever the player's cash changes. Also the rival info: each rival's
+// company and cash.
+#pragma once
+#include "panel/popup_rahmen.h"
+
+#include <cstdint>
+#include <string>
+
+constexpr int32_t KREDIT_SCHRITT = 50000;
+constexpr int32_t KREDIT_GRENZE = 1000000;
+
+class BILANZ_FENSTER : public POPUP_RAHMEN {
+public:
+    BILANZ_FENSTER();
+    ~BILANZ_FENSTER() override;
+    const char* klassen_name() const override { return "BILANZ_FENSTER"; }
+
+    bool erzeuge(CWnd* eltern);
+    // Redraws the year headings and the eleven rows (only once painted).
+    virtual void zeichne_bilanz();
+    void zeige_wieder() override;
+
+    // The credit steps: loan and cash change together, or neither does.
+    // True when the step was taken.
+    static bool nimm_kredit();
+    static bool zahle_kredit_zurueck();
+    // An amount in groups of three digits, without a currency.
+    static std::string betrag_text(int64_t betrag);
+    // The amount of row 0..9 (vehicles bought ... total profit) of the
+    // player's company: column 0 the closed year, 1 the running one.
+    static int64_t zeilenwert(int32_t zeile, int32_t spalte);
+
+    int32_t gemalt = 0;
+    BUTTONS* kredit_knopf = nullptr;
+    BUTTONS* tilgung_knopf = nullptr;
+    PUFFER_BILD bilanz_puffer;
+
+protected:
+    const PUFFER_BILD& bild() const override { return bilanz_puffer; }
+    BOOL OnCommand(WPARAM w, LPARAM l) override;
+    void OnPaint() override;
+};
+
+// The rival info: the name and cash of each rival that takes part; its OK
+// answers as a cancel, so that the panel only closes it.
+class GEGNERINFO_FENSTER : public POPUP_RAHMEN {
+public:
+    GEGNERINFO_FENSTER();
+    ~GEGNERINFO_FENSTER() override;
+    const char* klassen_name() const override { return "GEGNERINFO_FENSTER"; }
+    bool erzeuge(CWnd* eltern);
+    // Redraws the rivals' lines.
+    virtual void aktualisiere();
+    PUFFER_BILD zeilen;
+
+protected:
+    const PUFFER_BILD& bild() const override { return zeilen; }
+    BOOL OnCommand(WPARAM w, LPARAM l) override;
+};

@@ -1,0 +1,231 @@
+// The load and save pop-ups with their slot lists, the name field and the
+// overwrite question.
+#include "panel/datei_fenster.h"
+
+#include "app/spiel_daten.h"
+#include "gfx/buttons.h"
+#include "gfx/listbox.h"
+#include "panel/frage_fenster.h"
+#include "panel/haupt_dialog.h"
+#include "platform/system.h"
+#include "screens/fs_gebaude_kauf.h"
+
+#include <string>
+
+namespace {
+
+constexpr int32_t NAME_X = 32, NAME_Y = 281, NAME_W = 316, NAME_GRENZE = 289;
+
+LISTBOX* mache_liste(POPUP_RAHMEN* fenster, PUFFER_BILD& hintergrund, WING_BILD& bogen, int32_t unten) {
+    auto* l = new LISTBOX();
+    l->erzeuge(0x50000060, RECT{21, 63, 349, unten}, fenster, 1019, &hintergrund.dc, &bogen, 21, 63, 1, 0,
+               static_cast<int32_t>(WM_LISTE_AUSWAHL), 0);
+    l->markierung_y = 80;
+    return l;
+}
+
+void waehle(LISTBOX& l, int32_t zeile) {
+    for (int32_t i = 0; i < l.hole_anzahl(); ++i) l.gewaehlt[i] = i == zeile ? 1 : 0;
+    l.auswahl = zeile < l.hole_anzahl() ? zeile : -1;
+    l.setze_erste_zeile(0);
+}
+
+// The title of a slot in the font's code; false for an empty slot.
+bool slot_titel(int32_t slot, std::string& titel) {
+    if (haupt_dialog == nullptr) return false;
+    if (!HAUPTDIALOG::lies_titel(haupt_dialog->slot_pfad(slot, ".dir"), titel)) return false;
+    titel = cp1252_nach_schriftcode(titel);
+    return true;
+}
+
+}  // namespace
+
+bool datei_lesbar(const std::string& pfad) {
+    OFSTRUCT info;
+    const HFILE h = OpenFile(pfad.c_str(), &info, OF_READ);
+    if (h == HFILE_ERROR) return false;
+    _lclose(h);
+    return true;
+}
+
+// Load ---------------------------------------------------------------------------
+
+LADE_FENSTER::LADE_FENSTER() {
+    for (int32_t& s : slot_der_zeile) s = -1;
+}
+
+LADE_FENSTER::~LADE_FENSTER() {
+    delete liste;
+    liste = nullptr;
+}
+
+bool LADE_FENSTER::erzeuge(CWnd* eltern) {
+    gewaehlt = 0;
+    if (!lade_bilder("scr_28.rwm", "scb_28.rwm")) return false;
+    if (!erzeuge_rahmen(eltern, true, MAUS_ART::A)) return false;
+    ok_knopf = knopf(POPUP_OK, 212, 311, 108, 40, 0, 0, 0, 40);
+    abbruch_knopf = knopf(POPUP_ABBRUCH, 44, 311, 108, 40, 108, 0, 108, 40);
+    liste = mache_liste(this, hintergrund, knopf_bild, 250);
+    fuelle_liste();
+    return true;
+}
+
+void LADE_FENSTER::fuelle_liste() {
+    if (liste == nullptr) return;
+    liste->loesche_alle();
+    const bool editor = spiel_daten != nullptr && spiel_daten->spielmodus == MODUS_EDITOR;
+    for (int32_t& s : slot_der_zeile) s = -1;
+    for (int32_t slot = 0; slot < 10; ++slot) {
+        std::string titel;
+        const int32_t zeile = liste->hole_anzahl();
+        if (slot_titel(slot, titel)) {
+            liste->fuege_eintrag_hinzu(titel.c_str());
+            slot_der_zeile[zeile] = slot;
+        } else if (!editor) {
+            liste->fuege_eintrag_hinzu("Leer");
+        }
+    }
+    if (!editor && haupt_dialog != nullptr && datei_lesbar(haupt_dialog->slot_pfad(AUTOSAVE_ZEILE, ".lvl"))) {
+        slot_der_zeile[liste->hole_anzahl()] = AUTOSAVE_ZEILE;
+        liste->fuege_eintrag_hinzu("AUTOSAVE");
+    }
+    waehle(*liste, 0);
+}
+
+LRESULT LADE_FENSTER::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
+    if (WM_USER + n != WM_LISTE_AUSWAHL) return POPUP_RAHMEN::OnUserMessage(n, w, l);
+    if (liste != nullptr) {
+        gewaehlt = liste->hole_auswahl();
+        liste->zeichne_eintraege(1);
+    }
+    return 0;
+}
+
+BOOL LADE_FENSTER::OnCommand(WPARAM w, LPARAM) {
+    const UINT befehl = static_cast<UINT>(w & 0xFFFF);
+    if (befehl == POPUP_ABBRUCH) {
+        antworte(haupt_dialog, WM_LADEN_ZU, 1, false);
+        return TRUE;
+    }
+    if (befehl != POPUP_OK) return FALSE;
+    // A row without a game (or no row at all) keeps the pop-up open.
+    if (gewaehlt < 0 || gewaehlt > AUTOSAVE_ZEILE || slot_der_zeile[gewaehlt] < 0) {
+        if (ok_knopf != nullptr) {
+            ok_knopf->gedrueckt = 0;
+            ok_knopf->zeichne();
+        }
+        return TRUE;
+    }
+    gewaehlt = slot_der_zeile[gewaehlt];
+    antworte(haupt_dialog, WM_LADEN_ZU, 0, false);
+    return TRUE;
+}
+
+// Save ---------------------------------------------------------------------------
+
+SPEICHER_FENSTER::SPEICHER_FENSTER() = default;
+
+SPEICHER_FENSTER::~SPEICHER_FENSTER() {
+    delete ueberschreib_frage;
+    ueberschreib_frage = nullptr;
+    delete liste;
+    liste = nullptr;
+}
+
+bool SPEICHER_FENSTER::erzeuge(CWnd* eltern) {
+    slot = 0;
+    if (!lade_bilder("scr_27.rwm", "scb_27.rwm")) return false;
+    name.setze("", NAME_GRENZE, hintergrund, NAME_X, NAME_Y);
+    if (!erzeuge_rahmen(eltern, true, MAUS_ART::A)) return false;
+    ok_knopf = knopf(POPUP_OK, 212, 311, 108, 40, 0, 0, 0, 40);
+    abbruch_knopf = knopf(POPUP_ABBRUCH, 44, 311, 108, 40, 108, 0, 108, 40);
+    liste = mache_liste(this, hintergrund, knopf_bild, 233);
+    fuelle_liste();
+    return true;
+}
+
+void SPEICHER_FENSTER::fuelle_liste() {
+    if (liste == nullptr) return;
+    liste->loesche_alle();
+    for (int32_t s = 0; s < 10; ++s) {
+        std::string titel;
+        liste->fuege_eintrag_hinzu(slot_titel(s, titel) ? titel.c_str() : "Leer");
+    }
+    waehle(*liste, 0);
+    nimm_zeile(0);
+}
+
+void SPEICHER_FENSTER::nimm_zeile(int32_t zeile) {
+    if (liste == nullptr || zeile < 0 || zeile >= liste->hole_anzahl()) return;
+    slot = zeile;
+    char text[LISTE_TEXTBLOCK];
+    liste->hole_text(zeile, text);
+    name.setze(text, NAME_GRENZE, hintergrund, NAME_X, NAME_Y);
+}
+
+void SPEICHER_FENSTER::zeichne_zusaetze(HDC dc) {
+    if (liste != nullptr) liste->zeichne_eintraege(1);
+    name.zeichne(dc, NAME_X, NAME_Y, NAME_W);
+}
+
+void LADE_FENSTER::zeichne_zusaetze(HDC) {
+    if (liste != nullptr) liste->zeichne_eintraege(1);
+}
+
+void SPEICHER_FENSTER::zeichne_feld() {
+    if (m_hWnd == nullptr) return;
+    CClientDC dc(this);
+    name.zeichne(dc, NAME_X, NAME_Y, NAME_W);
+}
+
+void SPEICHER_FENSTER::OnChar(UINT zeichen, UINT, UINT) {
+    if (zeichen == 13) {
+        druecke(ok_knopf);
+        return;
+    }
+    if (name.taste(zeichen)) zeichne_feld();
+}
+
+LRESULT SPEICHER_FENSTER::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
+    switch (WM_USER + n) {
+        case WM_LISTE_AUSWAHL:
+            if (liste != nullptr) {
+                nimm_zeile(liste->hole_auswahl());
+                liste->zeichne_eintraege(1);
+            }
+            zeichne_feld();
+            return 0;
+        case WM_UEBERSCHREIBEN_AUF:
+            if (ueberschreib_frage != nullptr) return 0;
+            // Only the question is seen while it is open.
+            SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOZORDER);
+            ueberschreib_frage = new UEBERSCHREIBEN_FENSTER();
+            if (!ueberschreib_frage->erzeuge(this, this)) {
+                delete ueberschreib_frage;
+                ueberschreib_frage = nullptr;
+                antworte(haupt_dialog, WM_SPEICHERN_ZU, 1, false);
+            }
+            return 0;
+        case WM_UEBERSCHREIBEN_ZU:
+            delete ueberschreib_frage;
+            ueberschreib_frage = nullptr;
+            antworte(haupt_dialog, WM_SPEICHERN_ZU, l == 0 ? 0 : 1, false);
+            return 0;
+        default: return POPUP_RAHMEN::OnUserMessage(n, w, l);
+    }
+}
+
+BOOL SPEICHER_FENSTER::OnCommand(WPARAM w, LPARAM) {
+    const UINT befehl = static_cast<UINT>(w & 0xFFFF);
+    if (befehl == POPUP_ABBRUCH) {
+        antworte(haupt_dialog, WM_SPEICHERN_ZU, 1, false);
+        return TRUE;
+    }
+    if (befehl != POPUP_OK) return FALSE;
+    if (haupt_dialog != nullptr && datei_lesbar(haupt_dialog->slot_pfad(slot, ".lvl"))) {
+        SendMessage(WM_UEBERSCHREIBEN_AUF, 0, 0);
+        return TRUE;
+    }
+    antworte(haupt_dialog, WM_SPEICHERN_ZU, 0, false);
+    return TRUE;
+}

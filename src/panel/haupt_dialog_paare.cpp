@@ -1,0 +1,750 @@
+// The panel's message pairs: the common steps that open and close a pop-up
+// (keys, the map's mark, a half-dragged way, the game-blocking flags, the
+// pop-ups waiting behind it), the dispatch of the panel's own messages, and
+// the pairs of the file pop-ups and the three questions.
+#include "app/hauptfenster.h"
+#include "app/nachrichten.h"
+#include "app/spiel_app.h"
+#include "app/statistik.h"
+#include "app/spiel_daten.h"
+#include "app/tastenkuerzel.h"
+#include "gfx/sound_system.h"
+#include "landscape/landschaft.h"
+#include "buildings/rohstoff_fenster.h"
+#include "mapview/spiel_feld.h"
+#include "panel/datei_fenster.h"
+#include "panel/frage_fenster.h"
+#include "panel/bilanz_fenster.h"
+#include "panel/haupt_dialog.h"
+#include "panel/news_fenster.h"
+#include "panel/name_fenster.h"
+#include "panel/optionen_fenster.h"
+#include "panel/suchen_fenster.h"
+#include "panel/panel_befehle.h"
+#include "tracks/wege_netz.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+void an_hauptfenster(UINT nachricht, WPARAM w = 0, LPARAM l = 0) {
+    if (CWnd* haupt = AfxGetMainWnd()) haupt->SendMessage(nachricht, w, l);
+}
+
+SPIEL_DATEN& sd() { return *spiel_daten; }
+
+bool im_editor() { return spiel_daten != nullptr && spiel_daten->spielmodus == MODUS_EDITOR; }
+
+// The end screen's result by the score: won from 75 on.
+constexpr LPARAM SPIELENDE_GEWONNEN = 37;
+constexpr LPARAM SPIELENDE_VORBEI = 38;
+LPARAM ende_nach_punkten() { return spiel_daten->punkte_prozent >= 75 ? SPIELENDE_GEWONNEN : SPIELENDE_VORBEI; }
+
+void setze_werkzeug(int32_t w) {
+    if (spiel_feld != nullptr) spiel_feld->werkzeug = w;
+}
+
+// Deletes a pop-up of the pair and draws the map again where it lay.
+template <class T>
+void loesche_popup(T*& fenster) {
+    RECT bereich{0, 0, 0, 0};
+    if (fenster != nullptr && fenster->GetSafeHwnd() != nullptr) fenster->GetWindowRect(&bereich);
+    delete fenster;
+    fenster = nullptr;
+    if (spiel_feld != nullptr && spiel_feld->GetSafeHwnd() != nullptr && bereich.right > bereich.left) {
+        POINT a{bereich.left, bereich.top}, b{bereich.right, bereich.bottom};
+        spiel_feld->ScreenToClient(&a);
+        spiel_feld->ScreenToClient(&b);
+        const RECT r{a.x, a.y, b.x, b.y};
+        spiel_feld->InvalidateRect(&r, FALSE);
+    }
+}
+
+}  // namespace
+
+LRESULT HAUPTDIALOG::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
+    switch (WM_USER + n) {
+        case WM_ROHSTOFF_AUF: return on_rohstoff_auf(w, l);
+        case WM_ROHSTOFF_ZU: return on_rohstoff_zu(w, l);
+        case WM_INFO_AKTUALISIEREN: return on_info_aktualisieren(w, l);
+        case WM_SPIELER_AUF: return on_spieler_auf(w, l);
+        case WM_STADTWACHSTUM_START_AUF: return on_stadtwachstum_start_auf(w, l);
+        case WM_LADEN_AUF: return on_laden_auf(w, l);
+        case WM_LADEN_ZU: return on_laden_zu(w, l);
+        case WM_SPEICHERN_AUF: return on_speichern_auf(w, l);
+        case WM_SPEICHERN_ZU: return on_speichern_zu(w, l);
+        case WM_BEENDEN_AUF: return on_beenden_auf(w, l);
+        case WM_BEENDEN_ZU: return on_beenden_zu(w, l);
+        case WM_ZURUECKZIEHEN_AUF: return on_zurueckziehen_auf(w, l);
+        case WM_ZURUECKZIEHEN_ZU: return on_zurueckziehen_zu(w, l);
+        case WM_NAECHSTER_LEVEL_AUF: return on_naechster_level_auf(w, l);
+        case WM_NAECHSTER_LEVEL_ZU: return on_naechster_level_zu(w, l);
+        case WM_OPTIONEN_AUF: return on_optionen_auf(w, l);
+        case WM_OPTIONEN_ZU: return on_optionen_zu(w, l);
+        case WM_SUCHEN_AUF: return on_suchen_auf(w, l);
+        case WM_SUCHEN_ZU: return on_suchen_zu(w, l);
+        case WM_TERMINAL_NAME_AUF: return on_terminal_name_auf(w, l);
+        case WM_TERMINAL_NAME_ZU: return on_terminal_name_zu(w, l);
+        case WM_STADT_NAME_AUF: return on_stadt_name_auf(w, l);
+        case WM_STADT_NAME_ZU: return on_stadt_name_zu(w, l);
+        case WM_PRODUKTNEWS_AUF:
+        case WM_FAHRZEUGNEWS_AUF:
+        case WM_GEBAEUDENEWS_AUF:
+        case WM_WIRTSCHAFTSNEWS_AUF:
+        case WM_GEGNERNEWS_AUF: return on_news_auf(WM_USER + n, w, l);
+        case WM_PRODUKTNEWS_ZU:
+        case WM_FAHRZEUGNEWS_ZU:
+        case WM_GEBAEUDENEWS_ZU:
+        case WM_WIRTSCHAFTSNEWS_ZU:
+        case WM_GEGNERNEWS_ZU: return on_news_zu(WM_USER + n, w, l);
+        case WM_VORSTAND_AUF: return on_vorstand_auf(w, l);
+        case WM_VORSTAND_ZU: return on_vorstand_zu(w, l);
+        case WM_BILANZ_AUF: return on_bilanz_auf(w, l);
+        case WM_BILANZ_ZU: return on_bilanz_zu(w, l);
+        case WM_GEGNERINFO_AUF: return on_gegnerinfo_auf(w, l);
+        case WM_GEGNERINFO_ZU: return on_gegnerinfo_zu(w, l);
+        default: return platzhalter_nachricht(n, w, l);
+    }
+}
+
+// Common steps ----------------------------------------------------------------------
+
+void HAUPTDIALOG::oeffne_schritte(bool zug_abbrechen, bool dialog) {
+    an_hauptfenster(WM_TASTENKUERZEL_AUS);
+    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 0;
+    // A half-dragged way is dropped: the pop-up takes the mouse.
+    if (zug_abbrechen && spiel_feld != nullptr &&
+        (spiel_feld->werkzeug == WERKZEUG_SCHIENE || spiel_feld->werkzeug == WERKZEUG_STRASSE)) {
+        spiel_feld->ziehstart_x = spiel_feld->ziehstart_y = -1;
+        if (wege_netz != nullptr) wege_netz->loesche_weg();
+        if (spiel_feld->GetSafeHwnd() != nullptr) spiel_feld->SendMessage(WM_LBUTTONUP, 0, 0);
+    }
+    if (dialog) {
+        sd().dialog_offen = 1;
+        if (sound_system != nullptr) sound_system->pausiere_musik();
+    }
+}
+
+void HAUPTDIALOG::zeige_naechstes(std::initializer_list<CWnd*> reihe) {
+    sd().vollbild_offen = 0;
+    for (CWnd* f : reihe) {
+        if (f == nullptr) continue;
+        if (auto* p = dynamic_cast<POPUP_RAHMEN*>(f)) p->zeige_wieder();
+        else f->ShowWindow(SW_SHOW);
+        sd().vollbild_offen = 1;
+        return;
+    }
+}
+
+void HAUPTDIALOG::tasten_an_wenn_frei() {
+    if (sd().vollbild_offen == 0) an_hauptfenster(WM_TASTENKUERZEL_AN);
+}
+
+// The pointer button again, the sub-menu closed.
+void HAUPTDIALOG::zurueck_zum_zeiger() {
+    schliesse_untermenue();
+    aktiver_knopf = KNOPF_ZEIGER;
+    vorheriger_knopf = 0;
+    zeichne_knopfauswahl();
+    aktualisiere_anzeige();
+}
+
+// Load ------------------------------------------------------------------------------
+
+LRESULT HAUPTDIALOG::on_laden_auf(WPARAM, LPARAM) {
+    oeffne_schritte(false, true);
+    if (lade_fenster != nullptr) return 0;
+    sd().vollbild_offen = 1;
+    lade_fenster = new LADE_FENSTER();
+    if (!lade_fenster->erzeuge(this)) on_laden_zu(0, 1);
+    return 0;
+}
+
+void HAUPTDIALOG::stelle_panel_nach_laden() {
+    if (spiel_feld != nullptr && spiel_feld->werkzeug == WERKZEUG_MENUE_DATEI) {
+        eintrag_markiert[0] = eintrag_markiert[1] = 0;
+        aktiver_knopf = KNOPF_DATEI;
+        zeichne_untermenue();
+        zeichne_knopfauswahl();
+        aktualisiere_anzeige();
+    } else if (spiel_feld == nullptr || spiel_feld->zoom < 16) {
+        schliesse_untermenue();
+        aktiver_knopf = KNOPF_ZEIGER;
+        zeichne_knopfauswahl();
+        setze_werkzeug(WERKZEUG_ZEIGER);
+    } else {
+        an_hauptfenster(WM_COMMAND, TASTE_ZOOM_16);
+    }
+}
+
+LRESULT HAUPTDIALOG::on_laden_zu(WPARAM, LPARAM l) {
+    SPIEL_DATEN& d = sd();
+    d.dialog_offen = 0;
+    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
+    const int32_t slot = lade_fenster != nullptr ? lade_fenster->gewaehlt : -1;
+    loesche_popup(lade_fenster);
+    d.ziel_erreicht = 0;
+    d.vollbild_offen = 0;
+    stelle_panel_nach_laden();
+    if (l == 0 && lade_spielstand(slot) == 1) {
+        an_hauptfenster(WM_TASTENKUERZEL_AN);
+        d.laden_vom_start = 0;
+        d.gelaende_geaendert = d.objekte_geaendert = 1;
+        if (spiel_feld != nullptr) spiel_feld->aktualisiere_ansicht();
+        if (!im_editor() && sound_system != nullptr) {
+            sound_system->setze_effekte_fort();
+            sound_system->cd_spielt = 1;
+            sound_system->spiele_naechsten_titel();
+        }
+        stelle_panel_nach_laden();
+        return 0;
+    }
+    // Cancelled, or the slot would not load (its box has been shown): from
+    // the start menu there is no game to go back to, so the menu returns;
+    // otherwise the running game goes on as it was.
+    if (d.laden_vom_start == 1) {
+        d.laden_vom_start = 0;
+        an_hauptfenster(WM_SPIEL_BEENDEN);  // deletes the panel: nothing of it is touched after this
+        an_hauptfenster(WM_START_AUF);
+        return 0;
+    }
+    an_hauptfenster(WM_TASTENKUERZEL_AN);
+    return 0;
+}
+
+// Save ------------------------------------------------------------------------------
+
+LRESULT HAUPTDIALOG::on_speichern_auf(WPARAM, LPARAM) {
+    oeffne_schritte(false, true);
+    if (speicher_fenster != nullptr) return 0;
+    sd().vollbild_offen = 1;
+    speicher_fenster = new SPEICHER_FENSTER();
+    if (!speicher_fenster->erzeuge(this)) on_speichern_zu(0, 1);
+    return 0;
+}
+
+LRESULT HAUPTDIALOG::on_speichern_zu(WPARAM, LPARAM l) {
+    SPIEL_DATEN& d = sd();
+    d.dialog_offen = 0;
+    an_hauptfenster(WM_TASTENKUERZEL_AN);
+    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
+    const int32_t slot = speicher_fenster != nullptr ? speicher_fenster->slot : -1;
+    const std::string titel = speicher_fenster != nullptr ? schriftcode_nach_cp1252(speicher_fenster->name.text())
+                                                          : std::string();
+    loesche_popup(speicher_fenster);
+    zeige_naechstes({fahrzeugnews_fenster, produktnews_fenster, wirtschaftsnews_fenster, bilanz_fenster,
+                     gebaeudenews_fenster, gegnernews_fenster});
+    // The slot save writes both files beside the old ones and shows the box
+    // of a failure itself; the slot keeps its old game then.
+    if (l == 0) speichere_spielstand(slot, titel.c_str());
+    else an_hauptfenster(WM_TASTENKUERZEL_AN);
+    eintrag_markiert[1] = 0;
+    zeichne_untermenue();
+    if (!im_editor() && sound_system != nullptr) sound_system->setze_musik_fort();
+    return 0;
+}
+
+// The questions ------------------------------------------------------------------------
+
+template <class T>
+LRESULT HAUPTDIALOG::oeffne_frage(T*& fenster) {
+    oeffne_schritte(false, true);
+    if (fenster != nullptr) return 0;
+    sd().vollbild_offen = 1;
+    fenster = new T();
+    if (!fenster->erzeuge(this, this)) {
+        delete fenster;
+        fenster = nullptr;
+        sd().dialog_offen = 0;
+        sd().vollbild_offen = 0;
+        an_hauptfenster(WM_TASTENKUERZEL_AN);
+    }
+    return 0;
+}
+
+LRESULT HAUPTDIALOG::on_beenden_auf(WPARAM, LPARAM) { return oeffne_frage(beenden_fenster); }
+LRESULT HAUPTDIALOG::on_zurueckziehen_auf(WPARAM, LPARAM) { return oeffne_frage(zurueckziehen_fenster); }
+LRESULT HAUPTDIALOG::on_naechster_level_auf(WPARAM, LPARAM) { return oeffne_frage(naechster_level_fenster); }
+
+// "No" to a question: back to where the player was.
+void HAUPTDIALOG::frage_verneint(bool musik) {
+    if (im_editor()) {
+        aktiver_knopf = KNOPF_E_WELT;
+        zeichne_knopfauswahl();
+        zeichne_untermenue();
+        SendMessage(WM_COMMAND, BEFEHL_KNOPF_BASIS + KNOPF_E_WELT, 0);
+        an_hauptfenster(WM_TASTENKUERZEL_AN);
+        return;
+    }
+    zurueck_zum_zeiger();
+    an_hauptfenster(WM_TASTENKUERZEL_AN);
+    if (sound_system == nullptr) return;
+    if (musik) sound_system->setze_musik_fort();
+    else sound_system->setze_effekte_fort();
+}
+
+LRESULT HAUPTDIALOG::on_beenden_zu(WPARAM, LPARAM l) {
+    SPIEL_DATEN& d = sd();
+    d.dialog_offen = 0;
+    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
+    loesche_popup(beenden_fenster);
+    d.vollbild_offen = 0;
+    setze_werkzeug(WERKZEUG_ZEIGER);
+    if (l != 0) {
+        frage_verneint(true);
+        return 0;
+    }
+    schliesse_untermenue();
+    if (!im_editor()) zurueck_zum_zeiger();
+    switch (bestaetigung_art) {
+        case BEENDEN_SPIEL:
+            // The map view and with it this panel go with the game.
+            an_hauptfenster(WM_SPIEL_BEENDEN);
+            if (landschaft != nullptr) landschaft->loesche_karte();
+            an_hauptfenster(WM_START_AUF);
+            return 0;
+        case BEENDEN_NEUES_SPIEL:
+            d.vollbild_offen = 1;
+            an_hauptfenster(WM_SPIEL_BEENDEN);
+            if (sound_system != nullptr) {
+                sound_system->pausiere_effekte();
+                sound_system->pausiere_musik();
+            }
+            d.laden_vom_start = 1;
+            d.spiel_beendet = 1;
+            d.vollbild_offen = 0;
+            an_hauptfenster(WM_SPIELSTART_AUF);
+            return 0;
+        case BEENDEN_NEUE_MISSION: SendMessage(WM_MISSION_WAHL_AUF, 0, 0); return 0;
+        case BEENDEN_NEUES_SZENARIO: SendMessage(WM_SZENARIO_WAHL_AUF, 0, 0); return 0;
+        default: return 0;
+    }
+}
+
+LRESULT HAUPTDIALOG::on_zurueckziehen_zu(WPARAM, LPARAM l) {
+    SPIEL_DATEN& d = sd();
+    d.dialog_offen = 0;
+    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
+    loesche_popup(zurueckziehen_fenster);
+    d.vollbild_offen = 0;
+    setze_werkzeug(WERKZEUG_ZEIGER);
+    if (l != 0) {
+        frage_verneint(false);
+        return 0;
+    }
+    schliesse_untermenue();
+    if (!im_editor()) zurueck_zum_zeiger();
+    an_hauptfenster(WM_ALLE_SCHLIESSEN);
+    an_hauptfenster(WM_SPIELENDE_AUF, 0, ende_nach_punkten());
+    return 0;
+}
+
+LRESULT HAUPTDIALOG::on_naechster_level_zu(WPARAM, LPARAM l) {
+    SPIEL_DATEN& d = sd();
+    d.dialog_offen = 0;
+    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
+    loesche_popup(naechster_level_fenster);
+    d.vollbild_offen = 0;
+    setze_werkzeug(WERKZEUG_ZEIGER);
+    if (l != 0) {
+        zurueck_zum_zeiger();
+        an_hauptfenster(WM_TASTENKUERZEL_AN);
+        if (sound_system != nullptr) sound_system->setze_effekte_fort();
+        return 0;
+    }
+    if ((spielziel_daten.karriere & 0xFF) != 9) starte_naechste_stufe();
+    else an_hauptfenster(WM_SPIELENDE_AUF, 0, ende_nach_punkten());
+    setze_werkzeug(WERKZEUG_ZEIGER);
+    zurueck_zum_zeiger();
+    an_hauptfenster(WM_TASTENKUERZEL_AN);
+    return 0;
+}
+
+// The next stage of the career: its level (companies and score kept), then
+// its briefing and its start event.
+void HAUPTDIALOG::starte_naechste_stufe() {
+    SPIEL_DATEN& d = sd();
+    const int32_t karriere = spielziel_daten.karriere >> 8;
+    const int32_t stufe = (spielziel_daten.karriere & 0xFF) + 1;
+    spielziel_daten.karriere = static_cast<uint16_t>((karriere << 8) | stufe);
+    char name[32];
+    std::snprintf(name, sizeof name, "\\k%d_%d.lvl", karriere, stufe);
+    if (lade_karriere_level((d.pfad(PFAD_KARRIERE) + name).c_str()) != 1) return;
+    spielziel_daten.karriere = static_cast<uint16_t>((karriere << 8) | stufe);
+    d.ziel_erreicht = 0;
+    d.vollbild_offen = 0;
+    SendMessage(WM_KARRIERE_TEXT_AUF, static_cast<WPARAM>(karriere), stufe);
+    if (spielziel_daten.level_ereignis > 0) {
+        d.ereignis = static_cast<int8_t>(spielziel_daten.level_ereignis);
+        if (SPIEL_APP* app = dynamic_cast<SPIEL_APP*>(AfxGetApp())) app->starte_ereignis();
+        SendMessage(WM_WIRTSCHAFTSNEWS_AUF, static_cast<WPARAM>(spielziel_daten.level_ereignis + 1), 0);
+    }
+}
+
+// Options --------------------------------------------------------------------------
+
+LRESULT HAUPTDIALOG::on_optionen_auf(WPARAM, LPARAM) {
+    oeffne_schritte(false, false);
+    if (optionen_fenster != nullptr) return 0;
+    optionen_fenster = new OPTIONEN_FENSTER();
+    if (!optionen_fenster->erzeuge(this)) {
+        loesche_popup(optionen_fenster);
+        tasten_an_wenn_frei();
+        return 0;
+    }
+    sd().vollbild_offen = 1;
+    return 0;
+}
+
+// The pop-up has already sent the commands of the switches that changed.
+LRESULT HAUPTDIALOG::on_optionen_zu(WPARAM, LPARAM) {
+    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
+    loesche_popup(optionen_fenster);
+    sd().vollbild_offen = 0;
+    aktiver_knopf = KNOPF_ZEIGER;
+    zeichne_knopfauswahl();
+    setze_werkzeug(WERKZEUG_ZEIGER);
+    tasten_an_wenn_frei();
+    return 0;
+}
+
+// Search ---------------------------------------------------------------------------
+
+LRESULT HAUPTDIALOG::on_suchen_auf(WPARAM, LPARAM) {
+    an_hauptfenster(WM_TASTENKUERZEL_AUS);
+    if (suchen_fenster != nullptr) {
+        if (suchen_fenster->IsWindowVisible()) sd().vollbild_offen = 0;
+        loesche_popup(suchen_fenster);
+    }
+    suchen_fenster = new SUCHEN_FENSTER();
+    if (!suchen_fenster->erzeuge(this)) {
+        loesche_popup(suchen_fenster);
+        tasten_an_wenn_frei();
+        return 0;
+    }
+    sd().vollbild_offen = 1;
+    return 0;
+}
+
+LRESULT HAUPTDIALOG::on_suchen_zu(WPARAM, LPARAM l) {
+    SPIEL_DATEN& d = sd();
+    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
+    loesche_popup(suchen_fenster);
+    zeige_naechstes(
+        {wirtschaftsnews_fenster, bilanz_fenster, produktnews_fenster, fahrzeugnews_fenster, gegnernews_fenster});
+    eintrag_markiert[4] = 0;
+    if (l == 0 && spiel_feld != nullptr) {
+        // The view comes to the chosen terminal at the last chosen zoom (the
+        // nearest when the overview was chosen).
+        if (d.zoom_ziel == 16) {
+            d.zoom_ziel = 1;
+            for (int32_t i = 0; i < 4; ++i) eintrag_markiert[i] = i == 0 ? 1 : 0;
+        }
+        if (d.zoom_ziel < 16) {
+            const int32_t streifen = d.zoom_ziel == 1 ? 0 : d.zoom_ziel == 2 ? 1 : 2;
+            for (int32_t i = 0; i < 4; ++i) eintrag_markiert[i] = i == streifen ? 1 : 0;
+            zeichne_untermenue();
+        }
+        spiel_feld->zoom = d.zoom_ziel;
+        if (sound_system != nullptr) {
+            sound_system->setze_effekte_fort();
+            sound_system->setze_musik_fort();
+        }
+        spiel_feld->setze_ursprung_auf(spiel_feld->feld_x, spiel_feld->feld_y);
+        spiel_feld->setze_scrollbereiche();
+        if (landschaft != nullptr) landschaft->setze_alle_feldchange();
+        for (PUFFER_BILD* p : {&d.objekt_puffer_b, &d.gelaende_puffer})
+            if (p->geladen()) p->fuelle_rechteck(0, 0, p->breite, p->hoehe(), 0);
+        spiel_feld->neuaufbau = 0;
+        d.gelaende_geaendert = d.objekte_geaendert = 1;
+        if (landschaft != nullptr) landschaft->setze_alle_feldchange();
+        spiel_feld->aktualisiere_ansicht();
+    } else {
+        zeichne_untermenue();
+    }
+    tasten_an_wenn_frei();
+    return 0;
+}
+
+// Rename ---------------------------------------------------------------------------
+
+template <class T>
+LRESULT HAUPTDIALOG::oeffne_namensfenster(T*& fenster, LPARAM index) {
+    an_hauptfenster(WM_TASTENKUERZEL_AUS);
+    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 0;
+    if (fenster != nullptr) return 0;
+    auto* neu = new T();
+    // Only a terminal or a town has a name to change: any other index opens nothing.
+    if (!neu->erzeuge(this, static_cast<int32_t>(index))) {
+        delete neu;
+        if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
+        tasten_an_wenn_frei();
+        return 0;
+    }
+    fenster = neu;
+    sd().dialog_offen = 1;
+    sd().vollbild_offen = 1;
+    return 0;
+}
+
+LRESULT HAUPTDIALOG::on_terminal_name_auf(WPARAM, LPARAM l) { return oeffne_namensfenster(terminal_name_fenster, l); }
+LRESULT HAUPTDIALOG::on_stadt_name_auf(WPARAM, LPARAM l) { return oeffne_namensfenster(stadt_name_fenster, l); }
+
+void HAUPTDIALOG::nach_umbenennen(bool namen_gezeigt) {
+    SPIEL_DATEN& d = sd();
+    eintrag_markiert[0] = 0;
+    zeichne_untermenue();
+    setze_werkzeug(WERKZEUG_INFO);
+    SendMessage(WM_INFO_AKTUALISIEREN, 0, 0);
+    if (namen_gezeigt) {
+        d.gelaende_geaendert = d.objekte_geaendert = 1;
+        if (landschaft != nullptr) landschaft->setze_alle_feldchange();
+        if (spiel_feld != nullptr) spiel_feld->aktualisiere_ansicht();
+    }
+    tasten_an_wenn_frei();
+}
+
+LRESULT HAUPTDIALOG::on_terminal_name_zu(WPARAM, LPARAM) {
+    sd().dialog_offen = 0;
+    an_hauptfenster(WM_TASTENKUERZEL_AN);
+    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
+    loesche_popup(terminal_name_fenster);
+    zeige_naechstes({fahrzeugnews_fenster, produktnews_fenster, wirtschaftsnews_fenster, bilanz_fenster,
+                     gebaeudenews_fenster, gegnernews_fenster});
+    nach_umbenennen(sd().Gebaeudenamen == 1);
+    return 0;
+}
+
+LRESULT HAUPTDIALOG::on_stadt_name_zu(WPARAM, LPARAM) {
+    sd().dialog_offen = 0;
+    an_hauptfenster(WM_TASTENKUERZEL_AN);
+    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
+    loesche_popup(stadt_name_fenster);
+    zeige_naechstes({fahrzeugnews_fenster, produktnews_fenster, wirtschaftsnews_fenster, bilanz_fenster,
+                     gebaeudenews_fenster, gegnernews_fenster});
+    nach_umbenennen(sd().Stadtname == 1);
+    return 0;
+}
+
+// News ----------------------------------------------------------------------------
+
+namespace {
+
+// A news of the same kind replaces the one open; when that one was in
+// front, nothing is in front any more.
+template <class T>
+void oeffne_news(T*& fenster, CWnd* panel, int32_t nummer) {
+    if (fenster != nullptr) {
+        if (fenster->IsWindowVisible()) spiel_daten->vollbild_offen = 0;
+        loesche_popup(fenster);
+    }
+    fenster = new T();
+    if (!fenster->erzeuge(panel, nummer)) loesche_popup(fenster);
+}
+
+}  // namespace
+
+LRESULT HAUPTDIALOG::on_news_auf(UINT nachricht, WPARAM w, LPARAM) {
+    SPIEL_DATEN& d = sd();
+    const int32_t nummer = static_cast<int32_t>(w);
+    if (nachricht == WM_GEGNERNEWS_AUF) {
+        // Nothing in the game reports a rival's news: the open only notes it.
+        d.letzte_gegnernews = nummer;
+        return 0;
+    }
+    oeffne_schritte(true, false);
+    switch (nachricht) {
+        case WM_PRODUKTNEWS_AUF:
+            if (nummer < 0 || nummer >= ANZAHL_PRODUKTE) break;
+            oeffne_news(produktnews_fenster, this, nummer);
+            d.letzte_produktnews = nummer;
+            break;
+        case WM_FAHRZEUGNEWS_AUF:
+            oeffne_news(fahrzeugnews_fenster, this, nummer);
+            d.letzte_fahrzeugnews = nummer;
+            break;
+        case WM_GEBAEUDENEWS_AUF:
+            oeffne_news(gebaeudenews_fenster, this, nummer);
+            d.letzte_gebaeudenews = nummer;
+            break;
+        default:
+            oeffne_news(wirtschaftsnews_fenster, this, nummer);
+            d.letzte_wirtschaftsnews = nummer;
+            break;
+    }
+    // Without a picture for the number nothing opened: the game goes on.
+    const bool offen = produktnews_fenster != nullptr || fahrzeugnews_fenster != nullptr ||
+                       gebaeudenews_fenster != nullptr || wirtschaftsnews_fenster != nullptr || d.vollbild_offen != 0;
+    if (offen) d.vollbild_offen = 1;
+    else {
+        if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
+        an_hauptfenster(WM_TASTENKUERZEL_AN);
+    }
+    return 0;
+}
+
+// The news menu's highlight goes when its news is closed.
+void HAUPTDIALOG::panel_nach_news() {
+    if (spiel_feld == nullptr || spiel_feld->werkzeug != WERKZEUG_MENUE_NEWS) return;
+    setze_werkzeug(WERKZEUG_ZEIGER);
+    schliesse_untermenue();
+    aktiver_knopf = KNOPF_ZEIGER;
+    zeichne_knopfauswahl();
+    aktualisiere_anzeige();
+}
+
+LRESULT HAUPTDIALOG::on_news_zu(UINT nachricht, WPARAM, LPARAM) {
+    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
+    switch (nachricht) {
+        case WM_PRODUKTNEWS_ZU:
+            loesche_popup(produktnews_fenster);
+            zeige_naechstes({wirtschaftsnews_fenster, bilanz_fenster, fahrzeugnews_fenster, gebaeudenews_fenster,
+                             gegnernews_fenster});
+            break;
+        case WM_FAHRZEUGNEWS_ZU:
+            loesche_popup(fahrzeugnews_fenster);
+            zeige_naechstes({wirtschaftsnews_fenster, bilanz_fenster, produktnews_fenster, gebaeudenews_fenster,
+                             gegnernews_fenster});
+            break;
+        case WM_GEBAEUDENEWS_ZU:
+            loesche_popup(gebaeudenews_fenster);
+            zeige_naechstes({wirtschaftsnews_fenster, bilanz_fenster, produktnews_fenster, fahrzeugnews_fenster,
+                             gegnernews_fenster});
+            break;
+        case WM_GEGNERNEWS_ZU:
+            loesche_popup(gegnernews_fenster);
+            zeige_naechstes({wirtschaftsnews_fenster, bilanz_fenster, produktnews_fenster, gebaeudenews_fenster,
+                             fahrzeugnews_fenster});
+            break;
+        default:
+            loesche_popup(wirtschaftsnews_fenster);
+            // The first news of a level's start brings the sound in.
+            if (sd().musik_neustart == 1 && sound_system != nullptr) {
+                sound_system->setze_effekte_fort();
+                sound_system->cd_spielt = 1;
+                sound_system->spiele_naechsten_titel();
+            }
+            sd().musik_neustart = 0;
+            zeige_naechstes(
+                {fahrzeugnews_fenster, gebaeudenews_fenster, produktnews_fenster, gegnernews_fenster, bilanz_fenster});
+            break;
+    }
+    panel_nach_news();
+    tasten_an_wenn_frei();
+    return 0;
+}
+
+// Board ---------------------------------------------------------------------------
+
+LRESULT HAUPTDIALOG::on_vorstand_auf(WPARAM w, LPARAM) {
+    oeffne_schritte(false, false);
+    if (vorstand_fenster != nullptr) return 0;
+    vorstand_fenster = new VORSTAND_FENSTER();
+    if (!vorstand_fenster->erzeuge(this, static_cast<int32_t>(w))) {
+        loesche_popup(vorstand_fenster);
+        tasten_an_wenn_frei();
+        return 0;
+    }
+    sd().vollbild_offen = 1;
+    return 0;
+}
+
+LRESULT HAUPTDIALOG::on_vorstand_zu(WPARAM, LPARAM) {
+    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
+    loesche_popup(vorstand_fenster);
+    zeige_naechstes({fahrzeugnews_fenster, gebaeudenews_fenster, produktnews_fenster, wirtschaftsnews_fenster,
+                     bilanz_fenster, gegnernews_fenster});
+    for (int32_t i = 0; i < 4; ++i) eintrag_markiert[i] = 0;
+    zeichne_untermenue();
+    tasten_an_wenn_frei();
+    return 0;
+}
+
+// Balance --------------------------------------------------------------------------
+
+LRESULT HAUPTDIALOG::on_bilanz_auf(WPARAM, LPARAM) {
+    SPIEL_DATEN& d = sd();
+    oeffne_schritte(true, false);
+    // The balance takes the place of the reports and news in front.
+    delete gegnerinfo_fenster;
+    gegnerinfo_fenster = nullptr;
+    delete gegnernews_fenster;
+    gegnernews_fenster = nullptr;
+    delete rohstoff_fenster;
+    rohstoff_fenster = nullptr;
+    loesche_popup(produktnews_fenster);
+    loesche_popup(fahrzeugnews_fenster);
+    loesche_popup(gebaeudenews_fenster);
+    loesche_popup(wirtschaftsnews_fenster);
+    loesche_popup(vorstand_fenster);
+    loesche_popup(suchen_fenster);
+    if (bilanz_fenster != nullptr) {
+        if (bilanz_fenster->IsWindowVisible()) bilanz_fenster->zeige_wieder();
+        return 0;
+    }
+    if (vollbild_auf == 0) d.vollbild_offen = 0;
+    bilanz_fenster = new BILANZ_FENSTER();
+    if (!bilanz_fenster->erzeuge(this)) {
+        loesche_popup(bilanz_fenster);
+        tasten_an_wenn_frei();
+        return 0;
+    }
+    d.vollbild_offen = 1;
+    return 0;
+}
+
+LRESULT HAUPTDIALOG::on_bilanz_zu(WPARAM, LPARAM) {
+    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
+    loesche_popup(bilanz_fenster);
+    zeige_naechstes(
+        {fahrzeugnews_fenster, produktnews_fenster, wirtschaftsnews_fenster, gebaeudenews_fenster, gegnernews_fenster});
+    if (spiel_feld != nullptr && spiel_feld->werkzeug == WERKZEUG_MENUE_BILANZ) {
+        aktiver_knopf = KNOPF_ZEIGER;
+        zeichne_knopfauswahl();
+        setze_werkzeug(WERKZEUG_ZEIGER);
+    }
+    tasten_an_wenn_frei();
+    return 0;
+}
+
+// Rival info -----------------------------------------------------------------------
+
+LRESULT HAUPTDIALOG::on_gegnerinfo_auf(WPARAM, LPARAM) {
+    oeffne_schritte(false, false);
+    if (gegnerinfo_fenster != nullptr) {
+        if (gegnerinfo_fenster->IsWindowVisible()) sd().vollbild_offen = 0;
+        loesche_popup(gegnerinfo_fenster);
+    }
+    gegnerinfo_fenster = new GEGNERINFO_FENSTER();
+    if (!gegnerinfo_fenster->erzeuge(this)) {
+        loesche_popup(gegnerinfo_fenster);
+        tasten_an_wenn_frei();
+        return 0;
+    }
+    sd().vollbild_offen = 1;
+    return 0;
+}
+
+LRESULT HAUPTDIALOG::on_gegnerinfo_zu(WPARAM, LPARAM l) {
+    SPIEL_DATEN& d = sd();
+    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
+    loesche_popup(gegnerinfo_fenster);
+    zeige_naechstes({wirtschaftsnews_fenster, bilanz_fenster, produktnews_fenster, gebaeudenews_fenster,
+                     fahrzeugnews_fenster, gegnernews_fenster});
+    for (int32_t i = 0; i < 5; ++i) eintrag_markiert[i] = 0;
+    zeichne_untermenue();
+    if (l == 1) {
+        d.gelaende_geaendert = d.objekte_geaendert = 1;
+        if (spiel_feld != nullptr) spiel_feld->aktualisiere_ansicht();
+    }
+    if (spiel_feld != nullptr && spiel_feld->werkzeug == WERKZEUG_MENUE_NEWS) {
+        setze_werkzeug(WERKZEUG_ZEIGER);
+        schliesse_untermenue();
+        aktiver_knopf = KNOPF_ZEIGER;
+        zeichne_knopfauswahl();
+    }
+    aktualisiere_anzeige();
+    tasten_an_wenn_frei();
+    return 0;
+}

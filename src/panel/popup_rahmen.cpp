@@ -1,0 +1,187 @@
+// The pop-up frame: pictures, window, buttons, mouse, paint, Enter, the
+// answer, and the name entry.
+#include "panel/popup_rahmen.h"
+
+#include "app/spiel_daten.h"
+#include "app/stamm_daten.h"
+#include "gfx/bild_kopie.h"
+#include "gfx/buttons.h"
+#include "gfx/text.h"
+#include "mapview/spiel_feld.h"
+#include "platform/gdi.h"
+#include "platform/listbox.h"
+#include "screens/fs_bildschirm.h"
+
+#include <cstring>
+
+POPUP_RAHMEN::POPUP_RAHMEN() = default;
+
+POPUP_RAHMEN::~POPUP_RAHMEN() {
+    hintergrund.gib_frei();
+    knopf_bild.gib_frei();
+    delete ok_knopf;
+    ok_knopf = nullptr;
+    delete abbruch_knopf;
+    abbruch_knopf = nullptr;
+    if (m_hWnd != nullptr) DestroyWindow();
+}
+
+bool POPUP_RAHMEN::lade_bilder(const std::string& bild, const std::string& bogen) {
+    if (spiel_daten == nullptr) return false;
+    const std::string ordner = spiel_daten->pfad(PFAD_DATEN);
+    hintergrund.lade(ordner + "\\" + bild);
+    knopf_bild.lade(ordner + "\\" + bogen);
+    if (!hintergrund.geladen() || !knopf_bild.geladen()) return false;
+    bild_breite = hintergrund.breite;
+    bild_hoehe = hintergrund.hoehe();
+    return true;
+}
+
+bool POPUP_RAHMEN::erzeuge_rahmen(CWnd* eltern, bool sichtbar, MAUS_ART art) {
+    maus = art;
+    RECT karte{0, 0, 640, 480};
+    if (spiel_daten != nullptr) karte = RECT{0, 0, spiel_daten->bildschirm_breite, spiel_daten->bildschirm_hoehe};
+    if (spiel_feld != nullptr && spiel_feld->GetSafeHwnd() != nullptr) spiel_feld->GetWindowRect(&karte);
+    fenster_x = karte.left + ((karte.right - karte.left) - bild_breite) / 2;
+    fenster_y = ((karte.bottom - karte.top) - bild_hoehe) / 2;
+    const DWORD stil = WS_POPUP | WS_CHILD | WS_BORDER | (sichtbar ? WS_VISIBLE : 0);
+    if (!CreateEx(WS_EX_TOPMOST | WS_EX_NOPARENTNOTIFY, nullptr, "", stil, fenster_x, fenster_y, bild_breite + 2,
+                  bild_hoehe + 2, eltern != nullptr ? eltern->GetSafeHwnd() : nullptr))
+        return false;
+    // The newest pop-up takes the keys, so that Enter reaches it.
+    if (sichtbar) SetFocus();
+    if (maus == MAUS_ART::A || sichtbar) halte_maus();
+    return true;
+}
+
+BUTTONS* POPUP_RAHMEN::knopf(UINT befehl, int32_t x, int32_t y, int32_t w, int32_t h, int32_t normal_x,
+                             int32_t normal_y, int32_t gedrueckt_x, int32_t gedrueckt_y) {
+    auto* k = new BUTTONS();
+    k->erzeuge(0x5000000B, RECT{x, y, x + w, y + h}, this, static_cast<int32_t>(befehl), w, h, normal_x, normal_y,
+               gedrueckt_x, gedrueckt_y, knopf_bild);
+    return k;
+}
+
+void POPUP_RAHMEN::halte_maus() {
+    if (m_hWnd == nullptr) return;
+    RECT r;
+    GetWindowRect(&r);
+    ClipCursor(&r);
+}
+
+void POPUP_RAHMEN::zeige_wieder() {
+    if (m_hWnd == nullptr) return;
+    ShowWindow(SW_SHOW);
+    SetFocus();
+    halte_maus();
+    SendMessage(WM_PAINT, 0, 0);
+}
+
+void POPUP_RAHMEN::antworte(CWnd* empfaenger, UINT nachricht, LPARAM l, bool zeiger) {
+    ClipCursor(nullptr);
+    if (zeiger && spiel_feld != nullptr) spiel_feld->werkzeug = WERKZEUG_ZEIGER;
+    if (empfaenger != nullptr) empfaenger->SendMessage(nachricht, 0, l);
+}
+
+void POPUP_RAHMEN::druecke(BUTTONS* k) {
+    if (k == nullptr) return;
+    k->gedrueckt = 1;
+    k->zeichne();
+    SendMessage(WM_COMMAND, static_cast<WPARAM>(k->befehl), 0);
+}
+
+void POPUP_RAHMEN::OnPaint() {
+    CPaintDC paint(this);
+    const PUFFER_BILD& b = bild();
+    if (!b.geladen()) return;
+    const EIGENE_PALETTE palette(paint, knopf_bild.fenster_palette);
+    kopiere_rechteck(paint, 0, 0, bild_breite, bild_hoehe, b.dc, 0, 0);
+    zeichne_zusaetze(paint);
+}
+
+void POPUP_RAHMEN::OnChar(UINT zeichen, UINT, UINT) {
+    if (zeichen == 13) druecke(ok_knopf);
+}
+
+// Name entry ------------------------------------------------------------------
+
+namespace {
+
+// The umlauts in the font's order 26..31 and their Windows-1252 bytes.
+constexpr unsigned char UMLAUTE_CP1252[6] = {0xC4, 0xD6, 0xDC, 0xE4, 0xF6, 0xFC};
+
+}  // namespace
+
+char namenszeichen(UINT zeichen) {
+    if ((zeichen >= '0' && zeichen <= '9') || (zeichen >= 'A' && zeichen <= 'Z') || (zeichen >= 'a' && zeichen <= 'z'))
+        return static_cast<char>(zeichen);
+    for (int i = 0; i < 6; ++i)
+        if (zeichen == UMLAUTE_CP1252[i]) return static_cast<char>(26 + i);
+    return 0;
+}
+
+std::string schriftcode_nach_cp1252(const std::string& text) {
+    std::string s = text;
+    for (char& c : s)
+        if (c >= 26 && c <= 31) c = static_cast<char>(UMLAUTE_CP1252[c - 26]);
+    return s;
+}
+
+std::string cp1252_nach_schriftcode(const std::string& text) {
+    std::string s = text;
+    for (char& c : s)
+        for (int i = 0; i < 6; ++i)
+            if (static_cast<unsigned char>(c) == UMLAUTE_CP1252[i]) c = static_cast<char>(26 + i);
+    return s;
+}
+
+void NAMENSEINGABE::schliesse_ab() {
+    eingabe[eingabe_laenge] = '_';
+    eingabe[eingabe_laenge + 1] = 0;
+}
+
+int32_t NAMENSEINGABE::breite() const {
+    return stamm_daten != nullptr ? berechne_textbreite(eingabe, stamm_daten->zeichenbreiten_1) : 0;
+}
+
+void NAMENSEINGABE::setze(const char* text, int32_t grenze, const PUFFER_BILD& grund, int32_t x, int32_t y) {
+    breitengrenze = grenze;
+    grund_ = &grund;
+    grund_x_ = x;
+    grund_y_ = y;
+    if (!streifen.geladen() && spiel_daten != nullptr && spiel_daten->schrift_1.geladen())
+        streifen.erzeuge(spiel_daten->schrift_1, 320, 17);
+    // A name from a file or the tables may be longer than the field holds:
+    // it is cut to the field, never written past it.
+    const size_t n = text != nullptr ? strnlen(text, HOECHSTENS) : 0;
+    std::memcpy(eingabe, text, n);
+    eingabe_laenge = static_cast<int32_t>(n);
+    schliesse_ab();
+}
+
+bool NAMENSEINGABE::taste(UINT zeichen) {
+    const int32_t vorher = eingabe_laenge;
+    char c = zeichen == ' ' ? ' ' : namenszeichen(zeichen);
+    if (zeichen == 8) {
+        if (eingabe_laenge > 0) --eingabe_laenge;
+    } else if (c != 0 && eingabe_laenge < HOECHSTENS) {
+        eingabe[eingabe_laenge++] = c;
+    }
+    schliesse_ab();
+    if (eingabe_laenge > vorher && breite() > breitengrenze) {
+        --eingabe_laenge;
+        schliesse_ab();
+    }
+    return eingabe_laenge != vorher;
+}
+
+void NAMENSEINGABE::zeichne(HDC dc, int32_t x, int32_t y, int32_t w) {
+    if (spiel_daten == nullptr || stamm_daten == nullptr) return;
+    if (!streifen.geladen()) return;
+    // The field's own ground from the picture, so that the text reads on it.
+    streifen.fuelle_rechteck(0, 0, streifen.breite, 17, 255);
+    if (grund_ != nullptr && grund_->geladen())
+        streifen.kopiere_aus_puffer(*grund_, 0, 0, grund_x_, grund_y_, w, 17, 0, 1);
+    streifen.zeichne_text(eingabe, stamm_daten->zeichenbreiten_1, 2, 0, spiel_daten->schrift_1, 16, 16, 10);
+    kopiere_rechteck(dc, x, y, w, 17, streifen.dc, 0, 0);
+}

@@ -1,0 +1,110 @@
+// The frame every pop-up panel of the control panel is built on: its two
+// pictures, the window centred over the map view, its buttons, the mouse
+// held inside it, the paint of its background, Enter as OK, the answer sent
+// as the closing message of its pair, and the one line of name entry that
+// four pop-ups offer.
+#pragma once
+#include "gfx/puffer_bild.h"
+#include "gfx/wing_bild.h"
+#include "platform/fenster.h"
+
+#include <cstdint>
+#include <string>
+
+class BUTTONS;
+
+// Button commands the pop-ups share.
+constexpr UINT POPUP_OK = 40186;       // "load_ok": OK or yes
+constexpr UINT POPUP_ABBRUCH = 40187;  // "load_abbruch": cancel or no
+constexpr UINT POPUP_PROD_OK = 40112;  // "prod_ok": the OK of the news, board and balance
+
+// How the mouse is held: A from creation on, B each time the pop-up is shown
+// (and then put in its middle).
+enum class MAUS_ART { A, B };
+
+class POPUP_RAHMEN : public CWnd {
+public:
+    POPUP_RAHMEN();
+    ~POPUP_RAHMEN() override;
+
+    // Shows a pop-up that was created hidden or hidden since: the mouse is
+    // held (variant B) and it paints at once.
+    virtual void zeige_wieder();
+
+    int32_t fenster_y = 0, fenster_x = 0;
+    int32_t bild_breite = 0, bild_hoehe = 0;
+    BUTTONS* ok_knopf = nullptr;
+    BUTTONS* abbruch_knopf = nullptr;
+    PUFFER_BILD hintergrund;
+    WING_BILD knopf_bild;
+
+protected:
+    // Loads the background and the button sheet from the data folder (names
+    // without folder and with their extension); false when either is missing.
+    bool lade_bilder(const std::string& bild, const std::string& bogen);
+    // Centres the pop-up over the map view and makes its bordered window,
+    // visible or hidden, owned by `eltern`. Mouse variant A is held at once.
+    bool erzeuge_rahmen(CWnd* eltern, bool sichtbar, MAUS_ART maus);
+    // A button of the pop-up: command, place in the pop-up, size, normal and
+    // pressed image in the sheet.
+    BUTTONS* knopf(UINT befehl, int32_t x, int32_t y, int32_t w, int32_t h, int32_t normal_x, int32_t normal_y,
+                   int32_t gedrueckt_x, int32_t gedrueckt_y);
+    // The pointer held in the pop-up's window.
+    void halte_maus();
+    // The answer: mouse free, the map tool to the pointer where `zeiger`,
+    // then the closing message (WPARAM 0) to the receiver. The receiver
+    // deletes the pop-up in that send: the caller returns at once.
+    void antworte(CWnd* empfaenger, UINT nachricht, LPARAM l, bool zeiger);
+    // Enter: the button drawn pressed and its command sent to the pop-up.
+    void druecke(BUTTONS* knopf);
+
+    // What the paint copies to the window first (the background by default).
+    virtual const PUFFER_BILD& bild() const { return hintergrund; }
+    // The pop-up's own drawing, in a device context with the palette set.
+    virtual void zeichne_zusaetze(HDC) {}
+    void OnPaint() override;
+    void OnChar(UINT zeichen, UINT wiederholung, UINT flags) override;
+
+    MAUS_ART maus = MAUS_ART::A;
+};
+
+// One line of typed name: the characters, then the caret mark '_'. Typing
+// appends, Backspace removes from the end; at most 30 characters and no
+// wider than the limit in the 16-pixel font. Letters and digits the font
+// draws are taken, and the umlauts as the font's codes 26..31.
+class NAMENSEINGABE {
+public:
+    static constexpr int32_t HOECHSTENS = 30;
+    ~NAMENSEINGABE() { streifen.gib_frei(); }
+
+    // The text is in the font's code; a longer one is cut to what fits.
+    // The field lies at (x, y) of the pop-up's background `grund`, which
+    // shows under the text.
+    void setze(const char* text, int32_t breitengrenze, const PUFFER_BILD& grund, int32_t x, int32_t y);
+    // A typed character (Windows-1252); true when the text changed.
+    bool taste(UINT zeichen);
+    // The typed characters without the caret mark.
+    std::string text() const { return std::string(eingabe, static_cast<size_t>(eingabe_laenge)); }
+    // Draws the field: the strip with the background's field, the text in
+    // colour 10, w x 17 pixels copied to (x, y) of the device context.
+    void zeichne(HDC dc, int32_t x, int32_t y, int32_t w);
+
+    char eingabe[HOECHSTENS + 2] = {'_', 0};
+    int32_t eingabe_laenge = 0;
+    int32_t breitengrenze = 0;
+
+private:
+    PUFFER_BILD streifen;  // the scratch strip the field is drawn in
+    const PUFFER_BILD* grund_ = nullptr;
+    int32_t grund_x_ = 0, grund_y_ = 0;
+    void schliesse_ab();
+    int32_t breite() const;
+};
+
+// A typed Windows-1252 character in the font's code: letters and digits as
+// they are, the umlauts as 26..31; 0 for anything the field refuses.
+char namenszeichen(UINT zeichen);
+// Between the font's code and Windows-1252 (title files are kept in the
+// latter): the umlauts 26..31 and the bytes 0xC4 ... 0xFC change places.
+std::string schriftcode_nach_cp1252(const std::string& text);
+std::string cp1252_nach_schriftcode(const std::string& text);

@@ -1,0 +1,113 @@
+// The search pop-up: the list of the player's terminals, paging and OK.
+#include "panel/suchen_fenster.h"
+
+#include "buildings/gebaeude.h"
+#include "buildings/gebaeude_tabelle.h"
+#include "gfx/buttons.h"
+#include "gfx/listbox.h"
+#include "gfx/sound_system.h"
+#include "mapview/spiel_feld.h"
+#include "panel/haupt_dialog.h"
+#include "screens/fs_gebaude_kauf.h"
+
+namespace {
+
+constexpr UINT LISTE_HOCH = 40130, LISTE_RUNTER = 40131;
+constexpr int32_t SEITE = 10;
+
+}  // namespace
+
+SUCHEN_FENSTER::SUCHEN_FENSTER() {
+    for (int32_t& i : zeilen_index) i = -1;
+}
+
+SUCHEN_FENSTER::~SUCHEN_FENSTER() {
+    delete hoch_knopf;
+    hoch_knopf = nullptr;
+    delete runter_knopf;
+    runter_knopf = nullptr;
+    delete liste;
+    liste = nullptr;
+}
+
+bool SUCHEN_FENSTER::erzeuge(CWnd* eltern) {
+    gewaehlte_zeile = 0;
+    if (!lade_bilder("scr_44.rwm", "scb_44.rwm")) return false;
+    if (!erzeuge_rahmen(eltern, true, MAUS_ART::A)) return false;
+    hoch_knopf = knopf(LISTE_HOCH, 260, 122, 36, 24, 0, 0, 0, 40);
+    runter_knopf = knopf(LISTE_RUNTER, 260, 147, 36, 24, 36, 0, 36, 40);
+    ok_knopf = knopf(POPUP_OK, 212, 271, 108, 40, 72, 0, 72, 40);
+    abbruch_knopf = knopf(POPUP_ABBRUCH, 44, 271, 108, 40, 180, 0, 180, 40);
+    liste = new LISTBOX();
+    liste->erzeuge(0x50000060, RECT{20, 59, 252, 229}, this, 0, &hintergrund.dc, &knopf_bild, 20, 59, 1, 0,
+                   static_cast<int32_t>(WM_LISTE_AUSWAHL), 0);
+    liste->markierung_y = 80;
+    fuelle_liste();
+    if (sound_system != nullptr) sound_system->setze_musik_fort();
+    return true;
+}
+
+void SUCHEN_FENSTER::fuelle_liste() {
+    if (liste == nullptr) return;
+    liste->loesche_alle();
+    for (int32_t& i : zeilen_index) i = -1;
+    int32_t zeile = 0;
+    for (int32_t i = 0; gebaeude_tabelle != nullptr && i < GEBAEUDE_EINTRAEGE; ++i) {
+        GEBAEUDE* g = gebaeude_tabelle->hole(i);
+        if (g == nullptr || g->typ >= 10 || g->firma != 0) continue;
+        zeilen_index[zeile++] = i;
+        const char* name = g->hole_name();
+        liste->fuege_eintrag_hinzu(name != nullptr ? name : "");
+    }
+    liste->setze_erste_zeile(0);
+    for (int32_t i = 0; i < liste->hole_anzahl(); ++i) liste->gewaehlt[i] = i == 0 ? 1 : 0;
+    liste->auswahl = 0;
+}
+
+void SUCHEN_FENSTER::zeichne_zusaetze(HDC) {
+    if (liste != nullptr) liste->zeichne_eintraege(1);
+}
+
+LRESULT SUCHEN_FENSTER::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
+    if (WM_USER + n != WM_LISTE_AUSWAHL) return POPUP_RAHMEN::OnUserMessage(n, w, l);
+    if (liste != nullptr) {
+        gewaehlte_zeile = liste->hole_auswahl();
+        liste->zeichne_eintraege(1);
+    }
+    return 0;
+}
+
+BOOL SUCHEN_FENSTER::OnCommand(WPARAM w, LPARAM) {
+    const UINT befehl = static_cast<UINT>(w & 0xFFFF);
+    switch (befehl) {
+        case LISTE_HOCH:
+            if (liste != nullptr && liste->hole_erste_zeile() - SEITE >= 0) {
+                liste->setze_erste_zeile(liste->hole_erste_zeile() - SEITE);
+                liste->zeichne_eintraege(1);
+            }
+            return TRUE;
+        case LISTE_RUNTER:
+            if (liste != nullptr && liste->hole_erste_zeile() + SEITE < liste->hole_anzahl()) {
+                liste->setze_erste_zeile(liste->hole_erste_zeile() + SEITE);
+                liste->zeichne_eintraege(1);
+            }
+            return TRUE;
+        case POPUP_OK:
+        case POPUP_ABBRUCH: {
+            ClipCursor(nullptr);
+            bool gefunden = false;
+            if (befehl == POPUP_OK && liste != nullptr && liste->hole_anzahl() > 0 && gewaehlte_zeile >= 0 &&
+                gewaehlte_zeile < 1024 && gebaeude_tabelle != nullptr) {
+                if (GEBAEUDE* g = gebaeude_tabelle->hole(zeilen_index[gewaehlte_zeile]); g != nullptr && spiel_feld) {
+                    spiel_feld->feld_x = g->x;
+                    spiel_feld->feld_y = g->y;
+                    gefunden = true;
+                }
+            }
+            if (spiel_feld != nullptr) spiel_feld->werkzeug = WERKZEUG_ZOOM;
+            antworte(haupt_dialog, WM_SUCHEN_ZU, gefunden ? 0 : 1, false);
+            return TRUE;
+        }
+        default: return FALSE;
+    }
+}

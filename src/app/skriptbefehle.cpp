@@ -234,6 +234,7 @@ void registriere_gebaeude_skriptbefehle();
 void registriere_panel_skriptbefehle();
 void registriere_stadtauto_skriptbefehl();
 void registriere_zug_skriptbefehle();
+void registriere_info_skriptbefehl();
 
 void registriere_spiel_skriptbefehle() {
     registriere_skriptbefehl("welt", &welt);
@@ -251,4 +252,5 @@ void registriere_spiel_skriptbefehle() {
     registriere_kauf_skriptbefehle();
     registriere_panel_skriptbefehle();
     registriere_zug_skriptbefehle();
+    registriere_info_skriptbefehl();
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 class ROHSTOFF_FENSTER;
+struct INFO_SEITE;
 class POPUP_RAHMEN;
 class LADE_FENSTER;
 class SPEICHER_FENSTER;
@@ -149,13 +150,19 @@ constexpr UINT WM_SZENARIO_WAHL_AUF = WM_USER + 68;
 // The money text rule: groups of three digits split by '.', the first
 // without leading zeros, chosen by the highest non-zero group. Variants:
 enum class GELD_ART {
-    KASSE,       // signed 64-bit, up to seven groups, ",-"
-    KOSTEN,      // split by millions and thousands only, ",-"
-    LADENPREIS,  // split by thousands only, ",-"
-    ANZAHL,      // split by thousands only, no suffix
+    KASSE,        // signed 64-bit, up to seven groups, ",-"
+    KOSTEN,       // split by millions and thousands only, ",-"
+    LADENPREIS,   // split by thousands only, ",-"
+    ANZAHL,       // split by thousands only, no suffix
+    BETRAG,       // up to four groups, ",-" (the info pages' amounts)
+    ZAHL,         // up to four groups, no suffix (the info pages' counts)
+    FAHRTKOSTEN,  // split by thousands only, ".-"
 };
 // Writes the amount into `ziel` (ended by 0, cut to `groesse`); answers `ziel`.
 char* formatiere_geld(char* ziel, size_t groesse, int64_t betrag, GELD_ART art);
+
+// What demolishing one cell of way kind 0..6 costs (0 for any other kind).
+int32_t wegabriss_satz(uint32_t wegtyp);
 
 // Copies a UTF-8 text into the bitmap font's code (the umlauts as 26..31,
 // "ß" as "ss"); answers `ziel`.
@@ -204,6 +211,27 @@ public:
     int32_t berechne_abrisskosten(int32_t x, int32_t y) const;
     // The demolition cost of a town house on the cell (0 without one).
     int32_t stadthaus_abrisskosten(int32_t x, int32_t y) const;
+
+    // Info pages (haupt_dialog_info.cpp) ------------------------------------
+    // Draws the page of the info mode: a full draw when the mode changed,
+    // else only its values.
+    LRESULT on_info_aktualisieren(WPARAM w, LPARAM l);
+    void zeichne_info_fahrzeug();
+    void zeichne_info_laden();
+    void zeichne_info_weg();
+    void zeichne_info_stadt();
+    void zeichne_info_fabrik();
+    void zeichne_info_terminal();
+    void zeichne_info_goldmine();
+    void zeichne_info_silbermine();
+    void zeichne_info_brilliantmine();
+    void zeichne_info_chemiewerk();
+    void zeichne_info_stahlwerk();
+    void zeichne_info_saegewerk();
+    // What the page of info mode `modus` shows of the shown object or cell,
+    // without drawing it; the shop, terminal and town pages recount what
+    // they show as they do when drawn.
+    void baue_info_seite(int32_t modus, INFO_SEITE& seite);
 
     // Level file ---------------------------------------------------------------
     // Writes the running game or editor level to `pfad`, beside the old file
@@ -376,6 +404,7 @@ private:
     void lade_bilder();
     int32_t lade_level_aus(const char* pfad, bool karriere);
     void sende_befehl(UINT befehl);
+    void zeichne_info_seite();
 
     // Fixed texts in the font's code, made once.
     char text_nicht_moeglich_[24] = {};

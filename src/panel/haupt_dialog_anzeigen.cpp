@@ -30,12 +30,17 @@ int32_t satz(uint32_t wegtyp) { return wegtyp <= 6 ? ABRISS_SATZ[wegtyp] : 0; }
 
 }  // namespace
 
+int32_t wegabriss_satz(uint32_t wegtyp) { return satz(wegtyp); }
+
 char* formatiere_geld(char* ziel, size_t groesse, int64_t betrag, GELD_ART art) {
     if (groesse == 0) return ziel;
     // The amount's size as unsigned, so that the most negative amount has one too.
     const bool negativ = betrag < 0;
     uint64_t rest = negativ ? 0 - static_cast<uint64_t>(betrag) : static_cast<uint64_t>(betrag);
-    const int32_t max_gruppen = art == GELD_ART::KASSE ? 7 : art == GELD_ART::KOSTEN ? 3 : 2;
+    const int32_t max_gruppen = art == GELD_ART::KASSE                             ? 7
+                                : art == GELD_ART::BETRAG || art == GELD_ART::ZAHL ? 4
+                                : art == GELD_ART::KOSTEN                          ? 3
+                                                                                   : 2;
     // Groups from the lowest; the last takes whatever is left, however long.
     uint64_t gruppen[7] = {};
     int32_t anzahl = 1;
@@ -63,7 +68,8 @@ char* formatiere_geld(char* ziel, size_t groesse, int64_t betrag, GELD_ART art) 
     if (negativ) haenge_an("-");
     schreibe("%llu", gruppen[anzahl - 1]);
     for (int32_t i = anzahl - 2; i >= 0; --i) schreibe(".%03llu", gruppen[i]);
-    if (art != GELD_ART::ANZAHL) haenge_an(",-");
+    if (art == GELD_ART::FAHRTKOSTEN) haenge_an(".-");
+    else if (art != GELD_ART::ANZAHL && art != GELD_ART::ZAHL) haenge_an(",-");
     return ziel;
 }
 

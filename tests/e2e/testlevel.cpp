@@ -15,15 +15,28 @@
 //             mine at (110, 123), B's from 130 121 with the works at
 //             (131, 123); the line runs through the ridge in a tunnel
 //             (portals 118 and 121) and over a bridge (123 to 127).
+//   info      the bahn kind with one object of every info page: a train of
+//             model 10 on platform A carrying gold to B (gold in slot 0 at
+//             stop 0), an asphalt road along y 128 from x 120 to 140 with
+//             truck terminals south of it at (122, 129) and (138, 129) and
+//             a truck of model 0 at the first with both as stops, a
+//             rival's road along y 131 from x 120 to 124, a town founded
+//             at (104, 134) first (the terminals take its name) with a toy
+//             shop on its ground (its corner is printed), and a steel
+//             works at (130, 135); the view at zoom 1:2 shows all of it.
 // The game: a free game in January 1960 with 2,000,000 in cash.
 #include "platform/format/datei_schreiber.h"
 #include "app/spiel_daten.h"
 #include "buildings/fabrik.h"
 #include "buildings/gebaeude_tabelle.h"
 #include "buildings/mine.h"
+#include "buildings/stadt.h"
+#include "buildings/stadt_verwaltung.h"
 #include "levels/leveldatei.h"
 #include "mapview/spiel_feld.h"
 #include "tracks/wege_netz.h"
+#include "vehicles/lkw.h"
+#include "vehicles/zug.h"
 
 #include "gemeinsam/karten_bau.h"
 #include "gemeinsam/spiel_umgebung.h"
@@ -54,6 +67,36 @@ void schiene(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     statistik_daten = statistik;
 }
 
+// An asphalt road from (x1, y) to (x2, y), free of charge, for company `firma`.
+void strasse(int32_t x1, int32_t x2, int32_t y, int32_t firma) {
+    const int64_t kasse = spiel_daten->kasse[0];
+    const STATISTIK statistik = statistik_daten;
+    spiel_feld->werkzeug = WERKZEUG_STRASSE;
+    wege_netz->gewaehlter_wegtyp = WEGTYP_ASPHALTSTRASSE;
+    markierung->zeige_wegvorschau(x1, y, x2, y);
+    wege_netz->baue_strasse(x1, y, x2, y);
+    for (int32_t x = x1; x <= x2; ++x)
+        schreibe_feld(spiel_daten->karte, x, y, feld_bits::spieler, static_cast<uint32_t>(firma));
+    spiel_feld->werkzeug = WERKZEUG_ZEIGER;
+    spiel_daten->kasse[0] = kasse;
+    statistik_daten = statistik;
+}
+
+// The first site on the ground of town slot `stadt` where a building of the
+// type stands; its corner is printed. False when none fits.
+bool baue_in_stadt(KARTEN_BAU& bau, int32_t typ, int32_t stadt, const char* was) {
+    const STADT* s = stadt_verwaltung->staedte[stadt];
+    for (int32_t y = s->ursprung_y; y < s->ursprung_y + STADT_SEITE; ++y)
+        for (int32_t x = s->ursprung_x; x < s->ursprung_x + STADT_SEITE; ++x) {
+            if (lies_feld(spiel_daten->karte, x, y, feld_bits::stadtnum) != stadt + 1) continue;
+            if (bau.gebaeude(typ, x, y) > 0) {
+                std::printf("%s %d %d\n", was, x, y);
+                return true;
+            }
+        }
+    return false;
+}
+
 // A cell's height and slope shape as they stand, the shape not recomputed.
 void bau_form(int32_t x, int32_t y, uint32_t form, uint32_t hoehe) {
     schreibe_feld(spiel_daten->karte, x, y, feld_bits::teile_diff, form);
@@ -69,9 +112,9 @@ bool schreibe_titel(DATEI_SCHREIBER& s, void* t) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3 || argc > 4) return fehler("usage: testlevel rohstoff|bahn|tunnel bewerb/N.lvl [TITLE]");
+    if (argc < 3 || argc > 4) return fehler("usage: testlevel rohstoff|bahn|tunnel|info bewerb/N.lvl [TITLE]");
     const std::string art = argv[1], pfad = argv[2];
-    if (art != "rohstoff" && art != "bahn" && art != "tunnel") return fehler("unknown kind");
+    if (art != "rohstoff" && art != "bahn" && art != "tunnel" && art != "info") return fehler("unknown kind");
     if (pfad.size() < 5 || pfad.compare(pfad.size() - 4, 4, ".lvl") != 0) return fehler("the file must end in .lvl");
 
     SPIEL_UMGEBUNG umgebung;
@@ -94,6 +137,9 @@ int main(int argc, char** argv) {
                 else bau_form(x, y, 0, x < 118 ? 4 : (x < 121 ? 6 : 5));
             }
     }
+    // The info kind's town comes first, so that the terminals take its name.
+    const int32_t stadt = art == "info" ? stadt_verwaltung->gruende_stadt(104, 134) : 0;
+    if (stadt < 0) return fehler("the town was not founded");
     d.minen_art = 0;  // gold
     const int32_t mine = bau.gebaeude(GEBAEUDETYP_MINE, tunnel ? 110 : 121, 123);
     const int32_t werk = bau.gebaeude(GEBAEUDETYP_SCHMUCKINDUSTRIE, tunnel ? 131 : 137, 123);
@@ -102,7 +148,7 @@ int main(int argc, char** argv) {
     m->lager = {m->produkt, m->kapazitaet, 1};
     gebaeude_tabelle->hole(werk)->setze_produkt(GOLDSCHMUCK);
 
-    if (art == "bahn") {
+    if (art == "bahn" || art == "info") {
         if (bau.gebaeude(8, 120, 120) == 0 || bau.gebaeude(8, 136, 120) == 0) return fehler("a terminal did not fit");
         schiene(120, 121, 139, 121);
     } else if (tunnel) {
@@ -120,12 +166,33 @@ int main(int argc, char** argv) {
         d.kasse[0] = kasse;
         statistik_daten = statistik;
     }
+    if (art == "info") {
+        auto* zug = new ZUG(120, 121, "Zug", 10, WEGTYP_SCHIENE, 1);
+        zug->halte[1].leere();
+        zug->halte[1].x[0] = 136;
+        zug->halte[1].y[0] = 121;
+        zug->anzahl_halte = 2;
+        zug->ladeplan[0][0][0] = 5;  // gold
+        strasse(120, 140, 128, 0);
+        strasse(120, 124, 131, 2);
+        if (bau.gebaeude(0, 122, 129) == 0 || bau.gebaeude(0, 138, 129) == 0)
+            return fehler("a truck terminal did not fit");
+        auto* lkw = new LKW(122, 129, "LKW", 0, 1);
+        lkw->halte[1].x[0] = 138;
+        lkw->halte[1].y[0] = 129;
+        lkw->anzahl_halte = 2;
+        if (bau.gebaeude(GEBAEUDETYP_STAHLWERK, 130, 135) == 0) return fehler("the steel works did not fit");
+        if (!baue_in_stadt(bau, GEBAEUDETYP_SPIELWARENLADEN, stadt, "laden"))
+            return fehler("the shop found no site in the town");
+    }
 
     // The view's origin such that the whole fixture shows at 1024 x 768.
     const int32_t ursprung_x = tunnel ? 121 : 130, ursprung_y = tunnel ? 121 : 122;
-    spiel_feld->zoom = 1;
+    // The info kind is seen at zoom 1:2, town and all.
+    const bool info = art == "info";
+    spiel_feld->zoom = info ? 2 : 1;
     spiel_feld->setze_scrollbereiche();
-    spiel_feld->setze_ursprung_auf(ursprung_x, ursprung_y);
+    spiel_feld->setze_ursprung_auf(info ? 120 : ursprung_x, info ? 130 : ursprung_y);
     if (!schreibe_beiseite_und_ersetze(pfad, schreibe, nullptr)) return fehler("the level could not be written");
     std::string titel = argc == 4 ? argv[3] : "Testlevel " + art;
     const std::string dir = pfad.substr(0, pfad.size() - 4) + ".dir";

@@ -44,6 +44,15 @@ TEST(GeldText, JedeVarianteDerRegel) {
         {0, GELD_ART::ANZAHL, "0"},
         {1234, GELD_ART::ANZAHL, "1.234"},
         {1000005, GELD_ART::ANZAHL, "1000.005"},
+        // The info pages: amounts and counts of up to four groups, running costs.
+        {12500, GELD_ART::BETRAG, "12.500,-"},
+        {2147483647, GELD_ART::BETRAG, "2.147.483.647,-"},
+        {-9000, GELD_ART::BETRAG, "-9.000,-"},
+        {1234567, GELD_ART::ZAHL, "1.234.567"},
+        {999, GELD_ART::FAHRTKOSTEN, "999.-"},
+        {1500, GELD_ART::FAHRTKOSTEN, "1.500.-"},
+        {0, GELD_ART::FAHRTKOSTEN, "0.-"},
+        {-20, GELD_ART::FAHRTKOSTEN, "-20.-"},
     };
     for (const Fall& f : faelle) {
         char text[64];

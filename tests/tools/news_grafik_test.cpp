@@ -58,7 +58,8 @@ TEST(WirtschaftsNews, JedesEreignisNenntSeineProdukteUndZeigtDasErste) {
         const RWM_BILD& b = bilder[n];
         ASSERT_EQ(b.breite(), NEWS_BREITE);
         ASSERT_EQ(b.hoehe(), NEWS_W_HOEHE);
-        for (int m = 0; m < n; ++m) EXPECT_FALSE(gleich(b, bilder[m], 0, 0, NEWS_BREITE, NEWS_W_HOEHE)) << n << " " << m;
+        for (int m = 0; m < n; ++m)
+            EXPECT_FALSE(gleich(b, bilder[m], 0, 0, NEWS_BREITE, NEWS_W_HOEHE)) << n << " " << m;
 
         // Every product the event changes, by name, in the font's codes.
         const EREIGNIS_ZEILE& e = EREIGNISSE[n - 1];

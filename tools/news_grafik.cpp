@@ -2,14 +2,19 @@
 #include "news_grafik.h"
 
 #include "kauf_grafik.h"
+#include "app/ereignis_tabelle.h"
 #include "app/fahrzeug_typ.h"
+#include "app/produkt_tabelle.h"
+#include "app/schrifttext.h"
 #include "palette.h"
 #include "popup_grafik.h"
 #include "produkt_bilder.h"
 #include "schrift.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -73,25 +78,81 @@ RWM_BILD zeichne_fahrzeugnews(int modell) {
     return b;
 }
 
+std::vector<std::string> wirtschaftsnews_namen(int nummer) {
+    std::vector<std::string> namen;
+    if (nummer < 1 || nummer > ANZAHL_EREIGNISSE) return namen;
+    for (const PREISAENDERUNG& a : EREIGNISSE[nummer - 1].aenderungen) {
+        if (a.produkt < 0 || a.produkt >= ANZAHL_PRODUKTE) continue;
+        char name[50];
+        kopiere_schrifttext(name, sizeof name, PRODUKTE[a.produkt].name);
+        namen.emplace_back(name);
+    }
+    return namen;
+}
+
 RWM_BILD zeichne_wirtschaftsnews(int nummer) {
     RWM_BILD b = news_platte(NEWS_W_HOEHE, "Wirtschaft");
-    if (nummer == 0) {
+    if (nummer < 1 || nummer > ANZAHL_EREIGNISSE) {
         popup_kunst::zeile_mittig(b, "Die Lage am Markt", 8, NEWS_BREITE - 8, 80);
         popup_kunst::zeile_mittig(b, "hat sich beruhigt.", 8, NEWS_BREITE - 8, 98);
         popup_kunst::zeile_mittig(b, "Die Preise sind", 8, NEWS_BREITE - 8, 134);
         popup_kunst::zeile_mittig(b, "wieder wie zuvor.", 8, NEWS_BREITE - 8, 152);
         return b;
     }
-    popup_kunst::zeile_mittig(b, "Bewegung am Markt!", 8, NEWS_BREITE - 8, 64);
-    popup_kunst::zeile_mittig(b, "Die Preise einiger", 8, NEWS_BREITE - 8, 100);
+    const EREIGNIS_ZEILE& e = EREIGNISSE[nummer - 1];
+    const std::vector<std::string> namen = wirtschaftsnews_namen(nummer);
+    // Which way the prices go and by how much (percent, rounded).
+    int steigen = 0, fallen = 0, kleinste = 1 << 30, groesste = 0;
+    for (const PREISAENDERUNG& a : e.aenderungen) {
+        if (a.produkt < 0 || a.wert_alt <= 0) continue;
+        (a.wert_neu > a.wert_alt ? steigen : fallen) += 1;
+        const int d = a.wert_neu - a.wert_alt;
+        const int prozent = ((d < 0 ? -d : d) * 100 + a.wert_alt / 2) / a.wert_alt;
+        kleinste = std::min(kleinste, prozent);
+        groesste = std::max(groesste, prozent);
+    }
+
+    // The first product's picture, and beside it the change.
+    kauf_kunst::mulde(b, WISZ_BILD_X - 2, WISZ_BILD_Y - 2, WISZ_BILD_GROESSE + 4, WISZ_BILD_GROESSE + 4);
+    zeichne_produkt_grund(b, WISZ_BILD_X, WISZ_BILD_Y, WISZ_BILD_GROESSE);
+    zeichne_produkt(b, e.aenderungen[0].produkt, WISZ_BILD_X, WISZ_BILD_Y, WISZ_BILD_GROESSE);
+    const int rechts = WISZ_BILD_X + WISZ_BILD_GROESSE + 4;
+    popup_kunst::zeile_mittig(b, "Die Preise", rechts, NEWS_BREITE - 8, 48);
     popup_kunst::zeile_mittig(b,
-                              "Waren ver\x1D"
-                              "ndern sich.",
-                              8, NEWS_BREITE - 8, 118);
+                              fallen == 0    ? "steigen"
+                              : steigen == 0 ? "fallen"
+                                             : "schwanken",
+                              rechts, NEWS_BREITE - 8, 66);
+    popup_kunst::zeile_mittig(b, (kleinste == groesste ? "um " : "um bis zu ") + std::to_string(groesste) + " %",
+                              rechts, NEWS_BREITE - 8, 84);
+
+    // The products, each behind an arrow for its way: one column for a few,
+    // two of five rows for more.
+    const auto pfeil = [&b](int x, int y, bool hoch) {
+        for (int r = 0; r < 4; ++r) {
+            const int zeile = hoch ? r : 3 - r;
+            b.fuelle_rechteck(x + 3 - r, y + 6 + zeile, 2 * r + 1, 1, hoch ? FARBE_DUNKELGRUEN : FARBE_DUNKELROT);
+        }
+    };
+    const int anzahl = static_cast<int>(namen.size());
+    for (int i = 0; i < anzahl; ++i) {
+        const bool hoch = e.aenderungen[i].wert_neu > e.aenderungen[i].wert_alt;
+        int x, y;
+        if (anzahl <= 4) {
+            x = (NEWS_BREITE - textbreite_schrift_1(namen[i]) - 9) / 2;
+            y = WISZ_NAMEN_Y + 17 * i;
+        } else {
+            x = 6 + (i / 5) * 108;
+            y = WISZ_NAMEN_Y + 16 * (i % 5);
+        }
+        pfeil(x, y, hoch);
+        schreibe_schrift_1(b, namen[i], x + 9, y, FARBE_TEXT);
+    }
+    // The pop-up writes the month the event ends in the hollow.
     popup_kunst::zeile_mittig(b,
                               "Die Lage h\x1D"
                               "lt an bis:",
-                              8, NEWS_BREITE - 8, 190);
+                              8, NEWS_BREITE - 8, 200);
     kauf_kunst::mulde(b, 36, 223, 164, 20);
     return b;
 }

@@ -5,6 +5,7 @@
 #include "gemeinsam/bytes_hilfe.h"
 #include "platform/format/datei_schreiber.h"
 #include "app/ereignis.h"
+#include "app/ereignis_tabelle.h"
 #include "app/spiel_app.h"
 #include "platform/system.h"
 #include "spiel_fixture.h"
@@ -90,6 +91,33 @@ TEST_F(Ereignisse, TabelleStichproben) {
         EXPECT_EQ(e.dauer, 0) << n;
         for (int i = 0; i < 9; ++i) EXPECT_EQ(e.produkt[i], -1) << n;
     }
+}
+
+// The table the game fills is the shared one (the data builder draws the
+// news from it), and its fingerprint is the one the table had when the game
+// kept it to itself: a changed price or month shows here.
+TEST_F(Ereignisse, GeteilteTabelleIstDieDesSpiels) {
+    uint32_t h = 2166136261u;
+    const auto mische = [&h](int32_t v) {
+        for (int k = 0; k < 4; ++k) h = (h ^ ((static_cast<uint32_t>(v) >> (8 * k)) & 0xFFu)) * 16777619u;
+    };
+    for (int n = 0; n < ANZAHL_EREIGNISSE; ++n) {
+        const EREIGNIS& e = d().ereignisse[n];
+        const EREIGNIS_ZEILE& z = EREIGNISSE[n];
+        EXPECT_EQ(e.erstes_jahr, z.erstes_jahr) << n;
+        EXPECT_EQ(e.dauer, z.dauer) << n;
+        mische(e.erstes_jahr);
+        mische(e.dauer);
+        for (int i = 0; i < 9; ++i) {
+            EXPECT_EQ(e.produkt[i], z.aenderungen[i].produkt) << n << " slot " << i;
+            EXPECT_EQ(e.wert_neu[i], z.aenderungen[i].wert_neu) << n << " slot " << i;
+            EXPECT_EQ(e.wert_alt[i], z.aenderungen[i].wert_alt) << n << " slot " << i;
+            mische(e.produkt[i]);
+            mische(e.wert_neu[i]);
+            mische(e.wert_alt[i]);
+        }
+    }
+    EXPECT_EQ(h, 0x0BAC3080u);
 }
 
 // Every event puts back exactly the price the product table starts from, so

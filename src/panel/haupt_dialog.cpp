@@ -7,6 +7,7 @@
 #include "panel/frage_fenster.h"
 #include "panel/news_fenster.h"
 #include "panel/name_fenster.h"
+#include "panel/spieler_fenster.h"
 #include "panel/optionen_fenster.h"
 #include "panel/suchen_fenster.h"
 
@@ -171,6 +172,8 @@ HAUPTDIALOG::~HAUPTDIALOG() {
     terminal_name_fenster = nullptr;
     delete stadt_name_fenster;
     stadt_name_fenster = nullptr;
+    delete spieler_fenster;
+    spieler_fenster = nullptr;
     for (PUFFER_BILD* b : {&flaeche, &vorlage, &knopf_bild, &info_bild, &legenden_bild}) b->gib_frei();
     if (haupt_dialog == this) haupt_dialog = nullptr;
     DestroyWindow();

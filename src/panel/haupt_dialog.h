@@ -31,6 +31,7 @@ class WIRTSCHAFTSNEWS_FENSTER;
 class GEGNERNEWS_FENSTER;
 class VORSTAND_FENSTER;
 class TERMINAL_NAME_FENSTER;
+class SPIELER_FENSTER;
 class STADT_NAME_FENSTER;
 
 // Messages the main loop and the screen manager send to the panel.
@@ -257,6 +258,7 @@ public:
     // The new free game's chain (haupt_dialog_spielbeginn.cpp): the player
     // pop-up, then the rival choice, then the start year and town growth.
     LRESULT on_spieler_auf(WPARAM w, LPARAM l);
+    LRESULT on_spieler_zu(WPARAM w, LPARAM l);
     LRESULT on_stadtwachstum_start_auf(WPARAM w, LPARAM l);
     // What the player pop-up's answer does with colour variant `farbe` 0..3
     // and the typed name; in a free game it goes on to the rival choice.
@@ -266,6 +268,7 @@ public:
 
     // The pop-ups the main loop looks at; null while closed, owned here.
     STADTWACHSTUM_FENSTER* stadtwachstum_fenster = nullptr;
+    SPIELER_FENSTER* spieler_fenster = nullptr;
     GEGNERINFO_FENSTER* gegnerinfo_fenster = nullptr;
     BILANZ_FENSTER* bilanz_fenster = nullptr;
     FAHRZEUGNEWS_FENSTER* fahrzeugnews_fenster = nullptr;

@@ -1,9 +1,8 @@
 // The panel's part of a new game's start: the player pop-up's pair and the
 // start-year pair that ends the chain (or hands it to the town growth).
-// PLATZHALTER(HAUPTDIALOG): the two pop-ups are not built yet. Their
-// stand-ins answer as their OK without a change would (the player keeps
-// the current name and colour, the start year is 1960), so that every new
-// game reaches the state the chain's end gives.
+// PLATZHALTER(HAUPTDIALOG): the start-year pop-up is not built yet. Its
+// stand-in answers as its OK without a change would (the start year is
+// 1960), so that every new game reaches the state the chain's end gives.
 #include "app/gegner.h"
 #include "app/nachrichten.h"
 #include "app/spiel_daten.h"
@@ -13,10 +12,12 @@
 #include "panel/bilanz_fenster.h"
 #include "panel/haupt_dialog.h"
 #include "panel/news_fenster.h"
+#include "panel/spieler_fenster.h"
 #include "platform/system.h"
 #include "platform/zufall.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -33,15 +34,32 @@ void markierung(int32_t an) {
 LRESULT HAUPTDIALOG::on_spieler_auf(WPARAM, LPARAM) {
     if (spiel_daten == nullptr) return 0;
     SPIEL_DATEN& d = *spiel_daten;
-    melde_platzhalter("WM_SPIELER_AUF");
     an_hauptfenster(WM_TASTENKUERZEL_AUS);
     markierung(0);
     d.dialog_offen = 1;
-    d.vollbild_offen = 1;
-    char name[sizeof d.firmenname[0]];
-    std::memcpy(name, d.firmenname[0], sizeof name);
-    name[sizeof name - 1] = '\0';
-    beende_spielerwahl(d.firmenfarbe[0], name);
+    if (spieler_fenster != nullptr) return 0;
+    auto* neu = new SPIELER_FENSTER();
+    if (!neu->erzeuge(this)) {
+        // Without its pictures the pop-up cannot be shown: the game goes on
+        // with the name and colour it has.
+        delete neu;
+        char name[sizeof d.firmenname[0]];
+        std::memcpy(name, d.firmenname[0], sizeof name);
+        name[sizeof name - 1] = '\0';
+        beende_spielerwahl(d.firmenfarbe[0], name);
+        return 0;
+    }
+    spieler_fenster = neu;
+    return 0;
+}
+
+LRESULT HAUPTDIALOG::on_spieler_zu(WPARAM, LPARAM) {
+    if (spieler_fenster == nullptr || spiel_daten == nullptr) return 0;
+    const int32_t farbe = spieler_fenster->farbwahl;
+    const std::string name = spieler_fenster->name.text();
+    delete spieler_fenster;
+    spieler_fenster = nullptr;
+    beende_spielerwahl(farbe, name.c_str());
     return 0;
 }
 

@@ -10,6 +10,7 @@
 #include "screens/fs_lagerhalle.h"
 #include "screens/fs_produkt_hilfe.h"
 #include "screens/fs_produktion.h"
+#include "screens/fs_select_gegner.h"
 #include "screens/fs_statistik.h"
 #include "screens/fs_verkauf.h"
 #include "screens/fs_verkauf_statistik.h"
@@ -37,14 +38,6 @@ private:
     LPARAM l_;
 };
 
-// PLATZHALTER(FS_SELECT_GEGNER)
-class FS_SELECT_GEGNER : public FS_PLATZHALTER {
-public:
-    FS_SELECT_GEGNER();
-    // The screen's OK with nothing chosen: three companies that do not
-    // take part; then the close.
-    void erzeuge(DWORD stil, const RECT& r, CWnd* eltern, int32_t argument = 0);
-};
 // PLATZHALTER(FS_SPIELENDE)
 class FS_SPIELENDE : public FS_PLATZHALTER {
 public:

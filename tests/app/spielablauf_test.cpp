@@ -12,9 +12,11 @@
 #include "panel/haupt_dialog.h"
 #include "panel/news_fenster.h"
 #include "panel/panel_befehle.h"
+#include "panel/spieler_fenster.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
 
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -396,6 +398,14 @@ TEST_F(SpielablaufTest, FreiesSpielMitStartkapitalUndGegnern) {
         haupt().SendMessage(WM_SPIELSTART_ZU, 0, 0);
         EXPECT_EQ(haupt().fs_spielstart, nullptr);
         ASSERT_NE(spiel_feld, nullptr);
+        // The player pop-up and the rival choice wait for their OK.
+        ASSERT_NE(haupt_dialog->spieler_fenster, nullptr);
+        EXPECT_EQ(d().dialog_offen, 1);
+        haupt_dialog->spieler_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0);
+        EXPECT_EQ(haupt_dialog->spieler_fenster, nullptr);
+        ASSERT_NE(haupt().fs_select_gegner, nullptr);
+        haupt().fs_select_gegner->SendMessage(WM_COMMAND, ID_PROD1_OK, 0);
+        EXPECT_EQ(haupt().fs_select_gegner, nullptr);
         EXPECT_EQ(d().kasse[0], f.kasse);
         EXPECT_EQ(d().kasse_angezeigt[0], f.kasse);
         EXPECT_EQ(d().spielmodus, MODUS_FREIES_SPIEL);
@@ -425,6 +435,106 @@ TEST_F(SpielablaufTest, FreiesSpielMitStartkapitalUndGegnern) {
         haupt().SendMessage(WM_SPIEL_BEENDEN, 0, 0);
         haupt().SendMessage(WM_START_AUF, 0, 0);
     }
+}
+
+// The free game's start up to the player pop-up.
+void bis_zum_spieler(HAUPTFENSTER& h) {
+    if (h.fs_start != nullptr) h.SendMessage(WM_START_ZU, 0, START_ABBRUCH);
+    h.fs_spielstart = new FS_SPIELSTART();
+    h.fs_spielstart->uebernimm_wahl();
+    h.SendMessage(WM_SPIELSTART_ZU, 0, 0);
+}
+
+TEST_F(SpielablaufTest, SpielerWaehltNameUndFarbe) {
+    struct FALL {
+        const char* tasten;  // typed after the name
+        POINT klick;         // in the pop-up
+        int32_t farbe;
+        const char* name;
+    };
+    // Box 2 lies at (148, 150); a click between two boxes keeps the choice.
+    const FALL faelle[] = {
+        {"", {0, 0}, 0, "Spieler 1"},
+        {"\b\bAG", {150, 160}, 2, "SpielerAG"},
+        {"\b\b\b\b\b\b\b\b\b", {40, 158}, 0, ""},
+        {"x", {230, 158}, 0, "Spieler 1x"},
+    };
+    for (const FALL& f : faelle) {
+        SCOPED_TRACE(f.name);
+        bis_zum_spieler(haupt());
+        SPIELER_FENSTER* s = haupt_dialog->spieler_fenster;
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->farbwahl, 0);
+        EXPECT_EQ(s->name.text(), "Spieler 1");
+        for (const char* t = f.tasten; *t != 0; ++t) s->SendMessage(WM_CHAR, static_cast<unsigned char>(*t), 0);
+        s->waehle(f.klick.x, f.klick.y);
+        EXPECT_EQ(s->farbwahl, f.farbe);
+        // Enter is OK.
+        s->SendMessage(WM_CHAR, 13, 0);
+        EXPECT_EQ(haupt_dialog->spieler_fenster, nullptr);
+        EXPECT_STREQ(d().firmenname[0], f.name);
+        EXPECT_EQ(d().firmenfarbe[0], f.farbe);
+        // The rivals' colours follow the player's.
+        EXPECT_EQ(d().firmenfarbe[1], (f.farbe + 1) & 3);
+        EXPECT_EQ(d().firmenfarbe[3], (f.farbe + 3) & 3);
+        ASSERT_NE(haupt().fs_select_gegner, nullptr) << "a free game goes on to the rival choice";
+        haupt().fs_select_gegner->SendMessage(WM_COMMAND, ID_PROD1_OK, 0);
+        haupt().SendMessage(WM_SPIEL_BEENDEN, 0, 0);
+        haupt().SendMessage(WM_START_AUF, 0, 0);
+        std::strcpy(d().firmenname[0], "Spieler 1");
+        for (uint8_t k = 0; k < 4; ++k) d().firmenfarbe[k] = k;
+    }
+}
+
+TEST_F(SpielablaufTest, GegnerwahlFolgtDerReihenfolgeUndGibtFrei) {
+    bis_zum_spieler(haupt());
+    haupt_dialog->spieler_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0);
+    FS_SELECT_GEGNER* g = haupt().fs_select_gegner;
+    ASSERT_NE(g, nullptr);
+    const auto klick = [&](int32_t reihe) {
+        const RECT& r = g->portrait_rechtecke[reihe];
+        g->waehle(r.left + 30, r.bottom - 1);
+    };
+    klick(4);
+    klick(0);
+    klick(2);
+    EXPECT_EQ(g->anzahl_gewaehlt, 3);
+    klick(3);
+    EXPECT_EQ(g->anzahl_gewaehlt, 3) << "a fourth portrait is not taken";
+    EXPECT_EQ(g->profil_gewaehlt[3], 0);
+    // Outside every portrait, and just past the right and bottom edges.
+    const RECT& r0 = g->portrait_rechtecke[0];
+    g->waehle(r0.left - 1, r0.top);
+    g->waehle(r0.right, r0.top);
+    g->waehle(r0.left, r0.bottom);
+    EXPECT_EQ(g->profil_gewaehlt[0], 1);
+    klick(0);
+    EXPECT_EQ(g->profil_gewaehlt[0], 0);
+    EXPECT_EQ(g->firma_belegt[1], 0) << "the slot of the released choice is free again";
+    klick(3);
+    g->SendMessage(WM_CHAR, 13, 0);
+    EXPECT_EQ(haupt().fs_select_gegner, nullptr);
+    const char* const namen[3] = {"Sir Hal Brenner", "Ilse Korb", "Dr. Paul Ostrow"};
+    const int32_t kapital[3] = {400000, 550000, 700000};
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_NE(d().gegner[k], nullptr);
+        EXPECT_NE(d().gegner[k]->zustand, 0);
+        EXPECT_EQ(d().gegner[k]->firmennummer, k + 1);
+        EXPECT_STREQ(d().firmenname[k + 1], namen[k]);
+        EXPECT_EQ(d().kasse[k + 1], kapital[k]);
+    }
+}
+
+TEST_F(SpielablaufTest, GegnerwahlMitEinemGegnerLaesstDieAnderenAussen) {
+    bis_zum_spieler(haupt());
+    haupt_dialog->spieler_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0);
+    FS_SELECT_GEGNER* g = haupt().fs_select_gegner;
+    ASSERT_NE(g, nullptr);
+    g->waehle(g->portrait_rechtecke[1].left, g->portrait_rechtecke[1].top);
+    g->SendMessage(WM_COMMAND, ID_PROD1_OK, 0);
+    EXPECT_EQ(d().gegner[0]->zustand, 1000);
+    EXPECT_STREQ(d().firmenname[1], "Marlene Brenner");
+    for (int k = 1; k < 3; ++k) EXPECT_EQ(d().gegner[k]->zustand, 0);
 }
 
 }  // namespace

@@ -1,0 +1,168 @@
+// Player pop-up, rival choice and the rivals' portraits.
+#include "spielablauf_grafik.h"
+
+#include "kauf_grafik.h"
+#include "palette.h"
+#include "popup_grafik.h"
+#include "schrift.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using kauf_kunst::knopfpaar;
+using kauf_kunst::mulde;
+using kauf_kunst::platte;
+
+// One rival's looks: hair, suit and tie colours, glasses, long hair.
+struct GESICHT {
+    uint8_t haar;
+    uint8_t anzug;
+    uint8_t krawatte;
+    bool brille;
+    bool lang;
+};
+
+const GESICHT GESICHTER[5] = {
+    {FARBE_PANEL + 12, FARBE_ASPHALT + 1, farbe_firma(0, 1), true, false},  // Dr. Tom Alder: grey
+    {FARBE_RINDE + 1, FARBE_DUNKELBLAU, FARBE_GOLD + 3, false, true},       // Marlene Brenner
+    {FARBE_RINDE + 3, FARBE_STAHL + 1, farbe_firma(2, 2), true, false},     // Dr. Paul Ostrow
+    {FARBE_GOLD + 4, FARBE_ZIEGEL + 1, FARBE_PANEL + 14, false, true},      // Ilse Korb
+    {FARBE_PANEL + 14, FARBE_ASPHALT, farbe_firma(1, 2), false, false},     // Sir Hal Brenner: white
+};
+
+const char* const NAMEN[5] = {"Dr. Tom Alder", "Marlene Brenner", "Dr. Paul Ostrow", "Ilse Korb", "Sir Hal Brenner"};
+const char* const KAPITAL[5] = {"1.000.000,-", "850.000,-", "700.000,-", "550.000,-", "400.000,-"};
+
+bool in_ellipse(double x, double y, double mx, double my, double rx, double ry) {
+    const double dx = (x - mx) / rx, dy = (y - my) / ry;
+    return dx * dx + dy * dy <= 1.0;
+}
+
+// One portrait, 60 x 70, at (0, y0); the chosen one on a gold ground.
+void portrait(RWM_BILD& b, int y0, const GESICHT& g, bool gewaehlt) {
+    for (int y = 0; y < 70; ++y)
+        for (int x = 0; x < 60; ++x) {
+            const int stufe = gewaehlt ? ANZAHL_GOLD - 1 - (y * ANZAHL_GOLD) / 70 : 0;
+            uint8_t f = gewaehlt ? static_cast<uint8_t>(FARBE_GOLD + stufe)
+                                 : static_cast<uint8_t>(FARBE_PANEL + 4 + (y * 4) / 70);
+            // Shoulders and suit.
+            if (in_ellipse(x, y, 30, 74, 27, 18)) f = g.anzug;
+            // Collar and tie.
+            if (y >= 56 && std::abs(x - 30) <= 6 - (y - 56) / 3) f = FARBE_WEISS;
+            if (y >= 58 && std::abs(x - 30) <= 1 + (y - 58) / 6) f = g.krawatte;
+            // Long hair behind the head.
+            if (g.lang && in_ellipse(x, y, 30, 36, 16, 20) && y > 20) f = g.haar;
+            // Neck and head.
+            if (y >= 44 && y < 58 && std::abs(x - 30) <= 5) f = FARBE_SAND + 4;
+            if (in_ellipse(x, y, 30, 32, 12, 15)) f = static_cast<uint8_t>(FARBE_SAND + 5 + (x < 27 ? 1 : 0));
+            // Hair on top.
+            if (in_ellipse(x, y, 30, 24, 13, 9) && y < 24) f = g.haar;
+            b.setze_pixel(x, y0 + y, f);
+        }
+    // Eyes, mouth, glasses.
+    for (int ax : {25, 35}) {
+        b.setze_pixel(ax, y0 + 31, FARBE_TEXT);
+        if (g.brille)
+            for (int t = -3; t <= 3; ++t) {
+                b.setze_pixel(ax + t, y0 + 28, FARBE_TEXT);
+                b.setze_pixel(ax + t, y0 + 34, FARBE_TEXT);
+                b.setze_pixel(ax - 3, y0 + 31 + t / 2, FARBE_TEXT);
+                b.setze_pixel(ax + 3, y0 + 31 + t / 2, FARBE_TEXT);
+            }
+    }
+    for (int x = 27; x <= 33; ++x) b.setze_pixel(x, y0 + 39 + (x == 27 || x == 33 ? -1 : 0), FARBE_ZIEGEL + 2);
+    kauf_kunst::rahmen(b, 0, y0, 60, 70, gewaehlt ? FARBE_GOLD + 6 : FARBE_PANEL + 14, FARBE_PANEL_KANTE_DUNKEL);
+}
+
+}  // namespace
+
+RWM_BILD zeichne_spieler_fenster() {
+    RWM_BILD b = popup_kunst::platte(SPIELER_BREITE, SPIELER_HOEHE, "Ihre Firma");
+    schreibe_schrift_1(b, "Firmenname:", 32, 66, FARBE_TEXT);
+    mulde(b, 30, 88, 196, 21);
+    schreibe_schrift_1(b, "Firmenfarbe:", 32, 124, FARBE_TEXT);
+    for (int i = 0; i < 4; ++i) {
+        const int x = 20 + 64 * i;
+        mulde(b, x - 1, 149, 18, 18);
+        mulde(b, x + 21, 147, 34, 22);
+        for (int y = 0; y < 18; ++y)
+            for (int s = 0; s < 30; ++s)
+                b.setze_pixel(x + 23 + s, 149 + y, farbe_firma(i, y < 4 ? 3 : (y < 14 ? 2 : 1)));
+    }
+    mulde(b, 126, 209, 112, 44);
+    return b;
+}
+
+RWM_BILD zeichne_spieler_knoepfe() {
+    RWM_BILD b(140, 80, FARBE_SCHWARZ);
+    for (int k = 0; k < 2; ++k)
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const bool rand = x == 0 || y == 0 || x == 15 || y == 15;
+                uint8_t f = rand ? static_cast<uint8_t>(FARBE_PANEL_KANTE_DUNKEL) : static_cast<uint8_t>(FARBE_PANEL + 14);
+                if (k == 0 && !rand) {
+                    const double dx = x - 7.5, dy = y - 7.5, r = std::sqrt(dx * dx + dy * dy);
+                    if (r <= 5.3) f = static_cast<uint8_t>(FARBE_GOLD + (r > 4.4 ? 0 : 4 - static_cast<int>(dx + dy) / 4));
+                }
+                b.setze_pixel(16 * k + x, y, f);
+            }
+    knopfpaar(b, 32, 108, 40, "OK");
+    return b;
+}
+
+RWM_BILD zeichne_gegnerwahl() {
+    RWM_BILD b = kauf_kunst::flaeche();
+    platte(b, 8, 8, 624, 40);
+    popup_kunst::zeile_mittig(b, "Die Konkurrenz", 8, 632, 20);
+    platte(b, 16, 60, 200, 232);
+    const char* const text[] = {"W\x1Dhlen Sie bis zu",
+                                "drei Mitbewerber.",
+                                "",
+                                "Ein Klick auf ein",
+                                "Bild w\x1Dhlt ihn,",
+                                "ein zweiter gibt",
+                                "ihn wieder frei.",
+                                "",
+                                "Ohne Wahl spielen",
+                                "Sie allein."};
+    int y = 72;
+    for (const char* z : text) {
+        schreibe_schrift_1(b, z, 28, y, FARBE_TEXT);
+        y += 20;
+    }
+    for (int i = 0; i < 5; ++i) {
+        const int py = 60 + 80 * i;
+        mulde(b, 396, py - 4, 68, 78);
+        platte(b, 228, py + 6, 162, 58);
+        schreibe_schrift_1(b, NAMEN[i], 236, py + 14, FARBE_TEXT);
+        schreibe_schrift_1(b, KAPITAL[i], 236, py + 38, FARBE_TEXT_ZWEIT);
+    }
+    mulde(b, 514, 422, 112, 44);
+    return b;
+}
+
+RWM_BILD zeichne_portraits() {
+    RWM_BILD b(60, 700, FARBE_SCHWARZ);
+    for (int i = 0; i < 5; ++i) {
+        portrait(b, 140 * i, GESICHTER[i], true);
+        portrait(b, 140 * i + 70, GESICHTER[i], false);
+    }
+    return b;
+}
+
+void fuege_spielablauf_grafik_hinzu(DATEI_LISTE& dateien) {
+    const auto datei = [&dateien](const std::string& name, RWM_BILD (*zeichne)()) {
+        dateien.push_back({"korvat/" + name, [zeichne](const std::filesystem::path& z) { schreibe_rwm(zeichne(), z); }});
+    };
+    datei("scr_39.rwm", &zeichne_spieler_fenster);
+    datei("scb_39.rwm", &zeichne_spieler_knoepfe);
+    datei("scr_45.rwm", &zeichne_gegnerwahl);
+    datei("scb_45.rwm", [] {
+        RWM_BILD b(108, 80, FARBE_SCHWARZ);
+        knopfpaar(b, 0, 108, 40, "OK");
+        return b;
+    });
+    datei("gegner.rwm", &zeichne_portraits);
+}

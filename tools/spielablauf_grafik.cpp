@@ -6,7 +6,9 @@
 #include "popup_grafik.h"
 #include "schrift.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -101,10 +103,12 @@ RWM_BILD zeichne_spieler_knoepfe() {
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x) {
                 const bool rand = x == 0 || y == 0 || x == 15 || y == 15;
-                uint8_t f = rand ? static_cast<uint8_t>(FARBE_PANEL_KANTE_DUNKEL) : static_cast<uint8_t>(FARBE_PANEL + 14);
+                uint8_t f = rand ? static_cast<uint8_t>(FARBE_PANEL_KANTE_DUNKEL)
+                                 : static_cast<uint8_t>(FARBE_PANEL + 14);
                 if (k == 0 && !rand) {
                     const double dx = x - 7.5, dy = y - 7.5, r = std::sqrt(dx * dx + dy * dy);
-                    if (r <= 5.3) f = static_cast<uint8_t>(FARBE_GOLD + (r > 4.4 ? 0 : 4 - static_cast<int>(dx + dy) / 4));
+                    if (r <= 5.3)
+                        f = static_cast<uint8_t>(FARBE_GOLD + (r > 4.4 ? 0 : 4 - static_cast<int>(dx + dy) / 4));
                 }
                 b.setze_pixel(16 * k + x, y, f);
             }
@@ -117,16 +121,9 @@ RWM_BILD zeichne_gegnerwahl() {
     platte(b, 8, 8, 624, 40);
     popup_kunst::zeile_mittig(b, "Die Konkurrenz", 8, 632, 20);
     platte(b, 16, 60, 200, 232);
-    const char* const text[] = {"W\x1Dhlen Sie bis zu",
-                                "drei Mitbewerber.",
-                                "",
-                                "Ein Klick auf ein",
-                                "Bild w\x1Dhlt ihn,",
-                                "ein zweiter gibt",
-                                "ihn wieder frei.",
-                                "",
-                                "Ohne Wahl spielen",
-                                "Sie allein."};
+    const char* const text[] = {
+        "W\x1Dhlen Sie bis zu", "drei Mitbewerber.", "", "Ein Klick auf ein", "Bild w\x1Dhlt ihn,",
+        "ein zweiter gibt",     "ihn wieder frei.",  "", "Ohne Wahl spielen", "Sie allein."};
     int y = 72;
     for (const char* z : text) {
         schreibe_schrift_1(b, z, 28, y, FARBE_TEXT);
@@ -143,6 +140,57 @@ RWM_BILD zeichne_gegnerwahl() {
     return b;
 }
 
+RWM_BILD zeichne_spielende() {
+    RWM_BILD b = kauf_kunst::flaeche();
+    platte(b, 8, 8, 624, 464);
+    // The title, enlarged and engraved.
+    const std::string titel = "Spielende";
+    const int tw = textbreite_schrift_1(titel);
+    for (int lage = 0; lage < 2; ++lage) {
+        RWM_BILD t(tw + 2, 16, 0);
+        schreibe_schrift_1(t, titel, 0, 0, lage == 0 ? FARBE_PANEL_KANTE_HELL : FARBE_TEXT);
+        kauf_kunst::setze_vergroessert(b, t, 40 + (lage == 0 ? 2 : 0), 24 + (lage == 0 ? 2 : 0), 2 * tw + 4, 32);
+    }
+    schreibe_schrift_1(b, "Firmenwert:", 400, 75, FARBE_TEXT);
+    mulde(b, 518, 70, 112, 26);
+    b.fuelle_rechteck(24, 108, 592, 1, FARBE_PANEL_AKZENT);
+    // A cup of gold on a stone plinth.
+    for (int y = 0; y < 250; ++y)
+        for (int x = -110; x <= 110; ++x) {
+            const int py = 140 + y, px = 320 + x;
+            const double t = y / 250.0;
+            int halb = 0;
+            uint8_t stein = 0;
+            if (y < 110) halb = static_cast<int>(100 - 40 * t * t * 8 / 3);  // the bowl
+            else if (y < 170) halb = 14;                                     // the stem
+            else if (y < 190) halb = 50;                                     // the foot
+            else {
+                halb = 110;  // the plinth
+                stein = static_cast<uint8_t>(FARBE_PANEL + 4 + (x + 110) * 8 / 221);
+            }
+            if (std::abs(x) > halb) continue;
+            if (stein != 0) b.setze_pixel(px, py, stein);
+            else {
+                const int stufe = std::clamp(ANZAHL_GOLD - 1 - (x + halb) * ANZAHL_GOLD / (2 * halb + 1), 0,
+                                             ANZAHL_GOLD - 1);
+                b.setze_pixel(px, py, static_cast<uint8_t>(FARBE_GOLD + stufe));
+            }
+        }
+    // The handles.
+    for (int s : {-1, 1})
+        for (int a = 0; a < 360; a += 2) {
+            const double w = a * 3.14159265 / 180.0;
+            for (int d = 0; d < 5; ++d) {
+                const int x = 320 + s * (100 + static_cast<int>((24 + d) * std::cos(w) * 0.8));
+                const int y = 180 + static_cast<int>((26 + d) * std::sin(w));
+                if (s * (x - 320) > 96) b.setze_pixel(x, y, FARBE_GOLD + 2 + d / 2);
+            }
+        }
+    popup_kunst::zeile_mittig(b, "Vielen Dank f\x1Fr Ihr Spiel!", 8, 632, 410);
+    mulde(b, 486, 429, 112, 44);
+    return b;
+}
+
 RWM_BILD zeichne_portraits() {
     RWM_BILD b(60, 700, FARBE_SCHWARZ);
     for (int i = 0; i < 5; ++i) {
@@ -154,7 +202,8 @@ RWM_BILD zeichne_portraits() {
 
 void fuege_spielablauf_grafik_hinzu(DATEI_LISTE& dateien) {
     const auto datei = [&dateien](const std::string& name, RWM_BILD (*zeichne)()) {
-        dateien.push_back({"korvat/" + name, [zeichne](const std::filesystem::path& z) { schreibe_rwm(zeichne(), z); }});
+        dateien.push_back(
+            {"korvat/" + name, [zeichne](const std::filesystem::path& z) { schreibe_rwm(zeichne(), z); }});
     };
     datei("scr_39.rwm", &zeichne_spieler_fenster);
     datei("scb_39.rwm", &zeichne_spieler_knoepfe);
@@ -165,4 +214,11 @@ void fuege_spielablauf_grafik_hinzu(DATEI_LISTE& dateien) {
         return b;
     });
     datei("gegner.rwm", &zeichne_portraits);
+    dateien.push_back(
+        {"bewerb/scr_66.rwm", [](const std::filesystem::path& z) { schreibe_rwm(zeichne_spielende(), z); }});
+    dateien.push_back({"bewerb/scb_66.rwm", [](const std::filesystem::path& z) {
+                           RWM_BILD b(108, 80, FARBE_SCHWARZ);
+                           knopfpaar(b, 0, 108, 40, "OK");
+                           schreibe_rwm(b, z);
+                       }});
 }

@@ -1,5 +1,6 @@
 // The pictures of a game's start and end: the player pop-up (39) with its
-// colour boxes, the rival choice (45) with the five rivals' portraits.
+// colour boxes, the rival choice (45) with the five rivals' portraits, the
+// end screen (66).
 #pragma once
 
 #include "datensatz.h"
@@ -18,5 +19,9 @@ RWM_BILD zeichne_gegnerwahl();
 // 60 x 700: for profile i the chosen portrait at (0, 140 i), the plain one
 // 70 rows below.
 RWM_BILD zeichne_portraits();
+
+// 640 x 480, bewerb/scr_66: the end of the game, a field for the company
+// value at (524, 75); its sheet bewerb/scb_66 with OK.
+RWM_BILD zeichne_spielende();
 
 void fuege_spielablauf_grafik_hinzu(DATEI_LISTE& dateien);

@@ -4,6 +4,7 @@
 // free-game start and the end of a game.
 #include "app/gegner.h"
 #include "app/programm_fixture.h"
+#include "app/statistik.h"
 #include "buildings/gebaeude.h"
 #include "gfx/sound_system.h"
 #include "mapview/spiel_feld.h"
@@ -351,14 +352,47 @@ TEST_F(SpielablaufTest, BildschirmOhneFensterAendertNichts) {
     EXPECT_EQ(haupt().fs_neue_welt, nullptr);
 }
 
+// The company value in full and with its sign: cash - loan + assets.
+TEST_F(SpielablaufTest, SpielendeZeigtDenFirmenwertIn64Bit) {
+    struct FALL {
+        int64_t kasse;
+        int32_t kredit, anlagen;
+        const char* text;
+    };
+    const FALL faelle[] = {
+        {3'000'000'000, 0, 0, "3.000.000.000"},
+        {2'147'483'000, 0, 1'000, "2.147.484.000"},
+        {-5'000, 20'000, 0, "-25.000"},
+        {999, 0, 0, "999"},
+        {-4'000'000'000, 500'000, -1'000'000, "-4.001.500.000"},
+    };
+    for (const FALL& f : faelle) {
+        SCOPED_TRACE(f.text);
+        d().kasse[0] = f.kasse;
+        statistik_daten.kredit[0] = f.kredit;
+        statistik_daten.firmenwert_monate[0][12] = f.anlagen;
+        char text[40];
+        EXPECT_STREQ(FS_SPIELENDE::wert_text(text, sizeof text), f.text);
+    }
+}
+
 TEST_F(SpielablaufTest, SpielendeFuehrtInsStartmenue) {
     neues_spiel();
     d().weg_auswahl = 0;
     d().gebaeude_auswahl = 12;
     d().welt_param[3] = 4;
     d().welt_schalter[1] = 0;
-    const std::string aus = ausgabe_von([&] { haupt().SendMessage(WM_SPIELENDE_AUF, 0, 37); });
-    EXPECT_TRUE(enthaelt(aus, "stand-in WM_SPIELENDE_AUF"));
+    haupt().SendMessage(WM_SPIELENDE_AUF, 0, 37);
+    FS_SPIELENDE* ende = haupt().fs_spielende;
+    ASSERT_NE(ende, nullptr);
+    EXPECT_EQ(ende->ergebnis, 37);
+    EXPECT_NE(spiel_feld, nullptr) << "the game stays until the screen's OK";
+    EXPECT_EQ(d().spiel_beendet, 1);
+    // A second end while the screen shows opens no second screen.
+    haupt().SendMessage(WM_SPIELENDE_AUF, 0, 38);
+    EXPECT_EQ(haupt().fs_spielende, ende);
+    ende->SendMessage(WM_CHAR, 13, 0);
+    EXPECT_EQ(haupt().fs_spielende, nullptr);
     EXPECT_EQ(spiel_feld, nullptr);
     EXPECT_EQ(haupt_dialog, nullptr);
     EXPECT_NE(haupt().fs_start, nullptr);

@@ -191,6 +191,31 @@ RWM_BILD zeichne_spielende() {
     return b;
 }
 
+RWM_BILD zeichne_startwahl() {
+    RWM_BILD b = popup_kunst::platte(320, 200, "Spielbeginn");
+    for (int i = 0; i < 9; ++i) {
+        const int x = 56 + 72 * (i / 3), y = 58 + 24 * (i % 3);
+        const bool gesperrt = i == 8;
+        kauf_kunst::mulde(b, x - 1, y - 1, 18, 18);
+        schreibe_schrift_1(b, std::to_string(1960 + 10 * i), x + 20, y,
+                           gesperrt ? static_cast<uint8_t>(FARBE_PANEL + 6) : FARBE_TEXT);
+        if (gesperrt)  // not offered: the box crossed out
+            for (int t = 1; t < 15; ++t) {
+                b.setze_pixel(x + t, y + t, FARBE_PANEL + 4);
+                b.setze_pixel(x + 15 - t, y + t, FARBE_PANEL + 4);
+            }
+    }
+    kauf_kunst::mulde(b, 106, 149, 112, 44);
+    return b;
+}
+
+RWM_BILD zeichne_wachstum() {
+    RWM_BILD b = popup_kunst::platte(320, 230, "Stadtwachstum");
+    kauf_kunst::mulde(b, 50, 75, 204, 21);
+    kauf_kunst::mulde(b, 100, 176, 112, 44);
+    return b;
+}
+
 RWM_BILD zeichne_portraits() {
     RWM_BILD b(60, 700, FARBE_SCHWARZ);
     for (int i = 0; i < 5; ++i) {
@@ -214,6 +239,23 @@ void fuege_spielablauf_grafik_hinzu(DATEI_LISTE& dateien) {
         return b;
     });
     datei("gegner.rwm", &zeichne_portraits);
+    datei("scr_62.rwm", &zeichne_startwahl);
+    datei("scb_62.rwm", [] {
+        RWM_BILD b(124, 80, FARBE_SCHWARZ);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const double dx = x - 7.5, dy = y - 7.5, r = std::sqrt(dx * dx + dy * dy);
+                if (r <= 5.3) b.setze_pixel(x, y, static_cast<uint8_t>(FARBE_GOLD + (r > 4.4 ? 0 : 4)));
+            }
+        knopfpaar(b, 16, 108, 40, "OK");
+        return b;
+    });
+    datei("scr_63.rwm", &zeichne_wachstum);
+    datei("scb_63.rwm", [] {
+        RWM_BILD b(108, 80, FARBE_SCHWARZ);
+        knopfpaar(b, 0, 108, 40, "Stoppen");
+        return b;
+    });
     dateien.push_back(
         {"bewerb/scr_66.rwm", [](const std::filesystem::path& z) { schreibe_rwm(zeichne_spielende(), z); }});
     dateien.push_back({"bewerb/scb_66.rwm", [](const std::filesystem::path& z) {

@@ -8,6 +8,7 @@
 #include "panel/news_fenster.h"
 #include "panel/name_fenster.h"
 #include "panel/spieler_fenster.h"
+#include "panel/stadtwachstum_fenster.h"
 #include "panel/optionen_fenster.h"
 #include "panel/suchen_fenster.h"
 
@@ -155,6 +156,8 @@ HAUPTDIALOG::~HAUPTDIALOG() {
     schliesse_alle_fenster();
     delete stadtwachstum_fenster;
     stadtwachstum_fenster = nullptr;
+    delete stadtwachstum_start_fenster;
+    stadtwachstum_start_fenster = nullptr;
     // The pop-ups the close-all leaves alone go with the panel as well.
     delete lade_fenster;
     lade_fenster = nullptr;

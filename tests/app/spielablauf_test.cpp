@@ -14,6 +14,7 @@
 #include "panel/news_fenster.h"
 #include "panel/panel_befehle.h"
 #include "panel/spieler_fenster.h"
+#include "panel/stadtwachstum_fenster.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
 
@@ -440,6 +441,10 @@ TEST_F(SpielablaufTest, FreiesSpielMitStartkapitalUndGegnern) {
         ASSERT_NE(haupt().fs_select_gegner, nullptr);
         haupt().fs_select_gegner->SendMessage(WM_COMMAND, ID_PROD1_OK, 0);
         EXPECT_EQ(haupt().fs_select_gegner, nullptr);
+        ASSERT_NE(haupt_dialog->stadtwachstum_start_fenster, nullptr);
+        haupt_dialog->stadtwachstum_start_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0);
+        EXPECT_EQ(haupt_dialog->stadtwachstum_start_fenster, nullptr);
+        EXPECT_EQ(haupt_dialog->stadtwachstum_fenster, nullptr) << "1960: no growth";
         EXPECT_EQ(d().kasse[0], f.kasse);
         EXPECT_EQ(d().kasse_angezeigt[0], f.kasse);
         EXPECT_EQ(d().spielmodus, MODUS_FREIES_SPIEL);
@@ -569,6 +574,44 @@ TEST_F(SpielablaufTest, GegnerwahlMitEinemGegnerLaesstDieAnderenAussen) {
     EXPECT_EQ(d().gegner[0]->zustand, 1000);
     EXPECT_STREQ(d().firmenname[1], "Marlene Brenner");
     for (int k = 1; k < 3; ++k) EXPECT_EQ(d().gegner[k]->zustand, 0);
+}
+
+// The start choice: the fields down the columns; between them nothing
+// changes; the last year is not offered.
+TEST_F(SpielablaufTest, StartwahlUndStadtwachstum) {
+    bis_zum_spieler(haupt());
+    haupt_dialog->spieler_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0);
+    haupt().fs_select_gegner->SendMessage(WM_COMMAND, ID_PROD1_OK, 0);
+    STADTWACHSTUM_START_FENSTER* w = haupt_dialog->stadtwachstum_start_fenster;
+    ASSERT_NE(w, nullptr);
+    struct KLICK {
+        POINT p;
+        int32_t wahl;
+    };
+    const KLICK klicks[] = {
+        {{130, 60}, 3}, {{127, 60}, 3}, {{60, 78}, 3}, {{270, 121}, 3},  // 2040 is refused
+        {{60, 106}, 2}, {{270, 97}, 7}, {{56, 58}, 0}, {{200, 82}, 7},
+    };
+    for (const KLICK& k : klicks) {
+        w->waehle(k.p.x, k.p.y);
+        EXPECT_EQ(w->startwahl, k.wahl) << k.p.x << " " << k.p.y;
+    }
+    w->waehle(60, 82);
+    w->SendMessage(WM_CHAR, 13, 0);
+    EXPECT_EQ(haupt_dialog->stadtwachstum_start_fenster, nullptr);
+    EXPECT_EQ(d().jahr, 1970);
+    STADTWACHSTUM_FENSTER* g = haupt_dialog->stadtwachstum_fenster;
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->schritte_gesamt, 480);
+    // A stop after 100 steps ends the phase at once.
+    g->schritt = 100;
+    g->SendMessage(WM_COMMAND, BEFEHL_STADTWACHS_ABBRUCH, 0);
+    EXPECT_EQ(g->phase, 1);
+    EXPECT_EQ(g->schritt, 480);
+    // Enter does not stop it.
+    g->phase = 0;
+    g->SendMessage(WM_CHAR, 13, 0);
+    EXPECT_EQ(g->phase, 0);
 }
 
 }  // namespace

@@ -525,6 +525,22 @@ TEST_F(SpielablaufTest, SpielerWaehltNameUndFarbe) {
     }
 }
 
+// A company name longer than the field (a loaded game may carry one) is
+// cut to what the field holds; typing past the field changes nothing.
+TEST_F(SpielablaufTest, SpielerNameBleibtImFeld) {
+    std::memset(d().firmenname[0], 0, sizeof d().firmenname[0]);
+    std::memset(d().firmenname[0], 'i', sizeof d().firmenname[0] - 1);
+    bis_zum_spieler(haupt());
+    SPIELER_FENSTER* s = haupt_dialog->spieler_fenster;
+    ASSERT_NE(s, nullptr);
+    EXPECT_LE(s->name.eingabe_laenge, NAMENSEINGABE::HOECHSTENS);
+    const int32_t laenge = s->name.eingabe_laenge;
+    for (int i = 0; i < 10; ++i) s->SendMessage(WM_CHAR, 'W', 0);
+    EXPECT_EQ(s->name.eingabe_laenge, laenge);
+    s->SendMessage(WM_COMMAND, POPUP_OK, 0);
+    EXPECT_EQ(std::strlen(d().firmenname[0]), static_cast<size_t>(laenge));
+}
+
 TEST_F(SpielablaufTest, GegnerwahlFolgtDerReihenfolgeUndGibtFrei) {
     bis_zum_spieler(haupt());
     haupt_dialog->spieler_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0);

@@ -14,6 +14,7 @@
 #include "produktion_grafik.h"
 #include "rwm_schreiber.h"
 #include "schrift.h"
+#include "spielablauf_grafik.h"
 #include "spielstart_grafik.h"
 #include "statistik_grafik.h"
 #include "rohstoff_grafik.h"
@@ -66,6 +67,7 @@ DATEI_LISTE datensatz_dateien() {
     fuege_verkauf_statistik_grafik_hinzu(dateien);
     fuege_hilfegrafik_hinzu(dateien);
     fuege_spielstart_grafik_hinzu(dateien);
+    fuege_spielablauf_grafik_hinzu(dateien);
     fuege_popupgrafik_hinzu(dateien);
     fuege_newsgrafik_hinzu(dateien);
     return dateien;

@@ -242,5 +242,5 @@ void fuege_newsgrafik_hinzu(DATEI_LISTE& dateien) {
     datei("scr_24.rwm", &zeichne_vorstand);
     datei("jahr.rwm", &zeichne_bilanz);
     datei("scb_jahr.rwm", &zeichne_bilanz_knoepfe);
-    datei("gegner.rwm", &zeichne_gegnerinfo);
+    datei("gegnerinfo.rwm", &zeichne_gegnerinfo);
 }

@@ -9,7 +9,7 @@
 #include "levels/fs_spielstart.h"
 #include "levels/fs_start.h"
 #include "platform/fenster.h"
-#include "screens/fs_platzhalter.h"
+#include "screens/bildschirme.h"
 #include "screens/fs_fahrplan_neu.h"
 
 #include <cstdint>

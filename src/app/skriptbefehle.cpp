@@ -18,6 +18,8 @@
 #include "mapview/spiel_feld.h"
 #include "screens/kauf_skriptbefehle.h"
 #include "panel/haupt_dialog.h"
+#include "panel/spieler_fenster.h"
+#include "panel/stadtwachstum_fenster.h"
 #include "platform/fenster.h"
 #include "platform/skriptbefehl.h"
 #include "platform/system.h"
@@ -51,6 +53,13 @@ std::string welt(const std::vector<std::string>& arg) {
         haupt->fs_spielstart->uebernimm_wahl();
         haupt->SendMessage(WM_SPIELSTART_ZU, 0, 0);
         if (spiel_feld == nullptr) return "the free game did not start";
+        // The start chain answered as its OKs without a change would: the
+        // player keeps name and colour, no rival is chosen, the start is 1960.
+        if (haupt_dialog != nullptr && haupt_dialog->spieler_fenster != nullptr)
+            haupt_dialog->spieler_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0);
+        if (haupt->fs_select_gegner != nullptr) haupt->fs_select_gegner->SendMessage(WM_COMMAND, ID_PROD1_OK, 0);
+        if (haupt_dialog != nullptr && haupt_dialog->stadtwachstum_start_fenster != nullptr)
+            haupt_dialog->stadtwachstum_start_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0);
     }
     d.rotation = static_cast<int32_t>(drehung);
     if (zoom == 16) {

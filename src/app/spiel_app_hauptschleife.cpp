@@ -14,6 +14,7 @@
 #include "mapview/spiel_feld.h"
 #include "panel/bilanz_fenster.h"
 #include "panel/haupt_dialog.h"
+#include "panel/stadtwachstum_fenster.h"
 #include "platform/system.h"
 #include "platform/zufall.h"
 #include "vehicles/fahrzeug.h"

@@ -290,6 +290,9 @@ LRESULT HAUPTFENSTER::on_select_gegner_zu(WPARAM, LPARAM) {
 }
 
 LRESULT HAUPTFENSTER::on_spielende_auf(WPARAM, LPARAM l) {
+    // One end is enough: a second end message (the score and the retire
+    // question in one frame) leaves the screen that shows.
+    if (fs_spielende != nullptr) return 0;
     loesche_tastenkuerzel();
     if (sound_system != nullptr) {
         sound_system->pausiere_effekte();

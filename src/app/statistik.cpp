@@ -302,9 +302,11 @@ void rolle_statistik_jahr() {
     }
 }
 
-int32_t firmenwert_spieler() {
-    return halte_32(kasse_von(0) - statistik_daten.kredit[0] + statistik_daten.firmenwert_monate[0][12]);
+int64_t firmenwert_spieler_64() {
+    return kasse_von(0) - statistik_daten.kredit[0] + statistik_daten.firmenwert_monate[0][12];
 }
+
+int32_t firmenwert_spieler() { return halte_32(firmenwert_spieler_64()); }
 
 bool STATISTIK::speichere(DATEI_SCHREIBER& s) const {
     bool gut = true;

@@ -132,8 +132,9 @@ void zaehle_strecke(int32_t k, int32_t zellen);
 void rolle_statistik_monat();
 void rolle_statistik_jahr();
 
-// The player's company value: cash - loan + the running assets, held to the
-// 32-bit range.
+// The player's company value: cash - loan + the running assets, in full
+// and held to the 32-bit range.
+int64_t firmenwert_spieler_64();
 int32_t firmenwert_spieler();
 
 // The result file "punkte.dat" in the folder of the prepared levels: 100

@@ -190,7 +190,7 @@ GEGNERINFO_FENSTER::GEGNERINFO_FENSTER() = default;
 GEGNERINFO_FENSTER::~GEGNERINFO_FENSTER() { zeilen.gib_frei(); }
 
 bool GEGNERINFO_FENSTER::erzeuge(CWnd* eltern) {
-    if (!lade_bilder("gegner.rwm", "scb_gegner.rwm")) return false;
+    if (!lade_bilder("gegnerinfo.rwm", "scb_gegner.rwm")) return false;
     zeilen.erzeuge(knopf_bild, bild_breite, bild_hoehe);
     if (!erzeuge_rahmen(eltern, spiel_daten->vollbild_offen == 0, MAUS_ART::A)) return false;
     ok_knopf = knopf(POPUP_PROD_OK, (bild_breite - 108) / 2, bild_hoehe - 56, 108, 40, 0, 0, 0, 40);

@@ -7,6 +7,8 @@
 #include "panel/frage_fenster.h"
 #include "panel/news_fenster.h"
 #include "panel/name_fenster.h"
+#include "panel/spieler_fenster.h"
+#include "panel/stadtwachstum_fenster.h"
 #include "panel/optionen_fenster.h"
 #include "panel/suchen_fenster.h"
 
@@ -154,6 +156,8 @@ HAUPTDIALOG::~HAUPTDIALOG() {
     schliesse_alle_fenster();
     delete stadtwachstum_fenster;
     stadtwachstum_fenster = nullptr;
+    delete stadtwachstum_start_fenster;
+    stadtwachstum_start_fenster = nullptr;
     // The pop-ups the close-all leaves alone go with the panel as well.
     delete lade_fenster;
     lade_fenster = nullptr;
@@ -171,6 +175,8 @@ HAUPTDIALOG::~HAUPTDIALOG() {
     terminal_name_fenster = nullptr;
     delete stadt_name_fenster;
     stadt_name_fenster = nullptr;
+    delete spieler_fenster;
+    spieler_fenster = nullptr;
     for (PUFFER_BILD* b : {&flaeche, &vorlage, &knopf_bild, &info_bild, &legenden_bild}) b->gib_frei();
     if (haupt_dialog == this) haupt_dialog = nullptr;
     DestroyWindow();

@@ -15,6 +15,8 @@
 
 class ROHSTOFF_FENSTER;
 struct INFO_SEITE;
+class STADTWACHSTUM_FENSTER;
+class STADTWACHSTUM_START_FENSTER;
 class POPUP_RAHMEN;
 class LADE_FENSTER;
 class SPEICHER_FENSTER;
@@ -32,6 +34,7 @@ class WIRTSCHAFTSNEWS_FENSTER;
 class GEGNERNEWS_FENSTER;
 class VORSTAND_FENSTER;
 class TERMINAL_NAME_FENSTER;
+class SPIELER_FENSTER;
 class STADT_NAME_FENSTER;
 
 // Messages the main loop and the screen manager send to the panel.
@@ -62,22 +65,6 @@ constexpr UINT WM_GEBAEUDENEWS_AUF = WM_USER + 98;
 constexpr UINT WM_GEBAEUDENEWS_ZU = WM_USER + 99;
 constexpr UINT WM_STADTWACHSTUM_START_AUF = WM_USER + 124;
 constexpr UINT WM_STADTWACHSTUM_START_ZU = WM_USER + 125;
-
-// The town-growth pop-up: the main loop runs one growth step per idle pass
-// while it is open and ends the phase when `phase` is 1.
-class STADTWACHSTUM_FENSTER {
-public:
-    virtual ~STADTWACHSTUM_FENSTER() = default;
-    // Draws the progress bar. PLATZHALTER(STADTWACHSTUM_FENSTER): it only ends
-    // the phase once every step ran.
-    virtual void zeichne_fortschritt() {
-        if (schritt >= schritte_gesamt) phase = 1;
-    }
-    int32_t fenster_y = 0, fenster_x = 0;
-    int32_t schritte_gesamt = 0;
-    int32_t schritt = 0;
-    int32_t phase = 0;  // 1 when the growth is complete or stopped
-};
 
 // Construction status: why the last platform addition built nothing.
 constexpr int32_t BAUSTATUS_OK = 0;
@@ -285,7 +272,9 @@ public:
     // The new free game's chain (haupt_dialog_spielbeginn.cpp): the player
     // pop-up, then the rival choice, then the start year and town growth.
     LRESULT on_spieler_auf(WPARAM w, LPARAM l);
+    LRESULT on_spieler_zu(WPARAM w, LPARAM l);
     LRESULT on_stadtwachstum_start_auf(WPARAM w, LPARAM l);
+    LRESULT on_stadtwachstum_start_zu(WPARAM w, LPARAM l);
     // What the player pop-up's answer does with colour variant `farbe` 0..3
     // and the typed name; in a free game it goes on to the rival choice.
     void beende_spielerwahl(int32_t farbe, const char* name);
@@ -294,6 +283,8 @@ public:
 
     // The pop-ups the main loop looks at; null while closed, owned here.
     STADTWACHSTUM_FENSTER* stadtwachstum_fenster = nullptr;
+    STADTWACHSTUM_START_FENSTER* stadtwachstum_start_fenster = nullptr;
+    SPIELER_FENSTER* spieler_fenster = nullptr;
     GEGNERINFO_FENSTER* gegnerinfo_fenster = nullptr;
     BILANZ_FENSTER* bilanz_fenster = nullptr;
     FAHRZEUGNEWS_FENSTER* fahrzeugnews_fenster = nullptr;

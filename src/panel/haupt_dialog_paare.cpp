@@ -69,7 +69,9 @@ LRESULT HAUPTDIALOG::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
         case WM_ROHSTOFF_ZU: return on_rohstoff_zu(w, l);
         case WM_INFO_AKTUALISIEREN: return on_info_aktualisieren(w, l);
         case WM_SPIELER_AUF: return on_spieler_auf(w, l);
+        case WM_SPIELER_ZU: return on_spieler_zu(w, l);
         case WM_STADTWACHSTUM_START_AUF: return on_stadtwachstum_start_auf(w, l);
+        case WM_STADTWACHSTUM_START_ZU: return on_stadtwachstum_start_zu(w, l);
         case WM_LADEN_AUF: return on_laden_auf(w, l);
         case WM_LADEN_ZU: return on_laden_zu(w, l);
         case WM_SPEICHERN_AUF: return on_speichern_auf(w, l);

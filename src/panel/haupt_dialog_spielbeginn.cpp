@@ -1,9 +1,5 @@
 // The panel's part of a new game's start: the player pop-up's pair and the
 // start-year pair that ends the chain (or hands it to the town growth).
-// PLATZHALTER(HAUPTDIALOG): the two pop-ups are not built yet. Their
-// stand-ins answer as their OK without a change would (the player keeps
-// the current name and colour, the start year is 1960), so that every new
-// game reaches the state the chain's end gives.
 #include "app/gegner.h"
 #include "app/nachrichten.h"
 #include "app/spiel_daten.h"
@@ -13,10 +9,13 @@
 #include "panel/bilanz_fenster.h"
 #include "panel/haupt_dialog.h"
 #include "panel/news_fenster.h"
+#include "panel/spieler_fenster.h"
+#include "panel/stadtwachstum_fenster.h"
 #include "platform/system.h"
 #include "platform/zufall.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -33,15 +32,32 @@ void markierung(int32_t an) {
 LRESULT HAUPTDIALOG::on_spieler_auf(WPARAM, LPARAM) {
     if (spiel_daten == nullptr) return 0;
     SPIEL_DATEN& d = *spiel_daten;
-    melde_platzhalter("WM_SPIELER_AUF");
     an_hauptfenster(WM_TASTENKUERZEL_AUS);
     markierung(0);
     d.dialog_offen = 1;
-    d.vollbild_offen = 1;
-    char name[sizeof d.firmenname[0]];
-    std::memcpy(name, d.firmenname[0], sizeof name);
-    name[sizeof name - 1] = '\0';
-    beende_spielerwahl(d.firmenfarbe[0], name);
+    if (spieler_fenster != nullptr) return 0;
+    auto* neu = new SPIELER_FENSTER();
+    if (!neu->erzeuge(this)) {
+        // Without its pictures the pop-up cannot be shown: the game goes on
+        // with the name and colour it has.
+        delete neu;
+        char name[sizeof d.firmenname[0]];
+        std::memcpy(name, d.firmenname[0], sizeof name);
+        name[sizeof name - 1] = '\0';
+        beende_spielerwahl(d.firmenfarbe[0], name);
+        return 0;
+    }
+    spieler_fenster = neu;
+    return 0;
+}
+
+LRESULT HAUPTDIALOG::on_spieler_zu(WPARAM, LPARAM) {
+    if (spieler_fenster == nullptr || spiel_daten == nullptr) return 0;
+    const int32_t farbe = spieler_fenster->farbwahl;
+    const std::string name = spieler_fenster->name.text();
+    delete spieler_fenster;
+    spieler_fenster = nullptr;
+    beende_spielerwahl(farbe, name.c_str());
     return 0;
 }
 
@@ -75,12 +91,28 @@ void HAUPTDIALOG::beende_spielerwahl(int32_t farbe, const char* name) {
 
 LRESULT HAUPTDIALOG::on_stadtwachstum_start_auf(WPARAM, LPARAM) {
     if (spiel_daten == nullptr) return 0;
-    melde_platzhalter("WM_STADTWACHSTUM_START_AUF");
     an_hauptfenster(WM_TASTENKUERZEL_AUS);
     markierung(0);
-    spiel_daten->vollbild_offen = 1;
-    if (spiel_feld != nullptr) spiel_feld->werkzeug = WERKZEUG_ZEIGER;
-    beende_startwahl(0);
+    if (stadtwachstum_start_fenster != nullptr) return 0;
+    auto* neu = new STADTWACHSTUM_START_FENSTER();
+    if (!neu->erzeuge(this)) {
+        // Without its pictures the choice cannot be shown: the game starts in 1960.
+        delete neu;
+        spiel_daten->vollbild_offen = 1;
+        if (spiel_feld != nullptr) spiel_feld->werkzeug = WERKZEUG_ZEIGER;
+        beende_startwahl(0);
+        return 0;
+    }
+    stadtwachstum_start_fenster = neu;
+    return 0;
+}
+
+LRESULT HAUPTDIALOG::on_stadtwachstum_start_zu(WPARAM, LPARAM) {
+    if (stadtwachstum_start_fenster == nullptr || spiel_daten == nullptr) return 0;
+    const int32_t wahl = stadtwachstum_start_fenster->startwahl;
+    delete stadtwachstum_start_fenster;
+    stadtwachstum_start_fenster = nullptr;
+    beende_startwahl(wahl);
     return 0;
 }
 
@@ -109,7 +141,10 @@ void HAUPTDIALOG::beende_startwahl(int32_t jahrzehnte) {
         return;
     }
     // The main loop runs the growth, one step per idle pass, and ends the start.
-    if (stadtwachstum_fenster == nullptr) stadtwachstum_fenster = new STADTWACHSTUM_FENSTER();
+    if (stadtwachstum_fenster == nullptr) {
+        stadtwachstum_fenster = new STADTWACHSTUM_FENSTER();
+        stadtwachstum_fenster->erzeuge(this);
+    }
     stadtwachstum_fenster->schritte_gesamt = jahrzehnte * 480;
     stadtwachstum_fenster->schritt = 0;
 }

@@ -11,6 +11,7 @@
 #include "gfx/buttons.h"
 #include "gfx/listbox.h"
 #include "platform/gdi.h"
+#include "screens/firmenfarben.h"
 #include "screens/fs_gebaude_kauf.h"
 #include "screens/kauf_regeln.h"
 
@@ -35,8 +36,6 @@ constexpr RECT ZEITRAUM_FELD{252, 347, 388, 381};
 // The legend: the names from (428, 313) and their colour boxes from
 // (412, 316), one row of 17 pixels per company shown.
 constexpr int32_t LEGENDE_TEXT_X = 428, LEGENDE_KASTEN_X = 412, LEGENDE_Y = 313, LEGENDE_ZEILE = 17;
-
-constexpr COLORREF FIRMENFARBEN[4] = {RGB(255, 0, 0), RGB(90, 198, 90), RGB(0, 90, 231), RGB(255, 255, 8)};
 
 constexpr int32_t ERSTES_JAHR = 1960;
 

@@ -13,6 +13,7 @@
 #include "panel/bilanz_fenster.h"
 #include "gemeinsam/zaehl_feld.h"
 #include "panel/haupt_dialog.h"
+#include "panel/stadtwachstum_fenster.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
 #include "platform/treiber.h"

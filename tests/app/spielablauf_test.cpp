@@ -4,6 +4,7 @@
 // free-game start and the end of a game.
 #include "app/gegner.h"
 #include "app/programm_fixture.h"
+#include "app/statistik.h"
 #include "buildings/gebaeude.h"
 #include "gfx/sound_system.h"
 #include "mapview/spiel_feld.h"
@@ -12,9 +13,12 @@
 #include "panel/haupt_dialog.h"
 #include "panel/news_fenster.h"
 #include "panel/panel_befehle.h"
+#include "panel/spieler_fenster.h"
+#include "panel/stadtwachstum_fenster.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
 
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -349,14 +353,47 @@ TEST_F(SpielablaufTest, BildschirmOhneFensterAendertNichts) {
     EXPECT_EQ(haupt().fs_neue_welt, nullptr);
 }
 
+// The company value in full and with its sign: cash - loan + assets.
+TEST_F(SpielablaufTest, SpielendeZeigtDenFirmenwertIn64Bit) {
+    struct FALL {
+        int64_t kasse;
+        int32_t kredit, anlagen;
+        const char* text;
+    };
+    const FALL faelle[] = {
+        {3'000'000'000, 0, 0, "3.000.000.000"},
+        {2'147'483'000, 0, 1'000, "2.147.484.000"},
+        {-5'000, 20'000, 0, "-25.000"},
+        {999, 0, 0, "999"},
+        {-4'000'000'000, 500'000, -1'000'000, "-4.001.500.000"},
+    };
+    for (const FALL& f : faelle) {
+        SCOPED_TRACE(f.text);
+        d().kasse[0] = f.kasse;
+        statistik_daten.kredit[0] = f.kredit;
+        statistik_daten.firmenwert_monate[0][12] = f.anlagen;
+        char text[40];
+        EXPECT_STREQ(FS_SPIELENDE::wert_text(text, sizeof text), f.text);
+    }
+}
+
 TEST_F(SpielablaufTest, SpielendeFuehrtInsStartmenue) {
     neues_spiel();
     d().weg_auswahl = 0;
     d().gebaeude_auswahl = 12;
     d().welt_param[3] = 4;
     d().welt_schalter[1] = 0;
-    const std::string aus = ausgabe_von([&] { haupt().SendMessage(WM_SPIELENDE_AUF, 0, 37); });
-    EXPECT_TRUE(enthaelt(aus, "stand-in WM_SPIELENDE_AUF"));
+    haupt().SendMessage(WM_SPIELENDE_AUF, 0, 37);
+    FS_SPIELENDE* ende = haupt().fs_spielende;
+    ASSERT_NE(ende, nullptr);
+    EXPECT_EQ(ende->ergebnis, 37);
+    EXPECT_NE(spiel_feld, nullptr) << "the game stays until the screen's OK";
+    EXPECT_EQ(d().spiel_beendet, 1);
+    // A second end while the screen shows opens no second screen.
+    haupt().SendMessage(WM_SPIELENDE_AUF, 0, 38);
+    EXPECT_EQ(haupt().fs_spielende, ende);
+    ende->SendMessage(WM_CHAR, 13, 0);
+    EXPECT_EQ(haupt().fs_spielende, nullptr);
     EXPECT_EQ(spiel_feld, nullptr);
     EXPECT_EQ(haupt_dialog, nullptr);
     EXPECT_NE(haupt().fs_start, nullptr);
@@ -396,6 +433,18 @@ TEST_F(SpielablaufTest, FreiesSpielMitStartkapitalUndGegnern) {
         haupt().SendMessage(WM_SPIELSTART_ZU, 0, 0);
         EXPECT_EQ(haupt().fs_spielstart, nullptr);
         ASSERT_NE(spiel_feld, nullptr);
+        // The player pop-up and the rival choice wait for their OK.
+        ASSERT_NE(haupt_dialog->spieler_fenster, nullptr);
+        EXPECT_EQ(d().dialog_offen, 1);
+        haupt_dialog->spieler_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0);
+        EXPECT_EQ(haupt_dialog->spieler_fenster, nullptr);
+        ASSERT_NE(haupt().fs_select_gegner, nullptr);
+        haupt().fs_select_gegner->SendMessage(WM_COMMAND, ID_PROD1_OK, 0);
+        EXPECT_EQ(haupt().fs_select_gegner, nullptr);
+        ASSERT_NE(haupt_dialog->stadtwachstum_start_fenster, nullptr);
+        haupt_dialog->stadtwachstum_start_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0);
+        EXPECT_EQ(haupt_dialog->stadtwachstum_start_fenster, nullptr);
+        EXPECT_EQ(haupt_dialog->stadtwachstum_fenster, nullptr) << "1960: no growth";
         EXPECT_EQ(d().kasse[0], f.kasse);
         EXPECT_EQ(d().kasse_angezeigt[0], f.kasse);
         EXPECT_EQ(d().spielmodus, MODUS_FREIES_SPIEL);
@@ -425,6 +474,160 @@ TEST_F(SpielablaufTest, FreiesSpielMitStartkapitalUndGegnern) {
         haupt().SendMessage(WM_SPIEL_BEENDEN, 0, 0);
         haupt().SendMessage(WM_START_AUF, 0, 0);
     }
+}
+
+// The free game's start up to the player pop-up.
+void bis_zum_spieler(HAUPTFENSTER& h) {
+    if (h.fs_start != nullptr) h.SendMessage(WM_START_ZU, 0, START_ABBRUCH);
+    h.fs_spielstart = new FS_SPIELSTART();
+    h.fs_spielstart->uebernimm_wahl();
+    h.SendMessage(WM_SPIELSTART_ZU, 0, 0);
+}
+
+TEST_F(SpielablaufTest, SpielerWaehltNameUndFarbe) {
+    struct FALL {
+        const char* tasten;  // typed after the name
+        POINT klick;         // in the pop-up
+        int32_t farbe;
+        const char* name;
+    };
+    // Box 2 lies at (148, 150); a click between two boxes keeps the choice.
+    const FALL faelle[] = {
+        {"", {0, 0}, 0, "Spieler 1"},
+        {"\b\bAG", {150, 160}, 2, "SpielerAG"},
+        {"\b\b\b\b\b\b\b\b\b", {40, 158}, 0, ""},
+        {"x", {230, 158}, 0, "Spieler 1x"},
+    };
+    for (const FALL& f : faelle) {
+        SCOPED_TRACE(f.name);
+        bis_zum_spieler(haupt());
+        SPIELER_FENSTER* s = haupt_dialog->spieler_fenster;
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->farbwahl, 0);
+        EXPECT_EQ(s->name.text(), "Spieler 1");
+        for (const char* t = f.tasten; *t != 0; ++t) s->SendMessage(WM_CHAR, static_cast<unsigned char>(*t), 0);
+        s->waehle(f.klick.x, f.klick.y);
+        EXPECT_EQ(s->farbwahl, f.farbe);
+        // Enter is OK.
+        s->SendMessage(WM_CHAR, 13, 0);
+        EXPECT_EQ(haupt_dialog->spieler_fenster, nullptr);
+        EXPECT_STREQ(d().firmenname[0], f.name);
+        EXPECT_EQ(d().firmenfarbe[0], f.farbe);
+        // The rivals' colours follow the player's.
+        EXPECT_EQ(d().firmenfarbe[1], (f.farbe + 1) & 3);
+        EXPECT_EQ(d().firmenfarbe[3], (f.farbe + 3) & 3);
+        ASSERT_NE(haupt().fs_select_gegner, nullptr) << "a free game goes on to the rival choice";
+        haupt().fs_select_gegner->SendMessage(WM_COMMAND, ID_PROD1_OK, 0);
+        haupt().SendMessage(WM_SPIEL_BEENDEN, 0, 0);
+        haupt().SendMessage(WM_START_AUF, 0, 0);
+        std::strcpy(d().firmenname[0], "Spieler 1");
+        for (uint8_t k = 0; k < 4; ++k) d().firmenfarbe[k] = k;
+    }
+}
+
+// A company name longer than the field (a loaded game may carry one) is
+// cut to what the field holds; typing past the field changes nothing.
+TEST_F(SpielablaufTest, SpielerNameBleibtImFeld) {
+    std::memset(d().firmenname[0], 0, sizeof d().firmenname[0]);
+    std::memset(d().firmenname[0], 'i', sizeof d().firmenname[0] - 1);
+    bis_zum_spieler(haupt());
+    SPIELER_FENSTER* s = haupt_dialog->spieler_fenster;
+    ASSERT_NE(s, nullptr);
+    EXPECT_LE(s->name.eingabe_laenge, NAMENSEINGABE::HOECHSTENS);
+    const int32_t laenge = s->name.eingabe_laenge;
+    for (int i = 0; i < 10; ++i) s->SendMessage(WM_CHAR, 'W', 0);
+    EXPECT_EQ(s->name.eingabe_laenge, laenge);
+    s->SendMessage(WM_COMMAND, POPUP_OK, 0);
+    EXPECT_EQ(std::strlen(d().firmenname[0]), static_cast<size_t>(laenge));
+}
+
+TEST_F(SpielablaufTest, GegnerwahlFolgtDerReihenfolgeUndGibtFrei) {
+    bis_zum_spieler(haupt());
+    haupt_dialog->spieler_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0);
+    FS_SELECT_GEGNER* g = haupt().fs_select_gegner;
+    ASSERT_NE(g, nullptr);
+    const auto klick = [&](int32_t reihe) {
+        const RECT& r = g->portrait_rechtecke[reihe];
+        g->waehle(r.left + 30, r.bottom - 1);
+    };
+    klick(4);
+    klick(0);
+    klick(2);
+    EXPECT_EQ(g->anzahl_gewaehlt, 3);
+    klick(3);
+    EXPECT_EQ(g->anzahl_gewaehlt, 3) << "a fourth portrait is not taken";
+    EXPECT_EQ(g->profil_gewaehlt[3], 0);
+    // Outside every portrait, and just past the right and bottom edges.
+    const RECT& r0 = g->portrait_rechtecke[0];
+    g->waehle(r0.left - 1, r0.top);
+    g->waehle(r0.right, r0.top);
+    g->waehle(r0.left, r0.bottom);
+    EXPECT_EQ(g->profil_gewaehlt[0], 1);
+    klick(0);
+    EXPECT_EQ(g->profil_gewaehlt[0], 0);
+    EXPECT_EQ(g->firma_belegt[1], 0) << "the slot of the released choice is free again";
+    klick(3);
+    g->SendMessage(WM_CHAR, 13, 0);
+    EXPECT_EQ(haupt().fs_select_gegner, nullptr);
+    const char* const namen[3] = {"Sir Hal Brenner", "Ilse Korb", "Dr. Paul Ostrow"};
+    const int32_t kapital[3] = {400000, 550000, 700000};
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_NE(d().gegner[k], nullptr);
+        EXPECT_NE(d().gegner[k]->zustand, 0);
+        EXPECT_EQ(d().gegner[k]->firmennummer, k + 1);
+        EXPECT_STREQ(d().firmenname[k + 1], namen[k]);
+        EXPECT_EQ(d().kasse[k + 1], kapital[k]);
+    }
+}
+
+TEST_F(SpielablaufTest, GegnerwahlMitEinemGegnerLaesstDieAnderenAussen) {
+    bis_zum_spieler(haupt());
+    haupt_dialog->spieler_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0);
+    FS_SELECT_GEGNER* g = haupt().fs_select_gegner;
+    ASSERT_NE(g, nullptr);
+    g->waehle(g->portrait_rechtecke[1].left, g->portrait_rechtecke[1].top);
+    g->SendMessage(WM_COMMAND, ID_PROD1_OK, 0);
+    EXPECT_EQ(d().gegner[0]->zustand, 1000);
+    EXPECT_STREQ(d().firmenname[1], "Marlene Brenner");
+    for (int k = 1; k < 3; ++k) EXPECT_EQ(d().gegner[k]->zustand, 0);
+}
+
+// The start choice: the fields down the columns; between them nothing
+// changes; the last year is not offered.
+TEST_F(SpielablaufTest, StartwahlUndStadtwachstum) {
+    bis_zum_spieler(haupt());
+    haupt_dialog->spieler_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0);
+    haupt().fs_select_gegner->SendMessage(WM_COMMAND, ID_PROD1_OK, 0);
+    STADTWACHSTUM_START_FENSTER* w = haupt_dialog->stadtwachstum_start_fenster;
+    ASSERT_NE(w, nullptr);
+    struct KLICK {
+        POINT p;
+        int32_t wahl;
+    };
+    const KLICK klicks[] = {
+        {{130, 60}, 3}, {{127, 60}, 3}, {{60, 78}, 3}, {{270, 121}, 3},  // 2040 is refused
+        {{60, 106}, 2}, {{270, 97}, 7}, {{56, 58}, 0}, {{200, 82}, 7},
+    };
+    for (const KLICK& k : klicks) {
+        w->waehle(k.p.x, k.p.y);
+        EXPECT_EQ(w->startwahl, k.wahl) << k.p.x << " " << k.p.y;
+    }
+    w->waehle(60, 82);
+    w->SendMessage(WM_CHAR, 13, 0);
+    EXPECT_EQ(haupt_dialog->stadtwachstum_start_fenster, nullptr);
+    EXPECT_EQ(d().jahr, 1970);
+    STADTWACHSTUM_FENSTER* g = haupt_dialog->stadtwachstum_fenster;
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->schritte_gesamt, 480);
+    // A stop after 100 steps ends the phase at once.
+    g->schritt = 100;
+    g->SendMessage(WM_COMMAND, BEFEHL_STADTWACHS_ABBRUCH, 0);
+    EXPECT_EQ(g->phase, 1);
+    EXPECT_EQ(g->schritt, 480);
+    // Enter does not stop it.
+    g->phase = 0;
+    g->SendMessage(WM_CHAR, 13, 0);
+    EXPECT_EQ(g->phase, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/typen.h"
 
 #include <cstdint>
+#include <utility>
 
 class DATEI_LESER;
 class DATEI_SCHREIBER;
@@ -28,6 +29,8 @@ public:
     int hole_vorne(int32_t& wert_1, int32_t& wert_2) const;
     int32_t anzahl() const;
     const KNOTEN* vorne() const { return vorne_; }
+    // Exchanges the contents of the two lists; nothing is copied.
+    void tausche(PUNKT_LISTE& andere) { std::swap(vorne_, andere.vorne_); }
 
     // Writes the count and the pairs. Answers the result of the last single
     // write, or -1 when any write failed.

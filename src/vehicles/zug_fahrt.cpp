@@ -69,15 +69,20 @@ int32_t ZUG::kreuzung(int32_t cx, int32_t cy, int32_t n, int32_t pb, int32_t b, 
     const int32_t c_typ = bau_regeln != nullptr ? bau_regeln->hole_gebaeudetyp(cx, cy) : KEIN_FELD;
     if (fahrplan_geaendert == 1 && c_typ == KEIN_FELD) {
         // The timetable was edited on the way: plan anew from this junction
-        // once, unless the new way leads back.
-        route.loesche_alle();
+        // once; when the new plan finds nothing or leads back, the old
+        // route is taken up again.
+        PUNKT_LISTE alte_route;
+        alte_route.tausche(route);
         route.fuege_vorne_ein(n, 0);
         berechne_route_direkt();
         int32_t m = 0, p = 0;
         if (route.hole_vorne(m, p) == 1 && p != pb) fahrplan_geaendert = 0;
+        else route.tausche(alte_route);
     } else if (fahrplan_geaendert == 1 && (c_typ == 4 || c_typ == 5)) {
         // Edited while heading for this platform: the train runs straight
-        // on along the row, its destination the row's far end.
+        // on along the row. Entering the row at its end, its destination
+        // becomes the row's far end, and it leaves this cell through the
+        // port straight on, taken by the normal pass below.
         int32_t m = 0, p = 0;
         const GEBAEUDE* g = gebaeude_tabelle != nullptr
                                 ? gebaeude_tabelle->hole(belegungsnummer(spiel_daten->karte, cx, cy))
@@ -85,13 +90,14 @@ int32_t ZUG::kreuzung(int32_t cx, int32_t cy, int32_t n, int32_t pb, int32_t b, 
         if (g != nullptr && route.hole_vorne(m, p) == 1 && m == n && p == -1) {
             const int32_t d = gegenteil(b);
             const bool am_anfang = d == RICHTUNG_SUED ? cy == g->y : d == RICHTUNG_OST ? cx == g->x : true;
-            if (am_anfang) {
-                const int32_t fern = knotennummer(cx + 3 * dx_von(d), cy + 3 * dy_von(d));
-                route.loesche_alle();
-                route.fuege_vorne_ein(fern, -1);
+            if (!am_anfang) {
+                ziehe_auf(cx, cy, d, b);
+                return 1;
             }
-            ziehe_auf(cx, cy, d, b);
-            return 1;
+            const int32_t fern = knotennummer(cx + 3 * dx_von(d), cy + 3 * dy_von(d));
+            route.loesche_alle();
+            route.fuege_vorne_ein(fern, -1);
+            route.fuege_vorne_ein(n, anschluss_von_richtung(d));
         }
     }
     for (int32_t runde = 0; runde < 8; ++runde) {

@@ -202,6 +202,16 @@ void ZUG::wende() {
     verdeckt = e.verdeckt;
     flags_vom_feld(x, y, im_tunnel, auf_bruecke, verdeckt);
     schritt_vorher = schritt;
+    {
+        // Wagon 0 faces the locomotive on the side it is drawn as coming
+        // from: the neighbouring cell's side, or on a shared cell the
+        // locomotive's way ahead.
+        WAGGON& w = *waggons[0];
+        int32_t zur_lok = fahrtrichtung >> 4;
+        for (const int32_t r : {RICHTUNG_NORD, RICHTUNG_OST, RICHTUNG_SUED, RICHTUNG_WEST})
+            if (w.x + dx_von(r) == x && w.y + dy_von(r) == y) zur_lok = r;
+        w.fahrtrichtung = static_cast<uint8_t>((w.fahrtrichtung & 0xF0) | zur_lok);
+    }
     feld_markiert = im_tunnel == 0 && auf_bruecke == 0;
     vorher_markiert = false;
     if (feld_markiert)

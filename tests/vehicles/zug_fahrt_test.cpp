@@ -121,11 +121,60 @@ TEST_F(ZugFahrt, FahrplanUnterwegsGeaendert) {
     // The timetable screen's OK: stop 1 is now C.
     z.halte[1].x[0] = 140;
     z.fahrplan_geaendert = 1;
+    // B's platform was the old destination: the train runs on along its row,
+    // holding the port it leaves the first platform cell by.
+    const int32_t b0 = knoten_von(120, 101);
+    ASSERT_GT(b0, 0);
+    ASSERT_GE(fahre_bis([&] { return z.x == 120; }), 0) << int(z.x);
+    EXPECT_EQ(z.fahrtrichtung_neu >> 4, RICHTUNG_OST);
+    EXPECT_EQ(z.letzter_knoten, b0);
+    EXPECT_EQ(z.knotenport, RICHTUNG_WEST);
+    EXPECT_NE(netz().hole_knoten(b0)->anschluss_belegt[anschluss_von_richtung(RICHTUNG_OST)], 0);
+    int32_t m = 0, p = 0;
+    ASSERT_EQ(z.route.hole_vorne(m, p), 1);
+    EXPECT_EQ(m, knoten_von(123, 101)) << "its destination the row's far end";
+    EXPECT_EQ(p, -1);
     ASSERT_GE(fahre_bis([&] { return z.letzter_halt == 1 && z.abfahrt == 1; }), 0) << int(z.x);
     EXPECT_GE(z.x, 140) << "served at C, not at B";
     EXPECT_EQ(z.fahrplan_geaendert, 0);
     loesche_alle_fahrzeuge();
     EXPECT_EQ(alle_marken(), 0);
+}
+
+TEST_F(ZugFahrt, UnterwegsGeaenderterFahrplanOhneNeuenWegBehaeltDieAlteRoute) {
+    // A to B along one line with a branch to the south at x 110, whose
+    // junction is the first place where the train plans anew.
+    struct Fall {
+        const char* was;
+        int32_t neu_x;  // the new stop 1 (a first platform cell)
+    };
+    const Fall faelle[] = {
+        {"the new stop cannot be reached", 140},
+        {"the new stop lies behind the train", 100},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.was);
+        leere_welt();
+        netz().loesche_alle_knoten();
+        strecke();
+        bahnhof(8, 140, 100);
+        gleis(110, 101, 110, 105);
+        ASSERT_GT(knoten_von(110, 101), 0);
+        ZUG& z = zug(100, 101, {{100, 101}, {120, 101}});
+        ASSERT_GE(fahre_bis([&] { return z.x == 106; }), 0);
+        z.halte[1].x[0] = static_cast<uint8_t>(c.neu_x);
+        z.fahrplan_geaendert = 1;
+        // The old way on is kept: through the junction towards B without
+        // a stop and without turning.
+        ASSERT_GE(fahre_bis([&] { return z.x == 115 || z.wendezaehler > 0; }, 2000), 0)
+            << int(z.x) << " wartezeit " << z.wartezeit;
+        EXPECT_EQ(z.x, 115);
+        EXPECT_EQ(z.wendezaehler, 0);
+        EXPECT_EQ(z.fahrtrichtung >> 4, RICHTUNG_OST);
+        EXPECT_EQ(z.fahrplan_geaendert, 1) << "the re-plan is tried again at the next junction";
+        loesche_alle_fahrzeuge();
+        EXPECT_EQ(alle_marken(), 0);
+    }
 }
 
 TEST_F(ZugFahrt, WendeAmGeradeBedientenBahnsteig) {
@@ -149,6 +198,11 @@ TEST_F(ZugFahrt, WendeAmGeradeBedientenBahnsteig) {
     EXPECT_EQ(z.x, letzter_x) << "the locomotive where the last wagon stood";
     EXPECT_EQ(z.fahrtrichtung >> 4, RICHTUNG_WEST);
     EXPECT_EQ(z.wendezaehler, 1);
+    // Drawn headings: wagon 0's came-from side faces the locomotive, the
+    // others come from the east as the train now runs west.
+    ASSERT_EQ(z.waggons[0]->x, z.x + 1);
+    EXPECT_EQ(z.waggons[0]->fahrtrichtung & 0xF, RICHTUNG_WEST);
+    for (int32_t i = 1; i < 6; ++i) EXPECT_EQ(z.waggons[i]->fahrtrichtung & 0xF, RICHTUNG_OST) << "wagon " << i;
 }
 
 TEST_F(ZugFahrt, EinLkwImWegWirdAbgewartetNichtUmgedreht) {

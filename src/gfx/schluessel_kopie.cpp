@@ -81,24 +81,35 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) void kopiere_gezoomt_maskie
                                                                                    int32_t h, uint8_t schluessel) {
     static_assert(ZOOM == 2 || ZOOM == 4);
     constexpr int32_t JE_SCHRITT = 64 / ZOOM;
+    // The masks of a full step and of the row's last, shorter one are the
+    // same in every row: map pieces are a step or two wide, so they are
+    // worked out once per copy.
+    const auto lade_maske = [](int32_t n) -> __mmask64 {
+        const int32_t bytes = ZOOM * (n - 1) + 1;
+        return bytes >= 64 ? ~__mmask64{0} : (uint64_t{1} << bytes) - 1;
+    };
+    const int32_t voll = w / JE_SCHRITT * JE_SCHRITT;
+    const int32_t rest_n = w - voll;
+    const __mmask64 laden_voll = lade_maske(JE_SCHRITT);
+    const __mmask64 laden_rest = rest_n > 0 ? lade_maske(rest_n) : 0;
+    const uint32_t rest_bits = rest_n > 0 ? (uint32_t{1} << rest_n) - 1 : 0;
+    const uint32_t alle_bits = ZOOM == 2 ? ~uint32_t{0} : 0xFFFFu;
     for (int32_t j = 0; j < h; ++j) {
         uint8_t* d = ziel + j * ziel_schritt;
         const uint8_t* s = quelle + j * quell_schritt * ZOOM;
         for (int32_t i = 0; i < w; i += JE_SCHRITT) {
-            const int32_t n = std::min(JE_SCHRITT, w - i);
-            const int32_t bytes = ZOOM * (n - 1) + 1;
-            const __mmask64 laden = bytes >= 64 ? ~__mmask64{0} : (uint64_t{1} << bytes) - 1;
-            const __m512i v = _mm512_maskz_loadu_epi8(laden, s + static_cast<long>(i) * ZOOM);
+            const bool ganz = i < voll;
+            const __m512i v = _mm512_maskz_loadu_epi8(ganz ? laden_voll : laden_rest, s + static_cast<long>(i) * ZOOM);
+            const uint32_t bits = ganz ? alle_bits : rest_bits;
             if constexpr (ZOOM == 2) {
                 const __m256i p = _mm512_maskz_cvtepi16_epi8(~__mmask32{0}, v);
-                const __mmask32 rest = n >= 32 ? ~__mmask32{0} : (uint32_t{1} << n) - 1;
-                const __mmask32 m = _mm256_mask_cmpneq_epi8_mask(rest, p,
+                const __mmask32 m = _mm256_mask_cmpneq_epi8_mask(static_cast<__mmask32>(bits), p,
                                                                  _mm256_set1_epi8(static_cast<char>(schluessel)));
                 _mm256_mask_storeu_epi8(d + i, m, p);
             } else {
                 const __m128i p = _mm512_maskz_cvtepi32_epi8(static_cast<__mmask16>(0xFFFFu), v);
-                const __mmask16 rest = static_cast<__mmask16>(n >= 16 ? 0xFFFFu : (1u << n) - 1u);
-                const __mmask16 m = _mm_mask_cmpneq_epi8_mask(rest, p, _mm_set1_epi8(static_cast<char>(schluessel)));
+                const __mmask16 m = _mm_mask_cmpneq_epi8_mask(static_cast<__mmask16>(bits), p,
+                                                              _mm_set1_epi8(static_cast<char>(schluessel)));
                 _mm_mask_storeu_epi8(d + i, m, p);
             }
         }
@@ -172,6 +183,31 @@ int64_t schritte_bis(int64_t vor, int64_t zoom) { return (vor + zoom - 1) / zoom
 void kopiere_mit_schluessel(ZIEL_FLAECHE ziel, QUELL_FLAECHE quelle, int32_t dx, int32_t dy, int32_t sx, int32_t sy,
                             int32_t w, int32_t h, uint8_t schluessel, int32_t zoom, KLIPP_RECHTECK klipp,
                             bool einfarbig, uint8_t farbe) {
+    // Most pieces of a map draw lie wholly inside the clip rectangle, the
+    // destination and the source: they need no cutting, and the zoom is a
+    // shift. Everything else takes the cutting way below.
+    const int32_t stufe = zoom == 1 ? 0 : zoom == 2 ? 1 : zoom == 4 ? 2 : zoom == 16 ? 4 : -1;
+    if (stufe < 0 || leer(ziel) || leer(quelle)) return;
+    if (w > 0 && h > 0 && dx >= 0 && dy >= 0 && sx >= 0 && sy >= 0 && dx >= klipp.links && dy >= klipp.oben) {
+        const int32_t zw = w >> stufe;
+        const int32_t zh = h >> stufe;
+        const int64_t rechts = int64_t{dx} + zw;
+        const int64_t unten = int64_t{dy} + zh;
+        if (zw > 0 && zh > 0 && rechts <= klipp.rechts && rechts <= ziel.breite && unten <= klipp.unten &&
+            unten <= ziel.hoehe && int64_t{sx} + w <= quelle.breite && int64_t{sy} + h <= quelle.hoehe) {
+            uint8_t* d = ziel.pixel + static_cast<int64_t>(dy) * ziel.breite + dx;
+            const uint8_t* s = quelle.pixel + static_cast<int64_t>(sy) * quelle.breite + sx;
+            if (einfarbig) kopiere_gezoomt<true>(zoom, d, ziel.breite, s, quelle.breite, zw, zh, schluessel, farbe);
+            else kopiere_gezoomt<false>(zoom, d, ziel.breite, s, quelle.breite, zw, zh, schluessel, farbe);
+            return;
+        }
+    }
+    kopiere_mit_schluessel_klippend(ziel, quelle, dx, dy, sx, sy, w, h, schluessel, zoom, klipp, einfarbig, farbe);
+}
+
+void kopiere_mit_schluessel_klippend(ZIEL_FLAECHE ziel, QUELL_FLAECHE quelle, int32_t dx, int32_t dy, int32_t sx,
+                                     int32_t sy, int32_t w, int32_t h, uint8_t schluessel, int32_t zoom,
+                                     KLIPP_RECHTECK klipp, bool einfarbig, uint8_t farbe) {
     if (zoom != 1 && zoom != 2 && zoom != 4 && zoom != 16) return;
     if (leer(ziel) || leer(quelle)) return;
 

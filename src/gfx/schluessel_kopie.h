@@ -38,6 +38,12 @@ void kopiere_mit_schluessel(ZIEL_FLAECHE ziel, QUELL_FLAECHE quelle, int32_t dx,
                             int32_t w, int32_t h, uint8_t schluessel, int32_t zoom, KLIPP_RECHTECK klipp,
                             bool einfarbig, uint8_t farbe);
 
+// The same copy always by the cutting way, which the copy above leaves out
+// for pieces wholly inside; for comparing the two.
+void kopiere_mit_schluessel_klippend(ZIEL_FLAECHE ziel, QUELL_FLAECHE quelle, int32_t dx, int32_t dy, int32_t sx,
+                                     int32_t sy, int32_t w, int32_t h, uint8_t schluessel, int32_t zoom,
+                                     KLIPP_RECHTECK klipp, bool einfarbig, uint8_t farbe);
+
 // Sets the rectangle, cut to the view, to one colour.
 void fuelle_flaeche(ZIEL_FLAECHE ziel, int32_t x, int32_t y, int32_t w, int32_t h, uint8_t farbe);
 

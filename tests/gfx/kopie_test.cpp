@@ -313,4 +313,45 @@ TEST(SchluesselKopieWege, GezoomtMaskiertGibtDasBildDesEinfachenWeges) {
     }
 }
 
+// A piece wholly inside the clip rectangle, the destination and the source
+// takes the short way without cutting; it gives the cutting way's picture.
+// Pieces touching every edge exactly, one pixel over it, of sizes no
+// multiple of the zoom, with and without a clip rectangle, at every zoom.
+TEST(SchluesselKopieWege, StueckeGanzInnenGebenDasBildDesSchneidendenWeges) {
+    constexpr int32_t QB = 70, QH = 50, ZB = 40, ZH = 30;
+    uint32_t zufall = 31;
+    auto naechste = [&zufall] { return zufall = zufall * 1103515245u + 12345u, zufall >> 16; };
+    std::vector<uint8_t> quelle(static_cast<size_t>(QB * QH)), alt(static_cast<size_t>(ZB * ZH));
+    for (uint8_t& p : quelle) p = naechste() % 3 == 0 ? 0 : static_cast<uint8_t>(1 + naechste() % 255);
+    for (uint8_t& p : alt) p = static_cast<uint8_t>(naechste());
+    struct FALL {
+        int32_t dx, dy, sx, sy, w, h;
+    };
+    const FALL faelle[] = {
+        {0, 0, 0, 0, 16, 16},    {3, 2, 5, 7, 33, 21}, {0, 0, QB - 40, QH - 30, 40, 30},
+        {10, 5, 1, 1, 64, 40},   {-1, 0, 0, 0, 8, 8},  {0, -1, 0, 0, 8, 8},
+        {35, 25, 0, 0, 24, 24},  {2, 2, -1, 0, 8, 8},  {2, 2, 0, -3, 8, 8},
+        {2, 2, QB - 7, 0, 8, 8}, {20, 4, 0, 0, 16, 8}, {6, 15, 0, 0, 8, 12},
+        {2, 2, 0, QH - 7, 8, 8}, {5, 5, 3, 3, 0, 8},
+    };
+    const KLIPP_RECHTECK klipps[] = {OHNE_KLIPPEN, {4, 30, 3, 20}, {0, ZB, 0, ZH}};
+    for (int32_t zoom : {1, 2, 4, 16}) {
+        for (const FALL& f : faelle) {
+            for (const KLIPP_RECHTECK& k : klipps) {
+                for (bool einfarbig : {false, true}) {
+                    std::vector<uint8_t> kurz = alt, schneidend = alt;
+                    const QUELL_FLAECHE q{quelle.data(), QB, QH};
+                    kopiere_mit_schluessel(ZIEL_FLAECHE{kurz.data(), ZB, ZH}, q, f.dx, f.dy, f.sx, f.sy, f.w, f.h, 0,
+                                           zoom, k, einfarbig, 77);
+                    kopiere_mit_schluessel_klippend(ZIEL_FLAECHE{schneidend.data(), ZB, ZH}, q, f.dx, f.dy, f.sx, f.sy,
+                                                    f.w, f.h, 0, zoom, k, einfarbig, 77);
+                    EXPECT_EQ(kurz, schneidend)
+                        << "zoom " << zoom << " at " << f.dx << "," << f.dy << " from " << f.sx << "," << f.sy
+                        << " size " << f.w << "x" << f.h << " clip left " << k.links << " single colour " << einfarbig;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -43,15 +43,7 @@ bool NAME_FENSTER::erzeuge(CWnd* eltern, int32_t i) {
 
 void NAME_FENSTER::zeichne_zusaetze(HDC dc) { name.zeichne(dc, NAME_X, NAME_Y, NAME_W); }
 
-void NAME_FENSTER::OnChar(UINT zeichen, UINT, UINT) {
-    if (zeichen == 13) {
-        druecke(ok_knopf);
-        return;
-    }
-    if (!name.taste(zeichen) || m_hWnd == nullptr) return;
-    CClientDC dc(this);
-    name.zeichne(dc, NAME_X, NAME_Y, NAME_W);
-}
+void NAME_FENSTER::OnChar(UINT zeichen, UINT, UINT) { tippe(name, zeichen, ok_knopf, NAME_X, NAME_Y, NAME_W); }
 
 BOOL NAME_FENSTER::OnCommand(WPARAM w, LPARAM) {
     if ((w & 0xFFFF) != POPUP_OK) return FALSE;

@@ -90,6 +90,16 @@ void POPUP_RAHMEN::druecke(BUTTONS* k) {
     SendMessage(WM_COMMAND, static_cast<WPARAM>(k->befehl), 0);
 }
 
+void POPUP_RAHMEN::tippe(NAMENSEINGABE& feld, UINT zeichen, BUTTONS* ok, int32_t x, int32_t y, int32_t w) {
+    if (zeichen == 13) {
+        druecke(ok);
+        return;
+    }
+    if (!feld.taste(zeichen) || m_hWnd == nullptr) return;
+    CClientDC dc(this);
+    feld.zeichne(dc, x, y, w);
+}
+
 void POPUP_RAHMEN::OnPaint() {
     CPaintDC paint(this);
     const PUFFER_BILD& b = bild();

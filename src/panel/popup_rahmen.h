@@ -22,6 +22,8 @@ constexpr UINT POPUP_PROD_OK = 40112;  // "prod_ok": the OK of the news, board a
 // (and then put in its middle).
 enum class MAUS_ART { A, B };
 
+class NAMENSEINGABE;
+
 class POPUP_RAHMEN : public CWnd {
 public:
     POPUP_RAHMEN();
@@ -57,6 +59,9 @@ protected:
     void antworte(CWnd* empfaenger, UINT nachricht, LPARAM l, bool zeiger);
     // Enter: the button drawn pressed and its command sent to the pop-up.
     void druecke(BUTTONS* knopf);
+    // A typed character for the pop-up's name field at (x, y), w wide: Enter
+    // presses `ok`, anything else goes to the field, drawn again when it changed.
+    void tippe(NAMENSEINGABE& feld, UINT zeichen, BUTTONS* ok, int32_t x, int32_t y, int32_t w);
 
     // What the paint copies to the window first (the background by default).
     virtual const PUFFER_BILD& bild() const { return hintergrund; }

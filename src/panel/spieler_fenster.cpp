@@ -70,15 +70,7 @@ void SPIELER_FENSTER::OnLButtonDown(UINT flags, POINT p) {
     CWnd::OnLButtonDown(flags, p);
 }
 
-void SPIELER_FENSTER::OnChar(UINT zeichen, UINT, UINT) {
-    if (zeichen == 13) {
-        druecke(ok_knopf);
-        return;
-    }
-    if (!name.taste(zeichen) || m_hWnd == nullptr) return;
-    CClientDC dc(this);
-    name.zeichne(dc, NAME_X, NAME_Y, NAME_W);
-}
+void SPIELER_FENSTER::OnChar(UINT zeichen, UINT, UINT) { tippe(name, zeichen, ok_knopf, NAME_X, NAME_Y, NAME_W); }
 
 BOOL SPIELER_FENSTER::OnCommand(WPARAM w, LPARAM) {
     if ((w & 0xFFFF) != POPUP_OK) return FALSE;

@@ -10,6 +10,7 @@
 #include "platform/zufall.h"
 #include "tracks/wege_netz.h"
 #include "vehicles/fahrzeug_liste.h"
+#include "vehicles/lkw_feld.h"
 #include "vehicles/waggon.h"
 
 #include <algorithm>
@@ -262,4 +263,53 @@ int32_t FAHRZEUG::pruefe_bruecke_belegt(int32_t x1, int32_t y1, int32_t x2, int3
         [](const WAGGON& w) {
             return w.auf_bruecke == 1 || (lies(w.x, w.y, feld_bits::brueckenende) == 1 && w.im_tunnel != 1);
         });
+}
+
+namespace {
+
+// The length of a route no stop can have: the search's chains are shorter.
+constexpr int32_t KEIN_ZIEL = 0xFFFF;
+
+}  // namespace
+
+void FAHRZEUG::plane_route_zum_halt(int32_t start, int32_t halt_nr, bool ohne) {
+    route.loesche_alle();
+    if (wege_netz == nullptr || start < 1 || start > KNOTEN_MAX || halt_nr < 0 || halt_nr >= FAHRPLAN_HALTE) return;
+    const FAHRPLAN_HALT& h = halte[halt_nr];
+    int32_t ziele[4] = {};
+    for (int32_t k = 0; k < 4; ++k)
+        if (h.x[k] != KEINE_ZELLE) ziele[k] = lkw_feld::knotennummer(h.x[k], h.y[k]);
+    if (ohne) wege_netz->suche_kuerzeste_wege_ohne(start, start);
+    else wege_netz->suche_kuerzeste_wege(start);
+    const ROUTEN_EINTRAG* tabelle = wege_netz->routentabelle;
+    int32_t bestes = 0, beste_entfernung = KEIN_ZIEL;
+    for (int32_t k = 0; k < 4; ++k) {
+        const int32_t t = ziele[k];
+        if (t < 1 || t > KNOTEN_MAX || tabelle[t].vorgaenger == 0) continue;
+        int32_t summe = 0;
+        int32_t n = t;
+        for (int32_t gezaehlt = 0; n != start && gezaehlt <= KNOTEN_MAX; ++gezaehlt) {
+            const int32_t v = tabelle[n].vorgaenger;
+            const int32_t p = tabelle[n].vorgaenger_anschluss;
+            const NETZ_KNOTEN* vk = wege_netz->hole_knoten(v);
+            if (vk == nullptr || p < 0 || p > 3) {
+                summe = KEIN_ZIEL;
+                break;
+            }
+            summe += vk->kantenlaenge[p];
+            if (summe >= KEIN_ZIEL) break;
+            n = v;
+        }
+        if (n == start && summe < beste_entfernung) {
+            beste_entfernung = summe;
+            bestes = t;
+        }
+    }
+    if (bestes == 0) return;
+    route.fuege_vorne_ein(bestes, -1);
+    for (int32_t n = bestes, gezaehlt = 0; n != start && gezaehlt <= KNOTEN_MAX; ++gezaehlt) {
+        const int32_t v = tabelle[n].vorgaenger;
+        route.fuege_vorne_ein(v, tabelle[n].vorgaenger_anschluss);
+        n = v;
+    }
 }

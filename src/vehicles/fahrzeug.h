@@ -115,6 +115,10 @@ public:
     int32_t abfahrsignal = 0;
     int32_t fahrplan_geaendert = 0;
     PUNKT_LISTE route;
+    // The route from node `start` to the nearest cell of stop `halt_nr` that has
+    // a node, as (node, port) pairs from the start; empty when none is
+    // reached. With `ohne` the search keeps out of the start node's held ports.
+    void plane_route_zum_halt(int32_t start, int32_t halt_nr, bool ohne);
     int32_t bild_links = -1, bild_rechts = -1, bild_oben = -1, bild_unten = -1;
     int32_t bild_wort = 0;  // carried with the rectangle in the record
     int32_t kosten_runde = 0;

@@ -14,8 +14,6 @@ namespace {
 
 int32_t sichtbar_bei(int32_t x, int32_t y) { return spiel_daten != nullptr ? spiel_daten->pruefe_sichtbar(x, y) : 0; }
 
-constexpr int32_t KEIN_ZIEL = 0xFFFF;
-
 }  // namespace
 
 int32_t LKW::aktualisiere() {
@@ -117,47 +115,7 @@ void LKW::berechne_route() {
     plane_route(k);
 }
 
-void LKW::plane_route(int32_t start) {
-    route.loesche_alle();
-    if (wege_netz == nullptr || start < 1 || start > KNOTEN_MAX) return;
-    const FAHRPLAN_HALT& h = halte[halt];
-    int32_t ziele[4] = {};
-    for (int32_t k = 0; k < 4; ++k)
-        if (h.x[k] != KEINE_ZELLE) ziele[k] = knotennummer(h.x[k], h.y[k]);
-    wege_netz->suche_kuerzeste_wege(start);
-    const ROUTEN_EINTRAG* tabelle = wege_netz->routentabelle;
-    int32_t bestes = 0, beste_entfernung = KEIN_ZIEL;
-    for (int32_t k = 0; k < 4; ++k) {
-        const int32_t t = ziele[k];
-        if (t < 1 || t > KNOTEN_MAX || tabelle[t].vorgaenger == 0) continue;
-        int32_t summe = 0;
-        int32_t n = t;
-        // The chain ends at the start; a chain longer than the table is no route.
-        for (int32_t schritte_gezaehlt = 0; n != start && schritte_gezaehlt <= KNOTEN_MAX; ++schritte_gezaehlt) {
-            const int32_t v = tabelle[n].vorgaenger;
-            const int32_t p = tabelle[n].vorgaenger_anschluss;
-            const NETZ_KNOTEN* vk = wege_netz->hole_knoten(v);
-            if (vk == nullptr || p < 0 || p > 3) {
-                summe = KEIN_ZIEL;
-                break;
-            }
-            summe += vk->kantenlaenge[p];
-            if (summe >= KEIN_ZIEL) break;
-            n = v;
-        }
-        if (n == start && summe < beste_entfernung) {
-            beste_entfernung = summe;
-            bestes = t;
-        }
-    }
-    if (bestes == 0) return;
-    route.fuege_vorne_ein(bestes, -1);
-    for (int32_t n = bestes, gezaehlt = 0; n != start && gezaehlt <= KNOTEN_MAX; ++gezaehlt) {
-        const int32_t v = tabelle[n].vorgaenger;
-        route.fuege_vorne_ein(v, tabelle[n].vorgaenger_anschluss);
-        n = v;
-    }
-}
+void LKW::plane_route(int32_t start) { plane_route_zum_halt(start, halt, false); }
 
 void LKW::aktualisiere_verdeckt() {
     const int32_t k = blickrichtung(*this);

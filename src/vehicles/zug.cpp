@@ -19,8 +19,6 @@ using namespace lkw_feld;
 
 namespace {
 
-constexpr int32_t KEIN_ZIEL = 0xFFFF;
-
 int32_t gebaeudetyp(int32_t x, int32_t y) {
     return bau_regeln != nullptr ? bau_regeln->hole_gebaeudetyp(x, y) : KEIN_FELD;
 }
@@ -196,47 +194,7 @@ void ZUG::berechne_tempo() {
         schritte = spiel_daten->fahrzeug_typen[modell].tempo[1];
 }
 
-void ZUG::plane_route(int32_t start, bool ohne) {
-    route.loesche_alle();
-    if (wege_netz == nullptr || start < 1 || start > KNOTEN_MAX || halt < 0 || halt >= FAHRPLAN_HALTE) return;
-    const FAHRPLAN_HALT& h = halte[halt];
-    int32_t ziele[4] = {};
-    for (int32_t k = 0; k < 4; ++k)
-        if (h.x[k] != KEINE_ZELLE) ziele[k] = knotennummer(h.x[k], h.y[k]);
-    if (ohne) wege_netz->suche_kuerzeste_wege_ohne(start, start);
-    else wege_netz->suche_kuerzeste_wege(start);
-    const ROUTEN_EINTRAG* tabelle = wege_netz->routentabelle;
-    int32_t bestes = 0, beste_entfernung = KEIN_ZIEL;
-    for (int32_t k = 0; k < 4; ++k) {
-        const int32_t t = ziele[k];
-        if (t < 1 || t > KNOTEN_MAX || tabelle[t].vorgaenger == 0) continue;
-        int32_t summe = 0;
-        int32_t n = t;
-        for (int32_t gezaehlt = 0; n != start && gezaehlt <= KNOTEN_MAX; ++gezaehlt) {
-            const int32_t v = tabelle[n].vorgaenger;
-            const int32_t p = tabelle[n].vorgaenger_anschluss;
-            const NETZ_KNOTEN* vk = wege_netz->hole_knoten(v);
-            if (vk == nullptr || p < 0 || p > 3) {
-                summe = KEIN_ZIEL;
-                break;
-            }
-            summe += vk->kantenlaenge[p];
-            if (summe >= KEIN_ZIEL) break;
-            n = v;
-        }
-        if (n == start && summe < beste_entfernung) {
-            beste_entfernung = summe;
-            bestes = t;
-        }
-    }
-    if (bestes == 0) return;
-    route.fuege_vorne_ein(bestes, -1);
-    for (int32_t n = bestes, gezaehlt = 0; n != start && gezaehlt <= KNOTEN_MAX; ++gezaehlt) {
-        const int32_t v = tabelle[n].vorgaenger;
-        route.fuege_vorne_ein(v, tabelle[n].vorgaenger_anschluss);
-        n = v;
-    }
-}
+void ZUG::plane_route(int32_t start, bool ohne) { plane_route_zum_halt(start, halt, ohne); }
 
 void ZUG::berechne_route() {
     int32_t k = 0, q = 0;

@@ -25,8 +25,6 @@ constexpr int32_t ABSETZ_VERSUCHE = 32;
 // Cars set aside in this frame and not yet removed.
 int32_t ausgesonderte = 0;
 
-int32_t sichtbar_bei(int32_t x, int32_t y) { return spiel_daten != nullptr ? spiel_daten->pruefe_sichtbar(x, y) : 0; }
-
 bool ist_nord_sued(int32_t teil) { return teil == 1 || teil == 12 || teil == 15; }
 bool ist_ost_west(int32_t teil) { return teil == 2 || teil == 13 || teil == 14; }
 
@@ -156,7 +154,7 @@ int32_t STADTAUTO::aktualisiere() {
     if (ausgesondert != 0) return 0;
     if (wartezeit > 0) {
         wartezeit -= 1;
-        sichtbar = sichtbar_bei(x, y);
+        aktualisiere_sichtbar();
         return 0;
     }
     for (int32_t i = 0; i < schritte && wartezeit == 0 && ausgesondert == 0; ++i) {
@@ -170,7 +168,7 @@ int32_t STADTAUTO::aktualisiere() {
         if (schritt == 16) {
             if (angekommen != 0) {
                 fahre_feld();
-                sichtbar = sichtbar_bei(x, y);
+                aktualisiere_sichtbar();
             } else {
                 // Every mark it holds goes, not only a lane of the road:
                 // the count may run out on a bridge or in a tunnel too.

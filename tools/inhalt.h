@@ -28,23 +28,29 @@ inline constexpr const char* ZIEL_FABRIK_NAMEN[ZIEL_ARTEN] = {
     "Holzindustrie", "Sportindustrie", "Spielwarenfabrik", "Schmuckindustrie", "Elektronikindustrie", "Autoindustrie",
 };
 
-struct INHALT_LEVEL {
+// What the goal block and the world of a level are made of.
+struct INHALT_WERTE {
     LEVEL_ART art;
     int32_t satz;        // mission or scenario set, career number
     int32_t nummer;      // mission, scenario or stage
     uint32_t saat;       // of the world generator
     int32_t jahreszeit;  // 1 spring .. 3 autumn
     int32_t welt[5];     // the new-game screen's world settings 0..4
-    int32_t startjahr;
+    int32_t startjahr;   // the towns grow to it as before a free game of that year
     int32_t startkapital;
-    int32_t ziele[ZIEL_ARTEN];        // factories to own; ZIEL_OHNE leaves the kind out
-    int32_t einfuehrung[ZIEL_ARTEN];  // year each factory kind comes
-    int32_t zieljahr;                 // the goals count up to the end of this year
-    int32_t geldziel;                 // the year's profit to reach
-    int32_t punkte;                   // board votes a solved career stage brings
-    int32_t ereignis;                 // the random event the level starts with, -1 none
-    const char* titel;                // UTF-8, at most 24 characters
-    const char* einleitung;           // UTF-8, lines split by '\n'
+    int32_t ziele[ZIEL_ARTEN];   // factories to own; ZIEL_OHNE leaves the kind out
+    const int32_t* einfuehrung;  // [ZIEL_ARTEN]: the year each factory kind comes
+    int32_t zieljahr;            // the goals count up to the end of this year
+    int32_t geldziel;            // the year's profit to reach
+    int32_t punkte;              // board votes a solved career stage brings
+    int32_t ereignis;            // the random event the level starts with, -1 none
+};
+
+// A level: its values, the title the choice lists show and the lines its
+// goal or briefing text opens with.
+struct INHALT_LEVEL : INHALT_WERTE {
+    const char* titel;       // UTF-8, at most 24 characters
+    const char* einleitung;  // UTF-8, lines split by '\n'
 };
 
 // Every prepared level, missions first, then scenarios, then the career.

@@ -18,10 +18,12 @@
 #include "levels/fs_start.h"
 #include "mapview/spiel_feld.h"
 #include "panel/haupt_dialog.h"
+#include "panel/stadtwachstum_fenster.h"
 #include "platform/fenster.h"
 #include "platform/skriptbefehl.h"
 #include "platform/system.h"
 #include "platform/zufall.h"
+#include "vehicles/fahrzeug_liste.h"
 
 #include <algorithm>
 #include <string>
@@ -88,6 +90,9 @@ std::string erzeuge_startwelt(uint32_t saat) {
     // The map view brings the town manager and the building table, so the
     // world is generated into them: the level gets its towns and works.
     SPIEL_FELD* feld = spiel_feld != nullptr ? nullptr : new SPIEL_FELD();
+    // The vehicles of a level made before (town cars of its grown towns)
+    // belong to a world that is gone.
+    loesche_alle_fahrzeuge();
     landschaft->loesche_karte();
     if (stadt_verwaltung != nullptr) {
         stadt_verwaltung->loesche_alle();
@@ -159,6 +164,22 @@ std::string levelwelt(const std::vector<std::string>& arg) {
     spiel_daten->jahreszeit = jahreszeit;
     for (int32_t i = 0; i < 5; ++i) spiel_daten->welt_param[i] = param[i];
     return erzeuge_startwelt(static_cast<uint32_t>(saat));
+}
+
+// `wachse D`: the towns of the level in memory grow D decades (0..9), step
+// by step as they grow before a free game that starts D decades after 1960.
+std::string wachse(const std::vector<std::string>& arg) {
+    int32_t jahrzehnte = 0;
+    if (arg.size() != 1 || !lies_zahl(arg[0], jahrzehnte, 0, 9)) return "needs DECADES 0..9";
+    if (spiel_feld == nullptr || stadt_verwaltung == nullptr) return "no level";
+    // As while the world was generated, no town car runs: the game that
+    // starts on the level gives each town its cars.
+    const int32_t verkehr = spiel_daten->Stadtverkehr;
+    spiel_daten->Stadtverkehr = 0;
+    for (int32_t i = 0; i < jahrzehnte * WACHSTUM_SCHRITTE_JE_JAHRZEHNT; ++i) stadt_verwaltung->aktualisiere_staedte();
+    spiel_daten->Stadtverkehr = verkehr;
+    schaue_auf_groesste_stadt();
+    return {};
 }
 
 // `modus M`: the game mode the level stores (2 free game or scenario, 3 a
@@ -251,6 +272,7 @@ void registriere_level_skriptbefehle() {
     registriere_skriptbefehl("load", &load);
     registriere_skriptbefehl("bewerb", &bewerb);
     registriere_skriptbefehl("levelwelt", &levelwelt);
+    registriere_skriptbefehl("wachse", &wachse);
     registriere_skriptbefehl("modus", &modus);
     registriere_skriptbefehl("ziel", &ziel);
     registriere_skriptbefehl("schreibe", &schreibe);

@@ -72,6 +72,8 @@ public:
     int32_t pruefe_sichtbar(int32_t x, int32_t y) const;
     // The folder of data kind k for the install mode in force.
     const std::string& pfad(int art) const;
+    // The construction tools' choices as a new game or level starts them.
+    void setze_werkzeugwahl_zurueck();
 
     GEGNER* gegner[3];
     LESEZEICHEN lesezeichen[10];

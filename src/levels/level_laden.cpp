@@ -72,14 +72,7 @@ void setze_spielzustand_zurueck() {
     letzte_fahrzeug_id = 0;
     for (int32_t& z : d.gebaeude_zaehler) z = 0;
     d.halt_x = d.halt_y = -1;
-    d.stadtgroesse = 0;
-    d.waldart = 0;
-    d.weg_auswahl = 2;
-    for (int32_t& p : d.welt_param) p = 2;
-    for (int32_t& s : d.welt_schalter) s = 1;
-    d.gebaeude_auswahl = -1;
-    d.letztes_werkzeug = 0;
-    for (int32_t& k : d.kauf_auswahl) k = 0;
+    d.setze_werkzeugwahl_zurueck();
     d.letzte_stadtnummer = -1;
 }
 

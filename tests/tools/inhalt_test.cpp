@@ -129,7 +129,7 @@ TEST(Inhalt, ZieleSindVomStartDesLevelsErreichbar) {
 // Every level file reads through the first pass of the game's level reader,
 // with every check the load makes, and holds its mode, start and goal block.
 TEST(Inhalt, LeveldateienTragenModusStartUndZielblock) {
-    std::set<std::vector<uint8_t>> karten;
+    std::set<uint64_t> karten;
     for (const INHALT_LEVEL& l : inhalt_levels()) {
         const std::string n = name_von(l);
         const BYTES b = lies_datei(datei_des_levels(l, ".lvl"));
@@ -158,12 +158,10 @@ TEST(Inhalt, LeveldateienTragenModusStartUndZielblock) {
         EXPECT_EQ(z.karriere_punkte, l.punkte) << n;
         EXPECT_EQ(z.level_ereignis, l.ereignis) << n;
         // Each level has a world of its own.
-        EXPECT_TRUE(
-            karten
-                .insert(BYTES(b.begin() + static_cast<std::ptrdiff_t>(inhalt.karte.anfang),
-                              b.begin() + static_cast<std::ptrdiff_t>(inhalt.karte.anfang + inhalt.karte.laenge)))
-                .second)
-            << n << " has the map of another level";
+        uint64_t summe = 14695981039346656037ull;
+        for (size_t i = inhalt.karte.anfang; i < inhalt.karte.anfang + inhalt.karte.laenge; ++i)
+            summe = (summe ^ b[i]) * 1099511628211ull;
+        EXPECT_TRUE(karten.insert(summe).second) << n << " has the map of another level";
     }
 }
 

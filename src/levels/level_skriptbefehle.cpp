@@ -11,11 +11,11 @@
 #include "app/nachrichten.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
-#include "app/statistik.h"
 #include "buildings/stadt.h"
 #include "buildings/stadt_verwaltung.h"
 #include "landscape/landschaft.h"
 #include "levels/fs_start.h"
+#include "levels/level_laden.h"
 #include "mapview/spiel_feld.h"
 #include "panel/haupt_dialog.h"
 #include "panel/stadtwachstum_fenster.h"
@@ -109,24 +109,13 @@ std::string erzeuge_startwelt(uint32_t saat) {
         spiel_feld = feld;
         spiel_feld->erzeuge(0, RECT{0, 0, 0, 0}, haupt);
     }
-    d.jahr = 1960;
-    d.monat = 0;
+    setze_neues_spiel_zurueck();
     d.woche = 0;
     d.kasse[0] = 500000;
     d.kasse_angezeigt[0] = d.kasse[0];
-    for (int32_t k = 0; k < 3; ++k) {
-        delete d.gegner[k];
-        d.gegner[k] = new GEGNER(k, k);
-    }
     for (int32_t k = 0; k < 4; ++k) d.firmenfarbe[k] = static_cast<uint8_t>(k);
     d.gegner_am_zug = -1;
-    d.punkte_prozent = 0;
-    for (int32_t& z : d.gebaeude_zaehler) z = 0;
-    setze_statistik_zurueck();
-    setze_ziele_zurueck();
-    stamm_daten->fuelle_ereignisse();
     d.ereignis = -1;
-    d.ereignis_pause = 11;
     d.Gitternetz = d.Baeume = d.Stadtgebaeude = d.Stadtname = d.Gebaeudenamen = d.Produktion = 1;
     for (LESEZEICHEN& z : d.lesezeichen) z = LESEZEICHEN{-1, -1};
     spiel_feld->zoom = 1;

@@ -135,13 +135,13 @@ std::vector<std::string> zeilen_von(const std::string& text) {
 std::string level_name(const INHALT_LEVEL& l) { return ordner_des_levels(l) + "/" + stamm_des_levels(l); }
 
 void pruefe_zeilen(const INHALT_LEVEL& l, const std::vector<std::string>& zeilen) {
-    if (static_cast<int32_t>(zeilen.size()) > TEXT_ZEILEN)
+    if (static_cast<int32_t>(zeilen.size()) > INHALT_TEXT_ZEILEN)
         throw std::runtime_error(level_name(l) + ": " + std::to_string(zeilen.size()) + " Zeilen");
     for (const std::string& z : zeilen) {
         const std::string cp = nach_cp1252(z);
-        if (static_cast<int32_t>(cp.size()) > TEXT_ZEICHEN)
+        if (static_cast<int32_t>(cp.size()) > INHALT_TEXT_ZEICHEN)
             throw std::runtime_error(level_name(l) + ": Zeile zu lang: " + z);
-        if (textbreite_schrift_1(schriftcode(z)) > TEXT_BREITE)
+        if (textbreite_schrift_1(schriftcode(z)) > INHALT_TEXT_BREITE)
             throw std::runtime_error(level_name(l) + ": Zeile zu breit: " + z);
     }
 }
@@ -218,7 +218,7 @@ std::string nach_cp1252(const std::string& utf8) {
 
 std::vector<uint8_t> titeldatei(const INHALT_LEVEL& l) {
     const std::string t = nach_cp1252(l.titel);
-    if (t.empty() || static_cast<int32_t>(t.size()) > TITEL_ZEICHEN)
+    if (t.empty() || static_cast<int32_t>(t.size()) > INHALT_TITEL_ZEICHEN)
         throw std::runtime_error(level_name(l) + ": Titel mit " + std::to_string(t.size()) + " Zeichen");
     return {t.begin(), t.end()};
 }

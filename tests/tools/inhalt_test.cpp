@@ -5,6 +5,7 @@
 
 #include "app/produkt.h"
 #include "app/stamm_daten.h"
+#include "app/statistik.h"
 #include "gfx/text.h"
 #include "levels/leveldatei.h"
 #include "panel/bilanz_fenster.h"
@@ -88,7 +89,14 @@ TEST(Inhalt, DreiMissionssaetzeDreiSzenariosaetzeUndZehnKarrierestufen) {
 TEST(Inhalt, ZieleSindVomStartDesLevelsErreichbar) {
     SPIEL_UMGEBUNG umgebung;
     const SPIEL_DATEN& d = umgebung.oeffne_spielstand();
-    for (int32_t i = 0; i < ZIEL_ARTEN; ++i) ASSERT_GE(fabrik_typ(d, i), 0) << ZIEL_FABRIK_NAMEN[i];
+    // Each goal kind names the factory whose goods the game counts for it.
+    for (int32_t i = 0; i < ZIEL_ARTEN; ++i) {
+        const int32_t t = fabrik_typ(d, i);
+        ASSERT_GE(t, 0) << ZIEL_FABRIK_NAMEN[i];
+        const PRODUKT_GRUPPE* g = gruppe_der_fabrik(t);
+        ASSERT_NE(g, nullptr) << ZIEL_FABRIK_NAMEN[i];
+        EXPECT_EQ(ziel_index_der_kategorie(d.produkte[g->erstes].kategorie), i) << ZIEL_FABRIK_NAMEN[i];
+    }
     for (const INHALT_LEVEL& l : inhalt_levels()) {
         const std::string n = name_von(l);
         if (l.art == LEVEL_ART::SZENARIO) {

@@ -51,6 +51,10 @@ saat skript "$wurzel"/tests/e2e/*.script
 mkdir -p "$korpus/level"  # the first byte picks a free game (0) or a career level (1)
 [ -f "$daten/bewerb/bewerb.lvl" ] && { printf '\x00'; cat "$daten/bewerb/bewerb.lvl"; } > "$korpus/level/bewerb"
 [ -f "$daten/bewerb/bewerb.lvl" ] && { printf '\x01'; cat "$daten/bewerb/bewerb.lvl"; } > "$korpus/level/bewerb_karriere"
+# A mission with its goal block and start event, and a career stage.
+m="$daten/korvat/mission/m1_2.lvl" k="$daten/korvat/karriere/k0_4.lvl"
+[ -f "$m" ] && { printf '\x00'; cat "$m"; } > "$korpus/level/mission"
+[ -f "$k" ] && { printf '\x01'; cat "$k"; } > "$korpus/level/karriere"
 # A saved game with every kind of building, trucks and grown towns, whole
 # (free and career) and cut into the blocks of the record targets.
 "$bau/fuzz/fuzz_saat" "$daten" "$korpus" || exit 1

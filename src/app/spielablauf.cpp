@@ -231,8 +231,7 @@ void HAUPTFENSTER::starte_freies_spiel() {
     landschaft->erzeuge_welt();
     SendMessage(WM_GEN_FORTSCHRITT_ZU, 0, 0);
 
-    for (int32_t s = 0; stadt_verwaltung != nullptr && s < STADT_PLAETZE; ++s)
-        if (stadt_verwaltung->staedte[s] != nullptr) stadt_verwaltung->staedte[s]->aktualisiere_stadtverkehr();
+    if (stadt_verwaltung != nullptr) stadt_verwaltung->aktualisiere_stadtverkehr();
 
     d.monat = 0;
     d.woche = 0;

@@ -154,6 +154,11 @@ void STADT_VERWALTUNG::aktualisiere_verkaeufe() {
         if (s != nullptr) s->aktualisiere_verkauf();
 }
 
+void STADT_VERWALTUNG::aktualisiere_stadtverkehr() {
+    for (STADT* s : staedte)
+        if (s != nullptr) s->aktualisiere_stadtverkehr();
+}
+
 void STADT_VERWALTUNG::erzeuge_terminalname(int32_t x, int32_t y, char* text) {
     STADT* beste = nullptr;
     int32_t abstand = 65535;

@@ -35,6 +35,8 @@ public:
     int32_t loesche_alle();
     void aktualisiere_staedte();
     void aktualisiere_verkaeufe();
+    // Every town puts on its streets the cars its size calls for.
+    void aktualisiere_stadtverkehr();
     // The name of a new terminal at (x, y): the nearest town's name with its
     // next suffix, or empty without towns. `text` holds at least 35 bytes.
     void erzeuge_terminalname(int32_t x, int32_t y, char* text);

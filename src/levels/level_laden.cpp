@@ -119,8 +119,7 @@ void uebernimm_karte_und_bloecke(const LEVEL_INHALT& n, const uint8_t* daten) {
         // The towns' record keeps no count of their cars; the cars read
         // before are counted, or the update below would add a second set.
         STADTAUTO::zaehle_je_stadt();
-        for (STADT* s : stadt_verwaltung->staedte)
-            if (s != nullptr) s->aktualisiere_stadtverkehr();
+        stadt_verwaltung->aktualisiere_stadtverkehr();
     }
 }
 

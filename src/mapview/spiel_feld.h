@@ -197,6 +197,9 @@ public:
     void schalte_stadtname();
     void schalte_gebaeudenamen();
     void schalte_produktion();
+    // Turns the view to rotation 0..3: the season's sheets in the new
+    // direction, the scroll ranges, black layers and a full redraw.
+    void drehe_ansicht(int32_t rotation);
     // The palette ritual around drawing into the window's DC, and its end.
     void waehle_palette(HDC fenster_dc);
     void stelle_palette_zurueck(HDC fenster_dc);

@@ -183,3 +183,16 @@ void SPIEL_FELD::schalte_produktion() {
     spiel_daten->objekte_geaendert = 1;
     aktualisiere_ansicht();
 }
+
+void SPIEL_FELD::drehe_ansicht(int32_t rotation) {
+    SPIEL_DATEN& d = *spiel_daten;
+    d.rotation = rotation;
+    if (stamm_daten != nullptr) stamm_daten->lade_jahreszeit_grafik();
+    setze_scrollbereiche();
+    d.gelaende_geaendert = d.objekte_geaendert = 1;
+    landschaft->setze_alle_feldchange();
+    for (PUFFER_BILD* p : {&d.gelaende_puffer, &d.objekt_puffer_b})
+        if (p->geladen()) BitBlt(p->dc, 0, 0, d.puffer_breite, d.puffer_hoehe, nullptr, 0, 0, BLACKNESS);
+    if (zoom == 16) schalte_uebersicht_ein();
+    else aktualisiere_ansicht();
+}

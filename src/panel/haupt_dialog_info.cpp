@@ -320,205 +320,222 @@ void HAUPTDIALOG::zeichne_info_seite() {
                                     spiel_feld != nullptr ? spiel_feld->berechne_balance(s.klang_x, s.klang_y) : 0);
 }
 
+namespace {
+
+// Raw-material sites: their stock against the monthly capacity.
+void seite_rohstoff(SEITEN_BAU& b, const ROHSTOFF_SEITE& r, int32_t modus, GEBAEUDE* g) {
+    char text[64];
+    b.beschriftung(8, 143, r.titel);
+    b.beschriftung(8, 163, "Produziert:");
+    for (int32_t i = 0; i < r.zeilen_anzahl; ++i) {
+        const ROHSTOFF_ZEILE& z = r.zeilen[i];
+        b.beschriftung(8, z.y, z.beschriftung);
+        int32_t zaehler = 0, nenner = 1;
+        const int32_t bestand = g != nullptr ? g->hole_bestand(z.produkt, zaehler, nenner) : 0;
+        const int32_t kapazitaet = g != nullptr ? g->hole_kapazitaet(z.kapazitaet) : 0;
+        std::snprintf(text, sizeof text, "%d/%d", bestand, kapazitaet);
+        b.feld(z.wert_x, z.y, BREITE - z.wert_x, 16);
+        b.wert(z.wert_x, z.y, text);
+    }
+    if (modus == 6) {
+        b.beschriftung(8, 200, "Noch vorh. Holz:");
+        std::snprintf(text, sizeof text, "%d", g != nullptr ? g->hole_gesamt() : 0);
+        b.zeile(8, 217, 152, text);
+    }
+    b.beschriftung(8, r.abriss_y, "Abriss: Nicht möglich");
+}
+
+// A factory: its kind, its product, its owner and the demolition.
+void seite_fabrik(SEITEN_BAU& b, GEBAEUDE& g) {
+    char text[64];
+    b.zeile(8, 143, 152, typ_name(g.typ));
+    b.beschriftung(8, 163, "Produziert:");
+    const int32_t p = g.hole_produkt();
+    b.zeile(8, 180, 152, ist_produkt(p) ? spiel_daten->produkte[p].name : "Nichts");
+    b.beschriftung(8, 200, "Besitzer:");
+    b.zeile(8, 217, 152, firma_name(g.firma));
+    abrisszeile(text, sizeof text, g);
+    b.zeile(8, 237, 152, text);
+}
+
+// A terminal: its kind and name, its owner and the demolition, with its
+// catchment area shown on the map.
+void seite_terminal(SEITEN_BAU& b, INFO_SEITE& seite, GEBAEUDE& g) {
+    char text[64];
+    seite.eintrag = INFO_EINTRAG_TERMINAL;
+    seite.einzugsgebiet = true;
+    seite.gebiet_x = g.x;
+    seite.gebiet_y = g.y;
+    b.zeile(8, 183, 152, typ_name(g.typ));
+    b.zeile(8, 203, 152, g.hole_name());
+    b.beschriftung(8, 220, "Besitzer:");
+    b.zeile(8, 240, 152, firma_name(g.firma));
+    abrisszeile(text, sizeof text, g);
+    b.zeile(8, 260, 152, text);
+}
+
+// A shop: its gains, its customers and each product's demand against what
+// was delivered last month, with its catchment area shown on the map.
+void seite_laden(SEITEN_BAU& b, INFO_SEITE& seite, GEBAEUDE* g) {
+    const SPIEL_DATEN& d = *spiel_daten;
+    seite.einzugsgebiet = true;
+    seite.gebiet_x = g->x;
+    seite.gebiet_y = g->y;
+    b.beschriftung(8, 138, "");
+    kopiere_text(seite.beschriftungen[0].text, sizeof seite.beschriftungen[0].text, typ_name(g->typ));
+    b.beschriftung(8, 158, "Gesamt:");
+    b.beschriftung(8, 175, "Monat:");
+    b.beschriftung(8, 192, "Kundenstock:");
+    formatiere_geld(b.zeile(64, 158, 96), 56, g->hole_gesamt(), GELD_ART::BETRAG);
+    formatiere_geld(b.zeile(64, 175, 96), 56, g->hole_monatsgewinn(), GELD_ART::BETRAG);
+    // Customers and demand come from the shop's town; on cells of no
+    // town the shop has neither.
+    STADT* stadt = stadt_von(g->x, g->y);
+    int32_t kunden = 0;
+    if (stadt != nullptr) {
+        stadt->sammle_laeden(g->typ);
+        kunden = g->berechne_nachfrage();
+    }
+    formatiere_geld(b.zeile(104, 192, 56), 56, kunden, GELD_ART::ZAHL);
+    b.feld(16, 220, 128, 0);
+    int32_t x = 16, y = 220;
+    for (int32_t p = 0; p < ANZAHL_PRODUKTE; ++p) {
+        const PRODUKT& pr = d.produkte[p];
+        if (pr.laden_typ != g->typ) continue;
+        if (pr.einfuehrung > d.jahr || (pr.einfuehrung == d.jahr && d.monat < 2)) continue;
+        b.symbol(x, y, p);
+        const int32_t bedarf = stadt != nullptr ? g->hole_bedarf_monat(11, p) : 0;
+        const int32_t geliefert = g->hole_geliefert_monat(11, p);
+        formatiere_geld(b.wert(x, y + 32), 56, bedarf, GELD_ART::ANZAHL);
+        formatiere_geld(b.wert(x, y + 49, nullptr, bedarf < geliefert ? 28 : 195), 56, geliefert, GELD_ART::ANZAHL);
+        x += 32;
+        if (x > 128) {
+            x = 16;
+            y += 68;
+        }
+    }
+}
+
+// A truck or train: its model, its next stop, its running costs and its
+// cargo, wagon by wagon.
+void seite_fahrzeug(SEITEN_BAU& b, const FAHRZEUG* f) {
+    const SPIEL_DATEN& d = *spiel_daten;
+    b.zeile(8, 143, 152, f->modell >= 0 && f->modell < FAHRZEUG_TYP_PLAETZE ? d.fahrzeug_typen[f->modell].name : "");
+    b.beschriftung(8, 163, "Nächstes Ziel:");
+    // The building on the current stop's cell; a cell that has become
+    // part of a town carries a house there, not a building.
+    const char* ziel = nullptr;
+    if (f->halt >= 0 && f->halt < FAHRPLAN_HALTE && !f->halte[f->halt].leer()) {
+        const int32_t hx = f->halte[f->halt].x[0], hy = f->halte[f->halt].y[0];
+        const int32_t n = stadthaus_id(d.karte, hx, hy) == 0 ? belegungsnummer(d.karte, hx, hy) : 0;
+        GEBAEUDE* halt = n > 0 && gebaeude_tabelle != nullptr ? gebaeude_tabelle->hole(n) : nullptr;
+        if (halt != nullptr) ziel = halt->hole_name();
+    }
+    b.zeile(8, 180, 152, ziel);
+    b.beschriftung(8, 197, "Fahrtkosten:");
+    formatiere_geld(b.zeile(92, 197, 68), 56, f->fahrtkosten, GELD_ART::FAHRTKOSTEN);
+    b.feld(8, 217, 32, 192);
+    for (int32_t k = 0; k < WAGGONS_HOECHSTENS; ++k) b.feld(46, 229 + 32 * k, 12, 12);
+    if (f->typ == FAHRZEUGTYP_LKW) {
+        const bool ware = ist_produkt(f->ladung_produkt);
+        b.kasten(46, 229, ware && f->ladung_menge != 0);
+        b.symbol(8, 217, ware ? f->ladung_produkt : INFO_LEERES_SYMBOL);
+    } else if (f->typ >= FAHRZEUGTYP_SCHIENE && f->typ <= FAHRZEUGTYP_SUPRALEITER) {
+        for (int32_t k = 0; k < WAGGONS_HOECHSTENS; ++k) {
+            const WAGGON* w = f->waggons[k];
+            b.kasten(46, 229 + 32 * k, w != nullptr && ist_produkt(w->produkt) && w->beladen != 0);
+            if (w == nullptr) b.symbol(8, 217 + 32 * k, INFO_LEERES_SYMBOL);
+            else if (ist_produkt(w->produkt)) b.symbol(8, 217 + 32 * k, w->produkt);
+        }
+    }
+}
+
+// A way: its kind, its owner and what demolishing it costs.
+void seite_weg(SEITEN_BAU& b, const FELD* karte, int32_t x, int32_t y, const char* nicht_moeglich) {
+    b.beschriftung(8, 163, "Besitzer:");
+    b.beschriftung(8, 200, "Abriss:");
+    char* art = b.zeile(8, 143, 152);
+    char* besitzer = b.zeile(8, 180, 152);
+    char* abriss = b.zeile(60, 200, 100);
+    const int32_t wegtyp = lies_feld(karte, x, y, feld_bits::wegtyp);
+    if (wegtyp >= 2 && wegtyp <= 6) {
+        const WEG_ART& w = WEG_ARTEN[wegtyp - 2];
+        kopiere_text(art, 56, w.name);
+        const int32_t spieler = lies_feld(karte, x, y, feld_bits::spieler);
+        if (w.mit_besitzer) kopiere_text(besitzer, 56, firma_name(spieler));
+        if (!w.mit_besitzer || spieler == 0)
+            formatiere_geld(abriss, 56, wegabriss_satz(static_cast<uint32_t>(wegtyp)), GELD_ART::BETRAG);
+        else kopiere_text(abriss, 56, nicht_moeglich);
+    }
+}
+
+// A town cell: a street, a house or a leisure building, and the town's
+// lines; a house and a leisure building play their sound.
+void seite_stadt(SEITEN_BAU& b, INFO_SEITE& seite, int32_t modus, const HAUPTDIALOG& panel, GEBAEUDE* g,
+                 const char* nicht_moeglich) {
+    const SPIEL_DATEN& d = *spiel_daten;
+    const FELD* karte = d.karte;
+    const int32_t x = panel.info_x, y = panel.info_y;
+    seite.eintrag = INFO_EINTRAG_STADT;
+    b.beschriftung(8, 203, "Bewohner:");
+    b.beschriftung(8, 220, "Abriss:");
+    b.beschriftung(8, 240, "Gehört zu:");
+    b.beschriftung(8, 274, "Einwohner:");
+    b.beschriftung(8, 291, "Attraktivität:");
+    char* art = b.zeile(8, 183, 152);
+    char* bewohner = b.zeile(80, 203, 80, "0");
+    char* abriss = b.zeile(60, 220, 100);
+    char* stadtname = b.zeile(8, 257, 152);
+    char* einwohner = b.zeile(84, 274, 76);
+    char* wertung = b.zeile(96, 291, 64);
+    if (modus == 22) {
+        kopiere_text(art, 56, "Stadtstrasse");
+        formatiere_geld(abriss, 56, wegabriss_satz(1), GELD_ART::BETRAG);
+    } else if (modus == 21) {
+        const int32_t id = stadthaus_id(karte, x, y);
+        const int32_t klasse = stamm_daten != nullptr ? stamm_daten->hole_klasse(id) : -1;
+        in_schriftcode(klasse == 7 ? "Baustelle" : klasse == 6 ? "Stadtfläche" : "Wohnhaus", art, 56);
+        if (klasse >= 0 && klasse < 6) formatiere_geld(bewohner, 56, d.klassen_einw[klasse], GELD_ART::ZAHL);
+        formatiere_geld(abriss, 56, panel.stadthaus_abrisskosten(x, y), GELD_ART::BETRAG);
+    } else {
+        const int32_t t = bau_regeln != nullptr ? bau_regeln->hole_gebaeudetyp(x, y) : -1;
+        kopiere_text(art, 56, typ_name(t));
+        kopiere_text(abriss, 56, nicht_moeglich);
+        if (ist_freizeitbau(t)) {
+            seite.klang = FREIZEIT_KLANG[t - GEBAEUDETYP_KULTURHAUS];
+            seite.klang_x = g != nullptr ? g->x : x;
+            seite.klang_y = g != nullptr ? g->y : y;
+        }
+    }
+    // The town lines name the cell's town; a cell of no town has none.
+    STADT* stadt = stadt_von(x, y);
+    if (stadt != nullptr) {
+        kopiere_text(stadtname, 56, stadt->name);
+        stadt->berechne_einwohner_und_wertung();
+        formatiere_geld(einwohner, 56, stadt->stadt_einw, GELD_ART::ZAHL);
+        formatiere_geld(wertung, 56, stadt->wertung, GELD_ART::ZAHL);
+        // The game's random numbers are drawn only for a sound that plays.
+        if (modus != 15 && d.Umgebung == 1) {
+            const int32_t n = stadt->stadt_einw;
+            seite.klang = n < d.stadt_schwellen[1] ? 17 : n < d.stadt_schwellen[2] ? 18 : 19 + spiel_rand() % 3;
+            seite.klang_x = stadt->ursprung_x + STADT_SEITE / 2;
+            seite.klang_y = stadt->ursprung_y + STADT_SEITE / 2;
+        }
+    }
+}
+
+}  // namespace
+
 void HAUPTDIALOG::baue_info_seite(int32_t modus, INFO_SEITE& seite) {
     SEITEN_BAU b(seite);
     if (spiel_daten == nullptr) return;
-    SPIEL_DATEN& d = *spiel_daten;
-    char text[64];
     auto* g = static_cast<GEBAEUDE*>(info_gebaeude);
-
-    // Raw-material sites: their stock against the monthly capacity.
-    for (const ROHSTOFF_SEITE& r : ROHSTOFF_SEITEN) {
-        if (r.modus != modus) continue;
-        b.beschriftung(8, 143, r.titel);
-        b.beschriftung(8, 163, "Produziert:");
-        for (int32_t i = 0; i < r.zeilen_anzahl; ++i) {
-            const ROHSTOFF_ZEILE& z = r.zeilen[i];
-            b.beschriftung(8, z.y, z.beschriftung);
-            int32_t zaehler = 0, nenner = 1;
-            const int32_t bestand = g != nullptr ? g->hole_bestand(z.produkt, zaehler, nenner) : 0;
-            const int32_t kapazitaet = g != nullptr ? g->hole_kapazitaet(z.kapazitaet) : 0;
-            std::snprintf(text, sizeof text, "%d/%d", bestand, kapazitaet);
-            b.feld(z.wert_x, z.y, BREITE - z.wert_x, 16);
-            b.wert(z.wert_x, z.y, text);
-        }
-        if (modus == 6) {
-            b.beschriftung(8, 200, "Noch vorh. Holz:");
-            std::snprintf(text, sizeof text, "%d", g != nullptr ? g->hole_gesamt() : 0);
-            b.zeile(8, 217, 152, text);
-        }
-        b.beschriftung(8, r.abriss_y, "Abriss: Nicht möglich");
-        return;
-    }
-
-    if (modus >= 7 && modus <= 12 && g != nullptr) {
-        b.zeile(8, 143, 152, typ_name(g->typ));
-        b.beschriftung(8, 163, "Produziert:");
-        const int32_t p = g->hole_produkt();
-        b.zeile(8, 180, 152, ist_produkt(p) ? d.produkte[p].name : "Nichts");
-        b.beschriftung(8, 200, "Besitzer:");
-        b.zeile(8, 217, 152, firma_name(g->firma));
-        abrisszeile(text, sizeof text, *g);
-        b.zeile(8, 237, 152, text);
-        return;
-    }
-
-    if (modus >= 16 && modus <= 19 && g != nullptr) {
-        seite.eintrag = INFO_EINTRAG_TERMINAL;
-        seite.einzugsgebiet = true;
-        seite.gebiet_x = g->x;
-        seite.gebiet_y = g->y;
-        b.zeile(8, 183, 152, typ_name(g->typ));
-        b.zeile(8, 203, 152, g->hole_name());
-        b.beschriftung(8, 220, "Besitzer:");
-        b.zeile(8, 240, 152, firma_name(g->firma));
-        abrisszeile(text, sizeof text, *g);
-        b.zeile(8, 260, 152, text);
-        return;
-    }
-
-    if (modus >= 24 && modus <= 29 && g != nullptr) {
-        seite.einzugsgebiet = true;
-        seite.gebiet_x = g->x;
-        seite.gebiet_y = g->y;
-        b.beschriftung(8, 138, "");
-        kopiere_text(seite.beschriftungen[0].text, sizeof seite.beschriftungen[0].text, typ_name(g->typ));
-        b.beschriftung(8, 158, "Gesamt:");
-        b.beschriftung(8, 175, "Monat:");
-        b.beschriftung(8, 192, "Kundenstock:");
-        formatiere_geld(b.zeile(64, 158, 96), 56, g->hole_gesamt(), GELD_ART::BETRAG);
-        formatiere_geld(b.zeile(64, 175, 96), 56, g->hole_monatsgewinn(), GELD_ART::BETRAG);
-        // Customers and demand come from the shop's town; on cells of no
-        // town the shop has neither.
-        STADT* stadt = stadt_von(g->x, g->y);
-        int32_t kunden = 0;
-        if (stadt != nullptr) {
-            stadt->sammle_laeden(g->typ);
-            kunden = g->berechne_nachfrage();
-        }
-        formatiere_geld(b.zeile(104, 192, 56), 56, kunden, GELD_ART::ZAHL);
-        b.feld(16, 220, 128, 0);
-        int32_t x = 16, y = 220;
-        for (int32_t p = 0; p < ANZAHL_PRODUKTE; ++p) {
-            const PRODUKT& pr = d.produkte[p];
-            if (pr.laden_typ != g->typ) continue;
-            if (pr.einfuehrung > d.jahr || (pr.einfuehrung == d.jahr && d.monat < 2)) continue;
-            b.symbol(x, y, p);
-            const int32_t bedarf = stadt != nullptr ? g->hole_bedarf_monat(11, p) : 0;
-            const int32_t geliefert = g->hole_geliefert_monat(11, p);
-            formatiere_geld(b.wert(x, y + 32), 56, bedarf, GELD_ART::ANZAHL);
-            formatiere_geld(b.wert(x, y + 49, nullptr, bedarf < geliefert ? 28 : 195), 56, geliefert, GELD_ART::ANZAHL);
-            x += 32;
-            if (x > 128) {
-                x = 16;
-                y += 68;
-            }
-        }
-        return;
-    }
-
-    if (modus == 20 && info_fahrzeug != nullptr) {
-        const auto* f = static_cast<const FAHRZEUG*>(info_fahrzeug);
-        b.zeile(8, 143, 152,
-                f->modell >= 0 && f->modell < FAHRZEUG_TYP_PLAETZE ? d.fahrzeug_typen[f->modell].name : "");
-        b.beschriftung(8, 163, "Nächstes Ziel:");
-        // The building on the current stop's cell; a cell that has become
-        // part of a town carries a house there, not a building.
-        const char* ziel = nullptr;
-        if (f->halt >= 0 && f->halt < FAHRPLAN_HALTE && !f->halte[f->halt].leer()) {
-            const int32_t hx = f->halte[f->halt].x[0], hy = f->halte[f->halt].y[0];
-            const int32_t n = stadthaus_id(d.karte, hx, hy) == 0 ? belegungsnummer(d.karte, hx, hy) : 0;
-            GEBAEUDE* halt = n > 0 && gebaeude_tabelle != nullptr ? gebaeude_tabelle->hole(n) : nullptr;
-            if (halt != nullptr) ziel = halt->hole_name();
-        }
-        b.zeile(8, 180, 152, ziel);
-        b.beschriftung(8, 197, "Fahrtkosten:");
-        formatiere_geld(b.zeile(92, 197, 68), 56, f->fahrtkosten, GELD_ART::FAHRTKOSTEN);
-        b.feld(8, 217, 32, 192);
-        for (int32_t k = 0; k < WAGGONS_HOECHSTENS; ++k) b.feld(46, 229 + 32 * k, 12, 12);
-        if (f->typ == FAHRZEUGTYP_LKW) {
-            const bool ware = ist_produkt(f->ladung_produkt);
-            b.kasten(46, 229, ware && f->ladung_menge != 0);
-            b.symbol(8, 217, ware ? f->ladung_produkt : INFO_LEERES_SYMBOL);
-        } else if (f->typ >= FAHRZEUGTYP_SCHIENE && f->typ <= FAHRZEUGTYP_SUPRALEITER) {
-            for (int32_t k = 0; k < WAGGONS_HOECHSTENS; ++k) {
-                const WAGGON* w = f->waggons[k];
-                b.kasten(46, 229 + 32 * k, w != nullptr && ist_produkt(w->produkt) && w->beladen != 0);
-                if (w == nullptr) b.symbol(8, 217 + 32 * k, INFO_LEERES_SYMBOL);
-                else if (ist_produkt(w->produkt)) b.symbol(8, 217 + 32 * k, w->produkt);
-            }
-        }
-        return;
-    }
-
-    const FELD* karte = d.karte;
-    const int32_t x = info_x, y = info_y;
-    if (modus == 23) {
-        b.beschriftung(8, 163, "Besitzer:");
-        b.beschriftung(8, 200, "Abriss:");
-        char* art = b.zeile(8, 143, 152);
-        char* besitzer = b.zeile(8, 180, 152);
-        char* abriss = b.zeile(60, 200, 100);
-        const int32_t wegtyp = lies_feld(karte, x, y, feld_bits::wegtyp);
-        if (wegtyp >= 2 && wegtyp <= 6) {
-            const WEG_ART& w = WEG_ARTEN[wegtyp - 2];
-            kopiere_text(art, 56, w.name);
-            const int32_t spieler = lies_feld(karte, x, y, feld_bits::spieler);
-            if (w.mit_besitzer) kopiere_text(besitzer, 56, firma_name(spieler));
-            if (!w.mit_besitzer || spieler == 0)
-                formatiere_geld(abriss, 56, wegabriss_satz(static_cast<uint32_t>(wegtyp)), GELD_ART::BETRAG);
-            else kopiere_text(abriss, 56, text_nicht_moeglich_);
-        }
-        return;
-    }
-
-    if (modus == 15 || modus == 21 || modus == 22) {
-        seite.eintrag = INFO_EINTRAG_STADT;
-        b.beschriftung(8, 203, "Bewohner:");
-        b.beschriftung(8, 220, "Abriss:");
-        b.beschriftung(8, 240, "Gehört zu:");
-        b.beschriftung(8, 274, "Einwohner:");
-        b.beschriftung(8, 291, "Attraktivität:");
-        char* art = b.zeile(8, 183, 152);
-        char* bewohner = b.zeile(80, 203, 80, "0");
-        char* abriss = b.zeile(60, 220, 100);
-        char* stadtname = b.zeile(8, 257, 152);
-        char* einwohner = b.zeile(84, 274, 76);
-        char* wertung = b.zeile(96, 291, 64);
-        if (modus == 22) {
-            kopiere_text(art, 56, "Stadtstrasse");
-            formatiere_geld(abriss, 56, wegabriss_satz(1), GELD_ART::BETRAG);
-        } else if (modus == 21) {
-            const int32_t id = stadthaus_id(karte, x, y);
-            const int32_t klasse = stamm_daten != nullptr ? stamm_daten->hole_klasse(id) : -1;
-            in_schriftcode(klasse == 7 ? "Baustelle" : klasse == 6 ? "Stadtfläche" : "Wohnhaus", art, 56);
-            if (klasse >= 0 && klasse < 6) formatiere_geld(bewohner, 56, d.klassen_einw[klasse], GELD_ART::ZAHL);
-            formatiere_geld(abriss, 56, stadthaus_abrisskosten(x, y), GELD_ART::BETRAG);
-        } else {
-            const int32_t t = bau_regeln != nullptr ? bau_regeln->hole_gebaeudetyp(x, y) : -1;
-            kopiere_text(art, 56, typ_name(t));
-            kopiere_text(abriss, 56, text_nicht_moeglich_);
-            if (ist_freizeitbau(t)) {
-                seite.klang = FREIZEIT_KLANG[t - GEBAEUDETYP_KULTURHAUS];
-                seite.klang_x = g != nullptr ? g->x : x;
-                seite.klang_y = g != nullptr ? g->y : y;
-            }
-        }
-        // The town lines name the cell's town; a cell of no town has none.
-        STADT* stadt = stadt_von(x, y);
-        if (stadt != nullptr) {
-            kopiere_text(stadtname, 56, stadt->name);
-            stadt->berechne_einwohner_und_wertung();
-            formatiere_geld(einwohner, 56, stadt->stadt_einw, GELD_ART::ZAHL);
-            formatiere_geld(wertung, 56, stadt->wertung, GELD_ART::ZAHL);
-            // The game's random numbers are drawn only for a sound that plays.
-            if (modus != 15 && d.Umgebung == 1) {
-                const int32_t n = stadt->stadt_einw;
-                seite.klang = n < d.stadt_schwellen[1] ? 17 : n < d.stadt_schwellen[2] ? 18 : 19 + spiel_rand() % 3;
-                seite.klang_x = stadt->ursprung_x + STADT_SEITE / 2;
-                seite.klang_y = stadt->ursprung_y + STADT_SEITE / 2;
-            }
-        }
-        return;
-    }
+    for (const ROHSTOFF_SEITE& r : ROHSTOFF_SEITEN)
+        if (r.modus == modus) return seite_rohstoff(b, r, modus, g);
+    if (modus >= 7 && modus <= 12 && g != nullptr) return seite_fabrik(b, *g);
+    if (modus >= 16 && modus <= 19 && g != nullptr) return seite_terminal(b, seite, *g);
+    if (modus >= 24 && modus <= 29 && g != nullptr) return seite_laden(b, seite, g);
+    if (modus == 20 && info_fahrzeug != nullptr) return seite_fahrzeug(b, static_cast<const FAHRZEUG*>(info_fahrzeug));
+    if (modus == 23) return seite_weg(b, spiel_daten->karte, info_x, info_y, text_nicht_moeglich_);
+    if (modus == 15 || modus == 21 || modus == 22) seite_stadt(b, seite, modus, *this, g, text_nicht_moeglich_);
 }

@@ -62,8 +62,8 @@ bool lies_wert(const std::string& name, long long n, std::string& text) {
     if (name == "fahrzeuge") {
         // The companies' trucks and trains; the town cars count by town.
         long long anzahl = 0;
-        for (const FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster)
-            if (k->fahrzeug != nullptr && k->fahrzeug->typ != TYP_STADTAUTO) ++anzahl;
+        for (const FAHRZEUG* f : alle_fahrzeuge())
+            if (f->typ != TYP_STADTAUTO) ++anzahl;
         text = std::to_string(anzahl);
         return true;
     }

@@ -155,5 +155,23 @@ public:
 protected:
     // Removes stop k, moving the later stops and their cargo rows down.
     void entferne_halt(int32_t k);
+
+    // The steps of the frame that trucks and trains share.
+    // Whether the vehicle's cell is on screen, into `sichtbar`.
+    void aktualisiere_sichtbar();
+    // A vehicle switched off or waiting only learns whether it can be seen;
+    // true then, and its frame is over.
+    bool steht_still();
+    // Every third departure asks the map view for its sound.
+    void zaehle_abfahrsignal();
+    // A vehicle told to change its stop takes the next one; with fewer than
+    // two stops it waits instead, and the answer is false.
+    bool nimm_neues_ziel();
+    // At its stop the vehicle stands and loads; it leaves when loading is
+    // done, or waits `warten` frames before it tries again.
+    void lade_am_halt(int32_t warten);
+    // Step 0 of a cell: the display cell and heading follow the vehicle, and
+    // its model's running costs for the cell are counted.
+    void betritt_feld();
     friend class GEBAEUDE_TABELLE;
 };

@@ -20,6 +20,20 @@ bool FAHRZEUG_LISTE::entferne(FAHRZEUG* fahrzeug) {
     return false;
 }
 
+void FAHRZEUG_LISTE::loesche_wenn(bool (*wahl)(FAHRZEUG& fahrzeug)) {
+    for (FAHRZEUG_LISTE** k = &fahrzeug_liste; *k != nullptr;) {
+        FAHRZEUG* f = (*k)->fahrzeug;
+        if (f == nullptr || !wahl(*f)) {
+            k = &(*k)->naechster;
+            continue;
+        }
+        FAHRZEUG_LISTE* weg = *k;
+        *k = weg->naechster;
+        delete weg;
+        delete f;
+    }
+}
+
 void loesche_alle_fahrzeuge() {
     while (fahrzeug_liste != nullptr) {
         FAHRZEUG_LISTE* knoten = fahrzeug_liste;

@@ -14,6 +14,10 @@ struct FAHRZEUG_LISTE {
     // Unlinks the vehicle's node and frees it; the vehicle itself stays.
     // false when the vehicle is not listed.
     static bool entferne(FAHRZEUG* fahrzeug);
+    // Unlinks and deletes, in one pass, every vehicle `wahl` picks, keeping
+    // the order of the rest. `wahl` sees each vehicle once and settles what
+    // a picked one leaves behind before it goes.
+    static void loesche_wenn(bool (*wahl)(FAHRZEUG& fahrzeug));
 };
 
 extern FAHRZEUG_LISTE* fahrzeug_liste;

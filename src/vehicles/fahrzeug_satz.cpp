@@ -9,6 +9,7 @@
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
 #include "vehicles/waggon.h"
+#include "vehicles/zellen_lage.h"
 #include "vehicles/zug.h"
 
 namespace {
@@ -178,18 +179,9 @@ bool FAHRZEUG::lade(DATEI_LESER& l) {
 // The position block of 64 bytes, shared with the town car's record.
 void FAHRZEUG::lies_position(const uint8_t* pos) {
     const auto i32 = [pos](int32_t o) { return le_i32(pos + o); };
-    x = pos[0];
-    y = pos[1];
+    lies_zellen_lage(pos, *this);
     position_frei[0] = pos[2];
     position_frei[1] = pos[3];
-    schritt = i32(4);
-    anzeige_x = pos[8];
-    anzeige_y = pos[9];
-    fahrtrichtung_neu = pos[10];
-    fahrtrichtung = pos[11];
-    fahrtrichtung_alt = pos[12];
-    vorher_x = pos[13];
-    vorher_y = pos[14];
     letzter_halt = i32(16);
     anzahl_halte = i32(20);
     umwege = i32(24);
@@ -207,18 +199,9 @@ void FAHRZEUG::lies_position(const uint8_t* pos) {
 
 void FAHRZEUG::schreibe_position(uint8_t* pos) const {
     const auto i32 = [pos](int32_t o, int32_t v) { setze_le_i32(pos + o, v); };
-    pos[0] = x;
-    pos[1] = y;
+    schreibe_zellen_lage(pos, *this);
     pos[2] = position_frei[0];
     pos[3] = position_frei[1];
-    i32(4, schritt);
-    pos[8] = anzeige_x;
-    pos[9] = anzeige_y;
-    pos[10] = fahrtrichtung_neu;
-    pos[11] = fahrtrichtung;
-    pos[12] = fahrtrichtung_alt;
-    pos[13] = vorher_x;
-    pos[14] = vorher_y;
     i32(16, letzter_halt);
     i32(20, anzahl_halte);
     i32(24, umwege);

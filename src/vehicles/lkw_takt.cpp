@@ -10,52 +10,18 @@
 
 using namespace lkw_feld;
 
-namespace {
-
-int32_t sichtbar_bei(int32_t x, int32_t y) { return spiel_daten != nullptr ? spiel_daten->pruefe_sichtbar(x, y) : 0; }
-
-}  // namespace
-
 int32_t LKW::aktualisiere() {
-    if (aktiv != 1) {
-        sichtbar = sichtbar_bei(x, y);
-        return 0;
-    }
-    if (wartezeit > 0) {
-        wartezeit -= 1;
-        sichtbar = sichtbar_bei(x, y);
-        return 0;
-    }
+    if (steht_still()) return 0;
     if (abfahrt == 1) {
-        // Every third departure asks the map view for its sound.
-        signalzaehler = static_cast<uint8_t>((signalzaehler + 1) % 3);
-        if (signalzaehler == 2) abfahrsignal = 1;
+        zaehle_abfahrsignal();
         abfahrt = 0;
     }
     for (int32_t i = 0; i < schritte;) {
         berechne_tempo();
         i += 1;
-        if (neues_ziel == 1) {
-            if (anzahl_halte < 2) {
-                wartezeit = 32;
-                return 0;
-            }
-            waehle_naechstes_ziel();
-            am_halt = 1;
-            neues_ziel = 0;
-        }
+        if (!nimm_neues_ziel()) return 0;
         if (am_halt == 1) {
-            anfahrzaehler = 0;
-            tempo_aktuell = 1;
-            schritte = 1;
-            if (belade() != 0) {
-                wartezeit = 32;
-                am_halt = 0;
-                abfahrt = 1;
-                abfahrsignal = 0;
-            } else {
-                wartezeit = 128;
-            }
+            lade_am_halt(128);
         } else {
             schritt = (schritt + 1) % 32;
             aktualisiere_verdeckt();
@@ -69,17 +35,12 @@ int32_t LKW::aktualisiere() {
                     waehle_naechstes_ziel();
                 } else {
                     fahre_feld();
-                    sichtbar = sichtbar_bei(x, y);
+                    aktualisiere_sichtbar();
                 }
             }
             if (schritt == 0) {
                 abfahrsignal = 0;
-                anzeige_x = x;
-                anzeige_y = y;
-                fahrtrichtung_alt = fahrtrichtung;
-                fahrtrichtung = fahrtrichtung_neu;
-                if (spiel_daten != nullptr && modell >= 0 && modell < FAHRZEUG_TYP_PLAETZE)
-                    fahrtkosten += spiel_daten->fahrzeug_typen[modell].fahrtkosten;
+                betritt_feld();
             }
         }
         if (wartezeit != 0) return 0;

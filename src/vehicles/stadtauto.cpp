@@ -25,8 +25,6 @@ constexpr int32_t ABSETZ_VERSUCHE = 32;
 // Cars set aside in this frame and not yet removed.
 int32_t ausgesonderte = 0;
 
-int32_t sichtbar_bei(int32_t x, int32_t y) { return spiel_daten != nullptr ? spiel_daten->pruefe_sichtbar(x, y) : 0; }
-
 bool ist_nord_sued(int32_t teil) { return teil == 1 || teil == 12 || teil == 15; }
 bool ist_ost_west(int32_t teil) { return teil == 2 || teil == 13 || teil == 14; }
 
@@ -156,7 +154,7 @@ int32_t STADTAUTO::aktualisiere() {
     if (ausgesondert != 0) return 0;
     if (wartezeit > 0) {
         wartezeit -= 1;
-        sichtbar = sichtbar_bei(x, y);
+        aktualisiere_sichtbar();
         return 0;
     }
     for (int32_t i = 0; i < schritte && wartezeit == 0 && ausgesondert == 0; ++i) {
@@ -170,7 +168,7 @@ int32_t STADTAUTO::aktualisiere() {
         if (schritt == 16) {
             if (angekommen != 0) {
                 fahre_feld();
-                sichtbar = sichtbar_bei(x, y);
+                aktualisiere_sichtbar();
             } else {
                 // Every mark it holds goes, not only a lane of the road:
                 // the count may run out on a bridge or in a tunnel too.
@@ -296,36 +294,25 @@ STADT* STADTAUTO::stadt_von(int32_t nummer) {
 
 namespace {
 
-// Unlinks and deletes every town car the test picks, lowering its home
-// town's count; one pass, keeping the order of the rest.
-template <class WAHL>
-void entferne_stadtautos(WAHL wahl) {
-    for (FAHRZEUG_LISTE** k = &fahrzeug_liste; *k != nullptr;) {
-        FAHRZEUG* f = (*k)->fahrzeug;
-        if (f == nullptr || f->typ != FAHRZEUGTYP_STADTAUTO || !wahl(*f)) {
-            k = &(*k)->naechster;
-            continue;
-        }
-        if (STADT* s = STADTAUTO::stadt_von(f->firma)) s->anzahl_autos -= 1;
-        FAHRZEUG_LISTE* weg = *k;
-        *k = weg->naechster;
-        delete weg;
-        delete f;
-    }
+// A town car picked to go leaves its home town's count.
+bool geht(FAHRZEUG& f, bool gewaehlt) {
+    if (f.typ != FAHRZEUGTYP_STADTAUTO || !gewaehlt) return false;
+    if (STADT* s = STADTAUTO::stadt_von(f.firma)) s->anzahl_autos -= 1;
+    return true;
 }
 
 }  // namespace
 
 void STADTAUTO::entferne_alle() {
-    entferne_stadtautos([](const FAHRZEUG&) { return true; });
+    FAHRZEUG_LISTE::loesche_wenn([](FAHRZEUG& f) { return geht(f, true); });
     ausgesonderte = 0;
 }
 
 void STADTAUTO::entferne_ausgesonderte() {
     if (ausgesonderte == 0) return;
-    entferne_stadtautos([](const FAHRZEUG& f) {
+    FAHRZEUG_LISTE::loesche_wenn([](FAHRZEUG& f) {
         const auto* a = dynamic_cast<const STADTAUTO*>(&f);
-        return a != nullptr && a->ausgesondert != 0;
+        return geht(f, a != nullptr && a->ausgesondert != 0);
     });
     ausgesonderte = 0;
 }
@@ -334,7 +321,7 @@ void STADTAUTO::zaehle_je_stadt() {
     if (stadt_verwaltung == nullptr) return;
     for (STADT* s : stadt_verwaltung->staedte)
         if (s != nullptr) s->anzahl_autos = 0;
-    for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster)
-        if (k->fahrzeug != nullptr && k->fahrzeug->typ == FAHRZEUGTYP_STADTAUTO)
-            if (STADT* s = stadt_von(k->fahrzeug->firma)) s->anzahl_autos += 1;
+    for (const FAHRZEUG* f : alle_fahrzeuge())
+        if (f->typ == FAHRZEUGTYP_STADTAUTO)
+            if (STADT* s = stadt_von(f->firma)) s->anzahl_autos += 1;
 }

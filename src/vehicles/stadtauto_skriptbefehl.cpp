@@ -21,9 +21,7 @@ namespace {
 int32_t marken_ohne_fahrzeug() {
     if (spiel_daten == nullptr) return 0;
     std::vector<bool> besetzt(KARTE_ZELLEN, false);
-    for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster) {
-        const FAHRZEUG* f = k->fahrzeug;
-        if (f == nullptr) continue;
+    for (const FAHRZEUG* f : alle_fahrzeuge()) {
         besetzt[static_cast<size_t>(feld_index(f->x, f->y))] = true;
         besetzt[static_cast<size_t>(feld_index(f->vorher_x, f->vorher_y))] = true;
     }
@@ -42,9 +40,8 @@ std::string verkehr(const std::vector<std::string>& argumente) {
     if (!argumente.empty()) return "needs no arguments";
     int32_t autos[STADT_PLAETZE + 1] = {};
     int32_t gesamt = 0;
-    for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster) {
-        const FAHRZEUG* f = k->fahrzeug;
-        if (f == nullptr || f->typ != FAHRZEUGTYP_STADTAUTO) continue;
+    for (const FAHRZEUG* f : alle_fahrzeuge()) {
+        if (f->typ != FAHRZEUGTYP_STADTAUTO) continue;
         ++gesamt;
         if (f->firma >= 1 && f->firma <= STADT_PLAETZE) ++autos[f->firma];
     }

@@ -6,6 +6,7 @@
 #include "app/produkt.h"
 #include "app/spiel_daten.h"
 #include "vehicles/fahrzeug.h"
+#include "vehicles/zellen_lage.h"
 
 namespace {
 
@@ -59,16 +60,7 @@ bool WAGGON::speichere(DATEI_SCHREIBER& s) const {
     for (int32_t v : bild) gut = s.schreibe_i32(v) && gut;
     uint8_t pos[64];
     for (int32_t i = 0; i < 64; ++i) pos[i] = block[i];
-    pos[0] = x;
-    pos[1] = y;
-    setze_le_i32(pos + 4, schritt);
-    pos[8] = anzeige_x;
-    pos[9] = anzeige_y;
-    pos[10] = fahrtrichtung_neu;
-    pos[11] = fahrtrichtung;
-    pos[12] = fahrtrichtung_alt;
-    pos[13] = vorher_x;
-    pos[14] = vorher_y;
+    schreibe_zellen_lage(pos, *this);
     setze_le_i32(pos + BLOCK_PLATZ, platz);
     gut = s.schreibe(pos, sizeof pos) && gut;
     const int32_t rest[] = {im_tunnel, auf_bruecke, verdeckt, beladen, produkt};
@@ -97,16 +89,7 @@ bool lies_satz(DATEI_LESER& l, WAGGON& w) {
     w.bild_unten = bild[3];
     w.bild_wort = bild[4];
     for (int32_t i = 0; i < 64; ++i) w.block[i] = pos[i];
-    w.x = pos[0];
-    w.y = pos[1];
-    w.schritt = le_i32(pos + 4);
-    w.anzeige_x = pos[8];
-    w.anzeige_y = pos[9];
-    w.fahrtrichtung_neu = pos[10];
-    w.fahrtrichtung = pos[11];
-    w.fahrtrichtung_alt = pos[12];
-    w.vorher_x = pos[13];
-    w.vorher_y = pos[14];
+    lies_zellen_lage(pos, w);
     w.platz = le_i32(pos + BLOCK_PLATZ);
     w.im_tunnel = rest[0];
     w.auf_bruecke = rest[1];

@@ -107,4 +107,19 @@ private:
     void uebernimm_rechteck(const class WAGGON& w);
     // Lines wagon i up behind the locomotive (cell i / 2 + 1).
     void stelle_waggon_auf(int32_t i, bool anhaengen);
+
+    // The steps of `fahre_feld`, in order; those answering bool answer false
+    // when the train stops, waits or turns instead and the move ends there.
+    struct FELD_SCHRITT;
+    void setze_bauwerk_flags(const FELD_SCHRITT& s);
+    bool vorn_frei(const FELD_SCHRITT& s);
+    void finde_route_nach_wende(const FELD_SCHRITT& s);
+    bool plane_ohne_route(FELD_SCHRITT& s);
+    bool nimm_geaenderten_fahrplan();
+    void zaehle_ankunft(const FELD_SCHRITT& s);
+    bool fahre_bis_bauwerk(const FELD_SCHRITT& s);
+    bool ziehe_weiter(FELD_SCHRITT& s);
+    void verlasse_knotenfeld(const FELD_SCHRITT& s);
+    // Onto the cell ahead and off again from rest.
+    void ziehe_und_starte(const FELD_SCHRITT& s);
 };

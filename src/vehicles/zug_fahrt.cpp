@@ -163,176 +163,236 @@ int32_t ZUG::kreuzung(int32_t cx, int32_t cy, int32_t n, int32_t pb, int32_t b, 
     return 1;
 }
 
+// What the move step knows of the cell it leaves and the cell ahead.
+struct ZUG::FELD_SCHRITT {
+    int32_t richtung = 0;       // the heading, an exit bit
+    int32_t zurueck = 0;        // the way back from the cell ahead into this one
+    int32_t port_zurueck = -1;  // that way as a port of the cell ahead
+    int32_t vorn_x = 0, vorn_y = 0;
+    int32_t vorn_knoten = 0;                        // the node ahead, 0 none
+    int32_t tunnel_vorher = 0, bruecke_vorher = 0;  // the flags before the move
+    int32_t start_x = 0, start_y = 0;
+    bool start_knoten = false;  // the cell left holds a node
+    bool neu_geplant = false;   // the route was planned in this step
+    // The cell ahead, read once the flags are settled.
+    int32_t gleise = 0;  // its rails
+    bool vorn_tunnel = false, vorn_bruecke = false;
+    bool gezogen = false;  // the locomotive has moved onto it
+};
+
 void ZUG::fahre_feld() {
-    const int32_t d = fahrtrichtung >> 4;
-    const int32_t b = gegenteil(d);
-    const int32_t pb = anschluss_von_richtung(b);
-    const int32_t cx = x + dx_von(d), cy = y + dy_von(d);
-    const int32_t t0 = im_tunnel, b0 = auf_bruecke;
-    const int32_t start_x = x, start_y = y;
-    const bool start_knoten = hat(x, y, feld_bits::knoten);
-    if (!auf_karte(cx, cy)) {
+    FELD_SCHRITT s;
+    s.richtung = fahrtrichtung >> 4;
+    s.zurueck = gegenteil(s.richtung);
+    s.port_zurueck = anschluss_von_richtung(s.zurueck);
+    s.vorn_x = x + dx_von(s.richtung);
+    s.vorn_y = y + dy_von(s.richtung);
+    s.tunnel_vorher = im_tunnel;
+    s.bruecke_vorher = auf_bruecke;
+    s.start_x = x;
+    s.start_y = y;
+    s.start_knoten = hat(x, y, feld_bits::knoten);
+    if (!auf_karte(s.vorn_x, s.vorn_y)) {
         halte_an();
         return;
     }
-    const int32_t n = knotennummer(cx, cy);
+    s.vorn_knoten = knotennummer(s.vorn_x, s.vorn_y);
 
-    // 1. Flags.
+    setze_bauwerk_flags(s);
+    if (!vorn_frei(s)) return;
+    finde_route_nach_wende(s);
+    if (!plane_ohne_route(s)) return;
+    if (!nimm_geaenderten_fahrplan()) return;
+    zaehle_ankunft(s);
+    s.gleise = gleisr(s.vorn_x, s.vorn_y);
+    s.vorn_tunnel = hat(s.vorn_x, s.vorn_y, feld_bits::tunnel);
+    s.vorn_bruecke = hat(s.vorn_x, s.vorn_y, feld_bits::bruecke);
+    if (!fahre_bis_bauwerk(s)) return;
+    if (!ziehe_weiter(s)) return;
+    verlasse_knotenfeld(s);
+}
+
+// 1. The tunnel and bridge flags for the cell ahead.
+void ZUG::setze_bauwerk_flags(const FELD_SCHRITT& s) {
+    const int32_t cx = s.vorn_x, cy = s.vorn_y;
     if (hat(cx, cy, feld_bits::tportal)) im_tunnel ^= 1;
     if (hat(cx, cy, feld_bits::brueckenende) && !hat(x, y, feld_bits::bruecke) && im_tunnel == 0) auf_bruecke = 1;
-    if (hat(x, y, feld_bits::brueckenende) && !hat(cx, cy, feld_bits::bruecke) && (im_tunnel == 0 || t0 == 0))
+    if (hat(x, y, feld_bits::brueckenende) && !hat(cx, cy, feld_bits::bruecke) &&
+        (im_tunnel == 0 || s.tunnel_vorher == 0))
         auf_bruecke = 0;
+}
 
-    // 2. Blocked.
-    if (lies(cx, cy, feld_bits::belegt) != 0 && im_tunnel == 0 && auf_bruecke == 0) {
-        setze_blockiert(1);
-        if (pruefe_blockade() == 1) {
-            schritt = 15;
-            wende();
-            return;
-        }
-        halte_an();
-        return;
+// 2. A vehicle on the cell ahead: the train turns if it is blocked for good,
+// or waits.
+bool ZUG::vorn_frei(const FELD_SCHRITT& s) {
+    if (lies(s.vorn_x, s.vorn_y, feld_bits::belegt) == 0 || im_tunnel != 0 || auf_bruecke != 0) return true;
+    setze_blockiert(1);
+    if (pruefe_blockade() == 1) {
+        schritt = 15;
+        wende();
+        return false;
     }
+    halte_an();
+    return false;
+}
 
-    // 3. Lost route after a reversal.
-    if (wendezaehler == 3 && route.anzahl() == 0 && n > 0) {
+// 3. The route lost in a reversal is planned again from the node ahead:
+// straight on first, then any way but back; without one the train heads
+// for the stop it came from.
+void ZUG::finde_route_nach_wende(const FELD_SCHRITT& s) {
+    const int32_t n = s.vorn_knoten;
+    if (wendezaehler != 3 || route.anzahl() != 0 || n <= 0) return;
+    route.fuege_vorne_ein(n, 0);
+    berechne_route_direkt();
+    int32_t m = 0, p = 0;
+    if (route.anzahl() == 0 || (route.hole_vorne(m, p) == 1 && p == s.port_zurueck)) {
+        route.loesche_alle();
+        route.fuege_vorne_ein(n, -1);
+        berechne_route();
+    }
+    if (route.anzahl() == 0) {
+        if (!auf_bahnsteig_von(x, y, letzter_halt)) halt = letzter_halt;
         route.fuege_vorne_ein(n, 0);
+        wendezaehler = 2;
         berechne_route_direkt();
-        int32_t m = 0, p = 0;
-        if (route.anzahl() == 0 || (route.hole_vorne(m, p) == 1 && p == pb)) {
-            route.loesche_alle();
-            route.fuege_vorne_ein(n, -1);
-            berechne_route();
-        }
-        if (route.anzahl() == 0) {
-            if (!auf_bahnsteig_von(x, y, letzter_halt)) halt = letzter_halt;
-            route.fuege_vorne_ein(n, 0);
-            wendezaehler = 2;
-            berechne_route_direkt();
-        } else {
-            wendezaehler = 0;
-        }
+    } else {
+        wendezaehler = 0;
     }
+}
 
-    // 4. No route.
-    bool neu_geplant = false;
-    if (route.anzahl() == 0 && fahrplan_geaendert == 0 && wendezaehler == 0) {
-        const bool am_knotenpunkt = cx == knoten_x && cy == knoten_y;
-        if (terminalart(x, y) != 4) {
-            if (am_knotenpunkt) {
-                if (n == 0 && (gleisr(cx, cy) & b) != 0) {
-                    route.fuege_vorne_ein(0, -1);
-                } else if (n > 0) {
-                    route.fuege_vorne_ein(n, -1);
-                    berechne_route();
-                    if (route.anzahl() == 0) {
-                        route.fuege_vorne_ein(knotennummer(knoten_x, knoten_y), -1);
-                        berechne_route_direkt();
-                    }
+// 4. No route: planned at the junction it was heading for; on a platform of
+// its stop the train takes the next stop and waits.
+bool ZUG::plane_ohne_route(FELD_SCHRITT& s) {
+    if (route.anzahl() != 0 || fahrplan_geaendert != 0 || wendezaehler != 0) return true;
+    const int32_t n = s.vorn_knoten;
+    const bool am_knotenpunkt = s.vorn_x == knoten_x && s.vorn_y == knoten_y;
+    if (terminalart(x, y) != 4) {
+        if (am_knotenpunkt) {
+            if (n == 0 && (gleisr(s.vorn_x, s.vorn_y) & s.zurueck) != 0) {
+                route.fuege_vorne_ein(0, -1);
+            } else if (n > 0) {
+                route.fuege_vorne_ein(n, -1);
+                berechne_route();
+                if (route.anzahl() == 0) {
+                    route.fuege_vorne_ein(knotennummer(knoten_x, knoten_y), -1);
+                    berechne_route_direkt();
                 }
-                neu_geplant = true;
             }
-        } else if (auf_bahnsteig_von(x, y, letzter_halt) || auf_bahnsteig_von(x, y, halt)) {
-            if (auf_bahnsteig_von(x, y, letzter_halt)) halt = letzter_halt;
-            schritt = 15;
-            waehle_naechstes_ziel();
-            halte_an();
-            im_tunnel = auf_bruecke = 0;
-            return;
-        } else if (am_knotenpunkt && n > 0) {
-            route.fuege_vorne_ein(n, -1);
-            berechne_route();
-            if (route.anzahl() == 0) {
-                halte_an();
-                return;
-            }
-            neu_geplant = true;
+            s.neu_geplant = true;
         }
-    }
-
-    // 5. The timetable changed while the train stood on a platform.
-    if (route.anzahl() == 0 && fahrplan_geaendert == 1 && terminalart(x, y) == 4) {
-        halt = letzter_halt;
+    } else if (auf_bahnsteig_von(x, y, letzter_halt) || auf_bahnsteig_von(x, y, halt)) {
+        if (auf_bahnsteig_von(x, y, letzter_halt)) halt = letzter_halt;
         schritt = 15;
         waehle_naechstes_ziel();
-        return;
+        halte_an();
+        im_tunnel = auf_bruecke = 0;
+        return false;
+    } else if (am_knotenpunkt && n > 0) {
+        route.fuege_vorne_ein(n, -1);
+        berechne_route();
+        if (route.anzahl() == 0) {
+            halte_an();
+            return false;
+        }
+        s.neu_geplant = true;
     }
+    return true;
+}
 
-    // 6. Arrival count along the target platform row.
+// 5. The timetable changed while the train stood on a platform.
+bool ZUG::nimm_geaenderten_fahrplan() {
+    if (route.anzahl() != 0 || fahrplan_geaendert != 1 || terminalart(x, y) != 4) return true;
+    halt = letzter_halt;
+    schritt = 15;
+    waehle_naechstes_ziel();
+    return false;
+}
+
+// 6. Arrival count along the target platform row.
+void ZUG::zaehle_ankunft(const FELD_SCHRITT& s) {
     schritt = 16;
-    if (terminalart(cx, cy) == 4) {
-        if (belegungsnummer(spiel_daten->karte, cx, cy) == halt_objekt(halt)) angekommen += 1;
+    if (terminalart(s.vorn_x, s.vorn_y) == 4) {
+        if (belegungsnummer(spiel_daten->karte, s.vorn_x, s.vorn_y) == halt_objekt(halt)) angekommen += 1;
         else if (fahrplan_geaendert == 1 && angekommen > 0) angekommen += 1;
         else angekommen = 0;
     } else {
         angekommen = 0;
     }
+}
 
-    const int32_t g = gleisr(cx, cy);
-    const bool c_tunnel = hat(cx, cy, feld_bits::tunnel);
-    const bool c_bruecke = hat(cx, cy, feld_bits::bruecke);
-    const int32_t weiter = wege_netz != nullptr ? wege_netz->hole_ausfahrten(cx, cy, wegart) & ~b : 0;
-    const auto ziehe_und_starte = [&]() {
-        ziehe_auf(cx, cy, weiter, b);
-        schritte = 1;
-        tempo_aktuell = 1;
-        anfahrzaehler = 0;
-    };
+void ZUG::ziehe_und_starte(const FELD_SCHRITT& s) {
+    const int32_t weiter = wege_netz != nullptr ? wege_netz->hole_ausfahrten(s.vorn_x, s.vorn_y, wegart) & ~s.zurueck
+                                                : 0;
+    ziehe_auf(s.vorn_x, s.vorn_y, weiter, s.zurueck);
+    schritte = 1;
+    tempo_aktuell = 1;
+    anfahrzaehler = 0;
+}
 
+// 7 to 10. Dead ends, tunnels, bridges and the end of a line, where the
+// train stops or moves on from rest.
+bool ZUG::fahre_bis_bauwerk(const FELD_SCHRITT& s) {
+    const int32_t g = s.gleise, b = s.zurueck, cx = s.vorn_x, cy = s.vorn_y;
+    const bool gleis_zurueck = g != 0 && (g & b) != 0;
     // 7. Dead end.
-    if (!c_tunnel && !c_bruecke && (g == 0 || (g & b) == 0)) {
+    if (!s.vorn_tunnel && !s.vorn_bruecke && !gleis_zurueck) {
         halte_an();
-        return;
+        return false;
     }
     // 8. Into a tunnel or under a bridge span.
-    if ((c_tunnel && im_tunnel == 0 && auf_bruecke == 0) || (c_bruecke && im_tunnel == 0 && auf_bruecke == 0)) {
-        if (g == 0 || (g & b) == 0) {
+    if ((s.vorn_tunnel || s.vorn_bruecke) && im_tunnel == 0 && auf_bruecke == 0) {
+        if (!gleis_zurueck) {
             halte_an();
-            return;
+            return false;
         }
         if (g == b) {
-            ziehe_und_starte();
-            return;
+            ziehe_und_starte(s);
+            return false;
         }
     }
     // 9. A portal or a bridge end ahead.
     if (hat(cx, cy, feld_bits::tportal) || (hat(cx, cy, feld_bits::brueckenende) && im_tunnel == 0)) {
-        if (g == 0 || (g & b) == 0) {
+        if (!gleis_zurueck) {
             halte_an();
-            im_tunnel = t0;
-            auf_bruecke = b0;
-            return;
+            im_tunnel = s.tunnel_vorher;
+            auf_bruecke = s.bruecke_vorher;
+            return false;
         }
-        if (hat(cx, cy, feld_bits::tportal) && t0 == 0 && gleisr(x, y) == b) {
+        if (hat(cx, cy, feld_bits::tportal) && s.tunnel_vorher == 0 && gleisr(x, y) == b) {
             halte_an();
             im_tunnel = 0;
-            return;
+            return false;
         }
         if (g == b) {
-            ziehe_und_starte();
-            return;
+            ziehe_und_starte(s);
+            return false;
         }
     }
     // 10. The end of a line.
-    if (g == b && !c_tunnel && (!c_bruecke || (auf_bruecke == 1 && hat(cx, cy, feld_bits::brueckenende))) &&
+    if (g == b && !s.vorn_tunnel && (!s.vorn_bruecke || (auf_bruecke == 1 && hat(cx, cy, feld_bits::brueckenende))) &&
         terminalart(cx, cy) == 0) {
-        ziehe_und_starte();
-        return;
+        ziehe_und_starte(s);
+        return false;
     }
+    return true;
+}
 
-    bool gezogen = false;
+// 11 to 13. On along plain track, a tunnel or a bridge, through a junction,
+// or along the platform row of the stop.
+bool ZUG::ziehe_weiter(FELD_SCHRITT& s) {
+    const int32_t g = s.gleise, b = s.zurueck, d = s.richtung, n = s.vorn_knoten, cx = s.vorn_x, cy = s.vorn_y;
     // 11. Plain track, or on through a tunnel or along a bridge.
-    if ((n == 0 && g != b && angekommen == 0) || (c_tunnel && !hat(cx, cy, feld_bits::tportal) && im_tunnel == 1) ||
-        (c_bruecke && !hat(cx, cy, feld_bits::brueckenende) && auf_bruecke == 1)) {
+    if ((n == 0 && g != b && angekommen == 0) ||
+        (s.vorn_tunnel && !hat(cx, cy, feld_bits::tportal) && im_tunnel == 1) ||
+        (s.vorn_bruecke && !hat(cx, cy, feld_bits::brueckenende) && auf_bruecke == 1)) {
         const int32_t aus = (im_tunnel == 0 && auf_bruecke == 0) ? (g & ~b) : d;
         ziehe_auf(cx, cy, aus, b);
-        gezogen = true;
+        s.gezogen = true;
     } else if (n > 0 && im_tunnel == 0 && auf_bruecke == 0) {
         // 12. A junction.
         if (angekommen == 0) {
-            if (kreuzung(cx, cy, n, pb, b, neu_geplant) == 1) return;
-            gezogen = true;
+            if (kreuzung(cx, cy, n, s.port_zurueck, b, s.neu_geplant) == 1) return false;
+            s.gezogen = true;
         } else if (angekommen == 1) {
             const bool entlang_y = reihe_entlang_y(cx, cy);
             const int32_t q = entlang_y ? (b == RICHTUNG_NORD ? 2 : 0) : (b == RICHTUNG_WEST ? 1 : 3);
@@ -343,17 +403,17 @@ void ZUG::fahre_feld() {
                 if (pruefe_blockade() == 1) {
                     schritt = 15;
                     wende();
-                    return;
+                    return false;
                 }
                 angekommen = 0;
                 halte_an();
-                return;
+                return false;
             }
             if (oben && p != -1) route.entnehme_vorne(m, p);
         }
     }
     // 13. The run along the platform row.
-    if (!gezogen && angekommen > 0 && angekommen < 5) {
+    if (!s.gezogen && angekommen > 0 && angekommen < 5) {
         ziehe_auf(cx, cy, d, b);
         if (FELD* f = zelle(cx, cy)) f->setze(feld_bits::belegt, 3);
         feld_markiert = true;
@@ -363,15 +423,21 @@ void ZUG::fahre_feld() {
             letzter_knoten = k;
             knotenport = b;
         }
-        gezogen = true;
+        s.gezogen = true;
     }
-    // 14. Leaving a node cell.
-    if (gezogen && start_knoten &&
-        ((im_tunnel == 0 && auf_bruecke == 0) || (im_tunnel == 1 && t0 == 0) || (auf_bruecke == 1 && b0 == 0))) {
-        const int32_t k = knotennummer(start_x, start_y);
-        if (angekommen < 2 && anzahl_waggons == 0 && wege_netz != nullptr)
-            wege_netz->gib_frei_anschluss(k, fahrtrichtung & 0xF);
-        if (auf_bahnsteig_von(start_x, start_y, letzter_halt) && wege_netz != nullptr)
-            wege_netz->belege_anschluss(k, d);
-    }
+    return true;
+}
+
+// 14. Leaving a node cell: its port goes back unless wagons still hold it,
+// and a platform's node keeps the way the train left by.
+void ZUG::verlasse_knotenfeld(const FELD_SCHRITT& s) {
+    if (!s.gezogen || !s.start_knoten) return;
+    if (!((im_tunnel == 0 && auf_bruecke == 0) || (im_tunnel == 1 && s.tunnel_vorher == 0) ||
+          (auf_bruecke == 1 && s.bruecke_vorher == 0)))
+        return;
+    const int32_t k = knotennummer(s.start_x, s.start_y);
+    if (angekommen < 2 && anzahl_waggons == 0 && wege_netz != nullptr)
+        wege_netz->gib_frei_anschluss(k, fahrtrichtung & 0xF);
+    if (auf_bahnsteig_von(s.start_x, s.start_y, letzter_halt) && wege_netz != nullptr)
+        wege_netz->belege_anschluss(k, s.richtung);
 }

@@ -16,10 +16,8 @@ namespace {
 std::string zuege(const std::vector<std::string>& argumente) {
     if (!argumente.empty()) return "needs no arguments";
     std::vector<const FAHRZEUG*> alle;
-    for (const FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster)
-        if (k->fahrzeug != nullptr && k->fahrzeug->typ >= FAHRZEUGTYP_SCHIENE &&
-            k->fahrzeug->typ <= FAHRZEUGTYP_SUPRALEITER)
-            alle.push_back(k->fahrzeug);
+    for (const FAHRZEUG* f : alle_fahrzeuge())
+        if (f->typ >= FAHRZEUGTYP_SCHIENE && f->typ <= FAHRZEUGTYP_SUPRALEITER) alle.push_back(f);
     std::sort(alle.begin(), alle.end(), [](const FAHRZEUG* a, const FAHRZEUG* b) { return a->id < b->id; });
     for (const FAHRZEUG* z : alle) {
         std::string zeile = "zug ";

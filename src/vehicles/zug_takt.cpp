@@ -14,8 +14,6 @@ using namespace lkw_feld;
 
 namespace {
 
-int32_t sichtbar_bei(int32_t x, int32_t y) { return spiel_daten != nullptr ? spiel_daten->pruefe_sichtbar(x, y) : 0; }
-
 // The thresholds by direction of travel (rows N E S W) and view rotation.
 struct PORTAL_STUFEN {
     int8_t hinein, heraus, auf_bruecke;
@@ -63,18 +61,9 @@ void ZUG::aktualisiere_verdeckt() {
 }
 
 int32_t ZUG::aktualisiere() {
-    if (aktiv != 1) {
-        sichtbar = sichtbar_bei(x, y);
-        return 0;
-    }
-    if (wartezeit > 0) {
-        wartezeit -= 1;
-        sichtbar = sichtbar_bei(x, y);
-        return 0;
-    }
+    if (steht_still()) return 0;
     if (abfahrt == 1) {
-        signalzaehler = static_cast<uint8_t>((signalzaehler + 1) % 3);
-        if (signalzaehler == 2) abfahrsignal = 1;
+        zaehle_abfahrsignal();
         abfahrt = 2;
         abfahrtszeit = timeGetTime();
     }
@@ -86,27 +75,9 @@ int32_t ZUG::aktualisiere() {
             schritt = 15;
             for (int32_t k = 0; k < anzahl_waggons; ++k) waggons[k]->schritt = k % 2 == 0 ? 15 : 31;
         }
-        if (neues_ziel == 1) {
-            if (anzahl_halte < 2) {
-                wartezeit = 32;
-                return 0;
-            }
-            waehle_naechstes_ziel();
-            am_halt = 1;
-            neues_ziel = 0;
-        }
+        if (!nimm_neues_ziel()) return 0;
         if (am_halt == 1) {
-            schritte = 1;
-            tempo_aktuell = 1;
-            anfahrzaehler = 0;
-            if (belade() != 0) {
-                wartezeit = 32;
-                am_halt = 0;
-                abfahrt = 1;
-                abfahrsignal = 0;
-            } else {
-                wartezeit = 256;
-            }
+            lade_am_halt(256);
         } else {
             schritt_vorher = schritt;
             schritt = (schritt + 1) % 32;
@@ -128,7 +99,7 @@ int32_t ZUG::aktualisiere() {
                     ankunft();
                 } else {
                     fahre_feld();
-                    sichtbar = sichtbar_bei(x, y);
+                    aktualisiere_sichtbar();
                 }
             }
             if (abfahrt == 2) {
@@ -137,14 +108,7 @@ int32_t ZUG::aktualisiere() {
                 for (int32_t k = 0; k < anzahl_waggons; ++k) waggons[k]->schritt = k % 2 == 0 ? 16 : 0;
             }
             if (schritt != schritt_vorher && anzahl_waggons > 0 && abfahrt == 0 && am_halt == 0) bewege_waggons();
-            if (schritt == 0) {
-                anzeige_x = x;
-                anzeige_y = y;
-                fahrtrichtung_alt = fahrtrichtung;
-                fahrtrichtung = fahrtrichtung_neu;
-                if (spiel_daten != nullptr && modell >= 0 && modell < FAHRZEUG_TYP_PLAETZE)
-                    fahrtkosten += spiel_daten->fahrzeug_typen[modell].fahrtkosten;
-            }
+            if (schritt == 0) betritt_feld();
         }
         if (wartezeit != 0) return 0;
     }

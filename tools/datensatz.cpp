@@ -22,6 +22,7 @@
 #include "hilfe_grafik.h"
 #include "stadtnamen.h"
 #include "verkauf_statistik_grafik.h"
+#include "wahl_grafik.h"
 #include "platform/format/sichere_datei.h"
 
 #include <stdexcept>
@@ -69,6 +70,7 @@ DATEI_LISTE datensatz_dateien() {
     fuege_spielstart_grafik_hinzu(dateien);
     fuege_spielablauf_grafik_hinzu(dateien);
     fuege_popupgrafik_hinzu(dateien);
+    fuege_wahlgrafik_hinzu(dateien);
     fuege_newsgrafik_hinzu(dateien);
     return dateien;
 }

@@ -21,8 +21,7 @@ void tabmarke(RWM_BILD& b, int x0, bool gewaehlt) {
             uint8_t f = rand ? static_cast<uint8_t>(FARBE_PANEL_KANTE_DUNKEL) : static_cast<uint8_t>(FARBE_PANEL + 14);
             if (gewaehlt && !rand) {
                 const double dx = x - 7.5, dy = y - 7.5, r = std::sqrt(dx * dx + dy * dy);
-                if (r <= 5.3)
-                    f = static_cast<uint8_t>(FARBE_GOLD + (r > 4.4 ? 0 : 4 - static_cast<int>(dx + dy) / 4));
+                if (r <= 5.3) f = static_cast<uint8_t>(FARBE_GOLD + (r > 4.4 ? 0 : 4 - static_cast<int>(dx + dy) / 4));
             }
             b.setze_pixel(x0 + x, y, f);
         }
@@ -89,7 +88,8 @@ RWM_BILD zeichne_text_knoepfe(bool karriere) {
 
 void fuege_wahlgrafik_hinzu(DATEI_LISTE& dateien) {
     const auto bild = [&dateien](const std::string& name, auto zeichne) {
-        dateien.push_back({"korvat/" + name, [zeichne](const std::filesystem::path& z) { schreibe_rwm(zeichne(), z); }});
+        dateien.push_back(
+            {"korvat/" + name, [zeichne](const std::filesystem::path& z) { schreibe_rwm(zeichne(), z); }});
     };
     bild("scr_29.rwm", [] { return zeichne_wahl_fenster(false); });
     bild("scr_30.rwm", [] { return zeichne_wahl_fenster(true); });

@@ -58,8 +58,8 @@ bool TEXT_FENSTER::erzeuge_mit_text(CWnd* eltern, const std::string& pfad) {
     if (!erzeuge_rahmen(eltern, spiel_daten->vollbild_offen == 0, MAUS_ART::B)) return false;
     erzeuge_knoepfe();
     liste = new LISTBOX();
-    liste->erzeuge(0x50000060, RECT{0, LISTE_Y, LISTE_BREITE, LISTE_UNTEN}, this, 1019, &hintergrund.dc, &knopf_bild,
-                   0, LISTE_Y, 0, 0, 0, 0);
+    liste->erzeuge(0x50000060, RECT{0, LISTE_Y, LISTE_BREITE, LISTE_UNTEN}, this, 1019, &hintergrund.dc, &knopf_bild, 0,
+                   LISTE_Y, 0, 0, 0, 0);
     if (sound_system != nullptr) sound_system->pausiere_musik();
     lies_text(pfad);
     if (sound_system != nullptr && !in_startphase()) sound_system->setze_musik_fort();

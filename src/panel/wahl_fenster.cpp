@@ -52,8 +52,7 @@ bool WAHL_FENSTER::erzeuge(CWnd* eltern) {
     if (!lade_bilder("scr_" + n + ".rwm", "scb_" + n + ".rwm")) return false;
     if (spiel_daten != nullptr && spiel_daten->kacheln.geladen())
         kaestchen_puffer.erzeuge(spiel_daten->kacheln, KASTEN, KASTEN);
-    else
-        kaestchen_puffer.erzeuge(knopf_bild, KASTEN, KASTEN);
+    else kaestchen_puffer.erzeuge(knopf_bild, KASTEN, KASTEN);
     if (!erzeuge_rahmen(eltern, true, MAUS_ART::A)) return false;
     ok_knopf = knopf(POPUP_OK, 212, 311, 108, 40, 32, 0, 32, 40);
     abbruch_knopf = knopf(POPUP_ABBRUCH, 44, 311, 108, 40, 140, 0, 140, 40);

@@ -62,7 +62,8 @@ RWM_BILD zeichne_wahl_fenster(bool szenario) {
 }
 
 RWM_BILD zeichne_wahl_knoepfe() {
-    RWM_BILD b = popup_kunst::bogen(256, 97);
+    // As wide as the list plus 8, so that the highlight band spans it.
+    RWM_BILD b = popup_kunst::bogen(336, 97);
     tabmarke(b, 0, true);
     tabmarke(b, 16, false);
     kauf_kunst::knopfpaar(b, 32, 108, 40, "Starten");

@@ -24,9 +24,14 @@
 //             at (104, 134) first (the terminals take its name) with a toy
 //             shop on its ground (its corner is printed), and a steel
 //             works at (130, 135); the view at zoom 1:2 shows all of it.
+//   mission   the rohstoff kind as a mission (mode 4), karriere as a career
+//   karriere  stage (mode 3): the goal block asks for five jewellery works
+//             and 100,000 a year by 1965 and carries the set or career and
+//             number of the file's name (m1_2.lvl: 258).
 // The game: a free game in January 1960 with 2,000,000 in cash.
 #include "platform/format/datei_schreiber.h"
 #include "app/spiel_daten.h"
+#include "app/statistik.h"
 #include "buildings/fabrik.h"
 #include "buildings/gebaeude_tabelle.h"
 #include "buildings/mine.h"
@@ -112,8 +117,15 @@ bool schreibe_titel(DATEI_SCHREIBER& s, void* t) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3 || argc > 4) return fehler("usage: testlevel rohstoff|bahn|tunnel|info bewerb/N.lvl [TITLE]");
-    const std::string art = argv[1], pfad = argv[2];
+    if (argc < 3 || argc > 4)
+        return fehler("usage: testlevel rohstoff|bahn|tunnel|info|mission|karriere bewerb/N.lvl [TITLE]");
+    std::string art = argv[1];
+    const std::string pfad = argv[2];
+    int32_t modus = MODUS_FREIES_SPIEL;
+    if (art == "mission" || art == "karriere") {
+        modus = art == "mission" ? MODUS_MISSION : MODUS_KARRIERE;
+        art = "rohstoff";
+    }
     if (art != "rohstoff" && art != "bahn" && art != "tunnel" && art != "info") return fehler("unknown kind");
     if (pfad.size() < 5 || pfad.compare(pfad.size() - 4, 4, ".lvl") != 0) return fehler("the file must end in .lvl");
 
@@ -193,6 +205,17 @@ int main(int argc, char** argv) {
     spiel_feld->zoom = info ? 2 : 1;
     spiel_feld->setze_scrollbereiche();
     spiel_feld->setze_ursprung_auf(info ? 120 : ursprung_x, info ? 130 : ursprung_y);
+    if (modus != MODUS_FREIES_SPIEL) {
+        const std::string name = pfad.substr(pfad.find_last_of('/') + 1);
+        int32_t satz = 0, nummer = 0;
+        if (std::sscanf(name.c_str() + 1, "%d_%d", &satz, &nummer) != 2) return fehler("the name gives no number");
+        d.spielmodus = modus;
+        SPIELZIEL& z = spielziel_daten;
+        z.ziele[ziel_index_der_kategorie(d.produkte[GOLDSCHMUCK].kategorie)] = 5;
+        z.ziel_jahr = 1965;
+        z.geldziel = 100000;
+        z.karriere = static_cast<uint16_t>(satz * 256 + nummer);
+    }
     if (!schreibe_beiseite_und_ersetze(pfad, schreibe, nullptr)) return fehler("the level could not be written");
     std::string titel = argc == 4 ? argv[3] : "Testlevel " + art;
     const std::string dir = pfad.substr(0, pfad.size() - 4) + ".dir";

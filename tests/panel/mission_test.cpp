@@ -120,7 +120,9 @@ TEST_F(Mission, ListeNachTitelnUndSaetzen) {
     // Missions 0, 2 and 5 of set 0 and mission 1 of set 1.
     schreibe_level("mission", "m0_5", MODUS_MISSION, 777000, "F\xFCnfte", 5);
     for (const char* n : {"m0_0", "m0_2", "m1_1"}) schreibe_text(ordner_ / "mission" / (std::string(n) + ".dir"), n);
-    schreibe_text(ordner_ / "mission" / "m0_5.txt", "Ihr Ziel:\n3 M\xF6" "belfabriken\n");
+    schreibe_text(ordner_ / "mission" / "m0_5.txt",
+                  "Ihr Ziel:\n3 M\xF6"
+                  "belfabriken\n");
     startknopf(ID_START_NEUE_MISSION);
     MISSION_WAHL_FENSTER* f = haupt_dialog != nullptr ? haupt_dialog->mission_wahl_fenster : nullptr;
     ASSERT_NE(f, nullptr);
@@ -160,7 +162,9 @@ TEST_F(Mission, ListeNachTitelnUndSaetzen) {
     EXPECT_EQ(ziel->mission, 5);
     ASSERT_EQ(ziel->liste->hole_anzahl(), 2);
     ziel->liste->hole_text(1, text);
-    EXPECT_STREQ(text, "3 M\x1E" "belfabriken");
+    EXPECT_STREQ(text,
+                 "3 M\x1E"
+                 "belfabriken");
     spieler_ok();
     EXPECT_TRUE(ziel->IsWindowVisible());
     EXPECT_EQ(d().vollbild_offen, 1);
@@ -229,7 +233,8 @@ TEST_F(Mission, VerweigertesLevelFuehrtZurueck) {
     schreibe_text(ordner_ / "mission" / "m0_0.lvl", "kein Level");
     startknopf(ID_START_NEUE_MISSION);
     ASSERT_NE(haupt_dialog->mission_wahl_fenster, nullptr);
-    const std::string aus = ausgabe_von([&] { haupt_dialog->mission_wahl_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0); });
+    const std::string aus = ausgabe_von(
+        [&] { haupt_dialog->mission_wahl_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0); });
     EXPECT_EQ(anzahl(aus, "msgbox"), 1u) << aus;
     EXPECT_NE(haupt().fs_start, nullptr);
     EXPECT_EQ(spiel_feld, nullptr);
@@ -307,7 +312,8 @@ TEST_F(Mission, FehlenderTextZeigtEineLeereSeite) {
     startknopf(ID_START_NEUE_MISSION);
     ASSERT_NE(haupt_dialog->mission_wahl_fenster, nullptr);
     backend_.setze_antwort(IDRETRY);
-    const std::string aus = ausgabe_von([&] { haupt_dialog->mission_wahl_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0); });
+    const std::string aus = ausgabe_von(
+        [&] { haupt_dialog->mission_wahl_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0); });
     EXPECT_EQ(anzahl(aus, "Folgende Textdatei konnte nicht gefunden werden"), 2u) << "retry asks again";
     ASSERT_NE(haupt_dialog, nullptr);
     SPIELZIEL_FENSTER* ziel = haupt_dialog->spielziel_fenster;

@@ -103,8 +103,11 @@ struct VOR_DEM_LADEN {
     }
 };
 
-// Back to the start menu: the map and the game view go.
+// Back to the start menu: the map and the game view go. The choice no
+// longer stands for the menu's, so that a later load's cancel in a game
+// stays in that game.
 void zum_startmenue() {
+    spiel_daten->laden_vom_start = 0;
     if (landschaft != nullptr) landschaft->loesche_karte();
     an_hauptfenster(WM_SPIEL_BEENDEN);  // deletes the panel: nothing of it is touched after this
     an_hauptfenster(WM_START_AUF);
@@ -161,7 +164,6 @@ static void nach_verweigertem_level(HAUPTDIALOG& panel, const VOR_DEM_LADEN& vor
     SPIEL_DATEN& d = *spiel_daten;
     vorher.stelle_her(d);
     if (vorher.laden_vom_start == 1) {
-        d.laden_vom_start = 0;
         zum_startmenue();
         return;
     }

@@ -7,6 +7,7 @@
 #include "gfx/listbox.h"
 #include "levels/textdatei.h"
 #include "mapview/spiel_feld.h"
+#include "panel/datei_fenster.h"
 #include "panel/haupt_dialog.h"
 #include "panel/panel_befehle.h"
 #include "panel/popup_rahmen.h"
@@ -191,6 +192,13 @@ TEST_F(Mission, LeereMissionsreiheAntwortetWieAbbruch) {
     f->SendMessage(WM_COMMAND, POPUP_OK, 0);
     EXPECT_NE(haupt().fs_start, nullptr) << "back at the start menu";
     EXPECT_EQ(spiel_feld, nullptr);
+    // A load cancelled in the next game stays in that game.
+    EXPECT_EQ(d().laden_vom_start, 0);
+    neues_spiel();
+    haupt_dialog->SendMessage(WM_COMMAND, BEFEHL_LADEN, 0);
+    ASSERT_NE(haupt_dialog->lade_fenster, nullptr);
+    haupt_dialog->lade_fenster->SendMessage(WM_COMMAND, POPUP_ABBRUCH, 0);
+    EXPECT_NE(spiel_feld, nullptr);
 }
 
 TEST_F(Mission, SzenarioOkOhneLevelBleibtOffenUndHaeltDieMaus) {

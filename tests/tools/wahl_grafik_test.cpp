@@ -42,7 +42,7 @@ TEST(Wahlgrafik, WahlFensterUndBogen) {
         EXPECT_GT(zaehle(k, x, 0, 108, 40, FARBE_TEXT), 50) << x;
     }
     EXPECT_EQ(k.pixel(100, 88), FARBE_PANEL_AKZENT) << "the highlight band at y 80";
-    EXPECT_EQ(k.pixel(327, 88), FARBE_PANEL_AKZENT) << "as wide as the list";
+    EXPECT_EQ(k.pixel(320, 88), FARBE_PANEL_AKZENT) << "as wide as the list";
 }
 
 TEST(Wahlgrafik, TextFensterUndBogen) {

@@ -29,7 +29,9 @@ TEST_F(Startmenue, SechsKnoepfeInEinerSpalteImRahmen) {
         if (k == nullptr) continue;
         RECT r;
         k->GetWindowRect(&r);
-        if (links >= 0) EXPECT_EQ(r.left, links) << "one column";
+        if (links >= 0) {
+            EXPECT_EQ(r.left, links) << "one column";
+        }
         links = r.left;
         oben.push_back(r.top);
         // The frame's gold line runs left and right of the button, with its

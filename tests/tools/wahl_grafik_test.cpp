@@ -55,7 +55,9 @@ TEST(Wahlgrafik, TextFensterUndBogen) {
         EXPECT_GT(zaehle(b, 12, 60, 344 - 8, 238, feld), 336 * 238 * 95 / 100) << karriere;
         const RWM_BILD k = zeichne_text_knoepfe(karriere);
         EXPECT_GT(unterschied(k, 0, 108), 500);
-        if (karriere) EXPECT_GT(unterschied(k, 108, 108), 500);
+        if (karriere) {
+            EXPECT_GT(unterschied(k, 108, 108), 500);
+        }
     }
 }
 

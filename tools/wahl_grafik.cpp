@@ -42,7 +42,7 @@ void buch(RWM_BILD& b, int x0, int y0) {
 }  // namespace
 
 RWM_BILD zeichne_wahl_fenster(bool szenario) {
-    RWM_BILD b = popup_kunst::platte(WAHL_BREITE, WAHL_HOEHE,
+    RWM_BILD b = popup_kunst::platte(WAHLFENSTER_BREITE, WAHLFENSTER_HOEHE,
                                      szenario ? "Szenario w\x1D"
                                                 "hlen"
                                               : "Mission w\x1D"
@@ -57,7 +57,7 @@ RWM_BILD zeichne_wahl_fenster(bool szenario) {
         kauf_kunst::mulde(b, x - 1, TAB_Y - 1, 18, 18);
         schreibe_schrift_1(b, SAETZE[i], x + 20, TAB_Y, FARBE_TEXT);
     }
-    b.fuelle_rechteck(16, 292, WAHL_BREITE - 32, 1, FARBE_PANEL_AKZENT);
+    b.fuelle_rechteck(16, 292, WAHLFENSTER_BREITE - 32, 1, FARBE_PANEL_AKZENT);
     return b;
 }
 
@@ -72,11 +72,11 @@ RWM_BILD zeichne_wahl_knoepfe() {
 }
 
 RWM_BILD zeichne_text_fenster(bool karriere) {
-    RWM_BILD b = popup_kunst::platte(TEXT_BREITE, TEXT_HOEHE, karriere ? "Ihr Auftrag" : "Spielziel");
+    RWM_BILD b = popup_kunst::platte(TEXTFENSTER_BREITE, TEXTFENSTER_HOEHE, karriere ? "Ihr Auftrag" : "Spielziel");
     buch(b, 16, 8);
-    buch(b, TEXT_BREITE - 40, 8);
+    buch(b, TEXTFENSTER_BREITE - 40, 8);
     // The text's field: 14 rows of 17 pixels from y 60.
-    kauf_kunst::mulde(b, 4, 57, TEXT_BREITE - 8, 244);
+    kauf_kunst::mulde(b, 4, 57, TEXTFENSTER_BREITE - 8, 244);
     return b;
 }
 

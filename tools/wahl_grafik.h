@@ -5,8 +5,8 @@
 #include "datensatz.h"
 #include "rwm_schreiber.h"
 
-constexpr int WAHL_BREITE = 370, WAHL_HOEHE = 360;
-constexpr int TEXT_BREITE = 356, TEXT_HOEHE = 360;
+constexpr int WAHLFENSTER_BREITE = 370, WAHLFENSTER_HOEHE = 360;
+constexpr int TEXTFENSTER_BREITE = 356, TEXTFENSTER_HOEHE = 360;
 
 // The choice of missions (`szenario` false) or scenarios, and its sheet:
 // the tab marks at (0, 0) chosen and (16, 0) not, OK at x 32, cancel at 140.

@@ -21,10 +21,10 @@ int unterschied(const RWM_BILD& b, int x, int w) {
 TEST(Wahlgrafik, WahlFensterUndBogen) {
     for (bool szenario : {false, true}) {
         const RWM_BILD b = zeichne_wahl_fenster(szenario);
-        ASSERT_EQ(b.breite(), WAHL_BREITE);
-        ASSERT_EQ(b.hoehe(), WAHL_HOEHE);
+        ASSERT_EQ(b.breite(), WAHLFENSTER_BREITE);
+        ASSERT_EQ(b.hoehe(), WAHLFENSTER_HOEHE);
         // Buttons at (44, 311) and (212, 311), 108 x 40, fit in.
-        EXPECT_GE(WAHL_HOEHE, 351);
+        EXPECT_GE(WAHLFENSTER_HOEHE, 351);
         // The list's field (21, 63)-(349, 250) is one plain colour but its rim.
         const uint8_t feld = b.pixel(100, 150);
         EXPECT_GT(zaehle(b, 24, 66, 322, 181, feld), 322 * 181 * 95 / 100) << szenario;
@@ -48,8 +48,8 @@ TEST(Wahlgrafik, WahlFensterUndBogen) {
 TEST(Wahlgrafik, TextFensterUndBogen) {
     for (bool karriere : {false, true}) {
         const RWM_BILD b = zeichne_text_fenster(karriere);
-        ASSERT_EQ(b.breite(), TEXT_BREITE);
-        ASSERT_EQ(b.hoehe(), TEXT_HOEHE);
+        ASSERT_EQ(b.breite(), TEXTFENSTER_BREITE);
+        ASSERT_EQ(b.hoehe(), TEXTFENSTER_HOEHE);
         // 14 rows from y 60, text from x 12: one plain field.
         const uint8_t feld = b.pixel(100, 150);
         EXPECT_GT(zaehle(b, 12, 60, 344 - 8, 238, feld), 336 * 238 * 95 / 100) << karriere;

@@ -249,6 +249,15 @@ TEST_F(Mission, VerweigertesLevelFuehrtZurueck) {
     EXPECT_EQ(d().laden_vom_start, 0);
     EXPECT_EQ(d().startphase, 0);
     EXPECT_EQ(d().musik_neustart, 0);
+    // A scenario whose file is missing: its box, then the menu again.
+    schreibe_text(ordner_ / "szenario" / "s0_3.dir", "Fehlt");
+    startknopf(ID_START_NEUES_SCENARIO);
+    ASSERT_NE(haupt_dialog->szenario_wahl_fenster, nullptr);
+    const std::string fehlt = ausgabe_von(
+        [&] { haupt_dialog->szenario_wahl_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0); });
+    EXPECT_EQ(anzahl(fehlt, "Folgende Leveldatei konnte nicht gefunden werden"), 1u) << fehlt;
+    EXPECT_NE(haupt().fs_start, nullptr);
+    EXPECT_EQ(spiel_feld, nullptr);
 
     // The same from a running game (the reports' new mission, yes to the
     // question): the game goes on as it was.

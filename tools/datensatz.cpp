@@ -23,6 +23,7 @@
 #include "inhalt.h"
 #include "stadtnamen.h"
 #include "verkauf_statistik_grafik.h"
+#include "wahl_grafik.h"
 #include "platform/format/sichere_datei.h"
 
 #include <stdexcept>
@@ -70,6 +71,7 @@ DATEI_LISTE datensatz_dateien() {
     fuege_spielstart_grafik_hinzu(dateien);
     fuege_spielablauf_grafik_hinzu(dateien);
     fuege_popupgrafik_hinzu(dateien);
+    fuege_wahlgrafik_hinzu(dateien);
     fuege_newsgrafik_hinzu(dateien);
     fuege_inhalt_hinzu(dateien);
     return dateien;

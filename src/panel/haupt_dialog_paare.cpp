@@ -20,6 +20,7 @@
 #include "panel/name_fenster.h"
 #include "panel/optionen_fenster.h"
 #include "panel/suchen_fenster.h"
+#include "panel/text_fenster.h"
 #include "panel/panel_befehle.h"
 #include "tracks/wege_netz.h"
 
@@ -106,6 +107,14 @@ LRESULT HAUPTDIALOG::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
         case WM_BILANZ_ZU: return on_bilanz_zu(w, l);
         case WM_GEGNERINFO_AUF: return on_gegnerinfo_auf(w, l);
         case WM_GEGNERINFO_ZU: return on_gegnerinfo_zu(w, l);
+        case WM_MISSION_WAHL_AUF: return on_mission_wahl_auf(w, l);
+        case WM_MISSION_WAHL_ZU: return on_mission_wahl_zu(w, l);
+        case WM_SZENARIO_WAHL_AUF: return on_szenario_wahl_auf(w, l);
+        case WM_SZENARIO_WAHL_ZU: return on_szenario_wahl_zu(w, l);
+        case WM_SPIELZIEL_AUF: return on_spielziel_auf(w, l);
+        case WM_SPIELZIEL_ZU: return on_spielziel_zu(w, l);
+        case WM_KARRIERE_TEXT_AUF: return on_karriere_text_auf(w, l);
+        case WM_KARRIERE_TEXT_ZU: return on_karriere_text_zu(w, l);
         default: return platzhalter_nachricht(n, w, l);
     }
 }
@@ -513,7 +522,7 @@ LRESULT HAUPTDIALOG::on_terminal_name_zu(WPARAM, LPARAM) {
     if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
     loesche_popup(terminal_name_fenster);
     zeige_naechstes({fahrzeugnews_fenster, produktnews_fenster, wirtschaftsnews_fenster, bilanz_fenster,
-                     gebaeudenews_fenster, gegnernews_fenster});
+                     gebaeudenews_fenster, gegnernews_fenster, spielziel_fenster, karriere_text_fenster});
     nach_umbenennen(sd().Gebaeudenamen == 1);
     return 0;
 }
@@ -675,6 +684,8 @@ LRESULT HAUPTDIALOG::on_bilanz_auf(WPARAM, LPARAM) {
     gegnernews_fenster = nullptr;
     delete rohstoff_fenster;
     rohstoff_fenster = nullptr;
+    loesche_popup(karriere_text_fenster);
+    loesche_popup(spielziel_fenster);
     loesche_popup(produktnews_fenster);
     loesche_popup(fahrzeugnews_fenster);
     loesche_popup(gebaeudenews_fenster);

@@ -47,8 +47,9 @@ void medaille(RWM_BILD& b, int mx, int my, int r) {
         for (int x = -r; x <= r; ++x) {
             const int d = x * x + y * y;
             if (d > r * r) continue;
-            const uint8_t farbe = d > (r - 2) * (r - 2) ? static_cast<uint8_t>(FARBE_GOLD + 2)
-                                                        : static_cast<uint8_t>(FARBE_PANEL + 12 - (x + y + 2 * r) * 4 / r);
+            const uint8_t farbe = d > (r - 2) * (r - 2)
+                                      ? static_cast<uint8_t>(FARBE_GOLD + 2)
+                                      : static_cast<uint8_t>(FARBE_PANEL + 12 - (x + y + 2 * r) * 4 / r);
             b.setze_pixel(mx + x, my + y, farbe);
         }
 }

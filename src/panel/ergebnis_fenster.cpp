@@ -20,8 +20,8 @@ STUFEN_FOLGE stufe_geloest(int32_t& punkte, int32_t stufen_punkte, int32_t stufe
     // A task's points come from its level file: held to the word, so that
     // no value there can wrap the score.
     const int64_t summe = static_cast<int64_t>(punkte) + stufen_punkte;
-    punkte = static_cast<int32_t>(std::clamp<int64_t>(summe, std::numeric_limits<int32_t>::min(),
-                                                      std::numeric_limits<int32_t>::max()));
+    punkte = static_cast<int32_t>(
+        std::clamp<int64_t>(summe, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
     if (punkte >= SIEG_PUNKTE) return STUFEN_FOLGE::GEWONNEN;
     if (ist_letzte_stufe(stufe)) return STUFEN_FOLGE::VORBEI;
     return STUFEN_FOLGE::STAND_ZEIGEN;
@@ -135,8 +135,8 @@ bool ERGEBNIS_FENSTER::erzeuge(CWnd* eltern) {
         default: ok_knopf = knopf(POPUP_PROD_OK, 128, 311, 108, 40, 0, 0, 0, 40); break;
     }
     text_liste = new LISTBOX();
-    text_liste->erzeuge_mit_dc(0x50000000, RECT{4, 60, 360, 298}, this, 0, &hintergrund.dc, &knopf_bild.dc,
-                               &knopf_bild, 4, 60, 0, 0, 0, 0);
+    text_liste->erzeuge_mit_dc(0x50000000, RECT{4, 60, 360, 298}, this, 0, &hintergrund.dc, &knopf_bild.dc, &knopf_bild,
+                               4, 60, 0, 0, 0, 0);
     fuelle_text();
     halte_maus();
     return true;
@@ -159,8 +159,7 @@ void ERGEBNIS_FENSTER::zeichne_zusaetze(HDC) {
 
 BOOL ERGEBNIS_FENSTER::OnCommand(WPARAM w, LPARAM) {
     const UINT befehl = static_cast<UINT>(w & 0xFFFF);
-    if (ok_knopf == nullptr || (befehl != static_cast<UINT>(ok_knopf->befehl) && befehl != POPUP_NOCHMAL))
-        return FALSE;
+    if (ok_knopf == nullptr || (befehl != static_cast<UINT>(ok_knopf->befehl) && befehl != POPUP_NOCHMAL)) return FALSE;
     if (befehl == POPUP_NOCHMAL && abbruch_knopf == nullptr) return FALSE;
     // "nochmal" answers 0, "weiter" 1; the other pop-ups have one answer, 0.
     const LPARAM l = art == ERGEBNIS_ART::KARRIERE_LEVEL && befehl == POPUP_WEITER ? 1 : 0;

@@ -113,6 +113,7 @@ LRESULT HAUPTDIALOG::on_ergebnis_auf(UINT nachricht, WPARAM, LPARAM) {
         default: {
             // The solved task's points count first; a score that wins, or
             // the last task, ends the career without the progress pop-up.
+            loesche_popup(karriere_stand_fenster);
             switch (stufe_geloest(d.punkte_prozent, spielziel_daten.karriere_punkte, spielziel_daten.karriere & 0xFF)) {
                 case STUFEN_FOLGE::GEWONNEN: an_hauptfenster(WM_SPIELENDE_AUF, 0, SPIELENDE_GEWONNEN); break;
                 case STUFEN_FOLGE::VORBEI: an_hauptfenster(WM_SPIELENDE_AUF, 0, SPIELENDE_VORBEI); break;

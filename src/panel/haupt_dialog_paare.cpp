@@ -340,8 +340,10 @@ LRESULT HAUPTDIALOG::on_naechster_level_zu(WPARAM, LPARAM l) {
         if (sound_system != nullptr) sound_system->setze_effekte_fort();
         return 0;
     }
-    if (!ist_letzte_stufe(spielziel_daten.karriere & 0xFF)) starte_naechste_stufe();
-    else an_hauptfenster(WM_SPIELENDE_AUF, 0, ende_nach_punkten(spiel_daten->punkte_prozent));
+    if (!ist_letzte_stufe(spielziel_daten.karriere & 0xFF)) {
+        // A next task that would not load leaves this one running, music and all.
+        if (!starte_naechste_stufe() && sound_system != nullptr) sound_system->setze_musik_fort();
+    } else an_hauptfenster(WM_SPIELENDE_AUF, 0, ende_nach_punkten(spiel_daten->punkte_prozent));
     setze_werkzeug(WERKZEUG_ZEIGER);
     zurueck_zum_zeiger();
     an_hauptfenster(WM_TASTENKUERZEL_AN);

@@ -29,7 +29,9 @@
 //             of -100,000,000 (always met) and 1965 as the last year;
 //   karriere  the same as a career task (mode 3) worth 30 board votes; a
 //             file named kC_S.lvl is task S of career C, any other task 0
-//             of career 0.
+//             of career 0. TESTLEVEL_HOLZ and TESTLEVEL_ZIELJAHR, when
+//             set, give the wood goal and the last year instead (a goal of
+//             0 is met at once, a last year before 1960 missed at once).
 // The game: a free game in January 1960 with 2,000,000 in cash.
 #include "platform/format/datei_schreiber.h"
 #include "app/spiel_daten.h"
@@ -49,6 +51,7 @@
 #include "gemeinsam/spiel_umgebung.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -209,8 +212,10 @@ int main(int argc, char** argv) {
         setze_ziele_zurueck();
         SPIELZIEL& z = spielziel_daten;
         z.startkapital = 2'000'000;
-        z.ziele[0] = 2;
-        z.ziel_jahr = 1965;
+        const char* holz = std::getenv("TESTLEVEL_HOLZ");
+        const char* jahr = std::getenv("TESTLEVEL_ZIELJAHR");
+        z.ziele[0] = holz != nullptr ? std::atoi(holz) : 2;
+        z.ziel_jahr = jahr != nullptr ? std::atoi(jahr) : 1965;
         z.geldziel = -100'000'000;
         z.karriere_punkte = karriere ? 30 : 0;
         int nummer = 0, stufe = 0;

@@ -149,6 +149,9 @@ LRESULT HAUPTDIALOG::on_karriere_level_zu(WPARAM, LPARAM l) {
     const int32_t stufe = spielziel_daten.karriere & 0xFF;
     if (l == 0) {
         const uint16_t wort = spielziel_daten.karriere;
+        const int32_t alte_startphase = d.startphase, alte_musik = d.musik_neustart;
+        // The task starts anew: its briefing's close brings the sound back.
+        d.startphase = d.musik_neustart = 1;
         const bool geladen = lade_karriere_level(stufen_pfad(karriere, stufe).c_str()) == 1;
         loesche_popup(karriere_level_fenster);
         if (geladen) {
@@ -158,6 +161,8 @@ LRESULT HAUPTDIALOG::on_karriere_level_zu(WPARAM, LPARAM l) {
             d.karriere_text_erneut = 0;
             d.ziel_erreicht = 0;
         } else {
+            d.startphase = alte_startphase;
+            d.musik_neustart = alte_musik;
             weiter_wie_bisher();
         }
     } else {

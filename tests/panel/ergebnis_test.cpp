@@ -124,6 +124,7 @@ TEST_F(Ergebnis, AufgabeNochmalLiestSieNeuUndPrueftWieder) {
     std::filesystem::copy_file(pfad("zustand.lvl"), ordner_ / "karriere" / "k0_1.lvl");
     d.jahr = 1999;
     d.ziel_erreicht = 1;
+    d.startphase = d.musik_neustart = 0;
     panel().SendMessage(WM_KARRIERE_LEVEL_AUF, 0, 0);
     ASSERT_NE(panel().karriere_level_fenster, nullptr);
     panel().SendMessage(WM_KARRIERE_LEVEL_ZU, 0, 0);  // "nochmal"
@@ -131,6 +132,9 @@ TEST_F(Ergebnis, AufgabeNochmalLiestSieNeuUndPrueftWieder) {
     EXPECT_EQ(d.jahr, 1962);
     EXPECT_EQ(d.ziel_erreicht, 0);
     EXPECT_EQ(spielziel_daten.karriere, 0x0001);
+    // It starts anew: the sound waits for its briefing's close.
+    EXPECT_EQ(d.startphase, 1);
+    EXPECT_EQ(d.musik_neustart, 1);
     EXPECT_TRUE(boxen_.boxen.empty());
 }
 

@@ -21,6 +21,7 @@
 #include "rohstoff_grafik.h"
 #include "fahrplan_grafik.h"
 #include "hilfe_grafik.h"
+#include "inhalt.h"
 #include "stadtnamen.h"
 #include "verkauf_statistik_grafik.h"
 #include "platform/format/sichere_datei.h"
@@ -72,6 +73,7 @@ DATEI_LISTE datensatz_dateien() {
     fuege_popupgrafik_hinzu(dateien);
     fuege_newsgrafik_hinzu(dateien);
     fuege_ergebnisgrafik_hinzu(dateien);
+    fuege_inhalt_hinzu(dateien);
     return dateien;
 }
 

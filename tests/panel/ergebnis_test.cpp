@@ -150,3 +150,15 @@ TEST_F(Ergebnis, AufgebenNurInEinerMission) {
     panel().SendMessage(WM_MISSION_GESCHEITERT_AUF, 0, 0);
     EXPECT_NE(panel().mission_gescheitert_fenster, nullptr);
 }
+
+TEST_F(Ergebnis, WeiterNachDerLetztenAufgabeLiestKeineMehr) {
+    SPIEL_DATEN& d = *spiel_daten;
+    d.spielmodus = MODUS_KARRIERE;
+    spielziel_daten.karriere = 0x0009;
+    panel().SendMessage(WM_KARRIERE_LEVEL_AUF, 0, 0);
+    ASSERT_NE(panel().karriere_level_fenster, nullptr);
+    panel().SendMessage(WM_KARRIERE_LEVEL_ZU, 0, 1);  // "weiter": the end screen, no task 10
+    EXPECT_EQ(panel().karriere_level_fenster, nullptr);
+    EXPECT_TRUE(boxen_.boxen.empty());
+    EXPECT_EQ(spielziel_daten.karriere, 0x0009);
+}

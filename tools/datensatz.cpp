@@ -3,6 +3,7 @@
 
 #include "berge.h"
 #include "bildschirm_grafik.h"
+#include "ergebnis_grafik.h"
 #include "kachel.h"
 #include "kauf_grafik.h"
 #include "kartengrafik.h"
@@ -73,6 +74,7 @@ DATEI_LISTE datensatz_dateien() {
     fuege_popupgrafik_hinzu(dateien);
     fuege_wahlgrafik_hinzu(dateien);
     fuege_newsgrafik_hinzu(dateien);
+    fuege_ergebnisgrafik_hinzu(dateien);
     fuege_inhalt_hinzu(dateien);
     return dateien;
 }

@@ -333,8 +333,9 @@ LRESULT HAUPTFENSTER::on_spielende_auf(WPARAM, LPARAM l) {
 LRESULT HAUPTFENSTER::on_spielende_zu(WPARAM, LPARAM) {
     delete fs_spielende;
     fs_spielende = nullptr;
-    const int32_t modus = spiel_daten->spielmodus;
-    if (modus == MODUS_FREIES_SPIEL || modus == MODUS_KARRIERE) SendMessage(WM_SPIEL_BEENDEN, 0, 0);
+    // Every game that reaches the end screen ends with it, a mission given
+    // up by retiring too: the start menu never lies over a game that runs on.
+    if (spiel_daten->spielmodus != MODUS_EDITOR) SendMessage(WM_SPIEL_BEENDEN, 0, 0);
     spiel_daten->vollbild_offen = 0;
     SendMessage(WM_START_AUF, 0, 0);
     return 0;

@@ -3,6 +3,7 @@
 #include "panel/haupt_dialog.h"
 
 #include "panel/datei_fenster.h"
+#include "panel/ergebnis_fenster.h"
 #include "panel/bilanz_fenster.h"
 #include "panel/frage_fenster.h"
 #include "panel/news_fenster.h"
@@ -183,6 +184,14 @@ HAUPTDIALOG::~HAUPTDIALOG() {
     mission_wahl_fenster = nullptr;
     delete szenario_wahl_fenster;
     szenario_wahl_fenster = nullptr;
+    delete mission_gescheitert_fenster;
+    mission_gescheitert_fenster = nullptr;
+    delete mission_erfolg_fenster;
+    mission_erfolg_fenster = nullptr;
+    delete karriere_level_fenster;
+    karriere_level_fenster = nullptr;
+    delete karriere_stand_fenster;
+    karriere_stand_fenster = nullptr;
     for (PUFFER_BILD* b : {&flaeche, &vorlage, &knopf_bild, &info_bild, &legenden_bild}) b->gib_frei();
     if (haupt_dialog == this) haupt_dialog = nullptr;
     DestroyWindow();

@@ -40,6 +40,10 @@ class MISSION_WAHL_FENSTER;
 class SZENARIO_WAHL_FENSTER;
 class SPIELZIEL_FENSTER;
 class KARRIERE_TEXT_FENSTER;
+class MISSION_GESCHEITERT_FENSTER;
+class MISSION_ERFOLG_FENSTER;
+class KARRIERE_LEVEL_FENSTER;
+class KARRIERE_STAND_FENSTER;
 
 // Messages the main loop and the screen manager send to the panel.
 constexpr UINT WM_ROHSTOFF_AUF = WM_USER + 11;
@@ -353,6 +357,16 @@ public:
     LRESULT on_bilanz_zu(WPARAM w, LPARAM l);
     LRESULT on_gegnerinfo_auf(WPARAM w, LPARAM l);
     LRESULT on_gegnerinfo_zu(WPARAM w, LPARAM l);
+    // The result pop-ups of a mission and of a career task
+    // (haupt_dialog_ergebnis.cpp).
+    LRESULT on_ergebnis_auf(UINT nachricht, WPARAM w, LPARAM l);
+    LRESULT on_mission_ergebnis_zu(UINT nachricht, WPARAM w, LPARAM l);
+    LRESULT on_karriere_level_zu(WPARAM w, LPARAM l);
+    LRESULT on_karriere_stand_zu(WPARAM w, LPARAM l);
+    MISSION_GESCHEITERT_FENSTER* mission_gescheitert_fenster = nullptr;
+    MISSION_ERFOLG_FENSTER* mission_erfolg_fenster = nullptr;
+    KARRIERE_LEVEL_FENSTER* karriere_level_fenster = nullptr;
+    KARRIERE_STAND_FENSTER* karriere_stand_fenster = nullptr;
     // Common steps of the pairs: the open's keys off, mark off, drag dropped
     // and (`dialog`) the clock stopped; the first waiting pop-up of a list
     // shown; the keys on when nothing blocks any more.
@@ -362,7 +376,10 @@ public:
     void zurueck_zum_zeiger();
     void stelle_panel_nach_laden();
     void frage_verneint(bool musik);
-    void starte_naechste_stufe();
+    // The next task of the career (haupt_dialog_ergebnis.cpp): its level,
+    // its briefing and its start event; false when its level would not load,
+    // and then the running task goes on as it was.
+    bool starte_naechste_stufe();
     template <class T>
     LRESULT oeffne_frage(T*& fenster);
     template <class T>
@@ -402,9 +419,6 @@ protected:
     void OnPaint() override;
     void OnLButtonDown(UINT flags, POINT p) override;
     BOOL OnCommand(WPARAM w, LPARAM l) override;
-    // PLATZHALTER(HAUPTDIALOG): the pop-ups' message pairs; until the pop-ups
-    // exist an open message only notes that it was reached.
-    LRESULT platzhalter_nachricht(UINT n, WPARAM w, LPARAM l);
 
 private:
     // Restores rows y0..y1 (inclusive) of the picture from its clean copy.

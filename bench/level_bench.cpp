@@ -7,7 +7,7 @@
 #include "landscape/landschaft.h"
 #include "levels/leveldatei.h"
 #include "mapview/spiel_feld.h"
-#include "panel/level_laden.h"
+#include "levels/level_laden.h"
 #include "platform/system.h"
 #include "platform/format/datei_schreiber.h"
 #include "platform/zufall.h"
@@ -34,19 +34,13 @@ std::string datei(const char* name) {
 struct SPIEL {
     SPIEL() {
         const std::string p = datei("voll.lvl");
-        schreibe_beiseite_und_ersetze(
-            p, [](DATEI_SCHREIBER& s, void*) { return schreibe_leveldatei(s, MODUS_FREIES_SPIEL); }, nullptr);
+        schreibe_beiseite_und_ersetze(p, [](DATEI_SCHREIBER& s) { return schreibe_leveldatei(s, MODUS_FREIES_SPIEL); });
         gut = lies_ganze_datei(p, bytes);
         laenge = bytes.size();
         // scripts/spieljahr.sh takes the full world from here as a save slot.
         if (const char* ziel = std::getenv("MONTANOR_VOLLE_WELT"))
             schreibe_beiseite_und_ersetze(
-                ziel,
-                [](DATEI_SCHREIBER& w, void* k) {
-                    const auto& b = *static_cast<const std::vector<uint8_t>*>(k);
-                    return w.schreibe(b.data(), b.size());
-                },
-                &bytes);
+                ziel, [this](DATEI_SCHREIBER& w) { return w.schreibe(bytes.data(), bytes.size()); });
     }
     VOLLE_WELT welt;
     std::vector<uint8_t> bytes;
@@ -61,7 +55,7 @@ void BM_Level_Speichern(benchmark::State& state) {
     const std::string p = datei("speichern.lvl");
     for (auto _ : state) {
         const bool ok = schreibe_beiseite_und_ersetze(
-            p, [](DATEI_SCHREIBER& w, void*) { return schreibe_leveldatei(w, MODUS_FREIES_SPIEL); }, nullptr);
+            p, [](DATEI_SCHREIBER& w) { return schreibe_leveldatei(w, MODUS_FREIES_SPIEL); });
         if (!ok) state.SkipWithError("not written");
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.laenge));
@@ -78,12 +72,7 @@ void BM_Datei_Schreiben(benchmark::State& state) {
     const std::string p = datei("schreiben.lvl");
     for (auto _ : state) {
         const bool ok = schreibe_beiseite_und_ersetze(
-            p,
-            [](DATEI_SCHREIBER& w, void* k) {
-                const SPIEL& sp = *static_cast<const SPIEL*>(k);
-                return w.schreibe(sp.bytes.data(), sp.laenge);
-            },
-            &s);
+            p, [&s](DATEI_SCHREIBER& w) { return w.schreibe(s.bytes.data(), s.laenge); });
         if (!ok) state.SkipWithError("not written");
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.laenge));

@@ -15,7 +15,7 @@
 #include "landscape/landschaft.h"
 #include "levels/leveldatei.h"
 #include "mapview/spiel_feld.h"
-#include "panel/level_laden.h"
+#include "levels/level_laden.h"
 #include "tracks/wege_netz.h"
 #include "vehicles/fahrzeug_liste.h"
 

@@ -20,6 +20,7 @@
 #include "rohstoff_grafik.h"
 #include "fahrplan_grafik.h"
 #include "hilfe_grafik.h"
+#include "inhalt.h"
 #include "stadtnamen.h"
 #include "verkauf_statistik_grafik.h"
 #include "platform/format/sichere_datei.h"
@@ -70,6 +71,7 @@ DATEI_LISTE datensatz_dateien() {
     fuege_spielablauf_grafik_hinzu(dateien);
     fuege_popupgrafik_hinzu(dateien);
     fuege_newsgrafik_hinzu(dateien);
+    fuege_inhalt_hinzu(dateien);
     return dateien;
 }
 

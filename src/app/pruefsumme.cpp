@@ -6,12 +6,12 @@
 #include "app/pruefsumme.h"
 
 #include "platform/format/datei_schreiber.h"
-#include "app/ereignis.h"
 #include "app/gegner.h"
 #include "app/spiel_daten.h"
 #include "app/statistik.h"
 #include "buildings/gebaeude_tabelle.h"
 #include "buildings/stadt_verwaltung.h"
+#include "levels/leveldatei.h"
 #include "tracks/wege_netz.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
@@ -25,47 +25,24 @@
 
 namespace {
 
-// A fixed text field up to its NUL (what follows the NUL is no state).
-void schreibe_text(DATEI_SCHREIBER& s, const char* text, size_t groesse) {
-    const size_t n = strnlen(text, groesse);
-    s.schreibe_u32(static_cast<uint32_t>(n));
-    s.schreibe(text, n);
-}
-
-// What a level file keeps of the game state's own fields: the mode, the
-// calendar, the cash, the company's colour and names, the event state and
-// records, the rivals' turn, the bookmarks and the six display switches.
-// The view (rotation, origin, zoom), the options, the folders, the screen
-// and the clocks are left out.
+// The game state's own fields, row by row of the level file's list, so that
+// a field the save gains is summed with it. The view, and the blocks that
+// have parts of their own below, are left out; so are the options, the
+// folders, the screen and the clocks, which no save keeps.
 void teil_spiel(DATEI_SCHREIBER& s) {
     if (spiel_daten == nullptr) {
         s.schreibe_u8(0);
         return;
     }
-    const SPIEL_DATEN& d = *spiel_daten;
     s.schreibe_u8(1);
-    s.schreibe_i32(d.spielmodus);
-    for (int32_t z : d.gebaeude_zaehler) s.schreibe_i32(z);
-    s.schreibe_i32(d.punkte_prozent);
-    for (int64_t k : d.kasse) s.schreibe_i64(k);
-    s.schreibe_i32(d.jahreszeit);
-    s.schreibe_i32(d.woche);
-    s.schreibe_i32(d.monat);
-    s.schreibe_i32(d.jahr);
-    s.schreibe_u8(d.firmenfarbe[0]);
-    for (const auto& name : d.firmenname) schreibe_text(s, name, sizeof name);
-    s.schreibe_i8(d.ereignis);
-    s.schreibe_u8(d.ereignis_pause);
-    s.schreibe_i32(d.letzte_produktnews);
-    s.schreibe_i32(d.letzte_fahrzeugnews);
-    speichere_ereignis_tabelle(s, d.ereignisse);
-    s.schreibe_i32(d.gegner_am_zug);
-    for (const LESEZEICHEN& l : d.lesezeichen) {
-        s.schreibe_i32(l.x);
-        s.schreibe_i32(l.y);
+    for (const LEVEL_FELD& f : level_felder()) {
+        if (f.art != LEVEL_FELD_ART::SPIEL) continue;
+        if (f.pruefform != nullptr) {
+            f.pruefform(s);
+        } else {
+            f.schreibe(s, spiel_daten->spielmodus);
+        }
     }
-    for (int32_t schalter : {d.Stadtgebaeude, d.Stadtname, d.Gebaeudenamen, d.Produktion, d.Baeume, d.Gitternetz})
-        s.schreibe_i32(schalter);
 }
 
 // The map cells as the level file holds them, less the marks of the view:

@@ -1,5 +1,6 @@
 // The headless driver's commands for save games and the prepared level.
 #pragma once
 
-// Registers `save N [TITLE]`, `load N` and `bewerb SEED` with the driver.
+// Registers `save N [TITLE]`, `load N`, `bewerb SEED`, `levelwelt`, `modus`,
+// `ziel`, `schreibe` and `spielstart` with the driver.
 void registriere_level_skriptbefehle();

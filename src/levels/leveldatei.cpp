@@ -250,42 +250,16 @@ bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG
     return true;
 }
 
-bool schreibe_leveldatei(DATEI_SCHREIBER& s, int32_t modus) {
-    SPIEL_DATEN& d = *spiel_daten;
-    s.schreibe_i32(modus);
-    for (int32_t z : d.gebaeude_zaehler) s.schreibe_i32(z);
-    s.schreibe_i32(d.punkte_prozent);
+namespace {
 
-    // A town's pending site becomes its house before the map is written.
-    if (stadt_verwaltung != nullptr)
-        for (STADT* stadt : stadt_verwaltung->staedte)
-            if (stadt != nullptr) stadt->vollende_baustelle();
-    s.schreibe(d.karte, sizeof(FELD) * KARTE_ZELLEN);
-    if (wege_netz != nullptr) {
-        wege_netz->speichere(s);
-    } else {
-        s.schreibe_u32(0);
-    }
-    for (int64_t k : d.kasse) s.schreibe_i64(k);
-    s.schreibe_i32(d.jahreszeit + LEVEL_JAHREZEIT_VERSATZ);
+// A fixed text field up to its NUL (what follows the NUL is no state).
+void schreibe_text(DATEI_SCHREIBER& s, const char* text, size_t groesse) {
+    const size_t n = strnlen(text, groesse);
+    s.schreibe_u32(static_cast<uint32_t>(n));
+    s.schreibe(text, n);
+}
 
-    if (gebaeude_tabelle != nullptr) {
-        gebaeude_tabelle->speichere(s);
-    } else {
-        GEBAEUDE_TABELLE leer;
-        leer.speichere(s);
-    }
-    if (!speichere_fahrzeug_liste(s)) return false;
-    if (stadt_verwaltung != nullptr) {
-        stadt_verwaltung->speichere(s);
-    } else {
-        STADT_VERWALTUNG leer;
-        leer.speichere(s);
-    }
-
-    s.schreibe_i32(d.woche);
-    s.schreibe_i32(d.monat);
-    s.schreibe_i32(d.jahr);
+bool schreibe_ansicht(DATEI_SCHREIBER& s) {
     double ax = 0.0, ay = 0.0;
     int32_t zoom = 1;
     if (spiel_feld != nullptr) {
@@ -296,9 +270,11 @@ bool schreibe_leveldatei(DATEI_SCHREIBER& s, int32_t modus) {
     s.schreibe_f64(ax);
     s.schreibe_f64(ay);
     s.schreibe_i32(zoom);
-    s.schreibe_i32(d.rotation);
-    s.schreibe_u8(d.firmenfarbe[0]);
-    for (auto& name : d.firmenname) {
+    return true;
+}
+
+bool schreibe_firmennamen(DATEI_SCHREIBER& s) {
+    for (auto& name : spiel_daten->firmenname) {
         // Only what stands before the end is kept; the rest is written as 0.
         char kopie[35] = {};
         std::memcpy(kopie, name, sizeof kopie - 1);
@@ -306,32 +282,140 @@ bool schreibe_leveldatei(DATEI_SCHREIBER& s, int32_t modus) {
         for (size_t i = std::strlen(kopie); i < sizeof kopie; ++i) kopie[i] = '\0';
         s.schreibe(kopie, sizeof kopie);
     }
-    s.schreibe_i8(d.ereignis);
-    s.schreibe_u8(d.ereignis_pause);
-    statistik_daten.speichere(s);
-    spielziel_daten.speichere(s);
-    s.schreibe_i32(d.letzte_produktnews);
-    s.schreibe_i32(d.letzte_fahrzeugnews);
-    speichere_ereignis_tabelle(s, d.ereignisse);
+    return true;
+}
 
+bool schreibe_gegner(DATEI_SCHREIBER& s) {
     for (int32_t k = 0; k < 3; ++k) {
-        if (d.gegner[k] != nullptr) {
-            d.gegner[k]->speichere(s);
+        if (spiel_daten->gegner[k] != nullptr) {
+            spiel_daten->gegner[k]->speichere(s);
         } else {
             GEGNER frisch(-1, k);
             frisch.firmennummer = k + 1;
             frisch.speichere(s);
         }
     }
-    s.schreibe_i32(d.gegner_am_zug);
+    return true;
+}
+
+bool schreibe_gegnerworte(DATEI_SCHREIBER& s) {
+    const SPIEL_DATEN& d = *spiel_daten;
     for (int32_t k = 0; k < 3; ++k) s.schreibe_i32(d.gegner[k] != nullptr ? d.gegner[k]->stichjahr : 2060);
     for (int32_t k = 0; k < 3; ++k) s.schreibe_i32(d.gegner[k] != nullptr ? d.gegner[k]->restwert : 100);
-    for (const LESEZEICHEN& z : d.lesezeichen) {
-        s.schreibe_i32(z.x);
-        s.schreibe_i32(z.y);
-    }
-    for (int32_t w : {d.Gitternetz, d.Baeume, d.Stadtgebaeude, d.Stadtname, d.Gebaeudenamen, d.Produktion})
-        s.schreibe_i32(w);
+    return true;
+}
+
+// The game state's own fields are written from `spiel_daten`; the blocks of
+// a missing subsystem are written empty, so the file keeps its layout.
+using ART = LEVEL_FELD_ART;
+constexpr LEVEL_FELD FELDER[] = {
+    {"spielmodus", ART::SPIEL, [](DATEI_SCHREIBER& s, int32_t modus) { return s.schreibe_i32(modus); }},
+    {"gebaeude_zaehler", ART::SPIEL,
+     [](DATEI_SCHREIBER& s, int32_t) {
+         for (int32_t z : spiel_daten->gebaeude_zaehler) s.schreibe_i32(z);
+         return true;
+     }},
+    {"punkte_prozent", ART::SPIEL,
+     [](DATEI_SCHREIBER& s, int32_t) { return s.schreibe_i32(spiel_daten->punkte_prozent); }},
+    {"karte", ART::TEIL,
+     [](DATEI_SCHREIBER& s, int32_t) {
+         // A town's pending site becomes its house before the map is written.
+         if (stadt_verwaltung != nullptr)
+             for (STADT* stadt : stadt_verwaltung->staedte)
+                 if (stadt != nullptr) stadt->vollende_baustelle();
+         return s.schreibe(spiel_daten->karte, sizeof(FELD) * KARTE_ZELLEN);
+     }},
+    {"netz", ART::TEIL,
+     [](DATEI_SCHREIBER& s, int32_t) {
+         if (wege_netz == nullptr) return s.schreibe_u32(0);
+         wege_netz->speichere(s);
+         return true;
+     }},
+    {"kasse", ART::SPIEL,
+     [](DATEI_SCHREIBER& s, int32_t) {
+         for (int64_t k : spiel_daten->kasse) s.schreibe_i64(k);
+         return true;
+     }},
+    // Stored with an offset that the state does not hold.
+    {"jahreszeit", ART::SPIEL,
+     [](DATEI_SCHREIBER& s, int32_t) { return s.schreibe_i32(spiel_daten->jahreszeit + LEVEL_JAHREZEIT_VERSATZ); },
+     [](DATEI_SCHREIBER& s) { s.schreibe_i32(spiel_daten->jahreszeit); }},
+    {"gebaeude", ART::TEIL,
+     [](DATEI_SCHREIBER& s, int32_t) {
+         if (gebaeude_tabelle != nullptr) {
+             gebaeude_tabelle->speichere(s);
+         } else {
+             GEBAEUDE_TABELLE().speichere(s);
+         }
+         return true;
+     }},
+    {"fahrzeuge", ART::TEIL, [](DATEI_SCHREIBER& s, int32_t) { return speichere_fahrzeug_liste(s); }},
+    {"staedte", ART::TEIL,
+     [](DATEI_SCHREIBER& s, int32_t) {
+         if (stadt_verwaltung != nullptr) {
+             stadt_verwaltung->speichere(s);
+         } else {
+             STADT_VERWALTUNG().speichere(s);
+         }
+         return true;
+     }},
+    {"woche", ART::SPIEL, [](DATEI_SCHREIBER& s, int32_t) { return s.schreibe_i32(spiel_daten->woche); }},
+    {"monat", ART::SPIEL, [](DATEI_SCHREIBER& s, int32_t) { return s.schreibe_i32(spiel_daten->monat); }},
+    {"jahr", ART::SPIEL, [](DATEI_SCHREIBER& s, int32_t) { return s.schreibe_i32(spiel_daten->jahr); }},
+    {"ursprung_und_zoom", ART::ANSICHT, [](DATEI_SCHREIBER& s, int32_t) { return schreibe_ansicht(s); }},
+    {"rotation", ART::ANSICHT, [](DATEI_SCHREIBER& s, int32_t) { return s.schreibe_i32(spiel_daten->rotation); }},
+    {"firmenfarbe", ART::SPIEL, [](DATEI_SCHREIBER& s, int32_t) { return s.schreibe_u8(spiel_daten->firmenfarbe[0]); }},
+    // The file pads each name with zeros; the state is the text before them.
+    {"firmenname", ART::SPIEL, [](DATEI_SCHREIBER& s, int32_t) { return schreibe_firmennamen(s); },
+     [](DATEI_SCHREIBER& s) {
+         for (const auto& name : spiel_daten->firmenname) schreibe_text(s, name, sizeof name);
+     }},
+    {"ereignis", ART::SPIEL, [](DATEI_SCHREIBER& s, int32_t) { return s.schreibe_i8(spiel_daten->ereignis); }},
+    {"ereignis_pause", ART::SPIEL,
+     [](DATEI_SCHREIBER& s, int32_t) { return s.schreibe_u8(spiel_daten->ereignis_pause); }},
+    {"statistik", ART::TEIL,
+     [](DATEI_SCHREIBER& s, int32_t) {
+         statistik_daten.speichere(s);
+         spielziel_daten.speichere(s);
+         return true;
+     }},
+    {"letzte_produktnews", ART::SPIEL,
+     [](DATEI_SCHREIBER& s, int32_t) { return s.schreibe_i32(spiel_daten->letzte_produktnews); }},
+    {"letzte_fahrzeugnews", ART::SPIEL,
+     [](DATEI_SCHREIBER& s, int32_t) { return s.schreibe_i32(spiel_daten->letzte_fahrzeugnews); }},
+    {"ereignisse", ART::SPIEL,
+     [](DATEI_SCHREIBER& s, int32_t) {
+         speichere_ereignis_tabelle(s, spiel_daten->ereignisse);
+         return true;
+     }},
+    {"gegner", ART::TEIL, [](DATEI_SCHREIBER& s, int32_t) { return schreibe_gegner(s); }},
+    {"gegner_am_zug", ART::SPIEL,
+     [](DATEI_SCHREIBER& s, int32_t) { return s.schreibe_i32(spiel_daten->gegner_am_zug); }},
+    {"gegnerworte", ART::OHNE_PRUEFSUMME, [](DATEI_SCHREIBER& s, int32_t) { return schreibe_gegnerworte(s); }},
+    {"lesezeichen", ART::SPIEL,
+     [](DATEI_SCHREIBER& s, int32_t) {
+         for (const LESEZEICHEN& z : spiel_daten->lesezeichen) {
+             s.schreibe_i32(z.x);
+             s.schreibe_i32(z.y);
+         }
+         return true;
+     }},
+    {"schalter", ART::SPIEL,
+     [](DATEI_SCHREIBER& s, int32_t) {
+         const SPIEL_DATEN& d = *spiel_daten;
+         for (int32_t w : {d.Gitternetz, d.Baeume, d.Stadtgebaeude, d.Stadtname, d.Gebaeudenamen, d.Produktion})
+             s.schreibe_i32(w);
+         return true;
+     }},
+};
+
+}  // namespace
+
+std::span<const LEVEL_FELD> level_felder() { return FELDER; }
+
+bool schreibe_leveldatei(DATEI_SCHREIBER& s, int32_t modus) {
+    for (const LEVEL_FELD& f : FELDER)
+        if (!f.schreibe(s, modus)) return false;
     return !s.fehler();
 }
 
@@ -349,12 +433,12 @@ bool level_datei_zu_gross(const std::string& pfad) {
     return !f && groesse > LEVEL_DATEI_HOECHSTENS;
 }
 
-bool schreibe_beiseite_und_ersetze(const std::string& pfad, bool (*schreibe)(DATEI_SCHREIBER&, void*), void* kontext) {
+bool schreibe_beiseite_und_ersetze(const std::string& pfad, const std::function<bool(DATEI_SCHREIBER&)>& schreibe) {
     // Put together in memory, then written beside the target and renamed
     // over it by the one write-aside helper: a failed save never destroys
     // the slot it replaces.
     std::vector<uint8_t> bytes;
     DATEI_SCHREIBER s(bytes);
-    if (!schreibe(s, kontext) || s.fehler()) return false;
+    if (!schreibe(s) || s.fehler()) return false;
     return schreibe_datei_sicher(wandle_pfad(pfad), bytes);
 }

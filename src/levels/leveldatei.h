@@ -9,7 +9,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -96,9 +98,33 @@ bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG
 // the reason when it is damaged.
 bool pruefe_ereignisse(DATEI_LESER& l, LEVEL_INHALT& n, std::string& grund);
 
-// Writes sections 1 to 25 of the running game; false when any write failed.
-// The mode to store comes from the caller (the editor stores a free game).
+// Writes sections 1 to 25 of the running game, row by row of
+// `level_felder`; false when any write failed. The mode to store comes from
+// the caller (the editor stores a free game).
 bool schreibe_leveldatei(DATEI_SCHREIBER& s, int32_t modus);
+
+// What a row of the level file holds, and so where the game's checksum sums it.
+enum class LEVEL_FELD_ART : uint8_t {
+    SPIEL,    // a field of the game state's own: the checksum's part "spiel"
+    ANSICHT,  // the view the game was saved with (origin, zoom, rotation): no game state
+    TEIL,     // a subsystem's block: the checksum part of the row's name
+    // The rivals' vote year and share: the checksum has never summed them,
+    // and summing them now would move every pinned checksum.
+    OHNE_PRUEFSUMME,
+};
+
+// One row of the level file, in file order.
+struct LEVEL_FELD {
+    const char* name;
+    LEVEL_FELD_ART art;
+    // Writes the row as the file holds it; false when a write failed.
+    bool (*schreibe)(DATEI_SCHREIBER& s, int32_t modus);
+    // How the checksum sums a game field whose file form is not its state (a
+    // stored offset, a name padded with zeros); none: as the file holds it.
+    void (*pruefform)(DATEI_SCHREIBER& s) = nullptr;
+};
+// The writer's rows: the one list of what a level file keeps.
+std::span<const LEVEL_FELD> level_felder();
 
 // The vehicle list block: the count, then per vehicle its type code and
 // its own record, from the head of the list (newest first).
@@ -119,6 +145,7 @@ bool lies_ganze_datei(const std::string& pfad, std::vector<uint8_t>& daten);
 // True when a regular file stands under the name but is larger than
 // LEVEL_DATEI_HOECHSTENS: a damaged level, not a missing one.
 bool level_datei_zu_gross(const std::string& pfad);
-// Writes a file beside the target and renames it over the target only when
-// every write and the close succeeded; the old file stays otherwise.
-bool schreibe_beiseite_und_ersetze(const std::string& pfad, bool (*schreibe)(DATEI_SCHREIBER&, void*), void* kontext);
+// Writes a file, put together in memory by `schreibe`, beside the target and
+// renames it over the target only when every write and the close succeeded;
+// the old file stays otherwise.
+bool schreibe_beiseite_und_ersetze(const std::string& pfad, const std::function<bool(DATEI_SCHREIBER&)>& schreibe);

@@ -224,9 +224,6 @@ public:
     // Writes the running game or editor level to `pfad`, beside the old file
     // first; 1 when written, 0 after the box that says it failed.
     int32_t speichere_level(const char* pfad);
-    // The running game as the bytes of its level file; false when a write
-    // failed. The editor's level is stored as a new free game.
-    bool baue_level_bytes(std::vector<uint8_t>& bytes);
     // The box that says a save into `pfad` failed.
     void melde_speicherfehler(const std::string& pfad);
     // Replaces the running game with the file's; 1 when loaded, 0 when the

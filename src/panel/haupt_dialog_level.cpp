@@ -1,30 +1,15 @@
-// The panel's level writer and its two readers. A load runs in two passes:
-// the first reads the whole file into plain records and checks every value;
-// only a file it finds good replaces the running game in the second.
-#include "platform/format/datei_leser.h"
-#include "platform/format/datei_schreiber.h"
-#include "app/gegner.h"
-#include "app/nachrichten.h"
+// The panel's side of loading and saving a level: it asks the levels folder
+// to check, take over and write a file, shows the boxes when that fails,
+// and brings the view and its own display up to date after a load.
 #include "app/spiel_daten.h"
-#include "app/stamm_daten.h"
-#include "app/statistik.h"
-#include "buildings/gebaeude_tabelle.h"
-#include "buildings/stadt.h"
-#include "buildings/stadt_verwaltung.h"
 #include "gfx/grafikdatei.h"
 #include "landscape/landschaft.h"
+#include "levels/level_laden.h"
+#include "levels/level_speichern.h"
 #include "levels/leveldatei.h"
-#include "panel/level_laden.h"
 #include "mapview/spiel_feld.h"
 #include "panel/haupt_dialog.h"
-#include "platform/format/sichere_datei.h"
 #include "platform/system.h"
-#include "tracks/wege_netz.h"
-#include "vehicles/fahrzeug_liste.h"
-#include "vehicles/stadtauto.h"
-
-#include <array>
-#include <cstring>
 
 namespace {
 
@@ -45,237 +30,7 @@ void melde_level_kaputt(const char* pfad, const std::string& grund) {
     MessageBoxA(besitzer(), text.c_str(), TITEL, MB_OK | MB_ICONHAND);
 }
 
-DATEI_LESER leser_fuer(const uint8_t* daten, const LEVEL_BLOCK& b) { return DATEI_LESER(daten + b.anfang, b.laenge); }
-
-// The shop type of each goal block: a block may leave its range out of a
-// mission or career level, and its introduction year sets the factory's.
-constexpr int32_t LADEN_DES_ZIELS[ANZAHL_PRODUKT_GRUPPEN] = {
-    GEBAEUDETYP_MOEBELHAUS, GEBAEUDETYP_SPORTGESCHAEFT, GEBAEUDETYP_SPIELWARENLADEN,
-    GEBAEUDETYP_JUWELIER,   GEBAEUDETYP_ELEKTROHANDEL,  GEBAEUDETYP_AUTOHAUS,
-};
-
-// The map from the file, without the marks of the vehicles on it: those
-// belong to vehicles that are read again and mark their cells anew. Every
-// cell loses them, the last row and column as well. One pass over the cells,
-// which is most of the time a load takes.
-void kopiere_karte_ohne_fahrzeugmarken(FELD* ziel, const uint8_t* quelle) {
-    static_assert(sizeof(FELD) == 12 && KARTE_ZELLEN % 2 == 0);
-    // Two cells are three 64-bit words; the masks are laid out byte by byte,
-    // so they fit the cells whatever the machine's byte order.
-    static const auto masken = [] {
-        uint8_t m[24];
-        std::memset(m, 0xFF, sizeof m);
-        for (int32_t zelle = 0; zelle < 2; ++zelle) {
-            m[12 * zelle + 3] = static_cast<uint8_t>(~(3u << 4));  // belegt
-            m[12 * zelle + 5] = static_cast<uint8_t>(~(1u << 7));  // gebaude_change
-            m[12 * zelle + 7] = static_cast<uint8_t>(~1u);         // tunnel_belegt
-        }
-        std::array<uint64_t, 3> w;
-        std::memcpy(w.data(), m, sizeof m);
-        return w;
-    }();
-    uint8_t* z = ziel[0].bytes;
-    for (int32_t i = 0; i < KARTE_ZELLEN / 2; ++i, z += 24, quelle += 24) {
-        uint64_t w[3];
-        std::memcpy(w, quelle, 24);
-        w[0] &= masken[0];
-        w[1] &= masken[1];
-        w[2] &= masken[2];
-        std::memcpy(z, w, 24);
-    }
-}
-
-}  // namespace
-
-namespace {
-
-// What the game carries from one level to the next and a load throws away:
-// its vehicles, the goal counters and the construction tools' choices.
-void setze_spielzustand_zurueck() {
-    SPIEL_DATEN& d = *spiel_daten;
-    loesche_alle_fahrzeuge();
-    // The ids start again with the level's vehicles.
-    letzte_fahrzeug_id = 0;
-    for (int32_t& z : d.gebaeude_zaehler) z = 0;
-    d.halt_x = d.halt_y = -1;
-    d.stadtgroesse = 0;
-    d.waldart = 0;
-    d.weg_auswahl = 2;
-    for (int32_t& p : d.welt_param) p = 2;
-    for (int32_t& s : d.welt_schalter) s = 1;
-    d.gebaeude_auswahl = -1;
-    d.letztes_werkzeug = 0;
-    for (int32_t& k : d.kauf_auswahl) k = 0;
-    d.letzte_stadtnummer = -1;
-}
-
-}  // namespace
-
-void setze_level_zustand_zurueck() {
-    setze_spielzustand_zurueck();
-    if (spiel_feld != nullptr && spiel_feld->ist_erzeugt()) spiel_feld->setze_karte_zurueck();
-}
-
-void uebernimm_level(const LEVEL_INHALT& n, const uint8_t* daten, bool karriere) {
-    SPIEL_DATEN& d = *spiel_daten;
-    if (karriere) {
-        d.Gitternetz = d.Baeume = d.Stadtgebaeude = d.Stadtname = d.Gebaeudenamen = d.Produktion = 1;
-    }
-    setze_spielzustand_zurueck();
-
-    if (d.spielmodus != MODUS_EDITOR) d.spielmodus = n.spielmodus;
-    std::memcpy(d.gebaeude_zaehler, n.gebaeude_zaehler, sizeof d.gebaeude_zaehler);
-    if (!karriere) d.punkte_prozent = n.punkte_prozent;
-    kopiere_karte_ohne_fahrzeugmarken(d.karte, daten + n.karte.anfang);
-    if (wege_netz != nullptr) {
-        DATEI_LESER l = leser_fuer(daten, n.netz);
-        wege_netz->lade(l);
-    }
-    std::memcpy(d.kasse, n.kasse, sizeof d.kasse);
-    d.kasse_angezeigt[0] = d.kasse[0];
-    d.jahreszeit = n.jahreszeit;
-    if (stamm_daten != nullptr) stamm_daten->fuelle_gebaeudetypen();
-    if (spiel_feld != nullptr) spiel_feld->loesche_animationen();
-
-    // A shop read from the file counts no customers of the last site check.
-    d.letzte_stadtnummer = -1;
-    if (gebaeude_tabelle != nullptr) {
-        DATEI_LESER l = leser_fuer(daten, n.gebaeude);
-        gebaeude_tabelle->lade(l);
-    }
-    {
-        DATEI_LESER l = leser_fuer(daten, n.fahrzeuge);
-        lade_fahrzeug_liste(l);
-    }
-    if (stadt_verwaltung != nullptr) {
-        DATEI_LESER l = leser_fuer(daten, n.staedte);
-        stadt_verwaltung->lade(l);
-        // The towns' record keeps no count of their cars; the cars read
-        // before are counted, or the update below would add a second set.
-        STADTAUTO::zaehle_je_stadt();
-        for (STADT* s : stadt_verwaltung->staedte)
-            if (s != nullptr) s->aktualisiere_stadtverkehr();
-    }
-
-    d.woche = n.woche;
-    d.monat = n.monat;
-    d.jahr = n.jahr;
-    if (gebaeude_tabelle != nullptr) gebaeude_tabelle->aktualisiere_kapazitaeten();
-
-    if (spiel_feld != nullptr) {
-        spiel_feld->ursprung_u = n.ansicht_x;
-        spiel_feld->ursprung_v = n.ansicht_y;
-        spiel_feld->zoom = n.zoom;
-    }
-    d.rotation = n.rotation;
-    if (!karriere) {
-        d.firmenfarbe[0] = n.firmenfarbe;
-        for (int32_t k = 1; k < 4; ++k) d.firmenfarbe[k] = static_cast<uint8_t>((d.firmenfarbe[0] + k) % 4);
-    }
-    std::memcpy(d.firmenname, n.firmenname, sizeof d.firmenname);
-    d.ereignis = n.ereignis;
-    d.ereignis_pause = n.ereignis_pause;
-
-    if (n.hat_statistik) {
-        statistik_daten = n.statistik;
-    } else {
-        setze_statistik_zurueck();
-    }
-    if (karriere)
-        for (int32_t k = 1; k < 4; ++k) statistik_daten.kredit[k] = 0;
-    if (n.hat_ziele) {
-        spielziel_daten = n.ziele;
-    } else {
-        setze_ziele_zurueck();
-    }
-    d.letzte_produktnews = d.letzte_fahrzeugnews = d.letzte_gebaeudenews = d.letzte_wirtschaftsnews =
-        d.letzte_gegnernews = -1;
-
-    if (stamm_daten != nullptr) {
-        stamm_daten->fuelle_produkte();
-        stamm_daten->fuelle_ereignisse();
-    }
-    if (n.hat_ereignisse) {
-        for (int32_t i = 0; i < n.ereignis_anzahl && i < EREIGNIS_PLAETZE; ++i) d.ereignisse[i] = n.ereignisse[i];
-    }
-    setze_laufende_ereignispreise();
-    for (PRODUKT& p : d.produkte) {
-        const bool eingefuehrt = karriere ? p.einfuehrung <= d.jahr
-                                          : p.einfuehrung < d.jahr || (p.einfuehrung == d.jahr && d.monat >= 2);
-        if (eingefuehrt) p.verfuegbar = 1;
-    }
-
-    if (karriere) {
-        for (GEGNER* g : d.gegner) {
-            if (g == nullptr) continue;
-            g->zustand = 0;
-            g->stichjahr = 2060;
-            g->restwert = 100;
-        }
-        for (LESEZEICHEN& z : d.lesezeichen) z = LESEZEICHEN{-1, -1};
-    } else {
-        for (int32_t k = 0; k < 3; ++k) {
-            DATEI_LESER l = leser_fuer(daten, n.gegner[k]);
-            if (!n.hat_gegner || d.gegner[k] == nullptr || !d.gegner[k]->lade(l)) {
-                delete d.gegner[k];
-                d.gegner[k] = new GEGNER(k, k);
-            }
-        }
-        if (n.hat_gegnerwerte) {
-            d.gegner_am_zug = n.gegner_am_zug;
-            for (int32_t k = 0; k < 3; ++k) {
-                d.gegner[k]->stichjahr = n.jahr_wert[k];
-                d.gegner[k]->restwert = n.prozent_wert[k];
-            }
-            std::memcpy(d.lesezeichen, n.lesezeichen, sizeof d.lesezeichen);
-        }
-        if (n.hat_schalter) {
-            d.Gitternetz = n.schalter[0];
-            d.Baeume = n.schalter[1];
-            d.Stadtgebaeude = n.schalter[2];
-            d.Stadtname = n.schalter[3];
-            d.Gebaeudenamen = n.schalter[4];
-            d.Produktion = n.schalter[5];
-        } else {
-            // An older file that ends earlier: the rivals' words and the
-            // bookmarks take their defaults.
-            for (GEGNER* g : d.gegner) {
-                g->stichjahr = 2060;
-                g->restwert = 100;
-            }
-            for (LESEZEICHEN& z : d.lesezeichen) z = LESEZEICHEN{-1, -1};
-        }
-        if (d.spielmodus != MODUS_FREIES_SPIEL)
-            for (GEGNER* g : d.gegner) g->zustand = 0;
-    }
-
-    // Missions and career levels decide their own industries.
-    if (d.spielmodus == MODUS_KARRIERE || d.spielmodus == MODUS_MISSION) {
-        for (int32_t i = 0; i < ANZAHL_PRODUKT_GRUPPEN; ++i)
-            d.gebaeude_typen[sortiment(LADEN_DES_ZIELS[i]).fabrik_typ].einfuehrung = static_cast<uint16_t>(
-                spielziel_daten.einfuehrung_fabriken[i]);
-        for (int32_t i = 0; i < ANZAHL_PRODUKT_GRUPPEN; ++i) {
-            if (spielziel_daten.ziele[i] >= 0) continue;
-            const PRODUKT_GRUPPE& a = sortiment(LADEN_DES_ZIELS[i]);
-            for (int32_t p = a.erstes; p < a.erstes + a.anzahl; ++p) d.produkte[p].verfuegbar = 0;
-            d.gebaeude_typen[a.laden_typ].einfuehrung = 2079;
-        }
-    }
-    d.ziel_erreicht = 0;
-}
-
-void lade_bilder_nach_level() {
-    SPIEL_DATEN& d = *spiel_daten;
-    if (stamm_daten == nullptr) return;
-    if (d.kacheln.geladen() && d.jahreszeit >= 1 && d.jahreszeit <= 3 &&
-        d.jahreszeit_ordner[d.jahreszeit - 1] != nullptr)
-        d.kacheln.lade_pixel(d.pfad(PFAD_LANDSCHAFT) + d.jahreszeit_ordner[d.jahreszeit - 1] + "\\tilesg.rwm");
-    if (d.kacheln.geladen()) {
-        stamm_daten->lade_jahreszeit_grafik();
-        stamm_daten->lade_baeume();
-    }
-}
-
+// Scroll ranges, the panel's cash and date, slopes, layers and the redraw.
 void zeige_level_an(bool karriere) {
     SPIEL_DATEN& d = *spiel_daten;
     const bool ansicht = spiel_feld != nullptr && spiel_feld->ist_erzeugt();
@@ -301,32 +56,7 @@ void zeige_level_an(bool karriere) {
     if (ansicht) spiel_feld->aktualisiere_ansicht();
 }
 
-bool HAUPTDIALOG::baue_level_bytes(std::vector<uint8_t>& bytes) {
-    bytes.clear();
-    if (spiel_daten == nullptr) return false;
-    SPIEL_DATEN& d = *spiel_daten;
-    int32_t modus = d.spielmodus;
-    if (modus == MODUS_EDITOR) {
-        // A level made in the editor always starts as a new free game.
-        modus = MODUS_FREIES_SPIEL;
-        d.jahr = 1960;
-        d.ereignis_pause = 11;
-        d.monat = 0;
-        setze_statistik_zurueck();
-        setze_ziele_zurueck();
-        if (stamm_daten != nullptr) stamm_daten->fuelle_ereignisse();
-        for (int32_t& z : d.gebaeude_zaehler) z = 0;
-        d.punkte_prozent = 0;
-        for (int32_t k = 0; k < 3; ++k) {
-            delete d.gegner[k];
-            d.gegner[k] = new GEGNER(k, k);
-        }
-        d.letzte_produktnews = d.letzte_fahrzeugnews = d.letzte_gebaeudenews = d.letzte_wirtschaftsnews =
-            d.letzte_gegnernews = -1;
-    }
-    DATEI_SCHREIBER s(bytes);
-    return schreibe_leveldatei(s, modus) && !s.fehler();
-}
+}  // namespace
 
 void HAUPTDIALOG::melde_speicherfehler(const std::string& pfad) {
     const std::string text = std::string("Der Spielstand konnte nicht gespeichert werden:\n ") + pfad;
@@ -335,10 +65,7 @@ void HAUPTDIALOG::melde_speicherfehler(const std::string& pfad) {
 
 int32_t HAUPTDIALOG::speichere_level(const char* pfad) {
     if (spiel_daten == nullptr || pfad == nullptr) return 0;
-    // Put together in memory, then written beside the target and renamed
-    // over it: a failed save never destroys the file it replaces.
-    std::vector<uint8_t> bytes;
-    if (!baue_level_bytes(bytes) || !schreibe_datei_sicher(wandle_pfad(pfad), bytes)) {
+    if (!schreibe_spielstand(pfad)) {
         melde_speicherfehler(pfad);
         return 0;
     }

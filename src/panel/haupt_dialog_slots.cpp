@@ -3,25 +3,15 @@
 // stage of a career.
 #include "app/spiel_app.h"
 #include "app/spiel_daten.h"
-#include "platform/format/datei_schreiber.h"
 #include "app/statistik.h"
-#include "levels/leveldatei.h"
+#include "levels/level_speichern.h"
 #include "panel/haupt_dialog.h"
-#include "platform/format/sichere_datei.h"
-#include "platform/system.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
 
 namespace {
 
 constexpr int32_t AUTOSAVE_SLOT = 10;
-constexpr size_t TITEL_LAENGE = 99;
-// The largest title file read: a saved title is at most 99 bytes; a larger
-// file is no title, and the slot counts as empty.
-constexpr uint64_t TITEL_DATEI_HOECHSTENS = 4096;
 
 }  // namespace
 
@@ -36,21 +26,8 @@ int32_t HAUPTDIALOG::speichere_spielstand(int32_t slot, const char* titel) {
     if (slot < 0 || slot > 9 || titel == nullptr) return 0;
     const std::string level_pfad = slot_pfad(slot, ".lvl");
     const std::string titel_pfad = slot_pfad(slot, ".dir");
-    std::vector<uint8_t> level;
-    if (!baue_level_bytes(level)) {
-        melde_speicherfehler(level_pfad);
-        return 0;
-    }
-    // The title file: the title as typed, without a line end, cut to what
-    // the reader keeps.
-    const std::string text(titel, std::min(std::strlen(titel), TITEL_LAENGE));
-    // Both files go aside first; only when both are on disk does the title
-    // take its place, and the game last, so that no likely failure leaves
-    // the slot with the new game under the old title.
     size_t fehlteil = 0;
-    if (!schreibe_dateien_sicher({DATEI_TEIL{wandle_pfad(titel_pfad), text.data(), text.size()},
-                                  DATEI_TEIL{wandle_pfad(level_pfad), level.data(), level.size()}},
-                                 nullptr, &fehlteil)) {
+    if (!schreibe_spielstand_mit_titel(level_pfad, titel_pfad, titel, fehlteil)) {
         melde_speicherfehler(fehlteil == 0 ? titel_pfad : level_pfad);
         return 0;
     }
@@ -62,17 +39,7 @@ int32_t HAUPTDIALOG::lade_spielstand(int32_t slot) {
     return lade_level(slot_pfad(slot, ".lvl").c_str());
 }
 
-bool HAUPTDIALOG::lies_titel(const std::string& pfad, std::string& titel) {
-    // Read whole, and only from a regular file: a folder or a pipe under the
-    // title's name is no title and must not block the slot list.
-    std::vector<uint8_t> bytes;
-    if (!lies_datei_ganz(wandle_pfad(pfad), bytes, TITEL_DATEI_HOECHSTENS)) return false;
-    std::string zeile(bytes.begin(), std::find(bytes.begin(), bytes.end(), uint8_t{'\n'}));
-    if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-    if (zeile.size() > TITEL_LAENGE) zeile.resize(TITEL_LAENGE);
-    titel = zeile;
-    return true;
-}
+bool HAUPTDIALOG::lies_titel(const std::string& pfad, std::string& titel) { return lies_spielstand_titel(pfad, titel); }
 
 void HAUPTDIALOG::speichere_autosave() {
     if (spiel_daten == nullptr) return;

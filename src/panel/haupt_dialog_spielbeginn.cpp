@@ -128,7 +128,7 @@ void HAUPTDIALOG::beende_startwahl(int32_t jahrzehnte) {
     zeichne_datum();
     d.vollbild_offen = 0;
     d.gelaende_geaendert = d.objekte_geaendert = 0;
-    if (jahrzehnte * 480 < 1) {
+    if (jahrzehnte * WACHSTUM_SCHRITTE_JE_JAHRZEHNT < 1) {
         if (spiel_feld != nullptr) spiel_feld->aktualisiere_ansicht();
         d.startphase = 0;
         if (sound_system != nullptr) {
@@ -145,6 +145,6 @@ void HAUPTDIALOG::beende_startwahl(int32_t jahrzehnte) {
         stadtwachstum_fenster = new STADTWACHSTUM_FENSTER();
         stadtwachstum_fenster->erzeuge(this);
     }
-    stadtwachstum_fenster->schritte_gesamt = jahrzehnte * 480;
+    stadtwachstum_fenster->schritte_gesamt = jahrzehnte * WACHSTUM_SCHRITTE_JE_JAHRZEHNT;
     stadtwachstum_fenster->schritt = 0;
 }

@@ -11,6 +11,8 @@ constexpr UINT BEFEHL_STADTWACHS_ABBRUCH = 40367;
 // game's final year and is not offered.
 constexpr int32_t STARTWAHL_FELDER = 9;
 constexpr int32_t STARTWAHL_GESPERRT = 8;
+// Steps of town growth for each decade the start lies after 1960.
+constexpr int32_t WACHSTUM_SCHRITTE_JE_JAHRZEHNT = 480;
 
 class STADTWACHSTUM_START_FENSTER : public POPUP_RAHMEN {
 public:

@@ -15,6 +15,7 @@
 #include "vehicles/waggon.h"
 #include "vehicles/zug.h"
 #include "landscape/landschaft.h"
+#include "levels/leveldatei.h"
 #include "spiel_fixture.h"
 #include "tracks/wege_netz.h"
 
@@ -175,6 +176,28 @@ TEST_F(PruefsummeTest, JedeAenderungBewegtIhrenTeil) {
                 << f.was << ": part " << vorher[i].name;
         EXPECT_EQ(gesamte_pruefsumme(nachher) != gesamte_pruefsumme(vorher), !f.teile.empty()) << f.was;
     }
+}
+
+// The game part walks the level file's rows: a row the file gains is summed
+// unless it is filed as view, or as a block with a part of its own, which
+// must then exist; only the view and the rivals' words stay out.
+TEST_F(PruefsummeTest, JedeZeileDerLeveldateiIstGezaehlt) {
+    std::set<std::string> teile;
+    for (const PRUEFSUMMEN_TEIL& t : berechne_pruefsummen()) teile.insert(t.name);
+    std::set<std::string> ohne;
+    size_t spiel = 0;
+    for (const LEVEL_FELD& f : level_felder()) {
+        switch (f.art) {
+            case LEVEL_FELD_ART::SPIEL: ++spiel; break;
+            case LEVEL_FELD_ART::TEIL:
+                EXPECT_EQ(teile.count(f.name), 1u) << f.name << " names no part of the checksum";
+                break;
+            case LEVEL_FELD_ART::ANSICHT:
+            case LEVEL_FELD_ART::OHNE_PRUEFSUMME: ohne.insert(f.name); break;
+        }
+    }
+    EXPECT_EQ(ohne, (std::set<std::string>{"ursprung_und_zoom", "rotation", "gegnerworte"}));
+    EXPECT_GE(spiel, 10u);
 }
 
 TEST_F(PruefsummeTest, ZeilenInFesterFolge) {

@@ -42,7 +42,6 @@
 #include "gemeinsam/spiel_umgebung.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -103,11 +102,7 @@ void bau_form(int32_t x, int32_t y, uint32_t form, uint32_t hoehe) {
     schreibe_feld(spiel_daten->karte, x, y, feld_bits::hoehe, hoehe);
 }
 
-bool schreibe(DATEI_SCHREIBER& s, void*) { return schreibe_leveldatei(s, spiel_daten->spielmodus); }
-bool schreibe_titel(DATEI_SCHREIBER& s, void* t) {
-    const char* text = static_cast<const char*>(t);
-    return s.schreibe(text, std::strlen(text));
-}
+bool schreibe(DATEI_SCHREIBER& s) { return schreibe_leveldatei(s, spiel_daten->spielmodus); }
 
 }  // namespace
 
@@ -193,10 +188,10 @@ int main(int argc, char** argv) {
     spiel_feld->zoom = info ? 2 : 1;
     spiel_feld->setze_scrollbereiche();
     spiel_feld->setze_ursprung_auf(info ? 120 : ursprung_x, info ? 130 : ursprung_y);
-    if (!schreibe_beiseite_und_ersetze(pfad, schreibe, nullptr)) return fehler("the level could not be written");
+    if (!schreibe_beiseite_und_ersetze(pfad, schreibe)) return fehler("the level could not be written");
     std::string titel = argc == 4 ? argv[3] : "Testlevel " + art;
     const std::string dir = pfad.substr(0, pfad.size() - 4) + ".dir";
-    if (!schreibe_beiseite_und_ersetze(dir, schreibe_titel, titel.data()))
+    if (!schreibe_beiseite_und_ersetze(dir, [&](DATEI_SCHREIBER& s) { return s.schreibe(titel.data(), titel.size()); }))
         return fehler("the title could not be written");
     return 0;
 }

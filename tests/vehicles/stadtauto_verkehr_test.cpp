@@ -6,7 +6,7 @@
 #include "app/pruefsumme.h"
 #include "app/test_datei.h"
 #include "levels/leveldatei.h"
-#include "panel/level_laden.h"
+#include "levels/level_laden.h"
 #include "vehicles/stadtauto_fixture.h"
 
 #include <gtest/gtest.h>

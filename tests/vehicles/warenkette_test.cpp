@@ -12,7 +12,7 @@
 #include "buildings/stadt.h"
 #include "buildings/stadt_verwaltung.h"
 #include "levels/leveldatei.h"
-#include "panel/level_laden.h"
+#include "levels/level_laden.h"
 #include "vehicles/lkw_fixture.h"
 
 #include "gemeinsam/temp_ordner.h"

@@ -1,5 +1,6 @@
 // The second pass of a load and what follows it, split so that the file
-// part and the picture reloads can be timed and tested apart.
+// part and the picture reloads can be timed and tested apart; and the
+// defaults a new game starts from.
 #pragma once
 #include "levels/leveldatei.h"
 
@@ -12,5 +13,6 @@ void setze_level_zustand_zurueck();
 void uebernimm_level(const LEVEL_INHALT& inhalt, const uint8_t* daten, bool karriere);
 // Reloads the season's tile sheet, building pictures and trees.
 void lade_bilder_nach_level();
-// Scroll ranges, the panel's cash and date, slopes, layers and the redraw.
-void zeige_level_an(bool karriere);
+// What a new game starts with: January 1960, the first event's pause, no
+// statistics, goals, counters or score, three fresh rivals and no news yet.
+void setze_neues_spiel_zurueck();

@@ -1,0 +1,68 @@
+// Saving the running game into level files and save slots.
+#include "levels/level_speichern.h"
+
+#include "platform/format/datei_schreiber.h"
+#include "platform/format/sichere_datei.h"
+#include "platform/system.h"
+#include "app/spiel_daten.h"
+#include "levels/level_laden.h"
+#include "levels/leveldatei.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The largest title file read: a saved title is at most 99 bytes; a larger
+// file is no title, and the slot counts as empty.
+constexpr uint64_t TITEL_DATEI_HOECHSTENS = 4096;
+
+}  // namespace
+
+bool schreibe_spielstand_in(DATEI_SCHREIBER& s) {
+    if (spiel_daten == nullptr) return false;
+    int32_t modus = spiel_daten->spielmodus;
+    if (modus == MODUS_EDITOR) {
+        // A level made in the editor always starts as a new free game.
+        modus = MODUS_FREIES_SPIEL;
+        setze_neues_spiel_zurueck();
+    }
+    return schreibe_leveldatei(s, modus) && !s.fehler();
+}
+
+bool baue_spielstand(std::vector<uint8_t>& bytes) {
+    bytes.clear();
+    DATEI_SCHREIBER s(bytes);
+    return schreibe_spielstand_in(s);
+}
+
+bool schreibe_spielstand(const std::string& pfad) {
+    return schreibe_beiseite_und_ersetze(pfad, schreibe_spielstand_in);
+}
+
+bool schreibe_spielstand_mit_titel(const std::string& level_pfad, const std::string& titel_pfad, const char* titel,
+                                   size_t& fehlteil) {
+    fehlteil = 1;
+    std::vector<uint8_t> level;
+    if (titel == nullptr || !baue_spielstand(level)) return false;
+    // The title file: the title as typed, without a line end, cut to what
+    // the reader keeps.
+    const std::string text(titel, std::min(std::strlen(titel), SPIELSTAND_TITEL_LAENGE));
+    // Both files go aside first; only when both are on disk does the title
+    // take its place, and the game last.
+    return schreibe_dateien_sicher({DATEI_TEIL{wandle_pfad(titel_pfad), text.data(), text.size()},
+                                    DATEI_TEIL{wandle_pfad(level_pfad), level.data(), level.size()}},
+                                   nullptr, &fehlteil);
+}
+
+bool lies_spielstand_titel(const std::string& pfad, std::string& titel) {
+    // Read whole, and only from a regular file: a folder or a pipe under the
+    // title's name is no title and must not block the slot list.
+    std::vector<uint8_t> bytes;
+    if (!lies_datei_ganz(wandle_pfad(pfad), bytes, TITEL_DATEI_HOECHSTENS)) return false;
+    std::string zeile(bytes.begin(), std::find(bytes.begin(), bytes.end(), uint8_t{'\n'}));
+    if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+    if (zeile.size() > SPIELSTAND_TITEL_LAENGE) zeile.resize(SPIELSTAND_TITEL_LAENGE);
+    titel = zeile;
+    return true;
+}

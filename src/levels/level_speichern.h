@@ -1,0 +1,31 @@
+// Saving the running game: its level file built in memory and written
+// beside the target, a save slot's title file with it, and the reading of
+// that title back.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class DATEI_SCHREIBER;
+
+// The longest title a slot keeps; a longer one is cut on saving and reading.
+constexpr size_t SPIELSTAND_TITEL_LAENGE = 99;
+
+// Writes the running game's level file; false when a write failed. A level
+// made in the editor is stored as a new free game and starts from its
+// defaults.
+bool schreibe_spielstand_in(DATEI_SCHREIBER& s);
+// The same into `bytes`, which it empties first.
+bool baue_spielstand(std::vector<uint8_t>& bytes);
+// Writes the running game to `pfad`, beside the old file first; the old
+// file stays when anything fails.
+bool schreibe_spielstand(const std::string& pfad);
+// A save slot: the title file and the level file, replaced together so that
+// no likely failure leaves the new game under the old title. False with the
+// failing file in `fehlteil` (0 the title, 1 the level).
+bool schreibe_spielstand_mit_titel(const std::string& level_pfad, const std::string& titel_pfad, const char* titel,
+                                   size_t& fehlteil);
+// A slot's title (the title file's first line, cut to the longest title);
+// false when no regular file stands under the name: the slot is empty.
+bool lies_spielstand_titel(const std::string& pfad, std::string& titel);

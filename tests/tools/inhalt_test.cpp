@@ -1,0 +1,258 @@
+// The prepared levels of missions, scenarios and the career: the table is
+// complete and its goals can be met, and every file the data build made is
+// read by the game's own readers with the values of the table.
+#include "inhalt.h"
+
+#include "app/produkt.h"
+#include "app/stamm_daten.h"
+#include "gfx/text.h"
+#include "levels/leveldatei.h"
+#include "panel/bilanz_fenster.h"
+#include "panel/haupt_dialog.h"
+#include "panel/level_fixture.h"
+#include "panel/popup_rahmen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::filesystem::path DATEN = MONTANOR_DATEN;
+
+std::filesystem::path datei_des_levels(const INHALT_LEVEL& l, const char* endung) {
+    return DATEN / ordner_des_levels(l) / (stamm_des_levels(l) + endung);
+}
+
+std::string name_von(const INHALT_LEVEL& l) { return stamm_des_levels(l); }
+
+// The factory type the game calls by the goal kind's name.
+int32_t fabrik_typ(const SPIEL_DATEN& d, int32_t ziel) {
+    for (int32_t t = 0; t < ANZAHL_GEBAEUDE_TYPEN; ++t)
+        if (ist_fabrik(t) && std::strcmp(d.gebaeude_typen[t].name, ZIEL_FABRIK_NAMEN[ziel]) == 0) return t;
+    return -1;
+}
+
+std::string geld(int64_t betrag) {
+    char text[40];
+    return formatiere_geld(text, sizeof text, betrag, GELD_ART::KASSE);
+}
+
+// The rows a goal or briefing pop-up shows of a text file: one per line,
+// the line end kept at the end of its row, in the font's code.
+std::vector<std::string> zeilen_der_textdatei(const std::filesystem::path& p) {
+    const BYTES b = lies_datei(p);
+    std::vector<std::string> zeilen;
+    std::string z;
+    for (uint8_t c : b) {
+        z += static_cast<char>(c);
+        if (c == '\n') {
+            zeilen.push_back(cp1252_nach_schriftcode(z));
+            z.clear();
+        }
+    }
+    if (!z.empty()) zeilen.push_back(cp1252_nach_schriftcode(z));
+    return zeilen;
+}
+
+}  // namespace
+
+TEST(Inhalt, DreiMissionssaetzeDreiSzenariosaetzeUndZehnKarrierestufen) {
+    std::map<LEVEL_ART, std::map<int32_t, std::set<int32_t>>> gefunden;
+    std::set<uint32_t> saaten;
+    for (const INHALT_LEVEL& l : inhalt_levels()) {
+        EXPECT_TRUE(gefunden[l.art][l.satz].insert(l.nummer).second) << name_von(l) << " twice";
+        EXPECT_TRUE(saaten.insert(l.saat).second) << name_von(l) << " shares its seed";
+    }
+    const std::set<int32_t> drei = {0, 1, 2}, zwei = {0, 1}, zehn = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    EXPECT_EQ(gefunden[LEVEL_ART::MISSION], (std::map<int32_t, std::set<int32_t>>{{0, drei}, {1, drei}, {2, drei}}));
+    EXPECT_EQ(gefunden[LEVEL_ART::SZENARIO], (std::map<int32_t, std::set<int32_t>>{{0, zwei}, {1, zwei}, {2, zwei}}));
+    EXPECT_EQ(gefunden[LEVEL_ART::KARRIERE], (std::map<int32_t, std::set<int32_t>>{{0, zehn}}));
+
+    // Solving all ten stages wins the career; a stage left out loses it.
+    int32_t summe = 0, kleinste = 100;
+    for (const INHALT_LEVEL& l : inhalt_levels())
+        if (l.art == LEVEL_ART::KARRIERE) {
+            summe += l.punkte;
+            kleinste = std::min(kleinste, l.punkte);
+        }
+    EXPECT_GE(summe, 75);
+    EXPECT_LT(summe - kleinste, 75);
+}
+
+TEST(Inhalt, ZieleSindVomStartDesLevelsErreichbar) {
+    SPIEL_UMGEBUNG umgebung;
+    const SPIEL_DATEN& d = umgebung.oeffne_spielstand();
+    for (int32_t i = 0; i < ZIEL_ARTEN; ++i) ASSERT_GE(fabrik_typ(d, i), 0) << ZIEL_FABRIK_NAMEN[i];
+    for (const INHALT_LEVEL& l : inhalt_levels()) {
+        const std::string n = name_von(l);
+        if (l.art == LEVEL_ART::SZENARIO) {
+            EXPECT_GT(l.startkapital, 0) << n;
+            continue;
+        }
+        EXPECT_GT(l.zieljahr, l.startjahr) << n;
+        EXPECT_GT(l.geldziel, 0) << n;
+        int32_t kosten = 0, teuerste = 0, ziele = 0;
+        for (int32_t i = 0; i < ZIEL_ARTEN; ++i) {
+            const int32_t t = fabrik_typ(d, i);
+            if (l.ziele[i] < 0) {
+                EXPECT_EQ(l.einfuehrung[i], JAHR_NIE) << n << " leaves out " << ZIEL_FABRIK_NAMEN[i];
+                continue;
+            }
+            if (l.ziele[i] == 0) continue;
+            ziele += l.ziele[i];
+            // The factory can be bought from the first day, and it has
+            // something to make that a shop sells.
+            EXPECT_LT(l.einfuehrung[i], l.startjahr) << n << " " << ZIEL_FABRIK_NAMEN[i];
+            const PRODUKT_GRUPPE* g = gruppe_der_fabrik(t);
+            ASSERT_NE(g, nullptr) << n;
+            bool ware = false;
+            for (int32_t p = g->erstes; p < g->erstes + g->anzahl; ++p)
+                ware = ware || (d.produkte[p].einfuehrung < l.startjahr && p != ELEKTRONIKTEILE);
+            EXPECT_TRUE(ware) << n << ": " << ZIEL_FABRIK_NAMEN[i] << " has nothing to sell yet";
+            kosten += l.ziele[i] * d.gebaeude_typen[t].preis;
+            teuerste = std::max(teuerste, d.gebaeude_typen[t].preis);
+        }
+        EXPECT_GT(ziele, 0) << n << " asks for no factory";
+        // The first factory is paid from the start capital, the whole goal
+        // with the credit the bank gives as well.
+        EXPECT_GE(l.startkapital, teuerste) << n;
+        EXPECT_LE(kosten, l.startkapital + KREDIT_GRENZE) << n;
+    }
+}
+
+// Every level file reads through the first pass of the game's level reader,
+// with every check the load makes, and holds its mode, start and goal block.
+TEST(Inhalt, LeveldateienTragenModusStartUndZielblock) {
+    std::set<std::vector<uint8_t>> karten;
+    for (const INHALT_LEVEL& l : inhalt_levels()) {
+        const std::string n = name_von(l);
+        const BYTES b = lies_datei(datei_des_levels(l, ".lvl"));
+        ASSERT_FALSE(b.empty()) << n << " is missing";
+        LEVEL_PRUEFUNG pruefung;
+        pruefung.scrollbereich = &SPIEL_FELD::hole_scrollbereich;
+        pruefung.nur_bis_ereignisse = l.art == LEVEL_ART::KARRIERE;
+        LEVEL_INHALT inhalt;
+        std::string grund;
+        ASSERT_TRUE(pruefe_leveldatei(b.data(), b.size(), pruefung, inhalt, grund)) << n << ": " << grund;
+        EXPECT_EQ(inhalt.spielmodus, spielmodus_des_levels(l)) << n;
+        EXPECT_EQ(inhalt.jahr, l.startjahr) << n;
+        EXPECT_EQ(inhalt.monat, 0) << n;
+        EXPECT_EQ(inhalt.jahreszeit, l.jahreszeit) << n;
+        EXPECT_EQ(inhalt.kasse[0], l.startkapital) << n;
+        ASSERT_TRUE(inhalt.hat_ziele) << n;
+        const SPIELZIEL& z = inhalt.ziele;
+        EXPECT_EQ(z.startkapital, l.startkapital) << n;
+        for (int32_t i = 0; i < ZIEL_ARTEN; ++i) {
+            EXPECT_EQ(z.ziele[i], l.ziele[i]) << n << " goal " << i;
+            EXPECT_EQ(z.einfuehrung_fabriken[i], l.einfuehrung[i]) << n << " year " << i;
+        }
+        EXPECT_EQ(z.ziel_jahr, l.zieljahr) << n;
+        EXPECT_EQ(z.geldziel, l.geldziel) << n;
+        EXPECT_EQ(z.karriere, karriere_wort_des_levels(l)) << n;
+        EXPECT_EQ(z.karriere_punkte, l.punkte) << n;
+        EXPECT_EQ(z.level_ereignis, l.ereignis) << n;
+        // Each level has a world of its own.
+        EXPECT_TRUE(
+            karten
+                .insert(BYTES(b.begin() + static_cast<std::ptrdiff_t>(inhalt.karte.anfang),
+                              b.begin() + static_cast<std::ptrdiff_t>(inhalt.karte.anfang + inhalt.karte.laenge)))
+                .second)
+            << n << " has the map of another level";
+    }
+}
+
+// The titles the choice lists show and the rows of the goal and briefing
+// texts, read as the game reads them and measured in the game's font.
+TEST(Inhalt, TitelUndTexteHaltenIhreGrenzenUndNennenDieZiele) {
+    SPIEL_UMGEBUNG umgebung;
+    umgebung.oeffne_spielstand();
+    const ZEICHENBREITEN breiten = stamm_daten->zeichenbreiten_1;
+    for (const INHALT_LEVEL& l : inhalt_levels()) {
+        const std::string n = name_von(l);
+        std::string titel;
+        EXPECT_EQ(HAUPTDIALOG::lies_titel(datei_des_levels(l, ".dir").string(), titel), hat_titeldatei(l)) << n;
+        if (hat_titeldatei(l)) {
+            EXPECT_EQ(titel, nach_cp1252(l.titel)) << n;
+            EXPECT_LE(titel.size(), 24u) << n;
+            // The choice lists are 328 pixels wide.
+            EXPECT_LE(berechne_textbreite(cp1252_nach_schriftcode(titel).c_str(), breiten), 328) << n;
+        }
+        EXPECT_EQ(std::filesystem::exists(datei_des_levels(l, ".txt")), hat_textdatei(l)) << n;
+        if (!hat_textdatei(l)) continue;
+        const std::vector<std::string> zeilen = zeilen_der_textdatei(datei_des_levels(l, ".txt"));
+        ASSERT_FALSE(zeilen.empty()) << n;
+        EXPECT_LE(zeilen.size(), 14u) << n;
+        std::string ganz;
+        for (const std::string& z : zeilen) {
+            ASSERT_EQ(z.back(), '\n') << n;
+            const std::string ohne_ende = z.substr(0, z.size() - 1);
+            EXPECT_LE(ohne_ende.size(), 36u) << n << ": " << ohne_ende;
+            EXPECT_LE(berechne_textbreite(ohne_ende.c_str(), breiten), 344) << n << ": " << ohne_ende;
+            for (char c : ohne_ende) {
+                const auto u = static_cast<uint8_t>(c);
+                EXPECT_TRUE(breiten.vorschub(u) > 0 || c == ' ') << n << ": code " << int(u) << " in " << ohne_ende;
+            }
+            ganz += ohne_ende + "|";
+        }
+        // The goal in figures: the ones of the level's goal block.
+        EXPECT_NE(ganz.find("Start " + std::to_string(l.startjahr) + " mit " + geld(l.startkapital)), std::string::npos)
+            << n << ": " << ganz;
+        EXPECT_NE(ganz.find("bis Ende " + std::to_string(l.zieljahr) + ":"), std::string::npos) << n;
+        EXPECT_NE(ganz.find("- Jahresgewinn: " + geld(l.geldziel) + "|"), std::string::npos) << n;
+        for (int32_t i = 0; i < ZIEL_ARTEN; ++i) {
+            const std::string ziel = "- " + std::string(ZIEL_FABRIK_NAMEN[i]) + ": ";
+            const size_t p = ganz.find(ziel);
+            if (l.ziele[i] > 0) {
+                EXPECT_EQ(ganz.substr(p + ziel.size(), ganz.find('|', p) - p - ziel.size()), std::to_string(l.ziele[i]))
+                    << n << " " << ziel;
+            } else {
+                EXPECT_EQ(p, std::string::npos) << n << " " << ziel;
+            }
+        }
+        if (l.art == LEVEL_ART::KARRIERE) {
+            EXPECT_NE(ganz.find("bringt " + std::to_string(l.punkte) + " Stimmen"), std::string::npos) << n;
+        }
+    }
+}
+
+// A mission and a career stage loaded by the panel's readers: the mode and
+// goal block come from the file, and the goal block decides the industries.
+class InhaltLaden : public LevelFixture {};
+
+TEST_F(InhaltLaden, MissionUndKarrierestufeSetzenIhreIndustrien) {
+    for (const INHALT_LEVEL& l : inhalt_levels()) {
+        if (l.art == LEVEL_ART::SZENARIO || (l.nummer != 2 && l.nummer != 5)) continue;
+        const std::string n = name_von(l);
+        const std::string pfad = datei_des_levels(l, ".lvl").string();
+        if (l.art == LEVEL_ART::KARRIERE) {
+            ASSERT_EQ(panel().lade_karriere_level(pfad.c_str()), 1) << n;
+        } else {
+            ASSERT_EQ(panel().lade_level(pfad.c_str()), 1) << n;
+        }
+        SPIEL_DATEN& d = *spiel_daten;
+        EXPECT_EQ(d.spielmodus, spielmodus_des_levels(l)) << n;
+        EXPECT_EQ(d.jahr, l.startjahr) << n;
+        EXPECT_EQ(d.kasse[0], l.startkapital) << n;
+        EXPECT_EQ(spielziel_daten.ziel_jahr, l.zieljahr) << n;
+        for (int32_t i = 0; i < ZIEL_ARTEN; ++i) {
+            const int32_t t = fabrik_typ(d, i);
+            EXPECT_EQ(d.gebaeude_typen[t].einfuehrung, l.einfuehrung[i]) << n << " " << ZIEL_FABRIK_NAMEN[i];
+            const PRODUKT_GRUPPE* g = gruppe_der_fabrik(t);
+            if (l.ziele[i] < 0) {
+                EXPECT_EQ(d.gebaeude_typen[g->laden_typ].einfuehrung, 2079) << n;
+            }
+        }
+        for (const GEGNER* g : d.gegner) {
+            if (g != nullptr) {
+                EXPECT_EQ(g->zustand, 0) << n << ": no rival plays a mission or a career";
+            }
+        }
+    }
+    EXPECT_TRUE(boxen_.boxen.empty());
+}

@@ -83,6 +83,7 @@ void voller_neuaufbau(benchmark::State& state) {
     state.counters["staedte"] = w.staedte;
     state.counters["gebaeude"] = w.gebaeude;
     state.counters["lkw"] = w.lkw;
+    state.counters["zuege"] = w.zuege;
     // How much of the picture the redraw covered.
     const PUFFER_BILD& b = spiel_daten->bild_puffer;
     int64_t bedeckt = 0;

@@ -2,7 +2,9 @@
 // the full world (volle_welt.h) an ordinary quarter-month tick, the tick
 // that changes the month with its statistics rolls and sales, and the
 // January tick with the autosave. Every tick benchmark checks that the date
-// moved: the ticks of a game that has ended do nothing.
+// moved: the ticks of a game that has ended do nothing. A frame of the full
+// world (every truck, train, wagon and town car, and the moving layer) is
+// measured beside them. Each counts the allocations it made.
 #include "app/gegner.h"
 #include "app/spiel_app.h"
 #include "app/spiel_daten.h"
@@ -12,11 +14,42 @@
 #include "platform/headless/headless.h"
 #include "platform/system.h"
 #include "platform/zufall.h"
+#include "vehicles/waggon.h"
 
 #include "gemeinsam/spiel_umgebung.h"
 #include "volle_welt.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+// Every allocation of this program is counted, so that a benchmark can show
+// how many its hot path made.
+namespace {
+std::atomic<int64_t> neue_speicher{0};
+// Those the size of a wagon, which loading appends.
+std::atomic<int64_t> neue_waggons{0};
+}  // namespace
+
+// The compiler sees the pair below as malloc against delete once inlined.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void* operator new(std::size_t n) {
+    neue_speicher.fetch_add(1, std::memory_order_relaxed);
+    if (n == sizeof(WAGGON)) neue_waggons.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 namespace {
 
@@ -93,15 +126,20 @@ bool tick(VOLLES_SPIEL& s, int32_t woche, int32_t monat) {
 
 void tick_bench(benchmark::State& state, int32_t woche, int32_t monat) {
     VOLLES_SPIEL& s = volles_spiel();
+    const int64_t neu = neue_speicher.load();
     for (auto _ : state) {
         if (!tick(s, woche, monat)) {
             state.SkipWithError("the date did not move");
             break;
         }
     }
+    state.counters["neu_je_tick"] = static_cast<double>(neue_speicher.load() - neu) /
+                                    static_cast<double>(std::max<int64_t>(1, state.iterations()));
     state.counters["staedte"] = s.welt.staedte;
     state.counters["gebaeude"] = s.welt.gebaeude;
     state.counters["lkw"] = s.welt.lkw;
+    state.counters["zuege"] = s.welt.zuege;
+    state.counters["waggons"] = s.welt.waggons;
 }
 
 // An ordinary week: the towns' growth and the view's update.
@@ -114,5 +152,33 @@ void BM_Voll_Januar(benchmark::State& state) { tick_bench(state, 3, 11); }
 BENCHMARK(BM_Voll_Woche)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Monatswechsel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Voll_Januar)->Unit(benchmark::kMicrosecond);
+
+// One idle pass that runs a frame and nothing else: every vehicle's update
+// and the moving layer drawn anew. A wagon appended at a loading stop (one
+// object each) is the one allocation a frame may make.
+void BM_Voll_Bild(benchmark::State& state) {
+    VOLLES_SPIEL& s = volles_spiel();
+    SPIEL_DATEN& d = *spiel_daten;
+    const int64_t neu = neue_speicher.load(), waggons = neue_waggons.load();
+    for (auto _ : state) {
+        s.welt.umgebung.headless().stelle_uhr_vor(26);
+        const uint32_t jetzt = timeGetTime();
+        for (UHR* u : {&d.tick_uhr, &d.animations_uhr, &d.gegner_uhr}) u->zuletzt = jetzt;
+        s.app.OnIdle(0);
+        if (d.bild_uhr.zuletzt != jetzt) {
+            state.SkipWithError("no frame ran");
+            break;
+        }
+    }
+    const auto n = static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    const int64_t neue = neue_speicher.load() - neu, waggons_neu = neue_waggons.load() - waggons;
+    state.counters["neu_je_bild"] = static_cast<double>(neue) / n;
+    state.counters["waggons_neu_je_bild"] = static_cast<double>(waggons_neu) / n;
+    // Everything else the frames made, which should be nothing.
+    state.counters["sonst_neu"] = static_cast<double>(neue - waggons_neu);
+    state.counters["lkw"] = s.welt.lkw;
+    state.counters["zuege"] = s.welt.zuege;
+}
+BENCHMARK(BM_Voll_Bild)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

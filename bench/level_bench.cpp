@@ -62,6 +62,8 @@ void BM_Level_Speichern(benchmark::State& state) {
     state.counters["staedte"] = s.welt.staedte;
     state.counters["gebaeude"] = s.welt.gebaeude;
     state.counters["lkw"] = s.welt.lkw;
+    state.counters["zuege"] = s.welt.zuege;
+    state.counters["waggons"] = s.welt.waggons;
 }
 
 // The same bytes, written beside the target in one piece and renamed over it.

@@ -4,7 +4,8 @@
 // truck terminals on them and 500 trucks running between those, the map
 // graphics loaded, a map view with its window and its control panel at
 // 1024 x 768, and a free game in January with the autosave on. Town traffic
-// is on (the option's default); there are no trains.
+// is on (the option's default), and 50 trains of up to six wagons run
+// between pairs of rail terminals.
 #pragma once
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
@@ -20,6 +21,7 @@
 #include "tracks/wege_netz.h"
 #include "vehicles/fahrzeug_liste.h"
 #include "vehicles/lkw.h"
+#include "vehicles/zug.h"
 
 #include "gemeinsam/spiel_umgebung.h"
 #include "huegel_welt.h"
@@ -32,10 +34,11 @@ struct VOLLE_WELT {
     static constexpr int32_t BREITE = 1024, HOEHE = 768;
     static constexpr int32_t JAHRE = 10;
     static constexpr int32_t LKW_ZIEL = 500;
+    static constexpr int32_t ZUG_ZIEL = 50;
 
     SPIEL_UMGEBUNG umgebung;
     SPIEL_FELD* feld = nullptr;
-    int32_t staedte = 0, gebaeude = 0, lkw = 0, einwohner = 0;
+    int32_t staedte = 0, gebaeude = 0, lkw = 0, zuege = 0, waggons = 0, einwohner = 0;
 
     explicit VOLLE_WELT(uint32_t saat = 1960) {
         umgebung.oeffne_plattform(BREITE, HOEHE);
@@ -70,8 +73,10 @@ struct VOLLE_WELT {
         // Ten years of the towns' ticks.
         for (int32_t t = 0; t < JAHRE * 48; ++t) stadt_verwaltung->aktualisiere_staedte();
         baue_lkw_netz();
+        baue_zugnetz();
         // Spread out and under way.
         for (int32_t i = 0; i < 2000; ++i) bild();
+        waggons = zaehle_waggons();
         for (int32_t k = 0; k < 4; ++k) d.kasse_angezeigt[k] = d.kasse[k];
         for (const STADT* s : stadt_verwaltung->staedte) {
             if (s == nullptr) continue;
@@ -99,6 +104,14 @@ struct VOLLE_WELT {
         spiel_daten->gelaende_geaendert = 1;
         spiel_daten->objekte_geaendert = 1;
         feld->aktualisiere_ansicht();
+    }
+
+    // The wagons of all trains.
+    static int32_t zaehle_waggons() {
+        int32_t n = 0;
+        for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster)
+            if (const auto* z = dynamic_cast<const ZUG*>(k->fahrzeug)) n += z->anzahl_waggons;
+        return n;
     }
 
     // The trucks seen in the view.
@@ -159,6 +172,64 @@ private:
             }
         }
         feld->werkzeug = altes_werkzeug;
+    }
+
+    // Rail lines along x between two terminals on one row (platform on the
+    // line's row, the building north of it), 16 to 80 cells apart, wherever
+    // both can be built and the track found a way; one train to a line,
+    // from its west terminal to its east one and back, its wagons loading
+    // goods at both ends.
+    void baue_zugnetz() {
+        const int32_t altes_werkzeug = feld->werkzeug;
+        feld->werkzeug = WERKZEUG_SCHIENE;
+        wege_netz->gewaehlter_wegtyp = WEGTYP_SCHIENE;
+        for (int32_t y = 6; y < 250 && zuege < ZUG_ZIEL; y += 2) {
+            int32_t west = -1;
+            for (int32_t x = 4; x < 246 && zuege < ZUG_ZIEL; ++x) {
+                if (!bahnhof_frei(x, y - 1)) continue;
+                if (west < 0 || x - west > 80) west = x;
+                if (x - west < 16) continue;
+                markierung->zeige_wegvorschau(west, y, x + 3, y);
+                if (wege_netz->weglaenge() == 0) {
+                    west = x;
+                    continue;
+                }
+                kaufe_bahnhof(west, y - 1);
+                kaufe_bahnhof(x, y - 1);
+                markierung->zeige_wegvorschau(west, y, x + 3, y);
+                wege_netz->baue_schiene(west, y, x + 3, y);
+                ZUG* z = new ZUG(west, y, "Zug", 10 + zuege % 5, WEGTYP_SCHIENE, 1);
+                z->halte[1].leere();
+                z->halte[1].x[0] = static_cast<uint8_t>(x);
+                z->halte[1].y[0] = static_cast<uint8_t>(y);
+                z->anzahl_halte = 2;
+                for (int32_t j = 0; j < LADEPLAN_PAARE; ++j) {
+                    z->ladeplan[0][j][0] = static_cast<uint8_t>(1 + zuege % 8);
+                    z->ladeplan[1][j][0] = static_cast<uint8_t>(1 + (zuege + 3) % 8);
+                }
+                ++zuege;
+                west = -1;
+                x += 4;
+            }
+        }
+        feld->werkzeug = altes_werkzeug;
+    }
+    // A rail terminal of type 8 (platform south of the building).
+    static constexpr int32_t BAHNHOF = 8;
+    static bool bahnhof_frei(int32_t x, int32_t y) {
+        SPIEL_DATEN& d = *spiel_daten;
+        d.gebaeude_auswahl = 6;
+        d.ausrichtung = BAHNHOF - 6;
+        const GEBAEUDE_TYP& t = d.gebaeude_typen[BAHNHOF];
+        return bau_regeln->pruefe_bauplatz(x, y, t.breite, t.tiefe) == 1;
+    }
+    static void kaufe_bahnhof(int32_t x, int32_t y) {
+        SPIEL_DATEN& d = *spiel_daten;
+        d.gebaeude_auswahl = 6;
+        d.ausrichtung = BAHNHOF - 6;
+        const GEBAEUDE_TYP& t = d.gebaeude_typen[BAHNHOF];
+        const int32_t index = gebaeude_tabelle->baue_gebaeude(x, y);
+        if (index > 0) landschaft->setze_gebaeudefelder(x, y, index, t.breite, t.tiefe);
     }
 };
 

@@ -31,18 +31,14 @@ std::unique_ptr<FELD[]>& leere_karte() {
     return k;
 }
 
-// The map as before the input, but for the two bits a truck whose record
-// says it is in a tunnel sets on a cell that is none (a redraw mark and a
-// tunnel lane mark there), which its release, finding no tunnel, leaves.
+// The map the records are checked against, as the level's check reads it.
+const uint8_t* karte_bytes() { return reinterpret_cast<const uint8_t*>(spiel_daten->karte); }
+
+// The map as before the input, bit for bit.
 bool karte_wie_zuvor() {
     const FELD* zuvor = leere_karte().get();
     for (int32_t i = 0; i < KARTE_ZELLEN; ++i) {
-        FELD a = spiel_daten->karte[i], b = zuvor[i];
-        for (FELD* f : {&a, &b}) {
-            f->setze(feld_bits::gebaude_change, 0);
-            f->setze(feld_bits::tunnel_belegt, 0);
-        }
-        if (std::memcmp(&a, &b, sizeof a) != 0) {
+        if (std::memcmp(&spiel_daten->karte[i], &zuvor[i], sizeof(FELD)) != 0) {
             std::fprintf(stderr, "cell (%d, %d) changed\n", i >> 8, i & 0xFF);
             return false;
         }
@@ -63,7 +59,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge) {
     DATEI_LESER l(daten, laenge);
     std::string grund;
-    if (!pruefe_fahrzeug_liste(l, grund)) {
+    if (!pruefe_fahrzeug_liste(l, grund, nullptr, karte_bytes())) {
         FUZZ_PRUEFE(!grund.empty());
         return 0;
     }
@@ -71,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge) {
     FUZZ_PRUEFE(lade(daten, laenge) == block);
     std::vector<uint8_t> einmal = gespeichert();
     DATEI_LESER wieder(einmal.data(), einmal.size());
-    FUZZ_PRUEFE(pruefe_fahrzeug_liste(wieder, grund) && wieder.rest() == 0);
+    FUZZ_PRUEFE(pruefe_fahrzeug_liste(wieder, grund, nullptr, karte_bytes()) && wieder.rest() == 0);
     // A truck's model counted the old way is divided by 3 on reading, until
     // it is a multiple of 3; after that the saved list only changes its order.
     std::vector<uint8_t> davor;

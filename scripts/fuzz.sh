@@ -34,7 +34,7 @@ funde="$bau/funde"
 mkdir -p "$funde"
 ziele=("$@")
 [ ${#ziele[@]} -eq 0 ] && ziele=(bild schrift wav berge ini netzblock gegner statistik punkt_liste level skript
-  gebaeude fahrzeuge staedte ereignisse titel stadtnamen)
+  gebaeude fahrzeuge staedte ereignisse titel stadtnamen textdatei)
 jobs_zugleich=${MONTANOR_FUZZ_JOBS:-1}
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
@@ -48,9 +48,14 @@ saat bild "$daten"/korvat/tile.rwm "$daten"/korvat/ani_1.rwm "$daten"/korvat/pro
 saat wav "$daten"/korvat/fx/fx_2_1.wav "$daten"/korvat/fx/fx_30.wav "$daten"/korvat/fx/fx_31_1.wav
 saat berge "$daten"/korvat/spring/1berge "$daten"/korvat/autumn/3berge
 saat skript "$wurzel"/tests/e2e/*.script
+saat textdatei "$daten"/korvat/mission/*.txt "$daten"/korvat/karriere/*.txt "$wurzel"/tests/e2e/*.setup
 mkdir -p "$korpus/level"  # the first byte picks a free game (0) or a career level (1)
 [ -f "$daten/bewerb/bewerb.lvl" ] && { printf '\x00'; cat "$daten/bewerb/bewerb.lvl"; } > "$korpus/level/bewerb"
 [ -f "$daten/bewerb/bewerb.lvl" ] && { printf '\x01'; cat "$daten/bewerb/bewerb.lvl"; } > "$korpus/level/bewerb_karriere"
+# A mission with its goal block and start event, and a career stage.
+m="$daten/korvat/mission/m1_2.lvl" k="$daten/korvat/karriere/k0_4.lvl"
+[ -f "$m" ] && { printf '\x00'; cat "$m"; } > "$korpus/level/mission"
+[ -f "$k" ] && { printf '\x01'; cat "$k"; } > "$korpus/level/karriere"
 # A saved game with every kind of building, trucks and grown towns, whole
 # (free and career) and cut into the blocks of the record targets.
 "$bau/fuzz/fuzz_saat" "$daten" "$korpus" || exit 1

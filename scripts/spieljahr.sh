@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The game year: the wall time of a headless script that runs 52 weeks on
 # the full world of the benchmarks (bench/volle_welt.h: 63 towns grown ten
-# years, 500 trucks running). Takes a release build folder with the
-# benchmarks and the data set (default build-rel); the world is written by
-# level_bench as save slot 0 of a fresh game folder.
+# years, 500 trucks and 50 trains running). Takes a release build folder
+# with the benchmarks and the data set (default build-rel); the world is
+# written by level_bench as save slot 0 of a fresh game folder.
 set -euo pipefail
 wurzel=$(cd "$(dirname "$0")/.." && pwd)
 bau=$(cd "${1:-$wurzel/build-rel}" && pwd)

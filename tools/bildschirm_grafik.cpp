@@ -365,18 +365,21 @@ RWM_BILD zeichne_startmenue() {
     male_landschaft(b, SZENE{2, 1, 0}, 4242u, true);
     const RWM_BILD schrift = zeichne_schrift_1();
     schreibe_titel(b, schrift, 28);
-    // The stone plate under the three buttons (at x 480, y 338, 383, 428).
-    male_rahmen(b, 472, 316, 168, 160);
+    // The stone plate around the six buttons (x 472..631, y 203..459, 45
+    // apart): three pixels of its face show on each side of them.
+    male_rahmen(b, START_RAHMEN_X, START_RAHMEN_Y, START_RAHMEN_BREITE, START_RAHMEN_HOEHE);
     const std::string kopf = "Hauptmen\x1f";  // "ü" is the font's code 31
-    schreibe(b, schrift, kopf, 480 + (160 - textbreite(kopf, 1)) / 2, 322, 1, HELL_SCHRIFT, 3, FARBE_SCHATTEN);
+    schreibe(b, schrift, kopf, 472 + (160 - textbreite(kopf, 1)) / 2, START_RAHMEN_Y + 5, 1, HELL_SCHRIFT, 3,
+             FARBE_SCHATTEN);
     return b;
 }
 
 RWM_BILD zeichne_startknoepfe() {
     RWM_BILD b(START_KNOPF_BREITE * START_KNOPF_BILDER, 2 * START_KNOPF_HOEHE, FARBE_SCHWARZ);
     const RWM_BILD schrift = zeichne_schrift_1();
-    const char* const TEXTE[START_KNOPF_BILDER] = {"Neues Spiel", "Spiel laden", "Weiterspielen", "Karriere", "Editor",
-                                                   "Bestenliste", "Mission",     "Szenario",      "Beenden"};
+    const char* const TEXTE[START_KNOPF_BILDER] = {"Neues Spiel",   "Spiel laden",    "Weiterspielen",
+                                                   "Neue Karriere", "Editor",         "Bestenliste",
+                                                   "Neue Mission",  "Neues Szenario", "Beenden"};
     constexpr uint8_t DUNKLE_SCHRIFT[] = {FARBE_TEXT};
     for (int n = 0; n < START_KNOPF_BILDER; ++n) {
         for (int gedrueckt = 0; gedrueckt < 2; ++gedrueckt) {

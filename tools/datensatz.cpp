@@ -3,6 +3,7 @@
 
 #include "berge.h"
 #include "bildschirm_grafik.h"
+#include "ergebnis_grafik.h"
 #include "kachel.h"
 #include "kauf_grafik.h"
 #include "kartengrafik.h"
@@ -23,6 +24,7 @@
 #include "inhalt.h"
 #include "stadtnamen.h"
 #include "verkauf_statistik_grafik.h"
+#include "wahl_grafik.h"
 #include "platform/format/sichere_datei.h"
 
 #include <stdexcept>
@@ -70,7 +72,9 @@ DATEI_LISTE datensatz_dateien() {
     fuege_spielstart_grafik_hinzu(dateien);
     fuege_spielablauf_grafik_hinzu(dateien);
     fuege_popupgrafik_hinzu(dateien);
+    fuege_wahlgrafik_hinzu(dateien);
     fuege_newsgrafik_hinzu(dateien);
+    fuege_ergebnisgrafik_hinzu(dateien);
     fuege_inhalt_hinzu(dateien);
     return dateien;
 }

@@ -135,13 +135,13 @@ std::vector<std::string> zeilen_von(const std::string& text) {
 std::string level_name(const INHALT_LEVEL& l) { return ordner_des_levels(l) + "/" + stamm_des_levels(l); }
 
 void pruefe_zeilen(const INHALT_LEVEL& l, const std::vector<std::string>& zeilen) {
-    if (static_cast<int32_t>(zeilen.size()) > TEXT_ZEILEN)
+    if (static_cast<int32_t>(zeilen.size()) > INHALT_TEXT_ZEILEN)
         throw std::runtime_error(level_name(l) + ": " + std::to_string(zeilen.size()) + " Zeilen");
     for (const std::string& z : zeilen) {
         const std::string cp = nach_cp1252(z);
-        if (static_cast<int32_t>(cp.size()) > TEXT_ZEICHEN)
+        if (static_cast<int32_t>(cp.size()) > INHALT_TEXT_ZEICHEN)
             throw std::runtime_error(level_name(l) + ": Zeile zu lang: " + z);
-        if (textbreite_schrift_1(schriftcode(z)) > TEXT_BREITE)
+        if (textbreite_schrift_1(schriftcode(z)) > INHALT_TEXT_BREITE)
             throw std::runtime_error(level_name(l) + ": Zeile zu breit: " + z);
     }
 }
@@ -171,8 +171,11 @@ std::string ordner_des_levels(const INHALT_LEVEL& l) {
 }
 
 std::string stamm_des_levels(const INHALT_LEVEL& l) {
-    const char* buchstabe = l.art == MISSION ? "m" : l.art == SZENARIO ? "s" : "k";
-    return buchstabe + std::to_string(l.satz) + "_" + std::to_string(l.nummer);
+    std::string stamm(1, l.art == MISSION ? 'm' : l.art == SZENARIO ? 's' : 'k');
+    stamm += std::to_string(l.satz);
+    stamm += '_';
+    stamm += std::to_string(l.nummer);
+    return stamm;
 }
 
 bool hat_titeldatei(const INHALT_LEVEL& l) { return l.art != KARRIERE; }
@@ -215,7 +218,7 @@ std::string nach_cp1252(const std::string& utf8) {
 
 std::vector<uint8_t> titeldatei(const INHALT_LEVEL& l) {
     const std::string t = nach_cp1252(l.titel);
-    if (t.empty() || static_cast<int32_t>(t.size()) > TITEL_ZEICHEN)
+    if (t.empty() || static_cast<int32_t>(t.size()) > INHALT_TITEL_ZEICHEN)
         throw std::runtime_error(level_name(l) + ": Titel mit " + std::to_string(t.size()) + " Zeichen");
     return {t.begin(), t.end()};
 }
@@ -262,25 +265,32 @@ std::string inhalt_skript() {
     std::string s =
         "# The prepared levels, made by the data builder from its table: per level\n"
         "# the world, the mode, the start year and the goal block, then the write.\n";
-    auto zahlen = [](const int32_t* w, int32_t n) {
-        std::string t;
-        for (int32_t i = 0; i < n; ++i) t += " " + std::to_string(w[i]);
-        return t;
+    // One command with its numbers per line.
+    auto zeile = [&s](const char* befehl, const std::vector<int64_t>& zahlen) {
+        s += befehl;
+        for (int64_t z : zahlen) {
+            s += ' ';
+            s += std::to_string(z);
+        }
+        s += '\n';
     };
+    auto sechs = [](const int32_t* w) { return std::vector<int64_t>(w, w + ZIEL_ARTEN); };
     for (const INHALT_LEVEL& l : LEVELS) {
-        s += "levelwelt " + std::to_string(l.saat) + " " + std::to_string(l.jahreszeit) + zahlen(l.welt, 5) + "\n";
-        s += "setze jahr " + std::to_string(l.startjahr) + "\n";
-        s += "wachse " + std::to_string((l.startjahr - 1960) / 10) + "\n";
-        s += "modus " + std::to_string(spielmodus_des_levels(l)) + "\n";
-        s += "ziel startkapital " + std::to_string(l.startkapital) + "\n";
-        s += "ziel anzahl" + zahlen(l.ziele, ZIEL_ARTEN) + "\n";
-        s += "ziel einfuehrung" + zahlen(l.einfuehrung, ZIEL_ARTEN) + "\n";
-        s += "ziel jahr " + std::to_string(l.zieljahr) + "\n";
-        s += "ziel geld " + std::to_string(l.geldziel) + "\n";
-        s += "ziel karriere " + std::to_string(karriere_wort_des_levels(l)) + "\n";
-        s += "ziel punkte " + std::to_string(l.punkte) + "\n";
-        s += "ziel ereignis " + std::to_string(l.ereignis) + "\n";
-        s += "schreibe " + stamm_des_levels(l) + ".lvl\n";
+        zeile("levelwelt", {l.saat, l.jahreszeit, l.welt[0], l.welt[1], l.welt[2], l.welt[3], l.welt[4]});
+        zeile("setze jahr", {l.startjahr});
+        zeile("wachse", {(l.startjahr - 1960) / 10});
+        zeile("modus", {spielmodus_des_levels(l)});
+        zeile("ziel startkapital", {l.startkapital});
+        zeile("ziel anzahl", sechs(l.ziele));
+        zeile("ziel einfuehrung", sechs(l.einfuehrung));
+        zeile("ziel jahr", {l.zieljahr});
+        zeile("ziel geld", {l.geldziel});
+        zeile("ziel karriere", {karriere_wort_des_levels(l)});
+        zeile("ziel punkte", {l.punkte});
+        zeile("ziel ereignis", {l.ereignis});
+        s += "schreibe ";
+        s += stamm_des_levels(l);
+        s += ".lvl\n";
     }
     s += "quit\n";
     return s;

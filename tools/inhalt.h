@@ -72,10 +72,10 @@ bool hat_textdatei(const INHALT_LEVEL& l);
 
 // The limits of the texts: the title a choice list shows, and the rows the
 // goal and briefing pop-ups show whole.
-constexpr int32_t TITEL_ZEICHEN = 24;
-constexpr int32_t TEXT_ZEILEN = 14;
-constexpr int32_t TEXT_ZEICHEN = 36;
-constexpr int32_t TEXT_BREITE = 344;
+constexpr int32_t INHALT_TITEL_ZEICHEN = 24;
+constexpr int32_t INHALT_TEXT_ZEILEN = 14;
+constexpr int32_t INHALT_TEXT_ZEICHEN = 36;
+constexpr int32_t INHALT_TEXT_BREITE = 344;
 
 // Money as the game writes it: groups of three digits split by '.', then ",-".
 std::string geldtext(int64_t betrag);

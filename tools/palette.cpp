@@ -55,7 +55,9 @@ Palette baue_palette() {
     setze(p, FARBE_TEXT, 38, 28, 20);
     rampe(p, FARBE_PANEL, ANZAHL_PANEL, {46, 41, 36}, {138, 126, 108}, {236, 228, 208});
     setze(p, FARBE_PANEL_AKZENT, 196, 156, 58);
-    setze(p, FARBE_WARNUNG, 192, 32, 24);
+    // The company red is the warning colour as well: both are read on the panel.
+    const auto setze_farbe = [&p](int index, COLORREF c) { setze(p, index, GetRValue(c), GetGValue(c), GetBValue(c)); };
+    setze_farbe(FARBE_WARNUNG, FIRMENFARBEN[0]);
 
     rampe(p, FARBE_GRAS_FRUEHLING, ANZAHL_GRAS, {30, 66, 18}, {98, 160, 46}, {184, 224, 112});
     rampe(p, FARBE_GRAS_SOMMER, ANZAHL_GRAS, {18, 48, 16}, {58, 114, 38}, {132, 176, 78});
@@ -81,13 +83,16 @@ Palette baue_palette() {
     // Shade +2 of each company is exactly the colour the charts and frames ask for by
     // RGB, so the nearest-colour lookup lands on the company's own ramp or its twin.
     const RGB_FARBE firmen[4][4] = {
-        {{120, 0, 0}, {190, 12, 10}, {255, 0, 0}, {255, 116, 104}},
-        {{30, 92, 32}, {60, 150, 60}, {90, 198, 90}, {164, 232, 152}},
-        {{0, 30, 110}, {0, 60, 172}, {0, 90, 231}, {104, 162, 255}},
-        {{140, 120, 0}, {212, 192, 0}, {255, 255, 8}, {255, 255, 156}},
+        {{120, 0, 0}, {190, 12, 10}, {}, {255, 116, 104}},
+        {{30, 92, 32}, {60, 150, 60}, {}, {164, 232, 152}},
+        {{0, 30, 110}, {0, 60, 172}, {}, {104, 162, 255}},
+        {{140, 120, 0}, {212, 192, 0}, {}, {255, 255, 156}},
     };
     for (int c = 0; c < 4; ++c)
-        for (int s = 0; s < ANZAHL_FIRMA_STUFEN; ++s) p[farbe_firma(c, s)] = firmen[c][s];
+        for (int s = 0; s < ANZAHL_FIRMA_STUFEN; ++s) {
+            if (s == 2) setze_farbe(farbe_firma(c, s), FIRMENFARBEN[c]);
+            else p[farbe_firma(c, s)] = firmen[c][s];
+        }
 
     rampe(p, FARBE_HOLZ, ANZAHL_HOLZ, {62, 37, 18}, {142, 98, 54}, {224, 186, 130});
     rampe(p, FARBE_ROST, ANZAHL_ROST, {70, 30, 14}, {150, 70, 30}, {212, 132, 72});

@@ -2,6 +2,8 @@
 // Art code names its colours through the constants below, never by raw numbers.
 #pragma once
 
+#include "screens/firmenfarben.h"
+
 #include <array>
 #include <cstdint>
 
@@ -13,6 +15,10 @@ struct RGB_FARBE {
 
 // Layout. Every ramp runs from dark (+0) to light (+n-1), so "FARBE_GRAS_SOMMER + 3"
 // is a fairly dark summer grass and the last entry of a ramp is its highlight.
+// The game draws a company by palette index in four places it cannot choose
+// (entries 28, 195, 234 and 141 for colour numbers 0..3, FIRMEN_PALETTENFARBE):
+// 234 and 141 are shade +2 of the blue and yellow company ramps, 28 is the
+// company red itself, 195 a darker green that stays readable as text.
 //
 //   0          black; the transparent key of every keyed copy
 //   1..9       static display colours: dark red, dark green, dark yellow, dark blue,
@@ -20,8 +26,8 @@ struct RGB_FARBE {
 //   10         default text: a near-black umber, calm and readable on the light panels
 //   11..26     panel stone, 16 warm greys (bevel dark, face, bevel light below)
 //   27         panel accent (gold frames, headings)
-//   28         warning: unaffordable rows, deliveries above demand, votes lost;
-//              also the stop squares of the timetable minimap, so no art uses it
+//   28         the company red; warning: unaffordable rows, deliveries above demand,
+//              votes lost; also the stop squares of the timetable minimap
 //   29..40     grass, spring (fresh yellow-green)            12
 //   41..52     grass, summer (deep green)                    12
 //   53..64     grass, autumn (yellow-brown)                  12
@@ -31,23 +37,25 @@ struct RGB_FARBE {
 //   97..108    water                                         12
 //   109..116   snow                                           8
 //   117..128   foliage, green                                12
-//   129..140   foliage, autumn (deep red over orange to yellow) 12
-//   141..146   bark                                           6
+//   129..134   bark                                           6
+//   135..146   company colours red, yellow, green, 4 shades each; shade +2 is the
+//              company's own colour (yellow's is 141)
 //   147..154   road asphalt                                   8
 //   155..160   rail steel                                     6
 //   161..168   brick                                          8
 //   169..176   roof tiles                                     8
 //   177..184   concrete                                       8
-//   185..192   glass                                          8
-//   193, 194   list selection band, light and dark
+//   185..190   rust                                           6
+//   191..194   warm lights (windows at night, lamps)          4
 //   195        good: demand, progress bars, votes won; also the reachable terminals
 //              of the timetable minimap, so no art uses it
-//   196..211   company colours, 4 shades each, in colour-number order red, green,
-//              blue, yellow; shade +2 is the company's own colour
+//   196..203   glass                                          8
+//   204        list selection band, light
+//   205..211   gold and brass                                 7
 //   212..219   timber and planks                              8
-//   220..225   rust                                           6
-//   226..229   warm lights (windows at night, lamps)          4
-//   230..236   gold and brass                                 7
+//   220..231   foliage, autumn (deep red over orange to yellow) 12
+//   232..235   company colour blue, 4 shades; shade +2 (234) its own colour
+//   236        list selection band, dark
 //   237        minimap labels: a light yellow that reads on the dark minimap;
 //              also the stop numbers there, so no art uses it
 //   238..242   house plaster: cream, ochre, rose, pale blue, mint
@@ -94,9 +102,9 @@ constexpr uint8_t FARBE_SCHNEE = 109;
 constexpr int ANZAHL_SCHNEE = 8;
 constexpr uint8_t FARBE_LAUB = 117;
 constexpr int ANZAHL_LAUB = 12;
-constexpr uint8_t FARBE_LAUB_HERBST = 129;
+constexpr uint8_t FARBE_LAUB_HERBST = 220;
 constexpr int ANZAHL_LAUB_HERBST = 12;
-constexpr uint8_t FARBE_RINDE = 141;
+constexpr uint8_t FARBE_RINDE = 129;
 constexpr int ANZAHL_RINDE = 6;
 constexpr uint8_t FARBE_ASPHALT = 147;
 constexpr int ANZAHL_ASPHALT = 8;
@@ -108,30 +116,34 @@ constexpr uint8_t FARBE_DACH = 169;
 constexpr int ANZAHL_DACH = 8;
 constexpr uint8_t FARBE_BETON = 177;
 constexpr int ANZAHL_BETON = 8;
-constexpr uint8_t FARBE_GLAS = 185;
+constexpr uint8_t FARBE_GLAS = 196;
 constexpr int ANZAHL_GLAS = 8;
-constexpr uint8_t FARBE_AUSWAHL_HELL = 193;
-constexpr uint8_t FARBE_AUSWAHL_DUNKEL = 194;
+constexpr uint8_t FARBE_AUSWAHL_HELL = 204;
+constexpr uint8_t FARBE_AUSWAHL_DUNKEL = 236;
 constexpr uint8_t FARBE_GUT = 195;
 
-// Company colour number c (0 red, 1 green, 2 blue, 3 yellow): FARBE_FIRMA + 4 * c + shade.
-constexpr uint8_t FARBE_FIRMA = 196;
+// Company colour number c (0 red, 1 green, 2 blue, 3 yellow): a ramp of four
+// shades each, shade +2 the company's own colour.
 constexpr int ANZAHL_FIRMA_STUFEN = 4;
-constexpr uint8_t FARBE_FIRMA_ROT = 196;
-constexpr uint8_t FARBE_FIRMA_GRUEN = 200;
-constexpr uint8_t FARBE_FIRMA_BLAU = 204;
-constexpr uint8_t FARBE_FIRMA_GELB = 208;
+constexpr uint8_t FARBE_FIRMA_ROT = 135;
+constexpr uint8_t FARBE_FIRMA_GELB = 139;
+constexpr uint8_t FARBE_FIRMA_GRUEN = 143;
+constexpr uint8_t FARBE_FIRMA_BLAU = 232;
+constexpr uint8_t FARBE_FIRMA[4] = {FARBE_FIRMA_ROT, FARBE_FIRMA_GRUEN, FARBE_FIRMA_BLAU, FARBE_FIRMA_GELB};
 constexpr uint8_t farbe_firma(int farbnummer, int stufe) {
-    return static_cast<uint8_t>(FARBE_FIRMA + ANZAHL_FIRMA_STUFEN * farbnummer + stufe);
+    return static_cast<uint8_t>(FARBE_FIRMA[farbnummer & 3] + stufe);
 }
+// The entries the game draws a company with by number hold its colour.
+static_assert(farbe_firma(2, 2) == FIRMEN_PALETTENFARBE[2] && farbe_firma(3, 2) == FIRMEN_PALETTENFARBE[3]);
+static_assert(FARBE_WARNUNG == FIRMEN_PALETTENFARBE[0] && FARBE_GUT == FIRMEN_PALETTENFARBE[1]);
 
 constexpr uint8_t FARBE_HOLZ = 212;
 constexpr int ANZAHL_HOLZ = 8;
-constexpr uint8_t FARBE_ROST = 220;
+constexpr uint8_t FARBE_ROST = 185;
 constexpr int ANZAHL_ROST = 6;
-constexpr uint8_t FARBE_LICHT = 226;
+constexpr uint8_t FARBE_LICHT = 191;
 constexpr int ANZAHL_LICHT = 4;
-constexpr uint8_t FARBE_GOLD = 230;
+constexpr uint8_t FARBE_GOLD = 205;
 constexpr int ANZAHL_GOLD = 7;
 constexpr uint8_t FARBE_MINIKARTE_SCHRIFT = 237;
 constexpr uint8_t FARBE_PUTZ = 238;

@@ -96,7 +96,10 @@ public:
     // Game starts: the prepared new game, a saved game, a free game on a
     // generated world (with the new-game screen's choices).
     void starte_neues_spiel();
-    void starte_gespeichertes_spiel();
+    // Over a fresh game view, the panel's pop-up `wahl`: the load pop-up,
+    // or the mission or scenario choice.
+    void starte_gespeichertes_spiel(UINT wahl);
+    void starte_karriere_vom_start();
     void starte_freies_spiel();
 
     // Keyboard shortcuts: one handler per command of the accelerator table.

@@ -4,10 +4,32 @@
 #include "platform/format/datei_leser.h"
 #include "platform/format/datei_schreiber.h"
 
+namespace {
+
+// Entries given back wait here for the next list that needs one: vehicles
+// plan their routes every few frames, and a frame allocates nothing once
+// the largest routes have been planned.
+PUNKT_LISTE::KNOTEN* freie = nullptr;
+
+PUNKT_LISTE::KNOTEN* neuer_knoten(int32_t wert_1, int32_t wert_2, PUNKT_LISTE::KNOTEN* naechster) {
+    if (freie == nullptr) return new PUNKT_LISTE::KNOTEN{wert_1, wert_2, naechster};
+    PUNKT_LISTE::KNOTEN* k = freie;
+    freie = k->naechster;
+    *k = {wert_1, wert_2, naechster};
+    return k;
+}
+
+void gib_zurueck(PUNKT_LISTE::KNOTEN* k) {
+    k->naechster = freie;
+    freie = k;
+}
+
+}  // namespace
+
 PUNKT_LISTE::~PUNKT_LISTE() { loesche_alle(); }
 
 PUNKT_LISTE::KNOTEN* PUNKT_LISTE::fuege_vorne_ein(int32_t wert_1, int32_t wert_2) {
-    vorne_ = new KNOTEN{wert_1, wert_2, vorne_};
+    vorne_ = neuer_knoten(wert_1, wert_2, vorne_);
     return vorne_;
 }
 
@@ -15,7 +37,7 @@ int PUNKT_LISTE::loesche_alle() {
     while (vorne_ != nullptr) {
         KNOTEN* k = vorne_;
         vorne_ = k->naechster;
-        delete k;
+        gib_zurueck(k);
     }
     return 0;
 }
@@ -26,7 +48,7 @@ int PUNKT_LISTE::entnehme_vorne(int32_t& wert_1, int32_t& wert_2) {
     wert_1 = k->wert_1;
     wert_2 = k->wert_2;
     vorne_ = k->naechster;
-    delete k;
+    gib_zurueck(k);
     return 1;
 }
 
@@ -72,7 +94,7 @@ int PUNKT_LISTE::lade(DATEI_LESER& l) {
     for (int32_t i = 0; i < n; ++i) {
         int32_t a = 0, b = 0;
         if (!l.lies_i32(a) || !l.lies_i32(b)) return 0;
-        *ende = new KNOTEN{a, b, nullptr};
+        *ende = neuer_knoten(a, b, nullptr);
         ende = &(*ende)->naechster;
     }
     return 1;

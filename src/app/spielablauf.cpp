@@ -103,7 +103,10 @@ LRESULT HAUPTFENSTER::on_start_zu(WPARAM, LPARAM l) {
     spiel_daten->vollbild_offen = 0;
     switch (l) {
         case START_NEUES_SPIEL: starte_neues_spiel(); break;
-        case START_SPIEL_LADEN: starte_gespeichertes_spiel(); break;
+        case START_SPIEL_LADEN: starte_gespeichertes_spiel(WM_LADEN_AUF); break;
+        case START_NEUE_MISSION: starte_gespeichertes_spiel(WM_MISSION_WAHL_AUF); break;
+        case START_NEUES_SZENARIO: starte_gespeichertes_spiel(WM_SZENARIO_WAHL_AUF); break;
+        case START_NEUE_KARRIERE: starte_karriere_vom_start(); break;
         case START_BEENDEN: SendMessage(WM_CLOSE, 0, 0); break;
         default: break;
     }
@@ -131,7 +134,7 @@ void HAUPTFENSTER::starte_neues_spiel() {
     if (spiel_feld != nullptr && spiel_feld->zoom == 16) SendMessage(WM_COMMAND, TASTE_ZOOM_16, 0);
 }
 
-void HAUPTFENSTER::starte_gespeichertes_spiel() {
+void HAUPTFENSTER::starte_gespeichertes_spiel(UINT wahl) {
     SPIEL_DATEN& d = *spiel_daten;
     d.vollbild_offen = 0;
     d.spielmodus = MODUS_FREIES_SPIEL;
@@ -146,10 +149,31 @@ void HAUPTFENSTER::starte_gespeichertes_spiel() {
     zeichne_karte_neu();
     lade_tastenkuerzel();
     if (spiel_feld != nullptr) spiel_feld->werkzeug = WERKZEUG_ZEIGER;
-    // The load pop-up offers the slots; its close loads the game, or goes
-    // back to the menu when the player cancels or the slot will not load.
+    // The load pop-up offers the slots (the mission and scenario choices
+    // their levels); its close loads the game, or goes back to the menu when
+    // the player cancels or the level will not load.
     d.laden_vom_start = 1;
-    if (haupt_dialog != nullptr) haupt_dialog->SendMessage(WM_LADEN_AUF, 0, 0);
+    if (haupt_dialog != nullptr) haupt_dialog->SendMessage(wahl, 0, 0);
+}
+
+// The career's first stage over a fresh game view; a stage that will not
+// load leads back to the menu.
+void HAUPTFENSTER::starte_karriere_vom_start() {
+    SPIEL_DATEN& d = *spiel_daten;
+    d.vollbild_offen = 0;
+    d.spielmodus = MODUS_KARRIERE;
+    stamm_daten->lade_kartengrafik();
+    erzeuge_kartenansicht(this);
+    stelle_uhren();
+    d.spiel_beendet = 0;
+    lade_tastenkuerzel();
+    if (spiel_feld != nullptr) spiel_feld->werkzeug = WERKZEUG_ZEIGER;
+    if (haupt_dialog == nullptr || haupt_dialog->starte_karriere(0) != 1) {
+        SendMessage(WM_SPIEL_BEENDEN, 0, 0);
+        SendMessage(WM_START_AUF, 0, 0);
+        return;
+    }
+    zeichne_karte_neu();
 }
 
 LRESULT HAUPTFENSTER::on_spielstart_auf(WPARAM, LPARAM) {
@@ -305,8 +329,9 @@ LRESULT HAUPTFENSTER::on_spielende_auf(WPARAM, LPARAM l) {
 LRESULT HAUPTFENSTER::on_spielende_zu(WPARAM, LPARAM) {
     delete fs_spielende;
     fs_spielende = nullptr;
-    const int32_t modus = spiel_daten->spielmodus;
-    if (modus == MODUS_FREIES_SPIEL || modus == MODUS_KARRIERE) SendMessage(WM_SPIEL_BEENDEN, 0, 0);
+    // Every game that reaches the end screen ends with it, a mission given
+    // up by retiring too: the start menu never lies over a game that runs on.
+    if (spiel_daten->spielmodus != MODUS_EDITOR) SendMessage(WM_SPIEL_BEENDEN, 0, 0);
     spiel_daten->vollbild_offen = 0;
     SendMessage(WM_START_AUF, 0, 0);
     return 0;

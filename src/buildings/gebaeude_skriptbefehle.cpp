@@ -1,7 +1,9 @@
 // The headless driver's `gebaeude` command: one line per building of the
 // table, "gebaeude INDEX TYP X Y", so that a script can find a building of
-// a generated world and click it; and `bestand INDEX`, what one building
-// makes and holds, so that a script can follow goods through a chain.
+// a generated world and click it; `bestand INDEX`, what one building
+// makes and holds, so that a script can follow goods through a chain; and
+// `liefere INDEX PRODUKT MENGE`, goods handed to a building as a terminal
+// unloading beside it hands them over.
 #include "app/produkt.h"
 #include "buildings/gebaeude.h"
 #include "buildings/gebaeude_tabelle.h"
@@ -59,9 +61,37 @@ std::string bestand(const std::vector<std::string>& argumente) {
     return {};
 }
 
+// "liefere INDEX PRODUKT MENGE angenommen A": MENGE whole units stored in
+// the building as one terminal's delivery (a shop sells from them at once),
+// and what the building answered.
+std::string liefere(const std::vector<std::string>& argumente) {
+    constexpr int32_t MENGE_HOECHSTENS = 1'000'000;
+    if (argumente.size() != 3) return "needs the building's index, a product and an amount";
+    if (gebaeude_tabelle == nullptr) return "no building table";
+    int32_t index = 0, produkt = 0, menge = 0;
+    if (!lies_zahl(argumente[0], index) || !lies_zahl(argumente[1], produkt) || !lies_zahl(argumente[2], menge))
+        return "index, product and amount are numbers";
+    GEBAEUDE* g = index > 0 && index < GEBAEUDE_EINTRAEGE ? gebaeude_tabelle->hole(index) : nullptr;
+    if (g == nullptr) return "no building " + argumente[0];
+    if (produkt < 0 || produkt >= ANZAHL_PRODUKTE) return "no product " + argumente[1];
+    if (menge < 1 || menge > MENGE_HOECHSTENS) return "the amount lies outside 1..1000000";
+    const int32_t angenommen = g->pruefe_annahme(produkt) > 0 ? g->lagere_ware_ein(produkt, menge, 1) : 0;
+    std::string zeile = "liefere ";
+    zeile += std::to_string(index);
+    zeile += ' ';
+    zeile += std::to_string(produkt);
+    zeile += ' ';
+    zeile += std::to_string(menge);
+    zeile += " angenommen ";
+    zeile += std::to_string(angenommen);
+    melde_zeile(zeile);
+    return {};
+}
+
 }  // namespace
 
 void registriere_gebaeude_skriptbefehle() {
     registriere_skriptbefehl("gebaeude", &gebaeude);
     registriere_skriptbefehl("bestand", &bestand);
+    registriere_skriptbefehl("liefere", &liefere);
 }

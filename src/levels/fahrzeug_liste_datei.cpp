@@ -29,12 +29,12 @@ FAHRZEUG* erzeuge_fahrzeug(int32_t typ) {
 }
 
 // A town car also names its home town, which the town block must hold.
-bool pruefe_fahrzeug_satz(int32_t typ, DATEI_LESER& l, uint64_t& heimatstaedte) {
-    if (typ == FAHRZEUGTYP_LKW) return LKW::pruefe_satz(l);
+bool pruefe_fahrzeug_satz(int32_t typ, DATEI_LESER& l, uint64_t& heimatstaedte, const uint8_t* karte) {
+    if (typ == FAHRZEUGTYP_LKW) return LKW::pruefe_satz(l, karte);
     if (ist_zug(typ)) return ZUG::pruefe_satz(l, typ);
     if (typ == FAHRZEUGTYP_STADTAUTO) {
         int32_t heimat = 0;
-        if (!STADTAUTO::pruefe_satz(l, heimat)) return false;
+        if (!STADTAUTO::pruefe_satz(l, heimat, karte)) return false;
         heimatstaedte |= uint64_t{1} << (heimat - 1);
         return true;
     }
@@ -57,7 +57,7 @@ bool speichere_fahrzeug_liste(DATEI_SCHREIBER& s) {
     return gut && !s.fehler();
 }
 
-bool pruefe_fahrzeug_liste(DATEI_LESER& l, std::string& grund, uint64_t* heimatstaedte) {
+bool pruefe_fahrzeug_liste(DATEI_LESER& l, std::string& grund, uint64_t* heimatstaedte, const uint8_t* karte) {
     uint64_t heimat = 0;
     if (heimatstaedte != nullptr) *heimatstaedte = 0;
     int32_t anzahl = 0;
@@ -67,7 +67,7 @@ bool pruefe_fahrzeug_liste(DATEI_LESER& l, std::string& grund, uint64_t* heimats
     for (int32_t i = 0; i < anzahl; ++i) {
         int32_t typ = 0;
         if (!l.lies_i32(typ)) return grund = "Fahrzeugblock abgeschnitten", false;
-        if (!typ_bekannt(typ) || !pruefe_fahrzeug_satz(typ, l, heimat))
+        if (!typ_bekannt(typ) || !pruefe_fahrzeug_satz(typ, l, heimat, karte))
             return grund = "Fahrzeugart nicht unterst\xFCtzt", false;
     }
     if (heimatstaedte != nullptr) *heimatstaedte = heimat;

@@ -1,4 +1,4 @@
-// The start menu: its pictures from the game folder, its three buttons,
+// The start menu: its pictures from the game folder, its six buttons,
 // its tune on every paint and the close message with the player's choice.
 #include "levels/fs_start.h"
 
@@ -16,11 +16,13 @@ struct START_KNOPF {
     int32_t x, y;
     int32_t bild_x;
 };
-// Each 160 x 32, the pressed image 32 rows below the normal one.
+// Each 160 x 32, the pressed image 32 rows below the normal one; one
+// column 45 pixels apart, inside the stone frame of the picture.
+constexpr int32_t START_KNOPF_X = 472;
 constexpr START_KNOPF START_KNOEPFE[] = {
-    {1, ID_START_NEUES_SPIEL, 480, 338, 0},
-    {3, ID_START_SPIEL_LADEN, 480, 383, 160},
-    {6, ID_START_BEENDEN, 480, 428, 1280},
+    {7, ID_START_NEUE_MISSION, START_KNOPF_X, 203, 960},  {8, ID_START_NEUES_SCENARIO, START_KNOPF_X, 248, 1120},
+    {2, ID_START_NEUE_KARRIERE, START_KNOPF_X, 293, 480}, {1, ID_START_NEUES_SPIEL, START_KNOPF_X, 338, 0},
+    {3, ID_START_SPIEL_LADEN, START_KNOPF_X, 383, 160},   {6, ID_START_BEENDEN, START_KNOPF_X, 428, 1280},
 };
 
 // Install mode 2: the current folder, whatever mode the game runs in.
@@ -97,4 +99,19 @@ void FS_START::on_beenden() { AfxGetMainWnd()->PostMessage(WM_START_ZU, 0, START
 void FS_START::on_load_abbruch() {
     fuelle_schwarz();
     AfxGetMainWnd()->SendMessage(WM_START_ZU, 0, START_ABBRUCH);
+}
+
+void FS_START::on_neue_mission() {
+    fuelle_schwarz();
+    AfxGetMainWnd()->SendMessage(WM_START_ZU, 0, START_NEUE_MISSION);
+}
+
+void FS_START::on_neues_scenario() {
+    fuelle_schwarz();
+    AfxGetMainWnd()->SendMessage(WM_START_ZU, 0, START_NEUES_SZENARIO);
+}
+
+void FS_START::on_neue_karriere() {
+    fuelle_schwarz();
+    AfxGetMainWnd()->SendMessage(WM_START_ZU, 0, START_NEUE_KARRIERE);
 }

@@ -1,5 +1,6 @@
-// The start menu: a full-screen picture with three working buttons, new
-// game, load game and quit. The main window acts on its close message.
+// The start menu: a full-screen picture with its buttons, a new mission,
+// scenario or career, a new game, load game and quit. The main window acts
+// on its close message.
 #pragma once
 #include "screens/fs_bildschirm.h"
 
@@ -10,6 +11,11 @@ constexpr LPARAM START_NEUES_SPIEL = 4;
 constexpr LPARAM START_SPIEL_LADEN = 6;
 constexpr LPARAM START_BEENDEN = 9;
 constexpr LPARAM START_ABBRUCH = 15;
+// The ways into the prepared levels: the mission or scenario choice over a
+// fresh game view, or the first stage of the career.
+constexpr LPARAM START_NEUE_MISSION = 20;
+constexpr LPARAM START_NEUES_SZENARIO = 21;
+constexpr LPARAM START_NEUE_KARRIERE = 22;
 
 // The commands of the menu picture's entries (the loading pop-up's cancel is
 // ID_LOAD_ABBRUCH).
@@ -38,13 +44,13 @@ public:
     void on_spiel_laden();
     void on_beenden();
     void on_load_abbruch();
+    void on_neue_karriere();
+    void on_neues_scenario();
+    void on_neue_mission();
     // Offered by the menu's picture but not part of this game: they do nothing.
     void on_weiterspielen() {}
-    void on_neue_karriere() {}
     void on_editor_starten() {}
     void on_bestenliste() {}
-    void on_neues_scenario() {}
-    void on_neue_mission() {}
     void on_tutorial() {}
 
     BUTTONS* knoepfe[10] = {};

@@ -163,7 +163,7 @@ bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG
     n.gebaeude.laenge = position(l, laenge) - n.gebaeude.anfang;
     n.fahrzeuge.anfang = position(l, laenge);
     uint64_t heimatstaedte = 0, staedte = 0;
-    if (!pruefe_fahrzeug_liste(l, grund, &heimatstaedte)) return false;
+    if (!pruefe_fahrzeug_liste(l, grund, &heimatstaedte, daten + n.karte.anfang)) return false;
     n.fahrzeuge.laenge = position(l, laenge) - n.fahrzeuge.anfang;
     n.staedte.anfang = position(l, laenge);
     if (!STADT_VERWALTUNG::pruefe_block(l, &staedte)) return kaputt("Stadtblock beschaedigt");

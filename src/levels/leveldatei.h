@@ -130,8 +130,11 @@ std::span<const LEVEL_FELD> level_felder();
 // its own record, from the head of the list (newest first).
 bool speichere_fahrzeug_liste(DATEI_SCHREIBER& s);
 // Checks the block without building a vehicle; false with the reason.
-// `heimatstaedte` gets bit n - 1 for every town n a town car names.
-bool pruefe_fahrzeug_liste(DATEI_LESER& l, std::string& grund, uint64_t* heimatstaedte = nullptr);
+// `heimatstaedte` gets bit n - 1 for every town n a town car names. With the
+// level's map (`karte`, 12 bytes a cell) each road vehicle must also stand
+// where its tunnel and bridge flags say.
+bool pruefe_fahrzeug_liste(DATEI_LESER& l, std::string& grund, uint64_t* heimatstaedte = nullptr,
+                           const uint8_t* karte = nullptr);
 // Creates each vehicle of the block at the head of the list and lets it
 // read its record, so the list comes back in reverse order.
 bool lade_fahrzeug_liste(DATEI_LESER& l);

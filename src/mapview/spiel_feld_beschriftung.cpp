@@ -37,13 +37,13 @@ constexpr const char* FESTE_NAMEN[13] = {
     "AUTOHAUS",       // 26
 };
 
-// Terminals and towns carry their names; the factories do not carry their
-// products yet and show the sign of no product.
+// Terminals and towns carry their names; a factory's sign shows the product
+// it makes now (-1: the sign of no product).
 const char* terminal_name(const GEBAEUDE* g) {
     const char* name = g != nullptr ? const_cast<GEBAEUDE*>(g)->hole_name() : nullptr;
     return name != nullptr ? name : "";
 }
-int32_t aktuelles_produkt(const GEBAEUDE*) { return -1; }
+int32_t aktuelles_produkt(const GEBAEUDE* g) { return g != nullptr ? const_cast<GEBAEUDE*>(g)->hole_produkt() : -1; }
 const char* stadt_name(const STADT* s) { return s != nullptr ? s->name : ""; }
 
 // The cell of a building's footprint that carries its label in the rotation.

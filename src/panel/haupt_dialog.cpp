@@ -3,6 +3,7 @@
 #include "panel/haupt_dialog.h"
 
 #include "panel/datei_fenster.h"
+#include "panel/ergebnis_fenster.h"
 #include "panel/bilanz_fenster.h"
 #include "panel/frage_fenster.h"
 #include "panel/news_fenster.h"
@@ -11,6 +12,8 @@
 #include "panel/stadtwachstum_fenster.h"
 #include "panel/optionen_fenster.h"
 #include "panel/suchen_fenster.h"
+#include "panel/text_fenster.h"
+#include "panel/wahl_fenster.h"
 
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
@@ -177,6 +180,18 @@ HAUPTDIALOG::~HAUPTDIALOG() {
     stadt_name_fenster = nullptr;
     delete spieler_fenster;
     spieler_fenster = nullptr;
+    delete mission_wahl_fenster;
+    mission_wahl_fenster = nullptr;
+    delete szenario_wahl_fenster;
+    szenario_wahl_fenster = nullptr;
+    delete mission_gescheitert_fenster;
+    mission_gescheitert_fenster = nullptr;
+    delete mission_erfolg_fenster;
+    mission_erfolg_fenster = nullptr;
+    delete karriere_level_fenster;
+    karriere_level_fenster = nullptr;
+    delete karriere_stand_fenster;
+    karriere_stand_fenster = nullptr;
     for (PUFFER_BILD* b : {&flaeche, &vorlage, &knopf_bild, &info_bild, &legenden_bild}) b->gib_frei();
     if (haupt_dialog == this) haupt_dialog = nullptr;
     DestroyWindow();
@@ -340,6 +355,10 @@ void HAUPTDIALOG::schliesse_alle_fenster() {
     rohstoff_fenster = nullptr;
     delete bilanz_fenster;
     bilanz_fenster = nullptr;
+    delete karriere_text_fenster;
+    karriere_text_fenster = nullptr;
+    delete spielziel_fenster;
+    spielziel_fenster = nullptr;
     delete produktnews_fenster;
     produktnews_fenster = nullptr;
     delete fahrzeugnews_fenster;

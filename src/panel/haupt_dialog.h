@@ -36,6 +36,14 @@ class VORSTAND_FENSTER;
 class TERMINAL_NAME_FENSTER;
 class SPIELER_FENSTER;
 class STADT_NAME_FENSTER;
+class MISSION_WAHL_FENSTER;
+class SZENARIO_WAHL_FENSTER;
+class SPIELZIEL_FENSTER;
+class KARRIERE_TEXT_FENSTER;
+class MISSION_GESCHEITERT_FENSTER;
+class MISSION_ERFOLG_FENSTER;
+class KARRIERE_LEVEL_FENSTER;
+class KARRIERE_STAND_FENSTER;
 
 // Messages the main loop and the screen manager send to the panel.
 constexpr UINT WM_ROHSTOFF_AUF = WM_USER + 11;
@@ -122,7 +130,9 @@ constexpr UINT WM_SPEICHERN_ZU = WM_USER + 61;
 constexpr UINT WM_VORSTAND_AUF = WM_USER + 82;
 constexpr UINT WM_VORSTAND_ZU = WM_USER + 83;
 constexpr UINT WM_SPIELZIEL_AUF = WM_USER + 84;
+constexpr UINT WM_SPIELZIEL_ZU = WM_USER + 85;
 constexpr UINT WM_KARRIERE_TEXT_AUF = WM_USER + 86;
+constexpr UINT WM_KARRIERE_TEXT_ZU = WM_USER + 87;
 constexpr UINT WM_GEGNERNEWS_AUF = WM_USER + 109;
 constexpr UINT WM_GEGNERNEWS_ZU = WM_USER + 110;
 constexpr UINT WM_GEGNERINFO_AUF = WM_USER + 111;
@@ -132,7 +142,9 @@ constexpr UINT WM_TERMINAL_NAME_ZU = WM_USER + 93;
 constexpr UINT WM_STADT_NAME_AUF = WM_USER + 94;
 constexpr UINT WM_STADT_NAME_ZU = WM_USER + 95;
 constexpr UINT WM_MISSION_WAHL_AUF = WM_USER + 66;
+constexpr UINT WM_MISSION_WAHL_ZU = WM_USER + 67;
 constexpr UINT WM_SZENARIO_WAHL_AUF = WM_USER + 68;
+constexpr UINT WM_SZENARIO_WAHL_ZU = WM_USER + 69;
 
 // The money text rule: groups of three digits split by '.', the first
 // without leading zeros, chosen by the highest non-zero group. Variants:
@@ -244,7 +256,9 @@ public:
     static bool lies_titel(const std::string& pfad, std::string& titel);
     virtual void speichere_autosave();
     int32_t lade_neues_spiel();
-    void starte_karriere(int32_t nummer);
+    // Starts stage 0 of career `nummer`; 1 when its level was read, 0 when
+    // it was refused (nothing of the running game has changed then).
+    int32_t starte_karriere(int32_t nummer);
 
     // Fields ---------------------------------------------------------------------
     int32_t bestaetigung_art = 0;
@@ -300,6 +314,22 @@ public:
     TERMINAL_NAME_FENSTER* terminal_name_fenster = nullptr;
     STADT_NAME_FENSTER* stadt_name_fenster = nullptr;
 
+    // Missions, scenarios, goals and briefings (haupt_dialog_mission.cpp).
+    LRESULT on_mission_wahl_auf(WPARAM w, LPARAM l);
+    LRESULT on_mission_wahl_zu(WPARAM w, LPARAM l);
+    LRESULT on_szenario_wahl_auf(WPARAM w, LPARAM l);
+    LRESULT on_szenario_wahl_zu(WPARAM w, LPARAM l);
+    LRESULT on_spielziel_auf(WPARAM w, LPARAM l);
+    LRESULT on_spielziel_zu(WPARAM w, LPARAM l);
+    LRESULT on_karriere_text_auf(WPARAM w, LPARAM l);
+    LRESULT on_karriere_text_zu(WPARAM w, LPARAM l);
+    // A level's start event: the random event it begins with, and its news.
+    void starte_level_ereignis();
+    MISSION_WAHL_FENSTER* mission_wahl_fenster = nullptr;
+    SZENARIO_WAHL_FENSTER* szenario_wahl_fenster = nullptr;
+    SPIELZIEL_FENSTER* spielziel_fenster = nullptr;
+    KARRIERE_TEXT_FENSTER* karriere_text_fenster = nullptr;
+
     // The message pairs (haupt_dialog_paare.cpp).
     LRESULT on_laden_auf(WPARAM w, LPARAM l);
     LRESULT on_laden_zu(WPARAM w, LPARAM l);
@@ -327,6 +357,16 @@ public:
     LRESULT on_bilanz_zu(WPARAM w, LPARAM l);
     LRESULT on_gegnerinfo_auf(WPARAM w, LPARAM l);
     LRESULT on_gegnerinfo_zu(WPARAM w, LPARAM l);
+    // The result pop-ups of a mission and of a career task
+    // (haupt_dialog_ergebnis.cpp).
+    LRESULT on_ergebnis_auf(UINT nachricht, WPARAM w, LPARAM l);
+    LRESULT on_mission_ergebnis_zu(UINT nachricht, WPARAM w, LPARAM l);
+    LRESULT on_karriere_level_zu(WPARAM w, LPARAM l);
+    LRESULT on_karriere_stand_zu(WPARAM w, LPARAM l);
+    MISSION_GESCHEITERT_FENSTER* mission_gescheitert_fenster = nullptr;
+    MISSION_ERFOLG_FENSTER* mission_erfolg_fenster = nullptr;
+    KARRIERE_LEVEL_FENSTER* karriere_level_fenster = nullptr;
+    KARRIERE_STAND_FENSTER* karriere_stand_fenster = nullptr;
     // Common steps of the pairs: the open's keys off, mark off, drag dropped
     // and (`dialog`) the clock stopped; the first waiting pop-up of a list
     // shown; the keys on when nothing blocks any more.
@@ -336,7 +376,10 @@ public:
     void zurueck_zum_zeiger();
     void stelle_panel_nach_laden();
     void frage_verneint(bool musik);
-    void starte_naechste_stufe();
+    // The next task of the career (haupt_dialog_ergebnis.cpp): its level,
+    // its briefing and its start event; false when its level would not load,
+    // and then the running task goes on as it was.
+    bool starte_naechste_stufe();
     template <class T>
     LRESULT oeffne_frage(T*& fenster);
     template <class T>
@@ -376,9 +419,6 @@ protected:
     void OnPaint() override;
     void OnLButtonDown(UINT flags, POINT p) override;
     BOOL OnCommand(WPARAM w, LPARAM l) override;
-    // PLATZHALTER(HAUPTDIALOG): the pop-ups' message pairs; until the pop-ups
-    // exist an open message only notes that it was reached.
-    LRESULT platzhalter_nachricht(UINT n, WPARAM w, LPARAM l);
 
 private:
     // Restores rows y0..y1 (inclusive) of the picture from its clean copy.

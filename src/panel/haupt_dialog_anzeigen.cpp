@@ -10,6 +10,7 @@
 #include "landscape/markierung.h"
 #include "mapview/spiel_feld.h"
 #include "panel/haupt_dialog.h"
+#include "screens/firmenfarben.h"
 #include "tracks/wege_netz.h"
 
 #include <cstdio>
@@ -19,8 +20,6 @@ namespace {
 
 // Demolition rate per cell by way kind 0..6.
 constexpr int32_t ABRISS_SATZ[7] = {0, 440, 440, 220, 290, 360, 420};
-// Legend colour of each company colour variant 0..3.
-constexpr uint8_t LEGENDEN_FARBE[4] = {28, 195, 234, 141};
 
 constexpr int32_t BREITE = 160;
 
@@ -304,8 +303,8 @@ void HAUPTDIALOG::zeichne_legende() {
     for (int32_t k = 1; k <= 3; ++k)
         if (d.gegner[k - 1] == nullptr || d.gegner[k - 1]->zustand == 0) legende[k] = 0;
     for (int32_t k = 0; k < 20; ++k) zeile(k, k);
-    flaeche.fuelle_rechteck(16, 270, 8, 8, LEGENDEN_FARBE[d.firmenfarbe[0] & 3]);
+    flaeche.fuelle_rechteck(16, 270, 8, 8, FIRMEN_PALETTENFARBE[d.firmenfarbe[0] & 3]);
     for (int32_t k = 1; k <= 3; ++k)
         if (d.gegner[k - 1] != nullptr && d.gegner[k - 1]->zustand != 0)
-            flaeche.fuelle_rechteck(16, 270 + 10 * k, 8, 8, LEGENDEN_FARBE[d.firmenfarbe[k] & 3]);
+            flaeche.fuelle_rechteck(16, 270 + 10 * k, 8, 8, FIRMEN_PALETTENFARBE[d.firmenfarbe[k] & 3]);
 }

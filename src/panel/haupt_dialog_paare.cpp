@@ -19,7 +19,10 @@
 #include "panel/news_fenster.h"
 #include "panel/name_fenster.h"
 #include "panel/optionen_fenster.h"
+#include "panel/ergebnis_fenster.h"
+#include "panel/popup_paar.h"
 #include "panel/suchen_fenster.h"
+#include "panel/text_fenster.h"
 #include "panel/panel_befehle.h"
 #include "tracks/wege_netz.h"
 
@@ -28,37 +31,12 @@
 
 namespace {
 
-void an_hauptfenster(UINT nachricht, WPARAM w = 0, LPARAM l = 0) {
-    if (CWnd* haupt = AfxGetMainWnd()) haupt->SendMessage(nachricht, w, l);
-}
-
 SPIEL_DATEN& sd() { return *spiel_daten; }
 
 bool im_editor() { return spiel_daten != nullptr && spiel_daten->spielmodus == MODUS_EDITOR; }
 
-// The end screen's result by the score: won from 75 on.
-constexpr LPARAM SPIELENDE_GEWONNEN = 37;
-constexpr LPARAM SPIELENDE_VORBEI = 38;
-LPARAM ende_nach_punkten() { return spiel_daten->punkte_prozent >= 75 ? SPIELENDE_GEWONNEN : SPIELENDE_VORBEI; }
-
 void setze_werkzeug(int32_t w) {
     if (spiel_feld != nullptr) spiel_feld->werkzeug = w;
-}
-
-// Deletes a pop-up of the pair and draws the map again where it lay.
-template <class T>
-void loesche_popup(T*& fenster) {
-    RECT bereich{0, 0, 0, 0};
-    if (fenster != nullptr && fenster->GetSafeHwnd() != nullptr) fenster->GetWindowRect(&bereich);
-    delete fenster;
-    fenster = nullptr;
-    if (spiel_feld != nullptr && spiel_feld->GetSafeHwnd() != nullptr && bereich.right > bereich.left) {
-        POINT a{bereich.left, bereich.top}, b{bereich.right, bereich.bottom};
-        spiel_feld->ScreenToClient(&a);
-        spiel_feld->ScreenToClient(&b);
-        const RECT r{a.x, a.y, b.x, b.y};
-        spiel_feld->InvalidateRect(&r, FALSE);
-    }
 }
 
 }  // namespace
@@ -106,7 +84,23 @@ LRESULT HAUPTDIALOG::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
         case WM_BILANZ_ZU: return on_bilanz_zu(w, l);
         case WM_GEGNERINFO_AUF: return on_gegnerinfo_auf(w, l);
         case WM_GEGNERINFO_ZU: return on_gegnerinfo_zu(w, l);
-        default: return platzhalter_nachricht(n, w, l);
+        case WM_MISSION_WAHL_AUF: return on_mission_wahl_auf(w, l);
+        case WM_MISSION_WAHL_ZU: return on_mission_wahl_zu(w, l);
+        case WM_SZENARIO_WAHL_AUF: return on_szenario_wahl_auf(w, l);
+        case WM_SZENARIO_WAHL_ZU: return on_szenario_wahl_zu(w, l);
+        case WM_SPIELZIEL_AUF: return on_spielziel_auf(w, l);
+        case WM_SPIELZIEL_ZU: return on_spielziel_zu(w, l);
+        case WM_KARRIERE_TEXT_AUF: return on_karriere_text_auf(w, l);
+        case WM_KARRIERE_TEXT_ZU: return on_karriere_text_zu(w, l);
+        case WM_MISSION_GESCHEITERT_AUF:
+        case WM_MISSION_ERFOLG_AUF:
+        case WM_KARRIERE_LEVEL_AUF:
+        case WM_KARRIERE_STAND_AUF: return on_ergebnis_auf(WM_USER + n, w, l);
+        case WM_MISSION_GESCHEITERT_ZU:
+        case WM_MISSION_ERFOLG_ZU: return on_mission_ergebnis_zu(WM_USER + n, w, l);
+        case WM_KARRIERE_LEVEL_ZU: return on_karriere_level_zu(w, l);
+        case WM_KARRIERE_STAND_ZU: return on_karriere_stand_zu(w, l);
+        default: return 0;
     }
 }
 
@@ -334,7 +328,7 @@ LRESULT HAUPTDIALOG::on_zurueckziehen_zu(WPARAM, LPARAM l) {
     schliesse_untermenue();
     if (!im_editor()) zurueck_zum_zeiger();
     an_hauptfenster(WM_ALLE_SCHLIESSEN);
-    an_hauptfenster(WM_SPIELENDE_AUF, 0, ende_nach_punkten());
+    an_hauptfenster(WM_SPIELENDE_AUF, 0, ende_nach_punkten(spiel_daten->punkte_prozent));
     return 0;
 }
 
@@ -351,33 +345,14 @@ LRESULT HAUPTDIALOG::on_naechster_level_zu(WPARAM, LPARAM l) {
         if (sound_system != nullptr) sound_system->setze_effekte_fort();
         return 0;
     }
-    if ((spielziel_daten.karriere & 0xFF) != 9) starte_naechste_stufe();
-    else an_hauptfenster(WM_SPIELENDE_AUF, 0, ende_nach_punkten());
+    if (!ist_letzte_stufe(spielziel_daten.karriere & 0xFF)) {
+        // A next task that would not load leaves this one running, music and all.
+        if (!starte_naechste_stufe() && sound_system != nullptr) sound_system->setze_musik_fort();
+    } else an_hauptfenster(WM_SPIELENDE_AUF, 0, ende_nach_punkten(spiel_daten->punkte_prozent));
     setze_werkzeug(WERKZEUG_ZEIGER);
     zurueck_zum_zeiger();
     an_hauptfenster(WM_TASTENKUERZEL_AN);
     return 0;
-}
-
-// The next stage of the career: its level (companies and score kept), then
-// its briefing and its start event.
-void HAUPTDIALOG::starte_naechste_stufe() {
-    SPIEL_DATEN& d = sd();
-    const int32_t karriere = spielziel_daten.karriere >> 8;
-    const int32_t stufe = (spielziel_daten.karriere & 0xFF) + 1;
-    spielziel_daten.karriere = static_cast<uint16_t>((karriere << 8) | stufe);
-    char name[32];
-    std::snprintf(name, sizeof name, "\\k%d_%d.lvl", karriere, stufe);
-    if (lade_karriere_level((d.pfad(PFAD_KARRIERE) + name).c_str()) != 1) return;
-    spielziel_daten.karriere = static_cast<uint16_t>((karriere << 8) | stufe);
-    d.ziel_erreicht = 0;
-    d.vollbild_offen = 0;
-    SendMessage(WM_KARRIERE_TEXT_AUF, static_cast<WPARAM>(karriere), stufe);
-    if (spielziel_daten.level_ereignis > 0) {
-        d.ereignis = static_cast<int8_t>(spielziel_daten.level_ereignis);
-        if (SPIEL_APP* app = dynamic_cast<SPIEL_APP*>(AfxGetApp())) app->starte_ereignis();
-        SendMessage(WM_WIRTSCHAFTSNEWS_AUF, static_cast<WPARAM>(spielziel_daten.level_ereignis + 1), 0);
-    }
 }
 
 // Options --------------------------------------------------------------------------
@@ -509,7 +484,7 @@ LRESULT HAUPTDIALOG::on_terminal_name_zu(WPARAM, LPARAM) {
     if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
     loesche_popup(terminal_name_fenster);
     zeige_naechstes({fahrzeugnews_fenster, produktnews_fenster, wirtschaftsnews_fenster, bilanz_fenster,
-                     gebaeudenews_fenster, gegnernews_fenster});
+                     gebaeudenews_fenster, gegnernews_fenster, spielziel_fenster, karriere_text_fenster});
     nach_umbenennen(sd().Gebaeudenamen == 1);
     return 0;
 }
@@ -667,6 +642,8 @@ LRESULT HAUPTDIALOG::on_bilanz_auf(WPARAM, LPARAM) {
     gegnernews_fenster = nullptr;
     delete rohstoff_fenster;
     rohstoff_fenster = nullptr;
+    loesche_popup(karriere_text_fenster);
+    loesche_popup(spielziel_fenster);
     loesche_popup(produktnews_fenster);
     loesche_popup(fahrzeugnews_fenster);
     loesche_popup(gebaeudenews_fenster);

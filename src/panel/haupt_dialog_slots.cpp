@@ -51,26 +51,29 @@ int32_t HAUPTDIALOG::lade_neues_spiel() {
     return lade_level((spiel_daten->pfad(PFAD_BEWERB) + "\\bewerb.lvl").c_str());
 }
 
-void HAUPTDIALOG::starte_karriere(int32_t nummer) {
-    if (spiel_daten == nullptr) return;
+int32_t HAUPTDIALOG::starte_karriere(int32_t nummer) {
+    if (spiel_daten == nullptr) return 0;
     SPIEL_DATEN& d = *spiel_daten;
+    const int32_t punkte = d.punkte_prozent;
     d.punkte_prozent = 0;
     char name[32];
     std::snprintf(name, sizeof name, "\\k%d_0.lvl", nummer);
-    if (lade_karriere_level((d.pfad(PFAD_KARRIERE) + name).c_str()) == 0) return;
+    if (lade_karriere_level((d.pfad(PFAD_KARRIERE) + name).c_str()) == 0) {
+        // A refused stage starts nothing: the score is the one it was.
+        d.punkte_prozent = punkte;
+        return 0;
+    }
     spielziel_daten.karriere = static_cast<uint16_t>(nummer * 256);
     d.ziel_erreicht = 0;
     d.punkte_prozent = 0;
+    d.startphase = d.musik_neustart = 1;
     // The briefing and the start event's news open hidden behind the player
     // pop-up, which comes first; they show when it closes.
     d.vollbild_offen = 1;
     SendMessage(WM_KARRIERE_TEXT_AUF, static_cast<WPARAM>(nummer), 0);
-    if (spielziel_daten.level_ereignis > 0) {
-        d.ereignis = static_cast<int8_t>(spielziel_daten.level_ereignis);
-        if (SPIEL_APP* app = dynamic_cast<SPIEL_APP*>(AfxGetApp())) app->starte_ereignis();
-        SendMessage(WM_WIRTSCHAFTSNEWS_AUF, static_cast<WPARAM>(spielziel_daten.level_ereignis + 1), 0);
-    }
+    starte_level_ereignis();
     d.vollbild_offen = 0;
     SendMessage(WM_SPIELER_AUF, 0, 0);
     d.ziel_erreicht = 0;
+    return 1;
 }

@@ -11,6 +11,7 @@
 #include "panel/news_fenster.h"
 #include "panel/spieler_fenster.h"
 #include "panel/stadtwachstum_fenster.h"
+#include "panel/text_fenster.h"
 #include "platform/system.h"
 #include "platform/zufall.h"
 
@@ -80,8 +81,8 @@ void HAUPTDIALOG::beende_spielerwahl(int32_t farbe, const char* name) {
     if (d.spielmodus == MODUS_FREIES_SPIEL) {
         an_hauptfenster(WM_SELECT_GEGNER_AUF);
     } else {
-        zeige_naechstes(
-            {fahrzeugnews_fenster, produktnews_fenster, wirtschaftsnews_fenster, bilanz_fenster, gebaeudenews_fenster});
+        zeige_naechstes({spielziel_fenster, karriere_text_fenster, fahrzeugnews_fenster, produktnews_fenster,
+                         wirtschaftsnews_fenster, bilanz_fenster, gebaeudenews_fenster});
         for (GEGNER* g : d.gegner)
             if (g != nullptr) g->zustand = 0;
         if (d.vollbild_offen == 0) an_hauptfenster(WM_TASTENKUERZEL_AN);

@@ -39,6 +39,7 @@ bool lies_wert(const std::string& name, long long n, std::string& text) {
         {"ziel_erreicht", d.ziel_erreicht},
         {"dialog_offen", d.dialog_offen},
         {"vollbild_offen", d.vollbild_offen},
+        {"karriere", spielziel_daten.karriere},
     };
     for (const auto& [n_, wert] : einfache)
         if (name == n_) {

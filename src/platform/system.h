@@ -95,8 +95,5 @@ int MessageBoxA(HWND besitzer, const char* text, const char* titel, UINT stil);
 std::string cp1252_nach_utf8(const std::string& text);
 std::string utf8_nach_cp1252(const std::string& text);
 
-// A part of the game that is not built yet was reached: headless, the line
-// "stand-in <name>" on standard output; SDL2 shows nothing.
-void melde_platzhalter(const char* name);
 // A line of the headless driver's output (the game's own driver commands).
 void melde_zeile(const std::string& zeile_utf8);

@@ -17,6 +17,7 @@
 #include "landscape/bau_regeln.h"
 #include "platform/gdi.h"
 #include "screens/fs_gebaude_kauf.h"  // WM_LISTE_AUSWAHL, the list notification both screens use
+#include "screens/firmenfarben.h"
 #include "screens/fs_verkauf.h"
 #include "screens/kauf_regeln.h"
 #include "screens/produkt_auswahl.h"
@@ -30,8 +31,6 @@ namespace {
 
 constexpr const char* MONATSNAMEN[STATISTIK_MONATE] = {"Jan", "Feb", "Mar", "Apr", "Mai", "Jun",
                                                        "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
-// The profit bars in the owner's company colour, by colour variant.
-constexpr uint8_t FIRMEN_BALKEN[4] = {28, 195, 234, 141};
 constexpr uint8_t FARBE_BEDARF = 195;
 constexpr uint8_t FARBE_GELIEFERT = 28;
 
@@ -185,7 +184,7 @@ int32_t FS_VERKAUF_STATISTIK::zeichne_grafik() {
         return true;
     };
     if (ansicht == 0) {
-        const uint8_t farbe = FIRMEN_BALKEN[d.firmenfarbe[std::clamp<int32_t>(g->firma, 0, 3)] & 3];
+        const uint8_t farbe = FIRMEN_PALETTENFARBE[d.firmenfarbe[std::clamp<int32_t>(g->firma, 0, 3)] & 3];
         for (int32_t m = 0; m < STATISTIK_MONATE; ++m) {
             const int32_t x = 136 + 12 * m, h = balkenhoehe(werte[m], oben);
             if (balken_zeichnen(x, 8, h, farbe)) balken[m] = POINT{x, GRUNDLINIE - h};

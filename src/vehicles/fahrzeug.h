@@ -66,7 +66,14 @@ public:
     // index it carries (stop, cells, nodes, model, wagons, cargo, route),
     // and what the kind asks beyond that (`zusatz`, when given); with a
     // `typ_code` the record's own type must be that code.
-    static bool pruefe_satz(DATEI_LESER& datei, bool (*zusatz)(const FAHRZEUG&) = nullptr, int32_t typ_code = 0);
+    static bool pruefe_satz(DATEI_LESER& datei, bool (*zusatz)(const FAHRZEUG&) = nullptr, int32_t typ_code = 0,
+                            const uint8_t* karte = nullptr);
+    // Whether the tunnel and bridge flags fit the cell the vehicle stands on
+    // in `karte`, a map as the level file lays it out (12 bytes a cell): in a
+    // tunnel only on a tunnel or portal cell, on a bridge only on a bridge
+    // cell. A road vehicle that says otherwise marks a lane where the cell
+    // has none and leaves the mark behind when it is released.
+    bool steht_passend(const uint8_t* karte) const;
     static constexpr int32_t SATZ_GROESSE = 473;  // without wagons and route
     // The 64-byte position block of the record (x at byte 0 ... spur at 60),
     // and the range checks of every field the base record carries.

@@ -12,6 +12,8 @@
 #include "vehicles/zellen_lage.h"
 #include "vehicles/zug.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr int32_t KNOTEN_HOECHSTENS = 4095;
@@ -135,9 +137,19 @@ bool FAHRZEUG::speichere(DATEI_SCHREIBER& s) {
     return gut && !s.fehler();
 }
 
-bool FAHRZEUG::pruefe_satz(DATEI_LESER& l, bool (*zusatz)(const FAHRZEUG&), int32_t typ_code) {
+bool FAHRZEUG::steht_passend(const uint8_t* karte) const {
+    if (karte == nullptr || (im_tunnel == 0 && auf_bruecke == 0)) return true;
+    if (!auf_karte(x, y)) return false;
+    FELD z;
+    std::memcpy(z.bytes, karte + sizeof(FELD) * static_cast<size_t>(feld_index(x, y)), sizeof z.bytes);
+    if (im_tunnel == 1 && z.lies(feld_bits::tunnel) == 0 && z.lies(feld_bits::tportal) == 0) return false;
+    if (auf_bruecke == 1 && z.lies(feld_bits::bruecke) == 0 && z.lies(feld_bits::brueckenende) == 0) return false;
+    return true;
+}
+
+bool FAHRZEUG::pruefe_satz(DATEI_LESER& l, bool (*zusatz)(const FAHRZEUG&), int32_t typ_code, const uint8_t* karte) {
     FAHRZEUG probe;
-    if (!lies_festen_teil(l, probe) || !fester_teil_gueltig(probe)) return false;
+    if (!lies_festen_teil(l, probe) || !fester_teil_gueltig(probe) || !probe.steht_passend(karte)) return false;
     if (zusatz != nullptr && !zusatz(probe)) return false;
     if (typ_code != 0 && probe.typ != typ_code) return false;
     // Each cargo slot has one wagon at most.

@@ -157,7 +157,9 @@ bool lkw_satz_gueltig(const FAHRZEUG& f) {
 
 }  // namespace
 
-bool LKW::pruefe_satz(DATEI_LESER& datei) { return FAHRZEUG::pruefe_satz(datei, lkw_satz_gueltig); }
+bool LKW::pruefe_satz(DATEI_LESER& datei, const uint8_t* karte) {
+    return FAHRZEUG::pruefe_satz(datei, lkw_satz_gueltig, 0, karte);
+}
 
 bool LKW::lade(DATEI_LESER& datei) {
     if (!FAHRZEUG::lade(datei) || !lkw_satz_gueltig(*this)) return false;

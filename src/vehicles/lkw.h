@@ -25,8 +25,9 @@ public:
     int32_t belade() override;
     void berechne_tempo() override;
 
-    // Reads and checks one truck record without building anything.
-    static bool pruefe_satz(DATEI_LESER& datei);
+    // Reads and checks one truck record without building anything; with
+    // the level's map, also that it stands where its flags say.
+    static bool pruefe_satz(DATEI_LESER& datei, const uint8_t* karte = nullptr);
 
 private:
     // Steps 3 and 5 to 7 of choosing a stop: the route from node `start`

@@ -251,9 +251,9 @@ bool STADTAUTO::speichere(DATEI_SCHREIBER& s) {
     return gut && !s.fehler();
 }
 
-bool STADTAUTO::pruefe_satz(DATEI_LESER& l, int32_t& heimat) {
+bool STADTAUTO::pruefe_satz(DATEI_LESER& l, int32_t& heimat, const uint8_t* karte) {
     FAHRZEUG probe;
-    if (!lies_stadtauto_satz(l, probe) || !stadtauto_satz_gueltig(probe)) return false;
+    if (!lies_stadtauto_satz(l, probe) || !stadtauto_satz_gueltig(probe) || !probe.steht_passend(karte)) return false;
     heimat = probe.firma;
     return !l.fehler();
 }

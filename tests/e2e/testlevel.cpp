@@ -24,9 +24,18 @@
 //             at (104, 134) first (the terminals take its name) with a toy
 //             shop on its ground (its corner is printed), and a steel
 //             works at (130, 135); the view at zoom 1:2 shows all of it.
+//   mission   the rohstoff kind as a mission (mode 4) with its goal block:
+//             two wood factories (goal 0; the other goals 0), a money goal
+//             of -100,000,000 (always met) and 1965 as the last year;
+//   karriere  the same as a career task (mode 3) worth 30 board votes; a
+//             file named kC_S.lvl is task S of career C, any other task 0
+//             of career 0. TESTLEVEL_HOLZ and TESTLEVEL_ZIELJAHR, when
+//             set, give the wood goal and the last year instead (a goal of
+//             0 is met at once, a last year before 1960 missed at once).
 // The game: a free game in January 1960 with 2,000,000 in cash.
 #include "platform/format/datei_schreiber.h"
 #include "app/spiel_daten.h"
+#include "app/statistik.h"
 #include "buildings/fabrik.h"
 #include "buildings/gebaeude_tabelle.h"
 #include "buildings/mine.h"
@@ -42,6 +51,8 @@
 #include "gemeinsam/spiel_umgebung.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -107,9 +118,12 @@ bool schreibe(DATEI_SCHREIBER& s) { return schreibe_leveldatei(s, spiel_daten->s
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3 || argc > 4) return fehler("usage: testlevel rohstoff|bahn|tunnel|info bewerb/N.lvl [TITLE]");
+    if (argc < 3 || argc > 4)
+        return fehler("usage: testlevel rohstoff|bahn|tunnel|info|mission|karriere bewerb/N.lvl [TITLE]");
     const std::string art = argv[1], pfad = argv[2];
-    if (art != "rohstoff" && art != "bahn" && art != "tunnel" && art != "info") return fehler("unknown kind");
+    const bool mission = art == "mission", karriere = art == "karriere";
+    if (art != "rohstoff" && art != "bahn" && art != "tunnel" && art != "info" && !mission && !karriere)
+        return fehler("unknown kind");
     if (pfad.size() < 5 || pfad.compare(pfad.size() - 4, 4, ".lvl") != 0) return fehler("the file must end in .lvl");
 
     SPIEL_UMGEBUNG umgebung;
@@ -188,6 +202,22 @@ int main(int argc, char** argv) {
     spiel_feld->zoom = info ? 2 : 1;
     spiel_feld->setze_scrollbereiche();
     spiel_feld->setze_ursprung_auf(info ? 120 : ursprung_x, info ? 130 : ursprung_y);
+    if (mission || karriere) {
+        d.spielmodus = mission ? MODUS_MISSION : MODUS_KARRIERE;
+        setze_ziele_zurueck();
+        SPIELZIEL& z = spielziel_daten;
+        z.startkapital = 2'000'000;
+        const char* holz = std::getenv("TESTLEVEL_HOLZ");
+        const char* jahr = std::getenv("TESTLEVEL_ZIELJAHR");
+        z.ziele[0] = holz != nullptr ? std::atoi(holz) : 2;
+        z.ziel_jahr = jahr != nullptr ? std::atoi(jahr) : 1965;
+        z.geldziel = -100'000'000;
+        z.karriere_punkte = karriere ? 30 : 0;
+        int nummer = 0, stufe = 0;
+        const std::string name = std::filesystem::path(pfad).filename().string();
+        if (karriere && std::sscanf(name.c_str(), "k%d_%d.lvl", &nummer, &stufe) == 2)
+            z.karriere = static_cast<uint16_t>((nummer << 8) | (stufe & 0xFF));
+    }
     if (!schreibe_beiseite_und_ersetze(pfad, schreibe)) return fehler("the level could not be written");
     std::string titel = argc == 4 ? argv[3] : "Testlevel " + art;
     const std::string dir = pfad.substr(0, pfad.size() - 4) + ".dir";

@@ -3,6 +3,8 @@
 // name no picture drawing nothing.
 #include "schichten_fixture.h"
 
+#include "buildings/fabrik.h"
+
 #include <vector>
 
 namespace {
@@ -276,6 +278,42 @@ TEST_F(Schichten, SchildUndProduktionsschildAmBeschriftungsfeld) {
     for (int32_t y = 0; y < 32; ++y)
         for (int32_t x = 0; x < 32; ++x)
             ASSERT_EQ(pixel(b, sx + x, sy + y), zeichen.pixel[y * zeichen.breite + x]) << x << " " << y;
+}
+
+}  // namespace
+
+namespace {
+
+// A factory's sign shows the product it makes now: frame 0 without one,
+// frame p - 7 for product p, in the sheet of the owner's colour.
+TEST_F(Schichten, ProduktionsschildZeigtDasProduktDerFabrik) {
+    auto* fabrik = new SCHMUCKINDUSTRIE(MX, MY);
+    gebaeude_tabelle->eintraege[1] = fabrik;
+    for (int32_t x = MX; x < MX + 3; ++x)
+        for (int32_t y = MY; y < MY + 3; ++y) {
+            f(x, y).setze(feld_bits::gebaeude, 1);
+            f(x, y).setze_belegung(static_cast<uint16_t>((GEBAEUDETYP_SCHMUCKINDUSTRIE << 10) | 1));
+        }
+    int32_t px = 0, py = 0;
+    feld().zelle_nach_bild(MX, MY, px, py);
+    const int32_t sx = px + 32 - 16, sy = py - 1 - 4;
+    const PUFFER_BILD& zeichen = d().firmenschilder[0];
+    struct Fall {
+        int32_t produkt;
+        int32_t bild;
+    };
+    const Fall faelle[] = {{-1, 0}, {8, 1}, {29, 22}};
+    for (const Fall& fall : faelle) {
+        fabrik->setze_produkt(fall.produkt);
+        ASSERT_LE(32 * (fall.bild + 1), zeichen.breite) << fall.produkt;
+        d().objekte_geaendert = 1;
+        feld().zeichne_objekte();
+        for (int32_t y = 0; y < 32; ++y)
+            for (int32_t x = 0; x < 32; ++x)
+                ASSERT_EQ(pixel(d().objekt_puffer_b, sx + x, sy + y),
+                          zeichen.pixel[y * zeichen.breite + 32 * fall.bild + x])
+                    << "product " << fall.produkt << " at " << x << " " << y;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "landscape/bau_regeln.h"
 #include "panel/level_fixture.h"
 
+#include "gemeinsam/firmenfarben_pruefung.h"
+
 #include <array>
 #include <climits>
 #include <functional>
@@ -197,6 +199,29 @@ TEST_F(Panel, LegendeInDerUebersicht) {
     const uint8_t vorher = panel().legende[5];
     klick(80, 320);
     EXPECT_EQ(panel().legende[5], vorher);
+}
+
+// In the overview the legend's first four squares show the player and the
+// rivals in their company colours, whichever variant each has.
+TEST_F(Panel, LegendeZeigtDieFirmenfarben) {
+    SPIEL_DATEN& d = *spiel_daten;
+    for (int32_t k = 0; k < 3; ++k)
+        if (d.gegner[k] == nullptr) d.gegner[k] = new GEGNER(k, k);
+    spiel_feld->werkzeug = WERKZEUG_ZOOM;
+    spiel_feld->zoom = 16;
+    for (int32_t versatz = 0; versatz < 4; ++versatz) {
+        for (int32_t k = 0; k < 4; ++k) d.firmenfarbe[k] = static_cast<uint8_t>((k + versatz) & 3);
+        panel().zeichne_legende();
+        for (int32_t k = 0; k < 4; ++k) {
+            const uint8_t p = panel().flaeche.pixel[(270 + 10 * k + 4) * panel().flaeche.breite + 16 + 4];
+            const RGBQUAD& f = d.kacheln.farben[p];
+            const uint8_t variante = d.firmenfarbe[k];
+            EXPECT_EQ(naechste_firmenfarbe(f), variante) << "company " << k << " variant " << int(variante);
+            // Green's entry is the darker green the panel also writes text in.
+            if (variante != 1)
+                EXPECT_TRUE(ist_firmenfarbe(f, variante)) << "company " << k << " variant " << int(variante);
+        }
+    }
 }
 
 TEST_F(Panel, AbrisskostenNachWasAufDemFeldSteht) {

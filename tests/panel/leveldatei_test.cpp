@@ -498,6 +498,7 @@ TEST_F(LevelDatei, KarrierestartLiestDieErsteStufe) {
     spiel_daten->spielmodus = MODUS_KARRIERE;
     spielstand();
     std::filesystem::copy_file(pfad("zustand.lvl"), ordner_ / "karriere" / "k2_0.lvl");
+    schreibe_datei(ordner_ / "karriere" / "k2_0.txt", BYTES{'Z', 'i', 'e', 'l', '\n'});
     spiel_daten->punkte_prozent = 55;
     panel().starte_karriere(2);
     EXPECT_TRUE(boxen_.boxen.empty());
@@ -506,11 +507,13 @@ TEST_F(LevelDatei, KarrierestartLiestDieErsteStufe) {
     EXPECT_EQ(spiel_daten->vollbild_offen, 0);
     EXPECT_EQ(spiel_daten->jahr, 1975);
     // A career without its first stage brings up the missing-file box and
-    // changes nothing.
+    // changes nothing, the score included.
     spiel_daten->jahr = 1990;
-    panel().starte_karriere(7);
+    spiel_daten->punkte_prozent = 40;
+    EXPECT_EQ(panel().starte_karriere(7), 0);
     EXPECT_EQ(boxen_.boxen.size(), 1u);
     EXPECT_EQ(spiel_daten->jahr, 1990);
+    EXPECT_EQ(spiel_daten->punkte_prozent, 40);
 }
 
 TEST_F(LevelDatei, VorbereitetesLevelDesDatensatzes) {

@@ -15,6 +15,8 @@
 #include "mapview/golden_bild.h"
 #include "mapview/spiel_feld.h"
 
+#include "gemeinsam/firmenfarben_pruefung.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -305,6 +307,17 @@ TEST_F(VerkaufsStatistik, BalkenDerBeidenAnsichten) {
     EXPECT_EQ(s->balken[2].y, 212 - 20) << "2,000,000 of 20,000,000";
     EXPECT_EQ(s->balken[11].y, 212 - 120);
     EXPECT_EQ(grafik_pixel(*s, 136 + 132 + 3, 150), 234) << "the owner's colour variant 2";
+    // In every variant the owner's bar shows the company's colour.
+    for (uint8_t variante = 0; variante < 4; ++variante) {
+        d().firmenfarbe[0] = variante;
+        ASSERT_EQ(s->zeichne_grafik(), 1);
+        const RGBQUAD& f = d().kacheln.farben[grafik_pixel(*s, 136 + 132 + 3, 150)];
+        EXPECT_EQ(naechste_firmenfarbe(f), variante) << int(variante);
+        // Green's entry is the darker green the panel also writes text in.
+        if (variante != 1) EXPECT_TRUE(ist_firmenfarbe(f, variante)) << int(variante);
+    }
+    d().firmenfarbe[0] = 2;
+    ASSERT_EQ(s->zeichne_grafik(), 1);
     EXPECT_EQ(grafik_pixel(*s, 136 + 132 + 9, 150), 0) << "its shadow";
     const uint8_t leer = grafik_pixel(*s, 138, 200);
     EXPECT_NE(leer, 234) << "no bar for a loss";

@@ -37,15 +37,16 @@ TEST(Bildschirmgrafik, StartmenueUndKnoepfe) {
     const RWM_BILD menue = zeichne_startmenue();
     ASSERT_EQ(menue.breite(), 640);
     ASSERT_EQ(menue.hoehe(), 480);
-    // The stone plate under the three buttons (x 480, y 338..460) lies inside the picture.
-    EXPECT_GT(zaehle(menue, 480, 338, 160, 122, FARBE_PANEL_FLAECHE), 1000);
+    // The stone plate under the six buttons (x 472, y 203..460) lies inside the picture.
+    EXPECT_GT(zaehle(menue, 472, 203, 160, 257, FARBE_PANEL_FLAECHE), 2000);
 
     const RWM_BILD knoepfe = zeichne_startknoepfe();
     ASSERT_EQ(knoepfe.breite(), START_KNOPF_BREITE * START_KNOPF_BILDER);
     ASSERT_EQ(knoepfe.hoehe(), 2 * START_KNOPF_HOEHE);
-    // The images the menu uses (x 0, 160, 1280): the pressed one differs
-    // from the normal one, and each carries its label in the text colour.
-    for (int x : {0, 160, 1280}) {
+    // The images the menu uses (x 0, 160, 480, 960, 1120, 1280): the pressed
+    // one differs from the normal one, and each carries its label in the
+    // text colour.
+    for (int x : {0, 160, 480, 960, 1120, 1280}) {
         int anders = 0;
         for (int y = 0; y < START_KNOPF_HOEHE; ++y)
             for (int dx = 0; dx < START_KNOPF_BREITE; ++dx)

@@ -5,6 +5,7 @@
 
 #include "app/produkt.h"
 #include "app/stamm_daten.h"
+#include "app/statistik.h"
 #include "gfx/text.h"
 #include "levels/leveldatei.h"
 #include "panel/bilanz_fenster.h"
@@ -88,7 +89,14 @@ TEST(Inhalt, DreiMissionssaetzeDreiSzenariosaetzeUndZehnKarrierestufen) {
 TEST(Inhalt, ZieleSindVomStartDesLevelsErreichbar) {
     SPIEL_UMGEBUNG umgebung;
     const SPIEL_DATEN& d = umgebung.oeffne_spielstand();
-    for (int32_t i = 0; i < ZIEL_ARTEN; ++i) ASSERT_GE(fabrik_typ(d, i), 0) << ZIEL_FABRIK_NAMEN[i];
+    // Each goal kind names the factory whose goods the game counts for it.
+    for (int32_t i = 0; i < ZIEL_ARTEN; ++i) {
+        const int32_t t = fabrik_typ(d, i);
+        ASSERT_GE(t, 0) << ZIEL_FABRIK_NAMEN[i];
+        const PRODUKT_GRUPPE* g = gruppe_der_fabrik(t);
+        ASSERT_NE(g, nullptr) << ZIEL_FABRIK_NAMEN[i];
+        EXPECT_EQ(ziel_index_der_kategorie(d.produkte[g->erstes].kategorie), i) << ZIEL_FABRIK_NAMEN[i];
+    }
     for (const INHALT_LEVEL& l : inhalt_levels()) {
         const std::string n = name_von(l);
         if (l.art == LEVEL_ART::SZENARIO) {
@@ -129,7 +137,7 @@ TEST(Inhalt, ZieleSindVomStartDesLevelsErreichbar) {
 // Every level file reads through the first pass of the game's level reader,
 // with every check the load makes, and holds its mode, start and goal block.
 TEST(Inhalt, LeveldateienTragenModusStartUndZielblock) {
-    std::set<std::vector<uint8_t>> karten;
+    std::set<uint64_t> karten;
     for (const INHALT_LEVEL& l : inhalt_levels()) {
         const std::string n = name_von(l);
         const BYTES b = lies_datei(datei_des_levels(l, ".lvl"));
@@ -158,12 +166,10 @@ TEST(Inhalt, LeveldateienTragenModusStartUndZielblock) {
         EXPECT_EQ(z.karriere_punkte, l.punkte) << n;
         EXPECT_EQ(z.level_ereignis, l.ereignis) << n;
         // Each level has a world of its own.
-        EXPECT_TRUE(
-            karten
-                .insert(BYTES(b.begin() + static_cast<std::ptrdiff_t>(inhalt.karte.anfang),
-                              b.begin() + static_cast<std::ptrdiff_t>(inhalt.karte.anfang + inhalt.karte.laenge)))
-                .second)
-            << n << " has the map of another level";
+        uint64_t summe = 14695981039346656037ull;
+        for (size_t i = inhalt.karte.anfang; i < inhalt.karte.anfang + inhalt.karte.laenge; ++i)
+            summe = (summe ^ b[i]) * 1099511628211ull;
+        EXPECT_TRUE(karten.insert(summe).second) << n << " has the map of another level";
     }
 }
 

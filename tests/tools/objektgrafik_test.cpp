@@ -242,7 +242,9 @@ TEST(Modellfarben, EinfarbigeHelleFlaechenHabenLichtUndSchatten) {
             if (p != 0) toene.insert(p);
         EXPECT_GE(toene.size(), 3u) << "colour " << int(farbe);
         for (uint8_t p : toene)
-            EXPECT_FALSE(p >= FARBE_FIRMA && p < FARBE_FIRMA + 16) << "a company colour in colour " << int(farbe);
+            for (uint8_t rampe : FARBE_FIRMA)
+                EXPECT_FALSE(p >= rampe && p < rampe + ANZAHL_FIRMA_STUFEN)
+                    << "a company colour in colour " << int(farbe);
     }
 }
 
@@ -283,14 +285,16 @@ TEST_F(Objektgrafik, FirmenfarbeUndJahreszeitFaerbenUm) {
         const RWM_BILD b = lies("korvat/summer/v0_0" + std::to_string(c) + ".rwm");
         std::map<int, int> rampen;
         for (uint8_t p : b.pixeldaten())
-            if (p >= 196 && p < 212) ++rampen[(p - 196) / 4];
+            for (int r = 0; r < 4; ++r)
+                if (p >= FARBE_FIRMA[r] && p < FARBE_FIRMA[r] + ANZAHL_FIRMA_STUFEN) ++rampen[r];
         ASSERT_EQ(rampen.size(), 1u) << c;
         EXPECT_EQ(rampen.begin()->first, c);
     }
     const RWM_BILD fruehling = lies("korvat/spring/g0_31.rwm");
     const RWM_BILD herbst = lies("korvat/autumn/g0_31.rwm");
     EXPECT_NE(fruehling.pixeldaten(), herbst.pixeldaten());
-    for (uint8_t p : herbst.pixeldaten()) EXPECT_FALSE(p >= 41 && p < 53) << "Sommergras im Herbst";
+    for (uint8_t p : herbst.pixeldaten())
+        EXPECT_FALSE(p >= FARBE_GRAS_SOMMER && p < FARBE_GRAS_SOMMER + ANZAHL_GRAS) << "Sommergras im Herbst";
     EXPECT_FALSE(objektgrafik_beispiele().empty());
 }
 

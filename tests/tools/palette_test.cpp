@@ -38,6 +38,19 @@ TEST(Palette, FirmenfarbenTreffenIhreRampe) {
     EXPECT_TRUE(gleich(p[farbe_firma(3, 2)], 255, 255, 8));
 }
 
+TEST(Palette, FirmenEintraegeDesSpielsTragenDieFirmenfarben) {
+    // The game draws the companies in the panel's legend and the sales
+    // statistics by these four entries; red, blue and yellow are the company
+    // colours themselves, green the darker green of text on the panel.
+    const auto& p = spiel_palette();
+    const auto ist = [&p](int index, COLORREF c) { return gleich(p[index], GetRValue(c), GetGValue(c), GetBValue(c)); };
+    for (int v : {0, 2, 3}) EXPECT_TRUE(ist(FIRMEN_PALETTENFARBE[v], FIRMENFARBEN[v])) << v;
+    const RGB_FARBE& gruen = p[FIRMEN_PALETTENFARBE[1]];
+    EXPECT_GT(gruen.gruen, 2 * gruen.rot);
+    EXPECT_GT(gruen.gruen, 2 * gruen.blau);
+    EXPECT_GT(helligkeit(p[FARBE_PANEL_FLAECHE]) - helligkeit(gruen), 50000);
+}
+
 TEST(Palette, RampenLaufenVonDunkelNachHellUndMeidenDieFestenEintraege) {
     const auto& p = spiel_palette();
     std::array<int, 256> belegt{};

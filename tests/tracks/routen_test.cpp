@@ -7,6 +7,8 @@
 
 #include <memory>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -154,6 +156,45 @@ void baue_zufallsgraph(WEGE_NETZ& netz, std::mt19937& zufall, int32_t knoten, in
     }
 }
 
+// A track-like network: long lines of two-port nodes (east to west),
+// broken here and there, crossed by links through the north and south
+// ports, with the oddities a damaged network can hold: links stored on one
+// side only, a line node linked twice to its neighbour, loops, deleted nodes.
+void baue_streckennetz(WEGE_NETZ& netz, std::mt19937& zufall, int32_t knoten, int32_t max_laenge) {
+    netz.loesche_alle_knoten();
+    for (int32_t id = 1; id <= knoten; ++id) netz.knotentabelle[id] = std::make_unique<NETZ_KNOTEN>();
+    std::uniform_int_distribution<int32_t> id_w(1, knoten), laenge_w(1, max_laenge), prozent(0, 99);
+    for (int32_t id = 1; id < knoten; ++id)
+        if (prozent(zufall) >= 3) netz.verbinde_knoten(id, 1, id + 1, 3, laenge_w(zufall), 0);
+    for (int32_t i = 0; i < knoten / 25 + 1; ++i) {
+        const int32_t a = id_w(zufall), b = id_w(zufall);
+        NETZ_KNOTEN& ka = *netz.knotentabelle[a];
+        NETZ_KNOTEN& kb = *netz.knotentabelle[b];
+        if (ka.nachbar[2] != 0 || kb.nachbar[0] != 0 || (a == b)) continue;
+        netz.verbinde_knoten(a, 2, b, 0, laenge_w(zufall), prozent(zufall) < 20 ? 1 : 0);
+    }
+    for (int32_t i = 0; i < knoten / 100 + 1; ++i) {
+        const int32_t a = id_w(zufall), b = id_w(zufall);
+        NETZ_KNOTEN& ka = *netz.knotentabelle[a];
+        switch (prozent(zufall) % 3) {
+            case 0:  // one side only
+                if (ka.nachbar[0] == 0) {
+                    ka.nachbar[0] = b;
+                    ka.kantenlaenge[0] = laenge_w(zufall);
+                }
+                break;
+            case 1:  // twice to the east neighbour
+                if (a < knoten && ka.nachbar[0] == 0 && netz.knotentabelle[a + 1]->nachbar[2] == 0)
+                    netz.verbinde_knoten(a, 0, a + 1, 2, laenge_w(zufall), 0);
+                break;
+            default:  // a loop
+                if (ka.nachbar[0] == 0 && ka.nachbar[2] == 0) netz.verbinde_knoten(a, 0, a, 2, laenge_w(zufall), 0);
+                break;
+        }
+    }
+    for (int32_t i = 0; i < knoten / 50; ++i) netz.knotentabelle[id_w(zufall)].reset();
+}
+
 TEST_F(Routen, GleicheVorgaengerWieDieSortierteListe) {
     std::mt19937 zufall(4711);
     REFERENZ_ROUTEN ref(*netz);
@@ -164,9 +205,16 @@ TEST_F(Routen, GleicheVorgaengerWieDieSortierteListe) {
     // The last two have edges longer than the search's bucket ring, so
     // some searches hand over to the heap.
     const Fall faelle[] = {{6, 1}, {12, 2}, {40, 3}, {200, 5}, {1000, 3}, {4095, 8}, {300, 2000}, {4095, 1500}};
-    for (const Fall& f : faelle) {
+    // Then track-like networks, where most nodes have two ports and short
+    // edges make ties on every loop; the last with edges too long to walk.
+    const Fall strecken[] = {{8, 1}, {60, 1}, {300, 2}, {1000, 1}, {4095, 1}, {4095, 3}, {4095, 20}, {500, 100000}};
+    using BAU = void (*)(WEGE_NETZ&, std::mt19937&, int32_t, int32_t);
+    std::vector<std::pair<BAU, Fall>> alle;
+    for (const Fall& f : faelle) alle.emplace_back(&baue_zufallsgraph, f);
+    for (const Fall& f : strecken) alle.emplace_back(&baue_streckennetz, f);
+    for (const auto& [baue, f] : alle) {
         for (int32_t runde = 0; runde < 4; ++runde) {
-            baue_zufallsgraph(*netz, zufall, f.knoten, f.max_laenge);
+            baue(*netz, zufall, f.knoten, f.max_laenge);
             std::uniform_int_distribution<int32_t> id_w(1, f.knoten);
             const int32_t start = id_w(zufall), anderer = id_w(zufall);
             netz->suche_kuerzeste_wege(start);

@@ -224,6 +224,10 @@ TEST_F(LkwFahrt, UeberBrueckeUndDurchTunnel) {
         LKW& l = lkw(c.ax, c.ay, {{c.ax, c.ay}, {c.bx, c.by}});
         int32_t drin = 0, verdeckt = 0;
         const int32_t n = fahre_bis([&] {
+            // Saved at any frame, the truck would pass the level's check
+            // of its flags against the map.
+            EXPECT_TRUE(l.steht_passend(reinterpret_cast<const uint8_t*>(d().karte)))
+                << int(l.x) << "," << int(l.y) << " tunnel " << l.im_tunnel << " bridge " << l.auf_bruecke;
             if (l.x == c.sx && l.y == c.sy) {
                 ++drin;
                 EXPECT_EQ(c.tunnel ? l.im_tunnel : l.auf_bruecke, 1);

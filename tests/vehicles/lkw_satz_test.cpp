@@ -1,6 +1,7 @@
 // The truck in the level file: a truck saved on its way and read back takes
-// the same marks and drives on; damaged records are refused; old model
-// numbers are mended; a truck inside a tunnel takes the lane of its heading.
+// the same marks and drives on; damaged records are refused, also those
+// whose tunnel or bridge flag the map under them denies; old model numbers
+// are mended; a truck inside a tunnel takes the lane of its heading.
 #include "platform/format/datei_leser.h"
 #include "platform/format/datei_schreiber.h"
 #include "app/test_datei.h"
@@ -30,11 +31,12 @@ public:
         _lclose(h);
         return datei_.lies_bytes();
     }
-    // Checks the block as the level reader does, then reads it; false when refused.
+    // Checks the block as the level reader does, against the map the
+    // trucks stand on, then reads it; false when refused.
     bool lade(const Bytes& b) {
         DATEI_LESER pruefer(b.data(), b.size());
         std::string grund;
-        if (!pruefe_fahrzeug_liste(pruefer, grund)) return false;
+        if (!pruefe_fahrzeug_liste(pruefer, grund, nullptr, reinterpret_cast<const uint8_t*>(d().karte))) return false;
         DATEI_LESER l(b.data(), b.size());
         return lade_fahrzeug_liste(l);
     }
@@ -101,6 +103,8 @@ TEST_F(LkwSatz, BeschaedigteSaetzeUndAlteModellnummern) {
         {"a rail way kind", SATZ + 369, 4, false, 0},
         {"in a tunnel neither 0 nor 1", SATZ + 309, 2, false, 0},
         {"on a bridge neither 0 nor 1", SATZ + 313, 0x0A000000, false, 0},
+        {"in a tunnel on a cell without one", SATZ + 309, 1, false, 0},
+        {"on a bridge on a cell without one", SATZ + 313, 1, false, 0},
     };
     for (const Fall& c : faelle) {
         Bytes b = gut;
@@ -143,6 +147,38 @@ TEST_F(LkwSatz, ImTunnelGespeichertNimmtDieSpurSeinerRichtung) {
         loesche_alle_fahrzeuge();
         EXPECT_EQ(alle_marken(), 0) << c.richtung;
     }
+}
+
+// The level's check reads the trucks against the level's own map: a truck
+// that says it runs in a tunnel on a plain cell makes the file damaged, as
+// it would otherwise leave a tunnel lane and a redraw mark on that cell for
+// good.
+TEST_F(LkwSatz, LevelMitLkwImTunnelAufFreiemFeldIstBeschaedigt) {
+    strasse(WEGTYP_ASPHALTSTRASSE, 100, 100, 110, 100);
+    ASSERT_GT(kaufe(0, 100, 101), 0);
+    LKW& l = lkw(100, 101, {{100, 101}, {110, 101}});
+    d().jahreszeit = 2;
+    const auto level = [] {
+        TEST_DATEI datei("lkwsatz_level");
+        HFILE h = datei.oeffne(OF_CREATE | OF_WRITE);
+        DATEI_SCHREIBER s(h);
+        EXPECT_TRUE(schreibe_leveldatei(s, MODUS_FREIES_SPIEL));
+        _lclose(h);
+        return datei.lies_bytes();
+    };
+    const auto pruefe = [](const Bytes& b, std::string& grund) {
+        LEVEL_INHALT inhalt;
+        return pruefe_leveldatei(b.data(), b.size(), LEVEL_PRUEFUNG{}, inhalt, grund);
+    };
+    std::string grund;
+    EXPECT_TRUE(pruefe(level(), grund)) << grund;
+    l.im_tunnel = 1;
+    EXPECT_FALSE(pruefe(level(), grund));
+    EXPECT_EQ(grund, "Fahrzeugart nicht unterst\xFCtzt");
+    l.im_tunnel = 0;
+    l.auf_bruecke = 1;
+    EXPECT_FALSE(pruefe(level(), grund));
+    l.auf_bruecke = 0;
 }
 
 }  // namespace

@@ -312,6 +312,10 @@ TEST_F(StadtautoFahrt, UeberBrueckeUndDurchTunnel) {
         STADTAUTO& a = stadtauto(c.ax, c.ay, c.richtung);
         int32_t drin = 0;
         const int32_t n = bilder_bis([&] {
+            // Saved at any frame, the car would pass the level's check of
+            // its flags against the map.
+            EXPECT_TRUE(a.steht_passend(reinterpret_cast<const uint8_t*>(spiel_daten->karte)))
+                << int(a.x) << "," << int(a.y) << " tunnel " << a.im_tunnel << " bridge " << a.auf_bruecke;
             if (a.x == c.sx && a.y == c.sy) {
                 ++drin;
                 EXPECT_EQ(c.tunnel ? a.im_tunnel : a.auf_bruecke, 1);

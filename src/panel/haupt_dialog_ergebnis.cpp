@@ -1,0 +1,190 @@
+// The career's course and the results of missions and career tasks: the
+// shared open of the four result pop-ups, their answers (back to the start
+// menu, the same task again, the next task, the end of the game by the
+// score), and the start of the next task.
+#include "app/hauptfenster.h"
+#include "app/nachrichten.h"
+#include "app/spiel_app.h"
+#include "app/spiel_daten.h"
+#include "app/statistik.h"
+#include "gfx/sound_system.h"
+#include "landscape/landschaft.h"
+#include "mapview/spiel_feld.h"
+#include "panel/ergebnis_fenster.h"
+#include "panel/haupt_dialog.h"
+#include "panel/popup_paar.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// The level of task `stufe` of career `karriere` in the career folder.
+std::string stufen_pfad(int32_t karriere, int32_t stufe) {
+    char name[32];
+    std::snprintf(name, sizeof name, "\\k%d_%d.lvl", karriere, stufe);
+    return spiel_daten->pfad(PFAD_KARRIERE) + name;
+}
+
+void karte_neu() {
+    spiel_daten->gelaende_geaendert = spiel_daten->objekte_geaendert = 1;
+    if (spiel_feld != nullptr) spiel_feld->aktualisiere_ansicht();
+}
+
+// A task's level that would not load leaves the running task as it was:
+// its sound and keys come back.
+void weiter_wie_bisher() {
+    if (sound_system != nullptr) {
+        sound_system->setze_effekte_fort();
+        sound_system->setze_musik_fort();
+    }
+    if (spiel_daten->vollbild_offen == 0) an_hauptfenster(WM_TASTENKUERZEL_AN);
+}
+
+// Creates the result pop-up of its kind in place of an old one; when it
+// cannot be shown, the result is taken as its Enter button answers it.
+template <class T>
+void zeige_ergebnis(T*& fenster, HAUPTDIALOG* panel, UINT antwort, LPARAM enter) {
+    if (fenster != nullptr) loesche_popup(fenster);
+    fenster = new T();
+    if (fenster->erzeuge(panel)) return;
+    loesche_popup(fenster);
+    panel->SendMessage(antwort, 0, enter);
+}
+
+}  // namespace
+
+bool HAUPTDIALOG::starte_naechste_stufe() {
+    SPIEL_DATEN& d = *spiel_daten;
+    const uint16_t vorher = spielziel_daten.karriere;
+    const int32_t karriere = vorher >> 8;
+    const int32_t stufe = (vorher & 0xFF) + 1;
+    const int32_t alte_startphase = d.startphase, alte_musik = d.musik_neustart;
+    spielziel_daten.karriere = static_cast<uint16_t>((karriere << 8) | (stufe & 0xFF));
+    d.startphase = d.musik_neustart = 1;
+    if (lade_karriere_level(stufen_pfad(karriere, stufe).c_str()) != 1) {
+        // Nothing of the next task was read: the career stays at this one.
+        spielziel_daten.karriere = vorher;
+        d.startphase = alte_startphase;
+        d.musik_neustart = alte_musik;
+        return false;
+    }
+    // The task's level may carry any career word: the career's course rules.
+    spielziel_daten.karriere = static_cast<uint16_t>((karriere << 8) | (stufe & 0xFF));
+    d.ziel_erreicht = 0;
+    d.vollbild_offen = 0;
+    SendMessage(WM_KARRIERE_TEXT_AUF, static_cast<WPARAM>(karriere), stufe);
+    if (spielziel_daten.level_ereignis > 0) {
+        d.ereignis = static_cast<int8_t>(spielziel_daten.level_ereignis);
+        if (SPIEL_APP* app = dynamic_cast<SPIEL_APP*>(AfxGetApp())) app->starte_ereignis();
+        SendMessage(WM_WIRTSCHAFTSNEWS_AUF, static_cast<WPARAM>(spielziel_daten.level_ereignis + 1), 0);
+    }
+    return true;
+}
+
+LRESULT HAUPTDIALOG::on_ergebnis_auf(UINT nachricht, WPARAM, LPARAM) {
+    SPIEL_DATEN& d = *spiel_daten;
+    // The key that gives a mission up tells only a mission it failed: in a
+    // free game or a career it would end the game with a mission's words.
+    if (nachricht == WM_MISSION_GESCHEITERT_AUF && d.spielmodus != MODUS_MISSION) return 0;
+    const bool karriere = nachricht == WM_KARRIERE_LEVEL_AUF || nachricht == WM_KARRIERE_STAND_AUF;
+    oeffne_schritte(nachricht == WM_KARRIERE_LEVEL_AUF, false);
+    if (karriere && sound_system != nullptr) {
+        sound_system->pausiere_effekte();
+        sound_system->pausiere_musik();
+    }
+    schliesse_alle_fenster();
+    schliesse_untermenue();
+    if (spiel_feld != nullptr) spiel_feld->werkzeug = WERKZEUG_ZEIGER;
+    aktiver_knopf = KNOPF_ZEIGER;
+    zeichne_knopfauswahl();
+    vorheriger_knopf = 0;
+    aktualisiere_anzeige();
+    an_hauptfenster(WM_ALLE_SCHLIESSEN);
+    switch (nachricht) {
+        case WM_MISSION_GESCHEITERT_AUF:
+            zeige_ergebnis(mission_gescheitert_fenster, this, WM_MISSION_GESCHEITERT_ZU, 0);
+            break;
+        case WM_MISSION_ERFOLG_AUF:
+            if (mission_erfolg_fenster != nullptr && mission_erfolg_fenster->IsWindowVisible()) d.vollbild_offen = 0;
+            zeige_ergebnis(mission_erfolg_fenster, this, WM_MISSION_ERFOLG_ZU, 0);
+            break;
+        case WM_KARRIERE_LEVEL_AUF: zeige_ergebnis(karriere_level_fenster, this, WM_KARRIERE_LEVEL_ZU, 1); break;
+        default: {
+            // The solved task's points count first; a score that wins, or
+            // the last task, ends the career without the progress pop-up.
+            loesche_popup(karriere_stand_fenster);
+            switch (stufe_geloest(d.punkte_prozent, spielziel_daten.karriere_punkte, spielziel_daten.karriere & 0xFF)) {
+                case STUFEN_FOLGE::GEWONNEN: an_hauptfenster(WM_SPIELENDE_AUF, 0, SPIELENDE_GEWONNEN); break;
+                case STUFEN_FOLGE::VORBEI: an_hauptfenster(WM_SPIELENDE_AUF, 0, SPIELENDE_VORBEI); break;
+                case STUFEN_FOLGE::STAND_ZEIGEN:
+                    zeige_ergebnis(karriere_stand_fenster, this, WM_KARRIERE_STAND_ZU, 0);
+                    break;
+            }
+            break;
+        }
+    }
+    return 0;
+}
+
+// After either mission result the game ends and the start menu opens.
+LRESULT HAUPTDIALOG::on_mission_ergebnis_zu(UINT nachricht, WPARAM, LPARAM) {
+    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
+    if (nachricht == WM_MISSION_GESCHEITERT_ZU) loesche_popup(mission_gescheitert_fenster);
+    else loesche_popup(mission_erfolg_fenster);
+    if (landschaft != nullptr) landschaft->loesche_karte();
+    // The map view and with it this panel go with the game.
+    an_hauptfenster(WM_SPIEL_BEENDEN);
+    an_hauptfenster(WM_START_AUF);
+    return 0;
+}
+
+// LPARAM 0 "nochmal": the task again; 1 "weiter": the next one, or after
+// the last the end of the game by the score.
+LRESULT HAUPTDIALOG::on_karriere_level_zu(WPARAM, LPARAM l) {
+    SPIEL_DATEN& d = *spiel_daten;
+    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
+    if (spiel_feld != nullptr) spiel_feld->werkzeug = WERKZEUG_ZEIGER;
+    const int32_t karriere = spielziel_daten.karriere >> 8;
+    const int32_t stufe = spielziel_daten.karriere & 0xFF;
+    if (l == 0) {
+        const uint16_t wort = spielziel_daten.karriere;
+        const int32_t alte_startphase = d.startphase, alte_musik = d.musik_neustart;
+        // The task starts anew: its briefing's close brings the sound back.
+        d.startphase = d.musik_neustart = 1;
+        const bool geladen = lade_karriere_level(stufen_pfad(karriere, stufe).c_str()) == 1;
+        loesche_popup(karriere_level_fenster);
+        if (geladen) {
+            spielziel_daten.karriere = wort;
+            SendMessage(WM_KARRIERE_TEXT_AUF, static_cast<WPARAM>(karriere), stufe);
+            d.vollbild_offen = 0;
+            d.karriere_text_erneut = 0;
+            d.ziel_erreicht = 0;
+        } else {
+            d.startphase = alte_startphase;
+            d.musik_neustart = alte_musik;
+            weiter_wie_bisher();
+        }
+    } else {
+        loesche_popup(karriere_level_fenster);
+        if (ist_letzte_stufe(stufe)) an_hauptfenster(WM_SPIELENDE_AUF, 0, ende_nach_punkten(d.punkte_prozent));
+        else if (!starte_naechste_stufe()) weiter_wie_bisher();
+    }
+    if (haupt_dialog != this) return 0;  // the end screen ended the game
+    karte_neu();
+    tasten_an_wenn_frei();
+    return 0;
+}
+
+LRESULT HAUPTDIALOG::on_karriere_stand_zu(WPARAM, LPARAM) {
+    SPIEL_DATEN& d = *spiel_daten;
+    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
+    d.karriere_text_erneut = 0;
+    d.vollbild_offen = 0;
+    loesche_popup(karriere_stand_fenster);
+    if (!starte_naechste_stufe()) weiter_wie_bisher();
+    if (spiel_feld != nullptr) spiel_feld->werkzeug = WERKZEUG_ZEIGER;
+    karte_neu();
+    tasten_an_wenn_frei();
+    return 0;
+}

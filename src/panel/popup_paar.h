@@ -1,0 +1,25 @@
+// Small steps the panel's message pairs share across their files: a message
+// to the main window, and deleting a pop-up with the map drawn again where
+// it lay.
+#pragma once
+#include "mapview/spiel_feld.h"
+#include "platform/fenster.h"
+
+inline void an_hauptfenster(UINT nachricht, WPARAM w = 0, LPARAM l = 0) {
+    if (CWnd* haupt = AfxGetMainWnd()) haupt->SendMessage(nachricht, w, l);
+}
+
+template <class T>
+void loesche_popup(T*& fenster) {
+    RECT bereich{0, 0, 0, 0};
+    if (fenster != nullptr && fenster->GetSafeHwnd() != nullptr) fenster->GetWindowRect(&bereich);
+    delete fenster;
+    fenster = nullptr;
+    if (spiel_feld != nullptr && spiel_feld->GetSafeHwnd() != nullptr && bereich.right > bereich.left) {
+        POINT a{bereich.left, bereich.top}, b{bereich.right, bereich.bottom};
+        spiel_feld->ScreenToClient(&a);
+        spiel_feld->ScreenToClient(&b);
+        const RECT r{a.x, a.y, b.x, b.y};
+        spiel_feld->InvalidateRect(&r, FALSE);
+    }
+}

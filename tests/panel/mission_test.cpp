@@ -1,0 +1,345 @@
+// Missions, scenarios and the career from the start menu: the choice
+// pop-ups and their lists, the level loads with the goal and briefing texts
+// that follow, and what happens when a level or a text will not read.
+#include "app/programm_fixture.h"
+#include "app/statistik.h"
+#include "gfx/buttons.h"
+#include "gfx/listbox.h"
+#include "levels/textdatei.h"
+#include "mapview/spiel_feld.h"
+#include "panel/datei_fenster.h"
+#include "panel/haupt_dialog.h"
+#include "panel/panel_befehle.h"
+#include "panel/popup_rahmen.h"
+#include "panel/spieler_fenster.h"
+#include "panel/text_fenster.h"
+#include "panel/wahl_fenster.h"
+#include "platform/treiber.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ausgabe_von(const std::function<void()>& tun) {
+    ::testing::internal::CaptureStdout();
+    setze_ausgabe_aktiv(true);
+    tun();
+    setze_ausgabe_aktiv(false);
+    return ::testing::internal::GetCapturedStdout();
+}
+
+size_t anzahl(const std::string& s, const std::string& teil) {
+    size_t n = 0;
+    for (size_t p = s.find(teil); p != std::string::npos; p = s.find(teil, p + 1)) ++n;
+    return n;
+}
+
+void schreibe_text(const fs::path& p, const std::string& text) {
+    std::ofstream f(p, std::ios::binary | std::ios::trunc);
+    f << text;
+}
+
+class Mission : public ProgrammTest {
+protected:
+    void SetUp() override {
+        ProgrammTest::SetUp();
+        // The prepared levels of this test lie in its own folders.
+        for (const char* n : {"mission", "szenario", "karriere"}) fs::create_directories(ordner_ / n);
+        setze_ordner(PFAD_MISSION, "mission");
+        setze_ordner(PFAD_SZENARIO, "szenario");
+        setze_ordner(PFAD_KARRIERE, "karriere");
+    }
+    void setze_ordner(int art, const char* name) {
+        for (int modus = 0; modus < 3; ++modus) d().pfade[3 * art + modus] = (ordner_ / name).string();
+    }
+    // Writes the prepared level with mode `modus`, cash `kasse` and the
+    // start year `jahr` as `datei` in `ordner`, with its title file when
+    // `titel` is given; then the start menu is back.
+    // The goal block's career word is `wort` (set or career, and number).
+    void schreibe_level(const char* ordner, const std::string& datei, int32_t modus, int64_t kasse,
+                        const char* titel = nullptr, uint16_t wort = 0) {
+        neues_spiel();
+        ASSERT_NE(haupt_dialog, nullptr);
+        d().spielmodus = modus;
+        d().kasse[0] = kasse;
+        spielziel_daten.level_ereignis = -1;
+        spielziel_daten.karriere = wort;
+        ASSERT_EQ(haupt_dialog->speichere_level((ordner_ / ordner / (datei + ".lvl")).string().c_str()), 1);
+        if (titel != nullptr) schreibe_text(ordner_ / ordner / (datei + ".dir"), titel);
+        zum_menue();
+    }
+    void zum_menue() {
+        haupt().SendMessage(WM_SPIEL_BEENDEN, 0, 0);
+        haupt().SendMessage(WM_START_AUF, 0, 0);
+        ASSERT_NE(haupt().fs_start, nullptr);
+    }
+    // A button of the start menu, as the player clicks it.
+    void startknopf(UINT befehl) { haupt().fs_start->SendMessage(WM_COMMAND, befehl, 0); }
+    // The answer to the player pop-up: OK as it stands.
+    void spieler_ok() {
+        ASSERT_NE(haupt_dialog->spieler_fenster, nullptr);
+        haupt_dialog->spieler_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0);
+    }
+    static bool geklemmt_auf(CWnd* fenster) {
+        RECT k, r;
+        if (!hole_cursor_klemme(&k)) return false;
+        fenster->GetWindowRect(&r);
+        return k.left == r.left && k.top == r.top && k.right == r.right && k.bottom == r.bottom;
+    }
+};
+
+TEST(Textdatei, ZeilenUndUmlaute) {
+    struct FALL {
+        std::string bytes;
+        std::vector<std::string> zeilen;
+        const char* was;
+    };
+    const std::string neunundneunzig(99, 'a');
+    const FALL faelle[] = {
+        {"Ziel:\n\xE4\xFC\xC4\xD6\xDC\xF6 100.000\n", {"Ziel:", "\x1D\x1F\x1A\x1B\x1C\x1E 100.000"}, "umlauts"},
+        {"eins\r\nzwei", {"eins", "zwei"}, "a Windows line end, and a last line without one"},
+        {"\n\nx\n", {"", "", "x"}, "empty lines stay"},
+        {std::string(120, 'b') + "\n", {std::string(99, 'b'), std::string(21, 'b')}, "a long line goes on"},
+        {neunundneunzig + "\nz", {neunundneunzig, "", "z"}, "a full row and its line end: an empty row"},
+        {"\xDF\x80", {"\xDF\x80"}, "other bytes stay as they are"},
+    };
+    for (const FALL& f : faelle)
+        EXPECT_EQ(zerlege_textdatei(reinterpret_cast<const uint8_t*>(f.bytes.data()), f.bytes.size()), f.zeilen)
+            << f.was;
+    std::string viele;
+    for (int i = 0; i < 1500; ++i) viele += "z\n";
+    EXPECT_EQ(zerlege_textdatei(reinterpret_cast<const uint8_t*>(viele.data()), viele.size()).size(), 1024u)
+        << "the list keeps 1,024 rows";
+}
+
+TEST_F(Mission, ListeNachTitelnUndSaetzen) {
+    // Missions 0, 2 and 5 of set 0 and mission 1 of set 1.
+    schreibe_level("mission", "m0_5", MODUS_MISSION, 777000, "F\xFCnfte", 5);
+    for (const char* n : {"m0_0", "m0_2", "m1_1"}) schreibe_text(ordner_ / "mission" / (std::string(n) + ".dir"), n);
+    schreibe_text(ordner_ / "mission" / "m0_5.txt",
+                  "Ihr Ziel:\n3 M\xF6"
+                  "belfabriken\n");
+    startknopf(ID_START_NEUE_MISSION);
+    MISSION_WAHL_FENSTER* f = haupt_dialog != nullptr ? haupt_dialog->mission_wahl_fenster : nullptr;
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(d().laden_vom_start, 1);
+    ASSERT_EQ(f->liste->hole_anzahl(), 3);
+    EXPECT_EQ(f->anzahl, 3);
+    EXPECT_EQ(f->slot_der_zeile[2], 5);
+    EXPECT_EQ(f->slot_der_zeile[3], -1);
+    char text[LISTE_TEXTBLOCK];
+    f->liste->hole_text(2, text);
+    EXPECT_STREQ(text, "F\x1Fnfte") << "titles in the font's code";
+    // The third row of set 1 does not exist; a change of set chooses the
+    // first row of the new set.
+    f->liste->auswahl = 2;
+    f->SendMessage(WM_USER + 19, 0, 0);
+    EXPECT_EQ(f->gewaehlt, 2);
+    f->waehle_satz(100 + 5, 263 + 5);
+    EXPECT_EQ(f->satz, 1);
+    EXPECT_EQ(f->gewaehlt, 0);
+    EXPECT_EQ(f->liste->hole_anzahl(), 1);
+    f->waehle_satz(20 + 69, 263 + 15);
+    EXPECT_EQ(f->satz, 0);
+    f->liste->auswahl = 2;
+    f->SendMessage(WM_USER + 19, 0, 0);
+    // Enter takes the road of OK: mission 5 of set 0.
+    f->SendMessage(WM_CHAR, 13, 0);
+    EXPECT_EQ(haupt_dialog->mission_wahl_fenster, nullptr);
+    EXPECT_EQ(d().spielmodus, MODUS_MISSION);
+    EXPECT_EQ(d().kasse[0], 777000);
+    EXPECT_EQ(d().laden_vom_start, 0);
+    for (const LESEZEICHEN& z : d().lesezeichen) EXPECT_EQ(z.x, -1);
+    // The player pop-up first; the goal waits hidden behind it.
+    SPIELZIEL_FENSTER* ziel = haupt_dialog->spielziel_fenster;
+    ASSERT_NE(ziel, nullptr);
+    EXPECT_FALSE(ziel->IsWindowVisible());
+    EXPECT_EQ(ziel->satz, 0);
+    EXPECT_EQ(ziel->mission, 5);
+    ASSERT_EQ(ziel->liste->hole_anzahl(), 2);
+    ziel->liste->hole_text(1, text);
+    EXPECT_STREQ(text,
+                 "3 M\x1E"
+                 "belfabriken");
+    spieler_ok();
+    EXPECT_TRUE(ziel->IsWindowVisible());
+    EXPECT_EQ(d().vollbild_offen, 1);
+    ziel->SendMessage(WM_COMMAND, POPUP_PROD_OK, 0);
+    EXPECT_EQ(haupt_dialog->spielziel_fenster, nullptr);
+    EXPECT_EQ(d().vollbild_offen, 0);
+    EXPECT_EQ(d().startphase, 0);
+    EXPECT_EQ(d().musik_neustart, 0);
+    EXPECT_TRUE(tasten_an());
+    // The reports menu's "Spielziel" shows the goal again, in front at once.
+    haupt_dialog->SendMessage(WM_COMMAND, BEFEHL_SPIELZIEL, 0);
+    ASSERT_NE(haupt_dialog->spielziel_fenster, nullptr);
+    EXPECT_TRUE(haupt_dialog->spielziel_fenster->IsWindowVisible());
+    EXPECT_EQ(haupt_dialog->spielziel_fenster->mission, 5);
+    EXPECT_EQ(haupt_dialog->spielziel_fenster->liste->hole_anzahl(), 2);
+}
+
+TEST_F(Mission, LeereMissionsreiheAntwortetWieAbbruch) {
+    startknopf(ID_START_NEUE_MISSION);
+    ASSERT_NE(haupt_dialog, nullptr);
+    MISSION_WAHL_FENSTER* f = haupt_dialog->mission_wahl_fenster;
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->liste->hole_anzahl(), 0);
+    f->SendMessage(WM_COMMAND, POPUP_OK, 0);
+    EXPECT_NE(haupt().fs_start, nullptr) << "back at the start menu";
+    EXPECT_EQ(spiel_feld, nullptr);
+    // A load cancelled in the next game stays in that game.
+    EXPECT_EQ(d().laden_vom_start, 0);
+    neues_spiel();
+    haupt_dialog->SendMessage(WM_COMMAND, BEFEHL_LADEN, 0);
+    ASSERT_NE(haupt_dialog->lade_fenster, nullptr);
+    haupt_dialog->lade_fenster->SendMessage(WM_COMMAND, POPUP_ABBRUCH, 0);
+    EXPECT_NE(spiel_feld, nullptr);
+}
+
+TEST_F(Mission, SzenarioOkOhneLevelBleibtOffenUndHaeltDieMaus) {
+    startknopf(ID_START_NEUES_SCENARIO);
+    ASSERT_NE(haupt_dialog, nullptr);
+    SZENARIO_WAHL_FENSTER* f = haupt_dialog->szenario_wahl_fenster;
+    ASSERT_NE(f, nullptr);
+    f->SendMessage(WM_COMMAND, POPUP_OK, 0);
+    ASSERT_EQ(haupt_dialog->szenario_wahl_fenster, f) << "an empty set keeps the choice open";
+    EXPECT_TRUE(geklemmt_auf(f)) << "and the mouse inside it";
+    EXPECT_EQ(f->ok_knopf->gedrueckt, 0);
+    EXPECT_EQ(d().dialog_offen, 1);
+    f->SendMessage(WM_COMMAND, POPUP_ABBRUCH, 0);
+    EXPECT_NE(haupt().fs_start, nullptr);
+}
+
+TEST_F(Mission, EigeneLevelAlsSzenario) {
+    // The fourth set lists the editor's slots; a scenario plays as a free game.
+    schreibe_level("szenario", "s0_0", MODUS_MISSION, 123000, "Szenario");
+    fs::copy_file(ordner_ / "szenario" / "s0_0.lvl", ordner_ / "bewerb" / "s_4.lvl");
+    schreibe_text(ordner_ / "bewerb" / "s_4.dir", "Meine Welt");
+    startknopf(ID_START_NEUES_SCENARIO);
+    SZENARIO_WAHL_FENSTER* f = haupt_dialog->szenario_wahl_fenster;
+    ASSERT_NE(f, nullptr);
+    f->waehle_satz(260 + 3, 263 + 3);
+    EXPECT_EQ(f->satz, 3);
+    ASSERT_EQ(f->liste->hole_anzahl(), 1);
+    EXPECT_EQ(f->slot_der_zeile[0], 4);
+    f->SendMessage(WM_COMMAND, POPUP_OK, 0);
+    EXPECT_EQ(haupt_dialog->szenario_wahl_fenster, nullptr);
+    EXPECT_EQ(d().spielmodus, MODUS_FREIES_SPIEL);
+    EXPECT_EQ(d().kasse[0], 123000);
+    EXPECT_EQ(d().gegner_am_zug, -1);
+    EXPECT_NE(haupt_dialog->spieler_fenster, nullptr);
+}
+
+TEST_F(Mission, VerweigertesLevelFuehrtZurueck) {
+    // A damaged mission from the start menu: back to the menu, nothing opens.
+    schreibe_text(ordner_ / "mission" / "m0_0.dir", "Kaputt");
+    schreibe_text(ordner_ / "mission" / "m0_0.lvl", "kein Level");
+    startknopf(ID_START_NEUE_MISSION);
+    ASSERT_NE(haupt_dialog->mission_wahl_fenster, nullptr);
+    const std::string aus = ausgabe_von(
+        [&] { haupt_dialog->mission_wahl_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0); });
+    EXPECT_EQ(anzahl(aus, "msgbox"), 1u) << aus;
+    EXPECT_NE(haupt().fs_start, nullptr);
+    EXPECT_EQ(spiel_feld, nullptr);
+    EXPECT_EQ(d().laden_vom_start, 0);
+    EXPECT_EQ(d().startphase, 0);
+    EXPECT_EQ(d().musik_neustart, 0);
+    // A scenario whose file is missing: its box, then the menu again.
+    schreibe_text(ordner_ / "szenario" / "s0_3.dir", "Fehlt");
+    startknopf(ID_START_NEUES_SCENARIO);
+    ASSERT_NE(haupt_dialog->szenario_wahl_fenster, nullptr);
+    const std::string fehlt = ausgabe_von(
+        [&] { haupt_dialog->szenario_wahl_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0); });
+    EXPECT_EQ(anzahl(fehlt, "Folgende Leveldatei konnte nicht gefunden werden"), 1u) << fehlt;
+    EXPECT_NE(haupt().fs_start, nullptr);
+    EXPECT_EQ(spiel_feld, nullptr);
+
+    // The same from a running game (the reports' new mission, yes to the
+    // question): the game goes on as it was.
+    neues_spiel();
+    ASSERT_NE(haupt_dialog, nullptr);
+    d().Gitternetz = 0;
+    const int64_t kasse = d().kasse[0] = 4242;
+    haupt_dialog->bestaetigung_art = BEENDEN_NEUE_MISSION;
+    haupt_dialog->SendMessage(WM_BEENDEN_AUF, 0, 0);
+    haupt_dialog->SendMessage(WM_BEENDEN_ZU, 0, 0);
+    ASSERT_NE(haupt_dialog->mission_wahl_fenster, nullptr);
+    haupt_dialog->mission_wahl_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0);
+    ASSERT_NE(spiel_feld, nullptr);
+    EXPECT_EQ(haupt().fs_start, nullptr);
+    EXPECT_EQ(d().spielmodus, MODUS_FREIES_SPIEL);
+    EXPECT_EQ(d().kasse[0], kasse);
+    EXPECT_EQ(d().Gitternetz, 0);
+    EXPECT_EQ(d().vollbild_offen, 0);
+    EXPECT_EQ(d().dialog_offen, 0);
+    EXPECT_EQ(d().startphase, 0);
+    EXPECT_EQ(haupt_dialog->spielziel_fenster, nullptr);
+    EXPECT_EQ(haupt_dialog->spieler_fenster, nullptr);
+    EXPECT_TRUE(tasten_an());
+}
+
+TEST_F(Mission, VerweigerteKarriereFuehrtZumMenue) {
+    d().punkte_prozent = 0;
+    const std::string aus = ausgabe_von([&] { startknopf(ID_START_NEUE_KARRIERE); });
+    EXPECT_EQ(anzahl(aus, "msgbox"), 1u) << aus;
+    EXPECT_NE(haupt().fs_start, nullptr);
+    EXPECT_EQ(spiel_feld, nullptr);
+}
+
+TEST_F(Mission, KarriereMitAuftragUndWiedergeoeffnetemAuftrag) {
+    schreibe_level("karriere", "k0_0", MODUS_KARRIERE, 300000);
+    schreibe_text(ordner_ / "karriere" / "k0_0.txt", "Stufe 1\n");
+    startknopf(ID_START_NEUE_KARRIERE);
+    ASSERT_NE(haupt_dialog, nullptr);
+    EXPECT_EQ(d().spielmodus, MODUS_KARRIERE);
+    EXPECT_EQ(spielziel_daten.karriere, 0);
+    KARRIERE_TEXT_FENSTER* t = haupt_dialog->karriere_text_fenster;
+    ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(t->IsWindowVisible()) << "behind the player pop-up";
+    EXPECT_EQ(t->abbruch_knopf, nullptr) << "at the start of a stage only OK";
+    spieler_ok();
+    EXPECT_TRUE(t->IsWindowVisible());
+    t->SendMessage(WM_COMMAND, POPUP_PROD_OK, 0);
+    EXPECT_EQ(haupt_dialog->karriere_text_fenster, nullptr);
+    EXPECT_TRUE(tasten_an());
+
+    // Reopened from the reports menu it has a cancel, and cancel only closes
+    // it: the stage is not read again.
+    d().kasse[0] = 5;
+    haupt_dialog->SendMessage(WM_COMMAND, BEFEHL_SPIELZIEL, 0);
+    t = haupt_dialog->karriere_text_fenster;
+    ASSERT_NE(t, nullptr);
+    ASSERT_NE(t->abbruch_knopf, nullptr);
+    t->SendMessage(WM_COMMAND, ID_PROD_ABBRUCH, 0);
+    EXPECT_EQ(haupt_dialog->karriere_text_fenster, nullptr);
+    EXPECT_EQ(d().kasse[0], 5);
+    EXPECT_EQ(d().karriere_text_erneut, 0);
+    EXPECT_TRUE(tasten_an());
+}
+
+TEST_F(Mission, FehlenderTextZeigtEineLeereSeite) {
+    // The box asks for the text; cancel shows the pop-up empty and the game
+    // goes on.
+    schreibe_level("mission", "m0_0", MODUS_MISSION, 300000, "Ohne Text");
+    startknopf(ID_START_NEUE_MISSION);
+    ASSERT_NE(haupt_dialog->mission_wahl_fenster, nullptr);
+    backend_.setze_antwort(IDRETRY);
+    const std::string aus = ausgabe_von(
+        [&] { haupt_dialog->mission_wahl_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0); });
+    EXPECT_EQ(anzahl(aus, "Folgende Textdatei konnte nicht gefunden werden"), 2u) << "retry asks again";
+    ASSERT_NE(haupt_dialog, nullptr);
+    SPIELZIEL_FENSTER* ziel = haupt_dialog->spielziel_fenster;
+    ASSERT_NE(ziel, nullptr);
+    EXPECT_EQ(ziel->liste->hole_anzahl(), 0);
+    spieler_ok();
+    ziel->SendMessage(WM_COMMAND, POPUP_PROD_OK, 0);
+    EXPECT_EQ(d().spielmodus, MODUS_MISSION);
+    EXPECT_TRUE(tasten_an());
+}
+
+}  // namespace

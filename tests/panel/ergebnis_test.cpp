@@ -122,6 +122,8 @@ TEST_F(Ergebnis, AufgabeNochmalLiestSieNeuUndPrueftWieder) {
     spielziel_daten.karriere = 0x0001;
     spielstand();
     std::filesystem::copy_file(pfad("zustand.lvl"), ordner_ / "karriere" / "k0_1.lvl");
+    // The briefing that follows reads its text.
+    schreibe_datei(ordner_ / "karriere" / "k0_1.txt", BYTES{'Z', 'i', 'e', 'l', '\n'});
     d.jahr = 1999;
     d.ziel_erreicht = 1;
     d.startphase = d.musik_neustart = 0;

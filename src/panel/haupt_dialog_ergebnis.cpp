@@ -74,11 +74,7 @@ bool HAUPTDIALOG::starte_naechste_stufe() {
     d.ziel_erreicht = 0;
     d.vollbild_offen = 0;
     SendMessage(WM_KARRIERE_TEXT_AUF, static_cast<WPARAM>(karriere), stufe);
-    if (spielziel_daten.level_ereignis > 0) {
-        d.ereignis = static_cast<int8_t>(spielziel_daten.level_ereignis);
-        if (SPIEL_APP* app = dynamic_cast<SPIEL_APP*>(AfxGetApp())) app->starte_ereignis();
-        SendMessage(WM_WIRTSCHAFTSNEWS_AUF, static_cast<WPARAM>(spielziel_daten.level_ereignis + 1), 0);
-    }
+    starte_level_ereignis();
     return true;
 }
 
@@ -156,8 +152,10 @@ LRESULT HAUPTDIALOG::on_karriere_level_zu(WPARAM, LPARAM l) {
         loesche_popup(karriere_level_fenster);
         if (geladen) {
             spielziel_daten.karriere = wort;
-            SendMessage(WM_KARRIERE_TEXT_AUF, static_cast<WPARAM>(karriere), stufe);
+            // Nothing is in front any more (the result's open closed the rest):
+            // the task's briefing opens shown, as at the start of every task.
             d.vollbild_offen = 0;
+            SendMessage(WM_KARRIERE_TEXT_AUF, static_cast<WPARAM>(karriere), stufe);
             d.karriere_text_erneut = 0;
             d.ziel_erreicht = 0;
         } else {

@@ -13,6 +13,7 @@
 #include "panel/haupt_dialog.h"
 #include "panel/news_fenster.h"
 #include "panel/panel_befehle.h"
+#include "panel/popup_paar.h"
 #include "panel/text_fenster.h"
 #include "panel/wahl_fenster.h"
 
@@ -21,27 +22,8 @@
 
 namespace {
 
-void an_hauptfenster(UINT nachricht, WPARAM w = 0, LPARAM l = 0) {
-    if (CWnd* haupt = AfxGetMainWnd()) haupt->SendMessage(nachricht, w, l);
-}
-
 void markierung(int32_t an) {
     if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = an;
-}
-
-// Deletes a pop-up and lets the map draw again where it lay.
-template <class T>
-void weg(T*& fenster) {
-    RECT bereich{0, 0, 0, 0};
-    if (fenster != nullptr && fenster->GetSafeHwnd() != nullptr) fenster->GetWindowRect(&bereich);
-    delete fenster;
-    fenster = nullptr;
-    if (spiel_feld == nullptr || spiel_feld->GetSafeHwnd() == nullptr || bereich.right <= bereich.left) return;
-    POINT a{bereich.left, bereich.top}, b{bereich.right, bereich.bottom};
-    spiel_feld->ScreenToClient(&a);
-    spiel_feld->ScreenToClient(&b);
-    const RECT r{a.x, a.y, b.x, b.y};
-    spiel_feld->InvalidateRect(&r, FALSE);
 }
 
 // The start of a level holds the music until its first pop-up closes.
@@ -145,7 +127,7 @@ LRESULT HAUPTDIALOG::on_mission_wahl_auf(WPARAM, LPARAM) {
     if (spiel_daten == nullptr) return 0;
     oeffne_schritte(false, true);
     // A choice already open gives way to the new one.
-    weg(mission_wahl_fenster);
+    loesche_popup(mission_wahl_fenster);
     oeffne_wahl(*this, mission_wahl_fenster, WM_MISSION_WAHL_ZU);
     return 0;
 }
@@ -187,7 +169,7 @@ LRESULT HAUPTDIALOG::on_mission_wahl_zu(WPARAM, LPARAM l) {
     markierung(1);
     const int32_t satz = mission_wahl_fenster != nullptr ? mission_wahl_fenster->satz : 0;
     const int32_t mission = mission_wahl_fenster != nullptr ? mission_wahl_fenster->gewaehlt : -1;
-    weg(mission_wahl_fenster);
+    loesche_popup(mission_wahl_fenster);
     d.ziel_erreicht = 0;
     if (l == 1 || (l == 0 && mission < 0)) {
         zum_startmenue();
@@ -227,7 +209,7 @@ LRESULT HAUPTDIALOG::on_szenario_wahl_zu(WPARAM, LPARAM l) {
     markierung(1);
     const int32_t satz = szenario_wahl_fenster != nullptr ? szenario_wahl_fenster->satz : 0;
     const int32_t nummer = szenario_wahl_fenster != nullptr ? szenario_wahl_fenster->gewaehlt : -1;
-    weg(szenario_wahl_fenster);
+    loesche_popup(szenario_wahl_fenster);
     const VOR_DEM_LADEN vorher(d);
     d.gegner_am_zug = -1;
     d.vollbild_offen = 1;
@@ -275,7 +257,7 @@ bool oeffne_text(HAUPTDIALOG& panel, T*& fenster, int32_t a, int32_t b) {
         // The new text takes the place of the one open; when that one was
         // in front, nothing is in front any more.
         if (fenster->IsWindowVisible()) d.vollbild_offen = 0;
-        weg(fenster);
+        loesche_popup(fenster);
     }
     auto* neu = new T();
     if (!neu->erzeuge(&panel, a, b)) {
@@ -329,7 +311,7 @@ LRESULT HAUPTDIALOG::on_spielziel_zu(WPARAM, LPARAM) {
     if (spiel_daten == nullptr) return 0;
     SPIEL_DATEN& d = *spiel_daten;
     markierung(1);
-    weg(spielziel_fenster);
+    loesche_popup(spielziel_fenster);
     if (in_startphase(d)) sound_setzt_ein();
     setze_startphase(d, 0);
     nach_text(*this);
@@ -343,7 +325,7 @@ LRESULT HAUPTDIALOG::on_karriere_text_zu(WPARAM, LPARAM l) {
     if (spiel_daten == nullptr) return 0;
     SPIEL_DATEN& d = *spiel_daten;
     markierung(1);
-    weg(karriere_text_fenster);
+    loesche_popup(karriere_text_fenster);
     if (in_startphase(d) && l == 0) sound_setzt_ein();
     setze_startphase(d, 0);
     d.karriere_text_erneut = 0;

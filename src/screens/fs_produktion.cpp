@@ -49,18 +49,16 @@ void kopiere_liste(PUFFER_BILD& ziel, LISTBOX* liste, int32_t x, int32_t y) {
 
 }  // namespace
 
-FS_PRODUKTION::FS_PRODUKTION() = default;
+// Until the factory is read: no product (-1).
+FS_PRODUKTION::FS_PRODUKTION() { produkt = -1; }
 
 FS_PRODUKTION::~FS_PRODUKTION() {
     delete lager_plus_knopf;
     delete lager_minus_knopf;
     delete ok_knopf;
-    delete abbruch_knopf;
     ok_knopf = nullptr;
     delete kosten_liste;
     delete lager_liste;
-    delete produkt_auswahl;
-    bildschirm.gib_frei();
     produktbild.gib_frei();
     ClipCursor(nullptr);
     if (sound_system != nullptr) sound_system->beende_titel_3();
@@ -218,15 +216,6 @@ void FS_PRODUKTION::OnLButtonDown(UINT flags, POINT p) {
         produkt_auswahl->zeige_mittig();
     }
     CWnd::OnLButtonDown(flags, p);
-}
-
-// Escape closes an open picker without a pick, so the mouse is never held.
-void FS_PRODUKTION::OnKeyDown(UINT taste, UINT wiederholung, UINT flags) {
-    if (produkt_auswahl != nullptr && produkt_auswahl->schliesse_bei_escape(taste)) {
-        Invalidate();
-        return;
-    }
-    CWnd::OnKeyDown(taste, wiederholung, flags);
 }
 
 LRESULT FS_PRODUKTION::on_produkt_gewaehlt(WPARAM, LPARAM) {

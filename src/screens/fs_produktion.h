@@ -4,14 +4,13 @@
 // the picker with the products of the factory's industry; OK sets the
 // factory's product, cancel leaves it as it was.
 #pragma once
-#include "screens/fs_bildschirm.h"
+#include "screens/fs_produkt_bildschirm.h"
 
 #include <cstdint>
 #include <string>
 
 class GEBAEUDE;
 class LISTBOX;
-class PRODUKT_AUSWAHL;
 
 constexpr UINT ID_LAGER_UP = 40110;
 constexpr UINT ID_LAGER_DOWN = 40111;
@@ -19,7 +18,7 @@ constexpr UINT ID_LAGER_DOWN = 40111;
 // Rows the stock list shows at once.
 constexpr int32_t LAGER_ZEILEN = 6;
 
-class FS_PRODUKTION : public FS_BILDSCHIRM {
+class FS_PRODUKTION : public FS_PRODUKT_BILDSCHIRM {
 public:
     FS_PRODUKTION();
     ~FS_PRODUKTION() override;
@@ -38,16 +37,11 @@ public:
     void on_prod_ok();
     void on_prod_abbruch();
 
-    int32_t gebaeude_index = 0;
-    int32_t produkt = -1;
     int32_t bildnummer = 8;
-    PRODUKT_AUSWAHL* produkt_auswahl = nullptr;
     BUTTONS* lager_plus_knopf = nullptr;
     BUTTONS* lager_minus_knopf = nullptr;
-    BUTTONS* abbruch_knopf = nullptr;
     LISTBOX* kosten_liste = nullptr;
     LISTBOX* lager_liste = nullptr;
-    PUFFER_BILD bildschirm;
     PUFFER_BILD produktbild;
 
 protected:
@@ -56,7 +50,6 @@ protected:
     BOOL OnCommand(WPARAM w, LPARAM l) override;
     LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM l) override;
     void OnLButtonDown(UINT flags, POINT p) override;
-    void OnKeyDown(UINT taste, UINT wiederholung, UINT flags) override;
 
 private:
     GEBAEUDE* fabrik() const;

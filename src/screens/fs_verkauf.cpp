@@ -43,13 +43,10 @@ FS_VERKAUF::FS_VERKAUF() = default;
 FS_VERKAUF::~FS_VERKAUF() {
     delete ok_knopf;
     delete statistik_knopf;
-    delete abbruch_knopf;
     delete preis_plus_knopf;
     delete preis_minus_knopf;
     ok_knopf = nullptr;
-    delete produkt_auswahl;
     delete werbe_liste;
-    bildschirm.gib_frei();
     ClipCursor(nullptr);
     if (sound_system != nullptr) sound_system->beende_titel_4();
 }
@@ -225,15 +222,6 @@ void FS_VERKAUF::OnLButtonDown(UINT flags, POINT p) {
     const int32_t x = p.x - versatz_x, y = p.y - versatz_y;
     if (x >= 20 && x < 216 && y >= 84 && y < 100 && produkt_auswahl != nullptr) produkt_auswahl->zeige_mittig();
     CWnd::OnLButtonDown(flags, p);
-}
-
-// Escape closes an open picker without a pick, so the mouse is never held.
-void FS_VERKAUF::OnKeyDown(UINT taste, UINT wiederholung, UINT flags) {
-    if (produkt_auswahl != nullptr && produkt_auswahl->schliesse_bei_escape(taste)) {
-        Invalidate();
-        return;
-    }
-    CWnd::OnKeyDown(taste, wiederholung, flags);
 }
 
 LRESULT FS_VERKAUF::on_produkt_gewaehlt(WPARAM, LPARAM) {

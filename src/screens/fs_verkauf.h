@@ -3,20 +3,19 @@
 // product shown the sale price, profit per unit, expected demand and the
 // units delivered; the stock at the right. OK writes it all into the shop.
 #pragma once
-#include "screens/fs_bildschirm.h"
+#include "screens/fs_produkt_bildschirm.h"
 
 #include <cstdint>
 
 class GEBAEUDE;
 class LISTBOX;
-class PRODUKT_AUSWAHL;
 
 constexpr UINT WM_VERKAUF_LISTE = WM_USER + 13;
 constexpr UINT ID_PREIS_UP = 40114;
 constexpr UINT ID_PREIS_DOWN = 40115;
 constexpr UINT ID_STATISTIK = 40116;
 
-class FS_VERKAUF : public FS_BILDSCHIRM {
+class FS_VERKAUF : public FS_PRODUKT_BILDSCHIRM {
 public:
     FS_VERKAUF();
     ~FS_VERKAUF() override;
@@ -43,19 +42,14 @@ public:
     int32_t stufe() const { return preisstufen[produkt - erstes_produkt]; }
     int32_t nachfrage() const;
 
-    int32_t gebaeude_index = 0;
-    int32_t produkt = 0;
     int32_t gebaeude_typ = 21;
     int32_t werbung = 0;
     int32_t preisstufen[9] = {};
     int32_t erstes_produkt = 8;
-    PRODUKT_AUSWAHL* produkt_auswahl = nullptr;
     BUTTONS* statistik_knopf = nullptr;
-    BUTTONS* abbruch_knopf = nullptr;
     BUTTONS* preis_plus_knopf = nullptr;
     BUTTONS* preis_minus_knopf = nullptr;
     LISTBOX* werbe_liste = nullptr;
-    PUFFER_BILD bildschirm;
 
 protected:
     int OnCreate(CREATESTRUCT* cs) override;
@@ -63,7 +57,6 @@ protected:
     BOOL OnCommand(WPARAM w, LPARAM l) override;
     LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM l) override;
     void OnLButtonDown(UINT flags, POINT p) override;
-    void OnKeyDown(UINT taste, UINT wiederholung, UINT flags) override;
 
 private:
     GEBAEUDE* laden() const;

@@ -56,11 +56,8 @@ FS_VERKAUF_STATISTIK::~FS_VERKAUF_STATISTIK() {
     delete ok_knopf;
     ok_knopf = nullptr;
     delete statistik_knopf;
-    delete produkt_auswahl;
-    delete abbruch_knopf;
     delete ansicht_liste;
     grafik.gib_frei();
-    bildschirm.gib_frei();
     ClipCursor(nullptr);
 }
 
@@ -258,15 +255,6 @@ void FS_VERKAUF_STATISTIK::OnLButtonDown(UINT flags, POINT p) {
         produkt_auswahl->zeige_mittig();
     }
     CWnd::OnLButtonDown(flags, p);
-}
-
-// Escape closes an open picker without a pick, so the mouse is never held.
-void FS_VERKAUF_STATISTIK::OnKeyDown(UINT taste, UINT wiederholung, UINT flags) {
-    if (produkt_auswahl != nullptr && produkt_auswahl->schliesse_bei_escape(taste)) {
-        Invalidate();
-        return;
-    }
-    CWnd::OnKeyDown(taste, wiederholung, flags);
 }
 
 LRESULT FS_VERKAUF_STATISTIK::on_liste_auswahl(WPARAM, LPARAM) {

@@ -4,13 +4,12 @@
 // shop's total profit and the product's own. It takes turns on the display
 // with the shop's sales screen and closes it with its own OK or cancel.
 #pragma once
-#include "screens/fs_bildschirm.h"
+#include "screens/fs_produkt_bildschirm.h"
 
 #include <cstdint>
 
 class GEBAEUDE;
 class LISTBOX;
-class PRODUKT_AUSWAHL;
 
 // The chart's size, its place on the screen, and the months it covers.
 constexpr int32_t GRAFIK_BREITE = 280, GRAFIK_HOEHE = 240;
@@ -19,7 +18,7 @@ constexpr int32_t STATISTIK_MONATE = 12;
 // The largest monthly figure the chart's labels can show.
 constexpr int64_t GRAFIK_HOECHSTWERT = 999'999'999;
 
-class FS_VERKAUF_STATISTIK : public FS_BILDSCHIRM {
+class FS_VERKAUF_STATISTIK : public FS_PRODUKT_BILDSCHIRM {
 public:
     FS_VERKAUF_STATISTIK();
     ~FS_VERKAUF_STATISTIK() override;
@@ -49,18 +48,13 @@ public:
     // "Jun 1964 - Mai 1965": the twelve months up to the current one.
     static char* ueberschrift(char* ziel, size_t groesse, int32_t monat, int32_t jahr);
 
-    int32_t gebaeude_index = 0;
-    int32_t produkt = 0;
     int32_t gebaeude_typ = 21;
     int32_t ansicht = 0;  // 0 profit, 1 demand and deliveries
     POINT balken[STATISTIK_MONATE];
     char monatsnamen[STATISTIK_MONATE][5];
-    PRODUKT_AUSWAHL* produkt_auswahl = nullptr;
     BUTTONS* statistik_knopf = nullptr;
-    BUTTONS* abbruch_knopf = nullptr;
     LISTBOX* ansicht_liste = nullptr;
     PUFFER_BILD grafik;
-    PUFFER_BILD bildschirm;
 
 protected:
     int OnCreate(CREATESTRUCT* cs) override;
@@ -68,7 +62,6 @@ protected:
     BOOL OnCommand(WPARAM w, LPARAM l) override;
     LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM l) override;
     void OnLButtonDown(UINT flags, POINT p) override;
-    void OnKeyDown(UINT taste, UINT wiederholung, UINT flags) override;
 
 private:
     GEBAEUDE* laden() const;

@@ -128,6 +128,14 @@ SPIEL_DATEN::SPIEL_DATEN() {
     setze_ziele_zurueck();
 }
 
+void SPIEL_DATEN::setze_anzeige_schalter(int32_t wert) {
+    for (int32_t* w : anzeige_schalter()) *w = wert;
+}
+
+void SPIEL_DATEN::leere_lesezeichen() {
+    for (LESEZEICHEN& z : lesezeichen) z = LESEZEICHEN{-1, -1};
+}
+
 void SPIEL_DATEN::setze_werkzeugwahl_zurueck() {
     stadtgroesse = 0;
     waldart = 0;

@@ -80,6 +80,10 @@ public:
     std::array<int32_t*, 6> anzeige_schalter() {
         return {&Gitternetz, &Baeume, &Stadtgebaeude, &Stadtname, &Gebaeudenamen, &Produktion};
     }
+    // Sets all six display switches to one value.
+    void setze_anzeige_schalter(int32_t wert);
+    // No bookmark set: every slot holds -1, -1.
+    void leere_lesezeichen();
 
     GEGNER* gegner[3];
     LESEZEICHEN lesezeichen[10];

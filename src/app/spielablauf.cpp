@@ -263,7 +263,7 @@ void HAUPTFENSTER::starte_freies_spiel() {
     for (GEGNER* g : d.gegner) g->zustand = 0;
 
     d.gelaende_geaendert = d.objekte_geaendert = 1;
-    for (LESEZEICHEN& l : d.lesezeichen) l = LESEZEICHEN{-1, -1};
+    d.leere_lesezeichen();
 
     if (spiel_feld != nullptr) {
         spiel_feld->ursprung_u = 0.0;

@@ -76,10 +76,6 @@ void setze_spielzustand_zurueck() {
     d.letzte_stadtnummer = -1;
 }
 
-void setze_alle_schalter(SPIEL_DATEN& d, int32_t wert) {
-    for (int32_t* w : d.anzeige_schalter()) *w = wert;
-}
-
 // The map, the network, the buildings, the vehicles and the towns, in the
 // order each needs the one before: the buildings' capacities follow the
 // calendar, which the caller sets after this.
@@ -159,7 +155,7 @@ void setze_karriere_gegner() {
         g->stichjahr = 2060;
         g->restwert = 100;
     }
-    for (LESEZEICHEN& z : d.lesezeichen) z = LESEZEICHEN{-1, -1};
+    d.leere_lesezeichen();
 }
 
 // The rivals, their words, the bookmarks and the display switches of a
@@ -191,7 +187,7 @@ void uebernimm_gegner_und_schalter(const LEVEL_INHALT& n, const uint8_t* daten) 
             g->stichjahr = 2060;
             g->restwert = 100;
         }
-        for (LESEZEICHEN& z : d.lesezeichen) z = LESEZEICHEN{-1, -1};
+        d.leere_lesezeichen();
     }
     if (d.spielmodus != MODUS_FREIES_SPIEL)
         for (GEGNER* g : d.gegner) g->zustand = 0;
@@ -220,7 +216,7 @@ void setze_level_zustand_zurueck() {
 
 void uebernimm_level(const LEVEL_INHALT& n, const uint8_t* daten, bool karriere) {
     SPIEL_DATEN& d = *spiel_daten;
-    if (karriere) setze_alle_schalter(d, 1);
+    if (karriere) d.setze_anzeige_schalter(1);
     setze_spielzustand_zurueck();
 
     if (d.spielmodus != MODUS_EDITOR) d.spielmodus = n.spielmodus;

@@ -117,8 +117,8 @@ std::string erzeuge_startwelt(uint32_t saat) {
     for (int32_t k = 0; k < 4; ++k) d.firmenfarbe[k] = static_cast<uint8_t>(k);
     d.gegner_am_zug = -1;
     d.ereignis = -1;
-    d.Gitternetz = d.Baeume = d.Stadtgebaeude = d.Stadtname = d.Gebaeudenamen = d.Produktion = 1;
-    for (LESEZEICHEN& z : d.lesezeichen) z = LESEZEICHEN{-1, -1};
+    d.setze_anzeige_schalter(1);
+    d.leere_lesezeichen();
     spiel_feld->zoom = 1;
     schaue_auf_groesste_stadt();
     if (haupt_dialog == nullptr) return "no panel";

@@ -17,6 +17,7 @@
 #include "panel/text_fenster.h"
 #include "panel/wahl_fenster.h"
 
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -37,28 +38,34 @@ void sound_setzt_ein() {
     sound_system->spiele_naechsten_titel();
 }
 
-// The six display switches, in the level file's order.
-struct SCHALTER {
-    int32_t wert[6];
-};
+// The values of the six display switches, in the level file's order.
+using SCHALTER = std::array<int32_t, 6>;
 
-SCHALTER lies_schalter(const SPIEL_DATEN& d) {
-    return SCHALTER{{d.Gitternetz, d.Baeume, d.Stadtgebaeude, d.Stadtname, d.Gebaeudenamen, d.Produktion}};
+SCHALTER lies_schalter(SPIEL_DATEN& d) {
+    SCHALTER s{};
+    const auto schalter = d.anzeige_schalter();
+    for (size_t i = 0; i < s.size(); ++i) s[i] = *schalter[i];
+    return s;
 }
 
 void setze_schalter(SPIEL_DATEN& d, const SCHALTER& s) {
-    d.Gitternetz = s.wert[0];
-    d.Baeume = s.wert[1];
-    d.Stadtgebaeude = s.wert[2];
-    d.Stadtname = s.wert[3];
-    d.Gebaeudenamen = s.wert[4];
-    d.Produktion = s.wert[5];
+    const auto schalter = d.anzeige_schalter();
+    for (size_t i = 0; i < s.size(); ++i) *schalter[i] = s[i];
 }
 
-constexpr SCHALTER ALLE_AN{{1, 1, 1, 1, 1, 1}};
+// The set and the entry a mission or scenario choice closed on (set 0 and
+// entry -1 without the pop-up); the pop-up goes, the map's mark comes back.
+struct WAHL {
+    int32_t satz, gewaehlt;
+};
 
-void leere_lesezeichen(SPIEL_DATEN& d) {
-    for (LESEZEICHEN& z : d.lesezeichen) z = LESEZEICHEN{-1, -1};
+template <class T>
+WAHL schliesse_wahl(SPIEL_DATEN& d, T*& fenster) {
+    d.dialog_offen = 0;
+    markierung(1);
+    const WAHL w = fenster != nullptr ? WAHL{fenster->satz, fenster->gewaehlt} : WAHL{0, -1};
+    loesche_popup(fenster);
+    return w;
 }
 
 // What a mission or scenario load sets before the read, kept so that a
@@ -67,7 +74,7 @@ struct VOR_DEM_LADEN {
     int32_t startphase, musik_neustart, laden_vom_start, spielmodus, gegner_am_zug;
     SCHALTER schalter;
 
-    explicit VOR_DEM_LADEN(const SPIEL_DATEN& d)
+    explicit VOR_DEM_LADEN(SPIEL_DATEN& d)
         : startphase(d.startphase),
           musik_neustart(d.musik_neustart),
           laden_vom_start(d.laden_vom_start),
@@ -165,11 +172,7 @@ static void nach_verweigertem_level(HAUPTDIALOG& panel, const VOR_DEM_LADEN& vor
 LRESULT HAUPTDIALOG::on_mission_wahl_zu(WPARAM, LPARAM l) {
     if (spiel_daten == nullptr) return 0;
     SPIEL_DATEN& d = *spiel_daten;
-    d.dialog_offen = 0;
-    markierung(1);
-    const int32_t satz = mission_wahl_fenster != nullptr ? mission_wahl_fenster->satz : 0;
-    const int32_t mission = mission_wahl_fenster != nullptr ? mission_wahl_fenster->gewaehlt : -1;
-    loesche_popup(mission_wahl_fenster);
+    const auto [satz, mission] = schliesse_wahl(d, mission_wahl_fenster);
     d.ziel_erreicht = 0;
     if (l == 1 || (l == 0 && mission < 0)) {
         zum_startmenue();
@@ -183,13 +186,13 @@ LRESULT HAUPTDIALOG::on_mission_wahl_zu(WPARAM, LPARAM l) {
     char name[32];
     std::snprintf(name, sizeof name, "\\m%d_%d.lvl", satz, mission);
     d.vollbild_offen = 1;
-    setze_schalter(d, ALLE_AN);
+    d.setze_anzeige_schalter(1);
     if (lade_level((d.pfad(PFAD_MISSION) + name).c_str()) != 1) {
         nach_verweigertem_level(*this, vorher);
         return 0;
     }
     d.vollbild_offen = 1;
-    leere_lesezeichen(d);
+    d.leere_lesezeichen();
     // The goal and the start event's news wait hidden behind the player
     // pop-up and show when it closes.
     SendMessage(WM_SPIELZIEL_AUF, static_cast<WPARAM>(satz), mission);
@@ -205,11 +208,7 @@ LRESULT HAUPTDIALOG::on_mission_wahl_zu(WPARAM, LPARAM l) {
 LRESULT HAUPTDIALOG::on_szenario_wahl_zu(WPARAM, LPARAM l) {
     if (spiel_daten == nullptr) return 0;
     SPIEL_DATEN& d = *spiel_daten;
-    d.dialog_offen = 0;
-    markierung(1);
-    const int32_t satz = szenario_wahl_fenster != nullptr ? szenario_wahl_fenster->satz : 0;
-    const int32_t nummer = szenario_wahl_fenster != nullptr ? szenario_wahl_fenster->gewaehlt : -1;
-    loesche_popup(szenario_wahl_fenster);
+    const auto [satz, nummer] = schliesse_wahl(d, szenario_wahl_fenster);
     const VOR_DEM_LADEN vorher(d);
     d.gegner_am_zug = -1;
     d.vollbild_offen = 1;
@@ -227,9 +226,9 @@ LRESULT HAUPTDIALOG::on_szenario_wahl_zu(WPARAM, LPARAM l) {
         geladen = lade_level((d.pfad(PFAD_BEWERB) + name).c_str());
     } else {
         std::snprintf(name, sizeof name, "\\s%d_%d.lvl", satz, nummer);
-        setze_schalter(d, ALLE_AN);
+        d.setze_anzeige_schalter(1);
         geladen = lade_level((d.pfad(PFAD_SZENARIO) + name).c_str());
-        if (geladen == 1) leere_lesezeichen(d);
+        if (geladen == 1) d.leere_lesezeichen();
     }
     if (geladen != 1) {
         nach_verweigertem_level(*this, vorher);

@@ -347,30 +347,13 @@ void HAUPTDIALOG::aktualisiere_anzeige() {
 }
 
 void HAUPTDIALOG::schliesse_alle_fenster() {
-    delete gegnerinfo_fenster;
-    gegnerinfo_fenster = nullptr;
-    delete gegnernews_fenster;
-    gegnernews_fenster = nullptr;
-    delete rohstoff_fenster;
-    rohstoff_fenster = nullptr;
-    delete bilanz_fenster;
-    bilanz_fenster = nullptr;
-    delete karriere_text_fenster;
-    karriere_text_fenster = nullptr;
-    delete spielziel_fenster;
-    spielziel_fenster = nullptr;
-    delete produktnews_fenster;
-    produktnews_fenster = nullptr;
-    delete fahrzeugnews_fenster;
-    fahrzeugnews_fenster = nullptr;
-    delete gebaeudenews_fenster;
-    gebaeudenews_fenster = nullptr;
-    delete wirtschaftsnews_fenster;
-    wirtschaftsnews_fenster = nullptr;
-    delete vorstand_fenster;
-    vorstand_fenster = nullptr;
-    delete suchen_fenster;
-    suchen_fenster = nullptr;
+    const auto loesche = [](auto*& fenster) {
+        delete fenster;
+        fenster = nullptr;
+    };
+    fuer_berichte(loesche);
+    loesche(bilanz_fenster);
+    fuer_nachrichten(loesche);
 }
 
 void HAUPTDIALOG::OnLButtonDown(UINT flags, POINT p) {

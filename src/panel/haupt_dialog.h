@@ -433,6 +433,25 @@ private:
     int32_t lade_level_aus(const char* pfad, bool karriere);
     void sende_befehl(UINT befehl);
     void zeichne_info_seite();
+    // Hands each of the rivals' report pop-ups, then each of the news and
+    // text pop-ups, to `schliesse` (the balance is neither).
+    template <class F>
+    void fuer_berichte(F schliesse) {
+        schliesse(gegnerinfo_fenster);
+        schliesse(gegnernews_fenster);
+        schliesse(rohstoff_fenster);
+    }
+    template <class F>
+    void fuer_nachrichten(F schliesse) {
+        schliesse(karriere_text_fenster);
+        schliesse(spielziel_fenster);
+        schliesse(produktnews_fenster);
+        schliesse(fahrzeugnews_fenster);
+        schliesse(gebaeudenews_fenster);
+        schliesse(wirtschaftsnews_fenster);
+        schliesse(vorstand_fenster);
+        schliesse(suchen_fenster);
+    }
 
     // Fixed texts in the font's code, made once.
     char text_nicht_moeglich_[24] = {};

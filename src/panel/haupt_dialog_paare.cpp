@@ -636,20 +636,11 @@ LRESULT HAUPTDIALOG::on_bilanz_auf(WPARAM, LPARAM) {
     SPIEL_DATEN& d = sd();
     oeffne_schritte(true, false);
     // The balance takes the place of the reports and news in front.
-    delete gegnerinfo_fenster;
-    gegnerinfo_fenster = nullptr;
-    delete gegnernews_fenster;
-    gegnernews_fenster = nullptr;
-    delete rohstoff_fenster;
-    rohstoff_fenster = nullptr;
-    loesche_popup(karriere_text_fenster);
-    loesche_popup(spielziel_fenster);
-    loesche_popup(produktnews_fenster);
-    loesche_popup(fahrzeugnews_fenster);
-    loesche_popup(gebaeudenews_fenster);
-    loesche_popup(wirtschaftsnews_fenster);
-    loesche_popup(vorstand_fenster);
-    loesche_popup(suchen_fenster);
+    fuer_berichte([](auto*& fenster) {
+        delete fenster;
+        fenster = nullptr;
+    });
+    fuer_nachrichten([](auto*& fenster) { loesche_popup(fenster); });
     if (bilanz_fenster != nullptr) {
         if (bilanz_fenster->IsWindowVisible()) bilanz_fenster->zeige_wieder();
         return 0;

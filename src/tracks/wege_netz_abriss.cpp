@@ -79,6 +79,19 @@ void verbinde_vor_den_enden(int32_t x, int32_t y, const SPANNE& s) {
     bau_regeln->aktualisiere_verbindungen(s.bx + s.dx, s.by + s.dy);
 }
 
+// Takes the bridge or tunnel at its end (x, y), heading t to the far end
+// marked `ende`, out of the graph at both ends. Nothing happens, and false
+// comes back, when there is no far end or anything stands on the span
+// (`befahren`: the vehicles' own check between the two ends).
+bool loese_spanne(WEGE_NETZ& netz, int32_t x, int32_t y, int32_t t, FELD_BITS ende,
+                  int32_t (*befahren)(int32_t, int32_t, int32_t, int32_t), SPANNE& s) {
+    if (!finde_spanne(x, y, t, ende, s)) return false;
+    if (strecke_belegt(x, y, s.dx, s.dy, s.n + 1) || befahren(x, y, s.bx, s.by) == 1) return false;
+    netz.trenne_kante(x, y, gegenrichtung(t));
+    netz.trenne_kante(s.bx, s.by, t);
+    return true;
+}
+
 }  // namespace
 
 void WEGE_NETZ::reisse_ab_wegteil(int32_t x, int32_t y, int32_t firma) {
@@ -129,12 +142,8 @@ void WEGE_NETZ::reisse_ab_tunnel(int32_t x, int32_t y) {
     if (a == nullptr || !a->lies(feld_bits::tportal)) return;
     const int32_t t = tunnel_richtung(a->lies(feld_bits::teile_diff));
     SPANNE s;
-    if (!finde_spanne(x, y, t, feld_bits::tportal, s)) return;
+    if (!loese_spanne(*this, x, y, t, feld_bits::tportal, &FAHRZEUG::pruefe_tunnel_belegt, s)) return;
     const int32_t n = s.n, dx = s.dx, dy = s.dy, bx = s.bx, by = s.by;
-    if (strecke_belegt(x, y, dx, dy, n + 1) || FAHRZEUG::pruefe_tunnel_belegt(x, y, bx, by) == 1) return;
-
-    trenne_kante(x, y, gegenrichtung(t));
-    trenne_kante(bx, by, t);
     const int32_t typ = static_cast<int32_t>(a->lies(feld_bits::wegtyp));
     FELD& b = karte()[feld_index(bx, by)];
     a->setze(feld_bits::tportal, 0);
@@ -158,12 +167,8 @@ void WEGE_NETZ::reisse_ab_bruecke(int32_t x, int32_t y) {
     if (a == nullptr || !a->lies(feld_bits::bruecke) || !a->lies(feld_bits::brueckenende)) return;
     const int32_t t = bruecken_richtung(*a);
     SPANNE s;
-    if (!finde_spanne(x, y, t, feld_bits::brueckenende, s)) return;
+    if (!loese_spanne(*this, x, y, t, feld_bits::brueckenende, &FAHRZEUG::pruefe_bruecke_belegt, s)) return;
     const int32_t n = s.n, dx = s.dx, dy = s.dy, bx = s.bx, by = s.by;
-    if (strecke_belegt(x, y, dx, dy, n + 1) || FAHRZEUG::pruefe_bruecke_belegt(x, y, bx, by) == 1) return;
-
-    trenne_kante(x, y, gegenrichtung(t));
-    trenne_kante(bx, by, t);
     const int32_t typ = static_cast<int32_t>(a->lies(feld_bits::wegtyp));
     FELD& b = karte()[feld_index(bx, by)];
     for (FELD* e : {a, &b}) {

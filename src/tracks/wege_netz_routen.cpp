@@ -20,6 +20,13 @@ int32_t schluessel_von(uint64_t ordnung) {
     return static_cast<int32_t>(static_cast<uint32_t>(ordnung >> 32) ^ 0x80000000u);
 }
 
+// A step from node u (k) through port p to n that a search keeping node
+// `vermieden` out must not take: into that node, or out of it through a
+// port a vehicle holds.
+bool gesperrt(const NETZ_KNOTEN& k, int32_t u, int32_t p, int32_t n, int32_t vermieden) {
+    return vermieden != 0 && (n == vermieden || (u == vermieden && k.anschluss_belegt[p] == 1));
+}
+
 }  // namespace
 
 void WEGE_NETZ::warte_hoch(int32_t stelle) {
@@ -214,10 +221,7 @@ bool WEGE_NETZ::suche_mit_eimern(int32_t start, int32_t vermieden) {
             const int32_t n = k->nachbar[p];
             if (n < 1 || n > KNOTEN_MAX) continue;
             ++anschluesse;
-            if (vermieden != 0) {
-                if (n == vermieden) continue;
-                if (u == vermieden && k->anschluss_belegt[p] == 1) continue;
-            }
+            if (gesperrt(*k, u, p, n, vermieden)) continue;
             const int32_t schluessel = k->kantenlaenge[p] + ru.entfernung;
             ROUTEN_EINTRAG& rn = routentabelle[n];
             if (rn.entfernung >= 0) continue;
@@ -383,10 +387,7 @@ bool WEGE_NETZ::suche_mit_ketten(int32_t start, int32_t vermieden) {
         for (int32_t p = 0; p < 4; ++p) {
             const int32_t n = k->nachbar[p];
             if (n < 1 || n > KNOTEN_MAX) continue;
-            if (vermieden != 0) {
-                if (n == vermieden) continue;
-                if (u == vermieden && k->anschluss_belegt[p] == 1) continue;
-            }
+            if (gesperrt(*k, u, p, n, vermieden)) continue;
             const int32_t laenge = k->kantenlaenge[p];
             if (laenge < 1 || laenge > L::LAENGE_MAX) {
                 routen_beruehrt_anzahl = erreicht;
@@ -520,10 +521,7 @@ void WEGE_NETZ::berechne_entfernungen_ohne(int32_t start, int32_t vermieden) {
         for (int32_t p = 0; p < 4; ++p) {
             const int32_t n = k->nachbar[p];
             if (n < 1 || n > KNOTEN_MAX) continue;
-            if (vermieden != 0) {
-                if (n == vermieden) continue;
-                if (u == vermieden && k->anschluss_belegt[p] == 1) continue;
-            }
+            if (gesperrt(*k, u, p, n, vermieden)) continue;
             const int32_t schluessel = k->kantenlaenge[p] + ru.entfernung;
             ROUTEN_EINTRAG& rn = routentabelle[n];
             if (rn.entfernung < 0 && verringere_schluessel(n, schluessel) == 1) {

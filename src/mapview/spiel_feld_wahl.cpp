@@ -18,6 +18,7 @@
 #include "platform/system.h"
 #include "tracks/wege_netz.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 
@@ -33,6 +34,18 @@ constexpr int32_t MASKE_3[4][2] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
 constexpr int32_t MASKEN_ZEILE = 960;  // 15 masks of 64 pixels side by side
 
 int32_t hoehe_von(int32_t x, int32_t y) { return lies_feld(spiel_daten->karte, x, y, feld_bits::hoehe); }
+
+// One line of the cell inspector at height y, which moves on to the next line.
+__attribute__((format(printf, 3, 4))) void inspektor_zeile(DEBUG_FENSTER& fenster, int32_t& y, const char* format,
+                                                           ...) {
+    char t[96];
+    va_list werte;
+    va_start(werte, format);
+    std::vsnprintf(t, sizeof t, format, werte);
+    va_end(werte);
+    fenster.schreibe_text(5, y, t);
+    y += 20;
+}
 
 }  // namespace
 
@@ -321,76 +334,50 @@ int32_t SPIEL_FELD::feld_mitte(int32_t x, int32_t y, int32_t& px, int32_t& py) c
 void SPIEL_FELD::schreibe_feldinspektor() {
     const FELD* karte = spiel_daten->karte;
     const FELD& f = karte[feld_index(feld_x, feld_y)];
-    char t[96];
     int32_t y = 20;
-    auto zeile = [&](const char* text) {
-        debug_fenster->schreibe_text(5, y, text);
-        y += 20;
-    };
+    DEBUG_FENSTER& fenster = *debug_fenster;
     auto b = [&](FELD_BITS bits) { return static_cast<int>(f.lies(bits)); };
     using namespace feld_bits;
-    std::snprintf(t, sizeof t, "x: %d y: %d", feld_x, feld_y);
-    zeile(t);
-    std::snprintf(t, sizeof t, "belegt %d", b(belegt));
-    zeile(t);
-    std::snprintf(t, sizeof t, "tunnel_belegt: %d ", b(tunnel_belegt));
-    zeile(t);
-    std::snprintf(t, sizeof t, "gebaude_change: %d", b(gebaude_change));
-    zeile(t);
-    std::snprintf(t, sizeof t, "cursor: %d cursorricht: %d", b(cursor), b(cursorricht));
-    zeile(t);
-    std::snprintf(t, sizeof t, "ende: %d feldchange: %d", b(ende), b(feldchange));
-    zeile(t);
-    std::snprintf(t, sizeof t, "hoehe: %d geb_change: %d", b(hoehe), b(gebaude_change));
-    zeile(t);
-    std::snprintf(t, sizeof t, "gleisr: %d heben_senken: %d", b(gleisr), b(heben_senken));
-    zeile(t);
-    std::snprintf(t, sizeof t, "knoten: %d knotennummer: %ld", b(knoten), static_cast<long>(f.knotennummer()));
-    zeile(t);
-    std::snprintf(t, sizeof t, "laenge: %ld richtung %d", static_cast<long>(b(laenge)), b(richtung));
-    zeile(t);
-    std::snprintf(t, sizeof t, "spieler: %d stadtnum: %d", b(spieler), b(stadtnum));
-    zeile(t);
-    std::snprintf(t, sizeof t, "teile_art: %d teile_diff: %d", b(teile_art), b(teile_diff));
-    zeile(t);
-    std::snprintf(t, sizeof t, "tunnel: %d tunnel_hoehe: %d", b(tunnel), b(tunnel_hoehe));
-    zeile(t);
-    std::snprintf(t, sizeof t, "tportal: %d wegtyp: %d", b(tportal), b(wegtyp));
-    zeile(t);
-    std::snprintf(t, sizeof t, "wegteil: %d", b(wegteil));
-    zeile(t);
-    std::snprintf(t, sizeof t, "geb_num: %ld stadtb: %ld", static_cast<long>(f.geb_num()),
-                  static_cast<long>(f.belegung() & 0x1F));
-    zeile(t);
+    inspektor_zeile(fenster, y, "x: %d y: %d", feld_x, feld_y);
+    inspektor_zeile(fenster, y, "belegt %d", b(belegt));
+    inspektor_zeile(fenster, y, "tunnel_belegt: %d ", b(tunnel_belegt));
+    inspektor_zeile(fenster, y, "gebaude_change: %d", b(gebaude_change));
+    inspektor_zeile(fenster, y, "cursor: %d cursorricht: %d", b(cursor), b(cursorricht));
+    inspektor_zeile(fenster, y, "ende: %d feldchange: %d", b(ende), b(feldchange));
+    inspektor_zeile(fenster, y, "hoehe: %d geb_change: %d", b(hoehe), b(gebaude_change));
+    inspektor_zeile(fenster, y, "gleisr: %d heben_senken: %d", b(gleisr), b(heben_senken));
+    inspektor_zeile(fenster, y, "knoten: %d knotennummer: %ld", b(knoten), static_cast<long>(f.knotennummer()));
+    inspektor_zeile(fenster, y, "laenge: %ld richtung %d", static_cast<long>(b(laenge)), b(richtung));
+    inspektor_zeile(fenster, y, "spieler: %d stadtnum: %d", b(spieler), b(stadtnum));
+    inspektor_zeile(fenster, y, "teile_art: %d teile_diff: %d", b(teile_art), b(teile_diff));
+    inspektor_zeile(fenster, y, "tunnel: %d tunnel_hoehe: %d", b(tunnel), b(tunnel_hoehe));
+    inspektor_zeile(fenster, y, "tportal: %d wegtyp: %d", b(tportal), b(wegtyp));
+    inspektor_zeile(fenster, y, "wegteil: %d", b(wegteil));
+    inspektor_zeile(fenster, y, "geb_num: %ld stadtb: %ld", static_cast<long>(f.geb_num()),
+                    static_cast<long>(f.belegung() & 0x1F));
     if (f.lies(stadtnum) > 0 && stamm_daten != nullptr) {
         const int32_t haus = stadthaus_id(karte, feld_x, feld_y);
         const int32_t klasse = stamm_daten->hole_klasse(haus);
         y = 340;
-        std::snprintf(t, sizeof t, "stadtb: %ld klasse : %d", static_cast<long>(haus), klasse);
-        zeile(t);
+        inspektor_zeile(fenster, y, "stadtb: %ld klasse : %d", static_cast<long>(haus), klasse);
         const long einw = (klasse >= 0 && klasse <= 6) ? spiel_daten->klassen_einw[klasse] : 0;
-        std::snprintf(t, sizeof t, "geb_einw: %ld ", einw);
-        zeile(t);
+        inspektor_zeile(fenster, y, "geb_einw: %ld ", einw);
         const int32_t nummer = static_cast<int32_t>(f.lies(stadtnum));
         const STADT* stadt = (stadt_verwaltung != nullptr && nummer <= STADT_PLAETZE)
                                  ? stadt_verwaltung->staedte[nummer - 1]
                                  : nullptr;
-        std::snprintf(t, sizeof t, "stadt_einw: %ld ", stadt != nullptr ? static_cast<long>(stadt->stadt_einw) : 0L);
-        zeile(t);
+        inspektor_zeile(fenster, y, "stadt_einw: %ld ", stadt != nullptr ? static_cast<long>(stadt->stadt_einw) : 0L);
     }
     if (f.knotennummer() != 0 && wege_netz != nullptr) {
         y = 400;
-        std::snprintf(t, sizeof t, "Knotennummer: %d", static_cast<int>(f.knotennummer()));
-        zeile(t);
+        inspektor_zeile(fenster, y, "Knotennummer: %d", static_cast<int>(f.knotennummer()));
         if (const NETZ_KNOTEN* k = wege_netz->hole_knoten(f.knotennummer())) {
             static constexpr const char* SEITEN[4] = {"NORDEN", "OSTEN", "SUEDEN", "WESTEN"};
             for (int i = 0; i < 4; ++i) {
-                std::snprintf(t, sizeof t, "belegt %s: %d", SEITEN[i], k->anschluss_belegt[i]);
-                zeile(t);
+                inspektor_zeile(fenster, y, "belegt %s: %d", SEITEN[i], k->anschluss_belegt[i]);
             }
             for (int i = 0; i < 4; ++i) {
-                std::snprintf(t, sizeof t, "Ziel %s: %d", SEITEN[i], k->nachbar[i]);
-                zeile(t);
+                inspektor_zeile(fenster, y, "Ziel %s: %d", SEITEN[i], k->nachbar[i]);
             }
         }
     }

@@ -201,6 +201,8 @@ public:
     virtual void zeichne_kontostand();
     void zeichne_info_neubau();
     void zeichne_info_neubau_laden();
+    // The head of a new building's read-out: its kind's name and its price.
+    void schreibe_name_und_preis(int32_t typ, GELD_ART art);
     void zeichne_wegbaukosten();
     void zeichne_abrisskosten();
     void zeichne_gelaendekosten();

@@ -1,6 +1,7 @@
 // The panel's read-outs outside the info pages: date and cash, the price of
 // a building to place, route, demolition and terraform costs, construction
 // errors and the overview legend; and the one money text rule they share.
+#include "app/gebaeude_typ.h"
 #include "app/gegner.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
@@ -98,12 +99,7 @@ void HAUPTDIALOG::zeichne_info_neubau() {
     stelle_her(162, h - 1);
     const int32_t t = d.gebaeude_auswahl;
     if (t >= 0 && t < ANZAHL_GEBAEUDE_TYPEN) {
-        const GEBAEUDE_TYP& typ = d.gebaeude_typen[t];
-        schreibe_mittig(typ.name, 164);
-        char betrag[32], text[48];
-        formatiere_geld(betrag, sizeof betrag, typ.preis, GELD_ART::KOSTEN);
-        std::snprintf(text, sizeof text, "Preis: %s", betrag);
-        schreibe(text, 8, 181);
+        schreibe_name_und_preis(t, GELD_ART::KOSTEN);
         if (t < 10) {
             char zeile[32];
             schreibe(in_schriftcode("Ausrichtung ändern", zeile, sizeof zeile), 8, 215);
@@ -126,6 +122,15 @@ int32_t HAUPTDIALOG::stadthaus_abrisskosten(int32_t x, int32_t y) const {
     return spiel_daten->klassen_einw[klasse] * 1000;
 }
 
+void HAUPTDIALOG::schreibe_name_und_preis(int32_t t, GELD_ART art) {
+    const GEBAEUDE_TYP& typ = spiel_daten->gebaeude_typen[t];
+    schreibe_mittig(typ.name, 164);
+    char betrag[32], text[48];
+    formatiere_geld(betrag, sizeof betrag, typ.preis, art);
+    std::snprintf(text, sizeof text, "Preis: %s", betrag);
+    schreibe(text, 8, 181);
+}
+
 void HAUPTDIALOG::zeichne_info_neubau_laden() {
     if (spiel_daten == nullptr || spiel_feld == nullptr) return;
     const SPIEL_DATEN& d = *spiel_daten;
@@ -133,13 +138,9 @@ void HAUPTDIALOG::zeichne_info_neubau_laden() {
     stelle_her(162, h - 1);
     const int32_t t = d.gebaeude_auswahl;
     const int32_t x = spiel_feld->feld_x, y = spiel_feld->feld_y;
-    if (t >= 21 && t <= 26) {
-        const GEBAEUDE_TYP& typ = d.gebaeude_typen[t];
-        schreibe_mittig(typ.name, 164);
+    if (ist_laden(t)) {
+        schreibe_name_und_preis(t, GELD_ART::LADENPREIS);
         char betrag[32], text[64];
-        formatiere_geld(betrag, sizeof betrag, typ.preis, GELD_ART::LADENPREIS);
-        std::snprintf(text, sizeof text, "Preis: %s", betrag);
-        schreibe(text, 8, 181);
         const int32_t kunden = bau_regeln != nullptr
                                    ? bau_regeln->berechne_kundenpotential(x, y, d.letzte_stadtnummer, t, 1)
                                    : 0;

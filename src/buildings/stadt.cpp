@@ -231,7 +231,7 @@ void STADT::erfasse_felder() {
             const auto feld = static_cast<int16_t>(dx * STADT_SEITE + dy);
             eigene_felder[eigene_anzahl++] = feld;
             const int32_t t = gebaeudetyp(z);
-            if (t >= 21 && t <= 26) {
+            if (ist_laden(t)) {
                 ladenfelder[ladenfelder_anzahl++] = {feld, static_cast<int16_t>(z.geb_num()), t};
                 continue;
             }

@@ -23,6 +23,13 @@ struct SEITE {
 };
 constexpr SEITE SEITEN[4] = {{1, 0, -1, 4}, {2, 1, 0, 8}, {4, 0, 1, 1}, {8, -1, 0, 2}};
 
+// Whether the neighbour of the town square's cell (dx, dy) on side i lies
+// beyond the square.
+bool nachbar_ausserhalb(int32_t i, int32_t dx, int32_t dy) {
+    const int32_t nx = dx + SEITEN[i].dx, ny = dy + SEITEN[i].dy;
+    return nx < 0 || nx >= STADT_SEITE || ny < 0 || ny >= STADT_SEITE;
+}
+
 int32_t ausfahrten(int32_t teil) { return (teil >= 0 && teil <= 16) ? stamm_daten->wegteil_ausgaenge[teil] : 0; }
 int32_t teil_nach(int32_t maske) { return stamm_daten->strassenteil_nach_maske[maske & 15]; }
 
@@ -241,8 +248,7 @@ void STADT::sammle_strassenplaetze() {
                 // A straight rail across the planned street becomes a level crossing.
                 for (int32_t i = 0; i < 4; ++i) {
                     const SEITE& sd = SEITEN[i];
-                    if ((i == 0 && dy < 1) || (i == 1 && dx > 25) || (i == 2 && dy > 25) || (i == 3 && dx < 1))
-                        continue;
+                    if (nachbar_ausserhalb(i, dx, dy)) continue;
                     const int32_t nx = x + sd.dx, ny = y + sd.dy;
                     if (!ist_stadtstrasse_von(nx, ny, nummer)) continue;
                     if (i == 0 || i == 2)
@@ -256,8 +262,7 @@ void STADT::sammle_strassenplaetze() {
             } else if (s == 0) {
                 for (int32_t i = 0; i < 4; ++i) {
                     const SEITE& sd = SEITEN[i];
-                    if ((i == 0 && dy < 1) || (i == 1 && dx > 25) || (i == 2 && dy > 25) || (i == 3 && dx < 1))
-                        continue;
+                    if (nachbar_ausserhalb(i, dx, dy)) continue;
                     const int32_t nx = x + sd.dx, ny = y + sd.dy;
                     if (!ist_stadtstrasse_von(nx, ny, nummer)) continue;
                     if (i == 2 && belegt(x, y)) continue;

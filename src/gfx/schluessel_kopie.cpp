@@ -209,8 +209,9 @@ void kopiere_gezoomt(int32_t zoom, uint8_t* ziel, long ziel_schritt, const uint8
 const uint8_t* verkleinerter_start(const QUELL_FLAECHE& q, int32_t zoom, int64_t qx, int64_t qy, long& schritt) {
     const uint8_t* basis = zoom == 2 ? q.halb : zoom == 4 ? q.viertel : nullptr;
     if (basis == nullptr || ((qx | qy) & (zoom - 1)) != 0) return nullptr;
-    schritt = (q.breite + zoom - 1) / zoom;
-    return basis + (qy / zoom) * schritt + qx / zoom;
+    const int32_t stufe = zoom == 2 ? 1 : 2;
+    schritt = (q.breite + zoom - 1) >> stufe;
+    return basis + (qy >> stufe) * schritt + (qx >> stufe);
 }
 
 // The copy of w x h destination pixels from the sheet's shrunk copy where
@@ -231,7 +232,9 @@ void kopiere_ab(const QUELL_FLAECHE& q, int32_t zoom, int64_t qx, int64_t qy, ui
 
 // Destination pixels needed to move a start that lies `vor` source pixels
 // before the source's edge onto the source.
-int64_t schritte_bis(int64_t vor, int64_t zoom) { return (vor + zoom - 1) / zoom; }
+// The zoom is a power of two, so this is a shift; a negative count comes
+// out no larger than zero either way, which is all the callers ask of it.
+int64_t schritte_bis(int64_t vor, int32_t stufe) { return (vor + (int64_t{1} << stufe) - 1) >> stufe; }
 
 }  // namespace
 
@@ -263,6 +266,7 @@ void kopiere_mit_schluessel_klippend(const ZIEL_FLAECHE& ziel, const QUELL_FLAEC
                                      const KLIPP_RECHTECK& klipp, bool einfarbig, uint8_t farbe) {
     if (zoom != 1 && zoom != 2 && zoom != 4 && zoom != 16) return;
     if (leer(ziel) || leer(quelle)) return;
+    const int32_t stufe = zoom == 1 ? 0 : zoom == 2 ? 1 : zoom == 4 ? 2 : 4;
 
     // The clip rectangle never reaches beyond the destination.
     const int64_t links = std::max<int64_t>(klipp.links, 0);
@@ -289,23 +293,23 @@ void kopiere_mit_schluessel_klippend(const ZIEL_FLAECHE& ziel, const QUELL_FLAEC
     // The source is cut as well: a start left of or above it skips the
     // destination pixels whose samples would lie outside.
     if (qx < 0) {
-        const int64_t d = schritte_bis(-qx, z);
+        const int64_t d = schritte_bis(-qx, stufe);
         x += d;
         qx += d * z;
         b -= d * z;
     }
     if (qy < 0) {
-        const int64_t d = schritte_bis(-qy, z);
+        const int64_t d = schritte_bis(-qy, stufe);
         y += d;
         qy += d * z;
         hh -= d * z;
     }
-    int64_t zw = b / z;
-    int64_t zh = hh / z;
+    int64_t zw = b >> stufe;
+    int64_t zh = hh >> stufe;
     zw = std::min(zw, rechts - x);
     zh = std::min(zh, unten - y);
-    zw = std::min(zw, schritte_bis(quelle.breite - qx, z));
-    zh = std::min(zh, schritte_bis(quelle.hoehe - qy, z));
+    zw = std::min(zw, schritte_bis(quelle.breite - qx, stufe));
+    zh = std::min(zh, schritte_bis(quelle.hoehe - qy, stufe));
     if (zw <= 0 || zh <= 0) return;
 
     uint8_t* d = ziel.pixel + y * ziel.breite + x;

@@ -2,6 +2,7 @@
 // control panel, its view geometry and scroll ranges, the redraw protocol
 // that composes the layer buffers, and the objects it owns for a game.
 #pragma once
+#include "landscape/feld.h"
 #include "mapview/zeichen_puffer.h"
 #include "platform/fenster.h"
 
@@ -105,6 +106,10 @@ struct LAUF_START {
     int32_t b0;
     int32_t a;
     int32_t s;
+    // The map and where each cell's tile height is read: the cell moved by
+    // (hx, hy) in the view rotation (see kachel_hoehe); no map, height 0.
+    const FELD* karte;
+    int32_t hx, hy;
 };
 
 // Rows per zoom step, end of phase 1, start of phase 3 and the left edge of

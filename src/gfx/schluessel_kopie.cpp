@@ -52,10 +52,9 @@ void kopiere_zoom1_auswahl(uint8_t* ziel, long ziel_schritt, const uint8_t* quel
 // Narrow pieces (the map's at zoom 2 and 4) take registers no wider than
 // their rows: a wider access would reach into the next cache line for
 // bytes it does not copy.
-__attribute__((target("avx512f,avx512bw,avx512vl"))) void kopiere_schmal_maskiert(uint8_t* ziel, long ziel_schritt,
-                                                                                  const uint8_t* quelle,
-                                                                                  long quell_schritt, int32_t w,
-                                                                                  int32_t h, uint8_t schluessel) {
+__attribute__((target("avx512f,avx512bw,avx512vl"), always_inline)) inline void kopiere_schmal_maskiert(
+    uint8_t* ziel, long ziel_schritt, const uint8_t* quelle, long quell_schritt, int32_t w, int32_t h,
+    uint8_t schluessel) {
     if (w <= 16) {
         const __mmask16 rest = static_cast<__mmask16>((uint32_t{1} << w) - 1);
         const __m128i key = _mm_set1_epi8(static_cast<char>(schluessel));
@@ -223,6 +222,9 @@ void kopiere_ab(const QUELL_FLAECHE& q, int32_t zoom, int64_t qx, int64_t qy, ui
     if (s == nullptr) {
         s = q.pixel + qy * q.breite + qx;
         schritt = q.breite;
+    } else if (!einfarbig) {
+        kopiere_zoom1(d, ziel_schritt, s, schritt, w, h, schluessel);
+        return;
     } else {
         zoom = 1;
     }

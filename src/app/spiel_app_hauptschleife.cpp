@@ -105,11 +105,7 @@ BOOL SPIEL_APP::OnIdle(LONG zaehler) {
         if (spiel_feld != nullptr) spiel_feld->aktualisiere_ansicht();
         d.musik_neustart = 0;
         d.startphase = 0;
-        if (sound_system != nullptr) {
-            sound_system->setze_effekte_fort();
-            sound_system->cd_spielt = 1;
-            sound_system->spiele_naechsten_titel();
-        }
+        if (sound_system != nullptr) sound_system->spiele_weiter();
         d.dialog_offen = 0;
         d.vollbild_offen = 0;
         if (m_pMainWnd != nullptr) m_pMainWnd->SendMessage(WM_TASTENKUERZEL_AN, 0, 0);

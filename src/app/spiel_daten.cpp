@@ -128,6 +128,17 @@ SPIEL_DATEN::SPIEL_DATEN() {
     setze_ziele_zurueck();
 }
 
+void SPIEL_DATEN::setze_werkzeugwahl_zurueck() {
+    stadtgroesse = 0;
+    waldart = 0;
+    weg_auswahl = 2;
+    for (int32_t& p : welt_param) p = 2;
+    for (int32_t& s : welt_schalter) s = 1;
+    gebaeude_auswahl = -1;
+    letztes_werkzeug = 0;
+    for (int32_t& k : kauf_auswahl) k = 0;
+}
+
 SPIEL_DATEN::~SPIEL_DATEN() {
     delete sound_system;
     sound_system = nullptr;

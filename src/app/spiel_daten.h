@@ -12,6 +12,7 @@
 #include "gfx/wing_bild.h"
 #include "landscape/feld.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -72,6 +73,13 @@ public:
     int32_t pruefe_sichtbar(int32_t x, int32_t y) const;
     // The folder of data kind k for the install mode in force.
     const std::string& pfad(int art) const;
+    // The construction tools' choices as a new game or level starts them.
+    void setze_werkzeugwahl_zurueck();
+    // The six display switches in the level file's order: grid, trees, town
+    // buildings, town names, building names, production.
+    std::array<int32_t*, 6> anzeige_schalter() {
+        return {&Gitternetz, &Baeume, &Stadtgebaeude, &Stadtname, &Gebaeudenamen, &Produktion};
+    }
 
     GEGNER* gegner[3];
     LESEZEICHEN lesezeichen[10];

@@ -130,11 +130,7 @@ void HAUPTFENSTER::starte_neues_spiel() {
     }
     zeichne_karte_neu();
     lade_tastenkuerzel();
-    if (sound_system != nullptr) {
-        sound_system->setze_effekte_fort();
-        sound_system->cd_spielt = 1;
-        sound_system->spiele_naechsten_titel();
-    }
+    if (sound_system != nullptr) sound_system->spiele_weiter();
     if (spiel_feld != nullptr && spiel_feld->zoom == 16) SendMessage(WM_COMMAND, TASTE_ZOOM_16, 0);
 }
 
@@ -350,14 +346,7 @@ LRESULT HAUPTFENSTER::on_spiel_beenden(WPARAM, LPARAM) {
     delete gen_fortschritt;
     gen_fortschritt = nullptr;
     SPIEL_DATEN& d = *spiel_daten;
-    d.stadtgroesse = 0;
-    d.waldart = 0;
-    d.weg_auswahl = 2;
-    for (int32_t& p : d.welt_param) p = 2;
-    for (int32_t& s : d.welt_schalter) s = 1;
-    d.gebaeude_auswahl = -1;
-    d.letztes_werkzeug = 0;
-    for (int32_t& k : d.kauf_auswahl) k = 0;
+    d.setze_werkzeugwahl_zurueck();
     return 0;
 }
 

@@ -173,9 +173,7 @@ int32_t STADT::berechne_einwohner_und_wertung() {
     }
     int32_t einw = 0;
     int32_t w = 0;
-    const int32_t dx0 = ursprung_x < 0 ? -ursprung_x : 0, dy0 = ursprung_y < 0 ? -ursprung_y : 0;
-    const int32_t dx1 = std::min(STADT_SEITE, KARTE_GROESSE - ursprung_x);
-    const int32_t dy1 = std::min(STADT_SEITE, KARTE_GROESSE - ursprung_y);
+    const auto [dx0, dy0, dx1, dy1] = ausschnitt_auf_karte();
     for (int32_t dx = dx0; dx < dx1; ++dx) {
         const FELD* spalte = &karte[feld_index(ursprung_x + dx, ursprung_y + dy0)];
         for (int32_t dy = dy0; dy < dy1; ++dy) {
@@ -210,6 +208,11 @@ int32_t STADT::berechne_einwohner_und_wertung() {
     return w;
 }
 
+STADT::AUSSCHNITT STADT::ausschnitt_auf_karte() const {
+    return {ursprung_x < 0 ? -ursprung_x : 0, ursprung_y < 0 ? -ursprung_y : 0,
+            std::min(STADT_SEITE, KARTE_GROESSE - ursprung_x), std::min(STADT_SEITE, KARTE_GROESSE - ursprung_y)};
+}
+
 // ---------------------------------------------------------------------------
 // Shops and sales
 
@@ -219,9 +222,7 @@ void STADT::erfasse_felder() {
     int32_t summe = 0;
     const FELD* karte = spiel_daten->karte;
     // Only the part of the square on the map is visited.
-    const int32_t dx0 = ursprung_x < 0 ? -ursprung_x : 0, dy0 = ursprung_y < 0 ? -ursprung_y : 0;
-    const int32_t dx1 = std::min(STADT_SEITE, KARTE_GROESSE - ursprung_x);
-    const int32_t dy1 = std::min(STADT_SEITE, KARTE_GROESSE - ursprung_y);
+    const auto [dx0, dy0, dx1, dy1] = ausschnitt_auf_karte();
     for (int32_t dx = dx0; dx < dx1; ++dx) {
         const FELD* spalte = &karte[feld_index(ursprung_x + dx, ursprung_y + dy0)];
         for (int32_t dy = dy0; dy < dy1; ++dy) {

@@ -61,6 +61,12 @@ public:
     // growth step when the town lacks one.
     void suche_freie_strasse(int32_t& x, int32_t& y);
     void aktualisiere_stadtverkehr();
+    // The part of the town's square that lies on the map, as offsets from
+    // its origin: dx0 <= dx < dx1, dy0 <= dy < dy1.
+    struct AUSSCHNITT {
+        int32_t dx0, dy0, dx1, dy1;
+    };
+    AUSSCHNITT ausschnitt_auf_karte() const;
     void ergaenze_stadtauto();
 
     // Growth (stadt_wachstum.cpp)

@@ -157,9 +157,7 @@ void STADT::sammle_zu_hohe_haeuser() {
     for (int32_t& h : hauszaehler) h = 0;
     abstufen_ende = -1;
     // The part of the square on the map, column by column over the cells.
-    const int32_t dx0 = ursprung_x < 0 ? -ursprung_x : 0, dy0 = ursprung_y < 0 ? -ursprung_y : 0;
-    const int32_t dx1 = std::min(STADT_SEITE, KARTE_GROESSE - ursprung_x);
-    const int32_t dy1 = std::min(STADT_SEITE, KARTE_GROESSE - ursprung_y);
+    const auto [dx0, dy0, dx1, dy1] = ausschnitt_auf_karte();
     for (int32_t dx = dx0; dx < dx1; ++dx) {
         const FELD* spalte = &karte()[feld_index(ursprung_x + dx, ursprung_y + dy0)];
         for (int32_t dy = dy0; dy < dy1; ++dy) {

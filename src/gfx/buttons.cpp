@@ -16,16 +16,8 @@ BUTTONS::~BUTTONS() {
 BOOL BUTTONS::erzeuge(DWORD, const RECT& r, CWnd* eltern, int32_t befehl_, int32_t breite_, int32_t hoehe_,
                       int32_t normal_x_, int32_t normal_y_, int32_t gedrueckt_x_, int32_t gedrueckt_y_,
                       const WING_BILD& bogen) {
-    befehl = befehl_;
-    breite = breite_;
-    hoehe = hoehe_;
-    normal_x = normal_x_;
-    normal_y = normal_y_;
-    gedrueckt_x = gedrueckt_x_;
-    gedrueckt_y = gedrueckt_y_;
-    bogen_dc = bogen.dc;
-    bogen_palette = bogen.fenster_palette;
-    return mache_fenster(r, eltern);
+    return erzeuge_mit_dc(0, r, eltern, befehl_, breite_, hoehe_, normal_x_, normal_y_, gedrueckt_x_, gedrueckt_y_,
+                          &bogen.dc, bogen.fenster_palette);
 }
 
 BOOL BUTTONS::erzeuge_mit_dc(DWORD, const RECT& r, CWnd* eltern, int32_t befehl_, int32_t breite_, int32_t hoehe_,

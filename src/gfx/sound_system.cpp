@@ -197,6 +197,12 @@ void SOUND_SYSTEM::spiele_naechsten_titel() {
     cd_spielt = 1;
 }
 
+void SOUND_SYSTEM::spiele_weiter() {
+    setze_effekte_fort();
+    cd_spielt = 1;
+    spiele_naechsten_titel();
+}
+
 void SOUND_SYSTEM::spiele_titel_2() {
     titel = 2;
     titelpause = -1;

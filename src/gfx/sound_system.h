@@ -35,6 +35,9 @@ public:
     void pausiere_musik();
     void setze_musik_fort();
     void spiele_naechsten_titel();
+    // After the game stood (a load, a screen, its start): the effects go on
+    // and the next title plays.
+    void spiele_weiter();
     void spiele_titel_2();
     void stoppe_musik();
     void spiele_titel_3();

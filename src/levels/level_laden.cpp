@@ -72,19 +72,12 @@ void setze_spielzustand_zurueck() {
     letzte_fahrzeug_id = 0;
     for (int32_t& z : d.gebaeude_zaehler) z = 0;
     d.halt_x = d.halt_y = -1;
-    d.stadtgroesse = 0;
-    d.waldart = 0;
-    d.weg_auswahl = 2;
-    for (int32_t& p : d.welt_param) p = 2;
-    for (int32_t& s : d.welt_schalter) s = 1;
-    d.gebaeude_auswahl = -1;
-    d.letztes_werkzeug = 0;
-    for (int32_t& k : d.kauf_auswahl) k = 0;
+    d.setze_werkzeugwahl_zurueck();
     d.letzte_stadtnummer = -1;
 }
 
 void setze_alle_schalter(SPIEL_DATEN& d, int32_t wert) {
-    d.Gitternetz = d.Baeume = d.Stadtgebaeude = d.Stadtname = d.Gebaeudenamen = d.Produktion = wert;
+    for (int32_t* w : d.anzeige_schalter()) *w = wert;
 }
 
 // The map, the network, the buildings, the vehicles and the towns, in the
@@ -189,12 +182,8 @@ void uebernimm_gegner_und_schalter(const LEVEL_INHALT& n, const uint8_t* daten) 
         std::memcpy(d.lesezeichen, n.lesezeichen, sizeof d.lesezeichen);
     }
     if (n.hat_schalter) {
-        d.Gitternetz = n.schalter[0];
-        d.Baeume = n.schalter[1];
-        d.Stadtgebaeude = n.schalter[2];
-        d.Stadtname = n.schalter[3];
-        d.Gebaeudenamen = n.schalter[4];
-        d.Produktion = n.schalter[5];
+        const auto schalter = d.anzeige_schalter();
+        for (size_t i = 0; i < schalter.size(); ++i) *schalter[i] = n.schalter[i];
     } else {
         // An older file that ends earlier: the rivals' words and the
         // bookmarks take their defaults.

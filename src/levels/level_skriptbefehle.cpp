@@ -26,6 +26,7 @@
 #include "vehicles/fahrzeug_liste.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -160,7 +161,7 @@ std::string levelwelt(const std::vector<std::string>& arg) {
 std::string wachse(const std::vector<std::string>& arg) {
     int32_t jahrzehnte = 0;
     if (arg.size() != 1 || !lies_zahl(arg[0], jahrzehnte, 0, 9)) return "needs DECADES 0..9";
-    if (spiel_feld == nullptr || stadt_verwaltung == nullptr) return "no level";
+    if (spiel_feld == nullptr || spiel_daten == nullptr || stadt_verwaltung == nullptr) return "no level";
     // As while the world was generated, no town car runs: the game that
     // starts on the level gives each town its cars.
     const int32_t verkehr = spiel_daten->Stadtverkehr;
@@ -230,9 +231,9 @@ std::string schreibe(const std::vector<std::string>& arg) {
     if (arg.size() != 1) return "needs NAME.lvl";
     const std::string& name = arg[0];
     const bool endung = name.size() > ENDUNG.size() && name.ends_with(ENDUNG) && name.size() <= 64;
-    const bool zeichen = std::all_of(name.begin(), name.end() - (endung ? 4 : 0), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-    });
+    const auto stamm_ende = name.end() - static_cast<std::ptrdiff_t>(endung ? ENDUNG.size() : 0);
+    const bool zeichen = std::all_of(
+        name.begin(), stamm_ende, [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; });
     if (!endung || !zeichen) return "needs NAME.lvl (a..z, 0..9, _)";
     if (spiel_feld == nullptr || spiel_daten == nullptr || haupt_dialog == nullptr) return "no level";
     if (haupt_dialog->speichere_level((spiel_daten->pfad(PFAD_BEWERB) + "\\" + name).c_str()) != 1)

@@ -402,9 +402,7 @@ constexpr LEVEL_FELD FELDER[] = {
      }},
     {"schalter", ART::SPIEL,
      [](DATEI_SCHREIBER& s, int32_t) {
-         const SPIEL_DATEN& d = *spiel_daten;
-         for (int32_t w : {d.Gitternetz, d.Baeume, d.Stadtgebaeude, d.Stadtname, d.Gebaeudenamen, d.Produktion})
-             s.schreibe_i32(w);
+         for (const int32_t* w : spiel_daten->anzeige_schalter()) s.schreibe_i32(*w);
          return true;
      }},
 };

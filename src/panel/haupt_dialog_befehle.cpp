@@ -168,8 +168,7 @@ void knopf_anzeige(HAUPTDIALOG& p, bool editor) {
                       {3, BEFEHL_STADTNAME},
                       {4, BEFEHL_GEBAEUDENAMEN},
                       {5, BEFEHL_PRODUKTION}});
-    const int32_t* schalter[6] = {&d.Gitternetz, &d.Baeume,        &d.Stadtgebaeude,
-                                  &d.Stadtname,  &d.Gebaeudenamen, &d.Produktion};
+    const auto schalter = d.anzeige_schalter();
     for (int32_t i = 0; i < p.eintrag_anzahl; ++i) p.eintrag_markiert[i] = *schalter[i] == 1 ? 1 : 0;
     zeige_menue(p);
 }

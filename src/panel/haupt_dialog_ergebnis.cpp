@@ -152,8 +152,10 @@ LRESULT HAUPTDIALOG::on_karriere_level_zu(WPARAM, LPARAM l) {
         loesche_popup(karriere_level_fenster);
         if (geladen) {
             spielziel_daten.karriere = wort;
-            SendMessage(WM_KARRIERE_TEXT_AUF, static_cast<WPARAM>(karriere), stufe);
+            // Nothing is in front any more (the result's open closed the rest):
+            // the task's briefing opens shown, as at the start of every task.
             d.vollbild_offen = 0;
+            SendMessage(WM_KARRIERE_TEXT_AUF, static_cast<WPARAM>(karriere), stufe);
             d.karriere_text_erneut = 0;
             d.ziel_erreicht = 0;
         } else {

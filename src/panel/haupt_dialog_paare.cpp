@@ -188,11 +188,7 @@ LRESULT HAUPTDIALOG::on_laden_zu(WPARAM, LPARAM l) {
         d.laden_vom_start = 0;
         d.gelaende_geaendert = d.objekte_geaendert = 1;
         if (spiel_feld != nullptr) spiel_feld->aktualisiere_ansicht();
-        if (!im_editor() && sound_system != nullptr) {
-            sound_system->setze_effekte_fort();
-            sound_system->cd_spielt = 1;
-            sound_system->spiele_naechsten_titel();
-        }
+        if (!im_editor() && sound_system != nullptr) sound_system->spiele_weiter();
         stelle_panel_nach_laden();
         return 0;
     }
@@ -597,11 +593,7 @@ LRESULT HAUPTDIALOG::on_news_zu(UINT nachricht, WPARAM, LPARAM) {
         default:
             loesche_popup(wirtschaftsnews_fenster);
             // The first news of a level's start brings the sound in.
-            if (sd().musik_neustart == 1 && sound_system != nullptr) {
-                sound_system->setze_effekte_fort();
-                sound_system->cd_spielt = 1;
-                sound_system->spiele_naechsten_titel();
-            }
+            if (sd().musik_neustart == 1 && sound_system != nullptr) sound_system->spiele_weiter();
             sd().musik_neustart = 0;
             zeige_naechstes(
                 {fahrzeugnews_fenster, gebaeudenews_fenster, produktnews_fenster, gegnernews_fenster, bilanz_fenster});

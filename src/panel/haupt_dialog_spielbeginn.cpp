@@ -132,11 +132,7 @@ void HAUPTDIALOG::beende_startwahl(int32_t jahrzehnte) {
     if (jahrzehnte * WACHSTUM_SCHRITTE_JE_JAHRZEHNT < 1) {
         if (spiel_feld != nullptr) spiel_feld->aktualisiere_ansicht();
         d.startphase = 0;
-        if (sound_system != nullptr) {
-            sound_system->setze_effekte_fort();
-            sound_system->cd_spielt = 1;
-            sound_system->spiele_naechsten_titel();
-        }
+        if (sound_system != nullptr) sound_system->spiele_weiter();
         d.dialog_offen = 0;
         if (d.vollbild_offen == 0) an_hauptfenster(WM_TASTENKUERZEL_AN);
         return;

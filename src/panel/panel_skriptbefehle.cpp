@@ -14,6 +14,7 @@
 #include "vehicles/fahrzeug_liste.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -100,6 +101,9 @@ std::string setze(const std::vector<std::string>& arg) {
     else if (name == "monat" && w >= 0 && w <= 11) d.monat = static_cast<int32_t>(w);
     else if (name == "punkte_prozent" && w >= -1000000 && w <= 1000000) d.punkte_prozent = static_cast<int32_t>(w);
     else if (zaehler && n >= 0 && n < 6 && w >= 0 && w <= 1000000) d.gebaeude_zaehler[n] = static_cast<int32_t>(w);
+    // The player's profit of the current year, which a money goal asks for.
+    else if (name == "jahresgewinn" && w >= INT32_MIN && w <= INT32_MAX)
+        statistik_daten.jahresgewinn[0][1] = static_cast<int32_t>(w);
     else return "cannot set " + name + " to " + arg.back();
     std::string zeile = "setze " + name;
     for (size_t i = 1; i < arg.size(); ++i) zeile += " " + arg[i];

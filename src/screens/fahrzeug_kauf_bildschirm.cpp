@@ -1,6 +1,7 @@
 // The common work of the vehicle purchase screens.
 #include "screens/fahrzeug_kauf_bildschirm.h"
 
+#include "app/fahrzeug_typ.h"
 #include "app/hauptfenster.h"
 #include "app/nachrichten.h"
 #include "app/spiel_daten.h"
@@ -11,6 +12,8 @@
 #include "gfx/buttons.h"
 #include "gfx/listbox.h"
 #include "landscape/feld.h"
+#include "screens/fs_fahrplan_neu.h"
+#include "vehicles/fahrzeug.h"
 #include "mapview/spiel_feld.h"
 #include "platform/gdi.h"
 #include "screens/kauf_regeln.h"
@@ -45,9 +48,13 @@ void FAHRZEUG_KAUF_BILDSCHIRM::buche_kauf(int32_t preis) {
     zaehle_fahrzeug(0);
 }
 
-void FAHRZEUG_KAUF_BILDSCHIRM::buche_modellwechsel(int32_t preis, int32_t alter_preis) {
+FAHRZEUG* FAHRZEUG_KAUF_BILDSCHIRM::wechsle_modell_des_fahrplans(int32_t preis) {
+    FAHRZEUG* v = fs_fahrplan_neu != nullptr ? fs_fahrplan_neu->fahrzeug : nullptr;
+    if (v == nullptr) return nullptr;
+    const int32_t alt = v->modell >= 0 && v->modell < FAHRZEUG_TYP_PLAETZE ? v->modell : 0;
     buche_kosten(0, statistik_daten.fahrzeugkauf_kosten, preis);
-    buche_firmenwert(0, preis - alter_preis);
+    buche_firmenwert(0, preis - spiel_daten->fahrzeug_typen[alt].preis);
+    return v;
 }
 
 void FAHRZEUG_KAUF_BILDSCHIRM::erzeuge_gemeinsam(CWnd* eltern) {

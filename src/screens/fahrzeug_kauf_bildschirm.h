@@ -36,9 +36,11 @@ public:
     static GEBAEUDE* gebaeude_am_cursor();
     // Charges a purchase of model `modell`: cash, costs, assets and the count.
     static void buche_kauf(int32_t preis);
-    // Charges a model change: the full new price, the assets changed by the
-    // difference to the old model's price, the count unchanged.
-    static void buche_modellwechsel(int32_t preis, int32_t alter_preis);
+    // The waiting timetable's vehicle, charged for a change to a model of
+    // price `preis`: the full new price, the assets changed by the difference
+    // to its old model's price, the count unchanged. None when the timetable
+    // holds no vehicle; the caller then changes nothing.
+    static FAHRZEUG* wechsle_modell_des_fahrplans(int32_t preis);
     // A timetable screen waits: OK changes its vehicle's model, no bay is held.
     static bool fahrplan_offen();
 

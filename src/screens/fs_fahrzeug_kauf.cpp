@@ -100,10 +100,8 @@ void FS_FAHRZEUG_KAUF::on_fahrzeug_ok() {
         }
         buche_kauf(preis);
     } else {
-        FAHRZEUG* v = fs_fahrplan_neu->fahrzeug;
+        FAHRZEUG* v = wechsle_modell_des_fahrplans(preis);
         if (v == nullptr) return;
-        const int32_t alt = v->modell >= 0 && v->modell < FAHRZEUG_TYP_PLAETZE ? v->modell : 0;
-        buche_modellwechsel(preis, d.fahrzeug_typen[alt].preis);
         v->modell = m;
         v->tempo_modell = d.fahrzeug_typen[m].tempo[0];
     }

@@ -77,10 +77,8 @@ void FS_FAHRZEUG_KAUF_LKW::on_fahrzeug_ok() {
         erzeuge_lkw(b->x, b->y, m);
         buche_kauf(preis);
     } else {
-        FAHRZEUG* v = fs_fahrplan_neu->fahrzeug;
+        FAHRZEUG* v = wechsle_modell_des_fahrplans(preis);
         if (v == nullptr) return;
-        const int32_t alt = v->modell >= 0 && v->modell < FAHRZEUG_TYP_PLAETZE ? v->modell : 0;
-        buche_modellwechsel(preis, d.fahrzeug_typen[alt].preis);
         v->tempo_modell = m;
         if (v->modell % 3 != 0) {
             // Another body carries other goods: the cargo of the stops goes.

@@ -53,6 +53,32 @@ void raeume_ende(WEGE_NETZ& netz, FELD& f) {
     f.setze(feld_bits::feldchange, 1);
 }
 
+// A tunnel or a bridge from one end cell to the far end.
+struct SPANNE {
+    int32_t n = 0;  // steps to the far end
+    int32_t dx = 0, dy = 0;
+    int32_t bx = 0, by = 0;  // the far end
+};
+
+// The span from the end (x, y) heading t to the next cell with the flag
+// `ende`; false when there is none.
+bool finde_spanne(int32_t x, int32_t y, int32_t t, FELD_BITS ende, SPANNE& s) {
+    if (t == 0) return false;
+    s.n = schritte_bis(x, y, t, ende);
+    if (s.n == 0) return false;
+    schritt(t, s.dx, s.dy);
+    s.bx = x + s.n * s.dx;
+    s.by = y + s.n * s.dy;
+    return true;
+}
+
+// The cells before both ends take their connections anew.
+void verbinde_vor_den_enden(int32_t x, int32_t y, const SPANNE& s) {
+    if (bau_regeln == nullptr) return;
+    bau_regeln->aktualisiere_verbindungen(x - s.dx, y - s.dy);
+    bau_regeln->aktualisiere_verbindungen(s.bx + s.dx, s.by + s.dy);
+}
+
 }  // namespace
 
 void WEGE_NETZ::reisse_ab_wegteil(int32_t x, int32_t y, int32_t firma) {
@@ -102,12 +128,9 @@ void WEGE_NETZ::reisse_ab_tunnel(int32_t x, int32_t y) {
     FELD* a = feld_bei(karte(), x, y);
     if (a == nullptr || !a->lies(feld_bits::tportal)) return;
     const int32_t t = tunnel_richtung(a->lies(feld_bits::teile_diff));
-    if (t == 0) return;
-    const int32_t n = schritte_bis(x, y, t, feld_bits::tportal);
-    if (n == 0) return;
-    int32_t dx = 0, dy = 0;
-    schritt(t, dx, dy);
-    const int32_t bx = x + n * dx, by = y + n * dy;
+    SPANNE s;
+    if (!finde_spanne(x, y, t, feld_bits::tportal, s)) return;
+    const int32_t n = s.n, dx = s.dx, dy = s.dy, bx = s.bx, by = s.by;
     if (strecke_belegt(x, y, dx, dy, n + 1) || FAHRZEUG::pruefe_tunnel_belegt(x, y, bx, by) == 1) return;
 
     trenne_kante(x, y, gegenrichtung(t));
@@ -123,10 +146,7 @@ void WEGE_NETZ::reisse_ab_tunnel(int32_t x, int32_t y) {
         f.setze(feld_bits::tunnel, 0);
         f.setze(feld_bits::tunnel_hoehe, 0);
     }
-    if (bau_regeln != nullptr) {
-        bau_regeln->aktualisiere_verbindungen(x - dx, y - dy);
-        bau_regeln->aktualisiere_verbindungen(bx + dx, by + dy);
-    }
+    verbinde_vor_den_enden(x, y, s);
     // The build counted the tunnel's steps in the network length; the
     // demolition takes back exactly those.
     buche_abriss(0, (n + 1) * abrisspreis_bauwerk_je_feld(typ, im_editor()), 8, n);
@@ -137,12 +157,9 @@ void WEGE_NETZ::reisse_ab_bruecke(int32_t x, int32_t y) {
     FELD* a = feld_bei(karte(), x, y);
     if (a == nullptr || !a->lies(feld_bits::bruecke) || !a->lies(feld_bits::brueckenende)) return;
     const int32_t t = bruecken_richtung(*a);
-    if (t == 0) return;
-    const int32_t n = schritte_bis(x, y, t, feld_bits::brueckenende);
-    if (n == 0) return;
-    int32_t dx = 0, dy = 0;
-    schritt(t, dx, dy);
-    const int32_t bx = x + n * dx, by = y + n * dy;
+    SPANNE s;
+    if (!finde_spanne(x, y, t, feld_bits::brueckenende, s)) return;
+    const int32_t n = s.n, dx = s.dx, dy = s.dy, bx = s.bx, by = s.by;
     if (strecke_belegt(x, y, dx, dy, n + 1) || FAHRZEUG::pruefe_bruecke_belegt(x, y, bx, by) == 1) return;
 
     trenne_kante(x, y, gegenrichtung(t));
@@ -160,10 +177,7 @@ void WEGE_NETZ::reisse_ab_bruecke(int32_t x, int32_t y) {
         f.setze_belegung(0);
         f.setze(feld_bits::feldchange, 1);
     }
-    if (bau_regeln != nullptr) {
-        bau_regeln->aktualisiere_verbindungen(x - dx, y - dy);
-        bau_regeln->aktualisiere_verbindungen(bx + dx, by + dy);
-    }
+    verbinde_vor_den_enden(x, y, s);
     // The build counted every bridge cell in the network length; the
     // demolition takes back exactly those.
     buche_abriss(0, (n + 1) * abrisspreis_bauwerk_je_feld(typ, im_editor()), 4, n + 1);

@@ -4,6 +4,7 @@
 #include "gfx/listbox.h"
 #include "panel/ergebnis_fenster.h"
 #include "panel/level_fixture.h"
+#include "panel/text_fenster.h"
 
 #include <gtest/gtest.h>
 
@@ -122,15 +123,19 @@ TEST_F(Ergebnis, AufgabeNochmalLiestSieNeuUndPrueftWieder) {
     spielziel_daten.karriere = 0x0001;
     spielstand();
     std::filesystem::copy_file(pfad("zustand.lvl"), ordner_ / "karriere" / "k0_1.lvl");
-    // The briefing that follows reads its text.
-    schreibe_datei(ordner_ / "karriere" / "k0_1.txt", BYTES{'Z', 'i', 'e', 'l', '\n'});
+    std::ofstream(ordner_ / "karriere" / "k0_1.txt") << "Aufgabe 2\r\n";
     d.jahr = 1999;
     d.ziel_erreicht = 1;
     d.startphase = d.musik_neustart = 0;
+    // A pop-up was in front when the task failed; the result closed it.
+    d.vollbild_offen = 1;
     panel().SendMessage(WM_KARRIERE_LEVEL_AUF, 0, 0);
     ASSERT_NE(panel().karriere_level_fenster, nullptr);
     panel().SendMessage(WM_KARRIERE_LEVEL_ZU, 0, 0);  // "nochmal"
     EXPECT_EQ(panel().karriere_level_fenster, nullptr);
+    // The task's briefing is shown, not left hidden behind nothing.
+    ASSERT_NE(panel().karriere_text_fenster, nullptr);
+    EXPECT_TRUE(panel().karriere_text_fenster->IsWindowVisible());
     EXPECT_EQ(d.jahr, 1962);
     EXPECT_EQ(d.ziel_erreicht, 0);
     EXPECT_EQ(spielziel_daten.karriere, 0x0001);

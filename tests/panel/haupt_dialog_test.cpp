@@ -218,8 +218,9 @@ TEST_F(Panel, LegendeZeigtDieFirmenfarben) {
             const uint8_t variante = d.firmenfarbe[k];
             EXPECT_EQ(naechste_firmenfarbe(f), variante) << "company " << k << " variant " << int(variante);
             // Green's entry is the darker green the panel also writes text in.
-            if (variante != 1)
+            if (variante != 1) {
                 EXPECT_TRUE(ist_firmenfarbe(f, variante)) << "company " << k << " variant " << int(variante);
+            }
         }
     }
 }

@@ -314,7 +314,9 @@ TEST_F(VerkaufsStatistik, BalkenDerBeidenAnsichten) {
         const RGBQUAD& f = d().kacheln.farben[grafik_pixel(*s, 136 + 132 + 3, 150)];
         EXPECT_EQ(naechste_firmenfarbe(f), variante) << int(variante);
         // Green's entry is the darker green the panel also writes text in.
-        if (variante != 1) EXPECT_TRUE(ist_firmenfarbe(f, variante)) << int(variante);
+        if (variante != 1) {
+            EXPECT_TRUE(ist_firmenfarbe(f, variante)) << int(variante);
+        }
     }
     d().firmenfarbe[0] = 2;
     ASSERT_EQ(s->zeichne_grafik(), 1);

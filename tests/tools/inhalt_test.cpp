@@ -8,6 +8,7 @@
 #include "app/statistik.h"
 #include "gfx/text.h"
 #include "levels/leveldatei.h"
+#include "levels/textdatei.h"
 #include "panel/bilanz_fenster.h"
 #include "panel/haupt_dialog.h"
 #include "panel/level_fixture.h"
@@ -42,23 +43,6 @@ int32_t fabrik_typ(const SPIEL_DATEN& d, int32_t ziel) {
 std::string geld(int64_t betrag) {
     char text[40];
     return formatiere_geld(text, sizeof text, betrag, GELD_ART::KASSE);
-}
-
-// The rows a goal or briefing pop-up shows of a text file: one per line,
-// the line end kept at the end of its row, in the font's code.
-std::vector<std::string> zeilen_der_textdatei(const std::filesystem::path& p) {
-    const BYTES b = lies_datei(p);
-    std::vector<std::string> zeilen;
-    std::string z;
-    for (uint8_t c : b) {
-        z += static_cast<char>(c);
-        if (c == '\n') {
-            zeilen.push_back(cp1252_nach_schriftcode(z));
-            z.clear();
-        }
-    }
-    if (!z.empty()) zeilen.push_back(cp1252_nach_schriftcode(z));
-    return zeilen;
 }
 
 }  // namespace
@@ -174,7 +158,8 @@ TEST(Inhalt, LeveldateienTragenModusStartUndZielblock) {
 }
 
 // The titles the choice lists show and the rows of the goal and briefing
-// texts, read as the game reads them and measured in the game's font.
+// texts, read by the game's title and text readers and measured in the
+// game's font.
 TEST(Inhalt, TitelUndTexteHaltenIhreGrenzenUndNennenDieZiele) {
     SPIEL_UMGEBUNG umgebung;
     umgebung.oeffne_spielstand();
@@ -191,20 +176,19 @@ TEST(Inhalt, TitelUndTexteHaltenIhreGrenzenUndNennenDieZiele) {
         }
         EXPECT_EQ(std::filesystem::exists(datei_des_levels(l, ".txt")), hat_textdatei(l)) << n;
         if (!hat_textdatei(l)) continue;
-        const std::vector<std::string> zeilen = zeilen_der_textdatei(datei_des_levels(l, ".txt"));
+        std::vector<std::string> zeilen;
+        ASSERT_TRUE(lies_textdatei(datei_des_levels(l, ".txt").string(), zeilen)) << n;
         ASSERT_FALSE(zeilen.empty()) << n;
         EXPECT_LE(zeilen.size(), 14u) << n;
         std::string ganz;
-        for (const std::string& z : zeilen) {
-            ASSERT_EQ(z.back(), '\n') << n;
-            const std::string ohne_ende = z.substr(0, z.size() - 1);
-            EXPECT_LE(ohne_ende.size(), 36u) << n << ": " << ohne_ende;
-            EXPECT_LE(berechne_textbreite(ohne_ende.c_str(), breiten), 344) << n << ": " << ohne_ende;
-            for (char c : ohne_ende) {
+        for (const std::string& zeile : zeilen) {
+            EXPECT_LE(zeile.size(), 36u) << n << ": " << zeile;
+            EXPECT_LE(berechne_textbreite(zeile.c_str(), breiten), 344) << n << ": " << zeile;
+            for (char c : zeile) {
                 const auto u = static_cast<uint8_t>(c);
-                EXPECT_TRUE(breiten.vorschub(u) > 0 || c == ' ') << n << ": code " << int(u) << " in " << ohne_ende;
+                EXPECT_TRUE(breiten.vorschub(u) > 0 || c == ' ') << n << ": code " << int(u) << " in " << zeile;
             }
-            ganz += ohne_ende + "|";
+            ganz += zeile + "|";
         }
         // The goal in figures: the ones of the level's goal block.
         EXPECT_NE(ganz.find("Start " + std::to_string(l.startjahr) + " mit " + geld(l.startkapital)), std::string::npos)

@@ -48,6 +48,9 @@ public:
     void lade_kartengrafik();
     void gib_kartengrafik_frei();
     void lade_jahreszeit_grafik();
+    // Each rival's company-coloured pictures in its colour; those of a rival
+    // out of play are released.
+    void lade_gegner_grafik();
     void lade_baeume();
 
     // Paths 0..7 cross the slope shapes 1..4 (two directions each); paths

@@ -217,13 +217,8 @@ void STAMM_DATEN::lade_kartengrafik() {
     lade_lkw_terminals(c0);
 }
 
-void STAMM_DATEN::lade_jahreszeit_grafik() {
+void STAMM_DATEN::lade_gegner_grafik() {
     SPIEL_DATEN& sd = *spiel_daten;
-    const int c0 = sd.firmenfarbe[0];
-
-    lade(sd.fahrzeug_blaetter[0], fahrzeug_datei("lk", c0));
-    lade(sd.fahrzeug_blaetter[4], fahrzeug_datei("lo", c0));
-
     // A rival only has its trains, production signs, three of the shops and
     // its rail terminals in its own colour; one that has left loses them.
     for (GEGNER* g : sd.gegner) {
@@ -247,6 +242,15 @@ void STAMM_DATEN::lade_jahreszeit_grafik() {
             for (int i = 0; i < 4; ++i) sd.bahnhof_blaetter[4 * k + i].gib_frei();
         }
     }
+}
+
+void STAMM_DATEN::lade_jahreszeit_grafik() {
+    SPIEL_DATEN& sd = *spiel_daten;
+    const int c0 = sd.firmenfarbe[0];
+
+    lade(sd.fahrzeug_blaetter[0], fahrzeug_datei("lk", c0));
+    lade(sd.fahrzeug_blaetter[4], fahrzeug_datei("lo", c0));
+    lade_gegner_grafik();
 
     lade(sd.gebaeude_blaetter[4], gebaeude_datei(suffix(4)));
     lade(sd.gebaeude_blaetter[5], gebaeude_datei(suffix(5)));

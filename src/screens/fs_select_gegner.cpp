@@ -5,6 +5,8 @@
 #include "app/gegner.h"
 #include "app/nachrichten.h"
 #include "app/spiel_daten.h"
+#include "app/stamm_daten.h"
+#include "app/statistik.h"
 #include "gfx/bild_kopie.h"
 #include "gfx/buttons.h"
 #include "platform/gdi.h"
@@ -122,6 +124,9 @@ void FS_SELECT_GEGNER::on_prod1_ok() {
             d.gegner[s] = new GEGNER(s, 1);
             d.gegner[s]->zustand = 0;
         }
+    // The rivals beaten in the last game count for nothing in this one.
+    for (int32_t k = 1; k < FIRMEN; ++k) statistik_daten.kredit[k] = 0;
+    if (stamm_daten != nullptr) stamm_daten->lade_gegner_grafik();
     schliesse(WM_SELECT_GEGNER_ZU, 0, 0);
 }
 

@@ -586,10 +586,22 @@ TEST_F(SpielablaufTest, GegnerwahlMitEinemGegnerLaesstDieAnderenAussen) {
     FS_SELECT_GEGNER* g = haupt().fs_select_gegner;
     ASSERT_NE(g, nullptr);
     g->waehle(g->portrait_rechtecke[1].left, g->portrait_rechtecke[1].top);
+    // A game before left beaten rivals and company 3's pictures behind.
+    for (int k = 1; k < 4; ++k) statistik_daten.kredit[k] = 1;
+    d().fahrzeug_blaetter[16 + 3].lade(d().pfad(PFAD_DATEN) + "\\wa0.rwm");
+    ASSERT_TRUE(d().fahrzeug_blaetter[16 + 3].geladen());
     g->SendMessage(WM_COMMAND, ID_PROD1_OK, 0);
     EXPECT_EQ(d().gegner[0]->zustand, 1000);
     EXPECT_STREQ(d().firmenname[1], "Marlene Brenner");
     for (int k = 1; k < 3; ++k) EXPECT_EQ(d().gegner[k]->zustand, 0);
+    for (int k = 1; k < 4; ++k) EXPECT_EQ(statistik_daten.kredit[k], 0) << "rival " << k << " counts no more";
+    // Company 1 takes part and has its locomotives, wagons and sign in its
+    // colour; company 3 does not and holds none of its pictures.
+    EXPECT_TRUE(d().fahrzeug_blaetter[4 + 1].geladen());
+    EXPECT_TRUE(d().fahrzeug_blaetter[16 + 1].geladen());
+    EXPECT_TRUE(d().firmenschilder[1].geladen());
+    EXPECT_FALSE(d().fahrzeug_blaetter[16 + 3].geladen());
+    EXPECT_FALSE(d().firmenschilder[3].geladen());
 }
 
 // The start choice: the fields down the columns; between them nothing

@@ -181,6 +181,7 @@ void STAMM_DATEN::lade_kartengrafik() {
 
     sd.kacheln.gib_frei();
     sd.kacheln.lade(jahreszeit_datei(PFAD_LANDSCHAFT, "tilesg.rwm"), nullptr, 1);
+    sd.kacheln.verkleinere();
     setze_puffergroesse();
     for (PIXEL_BLOCK& b : sd.gebaeude_blaetter) b.gib_frei();
 

@@ -12,6 +12,7 @@ int PIXEL_BLOCK::setze_zurueck() {
     breite = neg_hoehe = 0;
     speicher = nullptr;
     pixel = nullptr;
+    verkleinert = VERKLEINERUNGEN{};
     return 0;
 }
 
@@ -22,14 +23,18 @@ void PIXEL_BLOCK::lade(const std::string& pfad) {
     const int32_t b = bild->breite();
     const int32_t h = bild->hoehe();
     // The block keeps only the pixels: rows of exactly `breite` bytes,
-    // taken from the file's rows without their padding.
-    auto* block = new uint8_t[static_cast<size_t>(b) * static_cast<size_t>(h)]();
+    // taken from the file's rows without their padding; the shrunk copies
+    // follow them.
+    const size_t flaeche = static_cast<size_t>(b) * static_cast<size_t>(h);
+    auto* block = new uint8_t[flaeche + verkleinerungen_groesse(b, h)]();
     for (int32_t y = 0; y < h; ++y)
         std::memcpy(block + static_cast<size_t>(y) * static_cast<size_t>(b), bild->zeile(y), static_cast<size_t>(b));
+    const VERKLEINERUNGEN v = verkleinere(block, b, h, block + flaeche);
     // A block the holder had would be lost otherwise.
     gib_frei();
     speicher = block;
     pixel = block;
+    verkleinert = v;
     breite = b;
     neg_hoehe = -h;
 }

@@ -1,11 +1,14 @@
 // The raw 8-bit pixels of a picture file in plain memory, without palette
 // or device context (the map's sprite sheets and the small font).
 #pragma once
+#include "gfx/schluessel_kopie.h"
+
 #include <cstdint>
 #include <string>
 
 // Pixel (x, y) is pixel[y * breite + x], row 0 the top row; the rows lie
-// breite bytes apart, whatever the width.
+// breite bytes apart, whatever the width. A loaded block also holds its
+// copies shrunk for zoom 2 and 4, in the same memory block.
 class PIXEL_BLOCK {
 public:
     PIXEL_BLOCK();
@@ -22,4 +25,5 @@ public:
     int32_t neg_hoehe = 0;
     void* speicher = nullptr;  // the memory block that owns the pixels
     uint8_t* pixel = nullptr;
+    VERKLEINERUNGEN verkleinert;
 };

@@ -49,9 +49,37 @@ void kopiere_zoom1_auswahl(uint8_t* ziel, long ziel_schritt, const uint8_t* quel
 #define MASKIERT_SPEICHERN 1
 // With byte masks the copy writes only the pixels that are not the key:
 // the destination is never read, and a transparent run costs no store.
-__attribute__((target("avx512f,avx512bw"))) void kopiere_zoom1_maskiert(uint8_t* ziel, long ziel_schritt,
-                                                                        const uint8_t* quelle, long quell_schritt,
-                                                                        int32_t w, int32_t h, uint8_t schluessel) {
+// Narrow pieces (the map's at zoom 2 and 4) take registers no wider than
+// their rows: a wider access would reach into the next cache line for
+// bytes it does not copy.
+__attribute__((target("avx512f,avx512bw,avx512vl"), always_inline)) inline void kopiere_schmal_maskiert(
+    uint8_t* ziel, long ziel_schritt, const uint8_t* quelle, long quell_schritt, int32_t w, int32_t h,
+    uint8_t schluessel) {
+    if (w <= 16) {
+        const __mmask16 rest = static_cast<__mmask16>((uint32_t{1} << w) - 1);
+        const __m128i key = _mm_set1_epi8(static_cast<char>(schluessel));
+        for (int32_t j = 0; j < h; ++j) {
+            const __m128i v = _mm_maskz_loadu_epi8(rest, quelle + j * quell_schritt);
+            _mm_mask_storeu_epi8(ziel + j * ziel_schritt, _mm_mask_cmpneq_epi8_mask(rest, v, key), v);
+        }
+        return;
+    }
+    const __mmask32 rest = static_cast<__mmask32>((uint64_t{1} << w) - 1);
+    const __m256i key = _mm256_set1_epi8(static_cast<char>(schluessel));
+    for (int32_t j = 0; j < h; ++j) {
+        const __m256i v = _mm256_maskz_loadu_epi8(rest, quelle + j * quell_schritt);
+        _mm256_mask_storeu_epi8(ziel + j * ziel_schritt, _mm256_mask_cmpneq_epi8_mask(rest, v, key), v);
+    }
+}
+
+__attribute__((target("avx512f,avx512bw,avx512vl"))) void kopiere_zoom1_maskiert(uint8_t* ziel, long ziel_schritt,
+                                                                                 const uint8_t* quelle,
+                                                                                 long quell_schritt, int32_t w,
+                                                                                 int32_t h, uint8_t schluessel) {
+    if (w <= 32) {
+        kopiere_schmal_maskiert(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel);
+        return;
+    }
     const __m512i key = _mm512_set1_epi8(static_cast<char>(schluessel));
     for (int32_t j = 0; j < h; ++j) {
         uint8_t* d = ziel + j * ziel_schritt;
@@ -122,7 +150,7 @@ using ZOOM1_WEG = void (*)(uint8_t*, long, const uint8_t*, long, int32_t, int32_
 ZOOM1_WEG waehle_zoom1() {
 #ifdef MASKIERT_SPEICHERN
     __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx512bw")) return kopiere_zoom1_maskiert;
+    if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl")) return kopiere_zoom1_maskiert;
 #endif
     return kopiere_zoom1_auswahl;
 }
@@ -174,15 +202,47 @@ void kopiere_gezoomt(int32_t zoom, uint8_t* ziel, long ziel_schritt, const uint8
     }
 }
 
+// Where a copy shrunk by zoom that starts at (qx, qy) of the sheet finds its
+// first sample in the sheet's shrunk copy, and that copy's row length; none
+// when the sheet has no such copy or (qx, qy) is no sample of it.
+const uint8_t* verkleinerter_start(const QUELL_FLAECHE& q, int32_t zoom, int64_t qx, int64_t qy, long& schritt) {
+    const uint8_t* basis = zoom == 2 ? q.halb : zoom == 4 ? q.viertel : nullptr;
+    if (basis == nullptr || ((qx | qy) & (zoom - 1)) != 0) return nullptr;
+    const int32_t stufe = zoom == 2 ? 1 : 2;
+    schritt = (q.breite + zoom - 1) >> stufe;
+    return basis + (qy >> stufe) * schritt + (qx >> stufe);
+}
+
+// The copy of w x h destination pixels from the sheet's shrunk copy where
+// it has one, which is a plain unshrunk copy, else by sampling the sheet.
+void kopiere_ab(const QUELL_FLAECHE& q, int32_t zoom, int64_t qx, int64_t qy, uint8_t* d, long ziel_schritt, int32_t w,
+                int32_t h, uint8_t schluessel, bool einfarbig, uint8_t farbe) {
+    long schritt = 0;
+    const uint8_t* s = verkleinerter_start(q, zoom, qx, qy, schritt);
+    if (s == nullptr) {
+        s = q.pixel + qy * q.breite + qx;
+        schritt = q.breite;
+    } else if (!einfarbig) {
+        kopiere_zoom1(d, ziel_schritt, s, schritt, w, h, schluessel);
+        return;
+    } else {
+        zoom = 1;
+    }
+    if (einfarbig) kopiere_gezoomt<true>(zoom, d, ziel_schritt, s, schritt, w, h, schluessel, farbe);
+    else kopiere_gezoomt<false>(zoom, d, ziel_schritt, s, schritt, w, h, schluessel, farbe);
+}
+
 // Destination pixels needed to move a start that lies `vor` source pixels
 // before the source's edge onto the source.
-int64_t schritte_bis(int64_t vor, int64_t zoom) { return (vor + zoom - 1) / zoom; }
+// The zoom is a power of two, so this is a shift; a negative count comes
+// out no larger than zero either way, which is all the callers ask of it.
+int64_t schritte_bis(int64_t vor, int32_t stufe) { return (vor + (int64_t{1} << stufe) - 1) >> stufe; }
 
 }  // namespace
 
-void kopiere_mit_schluessel(ZIEL_FLAECHE ziel, QUELL_FLAECHE quelle, int32_t dx, int32_t dy, int32_t sx, int32_t sy,
-                            int32_t w, int32_t h, uint8_t schluessel, int32_t zoom, KLIPP_RECHTECK klipp,
-                            bool einfarbig, uint8_t farbe) {
+void kopiere_mit_schluessel(const ZIEL_FLAECHE& ziel, const QUELL_FLAECHE& quelle, int32_t dx, int32_t dy, int32_t sx,
+                            int32_t sy, int32_t w, int32_t h, uint8_t schluessel, int32_t zoom,
+                            const KLIPP_RECHTECK& klipp, bool einfarbig, uint8_t farbe) {
     // Most pieces of a map draw lie wholly inside the clip rectangle, the
     // destination and the source: they need no cutting, and the zoom is a
     // shift. Everything else takes the cutting way below.
@@ -196,20 +256,19 @@ void kopiere_mit_schluessel(ZIEL_FLAECHE ziel, QUELL_FLAECHE quelle, int32_t dx,
         if (zw > 0 && zh > 0 && rechts <= klipp.rechts && rechts <= ziel.breite && unten <= klipp.unten &&
             unten <= ziel.hoehe && int64_t{sx} + w <= quelle.breite && int64_t{sy} + h <= quelle.hoehe) {
             uint8_t* d = ziel.pixel + static_cast<int64_t>(dy) * ziel.breite + dx;
-            const uint8_t* s = quelle.pixel + static_cast<int64_t>(sy) * quelle.breite + sx;
-            if (einfarbig) kopiere_gezoomt<true>(zoom, d, ziel.breite, s, quelle.breite, zw, zh, schluessel, farbe);
-            else kopiere_gezoomt<false>(zoom, d, ziel.breite, s, quelle.breite, zw, zh, schluessel, farbe);
+            kopiere_ab(quelle, zoom, sx, sy, d, ziel.breite, zw, zh, schluessel, einfarbig, farbe);
             return;
         }
     }
     kopiere_mit_schluessel_klippend(ziel, quelle, dx, dy, sx, sy, w, h, schluessel, zoom, klipp, einfarbig, farbe);
 }
 
-void kopiere_mit_schluessel_klippend(ZIEL_FLAECHE ziel, QUELL_FLAECHE quelle, int32_t dx, int32_t dy, int32_t sx,
-                                     int32_t sy, int32_t w, int32_t h, uint8_t schluessel, int32_t zoom,
-                                     KLIPP_RECHTECK klipp, bool einfarbig, uint8_t farbe) {
+void kopiere_mit_schluessel_klippend(const ZIEL_FLAECHE& ziel, const QUELL_FLAECHE& quelle, int32_t dx, int32_t dy,
+                                     int32_t sx, int32_t sy, int32_t w, int32_t h, uint8_t schluessel, int32_t zoom,
+                                     const KLIPP_RECHTECK& klipp, bool einfarbig, uint8_t farbe) {
     if (zoom != 1 && zoom != 2 && zoom != 4 && zoom != 16) return;
     if (leer(ziel) || leer(quelle)) return;
+    const int32_t stufe = zoom == 1 ? 0 : zoom == 2 ? 1 : zoom == 4 ? 2 : 4;
 
     // The clip rectangle never reaches beyond the destination.
     const int64_t links = std::max<int64_t>(klipp.links, 0);
@@ -236,33 +295,54 @@ void kopiere_mit_schluessel_klippend(ZIEL_FLAECHE ziel, QUELL_FLAECHE quelle, in
     // The source is cut as well: a start left of or above it skips the
     // destination pixels whose samples would lie outside.
     if (qx < 0) {
-        const int64_t d = schritte_bis(-qx, z);
+        const int64_t d = schritte_bis(-qx, stufe);
         x += d;
         qx += d * z;
         b -= d * z;
     }
     if (qy < 0) {
-        const int64_t d = schritte_bis(-qy, z);
+        const int64_t d = schritte_bis(-qy, stufe);
         y += d;
         qy += d * z;
         hh -= d * z;
     }
-    int64_t zw = b / z;
-    int64_t zh = hh / z;
+    int64_t zw = b >> stufe;
+    int64_t zh = hh >> stufe;
     zw = std::min(zw, rechts - x);
     zh = std::min(zh, unten - y);
-    zw = std::min(zw, schritte_bis(quelle.breite - qx, z));
-    zh = std::min(zh, schritte_bis(quelle.hoehe - qy, z));
+    zw = std::min(zw, schritte_bis(quelle.breite - qx, stufe));
+    zh = std::min(zh, schritte_bis(quelle.hoehe - qy, stufe));
     if (zw <= 0 || zh <= 0) return;
 
     uint8_t* d = ziel.pixel + y * ziel.breite + x;
-    const uint8_t* s = quelle.pixel + qy * quelle.breite + qx;
-    if (einfarbig)
-        kopiere_gezoomt<true>(zoom, d, ziel.breite, s, quelle.breite, static_cast<int32_t>(zw),
-                              static_cast<int32_t>(zh), schluessel, farbe);
-    else
-        kopiere_gezoomt<false>(zoom, d, ziel.breite, s, quelle.breite, static_cast<int32_t>(zw),
-                               static_cast<int32_t>(zh), schluessel, farbe);
+    kopiere_ab(quelle, zoom, qx, qy, d, ziel.breite, static_cast<int32_t>(zw), static_cast<int32_t>(zh), schluessel,
+               einfarbig, farbe);
+}
+
+size_t verkleinerungen_groesse(int32_t breite, int32_t hoehe) {
+    if (breite <= 0 || hoehe <= 0) return 0;
+    const auto teil = [&](int32_t z) {
+        return static_cast<size_t>((breite + z - 1) / z) * static_cast<size_t>((hoehe + z - 1) / z);
+    };
+    return teil(2) + teil(4);
+}
+
+VERKLEINERUNGEN verkleinere(const uint8_t* pixel, int32_t breite, int32_t hoehe, uint8_t* speicher) {
+    VERKLEINERUNGEN v;
+    if (pixel == nullptr || speicher == nullptr || breite <= 0 || hoehe <= 0) return v;
+    uint8_t* ziel = speicher;
+    const auto fuelle = [&](int32_t z) {
+        const uint8_t* anfang = ziel;
+        for (int32_t y = 0; y < hoehe; y += z) {
+            const uint8_t* zeile = pixel + static_cast<size_t>(y) * static_cast<size_t>(breite);
+            for (int32_t x = 0; x < breite; x += z) *ziel++ = zeile[x];
+        }
+        return anfang;
+    };
+    v.halb = fuelle(2);
+    v.viertel = fuelle(4);
+    v.von = pixel;
+    return v;
 }
 
 void fuelle_flaeche(ZIEL_FLAECHE ziel, int32_t x, int32_t y, int32_t w, int32_t h, uint8_t farbe) {
@@ -286,7 +366,7 @@ void fuelle_flaeche(ZIEL_FLAECHE ziel, int32_t x, int32_t y, int32_t w, int32_t 
 bool schluessel_kopie_maskiert_moeglich() {
 #ifdef MASKIERT_SPEICHERN
     __builtin_cpu_init();
-    return __builtin_cpu_supports("avx512bw");
+    return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
 #else
     return false;
 #endif

@@ -136,6 +136,9 @@ void WING_BILD::gib_frei() {
         DeleteObject(bitmap);
         DeleteDC(dc);
     }
+    delete[] verkleinert_speicher;
+    verkleinert_speicher = nullptr;
+    verkleinert = VERKLEINERUNGEN{};
     // The palettes are zeroed as well, so that no painter selects a deleted one.
     fenster_palette = dc_palette = nullptr;
     pixel = nullptr;
@@ -148,23 +151,38 @@ void WING_BILD::lade_pixel(const std::string& pfad) {
     WING_BILD neu;
     neu.lade(pfad, nullptr, 1);
     if (neu.dib == nullptr || !neu.geladen()) return;
+    const bool verkleinert_vorher = verkleinert_speicher != nullptr;
     if (geladen() && neu.breite == breite && neu.neg_hoehe == neg_hoehe) {
         std::memcpy(pixel, neu.pixel, static_cast<size_t>(breite) * static_cast<size_t>(hoehe()));
         neu.gib_frei();
-        return;
+    } else {
+        // A picture of another size cannot be copied over this one: it takes
+        // the place of the old picture whole, with its own colours.
+        gib_frei();
+        *this = neu;
     }
-    // A picture of another size cannot be copied over this one: it takes
-    // the place of the old picture whole, with its own colours.
-    gib_frei();
-    *this = neu;
+    if (verkleinert_vorher) verkleinere();
+}
+
+void WING_BILD::verkleinere() {
+    delete[] verkleinert_speicher;
+    verkleinert_speicher = nullptr;
+    verkleinert = VERKLEINERUNGEN{};
+    if (!geladen()) return;
+    const size_t groesse = verkleinerungen_groesse(breite, hoehe());
+    if (groesse == 0) return;
+    verkleinert_speicher = new uint8_t[groesse];
+    verkleinert = ::verkleinere(pixel, breite, hoehe(), verkleinert_speicher);
 }
 
 void WING_BILD::fuelle_rechteck(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t farbe) {
+    verkleinert.von = nullptr;
     fuelle_flaeche(ziel_von(*this), x, y, w, h, farbe);
 }
 
 void WING_BILD::kopiere_einfarbig(const WING_BILD& q, int32_t dx, int32_t dy, int32_t sx, int32_t sy, int32_t w,
                                   int32_t h, uint8_t schluessel, int32_t zoom, uint8_t farbe) {
+    verkleinert.von = nullptr;
     kopiere_mit_schluessel(ziel_von(*this), quelle_von(q), dx, dy, sx, sy, w, h, schluessel, zoom, OHNE_KLIPPEN, true,
                            farbe);
 }

@@ -2,6 +2,7 @@
 // and the two palettes that painters select (font sheet, tile sheet, button
 // sheets). The owner releases it with gib_frei.
 #pragma once
+#include "gfx/schluessel_kopie.h"
 #include "gfx/text.h"
 #include "platform/gdi.h"
 
@@ -26,6 +27,10 @@ public:
     void lade_pixel(const std::string& pfad);
     bool geladen() const { return pixel != nullptr; }
     int32_t hoehe() const { return -neg_hoehe; }
+    // Makes the copies shrunk for zoom 2 and 4 of a picture drawn zoomed
+    // (the map tiles). lade_pixel makes them again for the new pixels; the
+    // fill and the copies into the picture drop them; gib_frei releases them.
+    void verkleinere();
 
     // See PUFFER_BILD for the copies and text drawers.
     void fuelle_rechteck(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t farbe);
@@ -45,4 +50,6 @@ public:
     uint8_t* pixel = nullptr;
     int32_t breite = 0;
     int32_t neg_hoehe = 0;
+    VERKLEINERUNGEN verkleinert;
+    uint8_t* verkleinert_speicher = nullptr;
 };

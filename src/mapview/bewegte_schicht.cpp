@@ -161,7 +161,7 @@ SPRITE_LAGE berechne_lage(const SPIEL_FELD& ansicht, int32_t cx, int32_t cy, int
         py += ((8 * h) >> s) - ((8 * h + 8) >> s);
     if (f.lies(feld_bits::tportal)) {
         const uint32_t td = f.lies(feld_bits::teile_diff);
-        if (td <= 4 && PORTAL_TIEFER[rotation][td]) py += 8 / z;
+        if (td <= 4 && PORTAL_TIEFER[rotation][td]) py += durch_zoom(8, z);
     }
 
     const uint32_t teil = f.lies(feld_bits::wegteil);
@@ -188,10 +188,10 @@ SPRITE_LAGE berechne_lage(const SPIEL_FELD& ansicht, int32_t cx, int32_t cy, int
         satz = &st.bildausschnitte[(k.d + 4 * gruppe_satz) * 3 + k.v];
     }
     const int32_t ox = punkt[schritt][0], oy = punkt[schritt][1];
-    l.x = px + (satz->dx + ox) / z;
-    l.y = py + (satz->dy + oy) / z;
-    l.w = satz->w / z;
-    l.h = satz->h / z;
+    l.x = px + durch_zoom(satz->dx + ox, z);
+    l.y = py + durch_zoom(satz->dy + oy, z);
+    l.w = durch_zoom(satz->w, z);
+    l.h = durch_zoom(satz->h, z);
     l.w1 = satz->w;
     l.h1 = satz->h;
     l.quelle_x = satz->sx;
@@ -285,8 +285,8 @@ void SPIEL_FELD::zeichne_bewegte_objekte(int32_t modus) {
             const ANIMATIONS_ART& art = animations_arten[a->art];
             int32_t px = 0, py = 0;
             zelle_nach_bild(a->x, a->y, px, py);
-            const int32_t links = px + art.versatz_x / z, oben = py + art.versatz_y / z;
-            const int32_t rechts = links + art.bild_breite / z, unten = oben + art.bild_hoehe / z;
+            const int32_t links = px + durch_zoom(art.versatz_x, z), oben = py + durch_zoom(art.versatz_y, z);
+            const int32_t rechts = links + durch_zoom(art.bild_breite, z), unten = oben + durch_zoom(art.bild_hoehe, z);
             if (!(links < w && rechts > 0 && oben < h && unten > 0)) continue;
             reihe_ein(links, oben, rechts, unten, links, oben, a->bild * art.bild_breite, 0, art.bild_breite,
                       art.bild_hoehe, a->art, 0, static_cast<uint8_t>(10 + art.im_gelaende), 0);
@@ -311,7 +311,7 @@ void SPIEL_FELD::zeichne_bewegte_objekte(int32_t modus) {
                                                   e->wert_4, e->wert_5, e->wert_6, 0, z);
             bild.kopiere_aus_puffer(sd.animationen_blatt[e->bild_nr], e->links, e->oben, e->wert_3, e->wert_4,
                                     e->wert_5, e->wert_6, 0, z);
-            const int32_t aw = e->wert_5 / z, ah = e->wert_6 / z;
+            const int32_t aw = durch_zoom(e->wert_5, z), ah = durch_zoom(e->wert_6, z);
             bild.kopiere_aus_puffer(sd.objekt_puffer_a, e->links, e->oben, e->links, e->oben, aw, ah, 0, 1);
             bild.kopiere_aus_puffer(sd.objekt_puffer_b, e->links, e->oben, e->links, e->oben, aw, ah, 0, 1);
         }
@@ -324,13 +324,13 @@ void SPIEL_FELD::zeichne_bewegte_objekte(int32_t modus) {
     for (const ZEICHEN_EINTRAG* e = kopf; e != nullptr; e = e->naechster)
         if (e->kennung < 10 && e->klasse == 1 && e->ebene == 0) {
             sprite(*e);
-            bild.kopiere_aus_puffer(sd.objekt_puffer_a, e->wert_1, e->wert_2, e->wert_1, e->wert_2, e->wert_5 / z,
-                                    e->wert_6 / z, 0, 1);
+            bild.kopiere_aus_puffer(sd.objekt_puffer_a, e->wert_1, e->wert_2, e->wert_1, e->wert_2,
+                                    durch_zoom(e->wert_5, z), durch_zoom(e->wert_6, z), 0, 1);
         }
     for (const ZEICHEN_EINTRAG* e = kopf; e != nullptr; e = e->naechster)
         if (e->kennung < 10 && e->klasse == 1 && e->ebene == 1)
-            bild.kopiere_aus_puffer(sd.objekt_puffer_a, e->wert_1, e->wert_2, e->wert_1, e->wert_2, e->wert_5 / z,
-                                    e->wert_6 / z, 0, 1);
+            bild.kopiere_aus_puffer(sd.objekt_puffer_a, e->wert_1, e->wert_2, e->wert_1, e->wert_2,
+                                    durch_zoom(e->wert_5, z), durch_zoom(e->wert_6, z), 0, 1);
     for (const ZEICHEN_EINTRAG* e = kopf; e != nullptr; e = e->naechster)
         if (e->kennung < 10 && e->klasse == 1 && e->ebene == 1) sprite(*e);
     for (const ZEICHEN_EINTRAG* e = kopf; e != nullptr; e = e->naechster)

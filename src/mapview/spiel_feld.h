@@ -2,6 +2,7 @@
 // control panel, its view geometry and scroll ranges, the redraw protocol
 // that composes the layer buffers, and the objects it owns for a game.
 #pragma once
+#include "landscape/feld.h"
 #include "mapview/zeichen_puffer.h"
 #include "platform/fenster.h"
 
@@ -98,6 +99,18 @@ struct POINT_PAAR {
 // Start of the walk over the visible cells: the cell before the first row,
 // the row and cell steps, the row counts of the phases, the left edge of
 // row 0 and the zoom's left shift.
+// a / zoom rounded toward zero, as the division, but by a constant for each
+// zoom the view has, so that the per-cell offsets need no division.
+constexpr int32_t durch_zoom(int32_t a, int32_t zoom) {
+    switch (zoom) {
+        case 1: return a;
+        case 2: return a / 2;
+        case 4: return a / 4;
+        case 16: return a / 16;
+        default: return a / zoom;
+    }
+}
+
 struct LAUF_START {
     int32_t x0, y0;
     int32_t ax, ay, bx, by, cx, cy;
@@ -105,6 +118,10 @@ struct LAUF_START {
     int32_t b0;
     int32_t a;
     int32_t s;
+    // The map and where each cell's tile height is read: the cell moved by
+    // (hx, hy) in the view rotation (see kachel_hoehe); no map, height 0.
+    const FELD* karte;
+    int32_t hx, hy;
 };
 
 // Rows per zoom step, end of phase 1, start of phase 3 and the left edge of

@@ -103,7 +103,7 @@ void SPIEL_FELD::zeichne_gelaendefeld(int32_t x, int32_t y, int32_t px, int32_t 
         wege_netz->hole_terminalart(static_cast<uint8_t>(x), static_cast<uint8_t>(y)) == 1) {
         const uint32_t t = f.geb_typ();
         if (t <= 3)
-            ziel.kopiere_aus_block_begrenzt(sd.gebaeude_blaetter[t], px, py + (-25 / z), 0, 0, 64, 56, 0, z, clip_links,
-                                            clip_rechts, clip_oben, clip_unten);
+            ziel.kopiere_aus_block_begrenzt(sd.gebaeude_blaetter[t], px, py + durch_zoom(-25, z), 0, 0, 64, 56, 0, z,
+                                            clip_links, clip_rechts, clip_oben, clip_unten);
     }
 }

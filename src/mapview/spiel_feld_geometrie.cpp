@@ -179,6 +179,10 @@ LAUF_START SPIEL_FELD::lauf_start() const {
     l.b0 = m.b0;
     static constexpr int32_t LINKS_VERSATZ[5] = {0, 16, 24, 0, 32};
     l.a = LINKS_VERSATZ[s];
+    static constexpr int32_t HOEHEN_VERSATZ[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    l.karte = spiel_daten != nullptr ? spiel_daten->karte : nullptr;
+    l.hx = HOEHEN_VERSATZ[rotation][0];
+    l.hy = HOEHEN_VERSATZ[rotation][1];
     return l;
 }
 

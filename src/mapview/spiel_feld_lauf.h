@@ -30,7 +30,11 @@ void SPIEL_FELD::laufe_sichtbare_felder(F&& besuche) const {
             // The last two rows and columns of the map are never drawn.
             if (x < 0 || x > 253 || y < 0 || y > 253) continue;
             const int32_t px = xr - (i << (5 - l.s));
-            const int32_t py = yr + ((16 * i) >> l.s) - ((8 * kachel_hoehe(x, y)) >> l.s);
+            const int32_t hx = x + l.hx, hy = y + l.hy;
+            const int32_t hoehe = l.karte != nullptr && auf_karte(hx, hy)
+                                      ? static_cast<int32_t>(l.karte[feld_index(hx, hy)].lies(feld_bits::hoehe))
+                                      : 0;
+            const int32_t py = yr + ((16 * i) >> l.s) - ((8 * hoehe) >> l.s);
             besuche(x, y, px, py);
         }
         links += spalten_schritt;

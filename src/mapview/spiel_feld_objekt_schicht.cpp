@@ -58,7 +58,8 @@ void zeichne_ausschnitt(PUFFER_BILD& ziel, const PIXEL_BLOCK& bild, const GEBAEU
     if (a.hinterkante) {
         const int32_t h = a.versatz + 16 * a.tiefe + 32;
         if (h <= 0) return;
-        ziel.kopiere_aus_block(bild, px, py - a.versatz / z - (16 * a.tiefe) / z, 32 * a.spalte, 0, 64, h, 0, z);
+        ziel.kopiere_aus_block(bild, px, py - durch_zoom(a.versatz, z) - durch_zoom(16 * a.tiefe, z), 32 * a.spalte, 0,
+                               64, h, 0, z);
     } else {
         ziel.kopiere_aus_block(bild, px, py, 32 * a.spalte, a.versatz + 16 * a.tiefe, 64, 32, 0, z);
     }
@@ -110,7 +111,7 @@ void SPIEL_FELD::zeichne_objektfeld(int32_t x, int32_t y, int32_t px, int32_t py
     if (f.lies(feld_bits::stadtnum) > 0 && !f.lies(feld_bits::gebaeude) && !baum && !bruecke && s > 0 && k >= 0) {
         const int32_t links = clip_links, rechts = clip_rechts;
         const int32_t oben = clip_oben, unten = clip_unten;
-        const int32_t hang = (k == 2 || k == 3) ? 8 / z : 0;
+        const int32_t hang = (k == 2 || k == 3) ? durch_zoom(8, z) : 0;
         if (k >= 1 && k <= 4)
             ziel.kopiere_aus_block_begrenzt(sd.hang_blatt, px, py + 1 - hang, 64 * (k - 1), 0, 64, 40, 0, z, links,
                                             rechts, oben, unten);
@@ -119,8 +120,8 @@ void SPIEL_FELD::zeichne_objektfeld(int32_t x, int32_t y, int32_t px, int32_t py
             if (s <= static_cast<uint32_t>(HAUS_BILDER)) {
                 const PIXEL_BLOCK& haus = sd.gebaeude_blaetter[s + HAUS_BILD_ERSTES];
                 const int32_t H = haus.hoehe();
-                ziel.kopiere_aus_block_begrenzt(haus, px, py + (32 - H) / z - hang, 0, 0, 64, H, 0, z, links, rechts,
-                                                oben, unten);
+                ziel.kopiere_aus_block_begrenzt(haus, px, py + durch_zoom(32 - H, z) - hang, 0, 0, 64, H, 0, z, links,
+                                                rechts, oben, unten);
             }
         } else {
             ziel.kopiere_aus_block_begrenzt(sd.hang_blatt, px, py + 1 - hang, 256, 0, 64, 40, 0, z, links, rechts, oben,
@@ -138,11 +139,13 @@ void SPIEL_FELD::zeichne_objektfeld(int32_t x, int32_t y, int32_t px, int32_t py
             const int32_t a = static_cast<int32_t>(f.baum_a());
             const int32_t b = static_cast<int32_t>(f.baum_b());
             if (a > 0 && a <= spalten)
-                ziel.kopiere_aus_block(sd.baum_blatt, px + v[0] / z, py + v[1] / z - BAUM_HOEHE / z,
-                                       BAUM_BREITE * (a - 1), baum_zeile, BAUM_BREITE, BAUM_HOEHE, 0, z);
+                ziel.kopiere_aus_block(sd.baum_blatt, px + durch_zoom(v[0], z),
+                                       py + durch_zoom(v[1], z) - durch_zoom(BAUM_HOEHE, z), BAUM_BREITE * (a - 1),
+                                       baum_zeile, BAUM_BREITE, BAUM_HOEHE, 0, z);
             if (b > 0 && b <= spalten)
-                ziel.kopiere_aus_block(sd.baum_blatt, px + v[2] / z, py + v[3] / z - BAUM_HOEHE / z,
-                                       BAUM_BREITE * (b - 1), baum_zeile, BAUM_BREITE, BAUM_HOEHE, 0, z);
+                ziel.kopiere_aus_block(sd.baum_blatt, px + durch_zoom(v[2], z),
+                                       py + durch_zoom(v[3], z) - durch_zoom(BAUM_HOEHE, z), BAUM_BREITE * (b - 1),
+                                       baum_zeile, BAUM_BREITE, BAUM_HOEHE, 0, z);
         }
     }
 
@@ -151,11 +154,11 @@ void SPIEL_FELD::zeichne_objektfeld(int32_t x, int32_t y, int32_t px, int32_t py
         switch (k) {
             case 1: break;
             case 2:
-                dx = 2 / z;
-                dy = -4 / z;
+                dx = durch_zoom(2, z);
+                dy = durch_zoom(-4, z);
                 break;
-            case 3: dy = 2 / z - 8 / z; break;
-            default: dy = -1 / z; break;
+            case 3: dy = durch_zoom(2, z) - durch_zoom(8, z); break;
+            default: dy = durch_zoom(-1, z); break;
         }
         ziel.kopiere_aus_block(sd.hang_blatt, px + dx, py + dy, 64 * (k + 4), 0, 64, 40, 0, z);
     }
@@ -168,13 +171,13 @@ void SPIEL_FELD::zeichne_objektfeld(int32_t x, int32_t y, int32_t px, int32_t py
         if (wegtyp >= 2 && wegtyp <= 6 && p >= 1 && p <= 11) {
             const int32_t zeile = 64 * (wegtyp - 2);
             if (p < 9) {
-                sd.objekt_puffer_a.kopiere_aus_block(sd.bruecken_blatt, px, py - 16 / z,
+                sd.objekt_puffer_a.kopiere_aus_block(sd.bruecken_blatt, px, py - durch_zoom(16, z),
                                                      64 * bruecken_spalten[rotation][p - 1], zeile, 64, 64, 0, z);
             } else {
-                sd.objekt_puffer_a.kopiere_aus_block(sd.bruecken_blatt, px, py - 32 / z,
+                sd.objekt_puffer_a.kopiere_aus_block(sd.bruecken_blatt, px, py - durch_zoom(32, z),
                                                      64 * bruecken_spalten[rotation][p], zeile, 64, 64, 0, z);
-                ziel.kopiere_aus_block(sd.bruecken_blatt, px, py - 32 / z, 64 * bruecken_spalten[rotation][p - 1],
-                                       zeile, 64, 64, 0, z);
+                ziel.kopiere_aus_block(sd.bruecken_blatt, px, py - durch_zoom(32, z),
+                                       64 * bruecken_spalten[rotation][p - 1], zeile, 64, 64, 0, z);
             }
         }
     }
@@ -196,7 +199,8 @@ void SPIEL_FELD::zeichne_gebaeudefeld(int32_t x, int32_t y, int32_t px, int32_t 
     if (c < 0) return;
 
     if (t <= 3) {
-        ziel.kopiere_aus_block(sd.gebaeude_blaetter[t], px, py + (-14 / z) + (-11 / z) + 1, 0, 56, 64, 56, 0, z);
+        ziel.kopiere_aus_block(sd.gebaeude_blaetter[t], px, py + durch_zoom(-14, z) + durch_zoom(-11, z) + 1, 0, 56, 64,
+                               56, 0, z);
         return;
     }
     if (t == 4 || t == 5) return;  // platform rows are ground pieces only

@@ -36,13 +36,16 @@ int32_t ZEICHEN_PUFFER::reihe_ein(int32_t links, int32_t oben, int32_t rechts, i
     e.schluessel = static_cast<int32_t>(schluessel);
 
     ZEICHEN_EINTRAG** stelle = &kopf_;
+    if (letzter_ != nullptr && letzter_->schluessel < e.schluessel) stelle = &letzter_->naechster;
     while (*stelle != nullptr && (*stelle)->schluessel < e.schluessel) stelle = &(*stelle)->naechster;
     e.naechster = *stelle;
     *stelle = &e;
+    letzter_ = &e;
     return 1;
 }
 
 void ZEICHEN_PUFFER::leere() {
     kopf_ = nullptr;
+    letzter_ = nullptr;
     anzahl_ = 0;
 }

@@ -47,5 +47,9 @@ public:
 private:
     std::vector<ZEICHEN_EINTRAG> pool_;
     ZEICHEN_EINTRAG* kopf_ = nullptr;
+    // The job filed last: a job with a greater key goes somewhere behind it,
+    // so the search for its place starts there (the passes file mostly in
+    // the picture's order).
+    ZEICHEN_EINTRAG* letzter_ = nullptr;
     int32_t anzahl_ = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "gfx/schluessel_kopie.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -263,13 +264,14 @@ TEST_F(KopieTest, FuellungWirdAufDieFlaecheGeschnitten) {
 }
 
 // The masked-store way of the zoom-1 copy gives the plain way's picture to
-// the byte: rows of every length around the 64-byte step (tails of 0..63),
+// the byte: rows of every length around the 64-byte step (tails of 0..63)
+// and around the narrow pieces' 16- and 32-byte registers,
 // runs of key and opaque pixels, a destination that already holds a picture.
 TEST(SchluesselKopieWege, MaskiertGibtDasBildDesEinfachenWeges) {
     if (!schluessel_kopie_maskiert_moeglich()) GTEST_SKIP() << "no AVX-512BW on this processor";
     uint32_t zufall = 99;
     auto naechste = [&zufall] { return zufall = zufall * 1103515245u + 12345u, zufall >> 16; };
-    for (int32_t breite : {1, 5, 63, 64, 65, 127, 128, 200, 860}) {
+    for (int32_t breite : {1, 5, 15, 16, 17, 31, 32, 33, 63, 64, 65, 127, 128, 200, 860}) {
         const int32_t hoehe = 7;
         std::vector<uint8_t> quelle(static_cast<size_t>(breite * hoehe)), alt(quelle.size());
         for (size_t i = 0; i < quelle.size(); ++i) {
@@ -317,6 +319,8 @@ TEST(SchluesselKopieWege, GezoomtMaskiertGibtDasBildDesEinfachenWeges) {
 // takes the short way without cutting; it gives the cutting way's picture.
 // Pieces touching every edge exactly, one pixel over it, of sizes no
 // multiple of the zoom, with and without a clip rectangle, at every zoom.
+// A source with its shrunk copies gives the same picture by both ways,
+// whether the start is a sample of the copies or not.
 TEST(SchluesselKopieWege, StueckeGanzInnenGebenDasBildDesSchneidendenWeges) {
     constexpr int32_t QB = 70, QH = 50, ZB = 40, ZH = 30;
     uint32_t zufall = 31;
@@ -328,26 +332,51 @@ TEST(SchluesselKopieWege, StueckeGanzInnenGebenDasBildDesSchneidendenWeges) {
         int32_t dx, dy, sx, sy, w, h;
     };
     const FALL faelle[] = {
-        {0, 0, 0, 0, 16, 16},    {3, 2, 5, 7, 33, 21}, {0, 0, QB - 40, QH - 30, 40, 30},
-        {10, 5, 1, 1, 64, 40},   {-1, 0, 0, 0, 8, 8},  {0, -1, 0, 0, 8, 8},
-        {35, 25, 0, 0, 24, 24},  {2, 2, -1, 0, 8, 8},  {2, 2, 0, -3, 8, 8},
-        {2, 2, QB - 7, 0, 8, 8}, {20, 4, 0, 0, 16, 8}, {6, 15, 0, 0, 8, 12},
-        {2, 2, 0, QH - 7, 8, 8}, {5, 5, 3, 3, 0, 8},
+        {0, 0, 0, 0, 16, 16},
+        {3, 2, 5, 7, 33, 21},
+        {0, 0, QB - 40, QH - 30, 40, 30},
+        {10, 5, 1, 1, 64, 40},
+        {-1, 0, 0, 0, 8, 8},
+        {0, -1, 0, 0, 8, 8},
+        {35, 25, 0, 0, 24, 24},
+        {2, 2, -1, 0, 8, 8},
+        {2, 2, 0, -3, 8, 8},
+        {2, 2, QB - 7, 0, 8, 8},
+        {20, 4, 0, 0, 16, 8},
+        {6, 15, 0, 0, 8, 12},
+        {2, 2, 0, QH - 7, 8, 8},
+        {5, 5, 3, 3, 0, 8},
+        {1, 1, QB - 8, QH - 8, 8, 8},
+        {1, 1, QB - 6, QH - 10, 12, 12},
+        {-3, -2, 4, 8, 40, 24},
     };
     const KLIPP_RECHTECK klipps[] = {OHNE_KLIPPEN, {4, 30, 3, 20}, {0, ZB, 0, ZH}};
+    std::vector<uint8_t> verkleinert(verkleinerungen_groesse(QB, QH));
+    const VERKLEINERUNGEN v = verkleinere(quelle.data(), QB, QH, verkleinert.data());
+    const QUELL_FLAECHE q{quelle.data(), QB, QH};
+    const QUELL_FLAECHE mit_kopien{quelle.data(), QB, QH, v.halb, v.viertel};
     for (int32_t zoom : {1, 2, 4, 16}) {
         for (const FALL& f : faelle) {
             for (const KLIPP_RECHTECK& k : klipps) {
                 for (bool einfarbig : {false, true}) {
-                    std::vector<uint8_t> kurz = alt, schneidend = alt;
-                    const QUELL_FLAECHE q{quelle.data(), QB, QH};
+                    std::vector<uint8_t> kurz = alt, schneidend = alt, kurz_kopien = alt, schneidend_kopien = alt;
                     kopiere_mit_schluessel(ZIEL_FLAECHE{kurz.data(), ZB, ZH}, q, f.dx, f.dy, f.sx, f.sy, f.w, f.h, 0,
                                            zoom, k, einfarbig, 77);
                     kopiere_mit_schluessel_klippend(ZIEL_FLAECHE{schneidend.data(), ZB, ZH}, q, f.dx, f.dy, f.sx, f.sy,
                                                     f.w, f.h, 0, zoom, k, einfarbig, 77);
-                    EXPECT_EQ(kurz, schneidend)
-                        << "zoom " << zoom << " at " << f.dx << "," << f.dy << " from " << f.sx << "," << f.sy
-                        << " size " << f.w << "x" << f.h << " clip left " << k.links << " single colour " << einfarbig;
+                    kopiere_mit_schluessel(ZIEL_FLAECHE{kurz_kopien.data(), ZB, ZH}, mit_kopien, f.dx, f.dy, f.sx, f.sy,
+                                           f.w, f.h, 0, zoom, k, einfarbig, 77);
+                    kopiere_mit_schluessel_klippend(ZIEL_FLAECHE{schneidend_kopien.data(), ZB, ZH}, mit_kopien, f.dx,
+                                                    f.dy, f.sx, f.sy, f.w, f.h, 0, zoom, k, einfarbig, 77);
+                    const auto fall = [&] {
+                        return "zoom " + std::to_string(zoom) + " at " + std::to_string(f.dx) + "," +
+                               std::to_string(f.dy) + " from " + std::to_string(f.sx) + "," + std::to_string(f.sy) +
+                               " size " + std::to_string(f.w) + "x" + std::to_string(f.h) + " clip left " +
+                               std::to_string(k.links) + " single colour " + std::to_string(einfarbig);
+                    };
+                    EXPECT_EQ(kurz, schneidend) << fall();
+                    EXPECT_EQ(kurz_kopien, schneidend) << fall() << " with shrunk copies";
+                    EXPECT_EQ(schneidend_kopien, schneidend) << fall() << " with shrunk copies, cutting";
                 }
             }
         }

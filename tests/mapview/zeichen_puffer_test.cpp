@@ -89,3 +89,40 @@ TEST(ZeichenPuffer, VollerVorratNimmtNichtsMehr) {
     EXPECT_EQ(ein(q, 1, 5, 9, 1), 1);
     EXPECT_EQ(reihenfolge(q), (std::vector<int32_t>{1, 2}));
 }
+
+// The search for a job's place may start behind the job filed last; the
+// order stays that of filing each job in front of the first one with an
+// equal or greater key: rising runs, equal keys, falling runs, mixed.
+TEST(ZeichenPuffer, JedeFolgeGibtDieOrdnungDerSchluessel) {
+    uint32_t zufall = 5;
+    auto naechste = [&zufall] { return zufall = zufall * 1103515245u + 12345u, zufall >> 16; };
+    ZEICHEN_PUFFER q;
+    std::vector<std::pair<int32_t, int32_t>> erwartet;  // key, number
+    for (int32_t nr = 0; nr < 600; ++nr) {
+        const int32_t art = nr / 100;
+        int32_t links = 0, oben = 0;
+        switch (art) {
+            case 0: oben = nr; break;                  // rising
+            case 1: oben = 300 - nr; break;            // falling
+            case 2: oben = 150; break;                 // all equal
+            case 3: oben = 100 + (nr % 7) * 3; break;  // short rising runs
+            default: oben = static_cast<int32_t>(naechste() % 400) - 20; break;
+        }
+        links = art == 2 ? 40 : static_cast<int32_t>(naechste() % 4);
+        const int32_t ebene = art == 5 && nr % 3 == 0 ? 1 : 0;
+        ASSERT_EQ(ein(q, links, oben, links + 8, nr, ebene), 1);
+        const int32_t schluessel = oben * B + links + (ebene == 1 ? B * H : 0);
+        auto stelle = erwartet.begin();
+        while (stelle != erwartet.end() && stelle->first < schluessel) ++stelle;
+        erwartet.insert(stelle, {schluessel, nr});
+        if (nr % 50 == 49) {
+            std::vector<int32_t> nummern;
+            for (const auto& [k, n] : erwartet) nummern.push_back(n);
+            ASSERT_EQ(reihenfolge(q), nummern) << "after job " << nr;
+        }
+    }
+    q.leere();
+    ein(q, 0, 5, 8, 1);
+    ein(q, 0, 1, 8, 2);  // the job filed last before the clearing is gone
+    EXPECT_EQ(reihenfolge(q), (std::vector<int32_t>{2, 1}));
+}

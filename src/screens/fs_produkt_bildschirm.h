@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+class GEBAEUDE;
 class PRODUKT_AUSWAHL;
 
 // A full screen about one building and one of its products.
@@ -21,6 +22,8 @@ public:
     PUFFER_BILD bildschirm;
 
 protected:
+    // The building the index names; none when it names none.
+    GEBAEUDE* gebaeude() const;
     // Escape closes an open picker without a pick, so the mouse is never held.
     void OnKeyDown(UINT taste, UINT wiederholung, UINT flags) override;
 };

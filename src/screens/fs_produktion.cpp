@@ -64,12 +64,8 @@ FS_PRODUKTION::~FS_PRODUKTION() {
     if (sound_system != nullptr) sound_system->beende_titel_3();
 }
 
-GEBAEUDE* FS_PRODUKTION::fabrik() const {
-    return gebaeude_tabelle != nullptr ? gebaeude_tabelle->hole(gebaeude_index) : nullptr;
-}
-
 bool FS_PRODUKTION::eigene_fabrik() const {
-    const GEBAEUDE* g = fabrik();
+    const GEBAEUDE* g = gebaeude();
     return g != nullptr && g->firma == 0;
 }
 
@@ -79,7 +75,7 @@ std::string FS_PRODUKTION::bildpfad(int32_t p) const {
 
 void FS_PRODUKTION::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t index) {
     gebaeude_index = index;
-    GEBAEUDE* g = fabrik();
+    GEBAEUDE* g = gebaeude();
     // A screen for something that is not a factory would index past its tables.
     if (g == nullptr || !ist_fabrik(g->typ)) return;
     int32_t typ = bau_regeln != nullptr ? bau_regeln->hole_gebaeudetyp(g->x, g->y) : g->typ;
@@ -169,7 +165,7 @@ void FS_PRODUKTION::fuelle_lager_liste() {
     const SPIEL_DATEN& d = *spiel_daten;
     LISTBOX& l = *lager_liste;
     l.loesche_alle();
-    GEBAEUDE* g = fabrik();
+    GEBAEUDE* g = gebaeude();
     char text[LISTE_TEXTBLOCK], zahl[40];
     for (int32_t p = 0; p < ANZAHL_PRODUKTE && g != nullptr; ++p) {
         int32_t z = 0, n = 1;
@@ -245,7 +241,7 @@ void FS_PRODUKTION::on_lager_down() {
 }
 
 void FS_PRODUKTION::on_prod_ok() {
-    if (GEBAEUDE* g = fabrik(); g != nullptr && g->firma == 0 && g->hole_produkt() != produkt) {
+    if (GEBAEUDE* g = gebaeude(); g != nullptr && g->firma == 0 && g->hole_produkt() != produkt) {
         g->setze_produkt(produkt);
         spiel_daten->objekte_geaendert = 1;
         if (spiel_feld != nullptr) spiel_feld->aktualisiere_ansicht();

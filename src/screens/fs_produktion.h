@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <string>
 
-class GEBAEUDE;
 class LISTBOX;
 
 constexpr UINT ID_LAGER_UP = 40110;
@@ -52,7 +51,6 @@ protected:
     void OnLButtonDown(UINT flags, POINT p) override;
 
 private:
-    GEBAEUDE* fabrik() const;
     bool eigene_fabrik() const;
     // "fps_N" of the product, the first picture for no production.
     std::string bildpfad(int32_t p) const;

@@ -51,12 +51,8 @@ FS_VERKAUF::~FS_VERKAUF() {
     if (sound_system != nullptr) sound_system->beende_titel_4();
 }
 
-GEBAEUDE* FS_VERKAUF::laden() const {
-    return gebaeude_tabelle != nullptr ? gebaeude_tabelle->hole(gebaeude_index) : nullptr;
-}
-
 bool FS_VERKAUF::eigener_laden() const {
-    const GEBAEUDE* g = laden();
+    const GEBAEUDE* g = gebaeude();
     return g != nullptr && g->firma == 0;
 }
 
@@ -64,7 +60,7 @@ int32_t FS_VERKAUF::anzahl_produkte() const { return sortiment(gebaeude_typ).anz
 
 void FS_VERKAUF::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t index) {
     gebaeude_index = index;
-    GEBAEUDE* g = laden();
+    GEBAEUDE* g = gebaeude();
     // A screen for something that is not a shop would index past its tables.
     if (g == nullptr || !ist_laden(g->typ)) return;
     gebaeude_typ = bau_regeln != nullptr ? bau_regeln->hole_gebaeudetyp(g->x, g->y) : g->typ;
@@ -106,7 +102,7 @@ int FS_VERKAUF::OnCreate(CREATESTRUCT* cs) {
 
 void FS_VERKAUF::fuelle_produkt_auswahl() {
     const SPIEL_DATEN& d = *spiel_daten;
-    GEBAEUDE* g = laden();
+    GEBAEUDE* g = gebaeude();
     PRODUKT_AUSWAHL& a = *produkt_auswahl;
     a.leere();
     a.fuege_gruppe_hinzu(0, sortiment(gebaeude_typ).name);
@@ -131,7 +127,7 @@ void FS_VERKAUF::fuelle_werbe_liste() {
 void FS_VERKAUF::zeichne_lagerbestand() {
     if (!hintergrund.geladen()) return;
     const SPIEL_DATEN& d = *spiel_daten;
-    GEBAEUDE* g = laden();
+    GEBAEUDE* g = gebaeude();
     // The product icons of the panel's info area.
     const PUFFER_BILD* symbole = haupt_dialog != nullptr ? &haupt_dialog->info_bild : nullptr;
     int32_t y = 85;
@@ -157,7 +153,7 @@ int32_t FS_VERKAUF::richtpreis() const { return gealterter_preis(spiel_daten->pr
 // The customers of the shop's catchment, counted afresh, as the demand
 // weight of the shown level and advertising turns them into units.
 int32_t FS_VERKAUF::nachfrage() const {
-    GEBAEUDE* g = laden();
+    GEBAEUDE* g = gebaeude();
     if (g == nullptr) return 0;
     const int32_t stadt = lies_feld(spiel_daten->karte, g->x, g->y, feld_bits::stadtnum);
     // A shop whose town is gone has no customers to count.
@@ -172,7 +168,7 @@ int32_t FS_VERKAUF::nachfrage() const {
 void FS_VERKAUF::schreibe_zahlen() {
     const SPIEL_DATEN& d = *spiel_daten;
     const ZEICHENBREITEN b = stamm_daten->zeichenbreiten_1;
-    GEBAEUDE* g = laden();
+    GEBAEUDE* g = gebaeude();
     char text[80], zahl[40];
     const int32_t r = richtpreis();
     const int32_t v = verkaufspreis(r, stufe());
@@ -264,7 +260,7 @@ LRESULT FS_VERKAUF::on_verkauf_liste(WPARAM, LPARAM) {
 }
 
 void FS_VERKAUF::on_prod_ok() {
-    if (GEBAEUDE* g = laden(); g != nullptr && g->firma == 0) {
+    if (GEBAEUDE* g = gebaeude(); g != nullptr && g->firma == 0) {
         g->setze_produkt(produkt);
         g->setze_werbung(werbung);
         for (int32_t i = 0; i < 9; ++i) g->setze_preis(erstes_produkt + i, preisstufen[i]);

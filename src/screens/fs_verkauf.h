@@ -7,7 +7,6 @@
 
 #include <cstdint>
 
-class GEBAEUDE;
 class LISTBOX;
 
 constexpr UINT WM_VERKAUF_LISTE = WM_USER + 13;
@@ -59,7 +58,6 @@ protected:
     void OnLButtonDown(UINT flags, POINT p) override;
 
 private:
-    GEBAEUDE* laden() const;
     bool eigener_laden() const;
     int32_t anzahl_produkte() const;
     void schreibe_zahlen();

@@ -61,13 +61,9 @@ FS_VERKAUF_STATISTIK::~FS_VERKAUF_STATISTIK() {
     ClipCursor(nullptr);
 }
 
-GEBAEUDE* FS_VERKAUF_STATISTIK::laden() const {
-    return gebaeude_tabelle != nullptr ? gebaeude_tabelle->hole(gebaeude_index) : nullptr;
-}
-
 void FS_VERKAUF_STATISTIK::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t index, int32_t p) {
     gebaeude_index = index;
-    GEBAEUDE* g = laden();
+    GEBAEUDE* g = gebaeude();
     // A screen for something that is not a shop would index past its tables.
     if (g == nullptr || !ist_laden(g->typ)) return;
     gebaeude_typ = bau_regeln != nullptr ? bau_regeln->hole_gebaeudetyp(g->x, g->y) : g->typ;
@@ -150,7 +146,7 @@ char* FS_VERKAUF_STATISTIK::ueberschrift(char* ziel, size_t groesse, int32_t mon
 
 int32_t FS_VERKAUF_STATISTIK::zeichne_grafik() {
     for (POINT& b : balken) b = POINT{-1, -1};
-    GEBAEUDE* g = laden();
+    GEBAEUDE* g = gebaeude();
     if (g == nullptr || !grafik.geladen() || !hintergrund.geladen()) return 0;
     const SPIEL_DATEN& d = *spiel_daten;
     int32_t werte[STATISTIK_MONATE], bedarf[STATISTIK_MONATE] = {};
@@ -209,7 +205,7 @@ void FS_VERKAUF_STATISTIK::zeichne_alles() {
     if (!bildschirm.geladen() || !hintergrund.geladen()) return;
     const SPIEL_DATEN& d = *spiel_daten;
     const ZEICHENBREITEN b = stamm_daten->zeichenbreiten_1;
-    GEBAEUDE* g = laden();
+    GEBAEUDE* g = gebaeude();
     BitBlt(bildschirm.dc, 0, 0, 640, 480, hintergrund.dc, 0, 0, SRCCOPY);
     if (produkt_auswahl != nullptr && produkt_auswahl->produktbilder.geladen())
         bildschirm.kopiere_aus_bild(produkt_auswahl->produktbilder, 24, 57, produkt * 64, 0, 64, 64, 0, 1);

@@ -8,7 +8,6 @@
 
 #include <cstdint>
 
-class GEBAEUDE;
 class LISTBOX;
 
 // The chart's size, its place on the screen, and the months it covers.
@@ -64,6 +63,5 @@ protected:
     void OnLButtonDown(UINT flags, POINT p) override;
 
 private:
-    GEBAEUDE* laden() const;
     void zeichne_legende();
 };

@@ -160,6 +160,8 @@ public:
     int32_t haltezaehler = 0;
 
 protected:
+    // Stands to start again: it gathers speed from a crawl.
+    void starte_neu();
     // Removes stop k, moving the later stops and their cargo rows down.
     void entferne_halt(int32_t k);
 

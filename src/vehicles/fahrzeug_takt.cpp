@@ -29,10 +29,14 @@ bool FAHRZEUG::nimm_neues_ziel() {
     return true;
 }
 
-void FAHRZEUG::lade_am_halt(int32_t warten) {
+void FAHRZEUG::starte_neu() {
     anfahrzaehler = 0;
     tempo_aktuell = 1;
     schritte = 1;
+}
+
+void FAHRZEUG::lade_am_halt(int32_t warten) {
+    starte_neu();
     if (belade() != 0) {
         wartezeit = 32;
         am_halt = 0;

@@ -21,9 +21,7 @@ LKW::LKW(int32_t sx, int32_t sy, const char* name, int32_t m, int32_t als_ganzes
     ladung_menge = 0;
     ladung_produkt = 0;
     tempo_modell = modell;
-    anfahrzaehler = 0;
-    tempo_aktuell = 1;
-    schritte = 1;
+    starte_neu();
     verdeckt = 0;
     // The truck faces the terminal's way out, in the lane of that direction.
     struct AUSFAHRT {

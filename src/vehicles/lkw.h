@@ -48,7 +48,6 @@ private:
     // Waits `frames` frames with schritt 15, accelerating again afterwards;
     // the tunnel and bridge flags go back to their values before the step.
     void warte(int32_t frames, int32_t t0, int32_t b0);
-    void starte_neu();
 
     // The steps of `fahre_feld`, in order; those answering bool answer false
     // when the truck waits or turns instead and the move ends there.

@@ -10,12 +10,6 @@
 
 using namespace lkw_feld;
 
-void LKW::starte_neu() {
-    anfahrzaehler = 0;
-    tempo_aktuell = 1;
-    schritte = 1;
-}
-
 void LKW::warte(int32_t frames, int32_t t0, int32_t b0) {
     schritt = 15;
     wartezeit = frames;

@@ -40,9 +40,7 @@ STADTAUTO::STADTAUTO(int32_t sx, int32_t sy, const char* name, int32_t m, int32_
     ladung_menge = 0;
     ladung_produkt = 0;
     tempo_modell = STADTAUTO_TEMPO_MODELL;
-    anfahrzaehler = 0;
-    tempo_aktuell = 1;
-    schritte = 1;
+    starte_neu();
     angekommen = STADTAUTO_STRECKE;
     firma = heimatstadt;
     aktiv = 1;

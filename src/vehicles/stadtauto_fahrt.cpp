@@ -22,9 +22,7 @@ void STADTAUTO::warte(int32_t w, int32_t m, int32_t t0, int32_t b0, bool tunnel_
     tempo_modell = std::min(tempo_modell, m);
     schritt = 15;
     wartezeit = w;
-    anfahrzaehler = 0;
-    tempo_aktuell = 1;
-    schritte = 1;
+    starte_neu();
     auf_bruecke = b0;
     if (tunnel_zurueck) im_tunnel = t0;
 }

@@ -61,9 +61,7 @@ ZUG::ZUG(int32_t sx, int32_t sy, const char* name, int32_t m, int32_t art, int32
     tempo_modell = (spiel_daten != nullptr && m >= 0 && m < FAHRZEUG_TYP_PLAETZE)
                        ? spiel_daten->fahrzeug_typen[m].tempo[0]
                        : 1;
-    anfahrzaehler = 0;
-    tempo_aktuell = 1;
-    schritte = 1;
+    starte_neu();
     schritt = 15;
     umwege = 0;
     wendezaehler = 0;

@@ -141,24 +141,18 @@ TEST_F(SpielablaufTest, BeendenImMenueEndetDasProgramm) {
     EXPECT_EQ(app_.m_pMainWnd, nullptr);
 }
 
-TEST_F(SpielablaufTest, PlatzhalterBildschirmeGebenDasSpielZurueck) {
+TEST_F(SpielablaufTest, BildschirmeGebenDasSpielZurueck) {
     neues_spiel();
-    struct FALL {
-        UINT nachricht;
-        const char* name;
+    // Every screen opened, then cancelled as every screen is cancelled.
+    const UINT nachrichten_auf[] = {
+        WM_PRODUKT_HILFE_AUF,     WM_LAGERHALLE_AUF,   WM_VERKAUF_AUF,       WM_PRODUKTION_AUF,        WM_STATISTIK_AUF,
+        WM_VERKAUF_STATISTIK_AUF, WM_GEBAUDE_KAUF_AUF, WM_FAHRZEUG_KAUF_AUF, WM_FAHRZEUG_KAUF_LKW_AUF,
     };
-    const FALL faelle[] = {
-        // Built screens: opened, then cancelled as every screen is cancelled.
-        {WM_PRODUKT_HILFE_AUF, nullptr}, {WM_LAGERHALLE_AUF, nullptr},    {WM_VERKAUF_AUF, nullptr},
-        {WM_PRODUKTION_AUF, nullptr},    {WM_STATISTIK_AUF, nullptr},     {WM_VERKAUF_STATISTIK_AUF, nullptr},
-        {WM_GEBAUDE_KAUF_AUF, nullptr},  {WM_FAHRZEUG_KAUF_AUF, nullptr}, {WM_FAHRZEUG_KAUF_LKW_AUF, nullptr},
-    };
-    for (const FALL& f : faelle) {
-        SCOPED_TRACE(f.name != nullptr ? f.name : "built screen");
-        const std::string aus = ausgabe_von([&] { haupt().SendMessage(f.nachricht, 0, 0); });
+    for (const UINT auf : nachrichten_auf) {
+        SCOPED_TRACE(auf);
+        haupt().SendMessage(auf, 0, 0);
         nachrichten();
-        if (f.name != nullptr) EXPECT_TRUE(enthaelt(aus, std::string("stand-in ") + f.name)) << aus;
-        else haupt().SendMessage(WM_ALLE_SCHLIESSEN, 0, 0);
+        haupt().SendMessage(WM_ALLE_SCHLIESSEN, 0, 0);
         EXPECT_TRUE(tasten_an());
         EXPECT_EQ(d().vollbild_offen, 0);
         EXPECT_EQ(haupt_dialog->vollbild_aktiv, 0);

@@ -6,6 +6,7 @@
 #include "platform/typen.h"
 
 #include <exception>
+#include <string>
 
 // The last message a window gets, after its handle is gone; it reaches
 // PostNcDestroy.
@@ -78,8 +79,9 @@ public:
     uintptr_t SetTimer(uintptr_t id, UINT ms);
     BOOL KillTimer(uintptr_t id);
 
-    // Runtime class name, as the framework's runtime class record gives it.
-    virtual const char* klassen_name() const { return "CWnd"; }
+    // Runtime class name: the name of the object's own class, read from its
+    // type, so that no class has to spell its name a second time.
+    std::string klassen_name() const;
 
     // Every message taken by the message loop passes here before dispatch
     // (for the window it is for and each of its parents, innermost first);

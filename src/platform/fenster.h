@@ -3,6 +3,7 @@
 // queued messages, the hook before dispatch, capture, focus, timers,
 // accelerator tables, cursors and the end of the process.
 #pragma once
+#include "platform/nicht_kopierbar.h"
 #include "platform/typen.h"
 
 #include <exception>
@@ -33,12 +34,10 @@ struct CREATESTRUCT {
 // The plain window class. A window's rectangle is kept in the coordinates
 // of its parent (screen coordinates for a top-level window). Deleting the
 // object destroys its window.
-class CWnd {
+class CWnd : NICHT_KOPIERBAR {
 public:
     CWnd();
     virtual ~CWnd();
-    CWnd(const CWnd&) = delete;
-    CWnd& operator=(const CWnd&) = delete;
 
     // Creates the window; sends WM_CREATE (a result of -1 fails the
     // creation) and, when WS_VISIBLE is set, shows it. 1 on success.

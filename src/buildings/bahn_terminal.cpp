@@ -6,11 +6,8 @@
 #include "app/spiel_daten.h"
 #include "app/statistik.h"
 #include "buildings/gebaeude_satz.h"
-#include "buildings/stadt_verwaltung.h"
 #include "landscape/bau_regeln.h"
 #include "tracks/wege_netz.h"
-
-#include <cstring>
 
 namespace {
 
@@ -24,17 +21,14 @@ int32_t knoten_bei(int32_t x, int32_t y) {
     return (f != nullptr && f->lies(feld_bits::knoten)) ? f->knotennummer() : 0;
 }
 
-int32_t eigener_typ(const GEBAEUDE& g) {
+int32_t ausrichtung(const GEBAEUDE& g) {
     const int32_t t = bau_regeln != nullptr ? bau_regeln->hole_gebaeudetyp(g.x, g.y) : g.typ;
     return t >= 6 && t <= 9 ? t : g.typ;
 }
 
 }  // namespace
 
-BAHN_TERMINAL::BAHN_TERMINAL(int32_t x, int32_t y) : GEBAEUDE(x, y), einzugsbereich(FENSTER_FELDER) {
-    if (stadt_verwaltung != nullptr) stadt_verwaltung->erzeuge_terminalname(x, y, name);
-    name[TERMINAL_NAME_LAENGE - 1] = '\0';
-}
+BAHN_TERMINAL::BAHN_TERMINAL(int32_t x, int32_t y) : TERMINAL(x, y, FENSTER_FELDER) {}
 
 void BAHN_TERMINAL::einzugsfenster(int32_t t, int32_t x, int32_t y, int32_t p, int32_t& x0, int32_t& y0, int32_t& x1,
                                    int32_t& y1) {
@@ -49,20 +43,12 @@ void BAHN_TERMINAL::einzugsfenster(int32_t t, int32_t x, int32_t y, int32_t p, i
 
 void BAHN_TERMINAL::berechne_einzugsbereich() {
     int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    einzugsfenster(eigener_typ(*this), x, y, spuren, x0, y0, x1, y1);
+    einzugsfenster(ausrichtung(*this), x, y, spuren, x0, y0, x1, y1);
     einzugsbereich.erfasse(x0, y0, x1, y1, firma);
 }
 
-int32_t BAHN_TERMINAL::entnimm_ware(int32_t produkt, int32_t menge, int32_t, int32_t k) {
-    return einzugsbereich.entnimm(produkt, menge, k);
-}
-
-int32_t BAHN_TERMINAL::lagere_ware_ein(int32_t produkt, int32_t menge, int32_t) {
-    return einzugsbereich.lagere_ein(produkt, menge);
-}
-
 bool BAHN_TERMINAL::enden(uint8_t cx, uint8_t cy, int32_t& nah, int32_t& fern, bool& entlang_x) const {
-    const int32_t t = eigener_typ(*this);
+    const int32_t t = ausrichtung(*this);
     entlang_x = t == 6 || t == 8;
     if (entlang_x) {
         nah = knoten_bei(x, cy);
@@ -126,17 +112,8 @@ void BAHN_TERMINAL::baue_bahnsteig() {
     buche_firmenwert(firma, betrag);
 }
 
-void BAHN_TERMINAL::setze_name(const char* text) {
-    if (text == nullptr) return;
-    const size_t laenge = strnlen(text, TERMINAL_NAME_LAENGE - 1);
-    std::memcpy(name, text, laenge);
-    std::memset(name + laenge, 0, sizeof name - laenge);
-}
-
 bool BAHN_TERMINAL::speichere(DATEI_SCHREIBER& datei) {
-    char feld[TERMINAL_NAME_LAENGE] = {};
-    std::memcpy(feld, name, strnlen(name, TERMINAL_NAME_LAENGE - 1));
-    const bool a = datei.schreibe(feld, TERMINAL_NAME_LAENGE);
+    const bool a = schreibe_name(datei);
     const bool b = datei.schreibe_i32(spuren);
     return a && b;
 }
@@ -150,7 +127,7 @@ bool lies_satz(DATEI_LESER& datei, char* name, int32_t& spuren) {
 
 bool BAHN_TERMINAL::lade(DATEI_LESER& datei) {
     if (!lies_satz(datei, name, spuren)) return false;
-    if (spiel_daten != nullptr) firma = static_cast<uint8_t>(lies_feld(spiel_daten->karte, x, y, feld_bits::spieler));
+    uebernimm_firma();
     return true;
 }
 

@@ -8,9 +8,9 @@
 
 constexpr int32_t BAHNSTEIGE_HOECHSTENS = 4;
 
-class BAHN_TERMINAL : public GEBAEUDE {
+class BAHN_TERMINAL : public TERMINAL {
 public:
-    // Named after the nearest town; one platform.
+    // One platform.
     BAHN_TERMINAL(int32_t x = 0, int32_t y = 0);
 
     static constexpr int32_t SATZ_GROESSE = 39;
@@ -22,30 +22,22 @@ public:
     // record's own checks, every platform it counts must lie on the map.
     static bool pruefe_satz_an(DATEI_LESER& datei, int32_t typ, int32_t x, int32_t y);
 
-    void aktualisiere() override { einzugsbereich.produziere(); }
-    int32_t entnimm_ware(int32_t produkt, int32_t menge, int32_t teiler, int32_t firma) override;
-    int32_t lagere_ware_ein(int32_t produkt, int32_t menge, int32_t teiler) override;
     // The platform of the train at (x, y): occupied (non-zero) while a
     // train holds a port at either of its ends.
     int32_t hole_belegung(uint8_t x, uint8_t y) override;
     void belege(uint8_t x, uint8_t y) override;
     void gib_frei(uint8_t x, uint8_t y) override;
-    void beeinflusse_stadt(int32_t, int32_t) override {}
     void berechne_einzugsbereich() override;
     int32_t hole_spuranzahl() override { return spuren; }
     // One platform more, paid by the owner at half the price of a terminal
     // and booked as a building purchase and company value.
     void baue_bahnsteig() override;
-    const char* hole_name() override { return name; }
-    void setze_name(const char* text) override;
 
     // The catchment window x0..x1, y0..y1 (inclusive) for orientation typ.
     static void einzugsfenster(int32_t typ, int32_t x, int32_t y, int32_t spuren, int32_t& x0, int32_t& y0, int32_t& x1,
                                int32_t& y1);
 
     int32_t spuren = 1;
-    char name[TERMINAL_NAME_LAENGE] = {};
-    EINZUGSBEREICH einzugsbereich;
 
 private:
     // The node ids at the near and far end of the platform holding (cx, cy),

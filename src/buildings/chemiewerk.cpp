@@ -11,7 +11,7 @@ namespace {
 int32_t kapazitaet_im_jahr() { return 5 * rohstoff_jahrzehnt() + 40; }
 }  // namespace
 
-CHEMIEWERK::CHEMIEWERK(int32_t x, int32_t y) : GEBAEUDE(x, y) {
+CHEMIEWERK::CHEMIEWERK(int32_t x, int32_t y) : ROHSTOFFSTELLE(x, y, GEBAEUDETYP_CHEMIEWERK, PRODUKT) {
     kapazitaet = kapazitaet_im_jahr();
     lager = {PRODUKT, kapazitaet, 1};
     if (spiel_daten != nullptr) preis = spiel_daten->produkte[PRODUKT].rohstoff_preis;
@@ -30,34 +30,14 @@ void CHEMIEWERK::aktualisiere() {
     aktualisiere_rohstoffanzeigen(*this, INFOSEITE);
 }
 
-int32_t CHEMIEWERK::entnimm_ware(int32_t p, int32_t menge, int32_t teiler, int32_t k) {
-    if (p != PRODUKT) return 0;
-    if (!verkaufe_rohstoff(lager, menge, teiler, preis, k)) return 0;
-    // The works keeps its product when its stock runs out.
-    lager.produkt = PRODUKT;
-    aktualisiere_rohstoffanzeigen(*this, INFOSEITE);
-    return menge;
-}
-
-int32_t CHEMIEWERK::hole_bestand(int32_t p, int32_t& zaehler, int32_t& nenner) {
-    if (p != PRODUKT) return 0;
-    zaehler = lager.zaehler;
-    nenner = lager.nenner;
-    return lager.ganze();
-}
-
 bool CHEMIEWERK::speichere(DATEI_SCHREIBER& datei) {
     const bool a = lager.speichere(datei);
-    const bool b = datei.schreibe_i32(kapazitaet);
-    const bool c = datei.schreibe_i32(preis);
-    const bool d = datei.schreibe_i32(merker);
-    return a && b && c && d;
+    return speichere_werte(datei) && a;
 }
 
 bool CHEMIEWERK::lade(DATEI_LESER& datei) {
-    if (!(lager.lade(datei) && datei.lies_i32(kapazitaet) && datei.lies_i32(preis) && datei.lies_i32(merker)))
-        return false;
-    if (lager.produkt != PRODUKT || preis < 0) return false;
+    if (!(lager.lade(datei) && lies_werte(datei))) return false;
+    if (lager.produkt != PRODUKT) return false;
     kapazitaet = LADE_KAPAZITAET;
     return true;
 }

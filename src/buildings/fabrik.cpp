@@ -16,8 +16,7 @@ const PRODUKT* rezept(int32_t p) {
 
 }  // namespace
 
-FABRIK::FABRIK(int32_t x, int32_t y, int32_t typ, int32_t n)
-    : GEBAEUDE(x, y), lager_anzahl(n < FABRIK_LAGER_HOECHSTENS ? n : FABRIK_LAGER_HOECHSTENS), eigener_typ(typ) {}
+FABRIK::FABRIK(int32_t x, int32_t y, int32_t typ, int32_t n) : WARENLAGER(x, y, typ, n) {}
 
 bool FABRIK::speichere(DATEI_SCHREIBER& datei) {
     const bool a = schreibe_lager(datei, lager, lager_anzahl);
@@ -33,10 +32,6 @@ bool FABRIK::pruefe_fabrik_satz(DATEI_LESER& datei, int32_t n) {
     FABRIK probe(0, 0, 0, n);
     return probe.lade(datei);
 }
-
-int32_t FABRIK::suche_lagerplatz(int32_t p) { return suche_lagerplatz_in(lager, lager_anzahl, p); }
-
-int32_t FABRIK::suche_freien_lagerplatz() { return suche_lagerplatz(-1); }
 
 int32_t FABRIK::rezeptmenge(int32_t p) const {
     const PRODUKT* r = rezept(produkt);
@@ -100,7 +95,3 @@ int32_t FABRIK::entnimm_ware(int32_t p, int32_t a, int32_t d, int32_t) {
     if (lager[s].entnimm(a, d)) lager[s].gib_frei();
     return a;
 }
-
-int32_t FABRIK::lagere_ware_ein(int32_t p, int32_t a, int32_t d) { return lagere_ein_in(lager, lager_anzahl, p, a, d); }
-
-int32_t FABRIK::hole_bestand(int32_t p, int32_t& z, int32_t& n) { return bestand_in(lager, lager_anzahl, p, z, n); }

@@ -3,14 +3,12 @@
 // lists the factory has just unloaded. The kinds differ only in the number
 // of slots.
 #pragma once
-#include "buildings/gebaeude.h"
-#include "buildings/lagerplatz.h"
+#include "buildings/warenlager.h"
 
-constexpr int32_t FABRIK_LAGER_HOECHSTENS = 15;
 // The most batches one production run makes.
 constexpr int32_t FABRIK_CHARGEN_HOECHSTENS = 5000;
 
-class FABRIK : public GEBAEUDE {
+class FABRIK : public WARENLAGER {
 public:
     FABRIK(int32_t x, int32_t y, int32_t typ, int32_t lager_anzahl);
 
@@ -19,28 +17,20 @@ public:
     bool lade(DATEI_LESER& datei) override;
     bool speichere(DATEI_SCHREIBER& datei) override;
     static bool pruefe_fabrik_satz(DATEI_LESER& datei, int32_t lager_anzahl);
-    void beeinflusse_stadt(int32_t stadt, int32_t gewicht) override { wirke_nach_typ(stadt, gewicht, eigener_typ); }
 
-    int32_t suche_lagerplatz(int32_t produkt) override;
-    int32_t suche_freien_lagerplatz() override;
     // One production run: as many batches as the scarcest input allows.
     void aktualisiere() override;
     int32_t entnimm_ware(int32_t produkt, int32_t menge, int32_t teiler, int32_t firma) override;
-    int32_t lagere_ware_ein(int32_t produkt, int32_t menge, int32_t teiler) override;
     // Units of the product one batch of the current recipe consumes; 0 when
     // it is no input, or when the factory has no slot left to keep it in.
     int32_t pruefe_annahme(int32_t produkt) override;
     void setze_produkt(int32_t p) override { produkt = p; }
     int32_t hole_produkt() override { return produkt; }
-    int32_t hole_bestand(int32_t produkt, int32_t& zaehler, int32_t& nenner) override;
 
     // Units of p a batch of the current recipe consumes, slots aside.
     int32_t rezeptmenge(int32_t p) const;
 
-    LAGERPLATZ lager[FABRIK_LAGER_HOECHSTENS];
-    int32_t lager_anzahl;
     int32_t produkt = -1;
-    int32_t eigener_typ;
 };
 
 // One factory kind: its type and its number of stock slots.

@@ -55,6 +55,10 @@ int32_t GEBAEUDE::hole_bedarf_monat(int32_t, int32_t) { return 0; }
 int32_t GEBAEUDE::hole_geliefert(int32_t, int32_t) { return 0; }
 
 void GEBAEUDE::beeinflusse_stadt(int32_t stadt, int32_t gewicht) {
+    if (eigener_typ >= 0) {
+        wirke_nach_typ(stadt, gewicht, eigener_typ);
+        return;
+    }
     // The leisure buildings have no class of their own: the map says which one stands here.
     if (bau_regeln == nullptr) return;
     const int32_t t = bau_regeln->hole_gebaeudetyp(x, y);

@@ -17,7 +17,9 @@ constexpr uint8_t FIRMA_FREIZEIT = 254;  // a leisure building when it is built
 
 class GEBAEUDE : NICHT_KOPIERBAR {
 public:
-    GEBAEUDE(int32_t x = 0, int32_t y = 0) : x(x), y(y) {}
+    // A kind with a class of its own names its type; the leisure buildings
+    // and the terminals leave it at -1.
+    GEBAEUDE(int32_t x = 0, int32_t y = 0, int32_t eigener_typ = -1) : x(x), y(y), eigener_typ(eigener_typ) {}
     virtual ~GEBAEUDE();
 
     // The class's own record in the level file, after the header the table
@@ -44,7 +46,8 @@ public:
     virtual void belege(uint8_t x, uint8_t y);
     virtual void gib_frei(uint8_t x, uint8_t y);
     // Adds (+1) or takes back (-1) the building's influence on the zone grid
-    // of town slot `stadt`. The base serves the leisure buildings.
+    // of town slot `stadt`, by the building's own type or, for a leisure
+    // building, by the type the map gives.
     virtual void beeinflusse_stadt(int32_t stadt, int32_t gewicht);
     virtual void berechne_einzugsbereich();
     virtual int32_t hole_spuranzahl();
@@ -78,6 +81,7 @@ public:
     int32_t markiert = 0;  // scan mark of the catchment and town scans
     int32_t typ = 0;       // set by the table after construction and after loading
     uint8_t firma = FIRMA_NEUTRAL;
+    int32_t eigener_typ;  // -1: none of its own (see the constructor)
 
 protected:
     // The rings of town influence around a footprint of breite x tiefe from

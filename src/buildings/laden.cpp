@@ -10,8 +10,7 @@
 #include <algorithm>
 
 LADEN::LADEN(int32_t x, int32_t y, int32_t typ, int32_t erstes, int32_t n)
-    : GEBAEUDE(x, y),
-      eigener_typ(typ),
+    : GEBAEUDE(x, y, typ),
       erstes_produkt(erstes),
       anzahl(n < LADEN_PRODUKTE_HOECHSTENS ? n : LADEN_PRODUKTE_HOECHSTENS),
       produkt(erstes) {
@@ -153,10 +152,7 @@ int32_t LADEN::suche_lagerplatz(int32_t p) {
 
 int32_t LADEN::hole_bestand(int32_t p, int32_t& z, int32_t& n) {
     const int32_t i = suche_lagerplatz(p);
-    if (i < 0) return 0;
-    z = lager[i].zaehler;
-    n = lager[i].nenner;
-    return lager[i].ganze();
+    return i < 0 ? 0 : lager[i].bestand(z, n);
 }
 
 int32_t LADEN::hole_verkauft(int32_t p) {

@@ -25,7 +25,6 @@ public:
     bool lade(DATEI_LESER& datei) override;
     bool speichere(DATEI_SCHREIBER& datei) override;
     static bool pruefe_laden_satz(DATEI_LESER& datei, int32_t erstes_produkt, int32_t anzahl);
-    void beeinflusse_stadt(int32_t stadt, int32_t gewicht) override { wirke_nach_typ(stadt, gewicht, eigener_typ); }
     // Marks the catchment on the town's grid: +1 on each house of its own
     // town in the window x-3..x+4, y-3..y+4 inside the town's square.
     void berechne_einzugsbereich() override;
@@ -72,7 +71,6 @@ private:
     const class STADT* fenster(int32_t& x0, int32_t& x1, int32_t& y0, int32_t& y1) const;
 
 public:
-    int32_t eigener_typ;
     int32_t erstes_produkt;
     int32_t anzahl;
     LAGERPLATZ lager[LADEN_PRODUKTE_HOECHSTENS];

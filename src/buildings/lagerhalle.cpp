@@ -4,7 +4,7 @@
 #include "app/produkt.h"
 #include "buildings/gebaeude_satz.h"
 
-LAGERHALLE::LAGERHALLE(int32_t x, int32_t y) : GEBAEUDE(x, y) {
+LAGERHALLE::LAGERHALLE(int32_t x, int32_t y) : WARENLAGER(x, y, GEBAEUDETYP_LAGERHALLE, LAGER) {
     for (LAGERPLATZ& l : lager) l = {-1, 0, 0};
 }
 
@@ -14,10 +14,6 @@ bool LAGERHALLE::lade(DATEI_LESER& datei) { return lies_lager(datei, lager, LAGE
 
 bool LAGERHALLE::pruefe_satz(DATEI_LESER& datei) { return pruefe_lager(datei, LAGER); }
 
-int32_t LAGERHALLE::suche_lagerplatz(int32_t p) { return suche_lagerplatz_in(lager, LAGER, p); }
-
-int32_t LAGERHALLE::suche_freien_lagerplatz() { return suche_lagerplatz(-1); }
-
 int32_t LAGERHALLE::entnimm_ware(int32_t p, int32_t a, int32_t d, int32_t) {
     const int32_t s = p < 0 ? -1 : suche_lagerplatz(p);
     if (s < 0) return 0;
@@ -25,11 +21,7 @@ int32_t LAGERHALLE::entnimm_ware(int32_t p, int32_t a, int32_t d, int32_t) {
     return a;
 }
 
-int32_t LAGERHALLE::lagere_ware_ein(int32_t p, int32_t a, int32_t d) { return lagere_ein_in(lager, LAGER, p, a, d); }
-
 int32_t LAGERHALLE::pruefe_annahme(int32_t p) {
     if (p < 0 || p >= ANZAHL_PRODUKTE) return 0;
     return (suche_lagerplatz(p) >= 0 || suche_freien_lagerplatz() >= 0) ? 1 : 0;
 }
-
-int32_t LAGERHALLE::hole_bestand(int32_t p, int32_t& z, int32_t& n) { return bestand_in(lager, LAGER, p, z, n); }

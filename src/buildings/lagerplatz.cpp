@@ -112,29 +112,3 @@ bool LAGERPLATZ::pruefe(DATEI_LESER& l) {
     LAGERPLATZ probe;
     return probe.lade(l);
 }
-
-int32_t suche_lagerplatz_in(const LAGERPLATZ* lager, int32_t anzahl, int32_t produkt) {
-    for (int32_t i = 0; i < anzahl; ++i)
-        if (lager[i].produkt == produkt) return i;
-    return -1;
-}
-
-int32_t lagere_ein_in(LAGERPLATZ* lager, int32_t anzahl, int32_t produkt, int32_t menge, int32_t teiler) {
-    if (produkt < 0 || produkt >= ANZAHL_PRODUKTE) return 0;
-    int32_t s = suche_lagerplatz_in(lager, anzahl, produkt);
-    if (s < 0) {
-        s = suche_lagerplatz_in(lager, anzahl, -1);
-        // No slot: the goods are refused, not counted as taken.
-        if (s < 0) return 0;
-        lager[s] = {produkt, 0, 1};
-    }
-    return lager[s].lagere_ein(menge, teiler);
-}
-
-int32_t bestand_in(const LAGERPLATZ* lager, int32_t anzahl, int32_t produkt, int32_t& zaehler, int32_t& nenner) {
-    const int32_t s = produkt < 0 ? -1 : suche_lagerplatz_in(lager, anzahl, produkt);
-    if (s < 0) return 0;
-    zaehler = lager[s].zaehler;
-    nenner = lager[s].nenner;
-    return lager[s].ganze();
-}

@@ -28,6 +28,12 @@ struct LAGERPLATZ {
 
     // Whole units held (the fraction truncated); 0 for a slot without a divisor.
     int32_t ganze() const { return nenner > 0 ? zaehler / nenner : 0; }
+    // The whole units, with the exact fraction handed out in (z, n).
+    int32_t bestand(int32_t& z, int32_t& n) const {
+        z = zaehler;
+        n = nenner;
+        return ganze();
+    }
     // Takes a / d units: the stock is brought to the divisor d (truncating),
     // a is subtracted, the fraction reduced. Never below 0: a request beyond
     // the stock empties the slot. A divisor below 1 takes nothing. True when
@@ -55,14 +61,3 @@ struct LAGERPLATZ {
     static bool pruefe(DATEI_LESER& l);
     static bool gueltig(int32_t produkt, int32_t zaehler, int32_t nenner);
 };
-
-// The slots of a building that stores goods of any product by slot (a
-// factory, the warehouse): `anzahl` slots from `lager` on.
-// The slot that holds the product (-1: a free one), -1 for none.
-int32_t suche_lagerplatz_in(const LAGERPLATZ* lager, int32_t anzahl, int32_t produkt);
-// Into the product's slot or a free one, claimed now; a product outside the
-// table or no slot: nothing stored and 0 answered.
-int32_t lagere_ein_in(LAGERPLATZ* lager, int32_t anzahl, int32_t produkt, int32_t menge, int32_t teiler);
-// Whole units of the product held, with the exact fraction in (zaehler,
-// nenner); 0 and the fraction untouched where no slot holds it.
-int32_t bestand_in(const LAGERPLATZ* lager, int32_t anzahl, int32_t produkt, int32_t& zaehler, int32_t& nenner);

@@ -141,24 +141,45 @@ void EINZUGSBEREICH::produziere() {
 }
 
 // ---------------------------------------------------------------------------
-// The terminal
+// What both terminals share
 
-LKW_TERMINAL::LKW_TERMINAL(int32_t x, int32_t y)
-    : GEBAEUDE(x, y), einzugsbereich((2 * REICHWEITE + 1) * (2 * REICHWEITE + 1)) {
+TERMINAL::TERMINAL(int32_t x, int32_t y, int32_t felder) : GEBAEUDE(x, y), einzugsbereich(felder) {
     if (stadt_verwaltung != nullptr) stadt_verwaltung->erzeuge_terminalname(x, y, name);
     name[TERMINAL_NAME_LAENGE - 1] = '\0';
 }
 
-void LKW_TERMINAL::berechne_einzugsbereich() {
-    einzugsbereich.erfasse(x - REICHWEITE, y - REICHWEITE, x + REICHWEITE, y + REICHWEITE, firma);
-}
-
-int32_t LKW_TERMINAL::entnimm_ware(int32_t produkt, int32_t menge, int32_t, int32_t k) {
+int32_t TERMINAL::entnimm_ware(int32_t produkt, int32_t menge, int32_t, int32_t k) {
     return einzugsbereich.entnimm(produkt, menge, k);
 }
 
-int32_t LKW_TERMINAL::lagere_ware_ein(int32_t produkt, int32_t menge, int32_t) {
+int32_t TERMINAL::lagere_ware_ein(int32_t produkt, int32_t menge, int32_t) {
     return einzugsbereich.lagere_ein(produkt, menge);
+}
+
+void TERMINAL::setze_name(const char* text) {
+    if (text == nullptr) return;
+    const size_t laenge = strnlen(text, TERMINAL_NAME_LAENGE - 1);
+    std::memcpy(name, text, laenge);
+    std::memset(name + laenge, 0, sizeof name - laenge);
+}
+
+bool TERMINAL::schreibe_name(DATEI_SCHREIBER& datei) const {
+    char feld[TERMINAL_NAME_LAENGE] = {};
+    std::memcpy(feld, name, strnlen(name, TERMINAL_NAME_LAENGE - 1));
+    return datei.schreibe(feld, TERMINAL_NAME_LAENGE);
+}
+
+void TERMINAL::uebernimm_firma() {
+    if (spiel_daten != nullptr) firma = static_cast<uint8_t>(lies_feld(spiel_daten->karte, x, y, feld_bits::spieler));
+}
+
+// ---------------------------------------------------------------------------
+// The truck terminal
+
+LKW_TERMINAL::LKW_TERMINAL(int32_t x, int32_t y) : TERMINAL(x, y, (2 * REICHWEITE + 1) * (2 * REICHWEITE + 1)) {}
+
+void LKW_TERMINAL::berechne_einzugsbereich() {
+    einzugsbereich.erfasse(x - REICHWEITE, y - REICHWEITE, x + REICHWEITE, y + REICHWEITE, firma);
 }
 
 int32_t LKW_TERMINAL::hole_belegung(uint8_t bx, uint8_t by) {
@@ -175,25 +196,11 @@ void LKW_TERMINAL::gib_frei(uint8_t bx, uint8_t by) {
     if (spiel_daten != nullptr) schreibe_feld(spiel_daten->karte, bx, by, feld_bits::belegt, 0);
 }
 
-void LKW_TERMINAL::setze_name(const char* text) {
-    if (text == nullptr) return;
-    const size_t laenge = strnlen(text, TERMINAL_NAME_LAENGE - 1);
-    std::memcpy(name, text, laenge);
-    std::memset(name + laenge, 0, sizeof name - laenge);
-}
-
-bool LKW_TERMINAL::speichere(DATEI_SCHREIBER& datei) {
-    // The name and zeros behind it, never more than 34 characters.
-    char feld[TERMINAL_NAME_LAENGE] = {};
-    std::memcpy(feld, name, strnlen(name, TERMINAL_NAME_LAENGE - 1));
-    return datei.schreibe(feld, TERMINAL_NAME_LAENGE);
-}
-
 bool LKW_TERMINAL::lade(DATEI_LESER& datei) {
     char feld[TERMINAL_NAME_LAENGE];
     if (!lies_name(datei, feld, TERMINAL_NAME_LAENGE)) return false;
     std::memcpy(name, feld, sizeof name);
-    if (spiel_daten != nullptr) firma = static_cast<uint8_t>(lies_feld(spiel_daten->karte, x, y, feld_bits::spieler));
+    uebernimm_firma();
     return true;
 }
 

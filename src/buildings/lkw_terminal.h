@@ -51,30 +51,45 @@ private:
     int32_t anzahl_ = 0;
 };
 
-class LKW_TERMINAL : public GEBAEUDE {
+// What the truck and the rail terminal share: a name after the nearest town,
+// and the catchment that the goods pass through.
+class TERMINAL : public GEBAEUDE {
 public:
-    // Named after the nearest town with its next suffix.
-    LKW_TERMINAL(int32_t x = 0, int32_t y = 0);
-
-    static constexpr int32_t SATZ_GROESSE = 35;
-    static constexpr int32_t REICHWEITE = 5;  // the catchment: x-5..x+5, y-5..y+5
-    bool lade(DATEI_LESER& datei) override;
-    bool speichere(DATEI_SCHREIBER& datei) override;
-    static bool pruefe_satz(DATEI_LESER& datei);
-
     void aktualisiere() override { einzugsbereich.produziere(); }
     int32_t entnimm_ware(int32_t produkt, int32_t menge, int32_t teiler, int32_t firma) override;
     int32_t lagere_ware_ein(int32_t produkt, int32_t menge, int32_t teiler) override;
-    int32_t hole_belegung(uint8_t x, uint8_t y) override;
-    void belege(uint8_t x, uint8_t y) override;
-    void gib_frei(uint8_t x, uint8_t y) override;
     void beeinflusse_stadt(int32_t, int32_t) override {}
-    void berechne_einzugsbereich() override;
-    int32_t hole_spuranzahl() override { return 1; }
     const char* hole_name() override { return name; }
     // Copies at most 34 characters, whatever the caller passes.
     void setze_name(const char* text) override;
 
     char name[TERMINAL_NAME_LAENGE] = {};
     EINZUGSBEREICH einzugsbereich;
+
+protected:
+    // Named after the nearest town with its next suffix; a catchment of
+    // `felder` cells at the most.
+    TERMINAL(int32_t x, int32_t y, int32_t felder);
+    // The record's name field: the name and zeros behind it, never more
+    // than 34 characters.
+    bool schreibe_name(DATEI_SCHREIBER& datei) const;
+    // A terminal read from a file belongs to the company the map gives.
+    void uebernimm_firma();
+};
+
+class LKW_TERMINAL : public TERMINAL {
+public:
+    LKW_TERMINAL(int32_t x = 0, int32_t y = 0);
+
+    static constexpr int32_t SATZ_GROESSE = 35;
+    static constexpr int32_t REICHWEITE = 5;  // the catchment: x-5..x+5, y-5..y+5
+    bool lade(DATEI_LESER& datei) override;
+    bool speichere(DATEI_SCHREIBER& datei) override { return schreibe_name(datei); }
+    static bool pruefe_satz(DATEI_LESER& datei);
+
+    int32_t hole_belegung(uint8_t x, uint8_t y) override;
+    void belege(uint8_t x, uint8_t y) override;
+    void gib_frei(uint8_t x, uint8_t y) override;
+    void berechne_einzugsbereich() override;
+    int32_t hole_spuranzahl() override { return 1; }
 };

@@ -1,9 +1,11 @@
 // The raw-material sites' shared arithmetic and display refresh.
 #include "buildings/rohstoff.h"
 
+#include "platform/format/datei_leser.h"
+#include "platform/format/datei_schreiber.h"
 #include "app/spiel_daten.h"
 #include "app/statistik.h"
-#include "buildings/gebaeude.h"
+#include "buildings/gebaeude_satz.h"
 #include "buildings/rohstoff_fenster.h"
 #include "mapview/spiel_feld.h"
 #include "panel/haupt_dialog.h"
@@ -35,4 +37,25 @@ void aktualisiere_rohstoffanzeigen(const GEBAEUDE& g, int32_t seite) {
         spiel_daten->info_anzeige == seite && gezeigt != nullptr && gezeigt->x == g.x && gezeigt->y == g.y &&
         haupt_dialog->GetSafeHwnd() != nullptr)
         haupt_dialog->SendMessage(WM_INFO_AKTUALISIEREN, 0, 0);
+}
+
+int32_t ROHSTOFFSTELLE::entnimm_ware(int32_t p, int32_t menge, int32_t teiler, int32_t k) {
+    if (p != produkt || lager.produkt != p) return 0;
+    if (!verkaufe_rohstoff(lager, menge, teiler, preis, k)) return 0;
+    if (lager.zaehler == 0) leer_verkauft();
+    aktualisiere_rohstoffanzeigen(*this, infoseite());
+    return menge;
+}
+
+int32_t ROHSTOFFSTELLE::hole_bestand(int32_t p, int32_t& zaehler, int32_t& nenner) {
+    return p != produkt ? 0 : lager.bestand(zaehler, nenner);
+}
+
+bool ROHSTOFFSTELLE::speichere_werte(DATEI_SCHREIBER& datei) const {
+    const int32_t werte[3] = {kapazitaet, preis, merker};
+    return schreibe_i32_reihe(datei, werte, 3);
+}
+
+bool ROHSTOFFSTELLE::lies_werte(DATEI_LESER& datei) {
+    return datei.lies_i32(kapazitaet) && datei.lies_i32(preis) && datei.lies_i32(merker) && preis >= 0;
 }

@@ -10,7 +10,7 @@ namespace {
 int32_t kapazitaet_im_jahr() { return 5 * rohstoff_jahrzehnt() + 24; }
 }  // namespace
 
-SAEGEWERK::SAEGEWERK(int32_t x, int32_t y, int32_t faellen) : GEBAEUDE(x, y) {
+SAEGEWERK::SAEGEWERK(int32_t x, int32_t y, int32_t faellen) : ROHSTOFFSTELLE(x, y, GEBAEUDETYP_SAEGEWERK, 0) {
     if (spiel_daten != nullptr) preis = spiel_daten->produkte[0].rohstoff_preis;
     if (faellen == 0) return;
     kapazitaet = kapazitaet_im_jahr();
@@ -86,21 +86,6 @@ void SAEGEWERK::aktualisiere() {
     aktualisiere_rohstoffanzeigen(*this, INFOSEITE);
 }
 
-int32_t SAEGEWERK::entnimm_ware(int32_t p, int32_t menge, int32_t teiler, int32_t k) {
-    if (p != 0) return 0;
-    if (!verkaufe_rohstoff(lager, menge, teiler, preis, k)) return 0;
-    lager.produkt = 0;
-    aktualisiere_rohstoffanzeigen(*this, INFOSEITE);
-    return menge;
-}
-
-int32_t SAEGEWERK::hole_bestand(int32_t p, int32_t& zaehler, int32_t& nenner) {
-    if (p != 0) return 0;
-    zaehler = lager.zaehler;
-    nenner = lager.nenner;
-    return lager.ganze();
-}
-
 int32_t SAEGEWERK::hole_gesamt() {
     lies_wald();
     int32_t summe = reserve;
@@ -121,19 +106,17 @@ bool SAEGEWERK::speichere(DATEI_SCHREIBER& datei) {
     gut = datei.schreibe_i32(reserve) && gut;
     gut = schreibe_i32_reihe(datei, &wald[0][0], SAEGEWERK_FENSTER * SAEGEWERK_FENSTER) && gut;
     gut = lager.speichere(datei) && gut;
-    gut = datei.schreibe_i32(kapazitaet) && gut;
-    gut = datei.schreibe_i32(preis) && gut;
-    return datei.schreibe_i32(merker) && gut;
+    return speichere_werte(datei) && gut;
 }
 
 bool SAEGEWERK::lade(DATEI_LESER& datei) {
     if (!(datei.lies_i32(baum_x) && datei.lies_i32(baum_y) && datei.lies(arbeit, 3) && datei.lies_i32(reserve) &&
           lies_i32_reihe(datei, &wald[0][0], SAEGEWERK_FENSTER * SAEGEWERK_FENSTER) && lager.lade(datei) &&
-          datei.lies_i32(kapazitaet) && datei.lies_i32(preis) && datei.lies_i32(merker)))
+          lies_werte(datei)))
         return false;
     // The cell cut last is a map cell or none; anything else is damage.
     const auto zelle = [](int32_t v) { return v >= -1 && v <= 255; };
-    if (!zelle(baum_x) || !zelle(baum_y) || reserve < 0 || preis < 0) return false;
+    if (!zelle(baum_x) || !zelle(baum_y) || reserve < 0) return false;
     if (lager.produkt != 0) return false;
     kapazitaet = LADE_KAPAZITAET;
     return true;

@@ -10,7 +10,7 @@ constexpr int32_t GRUNDKAPAZITAET[3] = {30, 36, 40};
 int32_t kapazitaet_im_jahr(int32_t i) { return 5 * rohstoff_jahrzehnt() + GRUNDKAPAZITAET[i]; }
 }  // namespace
 
-STAHLWERK::STAHLWERK(int32_t x, int32_t y) : GEBAEUDE(x, y) {
+STAHLWERK::STAHLWERK(int32_t x, int32_t y) : GEBAEUDE(x, y, GEBAEUDETYP_STAHLWERK) {
     for (int32_t i = 0; i < 3; ++i) {
         kapazitaet[i] = kapazitaet_im_jahr(i);
         lager[i] = {2 + i, kapazitaet[i], 1};
@@ -48,10 +48,7 @@ int32_t STAHLWERK::entnimm_ware(int32_t p, int32_t menge, int32_t teiler, int32_
 
 int32_t STAHLWERK::hole_bestand(int32_t p, int32_t& zaehler, int32_t& nenner) {
     const int32_t i = p < 0 ? -1 : suche_lagerplatz(p);
-    if (i < 0) return 0;
-    zaehler = lager[i].zaehler;
-    nenner = lager[i].nenner;
-    return lager[i].ganze();
+    return i < 0 ? 0 : lager[i].bestand(zaehler, nenner);
 }
 
 int32_t STAHLWERK::hole_preis(int32_t p) {

@@ -14,9 +14,6 @@ public:
     bool lade(DATEI_LESER& datei) override;
     bool speichere(DATEI_SCHREIBER& datei) override;
     static bool pruefe_satz(DATEI_LESER& datei);
-    void beeinflusse_stadt(int32_t stadt, int32_t gewicht) override {
-        wirke_nach_typ(stadt, gewicht, GEBAEUDETYP_STAHLWERK);
-    }
 
     int32_t suche_lagerplatz(int32_t produkt) override;
     void aktualisiere() override;

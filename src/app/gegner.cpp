@@ -47,11 +47,7 @@ bool lies_anzahl(DATEI_LESER& l, int32_t& n, int64_t groesse) {
 // Entry list
 
 void EINTRAG_LISTE::leere() {
-    while (vorne != nullptr) {
-        GEGNER_EINTRAG* e = vorne;
-        vorne = e->naechster;
-        delete e;
-    }
+    KETTE::leere();
     eintrag_zaehler = 0;
 }
 
@@ -61,21 +57,8 @@ void GEGNER::vergiss_fahrzeug(const FAHRZEUG* fahrzeug) {
             if (e->eintrag_fahrzeug == fahrzeug) e->eintrag_fahrzeug = nullptr;
 }
 
-GEGNER_EINTRAG* EINTRAG_LISTE::haenge_an() {
-    GEGNER_EINTRAG** ende = &vorne;
-    while (*ende != nullptr) ende = &(*ende)->naechster;
-    *ende = new GEGNER_EINTRAG{};
-    return *ende;
-}
-
-int32_t EINTRAG_LISTE::anzahl() const {
-    int32_t n = 0;
-    for (const GEGNER_EINTRAG* e = vorne; e != nullptr; e = e->naechster) ++n;
-    return n;
-}
-
 void EINTRAG_LISTE::tausche(EINTRAG_LISTE& andere) {
-    std::swap(vorne, andere.vorne);
+    KETTE::tausche(andere);
     std::swap(eintrag_zaehler, andere.eintrag_zaehler);
 }
 
@@ -142,29 +125,6 @@ bool EINTRAG_LISTE::lade(DATEI_LESER& l) {
 
 // ---------------------------------------------------------------------------
 // Value list
-
-void WERTE_LISTE::leere() {
-    while (vorne != nullptr) {
-        WERTE_KNOTEN* k = vorne;
-        vorne = k->naechster;
-        delete k;
-    }
-}
-
-WERTE_KNOTEN* WERTE_LISTE::haenge_an() {
-    WERTE_KNOTEN** ende = &vorne;
-    while (*ende != nullptr) ende = &(*ende)->naechster;
-    *ende = new WERTE_KNOTEN{};
-    return *ende;
-}
-
-int32_t WERTE_LISTE::anzahl() const {
-    int32_t n = 0;
-    for (const WERTE_KNOTEN* k = vorne; k != nullptr; k = k->naechster) ++n;
-    return n;
-}
-
-void WERTE_LISTE::tausche(WERTE_LISTE& andere) { std::swap(vorne, andere.vorne); }
 
 bool WERTE_LISTE::speichere(DATEI_SCHREIBER& s) const {
     s.schreibe_i32(anzahl());

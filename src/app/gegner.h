@@ -3,6 +3,7 @@
 // GEGNER_SATZ in level files and saved games.
 #pragma once
 #include "platform/nicht_kopierbar.h"
+#include "app/kette.h"
 #include "app/punkt_liste.h"
 #include "platform/typen.h"
 
@@ -41,16 +42,10 @@ struct GEGNER_EINTRAG {
 constexpr int32_t GEGNER_EINTRAG_GROESSE = 99;
 
 // A chain of planning entries, which it owns, with its entry counter.
-class EINTRAG_LISTE : NICHT_KOPIERBAR {
+class EINTRAG_LISTE : public KETTE<GEGNER_EINTRAG> {
 public:
-    EINTRAG_LISTE() = default;
-    ~EINTRAG_LISTE() { leere(); }
-
     // Frees every entry; the counter goes back to 0.
     void leere();
-    // Appends an entry behind the last one and answers it.
-    GEGNER_EINTRAG* haenge_an();
-    int32_t anzahl() const;
     void tausche(EINTRAG_LISTE& andere);
 
     // The count, the counter, then the entries from the front.
@@ -59,7 +54,6 @@ public:
     // empty list; a count the rest of the file cannot hold is refused.
     bool lade(DATEI_LESER& l);
 
-    GEGNER_EINTRAG* vorne = nullptr;
     int32_t eintrag_zaehler = 0;
 };
 
@@ -75,21 +69,11 @@ struct WERTE_KNOTEN {
 constexpr int32_t WERTE_KNOTEN_GROESSE = 28;
 
 // A chain of value nodes, which it owns.
-class WERTE_LISTE : NICHT_KOPIERBAR {
+class WERTE_LISTE : public KETTE<WERTE_KNOTEN> {
 public:
-    WERTE_LISTE() = default;
-    ~WERTE_LISTE() { leere(); }
-
-    void leere();
-    WERTE_KNOTEN* haenge_an();
-    int32_t anzahl() const;
-    void tausche(WERTE_LISTE& andere);
-
     // The count, then per node C, D, A, B.
     bool speichere(DATEI_SCHREIBER& s) const;
     bool lade(DATEI_LESER& l);
-
-    WERTE_KNOTEN* vorne = nullptr;
 };
 
 // The working part of a rival's planning data.

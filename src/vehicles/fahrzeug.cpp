@@ -272,6 +272,14 @@ constexpr int32_t KEIN_ZIEL = 0xFFFF;
 
 }  // namespace
 
+void FAHRZEUG::gehe_zum_naechsten_halt() {
+    fahrplan_geaendert = 0;
+    letzter_halt = halt;
+    halt += 1;
+    if (halt > FAHRPLAN_HALTE - 1) halt = 0;
+    if (halte[halt].leer()) halt = 0;
+}
+
 void FAHRZEUG::plane_route_zum_halt(int32_t start, int32_t halt_nr, bool ohne) {
     route.loesche_alle();
     if (wege_netz == nullptr || start < 1 || start > KNOTEN_MAX || halt_nr < 0 || halt_nr >= FAHRPLAN_HALTE) return;

@@ -121,6 +121,9 @@ public:
     int32_t abfahrsignal = 0;
     int32_t fahrplan_geaendert = 0;
     PUNKT_LISTE route;
+    // Moves on to the timetable's next stop: the one after the current, or
+    // stop 0 past the last one or on an empty one. The change mark is cleared.
+    void gehe_zum_naechsten_halt();
     // The route from node `start` to the nearest cell of stop `halt_nr` that has
     // a node, as (node, port) pairs from the start; empty when none is
     // reached. With `ohne` the search keeps out of the start node's held ports.

@@ -15,10 +15,7 @@ using namespace lkw_feld;
 LKW::LKW(int32_t sx, int32_t sy, const char* name, int32_t m, int32_t als_ganzes)
     : FAHRZEUG(sx, sy, name, m, FAHRZEUGTYP_LKW) {
     (void)als_ganzes;
-    anzahl_waggons = 0;
     wegart = 1;
-    typ = FAHRZEUGTYP_LKW;
-    ladung_menge = 0;
     ladung_produkt = 0;
     tempo_modell = modell;
     starte_neu();

@@ -60,11 +60,7 @@ void LKW::buche_fahrtkosten() {
 }
 
 void LKW::waehle_naechstes_ziel() {
-    fahrplan_geaendert = 0;
-    letzter_halt = halt;
-    halt += 1;
-    if (halt > FAHRPLAN_HALTE - 1) halt = 0;
-    if (halte[halt].leer()) halt = 0;
+    gehe_zum_naechsten_halt();
     plane_route(knotennummer(x, y));
     int32_t k = 0, q = 0;
     if (route.entnehme_vorne(k, q) == 1 && q >= 0 && q <= 3 && (fahrtrichtung >> 4) != (1 << q)) setze_auf_feld();

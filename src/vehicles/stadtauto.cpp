@@ -34,10 +34,7 @@ STADTAUTO::STADTAUTO(int32_t sx, int32_t sy, const char* name, int32_t m, int32_
     : FAHRZEUG(sx, sy, name, m, FAHRZEUGTYP_STADTAUTO) {
     (void)als_ganzes;
     FAHRZEUG_LISTE::fuege_ein(this);
-    anzahl_waggons = 0;
     wegart = 1;
-    typ = FAHRZEUGTYP_STADTAUTO;
-    ladung_menge = 0;
     ladung_produkt = 0;
     tempo_modell = STADTAUTO_TEMPO_MODELL;
     starte_neu();
@@ -62,23 +59,17 @@ STADTAUTO::~STADTAUTO() {
 bool STADTAUTO::setze_ab(int32_t fx, int32_t fy, bool markieren) {
     FELD* z = zelle(fx, fy);
     const int32_t teil = z != nullptr ? static_cast<int32_t>(z->lies(feld_bits::wegteil)) : 0;
-    if (ist_nord_sued(teil)) {
-        if (spiel_rand() % 2 != 0) {
-            fahrtrichtung = (4 << 4) | 1;
-            spur = 1;
-        } else {
-            fahrtrichtung = (1 << 4) | 4;
-            spur = 2;
-        }
-        if (markieren) z->setze(feld_bits::belegt, spur);
-    } else if (ist_ost_west(teil)) {
-        if (spiel_rand() % 2 != 0) {
-            fahrtrichtung = (8 << 4) | 2;
-            spur = 2;
-        } else {
-            fahrtrichtung = (2 << 4) | 8;
-            spur = 1;
-        }
+    // The two ways along a straight piece, north-south then east-west, each
+    // with the lane it drives in; a coin picks one.
+    struct WEG {
+        uint8_t richtung;
+        uint8_t spur;
+    };
+    constexpr WEG WEGE[2][2] = {{{(1 << 4) | 4, 2}, {(4 << 4) | 1, 1}}, {{(2 << 4) | 8, 1}, {(8 << 4) | 2, 2}}};
+    if (ist_nord_sued(teil) || ist_ost_west(teil)) {
+        const WEG& w = WEGE[ist_nord_sued(teil) ? 0 : 1][spiel_rand() % 2 != 0 ? 1 : 0];
+        fahrtrichtung = w.richtung;
+        spur = w.spur;
         if (markieren) z->setze(feld_bits::belegt, spur);
     }
     schritt = 15;

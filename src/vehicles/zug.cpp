@@ -207,11 +207,7 @@ void ZUG::berechne_route_direkt() {
 }
 
 void ZUG::waehle_naechstes_ziel() {
-    fahrplan_geaendert = 0;
-    letzter_halt = halt;
-    halt += 1;
-    if (halt > FAHRPLAN_HALTE - 1) halt = 0;
-    if (halte[halt].leer()) halt = 0;
+    gehe_zum_naechsten_halt();
     const int32_t start = knotennummer(x, y);
     route.loesche_alle();
     if (umwege > 4) {

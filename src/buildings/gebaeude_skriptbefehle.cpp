@@ -5,6 +5,7 @@
 // `liefere INDEX PRODUKT MENGE`, goods handed to a building as a terminal
 // unloading beside it hands them over.
 #include "app/produkt.h"
+#include "app/skript_zeile.h"
 #include "buildings/gebaeude.h"
 #include "buildings/gebaeude_tabelle.h"
 #include "platform/skriptbefehl.h"
@@ -21,8 +22,7 @@ std::string gebaeude(const std::vector<std::string>& argumente) {
     for (int32_t i = 1; i < GEBAEUDE_EINTRAEGE; ++i) {
         const GEBAEUDE* g = gebaeude_tabelle->hole(i);
         if (g == nullptr) continue;
-        melde_zeile("gebaeude " + std::to_string(i) + " " + std::to_string(g->typ) + " " + std::to_string(g->x) + " " +
-                    std::to_string(g->y));
+        melde_zeile(skript_zeile("gebaeude", i, g->typ, g->x, g->y));
     }
     return {};
 }
@@ -36,11 +36,7 @@ std::string bestand(const std::vector<std::string>& argumente) {
     if (!lies_zahl(argumente[0], index)) return "the index is not a number";
     GEBAEUDE* g = index > 0 && index < GEBAEUDE_EINTRAEGE ? gebaeude_tabelle->hole(index) : nullptr;
     if (g == nullptr) return "no building " + argumente[0];
-    // Appended piece by piece: GCC 12 warns falsely on chains of operator+.
-    std::string zeile = "bestand ";
-    zeile += std::to_string(index);
-    zeile += " produkt ";
-    zeile += std::to_string(g->hole_produkt());
+    std::string zeile = skript_zeile("bestand", index, "produkt", g->hole_produkt());
     for (int32_t p = 0; p < ANZAHL_PRODUKTE; ++p) {
         int32_t zaehler = 0, nenner = 0;
         const int32_t ganze = g->hole_bestand(p, zaehler, nenner);
@@ -76,15 +72,7 @@ std::string liefere(const std::vector<std::string>& argumente) {
     if (produkt < 0 || produkt >= ANZAHL_PRODUKTE) return "no product " + argumente[1];
     if (menge < 1 || menge > MENGE_HOECHSTENS) return "the amount lies outside 1..1000000";
     const int32_t angenommen = g->pruefe_annahme(produkt) > 0 ? g->lagere_ware_ein(produkt, menge, 1) : 0;
-    std::string zeile = "liefere ";
-    zeile += std::to_string(index);
-    zeile += ' ';
-    zeile += std::to_string(produkt);
-    zeile += ' ';
-    zeile += std::to_string(menge);
-    zeile += " angenommen ";
-    zeile += std::to_string(angenommen);
-    melde_zeile(zeile);
+    melde_zeile(skript_zeile("liefere", index, produkt, menge, "angenommen", angenommen));
     return {};
 }
 

@@ -2,6 +2,7 @@
 // list, each town's count beside the cars it really has, and the road marks
 // on the map that no vehicle stands on, so that a script can follow the
 // traffic through a save and a load.
+#include "app/skript_zeile.h"
 #include "app/spiel_daten.h"
 #include "buildings/stadt.h"
 #include "buildings/stadt_verwaltung.h"
@@ -49,19 +50,9 @@ std::string verkehr(const std::vector<std::string>& argumente) {
     for (int32_t n = 1; stadt_verwaltung != nullptr && n <= STADT_PLAETZE; ++n) {
         const STADT* s = stadt_verwaltung->staedte[n - 1];
         if (s == nullptr || (s->anzahl_autos == 0 && autos[n] == 0)) continue;
-        std::string zeile = "verkehr stadt ";
-        zeile += std::to_string(n);
-        zeile += " mitte ";
-        zeile += std::to_string(s->ursprung_x + STADT_SEITE / 2);
-        zeile += ' ';
-        zeile += std::to_string(s->ursprung_y + STADT_SEITE / 2);
-        zeile += " einwohner ";
-        zeile += std::to_string(s->stadt_einw);
-        zeile += " autos ";
-        zeile += std::to_string(autos[n]);
-        zeile += " zaehler ";
-        zeile += std::to_string(s->anzahl_autos);
-        melde_zeile(zeile);
+        melde_zeile(skript_zeile("verkehr stadt", n, "mitte", s->ursprung_x + STADT_SEITE / 2,
+                                 s->ursprung_y + STADT_SEITE / 2, "einwohner", s->stadt_einw, "autos", autos[n],
+                                 "zaehler", s->anzahl_autos));
     }
     return {};
 }

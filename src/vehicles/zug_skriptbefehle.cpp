@@ -2,6 +2,7 @@
 // "zug ID x X y Y halt H letzter L tunnel T bruecke B waggons P:B ...", so that a script can
 // follow a train and the wagons it carries (P the product, B 1 loaded).
 #include "platform/skriptbefehl.h"
+#include "app/skript_zeile.h"
 #include "platform/system.h"
 #include "vehicles/fahrzeug_liste.h"
 #include "vehicles/waggon.h"
@@ -20,21 +21,8 @@ std::string zuege(const std::vector<std::string>& argumente) {
         if (f->typ >= FAHRZEUGTYP_SCHIENE && f->typ <= FAHRZEUGTYP_SUPRALEITER) alle.push_back(f);
     std::sort(alle.begin(), alle.end(), [](const FAHRZEUG* a, const FAHRZEUG* b) { return a->id < b->id; });
     for (const FAHRZEUG* z : alle) {
-        std::string zeile = "zug ";
-        zeile += std::to_string(z->id);
-        zeile += " x ";
-        zeile += std::to_string(z->x);
-        zeile += " y ";
-        zeile += std::to_string(z->y);
-        zeile += " halt ";
-        zeile += std::to_string(z->halt);
-        zeile += " letzter ";
-        zeile += std::to_string(z->letzter_halt);
-        zeile += " tunnel ";
-        zeile += std::to_string(z->im_tunnel);
-        zeile += " bruecke ";
-        zeile += std::to_string(z->auf_bruecke);
-        zeile += " waggons";
+        std::string zeile = skript_zeile("zug", z->id, "x", z->x, "y", z->y, "halt", z->halt, "letzter",
+                                         z->letzter_halt, "tunnel", z->im_tunnel, "bruecke", z->auf_bruecke, "waggons");
         for (int32_t i = 0; i < z->anzahl_waggons && i < WAGGONS_HOECHSTENS; ++i) {
             const WAGGON* w = z->waggons[i];
             if (w == nullptr) continue;

@@ -39,21 +39,13 @@ void MARKIERUNG::loesche_markierungen() {
     markiert = 0;
 }
 
-void MARKIERUNG::markiere_reihe_x(int32_t x1, int32_t x2, int32_t y, int32_t wert) {
-    if (!im_markierbereich(x1) || !im_markierbereich(x2) || !im_markierbereich(y)) return;
-    const int32_t schritt = x2 >= x1 ? 1 : -1;
-    for (int32_t x = x1;; x += schritt) {
-        markiere(x, y, wert);
-        if (x == x2) break;
-    }
-}
-
-void MARKIERUNG::markiere_reihe_y(int32_t y1, int32_t y2, int32_t x, int32_t wert) {
-    if (!im_markierbereich(y1) || !im_markierbereich(y2) || !im_markierbereich(x)) return;
-    const int32_t schritt = y2 >= y1 ? 1 : -1;
-    for (int32_t y = y1;; y += schritt) {
-        markiere(x, y, wert);
-        if (y == y2) break;
+void MARKIERUNG::markiere_reihe(int32_t a1, int32_t a2, int32_t b, int32_t wert, bool entlang_x) {
+    if (!im_markierbereich(a1) || !im_markierbereich(a2) || !im_markierbereich(b)) return;
+    const int32_t schritt = a2 >= a1 ? 1 : -1;
+    for (int32_t a = a1;; a += schritt) {
+        if (entlang_x) markiere(a, b, wert);
+        else markiere(b, a, wert);
+        if (a == a2) break;
     }
 }
 

@@ -210,6 +210,24 @@ int32_t bruecken_teil(const FELD& f, int32_t teil) {
     }
 }
 
+// The piece of the way cell (x, y): on a slope the slope's, else the piece
+// whose exits lead to the neighbours that `verbunden(nachbar_x, nachbar_y,
+// richtung)` joins; a bridge end's own piece over either.
+template <class VERBUNDEN>
+int32_t teil_nach_nachbarn(const FELD* karte, int32_t x, int32_t y, VERBUNDEN verbunden) {
+    const FELD* f = feld_bei(karte, x, y);
+    if (f == nullptr) return 0;
+    bool am_hang = false;
+    int32_t teil = teil_am_hang(*f, am_hang);
+    if (!am_hang) {
+        int32_t maske = 0;
+        for (const RICHTUNG_INFO& d : RICHTUNGEN)
+            if (verbunden(*f, x + d.dx, y + d.dy, d)) maske |= d.bit;
+        teil = stamm_daten->strassenteil_nach_maske[maske];
+    }
+    return bruecken_teil(*f, teil);
+}
+
 }  // namespace
 
 WEGE_NETZ::WEGE_NETZ() : wegpunkte(WEGPUNKTE_MAX), schlange(KARTE_ZELLEN) {}
@@ -353,47 +371,31 @@ int32_t WEGE_NETZ::verfolge_wellen_zurueck(int32_t x1, int32_t y1, int32_t x2, i
 }
 
 int32_t WEGE_NETZ::berechne_strassenteil(int32_t x, int32_t y) const {
-    const FELD* f = feld_bei(karte(), x, y);
-    if (f == nullptr) return 0;
-    bool am_hang = false;
-    int32_t teil = teil_am_hang(*f, am_hang);
-    if (!am_hang) {
-        int32_t maske = 0;
-        for (const RICHTUNG_INFO& d : RICHTUNGEN) {
-            if (ist_strassenfeld(karte(), x + d.dx, y + d.dy)) maske |= d.bit;
-        }
-        teil = stamm_daten->strassenteil_nach_maske[maske];
-    }
-    return bruecken_teil(*f, teil);
+    const FELD* k = karte();
+    return teil_nach_nachbarn(k, x, y, [k](const FELD&, int32_t nx, int32_t ny, const RICHTUNG_INFO&) {
+        return ist_strassenfeld(k, nx, ny);
+    });
 }
 
 int32_t WEGE_NETZ::berechne_schienenteil(int32_t x, int32_t y) const {
-    const FELD* f = feld_bei(karte(), x, y);
-    if (f == nullptr) return 0;
-    bool am_hang = false;
-    int32_t teil = teil_am_hang(*f, am_hang);
-    if (!am_hang) {
-        const uint32_t eigen = f->lies(feld_bits::wegtyp);
-        int32_t maske = 0;
-        for (const RICHTUNG_INFO& d : RICHTUNGEN) {
-            const FELD* n = feld_bei(karte(), x + d.dx, y + d.dy);
-            if (n == nullptr) continue;
-            const uint32_t typ = n->lies(feld_bits::wegtyp);
-            const uint32_t nteil = n->lies(feld_bits::wegteil);
-            const bool schienenartig = typ >= 4 || nteil == 16 || nteil == 17;
-            // A crossing's rail runs north-south on piece 17, east-west on 16.
-            const uint32_t kreuzung_zu_mir = (d.bit == 1 || d.bit == 4) ? 17 : 16;
-            bool zaehlt = (schienenartig && typ == eigen) ||
-                          (eigen == WEGTYP_SCHIENE && typ >= 1 && typ <= 3 && nteil == kreuzung_zu_mir);
-            if (zaehlt && n->lies(feld_bits::tportal)) {
-                const uint32_t zugewandt = static_cast<uint32_t>(richtungs_index(d.bit) + 1);
-                zaehlt = n->lies(feld_bits::teile_diff) == zugewandt;
-            }
-            if (zaehlt) maske |= d.bit;
+    const FELD* k = karte();
+    return teil_nach_nachbarn(k, x, y, [k](const FELD& f, int32_t nx, int32_t ny, const RICHTUNG_INFO& d) {
+        const uint32_t eigen = f.lies(feld_bits::wegtyp);
+        const FELD* n = feld_bei(k, nx, ny);
+        if (n == nullptr) return false;
+        const uint32_t typ = n->lies(feld_bits::wegtyp);
+        const uint32_t nteil = n->lies(feld_bits::wegteil);
+        const bool schienenartig = typ >= 4 || nteil == 16 || nteil == 17;
+        // A crossing's rail runs north-south on piece 17, east-west on 16.
+        const uint32_t kreuzung_zu_mir = (d.bit == 1 || d.bit == 4) ? 17 : 16;
+        bool zaehlt = (schienenartig && typ == eigen) ||
+                      (eigen == WEGTYP_SCHIENE && typ >= 1 && typ <= 3 && nteil == kreuzung_zu_mir);
+        if (zaehlt && n->lies(feld_bits::tportal)) {
+            const uint32_t zugewandt = static_cast<uint32_t>(richtungs_index(d.bit) + 1);
+            zaehlt = n->lies(feld_bits::teile_diff) == zugewandt;
         }
-        teil = stamm_daten->strassenteil_nach_maske[maske];
-    }
-    return bruecken_teil(*f, teil);
+        return zaehlt;
+    });
 }
 
 int32_t WEGE_NETZ::pruefe_wegteile_verbunden(int32_t d, int32_t a, int32_t b) const {

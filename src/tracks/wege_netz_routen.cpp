@@ -27,6 +27,14 @@ bool gesperrt(const NETZ_KNOTEN& k, int32_t u, int32_t p, int32_t n, int32_t ver
     return vermieden != 0 && (n == vermieden || (u == vermieden && k.anschluss_belegt[p] == 1));
 }
 
+// The neighbour of node u (k) through port p that such a search may step to;
+// 0 for none.
+int32_t offener_nachbar(const NETZ_KNOTEN& k, int32_t u, int32_t p, int32_t vermieden) {
+    const int32_t n = k.nachbar[p];
+    if (n < 1 || n > KNOTEN_MAX || gesperrt(k, u, p, n, vermieden)) return 0;
+    return n;
+}
+
 }  // namespace
 
 void WEGE_NETZ::warte_hoch(int32_t stelle) {
@@ -385,9 +393,8 @@ bool WEGE_NETZ::suche_mit_ketten(int32_t start, int32_t vermieden) {
         const NETZ_KNOTEN* k = knotentabelle[u].get();
         if (k == nullptr) continue;
         for (int32_t p = 0; p < 4; ++p) {
-            const int32_t n = k->nachbar[p];
-            if (n < 1 || n > KNOTEN_MAX) continue;
-            if (gesperrt(*k, u, p, n, vermieden)) continue;
+            const int32_t n = offener_nachbar(*k, u, p, vermieden);
+            if (n == 0) continue;
             const int32_t laenge = k->kantenlaenge[p];
             if (laenge < 1 || laenge > L::LAENGE_MAX) {
                 routen_beruehrt_anzahl = erreicht;
@@ -519,9 +526,8 @@ void WEGE_NETZ::berechne_entfernungen_ohne(int32_t start, int32_t vermieden) {
         const NETZ_KNOTEN* k = knotentabelle[u].get();
         if (k == nullptr) continue;
         for (int32_t p = 0; p < 4; ++p) {
-            const int32_t n = k->nachbar[p];
-            if (n < 1 || n > KNOTEN_MAX) continue;
-            if (gesperrt(*k, u, p, n, vermieden)) continue;
+            const int32_t n = offener_nachbar(*k, u, p, vermieden);
+            if (n == 0) continue;
             const int32_t schluessel = k->kantenlaenge[p] + ru.entfernung;
             ROUTEN_EINTRAG& rn = routentabelle[n];
             if (rn.entfernung < 0 && verringere_schluessel(n, schluessel) == 1) {

@@ -88,76 +88,49 @@ void fuer_alle_felder(S& s, F&& f) {
     f(&s.kredit[0], FIRMEN);
 }
 
-// The income series of one goods kind: monthly and yearly.
-STATISTIK_HISTORIE& einnahmen_monate(WARENART art) {
-    STATISTIK& s = statistik_daten;
-    switch (art) {
-        case WAREN_AUTO: return s.einnahmen_auto_monate;
-        case WAREN_HOLZ: return s.einnahmen_holz_monate;
-        case WAREN_SPORT: return s.einnahmen_sport_monate;
-        case WAREN_SPIEL: return s.einnahmen_spiel_monate;
-        case WAREN_SCHMUCK: return s.einnahmen_schmuck_monate;
-        case WAREN_ELEKTRO: break;
-    }
-    return s.einnahmen_elektro_monate;
-}
-STATISTIK_HISTORIE& einnahmen_jahre(WARENART art) {
-    STATISTIK& s = statistik_daten;
-    switch (art) {
-        case WAREN_AUTO: return s.einnahmen_auto_jahre;
-        case WAREN_HOLZ: return s.einnahmen_holz_jahre;
-        case WAREN_SPORT: return s.einnahmen_sport_jahre;
-        case WAREN_SPIEL: return s.einnahmen_spiel_jahre;
-        case WAREN_SCHMUCK: return s.einnahmen_schmuck_jahre;
-        case WAREN_ELEKTRO: break;
-    }
-    return s.einnahmen_elektro_jahre;
-}
-
-// The fifteen monthly and the fifteen yearly histories, the ones that start
-// each period at 0, and the cumulative ones that carry on.
-struct SERIEN {
-    STATISTIK_HISTORIE* alle[15];
-    STATISTIK_HISTORIE* auf_null[9];
-    STATISTIK_HISTORIE* fortlaufend[4];
-    STATISTIK_HISTORIE* firmenwert;
-    STATISTIK_HISTORIE* punkte;
+// A history kept by month and by year, and how it begins a new period: at
+// 0, carried on from the period just closed, or by a rule of its own (the
+// company value and the points).
+enum NEUBEGINN { AUF_NULL, FORTLAUFEND, EIGENE_REGEL };
+struct SERIE {
+    STATISTIK_HISTORIE STATISTIK::*monate;
+    STATISTIK_HISTORIE STATISTIK::*jahre;
+    NEUBEGINN neubeginn;
 };
 
-SERIEN monatsserien(STATISTIK& s) {
-    return SERIEN{
-        {&s.gesamtkosten_monate, &s.gesamteinnahmen_monate, &s.einnahmen_auto_monate, &s.einnahmen_holz_monate,
-         &s.einnahmen_sport_monate, &s.einnahmen_spiel_monate, &s.einnahmen_schmuck_monate, &s.einnahmen_elektro_monate,
-         &s.jahresgewinn_monate, &s.gesamtgewinn_monate, &s.firmenwert_monate, &s.anzahl_fahrzeuge_monate,
-         &s.anzahl_gebaeude_monate, &s.laenge_streckennetz_monate, &s.punkte_monate},
-        {&s.gesamtkosten_monate, &s.gesamteinnahmen_monate, &s.einnahmen_auto_monate, &s.einnahmen_holz_monate,
-         &s.einnahmen_sport_monate, &s.einnahmen_spiel_monate, &s.einnahmen_schmuck_monate, &s.einnahmen_elektro_monate,
-         &s.jahresgewinn_monate},
-        {&s.gesamtgewinn_monate, &s.anzahl_fahrzeuge_monate, &s.anzahl_gebaeude_monate, &s.laenge_streckennetz_monate},
-        &s.firmenwert_monate,
-        &s.punkte_monate,
-    };
+// The fifteen histories; 2..7 are the income of the goods kinds in the order of WARENART.
+constexpr SERIE SERIEN[15] = {
+    {&STATISTIK::gesamtkosten_monate, &STATISTIK::gesamtkosten_jahre, AUF_NULL},
+    {&STATISTIK::gesamteinnahmen_monate, &STATISTIK::gesamteinnahmen_jahre, AUF_NULL},
+    {&STATISTIK::einnahmen_auto_monate, &STATISTIK::einnahmen_auto_jahre, AUF_NULL},
+    {&STATISTIK::einnahmen_holz_monate, &STATISTIK::einnahmen_holz_jahre, AUF_NULL},
+    {&STATISTIK::einnahmen_sport_monate, &STATISTIK::einnahmen_sport_jahre, AUF_NULL},
+    {&STATISTIK::einnahmen_spiel_monate, &STATISTIK::einnahmen_spiel_jahre, AUF_NULL},
+    {&STATISTIK::einnahmen_schmuck_monate, &STATISTIK::einnahmen_schmuck_jahre, AUF_NULL},
+    {&STATISTIK::einnahmen_elektro_monate, &STATISTIK::einnahmen_elektro_jahre, AUF_NULL},
+    {&STATISTIK::jahresgewinn_monate, &STATISTIK::jahresgewinn_jahre, AUF_NULL},
+    {&STATISTIK::gesamtgewinn_monate, &STATISTIK::gesamtgewinn_jahre, FORTLAUFEND},
+    {&STATISTIK::firmenwert_monate, &STATISTIK::firmenwert_jahre, EIGENE_REGEL},
+    {&STATISTIK::anzahl_fahrzeuge_monate, &STATISTIK::anzahl_fahrzeuge_jahre, FORTLAUFEND},
+    {&STATISTIK::anzahl_gebaeude_monate, &STATISTIK::anzahl_gebaeude_jahre, FORTLAUFEND},
+    {&STATISTIK::laenge_streckennetz_monate, &STATISTIK::laenge_streckennetz_jahre, FORTLAUFEND},
+    {&STATISTIK::punkte_monate, &STATISTIK::punkte_jahre, EIGENE_REGEL},
+};
+
+// The income history of a goods kind; a kind out of range books as the last.
+const SERIE& einnahmen_serie(WARENART art) {
+    const int32_t i = art >= WAREN_AUTO && art <= WAREN_ELEKTRO ? art : WAREN_ELEKTRO;
+    return SERIEN[2 + i];
 }
 
-SERIEN jahresserien(STATISTIK& s) {
-    return SERIEN{
-        {&s.gesamtkosten_jahre, &s.gesamteinnahmen_jahre, &s.einnahmen_auto_jahre, &s.einnahmen_holz_jahre,
-         &s.einnahmen_sport_jahre, &s.einnahmen_spiel_jahre, &s.einnahmen_schmuck_jahre, &s.einnahmen_elektro_jahre,
-         &s.jahresgewinn_jahre, &s.gesamtgewinn_jahre, &s.firmenwert_jahre, &s.anzahl_fahrzeuge_jahre,
-         &s.anzahl_gebaeude_jahre, &s.laenge_streckennetz_jahre, &s.punkte_jahre},
-        {&s.gesamtkosten_jahre, &s.gesamteinnahmen_jahre, &s.einnahmen_auto_jahre, &s.einnahmen_holz_jahre,
-         &s.einnahmen_sport_jahre, &s.einnahmen_spiel_jahre, &s.einnahmen_schmuck_jahre, &s.einnahmen_elektro_jahre,
-         &s.jahresgewinn_jahre},
-        {&s.gesamtgewinn_jahre, &s.anzahl_fahrzeuge_jahre, &s.anzahl_gebaeude_jahre, &s.laenge_streckennetz_jahre},
-        &s.firmenwert_jahre,
-        &s.punkte_jahre,
-    };
-}
-
-void rolle(const SERIEN& serien, int32_t k) {
-    for (STATISTIK_HISTORIE* h : serien.alle) std::memmove(&(*h)[k][0], &(*h)[k][1], 12 * sizeof(int32_t));
-    for (STATISTIK_HISTORIE* h : serien.auf_null) (*h)[k][12] = 0;
-    for (STATISTIK_HISTORIE* h : serien.fortlaufend) (*h)[k][12] = (*h)[k][11];
+// Every history of company k moves one period back, by month or by year.
+void rolle(STATISTIK& s, bool jahre, int32_t k) {
+    for (const SERIE& serie : SERIEN) {
+        int32_t* h = (s.*(jahre ? serie.jahre : serie.monate))[k];
+        std::memmove(&h[0], &h[1], 12 * sizeof(int32_t));
+        if (serie.neubeginn == AUF_NULL) h[12] = 0;
+        else if (serie.neubeginn == FORTLAUFEND) h[12] = h[11];
+    }
 }
 
 // History points of a company value; the player gets 100 per rival word set.
@@ -235,8 +208,8 @@ void buche_verkauf(int32_t k, WARENART art, int32_t betrag) {
     addiere(s.gesamtgewinn[k][1], betrag);
     addiere(s.gesamteinnahmen_monate[k][12], betrag);
     addiere(s.gesamteinnahmen_jahre[k][12], betrag);
-    addiere(einnahmen_monate(art)[k][12], betrag);
-    addiere(einnahmen_jahre(art)[k][12], betrag);
+    addiere((s.*einnahmen_serie(art).monate)[k][12], betrag);
+    addiere((s.*einnahmen_serie(art).jahre)[k][12], betrag);
     addiere(s.jahresgewinn_monate[k][12], betrag);
     addiere(s.jahresgewinn_jahre[k][12], betrag);
     addiere(s.gesamtgewinn_monate[k][12], betrag);
@@ -269,9 +242,8 @@ void zaehle_strecke(int32_t k, int32_t zellen) {
 
 void rolle_statistik_monat() {
     STATISTIK& s = statistik_daten;
-    const SERIEN serien = monatsserien(s);
     for (int32_t k = 0; k < FIRMEN; ++k) {
-        rolle(serien, k);
+        rolle(s, false, k);
         int32_t* fw = s.firmenwert_monate[k];
         fw[12] = fw[11];
         // The closed month's company value: in 64 bits and held to the word,
@@ -287,14 +259,13 @@ void rolle_statistik_jahr() {
     STATISTIK_PAAR* paare[] = {&s.fahrzeugkauf_kosten, &s.gebaeudekauf_kosten, &s.wegebau_kosten,  &s.fahrtkosten,
                                &s.abriss_kosten,       &s.sonstige_kosten,     &s.rohstoff_kosten, &s.zins_kosten,
                                &s.einnahmen,           &s.jahresgewinn};
-    const SERIEN serien = jahresserien(s);
     for (int32_t k = 0; k < FIRMEN; ++k) {
         for (STATISTIK_PAAR* p : paare) {
             (*p)[k][0] = (*p)[k][1];
             (*p)[k][1] = 0;
         }
         s.gesamtgewinn[k][0] = s.gesamtgewinn[k][1];
-        rolle(serien, k);
+        rolle(s, true, k);
         s.firmenwert_jahre[k][11] = s.firmenwert_monate[k][11];
         s.firmenwert_jahre[k][12] = s.firmenwert_monate[k][12];
         s.punkte_jahre[k][11] = punkte_aus(s.firmenwert_monate[k][11], k);

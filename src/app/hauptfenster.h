@@ -100,6 +100,11 @@ public:
     void starte_gespeichertes_spiel(UINT wahl);
     void starte_karriere_vom_start();
     void starte_freies_spiel();
+    // The full screens closed, the game mode set, the map pictures loaded
+    // and the game view made: what every start from the menu begins with.
+    void beginne_spielansicht(int32_t modus);
+    // A start that found no game to play: the game ends and the menu opens.
+    void zurueck_zum_menue();
 
     // Keyboard shortcuts: one handler per command of the accelerator table.
     void on_taste_zoom(int32_t eintrag, int32_t befehl);

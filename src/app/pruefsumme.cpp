@@ -25,16 +25,18 @@
 
 namespace {
 
+// A part whose object may be missing: 1 ahead of it, or a lone 0. True when it is there.
+bool vorhanden(DATEI_SCHREIBER& s, const void* objekt) {
+    s.schreibe_u8(objekt != nullptr ? 1 : 0);
+    return objekt != nullptr;
+}
+
 // The game state's own fields, row by row of the level file's list, so that
 // a field the save gains is summed with it. The view, and the blocks that
 // have parts of their own below, are left out; so are the options, the
 // folders, the screen and the clocks, which no save keeps.
 void teil_spiel(DATEI_SCHREIBER& s) {
-    if (spiel_daten == nullptr) {
-        s.schreibe_u8(0);
-        return;
-    }
-    s.schreibe_u8(1);
+    if (!vorhanden(s, spiel_daten)) return;
     for (const LEVEL_FELD& f : level_felder()) {
         if (f.art != LEVEL_FELD_ART::SPIEL) continue;
         if (f.pruefform != nullptr) {
@@ -48,11 +50,7 @@ void teil_spiel(DATEI_SCHREIBER& s) {
 // The map cells as the level file holds them, less the marks of the view:
 // the redraw mark and the marker's preview bits change with what is on screen.
 void teil_karte(DATEI_SCHREIBER& s) {
-    if (spiel_daten == nullptr) {
-        s.schreibe_u8(0);
-        return;
-    }
-    s.schreibe_u8(1);
+    if (!vorhanden(s, spiel_daten)) return;
     // A column of cells at a time: the map is large and this runs per command.
     uint8_t spalte[sizeof(FELD) * KARTE_GROESSE];
     for (int32_t x = 0; x < KARTE_GROESSE; ++x) {
@@ -68,12 +66,7 @@ void teil_karte(DATEI_SCHREIBER& s) {
 }
 
 void teil_netz(DATEI_SCHREIBER& s) {
-    if (wege_netz == nullptr) {
-        s.schreibe_u8(0);
-        return;
-    }
-    s.schreibe_u8(1);
-    wege_netz->speichere(s);
+    if (vorhanden(s, wege_netz)) wege_netz->speichere(s);
 }
 
 void teil_statistik(DATEI_SCHREIBER& s) {
@@ -84,19 +77,13 @@ void teil_statistik(DATEI_SCHREIBER& s) {
 void teil_gegner(DATEI_SCHREIBER& s) {
     for (int i = 0; i < 3; ++i) {
         const GEGNER* g = spiel_daten != nullptr ? spiel_daten->gegner[i] : nullptr;
-        s.schreibe_u8(g != nullptr ? 1 : 0);
-        if (g != nullptr) g->speichere(s);
+        if (vorhanden(s, g)) g->speichere(s);
     }
 }
 
 // The building table's block, as the level file holds it.
 void teil_gebaeude(DATEI_SCHREIBER& s) {
-    if (gebaeude_tabelle == nullptr) {
-        s.schreibe_u8(0);
-        return;
-    }
-    s.schreibe_u8(1);
-    gebaeude_tabelle->speichere(s);
+    if (vorhanden(s, gebaeude_tabelle)) gebaeude_tabelle->speichere(s);
 }
 
 // Every vehicle with its type code and record, in id order: the list keeps
@@ -149,12 +136,7 @@ void teil_fahrzeuge(DATEI_SCHREIBER& s) {
 
 // The town manager's block, as the level file holds it.
 void teil_staedte(DATEI_SCHREIBER& s) {
-    if (stadt_verwaltung == nullptr) {
-        s.schreibe_u8(0);
-        return;
-    }
-    s.schreibe_u8(1);
-    stadt_verwaltung->speichere(s);
+    if (vorhanden(s, stadt_verwaltung)) stadt_verwaltung->speichere(s);
 }
 
 // The parts in the order the command prints them; the one place where a

@@ -113,19 +113,26 @@ LRESULT HAUPTFENSTER::on_start_zu(WPARAM, LPARAM l) {
     return 0;
 }
 
-void HAUPTFENSTER::starte_neues_spiel() {
-    SPIEL_DATEN& d = *spiel_daten;
-    d.vollbild_offen = 0;
-    d.spielmodus = MODUS_FREIES_SPIEL;
+void HAUPTFENSTER::beginne_spielansicht(int32_t modus) {
+    spiel_daten->vollbild_offen = 0;
+    spiel_daten->spielmodus = modus;
     stamm_daten->lade_kartengrafik();
     erzeuge_kartenansicht(this);
+}
+
+void HAUPTFENSTER::zurueck_zum_menue() {
+    SendMessage(WM_SPIEL_BEENDEN, 0, 0);
+    SendMessage(WM_START_AUF, 0, 0);
+}
+
+void HAUPTFENSTER::starte_neues_spiel() {
+    beginne_spielansicht(MODUS_FREIES_SPIEL);
     stelle_uhren();
-    d.spiel_beendet = 0;
+    spiel_daten->spiel_beendet = 0;
     // Without the prepared level (the player cancelled its missing-file box,
     // or it is damaged) there is no game to play: back to the menu.
     if (haupt_dialog == nullptr || haupt_dialog->lade_neues_spiel() != 1) {
-        SendMessage(WM_SPIEL_BEENDEN, 0, 0);
-        SendMessage(WM_START_AUF, 0, 0);
+        zurueck_zum_menue();
         return;
     }
     zeichne_karte_neu();
@@ -136,10 +143,7 @@ void HAUPTFENSTER::starte_neues_spiel() {
 
 void HAUPTFENSTER::starte_gespeichertes_spiel(UINT wahl) {
     SPIEL_DATEN& d = *spiel_daten;
-    d.vollbild_offen = 0;
-    d.spielmodus = MODUS_FREIES_SPIEL;
-    stamm_daten->lade_kartengrafik();
-    erzeuge_kartenansicht(this);
+    beginne_spielansicht(MODUS_FREIES_SPIEL);
     landschaft->setze_alle_feldchange();
     ShowWindow(SW_SHOW);
     UpdateWindow();
@@ -159,18 +163,13 @@ void HAUPTFENSTER::starte_gespeichertes_spiel(UINT wahl) {
 // The career's first stage over a fresh game view; a stage that will not
 // load leads back to the menu.
 void HAUPTFENSTER::starte_karriere_vom_start() {
-    SPIEL_DATEN& d = *spiel_daten;
-    d.vollbild_offen = 0;
-    d.spielmodus = MODUS_KARRIERE;
-    stamm_daten->lade_kartengrafik();
-    erzeuge_kartenansicht(this);
+    beginne_spielansicht(MODUS_KARRIERE);
     stelle_uhren();
-    d.spiel_beendet = 0;
+    spiel_daten->spiel_beendet = 0;
     lade_tastenkuerzel();
     if (spiel_feld != nullptr) spiel_feld->werkzeug = WERKZEUG_ZEIGER;
     if (haupt_dialog == nullptr || haupt_dialog->starte_karriere(0) != 1) {
-        SendMessage(WM_SPIEL_BEENDEN, 0, 0);
-        SendMessage(WM_START_AUF, 0, 0);
+        zurueck_zum_menue();
         return;
     }
     zeichne_karte_neu();

@@ -12,6 +12,7 @@
 #include <cxxabi.h>
 #include <memory>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 using namespace fenster_kern;
@@ -91,16 +92,7 @@ BOOL CWnd::CreateEx(DWORD ex_stil, const char* klasse, const char* name, DWORD s
     }
     m_hWnd = h;
 
-    CREATESTRUCT cs;
-    cs.dwExStyle = ex_stil;
-    cs.lpszClass = klasse;
-    cs.lpszName = name;
-    cs.style = stil;
-    cs.x = x;
-    cs.y = y;
-    cs.cx = breite;
-    cs.cy = hoehe;
-    cs.hwndParent = eltern;
+    CREATESTRUCT cs{ex_stil, klasse, name, stil, x, y, breite, hoehe, eltern};
     // From here on only the handle is used: a handler may delete the object.
     LRESULT r = ::SendMessage(h, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs));
     if (r == -1) {
@@ -335,8 +327,29 @@ BOOL CWnd::PreTranslateMessage(MSG*) {
 }
 
 LRESULT CWnd::WindowProc(UINT nachricht, WPARAM w, LPARAM l) {
-    POINT p{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
-    UINT flags = static_cast<UINT>(w);
+    // Mouse messages carry the buttons and the point; key messages the key,
+    // the repeat count and the flags.
+    static constexpr std::pair<UINT, void (CWnd::*)(UINT, POINT)> MAUS[] = {
+        {WM_MOUSEMOVE, &CWnd::OnMouseMove},     {WM_LBUTTONDOWN, &CWnd::OnLButtonDown},
+        {WM_LBUTTONUP, &CWnd::OnLButtonUp},     {WM_LBUTTONDBLCLK, &CWnd::OnLButtonDblClk},
+        {WM_RBUTTONDOWN, &CWnd::OnRButtonDown}, {WM_RBUTTONUP, &CWnd::OnRButtonUp},
+    };
+    static constexpr std::pair<UINT, void (CWnd::*)(UINT, UINT, UINT)> TASTEN[] = {
+        {WM_KEYDOWN, &CWnd::OnKeyDown},
+        {WM_KEYUP, &CWnd::OnKeyUp},
+        {WM_CHAR, &CWnd::OnChar},
+    };
+    for (const auto& [n, behandle] : MAUS)
+        if (n == nachricht) {
+            (this->*behandle)(static_cast<UINT>(w), POINT{GET_X_LPARAM(l), GET_Y_LPARAM(l)});
+            return 0;
+        }
+    for (const auto& [n, behandle] : TASTEN)
+        if (n == nachricht) {
+            (this->*behandle)(static_cast<UINT>(w), LOWORD(static_cast<uintptr_t>(l)),
+                              HIWORD(static_cast<uintptr_t>(l)));
+            return 0;
+        }
     switch (nachricht) {
     case WM_CREATE:
         return OnCreate(reinterpret_cast<CREATESTRUCT*>(l));
@@ -358,33 +371,6 @@ LRESULT CWnd::WindowProc(UINT nachricht, WPARAM w, LPARAM l) {
         if (OnCommand(w, l))
             return 0;
         return DefWindowProc(nachricht, w, l);
-    case WM_MOUSEMOVE:
-        OnMouseMove(flags, p);
-        return 0;
-    case WM_LBUTTONDOWN:
-        OnLButtonDown(flags, p);
-        return 0;
-    case WM_LBUTTONUP:
-        OnLButtonUp(flags, p);
-        return 0;
-    case WM_LBUTTONDBLCLK:
-        OnLButtonDblClk(flags, p);
-        return 0;
-    case WM_RBUTTONDOWN:
-        OnRButtonDown(flags, p);
-        return 0;
-    case WM_RBUTTONUP:
-        OnRButtonUp(flags, p);
-        return 0;
-    case WM_KEYDOWN:
-        OnKeyDown(static_cast<UINT>(w), LOWORD(static_cast<uintptr_t>(l)), HIWORD(static_cast<uintptr_t>(l)));
-        return 0;
-    case WM_KEYUP:
-        OnKeyUp(static_cast<UINT>(w), LOWORD(static_cast<uintptr_t>(l)), HIWORD(static_cast<uintptr_t>(l)));
-        return 0;
-    case WM_CHAR:
-        OnChar(static_cast<UINT>(w), LOWORD(static_cast<uintptr_t>(l)), HIWORD(static_cast<uintptr_t>(l)));
-        return 0;
     case WM_TIMER:
         OnTimer(w);
         return 0;

@@ -141,12 +141,10 @@ BOOL CWnd::ShowWindow(int befehl) {
     bool war = (f->stil & WS_VISIBLE) != 0;
     if (befehl == SW_HIDE) {
         if (war) {
-            POINT u;
-            RECT c;
-            bool sichtbar = lage(f, &u, &c);
+            const LAGE l = lage(f);
             f->stil &= ~WS_VISIBLE;
-            if (sichtbar)
-                invalidiere_bildschirm(c);
+            if (l.sichtbar)
+                invalidiere_bildschirm(l.clip);
         }
     } else if (!war) {
         f->stil |= WS_VISIBLE;
@@ -157,9 +155,7 @@ BOOL CWnd::ShowWindow(int befehl) {
 
 BOOL CWnd::IsWindowVisible() const {
     FENSTER* f = finde(m_hWnd);
-    POINT u;
-    RECT c;
-    return f != nullptr && lage(f, &u, &c) ? TRUE : FALSE;
+    return f != nullptr && lage(f).sichtbar ? TRUE : FALSE;
 }
 
 void CWnd::UpdateWindow() {
@@ -199,10 +195,8 @@ void CWnd::GetWindowRect(RECT* r) const {
         *r = RECT{};
         return;
     }
-    POINT u;
-    RECT c;
-    lage(f, &u, &c);
     // The window's rectangle includes its frame; u is the client's corner.
+    const POINT u = lage(f).ursprung;
     const int32_t b = rand_breite(f);
     *r = RECT{u.x - b, u.y - b, u.x - b + rect_breite(f->rect), u.y - b + rect_hoehe(f->rect)};
 }
@@ -231,9 +225,7 @@ BOOL CWnd::SetWindowPos(HWND danach, int x, int y, int breite, int hoehe, UINT f
     FENSTER* f = finde(m_hWnd);
     if (f == nullptr)
         return FALSE;
-    POINT u;
-    RECT alt;
-    bool war_sichtbar = lage(f, &u, &alt);
+    const LAGE alt = lage(f);
     RECT r = f->rect;
     if ((flags & SWP_NOMOVE) == 0)
         r = verschiebe(r, x - r.left, y - r.top);
@@ -274,8 +266,8 @@ BOOL CWnd::SetWindowPos(HWND danach, int x, int y, int breite, int hoehe, UINT f
         geaendert = geaendert || (std::find(l.begin(), l.end(), f) - l.begin()) != pos;
     }
     if (geaendert) {
-        if (war_sichtbar)
-            invalidiere_bildschirm(alt);
+        if (alt.sichtbar)
+            invalidiere_bildschirm(alt.clip);
         invalidiere_fenster(f, nullptr);
     }
     return TRUE;

@@ -16,20 +16,6 @@ namespace {
 
 constexpr int32_t NAME_X = 32, NAME_Y = 281, NAME_W = 316, NAME_GRENZE = 289;
 
-LISTBOX* mache_liste(POPUP_RAHMEN* fenster, PUFFER_BILD& hintergrund, WING_BILD& bogen, int32_t unten) {
-    auto* l = new LISTBOX();
-    l->erzeuge(0x50000060, RECT{21, 63, 349, unten}, fenster, 1019, &hintergrund.dc, &bogen, 21, 63, 1, 0,
-               static_cast<int32_t>(WM_LISTE_AUSWAHL), 0);
-    l->markierung_y = 80;
-    return l;
-}
-
-void waehle(LISTBOX& l, int32_t zeile) {
-    for (int32_t i = 0; i < l.hole_anzahl(); ++i) l.gewaehlt[i] = i == zeile ? 1 : 0;
-    l.auswahl = zeile < l.hole_anzahl() ? zeile : -1;
-    l.setze_erste_zeile(0);
-}
-
 // The title of a slot in the font's code; false for an empty slot.
 bool slot_titel(int32_t slot, std::string& titel) {
     if (haupt_dialog == nullptr) return false;
@@ -54,18 +40,13 @@ LADE_FENSTER::LADE_FENSTER() {
     for (int32_t& s : slot_der_zeile) s = -1;
 }
 
-LADE_FENSTER::~LADE_FENSTER() {
-    delete liste;
-    liste = nullptr;
-}
-
 bool LADE_FENSTER::erzeuge(CWnd* eltern) {
     gewaehlt = 0;
     if (!lade_bilder("scr_28.rwm", "scb_28.rwm")) return false;
     if (!erzeuge_rahmen(eltern, true, MAUS_ART::A)) return false;
     ok_knopf = knopf(POPUP_OK, 212, 311, 108, 40, 0, 0, 0, 40);
     abbruch_knopf = knopf(POPUP_ABBRUCH, 44, 311, 108, 40, 108, 0, 108, 40);
-    liste = mache_liste(this, hintergrund, knopf_bild, 250);
+    mache_liste(RECT{21, 63, 349, 250}, true);
     fuelle_liste();
     return true;
 }
@@ -89,16 +70,7 @@ void LADE_FENSTER::fuelle_liste() {
         slot_der_zeile[liste->hole_anzahl()] = AUTOSAVE_ZEILE;
         liste->fuege_eintrag_hinzu("AUTOSAVE");
     }
-    waehle(*liste, 0);
-}
-
-LRESULT LADE_FENSTER::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
-    if (WM_USER + n != WM_LISTE_AUSWAHL) return POPUP_RAHMEN::OnUserMessage(n, w, l);
-    if (liste != nullptr) {
-        gewaehlt = liste->hole_auswahl();
-        liste->zeichne_eintraege(1);
-    }
-    return 0;
+    waehle_erste_zeile();
 }
 
 BOOL LADE_FENSTER::OnCommand(WPARAM w, LPARAM) {
@@ -123,15 +95,6 @@ BOOL LADE_FENSTER::OnCommand(WPARAM w, LPARAM) {
 
 // Save ---------------------------------------------------------------------------
 
-SPEICHER_FENSTER::SPEICHER_FENSTER() = default;
-
-SPEICHER_FENSTER::~SPEICHER_FENSTER() {
-    delete ueberschreib_frage;
-    ueberschreib_frage = nullptr;
-    delete liste;
-    liste = nullptr;
-}
-
 bool SPEICHER_FENSTER::erzeuge(CWnd* eltern) {
     slot = 0;
     if (!lade_bilder("scr_27.rwm", "scb_27.rwm")) return false;
@@ -139,7 +102,7 @@ bool SPEICHER_FENSTER::erzeuge(CWnd* eltern) {
     if (!erzeuge_rahmen(eltern, true, MAUS_ART::A)) return false;
     ok_knopf = knopf(POPUP_OK, 212, 311, 108, 40, 0, 0, 0, 40);
     abbruch_knopf = knopf(POPUP_ABBRUCH, 44, 311, 108, 40, 108, 0, 108, 40);
-    liste = mache_liste(this, hintergrund, knopf_bild, 233);
+    mache_liste(RECT{21, 63, 349, 233}, true);
     fuelle_liste();
     return true;
 }
@@ -151,7 +114,7 @@ void SPEICHER_FENSTER::fuelle_liste() {
         std::string titel;
         liste->fuege_eintrag_hinzu(slot_titel(s, titel) ? titel.c_str() : "Leer");
     }
-    waehle(*liste, 0);
+    waehle_erste_zeile();
     nimm_zeile(0);
 }
 
@@ -163,13 +126,11 @@ void SPEICHER_FENSTER::nimm_zeile(int32_t zeile) {
     name.setze(text, NAME_GRENZE, hintergrund, NAME_X, NAME_Y);
 }
 
-void SPEICHER_FENSTER::zeichne_zusaetze(HDC dc) {
-    if (liste != nullptr) liste->zeichne_eintraege(1);
-    name.zeichne(dc, NAME_X, NAME_Y, NAME_W);
-}
+void SPEICHER_FENSTER::zeichne_zusaetze(HDC dc) { name.zeichne(dc, NAME_X, NAME_Y, NAME_W); }
 
-void LADE_FENSTER::zeichne_zusaetze(HDC) {
-    if (liste != nullptr) liste->zeichne_eintraege(1);
+void SPEICHER_FENSTER::zeile_gewaehlt(int32_t zeile) {
+    nimm_zeile(zeile);
+    zeichne_feld();
 }
 
 void SPEICHER_FENSTER::zeichne_feld() {
@@ -180,7 +141,7 @@ void SPEICHER_FENSTER::zeichne_feld() {
 
 void SPEICHER_FENSTER::OnChar(UINT zeichen, UINT, UINT) {
     if (zeichen == 13) {
-        druecke(ok_knopf);
+        druecke(ok_knopf.get());
         return;
     }
     if (name.taste(zeichen)) zeichne_feld();
@@ -188,27 +149,18 @@ void SPEICHER_FENSTER::OnChar(UINT zeichen, UINT, UINT) {
 
 LRESULT SPEICHER_FENSTER::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
     switch (WM_USER + n) {
-        case WM_LISTE_AUSWAHL:
-            if (liste != nullptr) {
-                nimm_zeile(liste->hole_auswahl());
-                liste->zeichne_eintraege(1);
-            }
-            zeichne_feld();
-            return 0;
         case WM_UEBERSCHREIBEN_AUF:
             if (ueberschreib_frage != nullptr) return 0;
             // Only the question is seen while it is open.
             SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOZORDER);
-            ueberschreib_frage = new UEBERSCHREIBEN_FENSTER();
+            ueberschreib_frage = std::make_unique<UEBERSCHREIBEN_FENSTER>();
             if (!ueberschreib_frage->erzeuge(this, this)) {
-                delete ueberschreib_frage;
-                ueberschreib_frage = nullptr;
+                ueberschreib_frage.reset();
                 antworte(haupt_dialog, WM_SPEICHERN_ZU, 1, false);
             }
             return 0;
         case WM_UEBERSCHREIBEN_ZU:
-            delete ueberschreib_frage;
-            ueberschreib_frage = nullptr;
+            ueberschreib_frage.reset();
             antworte(haupt_dialog, WM_SPEICHERN_ZU, l == 0 ? 0 : 1, false);
             return 0;
         default: return POPUP_RAHMEN::OnUserMessage(n, w, l);

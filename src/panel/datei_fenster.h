@@ -2,19 +2,16 @@
 // autosave) as a list; the save pop-up takes a typed name and asks before it
 // overwrites a slot that holds a game.
 #pragma once
+#include "panel/frage_fenster.h"
 #include "panel/popup_rahmen.h"
 
 #include <cstdint>
-
-class LISTBOX;
-class UEBERSCHREIBEN_FENSTER;
 
 constexpr int32_t AUTOSAVE_ZEILE = 10;
 
 class LADE_FENSTER : public POPUP_RAHMEN {
 public:
     LADE_FENSTER();
-    ~LADE_FENSTER() override;
 
     bool erzeuge(CWnd* eltern);
     void fuelle_liste();
@@ -22,32 +19,27 @@ public:
     // The selected row; after OK the slot of that row (0..9, 10 the autosave).
     int32_t gewaehlt = 0;
     int32_t slot_der_zeile[11];
-    LISTBOX* liste = nullptr;
 
 protected:
     BOOL OnCommand(WPARAM w, LPARAM l) override;
-    LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM l) override;
-    void zeichne_zusaetze(HDC dc) override;
+    void zeile_gewaehlt(int32_t zeile) override { gewaehlt = zeile; }
 };
 
 class SPEICHER_FENSTER : public POPUP_RAHMEN {
 public:
-    SPEICHER_FENSTER();
-    ~SPEICHER_FENSTER() override;
-
     bool erzeuge(CWnd* eltern);
     void fuelle_liste();
 
     NAMENSEINGABE name;
-    UEBERSCHREIBEN_FENSTER* ueberschreib_frage = nullptr;
+    std::unique_ptr<UEBERSCHREIBEN_FENSTER> ueberschreib_frage;
     int32_t slot = 0;
-    LISTBOX* liste = nullptr;
 
 protected:
     BOOL OnCommand(WPARAM w, LPARAM l) override;
     LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM l) override;
     void OnChar(UINT zeichen, UINT wiederholung, UINT flags) override;
     void zeichne_zusaetze(HDC dc) override;
+    void zeile_gewaehlt(int32_t zeile) override;
 
 private:
     void nimm_zeile(int32_t zeile);

@@ -43,7 +43,7 @@ bool NAME_FENSTER::erzeuge(CWnd* eltern, int32_t i) {
 
 void NAME_FENSTER::zeichne_zusaetze(HDC dc) { name.zeichne(dc, NAME_X, NAME_Y, NAME_W); }
 
-void NAME_FENSTER::OnChar(UINT zeichen, UINT, UINT) { tippe(name, zeichen, ok_knopf, NAME_X, NAME_Y, NAME_W); }
+void NAME_FENSTER::OnChar(UINT zeichen, UINT, UINT) { tippe(name, zeichen, ok_knopf.get(), NAME_X, NAME_Y, NAME_W); }
 
 BOOL NAME_FENSTER::OnCommand(WPARAM w, LPARAM) {
     if ((w & 0xFFFF) != POPUP_OK) return FALSE;

@@ -69,9 +69,6 @@ void WIRTSCHAFTSNEWS_FENSTER::zeichne_zusaetze(HDC dc) {
 
 // Board --------------------------------------------------------------------------
 
-VORSTAND_FENSTER::VORSTAND_FENSTER() = default;
-VORSTAND_FENSTER::~VORSTAND_FENSTER() { diagramm.gib_frei(); }
-
 bool VORSTAND_FENSTER::erzeuge(CWnd* eltern, int32_t n) {
     nummer = n;
     if (!lade_bilder("scr_24.rwm", "scb_24.rwm")) return false;

@@ -52,10 +52,6 @@ int32_t lies_option(SPIEL_DATEN& d, int32_t i) {
 
 }  // namespace
 
-OPTIONEN_FENSTER::OPTIONEN_FENSTER() = default;
-
-OPTIONEN_FENSTER::~OPTIONEN_FENSTER() { arbeitspuffer.gib_frei(); }
-
 bool OPTIONEN_FENSTER::erzeuge(CWnd* eltern) {
     if (spiel_daten == nullptr) return false;
     for (int32_t i = 0; i < ANZAHL_OPTIONEN; ++i) optionen_kopie[i] = lies_option(*spiel_daten, i);

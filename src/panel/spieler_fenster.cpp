@@ -21,8 +21,6 @@ SPIELER_FENSTER::SPIELER_FENSTER() {
         wahl_felder[i] = RECT{KAESTCHEN_X + 64 * i, KAESTCHEN_Y, KAESTCHEN_X + 64 * i + KASTEN, KAESTCHEN_Y + KASTEN};
 }
 
-SPIELER_FENSTER::~SPIELER_FENSTER() { kaestchen_puffer.gib_frei(); }
-
 bool SPIELER_FENSTER::erzeuge(CWnd* eltern) {
     const SPIEL_DATEN& d = *spiel_daten;
     farbwahl = d.firmenfarbe[0] & 3;
@@ -70,7 +68,7 @@ void SPIELER_FENSTER::OnLButtonDown(UINT flags, POINT p) {
     CWnd::OnLButtonDown(flags, p);
 }
 
-void SPIELER_FENSTER::OnChar(UINT zeichen, UINT, UINT) { tippe(name, zeichen, ok_knopf, NAME_X, NAME_Y, NAME_W); }
+void SPIELER_FENSTER::OnChar(UINT zeichen, UINT, UINT) { tippe(name, zeichen, ok_knopf.get(), NAME_X, NAME_Y, NAME_W); }
 
 BOOL SPIELER_FENSTER::OnCommand(WPARAM w, LPARAM) {
     if ((w & 0xFFFF) != POPUP_OK) return FALSE;

@@ -33,8 +33,6 @@ STADTWACHSTUM_START_FENSTER::STADTWACHSTUM_START_FENSTER() {
     }
 }
 
-STADTWACHSTUM_START_FENSTER::~STADTWACHSTUM_START_FENSTER() { arbeitspuffer.gib_frei(); }
-
 bool STADTWACHSTUM_START_FENSTER::erzeuge(CWnd* eltern) {
     startwahl = 0;
     if (!lade_bilder("scr_62.rwm", "scb_62.rwm")) return false;
@@ -84,12 +82,7 @@ BOOL STADTWACHSTUM_START_FENSTER::OnCommand(WPARAM w, LPARAM) {
 
 // Growth --------------------------------------------------------------------------
 
-STADTWACHSTUM_FENSTER::STADTWACHSTUM_FENSTER() = default;
-
-STADTWACHSTUM_FENSTER::~STADTWACHSTUM_FENSTER() {
-    ClipCursor(nullptr);
-    hintergrund_kopie.gib_frei();
-}
+STADTWACHSTUM_FENSTER::~STADTWACHSTUM_FENSTER() { ClipCursor(nullptr); }
 
 bool STADTWACHSTUM_FENSTER::erzeuge(CWnd* eltern) {
     phase = 0;

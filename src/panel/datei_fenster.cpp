@@ -34,21 +34,27 @@ bool datei_lesbar(const std::string& pfad) {
     return true;
 }
 
-// Load ---------------------------------------------------------------------------
-
-LADE_FENSTER::LADE_FENSTER() {
-    for (int32_t& s : slot_der_zeile) s = -1;
-}
-
-bool LADE_FENSTER::erzeuge(CWnd* eltern) {
-    gewaehlt = 0;
-    if (!lade_bilder("scr_28.rwm", "scb_28.rwm")) return false;
+bool DATEI_FENSTER::erzeuge(CWnd* eltern) {
+    if (!lade_bilder(bildnummer_)) return false;
     if (!erzeuge_rahmen(eltern, true, MAUS_ART::A)) return false;
-    ok_knopf = knopf(POPUP_OK, 212, 311, 108, 40, 0, 0, 0, 40);
-    abbruch_knopf = knopf(POPUP_ABBRUCH, 44, 311, 108, 40, 108, 0, 108, 40);
-    mache_liste(RECT{21, 63, 349, 250}, true);
+    ok_und_abbruch(311, 0, 108);
+    mache_liste(RECT{21, 63, 349, liste_unten_}, true);
     fuelle_liste();
     return true;
+}
+
+BOOL DATEI_FENSTER::OnCommand(WPARAM w, LPARAM) {
+    switch (static_cast<UINT>(w & 0xFFFF)) {
+        case POPUP_OK: bei_ok(); return TRUE;
+        case POPUP_ABBRUCH: antworte(haupt_dialog, antwort_, 1, false); return TRUE;
+        default: return FALSE;
+    }
+}
+
+// Load ---------------------------------------------------------------------------
+
+LADE_FENSTER::LADE_FENSTER() : DATEI_FENSTER(28, 250, WM_LADEN_ZU) {
+    for (int32_t& s : slot_der_zeile) s = -1;
 }
 
 void LADE_FENSTER::fuelle_liste() {
@@ -73,39 +79,19 @@ void LADE_FENSTER::fuelle_liste() {
     waehle_erste_zeile();
 }
 
-BOOL LADE_FENSTER::OnCommand(WPARAM w, LPARAM) {
-    const UINT befehl = static_cast<UINT>(w & 0xFFFF);
-    if (befehl == POPUP_ABBRUCH) {
-        antworte(haupt_dialog, WM_LADEN_ZU, 1, false);
-        return TRUE;
-    }
-    if (befehl != POPUP_OK) return FALSE;
+void LADE_FENSTER::bei_ok() {
     // A row without a game (or no row at all) keeps the pop-up open.
     if (gewaehlt < 0 || gewaehlt > AUTOSAVE_ZEILE || slot_der_zeile[gewaehlt] < 0) {
-        if (ok_knopf != nullptr) {
-            ok_knopf->gedrueckt = 0;
-            ok_knopf->zeichne();
-        }
-        return TRUE;
+        ok_wieder_hoch();
+        return;
     }
     gewaehlt = slot_der_zeile[gewaehlt];
-    antworte(haupt_dialog, WM_LADEN_ZU, 0, false);
-    return TRUE;
+    antworte(haupt_dialog, antwort_, 0, false);
 }
 
 // Save ---------------------------------------------------------------------------
 
-bool SPEICHER_FENSTER::erzeuge(CWnd* eltern) {
-    slot = 0;
-    if (!lade_bilder("scr_27.rwm", "scb_27.rwm")) return false;
-    name.setze("", NAME_GRENZE, hintergrund, NAME_X, NAME_Y);
-    if (!erzeuge_rahmen(eltern, true, MAUS_ART::A)) return false;
-    ok_knopf = knopf(POPUP_OK, 212, 311, 108, 40, 0, 0, 0, 40);
-    abbruch_knopf = knopf(POPUP_ABBRUCH, 44, 311, 108, 40, 108, 0, 108, 40);
-    mache_liste(RECT{21, 63, 349, 233}, true);
-    fuelle_liste();
-    return true;
-}
+SPEICHER_FENSTER::SPEICHER_FENSTER() : DATEI_FENSTER(27, 233, WM_SPEICHERN_ZU) {}
 
 void SPEICHER_FENSTER::fuelle_liste() {
     if (liste == nullptr) return;
@@ -167,17 +153,10 @@ LRESULT SPEICHER_FENSTER::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
     }
 }
 
-BOOL SPEICHER_FENSTER::OnCommand(WPARAM w, LPARAM) {
-    const UINT befehl = static_cast<UINT>(w & 0xFFFF);
-    if (befehl == POPUP_ABBRUCH) {
-        antworte(haupt_dialog, WM_SPEICHERN_ZU, 1, false);
-        return TRUE;
-    }
-    if (befehl != POPUP_OK) return FALSE;
+void SPEICHER_FENSTER::bei_ok() {
     if (haupt_dialog != nullptr && datei_lesbar(haupt_dialog->slot_pfad(slot, ".lvl"))) {
         SendMessage(WM_UEBERSCHREIBEN_AUF, 0, 0);
-        return TRUE;
+        return;
     }
-    antworte(haupt_dialog, WM_SPEICHERN_ZU, 0, false);
-    return TRUE;
+    antworte(haupt_dialog, antwort_, 0, false);
 }

@@ -9,33 +9,51 @@
 
 constexpr int32_t AUTOSAVE_ZEILE = 10;
 
-class LADE_FENSTER : public POPUP_RAHMEN {
+// What the load and save pop-ups share: picture `bildnummer`, the list of
+// the slots down to `liste_unten` over OK and cancel, and cancel answered
+// as 1 with their pair's closing message `antwort`.
+class DATEI_FENSTER : public POPUP_RAHMEN {
+public:
+    bool erzeuge(CWnd* eltern);
+    // Lists the slots; the first row is chosen.
+    virtual void fuelle_liste() = 0;
+
+protected:
+    DATEI_FENSTER(int32_t bildnummer, int32_t liste_unten, UINT antwort)
+        : bildnummer_(bildnummer), liste_unten_(liste_unten), antwort_(antwort) {}
+    virtual void bei_ok() = 0;
+    BOOL OnCommand(WPARAM w, LPARAM l) override;
+
+    const int32_t bildnummer_;
+    const int32_t liste_unten_;
+    const UINT antwort_;
+};
+
+class LADE_FENSTER : public DATEI_FENSTER {
 public:
     LADE_FENSTER();
-
-    bool erzeuge(CWnd* eltern);
-    void fuelle_liste();
+    void fuelle_liste() override;
 
     // The selected row; after OK the slot of that row (0..9, 10 the autosave).
     int32_t gewaehlt = 0;
     int32_t slot_der_zeile[11];
 
 protected:
-    BOOL OnCommand(WPARAM w, LPARAM l) override;
+    void bei_ok() override;
     void zeile_gewaehlt(int32_t zeile) override { gewaehlt = zeile; }
 };
 
-class SPEICHER_FENSTER : public POPUP_RAHMEN {
+class SPEICHER_FENSTER : public DATEI_FENSTER {
 public:
-    bool erzeuge(CWnd* eltern);
-    void fuelle_liste();
+    SPEICHER_FENSTER();
+    void fuelle_liste() override;
 
     NAMENSEINGABE name;
     std::unique_ptr<UEBERSCHREIBEN_FENSTER> ueberschreib_frage;
     int32_t slot = 0;
 
 protected:
-    BOOL OnCommand(WPARAM w, LPARAM l) override;
+    void bei_ok() override;
     LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM l) override;
     void OnChar(UINT zeichen, UINT wiederholung, UINT flags) override;
     void zeichne_zusaetze(HDC dc) override;

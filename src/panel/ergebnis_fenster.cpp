@@ -118,14 +118,10 @@ std::vector<std::string> ergebnis_zeilen(ERGEBNIS_ART art, int32_t aufgabe, int3
 }
 
 bool ERGEBNIS_FENSTER::erzeuge(CWnd* eltern) {
-    const std::string n = std::to_string(bild_von(art).nummer);
-    if (!lade_bilder("scr_" + n + ".rwm", "scb_" + n + ".rwm")) return false;
+    if (!lade_bilder(bild_von(art).nummer)) return false;
     if (!erzeuge_rahmen(eltern, true, MAUS_ART::A)) return false;
     switch (art) {
-        case ERGEBNIS_ART::KARRIERE_LEVEL:
-            ok_knopf = knopf(POPUP_WEITER, 212, 311, 108, 40, 0, 0, 0, 40);
-            abbruch_knopf = knopf(POPUP_NOCHMAL, 44, 311, 108, 40, 108, 0, 108, 40);
-            break;
+        case ERGEBNIS_ART::KARRIERE_LEVEL: ok_und_abbruch(311, 0, 108, POPUP_WEITER, POPUP_NOCHMAL); break;
         case ERGEBNIS_ART::KARRIERE_STAND: ok_knopf = knopf(POPUP_WEITER, 128, 311, 108, 40, 0, 0, 0, 40); break;
         default: ok_knopf = knopf(POPUP_PROD_OK, 128, 311, 108, 40, 0, 0, 0, 40); break;
     }

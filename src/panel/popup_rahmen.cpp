@@ -30,6 +30,11 @@ bool POPUP_RAHMEN::lade_bilder(const std::string& bild, const std::string& bogen
     return true;
 }
 
+bool POPUP_RAHMEN::lade_bilder(int32_t nummer) {
+    const std::string n = std::to_string(nummer);
+    return lade_bilder("scr_" + n + ".rwm", "scb_" + n + ".rwm");
+}
+
 bool POPUP_RAHMEN::erzeuge_rahmen(CWnd* eltern, bool sichtbar, MAUS_ART art) {
     maus = art;
     RECT karte{0, 0, 640, 480};
@@ -53,6 +58,17 @@ std::unique_ptr<BUTTONS> POPUP_RAHMEN::knopf(UINT befehl, int32_t x, int32_t y, 
     k->erzeuge(0x5000000B, RECT{x, y, x + w, y + h}, this, static_cast<int32_t>(befehl), w, h, normal_x, normal_y,
                gedrueckt_x, gedrueckt_y, knopf_bild);
     return k;
+}
+
+void POPUP_RAHMEN::ok_und_abbruch(int32_t y, int32_t ok_bild_x, int32_t abbruch_bild_x, UINT ok, UINT abbruch) {
+    ok_knopf = knopf(ok, 212, y, 108, 40, ok_bild_x, 0, ok_bild_x, 40);
+    abbruch_knopf = knopf(abbruch, 44, y, 108, 40, abbruch_bild_x, 0, abbruch_bild_x, 40);
+}
+
+void POPUP_RAHMEN::ok_wieder_hoch() {
+    if (ok_knopf == nullptr) return;
+    ok_knopf->gedrueckt = 0;
+    ok_knopf->zeichne();
 }
 
 void POPUP_RAHMEN::mache_liste(const RECT& r, bool waehlbar) {

@@ -54,6 +54,8 @@ protected:
     // Loads the background and the button sheet from the data folder (names
     // without folder and with their extension); false when either is missing.
     bool lade_bilder(const std::string& bild, const std::string& bogen);
+    // The numbered pop-up's pictures: "scr_N.rwm" and its sheet "scb_N.rwm".
+    bool lade_bilder(int32_t nummer);
     // Centres the pop-up over the map view and makes its bordered window,
     // visible or hidden, owned by `eltern`. Mouse variant A is held at once.
     bool erzeuge_rahmen(CWnd* eltern, bool sichtbar, MAUS_ART maus);
@@ -61,6 +63,12 @@ protected:
     // pressed image in the sheet.
     std::unique_ptr<BUTTONS> knopf(UINT befehl, int32_t x, int32_t y, int32_t w, int32_t h, int32_t normal_x,
                                    int32_t normal_y, int32_t gedrueckt_x, int32_t gedrueckt_y);
+    // OK at (212, y) and cancel at (44, y), 108 x 40 each, with their images
+    // at (ok_bild_x, 0) and (abbruch_bild_x, 0) of the sheet, pressed 40 lower.
+    void ok_und_abbruch(int32_t y, int32_t ok_bild_x, int32_t abbruch_bild_x, UINT ok = POPUP_OK,
+                        UINT abbruch = POPUP_ABBRUCH);
+    // The pressed OK drawn up again when the pop-up stays open.
+    void ok_wieder_hoch();
     // The list in `r` over the background. A list the player picks rows in
     // (`waehlbar`) tells the pop-up of each pick through zeile_gewaehlt.
     void mache_liste(const RECT& r, bool waehlbar);

@@ -26,7 +26,7 @@ bool SPIELER_FENSTER::erzeuge(CWnd* eltern) {
     farbwahl = d.firmenfarbe[0] & 3;
     // A name longer than the field (a loaded game may carry one) is cut.
     const std::string firma(d.firmenname[0], strnlen(d.firmenname[0], sizeof d.firmenname[0]));
-    if (!lade_bilder("scr_39.rwm", "scb_39.rwm")) return false;
+    if (!lade_bilder(39)) return false;
     name.setze(firma.c_str(), NAME_W, hintergrund, NAME_X, NAME_Y);
     kaestchen_puffer.erzeuge(d.kacheln, KASTEN, KASTEN);
     zeichne_kaestchen();

@@ -22,20 +22,19 @@ void kopiere_grund(PUFFER_BILD& ziel, const PUFFER_BILD& grund) {
     if (ziel.geladen() && grund.geladen()) BitBlt(ziel.dc, 0, 0, ARBEIT_B, ARBEIT_H, grund.dc, 0, 0, SRCCOPY);
 }
 
+// Start choice i, numbered down the columns; right and bottom edges outside.
+RECT startfeld(int32_t i) {
+    const int32_t x = 56 + 72 * (i / 3), y = 58 + 24 * (i % 3);
+    return RECT{x, y, x + 71, y + 16};
+}
+
 }  // namespace
 
 // Start choice ---------------------------------------------------------------------
 
-STADTWACHSTUM_START_FENSTER::STADTWACHSTUM_START_FENSTER() {
-    for (int32_t i = 0; i < STARTWAHL_FELDER; ++i) {
-        const int32_t x = 56 + 72 * (i / 3), y = 58 + 24 * (i % 3);
-        wahl_felder[i] = RECT{x, y, x + 71, y + 16};
-    }
-}
-
 bool STADTWACHSTUM_START_FENSTER::erzeuge(CWnd* eltern) {
     startwahl = 0;
-    if (!lade_bilder("scr_62.rwm", "scb_62.rwm")) return false;
+    if (!lade_bilder(62)) return false;
     kopiere_grund(arbeitspuffer, hintergrund);
     setze_marke();
     if (!erzeuge_rahmen(eltern, true, MAUS_ART::B)) return false;
@@ -46,7 +45,7 @@ bool STADTWACHSTUM_START_FENSTER::erzeuge(CWnd* eltern) {
 void STADTWACHSTUM_START_FENSTER::setze_marke() {
     if (!arbeitspuffer.geladen() || !hintergrund.geladen()) return;
     BitBlt(arbeitspuffer.dc, 0, 0, ARBEIT_B, ARBEIT_H, hintergrund.dc, 0, 0, SRCCOPY);
-    const RECT& f = wahl_felder[startwahl];
+    const RECT f = startfeld(startwahl);
     arbeitspuffer.kopiere_aus_bild(knopf_bild, f.left, f.top, 0, 0, MARKE, MARKE, 0, 1);
 }
 
@@ -57,7 +56,7 @@ void STADTWACHSTUM_START_FENSTER::zeichne_zusaetze(HDC) {
 // The last field is not offered: a click on it keeps the choice.
 void STADTWACHSTUM_START_FENSTER::waehle(int32_t x, int32_t y) {
     for (int32_t i = 0; i < STARTWAHL_FELDER; ++i) {
-        const RECT& f = wahl_felder[i];
+        const RECT f = startfeld(i);
         if (i != STARTWAHL_GESPERRT && x >= f.left && x < f.right && y >= f.top && y < f.bottom) startwahl = i;
     }
     setze_marke();
@@ -86,7 +85,7 @@ STADTWACHSTUM_FENSTER::~STADTWACHSTUM_FENSTER() { ClipCursor(nullptr); }
 
 bool STADTWACHSTUM_FENSTER::erzeuge(CWnd* eltern) {
     phase = 0;
-    if (!lade_bilder("scr_63.rwm", "scb_63.rwm")) return false;
+    if (!lade_bilder(63)) return false;
     kopiere_grund(hintergrund_kopie, hintergrund);
     if (!erzeuge_rahmen(eltern, true, MAUS_ART::B)) return false;
     abbruch_knopf = knopf(BEFEHL_STADTWACHS_ABBRUCH, 102, 178, 108, 40, 0, 0, 0, 40);

@@ -16,14 +16,10 @@ constexpr int32_t WACHSTUM_SCHRITTE_JE_JAHRZEHNT = 480;
 
 class STADTWACHSTUM_START_FENSTER : public POPUP_RAHMEN {
 public:
-    STADTWACHSTUM_START_FENSTER();
-
     bool erzeuge(CWnd* eltern);
     // A press at (x, y) of the pop-up picks the field under it.
     void waehle(int32_t x, int32_t y);
 
-    // Numbered down the columns; right and bottom edges outside.
-    RECT wahl_felder[STARTWAHL_FELDER] = {};
     int32_t startwahl = 0;
     EIGENES_BILD<PUFFER_BILD> arbeitspuffer;
 

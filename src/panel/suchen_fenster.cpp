@@ -23,12 +23,11 @@ SUCHEN_FENSTER::SUCHEN_FENSTER() {
 
 bool SUCHEN_FENSTER::erzeuge(CWnd* eltern) {
     gewaehlte_zeile = 0;
-    if (!lade_bilder("scr_44.rwm", "scb_44.rwm")) return false;
+    if (!lade_bilder(44)) return false;
     if (!erzeuge_rahmen(eltern, true, MAUS_ART::A)) return false;
     hoch_knopf = knopf(LISTE_HOCH, 260, 122, 36, 24, 0, 0, 0, 40);
     runter_knopf = knopf(LISTE_RUNTER, 260, 147, 36, 24, 36, 0, 36, 40);
-    ok_knopf = knopf(POPUP_OK, 212, 271, 108, 40, 72, 0, 72, 40);
-    abbruch_knopf = knopf(POPUP_ABBRUCH, 44, 271, 108, 40, 180, 0, 180, 40);
+    ok_und_abbruch(271, 72, 180);
     mache_liste(RECT{20, 59, 252, 229}, true);
     fuelle_liste();
     if (sound_system != nullptr) sound_system->setze_musik_fort();

@@ -46,8 +46,7 @@ std::string karriere_text_pfad(int32_t karriere, int32_t stufe) {
 TEXT_FENSTER::TEXT_FENSTER(int32_t bildnummer, UINT antwort) : bildnummer_(bildnummer), antwort_(antwort) {}
 
 bool TEXT_FENSTER::erzeuge_mit_text(CWnd* eltern, const std::string& pfad) {
-    const std::string n = std::to_string(bildnummer_);
-    if (!lade_bilder("scr_" + n + ".rwm", "scb_" + n + ".rwm")) return false;
+    if (!lade_bilder(bildnummer_)) return false;
     // Behind a screen, or while a level start holds the game, the text
     // waits hidden until the panel shows it.
     if (!erzeuge_rahmen(eltern, spiel_daten->vollbild_offen == 0, MAUS_ART::B)) return false;

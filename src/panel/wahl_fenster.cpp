@@ -42,14 +42,12 @@ WAHL_FENSTER::WAHL_FENSTER(int32_t tabs, int32_t bildnummer, UINT antwort)
 bool WAHL_FENSTER::erzeuge(CWnd* eltern) {
     gewaehlt = 0;
     satz = 0;
-    const std::string n = std::to_string(bildnummer_);
-    if (!lade_bilder("scr_" + n + ".rwm", "scb_" + n + ".rwm")) return false;
+    if (!lade_bilder(bildnummer_)) return false;
     if (spiel_daten != nullptr && spiel_daten->kacheln.geladen())
         kaestchen_puffer.erzeuge(spiel_daten->kacheln, KASTEN, KASTEN);
     else kaestchen_puffer.erzeuge(knopf_bild, KASTEN, KASTEN);
     if (!erzeuge_rahmen(eltern, true, MAUS_ART::A)) return false;
-    ok_knopf = knopf(POPUP_OK, 212, 311, 108, 40, 32, 0, 32, 40);
-    abbruch_knopf = knopf(POPUP_ABBRUCH, 44, 311, 108, 40, 140, 0, 140, 40);
+    ok_und_abbruch(311, 32, 140);
     mache_liste(RECT{LISTE_X, LISTE_Y, LISTE_RECHTS, LISTE_UNTEN}, true);
     fuelle_liste();
     halte_maus();
@@ -117,12 +115,6 @@ void WAHL_FENSTER::OnPaint() {
 
 void WAHL_FENSTER::zeile_gewaehlt(int32_t zeile) {
     if (nimmt_zeile(zeile)) gewaehlt = zeile;
-}
-
-void WAHL_FENSTER::ok_wieder_hoch() {
-    if (ok_knopf == nullptr) return;
-    ok_knopf->gedrueckt = 0;
-    ok_knopf->zeichne();
 }
 
 BOOL WAHL_FENSTER::OnCommand(WPARAM w, LPARAM) {

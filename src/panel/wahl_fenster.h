@@ -41,8 +41,6 @@ protected:
     void OnLButtonDown(UINT flags, POINT p) override;
     void OnPaint() override;
     void zeile_gewaehlt(int32_t zeile) override;
-    // The pressed OK drawn up again when the choice stays open.
-    void ok_wieder_hoch();
 
     const int32_t tabs_;
     const int32_t bildnummer_;

@@ -11,6 +11,10 @@
 
 namespace {
 
+// The start choices: 1960 + 10 x choice; the last would start past the
+// game's final year and is not offered.
+constexpr int32_t STARTWAHL_FELDER = 9;
+constexpr int32_t STARTWAHL_GESPERRT = 8;
 constexpr int32_t ARBEIT_B = 320, ARBEIT_H = 200, MARKE = 16;
 constexpr int32_t BALKEN_X = 52, BALKEN_Y = 77, BALKEN_LAENGE = 200, BALKEN_H = 17;
 constexpr int32_t TEXT_X = 56, TEXT_Y = 52;

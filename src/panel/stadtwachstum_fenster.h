@@ -7,10 +7,6 @@
 
 // Command of the growth pop-up's stop button.
 constexpr UINT BEFEHL_STADTWACHS_ABBRUCH = 40367;
-// The start choices: 1960 + 10 x choice; the last would start past the
-// game's final year and is not offered.
-constexpr int32_t STARTWAHL_FELDER = 9;
-constexpr int32_t STARTWAHL_GESPERRT = 8;
 // Steps of town growth for each decade the start lies after 1960.
 constexpr int32_t WACHSTUM_SCHRITTE_JE_JAHRZEHNT = 480;
 
@@ -20,6 +16,7 @@ public:
     // A press at (x, y) of the pop-up picks the field under it.
     void waehle(int32_t x, int32_t y);
 
+    // The start chosen: 1960 + 10 x startwahl.
     int32_t startwahl = 0;
     EIGENES_BILD<PUFFER_BILD> arbeitspuffer;
 

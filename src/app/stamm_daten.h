@@ -73,6 +73,11 @@ public:
     int8_t baumart_lose[15][100];  // row (season - 1) * 5 + ground class
     int8_t hangformen[27];         // index 9 dA + 3 dB + dC + 13
     uint8_t hangform_drehung[4][15];
+    // Slope shape `form` as the view shows it at rotation 0..3; `sonst` for
+    // a code beyond the table.
+    int32_t gedrehte_hangform(int32_t rotation, int64_t form, int32_t sonst) const {
+        return form >= 0 && form < 15 ? hangform_drehung[rotation][form] : sonst;
+    }
     int32_t weltparameter[3][7][5][5];  // [season - 1][stamp group][welt_param 0][welt_param 1]
     int32_t baum_versatz[30][4];        // [2 * shape + variant] = x1, y1, x2, y2
     uint8_t walddichte_innen[3][4];

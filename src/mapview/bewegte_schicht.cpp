@@ -174,7 +174,7 @@ SPRITE_LAGE berechne_lage(const SPIEL_FELD& ansicht, int32_t cx, int32_t cy, int
             static constexpr int32_t M[7] = {0, 1, 3, 0, 0, 2, 4};
             form = richtung_bruecke >= 1 && richtung_bruecke <= 6 ? M[richtung_bruecke] : 0;
         }
-        const int32_t n = form < 15 ? st.hangform_drehung[rotation][form] : 0;
+        const int32_t n = st.gedrehte_hangform(rotation, form, 0);
         if (n < 1 || n > 4) return l;
         const int32_t kk = k.d <= 1 ? 0 : 1;
         punkt = st.spuren[(n - 1) * 2 + kk];

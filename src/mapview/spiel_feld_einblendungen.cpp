@@ -106,7 +106,7 @@ void SPIEL_FELD::erzeuge_einblendungen() {
         const int32_t marke = static_cast<int32_t>(f.lies(feld_bits::cursor));
         if (marke == 0) return;
         const uint32_t hang = f.lies(feld_bits::teile_diff);
-        const int32_t form = hang < 15 ? stamm_daten->hangform_drehung[rotation][hang] : 0;
+        const int32_t form = stamm_daten->gedrehte_hangform(rotation, hang, 0);
         const int32_t ex = px;
         const int32_t ey = py - 1;
         if (werkzeug == WERKZEUG_HEBEN_SENKEN) {

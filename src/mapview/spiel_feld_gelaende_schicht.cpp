@@ -63,7 +63,7 @@ void SPIEL_FELD::zeichne_gelaendefeld(int32_t x, int32_t y, int32_t px, int32_t 
 
     // A slope code beyond the table (15) has no tile and no way column.
     const uint32_t form = f.lies(feld_bits::teile_diff);
-    const int32_t spalte = form < 15 ? st.hangform_drehung[rotation][form] : -1;
+    const int32_t spalte = st.gedrehte_hangform(rotation, form, -1);
     if (spalte >= 0 && sd.kacheln.geladen())
         ziel.kopiere_aus_bild_begrenzt(sd.kacheln, px, py, 64 * spalte,
                                        40 * static_cast<int32_t>(f.lies(feld_bits::teile_art)), 64, 40, 0, z,

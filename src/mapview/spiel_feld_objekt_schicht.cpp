@@ -98,7 +98,7 @@ void SPIEL_FELD::zeichne_objektfeld(int32_t x, int32_t y, int32_t px, int32_t py
     PUFFER_BILD& ziel = sd.objekt_puffer_b;
     const FELD& f = sd.karte[feld_index(x, y)];
     const uint32_t form = f.lies(feld_bits::teile_diff);
-    const int32_t k = form < 15 ? st.hangform_drehung[rotation][form] : -1;
+    const int32_t k = st.gedrehte_hangform(rotation, form, -1);
     const bool baum = f.lies(feld_bits::baum) != 0;
     const bool bruecke = f.lies(feld_bits::bruecke) != 0;
 

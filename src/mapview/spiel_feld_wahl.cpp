@@ -154,7 +154,7 @@ void SPIEL_FELD::suche_feld(int32_t x, int32_t y, int32_t& fx, int32_t& fy) cons
     if (auf_karte(hx_k, hy_k)) {
         const int32_t dx = hx_k - gx, dy = hy_k - gy;
         const int32_t s = auf_karte(dx, dy) ? lies_feld(sd.karte, dx, dy, feld_bits::teile_diff) : 0;
-        const int32_t m = (stamm_daten != nullptr && s >= 0 && s < 15) ? stamm_daten->hangform_drehung[rotation][s] : 0;
+        const int32_t m = stamm_daten != nullptr ? stamm_daten->gedrehte_hangform(rotation, s, 0) : 0;
         const int32_t h = hoehe_von(hx_k, hy_k);
         const int32_t e_stern = (32 / z) * kk - r * (16 / z) - (8 * h) / z;
         const int32_t zeile = std::abs(yy - e_stern) % 40;
@@ -320,8 +320,7 @@ int32_t SPIEL_FELD::feld_mitte(int32_t x, int32_t y, int32_t& px, int32_t& py) c
     const int32_t rotation = spiel_daten->rotation & 3;
     const int32_t s = zoom_schritt();
     const int32_t form = lies_feld(spiel_daten->karte, x, y, feld_bits::teile_diff);
-    const int32_t m = (stamm_daten != nullptr && form >= 0 && form < 15) ? stamm_daten->hangform_drehung[rotation][form]
-                                                                         : 0;
+    const int32_t m = stamm_daten != nullptr ? stamm_daten->gedrehte_hangform(rotation, form, 0) : 0;
     // The middle of the ground: half way across, and the mean of the four
     // corner rows below the tile's top edge.
     const int32_t mitte_y = (eckhoehen[m][0] + eckhoehen[m][1] + eckhoehen[m][2] + 2) / 4;

@@ -41,7 +41,7 @@ void SPIEL_FELD::zeichne_uebersicht() {
     laufe_sichtbare_felder([&](int32_t x, int32_t y, int32_t px, int32_t py) {
         const FELD& f = sd.karte[feld_index(x, y)];
         const uint32_t form = f.lies(feld_bits::teile_diff);
-        const int32_t c = form < 15 ? stamm_daten->hangform_drehung[rotation][form] : 0;
+        const int32_t c = stamm_daten->gedrehte_hangform(rotation, form, 0);
         const int32_t o = static_cast<int32_t>(f.lies(feld_bits::spieler));
         const int32_t zeile_o = 40 * sd.firmenfarbe[o];
         bool gezeichnet = false;

@@ -245,6 +245,11 @@ private:
     // Walks one edge; 1 with the end in `e`, 0 when the first step does not
     // connect, the walk left the map or ran too long.
     int32_t laufe_kante(int32_t x, int32_t y, int32_t d, bool schiene, int32_t art, KANTEN_ENDE& e);
+    // Walks the edge from (x, y) in direction d as road, then, from a rail or
+    // crossing cell, as rail; `am_ende(end cell, e, schiene)` works at each
+    // far end reached and says whether it did anything (then 1).
+    template <class AM_ENDE>
+    int32_t laufe_zu_den_enden(int32_t x, int32_t y, int32_t d, int32_t art, AM_ENDE am_ende);
     int32_t verfolge_teil(int32_t x, int32_t y, int32_t d, bool schiene);
     void belege_zug_auf_feld(int32_t id, int32_t x, int32_t y);
     // The route search over a bucket list (wege_netz_routen.cpp), the same

@@ -257,27 +257,17 @@ void baue_schritt(WEGE_NETZ& netz, bool schiene, const ACHSE& a, int32_t von, in
                 if (familie_nachbar(vorn, schiene, art) && a.teil(teil_von(*vorn)) == 1) neu = 2;
                 if (familie_nachbar(hinten, schiene, art) && a.teil(teil_von(*hinten)) == 1) neu = 5;
             } else {
-                switch (p) {
-                    case 3:
-                        if (!anfang) neu = 10;
-                        break;
-                    case 4:
-                        if (!ende) neu = 10;
-                        break;
-                    case 6:
-                        if (!anfang) neu = 5;
-                        break;
-                    case 7:
-                        if (!ende) neu = 2;
-                        break;
-                    case 8:
-                        if (!anfang) neu = 2;
-                        break;
-                    case 9:
-                        if (!ende) neu = 5;
-                        break;
-                    default: break;
-                }
+                // The pieces that belong at the way's start or at its end:
+                // anywhere else they become the piece given.
+                struct AM_RAND {
+                    int32_t teil;
+                    bool am_anfang;
+                    int32_t sonst;
+                };
+                constexpr AM_RAND RANDTEILE[6] = {{3, true, 10}, {4, false, 10}, {6, true, 5},
+                                                  {7, false, 2}, {8, true, 2},   {9, false, 5}};
+                for (const AM_RAND& r : RANDTEILE)
+                    if (r.teil == p && !(r.am_anfang ? anfang : ende)) neu = r.sonst;
             }
             if (neu >= 0) setze_teil(f, a.teil(neu));
             // Slopes and flat bridge ramps always show their ramp.

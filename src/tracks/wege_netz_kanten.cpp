@@ -170,56 +170,41 @@ void WEGE_NETZ::verfolge_kante(int32_t x, int32_t y, int32_t richtung) {
     if (schiene_gilt(zelle(x, y), richtung)) verfolge_teil(x, y, richtung, true);
 }
 
-int32_t WEGE_NETZ::aktualisiere_naechsten_knoten(int32_t x, int32_t y, int32_t d) {
+template <class AM_ENDE>
+int32_t WEGE_NETZ::laufe_zu_den_enden(int32_t x, int32_t y, int32_t d, int32_t art, AM_ENDE am_ende) {
     if (!auf_karte(x, y) || !einzelrichtung(d)) return 0;
-    constexpr int32_t reihenfolge[4] = {1, 2, 4, 8};
     int32_t ergebnis = 0;
     KANTEN_ENDE e{};
-    if (strasse_gilt(zelle(x, y), d) && laufe_kante(x, y, d, false, LAUF_AKTUALISIEREN, e)) {
+    if (strasse_gilt(zelle(x, y), d) && laufe_kante(x, y, d, false, art, e)) {
         if (e.x == x && e.y == y) return 0;
-        const FELD& ende = zelle(e.x, e.y);
-        const int32_t aus = ausgaenge(ende, false);
-        if (bitzahl(aus) > 1 || ende.lies(feld_bits::knoten)) {
-            for (int32_t r : reihenfolge)
-                if (aus & r) verfolge_kante(e.x, e.y, r);
-            ergebnis = 1;
-        }
+        if (am_ende(zelle(e.x, e.y), e, false)) ergebnis = 1;
     }
     const FELD& start = zelle(x, y);
     if (start.lies(feld_bits::wegtyp) <= 3 && !ist_kreuzung(start)) return ergebnis;
 
     if (!(ausgaenge(start, true) & d)) return 0;
-    if (!laufe_kante(x, y, d, true, LAUF_AKTUALISIEREN, e)) return 0;
+    if (!laufe_kante(x, y, d, true, art, e)) return 0;
     if (e.x == x && e.y == y) return 0;
-    const FELD& ende = zelle(e.x, e.y);
-    const int32_t aus = ausgaenge(ende, true);
-    if (bitzahl(aus) <= 1 && !ende.lies(feld_bits::knoten)) return 0;
-    for (int32_t r : reihenfolge)
-        if (aus & r) verfolge_kante(e.x, e.y, r);
-    return 1;
+    return am_ende(zelle(e.x, e.y), e, true) ? 1 : 0;
+}
+
+int32_t WEGE_NETZ::aktualisiere_naechsten_knoten(int32_t x, int32_t y, int32_t d) {
+    return laufe_zu_den_enden(x, y, d, LAUF_AKTUALISIEREN,
+                              [this](const FELD& ende, const KANTEN_ENDE& e, bool schiene) {
+                                  constexpr int32_t reihenfolge[4] = {1, 2, 4, 8};
+                                  const int32_t aus = ausgaenge(ende, schiene);
+                                  if (bitzahl(aus) <= 1 && !ende.lies(feld_bits::knoten)) return false;
+                                  for (int32_t r : reihenfolge)
+                                      if (aus & r) verfolge_kante(e.x, e.y, r);
+                                  return true;
+                              });
 }
 
 int32_t WEGE_NETZ::trenne_kante(int32_t x, int32_t y, int32_t d) {
-    if (!auf_karte(x, y) || !einzelrichtung(d)) return 0;
-    int32_t ergebnis = 0;
-    KANTEN_ENDE e{};
-    if (strasse_gilt(zelle(x, y), d) && laufe_kante(x, y, d, false, LAUF_TRENNEN, e)) {
-        if (e.x == x && e.y == y) return 0;
-        const FELD& ende = zelle(e.x, e.y);
+    return laufe_zu_den_enden(x, y, d, LAUF_TRENNEN, [this](const FELD& ende, const KANTEN_ENDE& e, bool) {
         // A dead-end node (a truck terminal's) keeps its port.
-        if (!ende.lies(feld_bits::ende)) {
-            loese_anschluss(ende.knotennummer(), e.eingang);
-            ergebnis = 1;
-        }
-    }
-    const FELD& start = zelle(x, y);
-    if (start.lies(feld_bits::wegtyp) <= 3 && !ist_kreuzung(start)) return ergebnis;
-
-    if (!(ausgaenge(start, true) & d)) return 0;
-    if (!laufe_kante(x, y, d, true, LAUF_TRENNEN, e)) return 0;
-    if (e.x == x && e.y == y) return 0;
-    const FELD& ende = zelle(e.x, e.y);
-    if (ende.lies(feld_bits::ende)) return 0;
-    loese_anschluss(ende.knotennummer(), e.eingang);
-    return 1;
+        if (ende.lies(feld_bits::ende)) return false;
+        loese_anschluss(ende.knotennummer(), e.eingang);
+        return true;
+    });
 }

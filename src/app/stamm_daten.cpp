@@ -505,7 +505,7 @@ int32_t STAMM_DATEN::hole_gebaeude_kategorie(int32_t typ) const {
     return GEBAEUDE_KATEGORIE[typ];
 }
 
-int32_t STAMM_DATEN::hole_klasse(int32_t n) const {
+int32_t STAMM_DATEN::hole_klasse(int32_t n) {
     if (n <= 10) return 0;
     if (n <= 20) return 1;
     if (n <= 28) return 2;

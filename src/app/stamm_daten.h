@@ -34,7 +34,7 @@ public:
     // Category number of a building type; -1 for any type outside 0..26.
     int32_t hole_gebaeude_kategorie(int32_t typ) const;
     // Class 0..7 of town-house number n.
-    int32_t hole_klasse(int32_t n) const;
+    static int32_t hole_klasse(int32_t n);
 
     // Refill the tables of SPIEL_DATEN to their start values.
     void fuelle_gebaeudetypen();

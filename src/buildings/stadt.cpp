@@ -6,6 +6,7 @@
 #include "platform/format/datei_leser.h"
 #include "platform/format/datei_schreiber.h"
 #include "app/spiel_daten.h"
+#include "app/stamm_daten.h"
 #include "buildings/gebaeude.h"
 #include "buildings/gebaeude_tabelle.h"
 #include "buildings/stadt_verwaltung.h"
@@ -130,16 +131,7 @@ int32_t STADT::hausart(int32_t x, int32_t y) {
     return static_cast<int32_t>(z->belegung() & 0x3Fu);
 }
 
-int32_t STADT::hausklasse(int32_t art) {
-    if (art < 1) return -1;
-    if (art <= 10) return 0;
-    if (art <= 20) return 1;
-    if (art <= 28) return 2;
-    if (art <= 34) return 3;
-    if (art <= 38) return 4;
-    if (art <= 41) return 5;
-    return -1;
-}
+int32_t STADT::hausklasse(int32_t art) { return art >= 1 && art <= 41 ? STAMM_DATEN::hole_klasse(art) : -1; }
 
 // ---------------------------------------------------------------------------
 // Population and rating

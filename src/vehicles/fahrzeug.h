@@ -170,6 +170,11 @@ protected:
     // The steps of the frame that trucks and trains share.
     // Whether the vehicle's cell is on screen, into `sichtbar`.
     void aktualisiere_sichtbar();
+    // On to the next cell, then whether it is seen there.
+    void fahre_weiter() {
+        fahre_feld();
+        aktualisiere_sichtbar();
+    }
     // A vehicle switched off or waiting only learns whether it can be seen;
     // true then, and its frame is over.
     bool steht_still();

@@ -34,8 +34,7 @@ int32_t LKW::aktualisiere() {
                     angekommen = 0;
                     waehle_naechstes_ziel();
                 } else {
-                    fahre_feld();
-                    aktualisiere_sichtbar();
+                    fahre_weiter();
                 }
             }
             if (schritt == 0) {

@@ -156,8 +156,7 @@ int32_t STADTAUTO::aktualisiere() {
         verdecke_an_rampe(*this);
         if (schritt == 16) {
             if (angekommen != 0) {
-                fahre_feld();
-                aktualisiere_sichtbar();
+                fahre_weiter();
             } else {
                 // Every mark it holds goes, not only a lane of the road:
                 // the count may run out on a bridge or in a tunnel too.

@@ -95,12 +95,8 @@ int32_t ZUG::aktualisiere() {
             }
             aktualisiere_verdeckt();
             if (schritt == 16) {
-                if (pruefe_abfahrbereit() == 1) {
-                    ankunft();
-                } else {
-                    fahre_feld();
-                    aktualisiere_sichtbar();
-                }
+                if (pruefe_abfahrbereit() == 1) ankunft();
+                else fahre_weiter();
             }
             if (abfahrt == 2) {
                 // The move step did not take the train off its cell: it stands ready.

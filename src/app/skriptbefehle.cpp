@@ -8,6 +8,7 @@
 #include "app/gegner.h"
 #include "app/hauptfenster.h"
 #include "app/nachrichten.h"
+#include "app/skript_hilfe.h"
 #include "app/pruefsumme.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
@@ -246,15 +247,15 @@ void registriere_zug_skriptbefehle();
 void registriere_info_skriptbefehl();
 
 void registriere_spiel_skriptbefehle() {
-    registriere_skriptbefehl("welt", &welt);
-    registriere_skriptbefehl("pruefsumme", &pruefsumme);
-    registriere_skriptbefehl("datum", &datum);
-    registriere_skriptbefehl("zustand", &zustand);
-    registriere_skriptbefehl("feld", &feld);
-    registriere_skriptbefehl("werkzeug", &werkzeug);
-    registriere_skriptbefehl("karte", &karte);
-    registriere_skriptbefehl("zelle", &zelle);
-    registriere_skriptbefehl("buchungen", &buchungen);
+    registriere_skriptbefehle({{"welt", &welt},
+                               {"pruefsumme", &pruefsumme},
+                               {"datum", &datum},
+                               {"zustand", &zustand},
+                               {"feld", &feld},
+                               {"werkzeug", &werkzeug},
+                               {"karte", &karte},
+                               {"zelle", &zelle},
+                               {"buchungen", &buchungen}});
     registriere_level_skriptbefehle();
     registriere_gebaeude_skriptbefehle();
     registriere_stadtauto_skriptbefehl();

@@ -5,7 +5,7 @@
 // `liefere INDEX PRODUKT MENGE`, goods handed to a building as a terminal
 // unloading beside it hands them over.
 #include "app/produkt.h"
-#include "app/skript_zeile.h"
+#include "app/skript_hilfe.h"
 #include "buildings/gebaeude.h"
 #include "buildings/gebaeude_tabelle.h"
 #include "platform/skriptbefehl.h"
@@ -79,7 +79,5 @@ std::string liefere(const std::vector<std::string>& argumente) {
 }  // namespace
 
 void registriere_gebaeude_skriptbefehle() {
-    registriere_skriptbefehl("gebaeude", &gebaeude);
-    registriere_skriptbefehl("bestand", &bestand);
-    registriere_skriptbefehl("liefere", &liefere);
+    registriere_skriptbefehle({{"gebaeude", &gebaeude}, {"bestand", &bestand}, {"liefere", &liefere}});
 }

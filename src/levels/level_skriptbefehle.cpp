@@ -9,6 +9,7 @@
 #include "app/gegner.h"
 #include "app/hauptfenster.h"
 #include "app/nachrichten.h"
+#include "app/skript_hilfe.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "buildings/stadt.h"
@@ -258,13 +259,13 @@ std::string spielstart(const std::vector<std::string>& arg) {
 }  // namespace
 
 void registriere_level_skriptbefehle() {
-    registriere_skriptbefehl("save", &save);
-    registriere_skriptbefehl("load", &load);
-    registriere_skriptbefehl("bewerb", &bewerb);
-    registriere_skriptbefehl("levelwelt", &levelwelt);
-    registriere_skriptbefehl("wachse", &wachse);
-    registriere_skriptbefehl("modus", &modus);
-    registriere_skriptbefehl("ziel", &ziel);
-    registriere_skriptbefehl("schreibe", &schreibe);
-    registriere_skriptbefehl("spielstart", &spielstart);
+    registriere_skriptbefehle({{"save", &save},
+                               {"load", &load},
+                               {"bewerb", &bewerb},
+                               {"levelwelt", &levelwelt},
+                               {"wachse", &wachse},
+                               {"modus", &modus},
+                               {"ziel", &ziel},
+                               {"schreibe", &schreibe},
+                               {"spielstart", &spielstart}});
 }

@@ -2,7 +2,7 @@
 // list, each town's count beside the cars it really has, and the road marks
 // on the map that no vehicle stands on, so that a script can follow the
 // traffic through a save and a load.
-#include "app/skript_zeile.h"
+#include "app/skript_hilfe.h"
 #include "app/spiel_daten.h"
 #include "buildings/stadt.h"
 #include "buildings/stadt_verwaltung.h"

@@ -2,7 +2,7 @@
 // "zug ID x X y Y halt H letzter L tunnel T bruecke B waggons P:B ...", so that a script can
 // follow a train and the wagons it carries (P the product, B 1 loaded).
 #include "platform/skriptbefehl.h"
-#include "app/skript_zeile.h"
+#include "app/skript_hilfe.h"
 #include "platform/system.h"
 #include "vehicles/fahrzeug_liste.h"
 #include "vehicles/waggon.h"

@@ -93,34 +93,29 @@ bool EINTRAG_LISTE::lade(DATEI_LESER& l) {
         l.setze_fehler();
         return false;
     }
-    GEGNER_EINTRAG** ende = &vorne;
-    while (*ende != nullptr) ende = &(*ende)->naechster;
-    for (int32_t i = 0; i < n; ++i) {
-        GEGNER_EINTRAG* e = *ende = new GEGNER_EINTRAG{};
-        ende = &e->naechster;
-        l.lies_u8(e->eintrag_merker);
-        lies_punkt(l, e->eintrag_punkt_c);
-        l.lies_u8(e->eintrag_byte_c);
-        l.lies_i16(e->eintrag_art);
-        l.lies_u8(e->eintrag_byte_b);
-        l.lies_u8(e->eintrag_byte_d);
-        for (GEGNER_PUNKT& p : e->eintrag_punkte_a) lies_punkt(l, p);
-        l.lies_i16(e->eintrag_wert);
-        for (GEGNER_PUNKT& p : e->eintrag_punkte_b) lies_punkt(l, p);
-        l.lies(e->eintrag_bytes_a, 3);
-        for (int32_t& w : e->eintrag_werte) l.lies_i32(w);
-        l.lies_i16(e->eintrag_x);
+    return haenge_an(n, [&l](GEGNER_EINTRAG& e) {
+        l.lies_u8(e.eintrag_merker);
+        lies_punkt(l, e.eintrag_punkt_c);
+        l.lies_u8(e.eintrag_byte_c);
+        l.lies_i16(e.eintrag_art);
+        l.lies_u8(e.eintrag_byte_b);
+        l.lies_u8(e.eintrag_byte_d);
+        for (GEGNER_PUNKT& p : e.eintrag_punkte_a) lies_punkt(l, p);
+        l.lies_i16(e.eintrag_wert);
+        for (GEGNER_PUNKT& p : e.eintrag_punkte_b) lies_punkt(l, p);
+        l.lies(e.eintrag_bytes_a, 3);
+        for (int32_t& w : e.eintrag_werte) l.lies_i32(w);
+        l.lies_i16(e.eintrag_x);
         int32_t fahrzeug_id = -1;
         l.lies_i32(fahrzeug_id);
         // The vehicles are read before the rivals; an id that names no
         // listed vehicle, or a town car, leaves the entry without one.
-        e->eintrag_fahrzeug = (fahrzeug_liste != nullptr && fahrzeug_id >= 0) ? FAHRZEUG::suche_nach_id(fahrzeug_id)
-                                                                              : nullptr;
-        l.lies_i16(e->eintrag_y);
-        l.lies_i32(e->eintrag_id);
-        if (l.fehler()) return false;
-    }
-    return true;
+        e.eintrag_fahrzeug = (fahrzeug_liste != nullptr && fahrzeug_id >= 0) ? FAHRZEUG::suche_nach_id(fahrzeug_id)
+                                                                             : nullptr;
+        l.lies_i16(e.eintrag_y);
+        l.lies_i32(e.eintrag_id);
+        return !l.fehler();
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -140,18 +135,13 @@ bool WERTE_LISTE::speichere(DATEI_SCHREIBER& s) const {
 bool WERTE_LISTE::lade(DATEI_LESER& l) {
     int32_t n = 0;
     if (!lies_anzahl(l, n, WERTE_KNOTEN_GROESSE)) return false;
-    WERTE_KNOTEN** ende = &vorne;
-    while (*ende != nullptr) ende = &(*ende)->naechster;
-    for (int32_t i = 0; i < n; ++i) {
-        WERTE_KNOTEN* k = *ende = new WERTE_KNOTEN{};
-        ende = &k->naechster;
-        l.lies_i32(k->c);
-        for (int32_t& w : k->d) l.lies_i32(w);
-        l.lies_i32(k->a);
-        l.lies_i32(k->b);
-        if (l.fehler()) return false;
-    }
-    return true;
+    return haenge_an(n, [&l](WERTE_KNOTEN& k) {
+        l.lies_i32(k.c);
+        for (int32_t& w : k.d) l.lies_i32(w);
+        l.lies_i32(k.a);
+        l.lies_i32(k.b);
+        return !l.fehler();
+    });
 }
 
 // ---------------------------------------------------------------------------

@@ -21,10 +21,25 @@ public:
     }
     // Appends a node behind the last one and answers it.
     KNOTEN* haenge_an() {
+        KNOTEN* neu = nullptr;
+        haenge_an(1, [&neu](KNOTEN& k) {
+            neu = &k;
+            return true;
+        });
+        return neu;
+    }
+    // Appends n nodes one after the other, each filled by `fuelle(node)`;
+    // false, after the node it refused, when `fuelle` answers false.
+    template <class FUELLE>
+    bool haenge_an(int32_t n, FUELLE fuelle) {
         KNOTEN** ende = &vorne;
         while (*ende != nullptr) ende = &(*ende)->naechster;
-        *ende = new KNOTEN{};
-        return *ende;
+        for (int32_t i = 0; i < n; ++i) {
+            KNOTEN* k = *ende = new KNOTEN{};
+            ende = &k->naechster;
+            if (!fuelle(*k)) return false;
+        }
+        return true;
     }
     int32_t anzahl() const {
         int32_t n = 0;

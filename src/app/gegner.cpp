@@ -8,6 +8,7 @@
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
 
+#include <cstddef>
 #include <cstring>
 #include <utility>
 
@@ -15,14 +16,54 @@ namespace {
 
 constexpr int32_t ANZAHL_PROFILE = 5;
 
-void schreibe_punkt(DATEI_SCHREIBER& s, const GEGNER_PUNKT& p) {
-    s.schreibe_i32(p.x);
-    s.schreibe_i32(p.y);
+// One field of a list node, written or read by the file it is given; an
+// array field element by element.
+void feld(DATEI_SCHREIBER& s, uint8_t v) { s.schreibe_u8(v); }
+void feld(DATEI_LESER& l, uint8_t& v) { l.lies_u8(v); }
+void feld(DATEI_SCHREIBER& s, int16_t v) { s.schreibe_i16(v); }
+void feld(DATEI_LESER& l, int16_t& v) { l.lies_i16(v); }
+void feld(DATEI_SCHREIBER& s, int32_t v) { s.schreibe_i32(v); }
+void feld(DATEI_LESER& l, int32_t& v) { l.lies_i32(v); }
+template <class DATEI, class PUNKT>
+void feld_punkt(DATEI& d, PUNKT& p) {
+    feld(d, p.x);
+    feld(d, p.y);
+}
+void feld(DATEI_SCHREIBER& s, const GEGNER_PUNKT& p) { feld_punkt(s, p); }
+void feld(DATEI_LESER& l, GEGNER_PUNKT& p) { feld_punkt(l, p); }
+template <class DATEI, class T, size_t N>
+void feld(DATEI& d, T (&reihe)[N]) {
+    for (T& w : reihe) feld(d, w);
 }
 
-void lies_punkt(DATEI_LESER& l, GEGNER_PUNKT& p) {
-    l.lies_i32(p.x);
-    l.lies_i32(p.y);
+// A planning entry's fields in file order, for the writer and the reader
+// alike; its vehicle goes by id, through `fahrzeug_feld()`.
+template <class DATEI, class EINTRAG, class FAHRZEUG_FELD>
+void eintrag_felder(DATEI& d, EINTRAG& e, FAHRZEUG_FELD fahrzeug_feld) {
+    feld(d, e.eintrag_merker);
+    feld(d, e.eintrag_punkt_c);
+    feld(d, e.eintrag_byte_c);
+    feld(d, e.eintrag_art);
+    feld(d, e.eintrag_byte_b);
+    feld(d, e.eintrag_byte_d);
+    feld(d, e.eintrag_punkte_a);
+    feld(d, e.eintrag_wert);
+    feld(d, e.eintrag_punkte_b);
+    feld(d, e.eintrag_bytes_a);
+    feld(d, e.eintrag_werte);
+    feld(d, e.eintrag_x);
+    fahrzeug_feld();
+    feld(d, e.eintrag_y);
+    feld(d, e.eintrag_id);
+}
+
+// A value node's fields in file order: C, D, A, B.
+template <class DATEI, class KNOTEN>
+void werte_felder(DATEI& d, KNOTEN& k) {
+    feld(d, k.c);
+    feld(d, k.d);
+    feld(d, k.a);
+    feld(d, k.b);
 }
 
 // Reads a list count; a count below 1 is an empty list. A count that the
@@ -65,23 +106,9 @@ void EINTRAG_LISTE::tausche(EINTRAG_LISTE& andere) {
 bool EINTRAG_LISTE::speichere(DATEI_SCHREIBER& s) const {
     s.schreibe_i32(anzahl());
     s.schreibe_i32(eintrag_zaehler);
-    for (const GEGNER_EINTRAG* e = vorne; e != nullptr; e = e->naechster) {
-        s.schreibe_u8(e->eintrag_merker);
-        schreibe_punkt(s, e->eintrag_punkt_c);
-        s.schreibe_u8(e->eintrag_byte_c);
-        s.schreibe_i16(e->eintrag_art);
-        s.schreibe_u8(e->eintrag_byte_b);
-        s.schreibe_u8(e->eintrag_byte_d);
-        for (const GEGNER_PUNKT& p : e->eintrag_punkte_a) schreibe_punkt(s, p);
-        s.schreibe_i16(e->eintrag_wert);
-        for (const GEGNER_PUNKT& p : e->eintrag_punkte_b) schreibe_punkt(s, p);
-        s.schreibe(e->eintrag_bytes_a, 3);
-        for (int32_t w : e->eintrag_werte) s.schreibe_i32(w);
-        s.schreibe_i16(e->eintrag_x);
-        s.schreibe_i32(e->eintrag_fahrzeug != nullptr ? e->eintrag_fahrzeug->id : -1);
-        s.schreibe_i16(e->eintrag_y);
-        s.schreibe_i32(e->eintrag_id);
-    }
+    for (const GEGNER_EINTRAG* e = vorne; e != nullptr; e = e->naechster)
+        eintrag_felder(s, *e,
+                       [&s, e] { s.schreibe_i32(e->eintrag_fahrzeug != nullptr ? e->eintrag_fahrzeug->id : -1); });
     return !s.fehler();
 }
 
@@ -94,26 +121,14 @@ bool EINTRAG_LISTE::lade(DATEI_LESER& l) {
         return false;
     }
     return haenge_an(n, [&l](GEGNER_EINTRAG& e) {
-        l.lies_u8(e.eintrag_merker);
-        lies_punkt(l, e.eintrag_punkt_c);
-        l.lies_u8(e.eintrag_byte_c);
-        l.lies_i16(e.eintrag_art);
-        l.lies_u8(e.eintrag_byte_b);
-        l.lies_u8(e.eintrag_byte_d);
-        for (GEGNER_PUNKT& p : e.eintrag_punkte_a) lies_punkt(l, p);
-        l.lies_i16(e.eintrag_wert);
-        for (GEGNER_PUNKT& p : e.eintrag_punkte_b) lies_punkt(l, p);
-        l.lies(e.eintrag_bytes_a, 3);
-        for (int32_t& w : e.eintrag_werte) l.lies_i32(w);
-        l.lies_i16(e.eintrag_x);
-        int32_t fahrzeug_id = -1;
-        l.lies_i32(fahrzeug_id);
-        // The vehicles are read before the rivals; an id that names no
-        // listed vehicle, or a town car, leaves the entry without one.
-        e.eintrag_fahrzeug = (fahrzeug_liste != nullptr && fahrzeug_id >= 0) ? FAHRZEUG::suche_nach_id(fahrzeug_id)
-                                                                             : nullptr;
-        l.lies_i16(e.eintrag_y);
-        l.lies_i32(e.eintrag_id);
+        eintrag_felder(l, e, [&l, &e] {
+            int32_t fahrzeug_id = -1;
+            l.lies_i32(fahrzeug_id);
+            // The vehicles are read before the rivals; an id that names no
+            // listed vehicle, or a town car, leaves the entry without one.
+            e.eintrag_fahrzeug = (fahrzeug_liste != nullptr && fahrzeug_id >= 0) ? FAHRZEUG::suche_nach_id(fahrzeug_id)
+                                                                                 : nullptr;
+        });
         return !l.fehler();
     });
 }
@@ -123,12 +138,7 @@ bool EINTRAG_LISTE::lade(DATEI_LESER& l) {
 
 bool WERTE_LISTE::speichere(DATEI_SCHREIBER& s) const {
     s.schreibe_i32(anzahl());
-    for (const WERTE_KNOTEN* k = vorne; k != nullptr; k = k->naechster) {
-        s.schreibe_i32(k->c);
-        for (int32_t w : k->d) s.schreibe_i32(w);
-        s.schreibe_i32(k->a);
-        s.schreibe_i32(k->b);
-    }
+    for (const WERTE_KNOTEN* k = vorne; k != nullptr; k = k->naechster) werte_felder(s, *k);
     return !s.fehler();
 }
 
@@ -136,10 +146,7 @@ bool WERTE_LISTE::lade(DATEI_LESER& l) {
     int32_t n = 0;
     if (!lies_anzahl(l, n, WERTE_KNOTEN_GROESSE)) return false;
     return haenge_an(n, [&l](WERTE_KNOTEN& k) {
-        l.lies_i32(k.c);
-        for (int32_t& w : k.d) l.lies_i32(w);
-        l.lies_i32(k.a);
-        l.lies_i32(k.b);
+        werte_felder(l, k);
         return !l.fehler();
     });
 }

@@ -30,20 +30,13 @@ constexpr int MODUS_AKTUELLER_ORDNER = 2;
 
 }  // namespace
 
-FS_START::FS_START() = default;
-
 FS_START::~FS_START() {
     if (sound_system != nullptr) sound_system->stoppe_musik();
-    for (BUTTONS*& k : knoepfe) {
-        delete k;
-        k = nullptr;
-    }
 }
 
 void FS_START::erzeuge(DWORD, const RECT&, CWnd* eltern) {
     const std::string ordner = pfad_im_modus(PFAD_DATEN, MODUS_AKTUELLER_ORDNER);
-    hintergrund.lade(ordner + "\\bewerb\\scr_0w.rwm");
-    knopf_bild.lade(ordner + "\\bewerb\\scb_0w.rwm", nullptr, 1);
+    lade_bilder(ordner + "\\bewerb", "0w");
     setze_versatz();
     erzeuge_fenster(eltern);
 }

@@ -32,7 +32,6 @@ constexpr UINT ID_START_TUTORIAL = 40362;
 
 class FS_START : public FS_BILDSCHIRM {
 public:
-    FS_START();
     ~FS_START() override;
 
     // Loads the pictures from the game folder's "bewerb" folder and makes the

@@ -26,7 +26,6 @@ public:
     void zeige_bild();
     void pruefe_kaufbarkeit();
 
-    BUTTONS* abbruch_knopf = nullptr;
     LISTBOX* modell_liste = nullptr;
     LISTBOX* info_liste = nullptr;
     PUFFER_BILD bild;
@@ -55,6 +54,8 @@ protected:
     virtual int32_t gewaehlte_zeile() const = 0;
     // The model whose picture shows for the selected row.
     virtual int32_t bild_modell() const = 0;
+    // Row `zeile` was picked in the list: true when it is the screen's new choice.
+    virtual bool waehle_zeile(int32_t zeile) = 0;
     // The list notification of this screen.
     virtual UINT listen_meldung() const = 0;
     virtual int32_t listen_hoehe() const = 0;
@@ -68,8 +69,9 @@ protected:
     void gib_bucht_frei();
     void zeichne_listen();
     void schliesse_kauf(UINT nachricht, WPARAM w);
+    // A pick in the model list: the new choice's picture and lines.
+    void on_modell_liste();
 
     int OnCreate(CREATESTRUCT* cs) override;
     void OnPaint() override;
-    BOOL OnCommand(WPARAM w, LPARAM l) override;
 };

@@ -63,14 +63,9 @@ void FS_FAHRZEUG_KAUF::zeige_info() {
     l.setze_erste_zeile(0);
 }
 
-LRESULT FS_FAHRZEUG_KAUF::on_fahrzeug_kauf_liste(WPARAM, LPARAM) {
-    const int32_t a = modell_liste->hole_auswahl();
-    if (a < 0) return 0;
-    position = a;
-    zeige_bild();
-    zeige_info();
-    zeichne_listen();
-    return 0;
+bool FS_FAHRZEUG_KAUF::waehle_zeile(int32_t zeile) {
+    position = zeile;
+    return true;
 }
 
 void FS_FAHRZEUG_KAUF::merke_position() {
@@ -109,11 +104,6 @@ void FS_FAHRZEUG_KAUF::on_fahrzeug_ok() {
 }
 
 UINT FS_FAHRZEUG_KAUF::zu_meldung() const { return WM_FAHRZEUG_KAUF_ZU; }
-
-LRESULT FS_FAHRZEUG_KAUF::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
-    if (WM_USER + n == WM_FAHRZEUG_KAUF_LISTE) return on_fahrzeug_kauf_liste(w, l);
-    return CWnd::OnUserMessage(n, w, l);
-}
 
 void FS_FAHRZEUG_KAUF::OnChar(UINT zeichen, UINT wiederholung, UINT flags) {
     if (zeichen != 13) return;

@@ -52,16 +52,12 @@ void FS_FAHRZEUG_KAUF_LKW::zeige_info() {
     l.setze_erste_zeile(0);
 }
 
-LRESULT FS_FAHRZEUG_KAUF_LKW::on_fahrzeug_kauf_lkw_liste(WPARAM, LPARAM) {
-    const int32_t a = modell_liste->hole_auswahl();
-    if (a == zeile || a < 0) return 0;
-    zeile = a;
+bool FS_FAHRZEUG_KAUF_LKW::waehle_zeile(int32_t neue_zeile) {
+    if (neue_zeile == zeile) return false;
+    zeile = neue_zeile;
     // Each new choice of a row may show another body of the model.
     bild_variante = static_cast<int32_t>(spiel_rand() % 3);
-    zeige_bild();
-    zeige_info();
-    zeichne_listen();
-    return 0;
+    return true;
 }
 
 void FS_FAHRZEUG_KAUF_LKW::on_fahrzeug_ok() {
@@ -93,11 +89,6 @@ void FS_FAHRZEUG_KAUF_LKW::on_fahrzeug_ok() {
 }
 
 UINT FS_FAHRZEUG_KAUF_LKW::zu_meldung() const { return WM_FAHRZEUG_KAUF_LKW_ZU; }
-
-LRESULT FS_FAHRZEUG_KAUF_LKW::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
-    if (WM_USER + n == WM_FAHRZEUG_KAUF_LKW_LISTE) return on_fahrzeug_kauf_lkw_liste(w, l);
-    return CWnd::OnUserMessage(n, w, l);
-}
 
 void FS_FAHRZEUG_KAUF_LKW::OnChar(UINT zeichen, UINT wiederholung, UINT flags) {
     if (zeichen != 13 || !spieler_kann_zahlen(spiel_daten->fahrzeug_typen[3 * zeile].preis)) return;

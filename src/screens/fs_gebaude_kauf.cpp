@@ -56,15 +56,7 @@ FS_GEBAUDE_KAUF::FS_GEBAUDE_KAUF() {
     waehle_start();
 }
 
-FS_GEBAUDE_KAUF::~FS_GEBAUDE_KAUF() {
-    bild.gib_frei();
-    delete ok_knopf;
-    delete abbruch_knopf;
-    delete gebaeude_liste;
-    delete info_liste;
-    delete kategorie_liste;
-    ok_knopf = nullptr;
-}
+FS_GEBAUDE_KAUF::~FS_GEBAUDE_KAUF() { bild.gib_frei(); }
 
 void FS_GEBAUDE_KAUF::waehle_start() {
     const int32_t t = spiel_daten != nullptr ? spiel_daten->gebaeude_auswahl : -1;
@@ -83,9 +75,7 @@ void FS_GEBAUDE_KAUF::waehle_start() {
 void FS_GEBAUDE_KAUF::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t) {
     SPIEL_DATEN& d = *spiel_daten;
     auswahl_beim_oeffnen = d.gebaeude_auswahl;
-    const std::string daten = d.pfad(PFAD_DATEN);
-    hintergrund.lade(daten + "\\scr_gebk.rwm");
-    knopf_bild.lade(daten + "\\scb_gebk.rwm", nullptr, 1);
+    lade_bilder(d.pfad(PFAD_DATEN), "gebk");
     waehle_start();
     // The picture of the starting row: the first fill settles the row, so
     // the type is looked up as the list will show it.
@@ -97,9 +87,7 @@ void FS_GEBAUDE_KAUF::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t) {
     if (kategorie == 3 && position < n) t = typen[position];
     bild.lade(d.pfad(PFAD_BILDER) + "\\gks_" + std::to_string(bild_nummer[t]) + ".rwm");
     setze_versatz();
-    if (!erzeuge_fenster(eltern)) return;
-    CClientDC dc(this);
-    zeichne_muster(dc);
+    erzeuge_fenster_mit_muster(eltern);
 }
 
 int32_t FS_GEBAUDE_KAUF::zeilen(int32_t* typen) const {
@@ -116,11 +104,11 @@ int32_t FS_GEBAUDE_KAUF::zeilen(int32_t* typen) const {
 
 int FS_GEBAUDE_KAUF::OnCreate(CREATESTRUCT* cs) {
     if (CWnd::OnCreate(cs) == -1) return -1;
-    ok_knopf = mache_knopf(ID_GEBAUDE_OK, OK_X, OK_Y, 108, 40, 0, 0, 0, 40);
-    abbruch_knopf = mache_knopf(ID_GEBAUDE_ABBRIUCH, OK_X, ABBRUCH_Y, 108, 40, 108, 0, 108, 40);
-    gebaeude_liste = mache_liste(400, 155, 204, 187, 1, WM_GEBAUDE_KAUF_LISTE);
+    ok_knopf = mache_knopf(ID_GEBAUDE_OK, OK_X, OK_Y, 108, 40, 0, 0, 0, 40, [this] { on_gebaude_ok(); });
+    mache_knopf(ID_GEBAUDE_ABBRIUCH, OK_X, ABBRUCH_Y, 108, 40, 108, 0, 108, 40, [this] { on_gebaude_abbriuch(); });
+    gebaeude_liste = mache_liste(400, 155, 204, 187, 1, WM_GEBAUDE_KAUF_LISTE, [this] { on_gebaude_kauf_liste(0, 0); });
     info_liste = mache_liste(400, 376, 204, 85, 0, 0);
-    kategorie_liste = mache_liste(400, 74, 204, 68, 1, WM_LISTE_AUSWAHL);
+    kategorie_liste = mache_liste(400, 74, 204, 68, 1, WM_LISTE_AUSWAHL, [this] { on_liste_auswahl(0, 0); });
     fuelle_gebaeude_liste();
     zeige_info();
     fuelle_kategorien();
@@ -263,20 +251,6 @@ void FS_GEBAUDE_KAUF::pruefe_kaufbarkeit() {
     for (int32_t i = 0; i < n && i < gebaeude_liste->hole_anzahl(); ++i)
         gebaeude_liste->setze_farbe(i, zeilenfarbe(typen[i]));
     gebaeude_liste->zeichne_eintraege(1);
-}
-
-BOOL FS_GEBAUDE_KAUF::OnCommand(WPARAM w, LPARAM) {
-    switch (static_cast<UINT>(w & 0xFFFF)) {
-        case ID_GEBAUDE_OK: on_gebaude_ok(); return TRUE;
-        case ID_GEBAUDE_ABBRIUCH: on_gebaude_abbriuch(); return TRUE;
-        default: return FALSE;
-    }
-}
-
-LRESULT FS_GEBAUDE_KAUF::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
-    if (WM_USER + n == WM_GEBAUDE_KAUF_LISTE) return on_gebaude_kauf_liste(w, l);
-    if (WM_USER + n == WM_LISTE_AUSWAHL) return on_liste_auswahl(w, l);
-    return CWnd::OnUserMessage(n, w, l);
 }
 
 // Enter buys only what OK would buy; otherwise the button is not even pressed.

@@ -41,7 +41,6 @@ public:
     int32_t zeilen_typ[7] = {};
     int32_t bild_nummer[34] = {};
     int32_t auswahl_beim_oeffnen = -1;
-    BUTTONS* abbruch_knopf = nullptr;
     LISTBOX* gebaeude_liste = nullptr;
     LISTBOX* info_liste = nullptr;
     LISTBOX* kategorie_liste = nullptr;
@@ -50,8 +49,6 @@ public:
 protected:
     int OnCreate(CREATESTRUCT* cs) override;
     void OnPaint() override;
-    BOOL OnCommand(WPARAM w, LPARAM l) override;
-    LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM l) override;
     void OnChar(UINT zeichen, UINT wiederholung, UINT flags) override;
 
 private:

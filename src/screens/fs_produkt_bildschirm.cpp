@@ -5,14 +5,24 @@
 #include "gfx/buttons.h"
 #include "screens/produkt_auswahl.h"
 
-FS_PRODUKT_BILDSCHIRM::~FS_PRODUKT_BILDSCHIRM() {
-    delete abbruch_knopf;
-    delete produkt_auswahl;
-    bildschirm.gib_frei();
-}
+FS_PRODUKT_BILDSCHIRM::FS_PRODUKT_BILDSCHIRM() = default;
+
+FS_PRODUKT_BILDSCHIRM::~FS_PRODUKT_BILDSCHIRM() { bildschirm.gib_frei(); }
 
 GEBAEUDE* FS_PRODUKT_BILDSCHIRM::gebaeude() const {
     return gebaeude_tabelle != nullptr ? gebaeude_tabelle->hole(gebaeude_index) : nullptr;
+}
+
+void FS_PRODUKT_BILDSCHIRM::mache_produkt_auswahl(int32_t bildnummer) {
+    produkt_auswahl = std::make_unique<PRODUKT_AUSWAHL>();
+    produkt_auswahl->erzeuge(0, POINT{0, 0}, this, bildnummer, knopf_bild.fenster_palette);
+    fuelle_produkt_auswahl();
+}
+
+void FS_PRODUKT_BILDSCHIRM::zeige_bildschirm() {
+    if (m_hWnd == nullptr) return;
+    zeige_ausschnitt(0, 0, 640, 480, bildschirm.dc, 0, 0);
+    zeichne_knoepfe();
 }
 
 void FS_PRODUKT_BILDSCHIRM::OnKeyDown(UINT taste, UINT wiederholung, UINT flags) {
@@ -21,4 +31,9 @@ void FS_PRODUKT_BILDSCHIRM::OnKeyDown(UINT taste, UINT wiederholung, UINT flags)
         return;
     }
     CWnd::OnKeyDown(taste, wiederholung, flags);
+}
+
+LRESULT FS_PRODUKT_BILDSCHIRM::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
+    if (WM_USER + n == WM_PRODUKT_GEWAEHLT) return on_produkt_gewaehlt(w, l);
+    return FS_BILDSCHIRM::OnUserMessage(n, w, l);
 }

@@ -5,6 +5,7 @@
 #include "screens/fs_bildschirm.h"
 
 #include <cstdint>
+#include <memory>
 
 class GEBAEUDE;
 class PRODUKT_AUSWAHL;
@@ -12,18 +13,29 @@ class PRODUKT_AUSWAHL;
 // A full screen about one building and one of its products.
 class FS_PRODUKT_BILDSCHIRM : public FS_BILDSCHIRM {
 public:
-    FS_PRODUKT_BILDSCHIRM() = default;
+    // Out of line: the picker it owns is complete only there.
+    FS_PRODUKT_BILDSCHIRM();
     ~FS_PRODUKT_BILDSCHIRM() override;
+
+    // The picker's groups and products for the screen.
+    virtual void fuelle_produkt_auswahl() = 0;
+    // The picker answered.
+    virtual LRESULT on_produkt_gewaehlt(WPARAM w, LPARAM l) = 0;
 
     int32_t gebaeude_index = 0;
     int32_t produkt = 0;
-    PRODUKT_AUSWAHL* produkt_auswahl = nullptr;
+    std::unique_ptr<PRODUKT_AUSWAHL> produkt_auswahl;
     BUTTONS* abbruch_knopf = nullptr;
     PUFFER_BILD bildschirm;
 
 protected:
     // The building the index names; none when it names none.
     GEBAEUDE* gebaeude() const;
+    // Makes the hidden picker with its picture "scp_N" and fills it.
+    void mache_produkt_auswahl(int32_t bildnummer);
+    // The composed picture to the window; the buttons draw themselves again over it.
+    void zeige_bildschirm();
     // Escape closes an open picker without a pick, so the mouse is never held.
     void OnKeyDown(UINT taste, UINT wiederholung, UINT flags) override;
+    LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM l) override;
 };

@@ -73,8 +73,6 @@ public:
 protected:
     int OnCreate(CREATESTRUCT* cs) override;
     void OnPaint() override;
-    BOOL OnCommand(WPARAM w, LPARAM l) override;
-    LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM l) override;
 
 private:
     void zeichne(const STATISTIK_HISTORIE& werte, STATISTIK_ACHSE achse);

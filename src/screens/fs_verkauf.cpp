@@ -38,15 +38,7 @@ constexpr ZAHLEN_FELD FELDER[6] = {{32, 151, 184},  {80, 249, 136}, {72, 266, 14
 
 }  // namespace
 
-FS_VERKAUF::FS_VERKAUF() = default;
-
 FS_VERKAUF::~FS_VERKAUF() {
-    delete ok_knopf;
-    delete statistik_knopf;
-    delete preis_plus_knopf;
-    delete preis_minus_knopf;
-    ok_knopf = nullptr;
-    delete werbe_liste;
     ClipCursor(nullptr);
     if (sound_system != nullptr) sound_system->beende_titel_4();
 }
@@ -66,11 +58,7 @@ void FS_VERKAUF::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t index) {
     gebaeude_typ = bau_regeln != nullptr ? bau_regeln->hole_gebaeudetyp(g->x, g->y) : g->typ;
     if (!ist_laden(gebaeude_typ)) gebaeude_typ = g->typ;
     erstes_produkt = sortiment(gebaeude_typ).erstes;
-    const SPIEL_DATEN& d = *spiel_daten;
-    const std::string daten = d.pfad(PFAD_DATEN);
-    const std::string nummer = std::to_string(gebaeude_typ + 29);
-    hintergrund.lade(daten + "\\scr_" + nummer + ".rwm");
-    knopf_bild.lade(daten + "\\scb_" + nummer + ".rwm", nullptr, 1);
+    lade_bilder(spiel_daten->pfad(PFAD_DATEN), std::to_string(gebaeude_typ + 29));
     if (knopf_bild.geladen()) bildschirm.erzeuge(knopf_bild, 640, 480);
     // The product stored with the shop comes from a file: one outside the
     // range shows the range's first product instead of reading past it.
@@ -85,15 +73,13 @@ void FS_VERKAUF::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t index) {
 
 int FS_VERKAUF::OnCreate(CREATESTRUCT* cs) {
     if (CWnd::OnCreate(cs) == -1) return -1;
-    produkt_auswahl = new PRODUKT_AUSWAHL();
-    produkt_auswahl->erzeuge(0, POINT{0, 0}, this, 3, knopf_bild.fenster_palette);
-    fuelle_produkt_auswahl();
-    preis_plus_knopf = mache_knopf(ID_PREIS_UP, 224, 134, 36, 24, 0, 0, 0, 40);
-    preis_minus_knopf = mache_knopf(ID_PREIS_DOWN, 224, 159, 36, 24, 36, 0, 36, 40);
-    ok_knopf = mache_knopf(ID_PROD_OK, 516, 324, 108, 40, 72, 0, 72, 40);
-    abbruch_knopf = mache_knopf(ID_PROD_ABBRUCH, 516, 374, 108, 40, 180, 0, 180, 40);
-    statistik_knopf = mache_knopf(ID_STATISTIK, 516, 424, 108, 40, 288, 0, 288, 40);
-    werbe_liste = mache_liste(20, 373, 196, 72, 1, WM_VERKAUF_LISTE);
+    mache_produkt_auswahl(3);
+    mache_knopf(ID_PREIS_UP, 224, 134, 36, 24, 0, 0, 0, 40, [this] { on_preis_up(); });
+    mache_knopf(ID_PREIS_DOWN, 224, 159, 36, 24, 36, 0, 36, 40, [this] { on_preis_down(); });
+    ok_knopf = mache_knopf(ID_PROD_OK, 516, 324, 108, 40, 72, 0, 72, 40, [this] { on_prod_ok(); });
+    abbruch_knopf = mache_knopf(ID_PROD_ABBRUCH, 516, 374, 108, 40, 180, 0, 180, 40, [this] { on_prod_abbruch(); });
+    mache_knopf(ID_STATISTIK, 516, 424, 108, 40, 288, 0, 288, 40, [this] { on_statistik(); });
+    werbe_liste = mache_liste(20, 373, 196, 72, 1, WM_VERKAUF_LISTE, [this] { on_verkauf_liste(0, 0); });
     fuelle_werbe_liste();
     zeichne_lagerbestand();
     if (sound_system != nullptr) sound_system->spiele_titel_4();
@@ -208,12 +194,6 @@ void FS_VERKAUF::zeichne_zahlen() {
     for (const ZAHLEN_FELD& f : FELDER) kopiere_zum_fenster(f.x, f.y, f.w, 17);
 }
 
-void FS_VERKAUF::OnPaint() {
-    CPaintDC dc(this);
-    zeichne_muster(dc);
-    zeichne_alles();
-}
-
 void FS_VERKAUF::OnLButtonDown(UINT flags, POINT p) {
     const int32_t x = p.x - versatz_x, y = p.y - versatz_y;
     if (x >= 20 && x < 216 && y >= 84 && y < 100 && produkt_auswahl != nullptr) produkt_auswahl->zeige_mittig();
@@ -273,21 +253,4 @@ void FS_VERKAUF::on_prod_abbruch() { schliesse(WM_VERKAUF_ZU, 0, 0); }
 void FS_VERKAUF::on_statistik() {
     fuelle_schwarz();
     if (CWnd* haupt = AfxGetMainWnd()) haupt->SendMessage(WM_VERKAUF_STATISTIK_AUF, 0, 0);
-}
-
-BOOL FS_VERKAUF::OnCommand(WPARAM w, LPARAM) {
-    switch (static_cast<UINT>(w & 0xFFFF)) {
-        case ID_PROD_OK: on_prod_ok(); return TRUE;
-        case ID_PROD_ABBRUCH: on_prod_abbruch(); return TRUE;
-        case ID_PREIS_UP: on_preis_up(); return TRUE;
-        case ID_PREIS_DOWN: on_preis_down(); return TRUE;
-        case ID_STATISTIK: on_statistik(); return TRUE;
-        default: return FALSE;
-    }
-}
-
-LRESULT FS_VERKAUF::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
-    if (WM_USER + n == WM_VERKAUF_LISTE) return on_verkauf_liste(w, l);
-    if (WM_USER + n == WM_PRODUKT_GEWAEHLT) return on_produkt_gewaehlt(w, l);
-    return CWnd::OnUserMessage(n, w, l);
 }

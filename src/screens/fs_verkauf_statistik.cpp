@@ -53,10 +53,6 @@ FS_VERKAUF_STATISTIK::FS_VERKAUF_STATISTIK() {
 }
 
 FS_VERKAUF_STATISTIK::~FS_VERKAUF_STATISTIK() {
-    delete ok_knopf;
-    ok_knopf = nullptr;
-    delete statistik_knopf;
-    delete ansicht_liste;
     grafik.gib_frei();
     ClipCursor(nullptr);
 }
@@ -69,10 +65,7 @@ void FS_VERKAUF_STATISTIK::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t ind
     gebaeude_typ = bau_regeln != nullptr ? bau_regeln->hole_gebaeudetyp(g->x, g->y) : g->typ;
     if (!ist_laden(gebaeude_typ)) gebaeude_typ = g->typ;
     setze_versatz();
-    const std::string daten = spiel_daten->pfad(PFAD_DATEN);
-    const std::string nummer = std::to_string(gebaeude_typ + 35);
-    hintergrund.lade(daten + "\\scr_" + nummer + ".rwm");
-    knopf_bild.lade(daten + "\\scb_" + nummer + ".rwm", nullptr, 1);
+    lade_bilder(spiel_daten->pfad(PFAD_DATEN), std::to_string(gebaeude_typ + 35));
     if (knopf_bild.geladen()) {
         grafik.erzeuge(knopf_bild, GRAFIK_BREITE, GRAFIK_HOEHE);
         bildschirm.erzeuge(knopf_bild, 640, 480);
@@ -88,13 +81,11 @@ void FS_VERKAUF_STATISTIK::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t ind
 
 int FS_VERKAUF_STATISTIK::OnCreate(CREATESTRUCT* cs) {
     if (CWnd::OnCreate(cs) == -1) return -1;
-    produkt_auswahl = new PRODUKT_AUSWAHL();
-    produkt_auswahl->erzeuge(0, POINT{0, 0}, this, 3, knopf_bild.fenster_palette);
-    fuelle_produkt_auswahl();
-    statistik_knopf = mache_knopf(ID_STATISTIK, 516, 424, 108, 40, 216, 0, 216, 40);
-    ok_knopf = mache_knopf(ID_PROD_OK, 516, 324, 108, 40, 0, 0, 0, 40);
-    abbruch_knopf = mache_knopf(ID_PROD1_ABBRUCH, 516, 374, 108, 40, 108, 0, 108, 40);
-    ansicht_liste = mache_liste(20, 389, 196, 34, 1, WM_LISTE_AUSWAHL);
+    mache_produkt_auswahl(3);
+    mache_knopf(ID_STATISTIK, 516, 424, 108, 40, 216, 0, 216, 40, [this] { on_statistik(); });
+    ok_knopf = mache_knopf(ID_PROD_OK, 516, 324, 108, 40, 0, 0, 0, 40, [this] { on_prod_ok(); });
+    abbruch_knopf = mache_knopf(ID_PROD1_ABBRUCH, 516, 374, 108, 40, 108, 0, 108, 40, [this] { on_prod1_abbruch(); });
+    ansicht_liste = mache_liste(20, 389, 196, 34, 1, WM_LISTE_AUSWAHL, [this] { on_liste_auswahl(0, 0); });
     fuelle_ansicht_liste();
     if (spiel_daten->Installation == 0 && sound_system != nullptr) sound_system->setze_titel_4_fort();
     return 0;
@@ -226,21 +217,7 @@ void FS_VERKAUF_STATISTIK::zeichne_alles() {
     zeichne_grafik();
     BitBlt(bildschirm.dc, GRAFIK_X, GRAFIK_Y, GRAFIK_BREITE, GRAFIK_HOEHE, grafik.dc, 0, 0, SRCCOPY);
     if (ansicht == 1) zeichne_legende();
-    if (m_hWnd == nullptr) return;
-    CClientDC dc(this);
-    {
-        const EIGENE_PALETTE palette(dc, knopf_bild.fenster_palette);
-        kopiere_rechteck(dc, versatz_x, versatz_y, 640, 480, bildschirm.dc, 0, 0);
-    }
-    // The whole area went over the buttons: they draw themselves again.
-    for (BUTTONS* k : {ok_knopf, abbruch_knopf, statistik_knopf})
-        if (k != nullptr) k->zeichne();
-}
-
-void FS_VERKAUF_STATISTIK::OnPaint() {
-    CPaintDC dc(this);
-    zeichne_muster(dc);
-    zeichne_alles();
+    zeige_bildschirm();
 }
 
 void FS_VERKAUF_STATISTIK::OnLButtonDown(UINT flags, POINT p) {
@@ -276,18 +253,3 @@ void FS_VERKAUF_STATISTIK::on_statistik() {
 void FS_VERKAUF_STATISTIK::on_prod_ok() { schliesse(WM_VERKAUF_STATISTIK_ZU, 0, 0); }
 
 void FS_VERKAUF_STATISTIK::on_prod1_abbruch() { schliesse(WM_VERKAUF_STATISTIK_ZU, 0, 1); }
-
-BOOL FS_VERKAUF_STATISTIK::OnCommand(WPARAM w, LPARAM) {
-    switch (static_cast<UINT>(w & 0xFFFF)) {
-        case ID_PROD_OK: on_prod_ok(); return TRUE;
-        case ID_PROD1_ABBRUCH: on_prod1_abbruch(); return TRUE;
-        case ID_STATISTIK: on_statistik(); return TRUE;
-        default: return FALSE;
-    }
-}
-
-LRESULT FS_VERKAUF_STATISTIK::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
-    if (WM_USER + n == WM_LISTE_AUSWAHL) return on_liste_auswahl(w, l);
-    if (WM_USER + n == WM_PRODUKT_GEWAEHLT) return on_produkt_gewaehlt(w, l);
-    return CWnd::OnUserMessage(n, w, l);
-}

@@ -18,6 +18,7 @@
 #include "platform/gdi.h"
 #include "screens/kauf_regeln.h"
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -116,6 +117,20 @@ void FAHRZEUG_KAUF_BILDSCHIRM::on_modell_liste() {
     zeige_bild();
     zeige_info();
     zeichne_listen();
+}
+
+void FAHRZEUG_KAUF_BILDSCHIRM::zeige_info_zeilen(const FAHRZEUG_TYP& t, const char* name, const char* tempo) {
+    if (info_liste == nullptr) return;
+    LISTBOX& l = *info_liste;
+    l.loesche_alle();
+    char text[100];
+    if (name != nullptr) l.fuege_eintrag_hinzu(name);
+    l.fuege_eintrag_hinzu(t.art);
+    l.fuege_eintrag_hinzu(tempo);
+    std::snprintf(text, sizeof text, "Fahrtkosten/Feld: %d.-", t.fahrtkosten);
+    l.fuege_eintrag_hinzu(text);
+    l.fuege_eintrag_hinzu(fahrzeugpreis_text(text, sizeof text, t.preis));
+    l.setze_erste_zeile(0);
 }
 
 void FAHRZEUG_KAUF_BILDSCHIRM::zeichne_listen() {

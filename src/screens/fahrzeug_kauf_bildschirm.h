@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class FAHRZEUG;
+struct FAHRZEUG_TYP;
 class GEBAEUDE;
 class LISTBOX;
 
@@ -68,6 +69,9 @@ protected:
     void reserviere_bucht();
     void gib_bucht_frei();
     void zeichne_listen();
+    // The information lines of model `t`: its name when given, its kind,
+    // the speed line, the running cost per cell and the price.
+    void zeige_info_zeilen(const FAHRZEUG_TYP& t, const char* name, const char* tempo);
     void schliesse_kauf(UINT nachricht, WPARAM w);
     // A pick in the model list: the new choice's picture and lines.
     void on_modell_liste();

@@ -129,4 +129,5 @@ private:
                              int32_t sy);
     void stop_marken(bool voll);
     void terminal_quadrat(int32_t index, int32_t typ, int32_t& qx, int32_t& qy) const;
+    void verschiebe_ansicht(int8_t& achse, int32_t schritt);
 };

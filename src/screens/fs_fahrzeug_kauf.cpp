@@ -48,19 +48,10 @@ bool FS_FAHRZEUG_KAUF::kann_kaufen() const {
 }
 
 void FS_FAHRZEUG_KAUF::zeige_info() {
-    if (info_liste == nullptr) return;
     const FAHRZEUG_TYP& t = spiel_daten->fahrzeug_typen[gewaehltes_modell()];
-    LISTBOX& l = *info_liste;
-    l.loesche_alle();
-    char text[100];
-    l.fuege_eintrag_hinzu(t.name);
-    l.fuege_eintrag_hinzu(t.art);
-    std::snprintf(text, sizeof text, "Geschwindigkeit:%d/%d km/h", t.tempo[0] * 40, km_h(t.tempo[1]));
-    l.fuege_eintrag_hinzu(text);
-    std::snprintf(text, sizeof text, "Fahrtkosten/Feld: %d.-", t.fahrtkosten);
-    l.fuege_eintrag_hinzu(text);
-    l.fuege_eintrag_hinzu(fahrzeugpreis_text(text, sizeof text, t.preis));
-    l.setze_erste_zeile(0);
+    char tempo[100];
+    std::snprintf(tempo, sizeof tempo, "Geschwindigkeit:%d/%d km/h", t.tempo[0] * 40, km_h(t.tempo[1]));
+    zeige_info_zeilen(t, t.name, tempo);
 }
 
 bool FS_FAHRZEUG_KAUF::waehle_zeile(int32_t zeile) {

@@ -38,18 +38,10 @@ int32_t FS_FAHRZEUG_KAUF_LKW::angebot(int32_t* modelle) const {
 int32_t FS_FAHRZEUG_KAUF_LKW::bild_modell() const { return zeile >= 3 ? 9 : 3 * zeile + bild_variante; }
 
 void FS_FAHRZEUG_KAUF_LKW::zeige_info() {
-    if (info_liste == nullptr) return;
     const FAHRZEUG_TYP& t = spiel_daten->fahrzeug_typen[3 * zeile];
-    LISTBOX& l = *info_liste;
-    l.loesche_alle();
-    char text[100];
-    l.fuege_eintrag_hinzu(t.art);
-    std::snprintf(text, sizeof text, "Geschwindigkeit: %d/%d km/h", km_h(t.tempo[1]), km_h(t.tempo[3]));
-    l.fuege_eintrag_hinzu(text);
-    std::snprintf(text, sizeof text, "Fahrtkosten/Feld: %d.-", t.fahrtkosten);
-    l.fuege_eintrag_hinzu(text);
-    l.fuege_eintrag_hinzu(fahrzeugpreis_text(text, sizeof text, t.preis));
-    l.setze_erste_zeile(0);
+    char tempo[100];
+    std::snprintf(tempo, sizeof tempo, "Geschwindigkeit: %d/%d km/h", km_h(t.tempo[1]), km_h(t.tempo[3]));
+    zeige_info_zeilen(t, nullptr, tempo);
 }
 
 bool FS_FAHRZEUG_KAUF_LKW::waehle_zeile(int32_t neue_zeile) {

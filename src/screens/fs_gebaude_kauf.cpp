@@ -106,9 +106,9 @@ int FS_GEBAUDE_KAUF::OnCreate(CREATESTRUCT* cs) {
     if (CWnd::OnCreate(cs) == -1) return -1;
     ok_knopf = mache_knopf(ID_GEBAUDE_OK, OK_X, OK_Y, 108, 40, 0, 0, 0, 40, [this] { on_gebaude_ok(); });
     mache_knopf(ID_GEBAUDE_ABBRIUCH, OK_X, ABBRUCH_Y, 108, 40, 108, 0, 108, 40, [this] { on_gebaude_abbriuch(); });
-    gebaeude_liste = mache_liste(400, 155, 204, 187, 1, WM_GEBAUDE_KAUF_LISTE, [this] { on_gebaude_kauf_liste(0, 0); });
+    gebaeude_liste = mache_liste(400, 155, 204, 187, 1, WM_GEBAUDE_KAUF_LISTE, [this] { on_gebaude_kauf_liste(); });
     info_liste = mache_liste(400, 376, 204, 85, 0, 0);
-    kategorie_liste = mache_liste(400, 74, 204, 68, 1, WM_LISTE_AUSWAHL, [this] { on_liste_auswahl(0, 0); });
+    kategorie_liste = mache_liste(400, 74, 204, 68, 1, WM_LISTE_AUSWAHL, [this] { on_liste_auswahl(); });
     fuelle_gebaeude_liste();
     zeige_info();
     fuelle_kategorien();
@@ -186,6 +186,12 @@ void FS_GEBAUDE_KAUF::zeige_bild() {
     if (bild.geladen()) zeige_ausschnitt(BILD_X, BILD_Y, 320, 240, bild.dc, 0, 0);
 }
 
+void FS_GEBAUDE_KAUF::zeige_wahl() {
+    zeige_bild();
+    zeige_info();
+    zeichne_listen();
+}
+
 void FS_GEBAUDE_KAUF::zeichne_listen() {
     info_liste->zeichne_eintraege(1);
     gebaeude_liste->zeichne_eintraege(1);
@@ -200,26 +206,20 @@ void FS_GEBAUDE_KAUF::OnPaint() {
     if (gebaeude_liste != nullptr) zeichne_listen();
 }
 
-LRESULT FS_GEBAUDE_KAUF::on_gebaude_kauf_liste(WPARAM, LPARAM) {
+void FS_GEBAUDE_KAUF::on_gebaude_kauf_liste() {
     const int32_t a = gebaeude_liste->hole_auswahl();
-    if (a == position || a < 0) return 0;
+    if (a == position || a < 0) return;
     position = a;
-    zeige_bild();
-    zeige_info();
-    zeichne_listen();
-    return 0;
+    zeige_wahl();
 }
 
-LRESULT FS_GEBAUDE_KAUF::on_liste_auswahl(WPARAM, LPARAM) {
+void FS_GEBAUDE_KAUF::on_liste_auswahl() {
     const int32_t a = kategorie_liste->hole_auswahl();
-    if (a == kategorie || a < 0 || a > 3) return 0;
+    if (a == kategorie || a < 0 || a > 3) return;
     kategorie = a;
     position = 0;
     fuelle_gebaeude_liste();
-    zeige_bild();
-    zeige_info();
-    zeichne_listen();
-    return 0;
+    zeige_wahl();
 }
 
 void FS_GEBAUDE_KAUF::on_gebaude_ok() {

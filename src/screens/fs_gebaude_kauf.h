@@ -25,8 +25,8 @@ public:
     void zeige_info();
     void fuelle_kategorien();
     void zeige_bild();
-    LRESULT on_gebaude_kauf_liste(WPARAM w, LPARAM l);
-    LRESULT on_liste_auswahl(WPARAM w, LPARAM l);
+    void on_gebaude_kauf_liste();
+    void on_liste_auswahl();
     void on_gebaude_ok();
     void on_gebaude_abbriuch();
     // The cash changed: rows whose greying no longer fits are coloured anew.
@@ -57,4 +57,6 @@ private:
     // The types of the current category's rows, in row order; the count.
     int32_t zeilen(int32_t* typen) const;
     void zeichne_listen();
+    // The selected row's picture and lines, and the lists drawn again.
+    void zeige_wahl();
 };

@@ -1,8 +1,10 @@
 // The shared frame of the product screens: what they own and Escape.
 #include "screens/fs_produkt_bildschirm.h"
 
+#include "buildings/gebaeude.h"
 #include "buildings/gebaeude_tabelle.h"
 #include "gfx/buttons.h"
+#include "landscape/bau_regeln.h"
 #include "screens/produkt_auswahl.h"
 
 FS_PRODUKT_BILDSCHIRM::FS_PRODUKT_BILDSCHIRM() = default;
@@ -11,6 +13,15 @@ FS_PRODUKT_BILDSCHIRM::~FS_PRODUKT_BILDSCHIRM() { bildschirm.gib_frei(); }
 
 GEBAEUDE* FS_PRODUKT_BILDSCHIRM::gebaeude() const {
     return gebaeude_tabelle != nullptr ? gebaeude_tabelle->hole(gebaeude_index) : nullptr;
+}
+
+GEBAEUDE* FS_PRODUKT_BILDSCHIRM::waehle_gebaeude(int32_t index, bool (*passt)(int32_t), int32_t& typ) {
+    gebaeude_index = index;
+    GEBAEUDE* g = gebaeude();
+    if (g == nullptr || !passt(g->typ)) return nullptr;
+    typ = bau_regeln != nullptr ? bau_regeln->hole_gebaeudetyp(g->x, g->y) : g->typ;
+    if (!passt(typ)) typ = g->typ;
+    return g;
 }
 
 void FS_PRODUKT_BILDSCHIRM::mache_produkt_auswahl(int32_t bildnummer) {

@@ -31,6 +31,11 @@ public:
 protected:
     // The building the index names; none when it names none.
     GEBAEUDE* gebaeude() const;
+    // Takes the index; the building it names when `passt` accepts its kind,
+    // with its type as the map has it (the stored one when the map names
+    // another kind). None for any other building: its screen would index
+    // past the kind's tables.
+    GEBAEUDE* waehle_gebaeude(int32_t index, bool (*passt)(int32_t), int32_t& typ);
     // Makes the hidden picker with its picture "scp_N" and fills it.
     void mache_produkt_auswahl(int32_t bildnummer);
     // The composed picture to the window; the buttons draw themselves again over it.

@@ -12,7 +12,6 @@
 #include "gfx/buttons.h"
 #include "gfx/listbox.h"
 #include "gfx/sound_system.h"
-#include "landscape/bau_regeln.h"
 #include "mapview/spiel_feld.h"
 #include "platform/gdi.h"
 #include "screens/kauf_regeln.h"
@@ -65,12 +64,9 @@ std::string FS_PRODUKTION::bildpfad(int32_t p) const {
 }
 
 void FS_PRODUKTION::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t index) {
-    gebaeude_index = index;
-    GEBAEUDE* g = gebaeude();
-    // A screen for something that is not a factory would index past its tables.
-    if (g == nullptr || !ist_fabrik(g->typ)) return;
-    int32_t typ = bau_regeln != nullptr ? bau_regeln->hole_gebaeudetyp(g->x, g->y) : g->typ;
-    if (!ist_fabrik(typ)) typ = g->typ;
+    int32_t typ = 0;
+    GEBAEUDE* g = waehle_gebaeude(index, ist_fabrik, typ);
+    if (g == nullptr) return;
     bildnummer = typ - 7;
     lade_bilder(spiel_daten->pfad(PFAD_DATEN), std::to_string(bildnummer));
     // A product from a damaged file that names no product is no production.

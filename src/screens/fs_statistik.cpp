@@ -146,9 +146,9 @@ int FS_STATISTIK::OnCreate(CREATESTRUCT* cs) {
         return mache_liste(feld.left, feld.top, feld.right - feld.left, feld.bottom - feld.top, 1, meldung,
                            std::move(aufruf));
     };
-    reihen_liste = liste_in(REIHEN_FELD, WM_LISTE_AUSWAHL, [this] { on_liste_auswahl(0, 0); });
+    reihen_liste = liste_in(REIHEN_FELD, WM_LISTE_AUSWAHL, [this] { on_liste_auswahl(); });
     fuelle_reihen_liste();
-    zeitraum_liste = liste_in(ZEITRAUM_FELD, WM_STATISTIK_LISTE, [this] { on_statistik_liste(0, 0); });
+    zeitraum_liste = liste_in(ZEITRAUM_FELD, WM_STATISTIK_LISTE, [this] { on_statistik_liste(); });
     fuelle_zeitraum_liste();
     return 0;
 }
@@ -177,19 +177,17 @@ void FS_STATISTIK::fuelle_zeitraum_liste() {
     l.auswahl = 0;
 }
 
-LRESULT FS_STATISTIK::on_liste_auswahl(WPARAM, LPARAM) {
+void FS_STATISTIK::on_liste_auswahl() {
     const int32_t zeile = reihen_liste->hole_auswahl();
     if (zeile >= 0 && zeile < std::min(reihen_liste->hole_anzahl(), STATISTIK_REIHEN)) reihe = reihen_code[zeile];
     zeichne_statistik();
     zeichne_listen();
-    return 0;
 }
 
-LRESULT FS_STATISTIK::on_statistik_liste(WPARAM, LPARAM) {
+void FS_STATISTIK::on_statistik_liste() {
     zeitraum = zeitraum_liste->hole_auswahl();
     zeichne_statistik();
     zeichne_listen();
-    return 0;
 }
 
 void FS_STATISTIK::zeichne_statistik() {

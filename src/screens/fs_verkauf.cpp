@@ -15,7 +15,6 @@
 #include "gfx/buttons.h"
 #include "gfx/listbox.h"
 #include "gfx/sound_system.h"
-#include "landscape/bau_regeln.h"
 #include "landscape/feld.h"
 #include "panel/haupt_dialog.h"
 #include "platform/gdi.h"
@@ -51,12 +50,8 @@ bool FS_VERKAUF::eigener_laden() const {
 int32_t FS_VERKAUF::anzahl_produkte() const { return sortiment(gebaeude_typ).anzahl; }
 
 void FS_VERKAUF::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t index) {
-    gebaeude_index = index;
-    GEBAEUDE* g = gebaeude();
-    // A screen for something that is not a shop would index past its tables.
-    if (g == nullptr || !ist_laden(g->typ)) return;
-    gebaeude_typ = bau_regeln != nullptr ? bau_regeln->hole_gebaeudetyp(g->x, g->y) : g->typ;
-    if (!ist_laden(gebaeude_typ)) gebaeude_typ = g->typ;
+    GEBAEUDE* g = waehle_gebaeude(index, ist_laden, gebaeude_typ);
+    if (g == nullptr) return;
     erstes_produkt = sortiment(gebaeude_typ).erstes;
     lade_bilder(spiel_daten->pfad(PFAD_DATEN), std::to_string(gebaeude_typ + 29));
     if (knopf_bild.geladen()) bildschirm.erzeuge(knopf_bild, 640, 480);
@@ -79,7 +74,7 @@ int FS_VERKAUF::OnCreate(CREATESTRUCT* cs) {
     ok_knopf = mache_knopf(ID_PROD_OK, 516, 324, 108, 40, 72, 0, 72, 40, [this] { on_prod_ok(); });
     abbruch_knopf = mache_knopf(ID_PROD_ABBRUCH, 516, 374, 108, 40, 180, 0, 180, 40, [this] { on_prod_abbruch(); });
     mache_knopf(ID_STATISTIK, 516, 424, 108, 40, 288, 0, 288, 40, [this] { on_statistik(); });
-    werbe_liste = mache_liste(20, 373, 196, 72, 1, WM_VERKAUF_LISTE, [this] { on_verkauf_liste(0, 0); });
+    werbe_liste = mache_liste(20, 373, 196, 72, 1, WM_VERKAUF_LISTE, [this] { on_verkauf_liste(); });
     fuelle_werbe_liste();
     zeichne_lagerbestand();
     if (sound_system != nullptr) sound_system->spiele_titel_4();
@@ -224,7 +219,7 @@ void FS_VERKAUF::on_preis_down() {
     zeichne_zahlen();
 }
 
-LRESULT FS_VERKAUF::on_verkauf_liste(WPARAM, LPARAM) {
+void FS_VERKAUF::on_verkauf_liste() {
     if (eigener_laden()) {
         const int32_t a = werbe_liste->hole_auswahl();
         werbung = a >= 0 && a <= 3 ? a : 0;
@@ -236,7 +231,6 @@ LRESULT FS_VERKAUF::on_verkauf_liste(WPARAM, LPARAM) {
     werbe_liste->zeichne_eintraege(0);
     zeichne_zahlen();
     werbe_liste->zeichne_eintraege(1);
-    return 0;
 }
 
 void FS_VERKAUF::on_prod_ok() {

@@ -26,7 +26,7 @@ public:
     void zeichne_lagerbestand();
     void zeichne_alles() override;
     void zeichne_zahlen();
-    LRESULT on_verkauf_liste(WPARAM w, LPARAM l);
+    void on_verkauf_liste();
     LRESULT on_produkt_gewaehlt(WPARAM w, LPARAM l) override;
     void on_preis_up();
     void on_preis_down();

@@ -14,7 +14,6 @@
 #include "gfx/listbox.h"
 #include "gfx/sound_system.h"
 #include "gfx/text.h"
-#include "landscape/bau_regeln.h"
 #include "platform/gdi.h"
 #include "screens/fs_gebaude_kauf.h"  // WM_LISTE_AUSWAHL, the list notification both screens use
 #include "screens/firmenfarben.h"
@@ -58,12 +57,7 @@ FS_VERKAUF_STATISTIK::~FS_VERKAUF_STATISTIK() {
 }
 
 void FS_VERKAUF_STATISTIK::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t index, int32_t p) {
-    gebaeude_index = index;
-    GEBAEUDE* g = gebaeude();
-    // A screen for something that is not a shop would index past its tables.
-    if (g == nullptr || !ist_laden(g->typ)) return;
-    gebaeude_typ = bau_regeln != nullptr ? bau_regeln->hole_gebaeudetyp(g->x, g->y) : g->typ;
-    if (!ist_laden(gebaeude_typ)) gebaeude_typ = g->typ;
+    if (waehle_gebaeude(index, ist_laden, gebaeude_typ) == nullptr) return;
     setze_versatz();
     lade_bilder(spiel_daten->pfad(PFAD_DATEN), std::to_string(gebaeude_typ + 35));
     if (knopf_bild.geladen()) {
@@ -85,7 +79,7 @@ int FS_VERKAUF_STATISTIK::OnCreate(CREATESTRUCT* cs) {
     mache_knopf(ID_STATISTIK, 516, 424, 108, 40, 216, 0, 216, 40, [this] { on_statistik(); });
     ok_knopf = mache_knopf(ID_PROD_OK, 516, 324, 108, 40, 0, 0, 0, 40, [this] { on_prod_ok(); });
     abbruch_knopf = mache_knopf(ID_PROD1_ABBRUCH, 516, 374, 108, 40, 108, 0, 108, 40, [this] { on_prod1_abbruch(); });
-    ansicht_liste = mache_liste(20, 389, 196, 34, 1, WM_LISTE_AUSWAHL, [this] { on_liste_auswahl(0, 0); });
+    ansicht_liste = mache_liste(20, 389, 196, 34, 1, WM_LISTE_AUSWAHL, [this] { on_liste_auswahl(); });
     fuelle_ansicht_liste();
     if (spiel_daten->Installation == 0 && sound_system != nullptr) sound_system->setze_titel_4_fort();
     return 0;
@@ -230,11 +224,10 @@ void FS_VERKAUF_STATISTIK::OnLButtonDown(UINT flags, POINT p) {
     CWnd::OnLButtonDown(flags, p);
 }
 
-LRESULT FS_VERKAUF_STATISTIK::on_liste_auswahl(WPARAM, LPARAM) {
+void FS_VERKAUF_STATISTIK::on_liste_auswahl() {
     const int32_t a = ansicht_liste->hole_auswahl();
     ansicht = a == 1 ? 1 : 0;
     zeichne_alles();
-    return 0;
 }
 
 LRESULT FS_VERKAUF_STATISTIK::on_produkt_gewaehlt(WPARAM, LPARAM) {

@@ -31,7 +31,7 @@ public:
     // Draws the chart of the current view into `grafik`; 0 when the figures
     // are beyond what it can show and the previous chart stays.
     int32_t zeichne_grafik();
-    LRESULT on_liste_auswahl(WPARAM w, LPARAM l);
+    void on_liste_auswahl();
     LRESULT on_produkt_gewaehlt(WPARAM w, LPARAM l) override;
     void on_statistik();
     void on_prod_ok();

@@ -9,7 +9,11 @@
 
 FS_PRODUKT_BILDSCHIRM::FS_PRODUKT_BILDSCHIRM() = default;
 
-FS_PRODUKT_BILDSCHIRM::~FS_PRODUKT_BILDSCHIRM() { bildschirm.gib_frei(); }
+// The picker may have held the mouse: it is free again.
+FS_PRODUKT_BILDSCHIRM::~FS_PRODUKT_BILDSCHIRM() {
+    bildschirm.gib_frei();
+    ClipCursor(nullptr);
+}
 
 GEBAEUDE* FS_PRODUKT_BILDSCHIRM::gebaeude() const {
     return gebaeude_tabelle != nullptr ? gebaeude_tabelle->hole(gebaeude_index) : nullptr;
@@ -22,6 +26,11 @@ GEBAEUDE* FS_PRODUKT_BILDSCHIRM::waehle_gebaeude(int32_t index, bool (*passt)(in
     typ = bau_regeln != nullptr ? bau_regeln->hole_gebaeudetyp(g->x, g->y) : g->typ;
     if (!passt(typ)) typ = g->typ;
     return g;
+}
+
+bool FS_PRODUKT_BILDSCHIRM::gehoert_spieler() const {
+    const GEBAEUDE* g = gebaeude();
+    return g != nullptr && g->firma == 0;
 }
 
 void FS_PRODUKT_BILDSCHIRM::mache_produkt_auswahl(int32_t bildnummer) {
@@ -42,6 +51,14 @@ void FS_PRODUKT_BILDSCHIRM::OnKeyDown(UINT taste, UINT wiederholung, UINT flags)
         return;
     }
     CWnd::OnKeyDown(taste, wiederholung, flags);
+}
+
+void FS_PRODUKT_BILDSCHIRM::OnLButtonDown(UINT flags, POINT p) {
+    const int32_t x = p.x - versatz_x, y = p.y - versatz_y;
+    const RECT r = produkt_zeile();
+    if (x >= r.left && x < r.right && y >= r.top && y < r.bottom && produkt_auswahl != nullptr && bereite_auswahl_vor())
+        produkt_auswahl->zeige_mittig();
+    CWnd::OnLButtonDown(flags, p);
 }
 
 LRESULT FS_PRODUKT_BILDSCHIRM::OnUserMessage(UINT n, WPARAM w, LPARAM l) {

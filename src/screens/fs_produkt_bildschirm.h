@@ -36,11 +36,18 @@ protected:
     // another kind). None for any other building: its screen would index
     // past the kind's tables.
     GEBAEUDE* waehle_gebaeude(int32_t index, bool (*passt)(int32_t), int32_t& typ);
+    // The building is the player's: only then does the screen change it.
+    bool gehoert_spieler() const;
+    // The product row in the 640 x 480 area: a click there shows the picker
+    // when bereite_auswahl_vor agrees.
+    virtual RECT produkt_zeile() const = 0;
+    virtual bool bereite_auswahl_vor() { return true; }
     // Makes the hidden picker with its picture "scp_N" and fills it.
     void mache_produkt_auswahl(int32_t bildnummer);
     // The composed picture to the window; the buttons draw themselves again over it.
     void zeige_bildschirm();
     // Escape closes an open picker without a pick, so the mouse is never held.
     void OnKeyDown(UINT taste, UINT wiederholung, UINT flags) override;
+    void OnLButtonDown(UINT flags, POINT p) override;
     LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM l) override;
 };

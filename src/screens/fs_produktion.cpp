@@ -50,13 +50,7 @@ void kopiere_liste(PUFFER_BILD& ziel, LISTBOX* liste, int32_t x, int32_t y) {
 
 FS_PRODUKTION::~FS_PRODUKTION() {
     produktbild.gib_frei();
-    ClipCursor(nullptr);
     if (sound_system != nullptr) sound_system->beende_titel_3();
-}
-
-bool FS_PRODUKTION::eigene_fabrik() const {
-    const GEBAEUDE* g = gebaeude();
-    return g != nullptr && g->firma == 0;
 }
 
 std::string FS_PRODUKTION::bildpfad(int32_t p) const {
@@ -172,14 +166,12 @@ void FS_PRODUKTION::zeichne_alles() {
     zeige_bildschirm();
 }
 
-void FS_PRODUKTION::OnLButtonDown(UINT flags, POINT p) {
-    const int32_t x = p.x - versatz_x, y = p.y - versatz_y;
-    const RECT& r = PRODUKT_ZEILE;
-    if (eigene_fabrik() && x >= r.left && x < r.right && y >= r.top && y < r.bottom && produkt_auswahl != nullptr) {
-        zeichne_alles();
-        produkt_auswahl->zeige_mittig();
-    }
-    CWnd::OnLButtonDown(flags, p);
+RECT FS_PRODUKTION::produkt_zeile() const { return PRODUKT_ZEILE; }
+
+bool FS_PRODUKTION::bereite_auswahl_vor() {
+    if (!gehoert_spieler()) return false;
+    zeichne_alles();
+    return true;
 }
 
 LRESULT FS_PRODUKTION::on_produkt_gewaehlt(WPARAM, LPARAM) {

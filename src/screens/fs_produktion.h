@@ -43,10 +43,11 @@ public:
 
 protected:
     int OnCreate(CREATESTRUCT* cs) override;
-    void OnLButtonDown(UINT flags, POINT p) override;
+    RECT produkt_zeile() const override;
+    // Only the player's factory opens the picker, over the area drawn anew.
+    bool bereite_auswahl_vor() override;
 
 private:
-    bool eigene_fabrik() const;
     // "fps_N" of the product, the first picture for no production.
     std::string bildpfad(int32_t p) const;
 };

@@ -38,13 +38,7 @@ constexpr ZAHLEN_FELD FELDER[6] = {{32, 151, 184},  {80, 249, 136}, {72, 266, 14
 }  // namespace
 
 FS_VERKAUF::~FS_VERKAUF() {
-    ClipCursor(nullptr);
     if (sound_system != nullptr) sound_system->beende_titel_4();
-}
-
-bool FS_VERKAUF::eigener_laden() const {
-    const GEBAEUDE* g = gebaeude();
-    return g != nullptr && g->firma == 0;
 }
 
 int32_t FS_VERKAUF::anzahl_produkte() const { return sortiment(gebaeude_typ).anzahl; }
@@ -189,12 +183,6 @@ void FS_VERKAUF::zeichne_zahlen() {
     for (const ZAHLEN_FELD& f : FELDER) kopiere_zum_fenster(f.x, f.y, f.w, 17);
 }
 
-void FS_VERKAUF::OnLButtonDown(UINT flags, POINT p) {
-    const int32_t x = p.x - versatz_x, y = p.y - versatz_y;
-    if (x >= 20 && x < 216 && y >= 84 && y < 100 && produkt_auswahl != nullptr) produkt_auswahl->zeige_mittig();
-    CWnd::OnLButtonDown(flags, p);
-}
-
 LRESULT FS_VERKAUF::on_produkt_gewaehlt(WPARAM, LPARAM) {
     const int32_t p = produkt_auswahl->gewaehlt;
     if (p >= erstes_produkt && p < erstes_produkt + anzahl_produkte()) produkt = p;
@@ -204,7 +192,7 @@ LRESULT FS_VERKAUF::on_produkt_gewaehlt(WPARAM, LPARAM) {
 }
 
 void FS_VERKAUF::on_preis_up() {
-    if (!eigener_laden()) return;
+    if (!gehoert_spieler()) return;
     int32_t& s = preisstufen[produkt - erstes_produkt];
     if (s >= 5) return;
     s += 1;
@@ -212,7 +200,7 @@ void FS_VERKAUF::on_preis_up() {
 }
 
 void FS_VERKAUF::on_preis_down() {
-    if (!eigener_laden()) return;
+    if (!gehoert_spieler()) return;
     int32_t& s = preisstufen[produkt - erstes_produkt];
     if (s <= -5) return;
     s -= 1;
@@ -220,7 +208,7 @@ void FS_VERKAUF::on_preis_down() {
 }
 
 void FS_VERKAUF::on_verkauf_liste() {
-    if (eigener_laden()) {
+    if (gehoert_spieler()) {
         const int32_t a = werbe_liste->hole_auswahl();
         werbung = a >= 0 && a <= 3 ? a : 0;
     } else {

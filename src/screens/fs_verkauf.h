@@ -47,10 +47,9 @@ public:
 
 protected:
     int OnCreate(CREATESTRUCT* cs) override;
-    void OnLButtonDown(UINT flags, POINT p) override;
+    RECT produkt_zeile() const override { return RECT{20, 84, 216, 100}; }
 
 private:
-    bool eigener_laden() const;
     int32_t anzahl_produkte() const;
     void schreibe_zahlen();
     void kopiere_zum_fenster(int32_t x, int32_t y, int32_t w, int32_t h);

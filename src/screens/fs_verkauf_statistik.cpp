@@ -51,10 +51,7 @@ FS_VERKAUF_STATISTIK::FS_VERKAUF_STATISTIK() {
     }
 }
 
-FS_VERKAUF_STATISTIK::~FS_VERKAUF_STATISTIK() {
-    grafik.gib_frei();
-    ClipCursor(nullptr);
-}
+FS_VERKAUF_STATISTIK::~FS_VERKAUF_STATISTIK() { grafik.gib_frei(); }
 
 void FS_VERKAUF_STATISTIK::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t index, int32_t p) {
     if (waehle_gebaeude(index, ist_laden, gebaeude_typ) == nullptr) return;
@@ -214,14 +211,12 @@ void FS_VERKAUF_STATISTIK::zeichne_alles() {
     zeige_bildschirm();
 }
 
-void FS_VERKAUF_STATISTIK::OnLButtonDown(UINT flags, POINT p) {
-    const int32_t x = p.x - versatz_x, y = p.y - versatz_y;
-    const RECT& r = PRODUKT_ZEILE;
-    if (x >= r.left && x < r.right && y >= r.top && y < r.bottom && produkt_auswahl != nullptr) {
-        fuelle_produkt_auswahl();
-        produkt_auswahl->zeige_mittig();
-    }
-    CWnd::OnLButtonDown(flags, p);
+RECT FS_VERKAUF_STATISTIK::produkt_zeile() const { return PRODUKT_ZEILE; }
+
+// The picker is filled again before every show.
+bool FS_VERKAUF_STATISTIK::bereite_auswahl_vor() {
+    fuelle_produkt_auswahl();
+    return true;
 }
 
 void FS_VERKAUF_STATISTIK::on_liste_auswahl() {

@@ -55,7 +55,8 @@ public:
 
 protected:
     int OnCreate(CREATESTRUCT* cs) override;
-    void OnLButtonDown(UINT flags, POINT p) override;
+    RECT produkt_zeile() const override;
+    bool bereite_auswahl_vor() override;
 
 private:
     void zeichne_legende();

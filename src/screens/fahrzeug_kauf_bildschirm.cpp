@@ -21,12 +21,6 @@
 #include <cstdio>
 #include <string>
 
-namespace {
-constexpr int32_t BILD_X = 40, BILD_Y = 75;
-}
-
-FAHRZEUG_KAUF_BILDSCHIRM::~FAHRZEUG_KAUF_BILDSCHIRM() { bild.gib_frei(); }
-
 GEBAEUDE* FAHRZEUG_KAUF_BILDSCHIRM::gebaeude_am_cursor() {
     if (spiel_feld == nullptr || spiel_daten == nullptr || gebaeude_tabelle == nullptr) return nullptr;
     const FELD* z = feld_bei(spiel_daten->karte, spiel_feld->feld_x, spiel_feld->feld_y);
@@ -106,17 +100,14 @@ void FAHRZEUG_KAUF_BILDSCHIRM::fuelle_modellliste() {
 
 void FAHRZEUG_KAUF_BILDSCHIRM::zeige_bild() {
     const SPIEL_DATEN& d = *spiel_daten;
-    bild.lade_neu(d.pfad(PFAD_BILDER) + "\\fks_" + std::to_string(bild_modell()) +
-                  std::to_string(d.firmenfarbe[0] & 3) + ".rwm");
-    if (bild.geladen()) zeige_ausschnitt(BILD_X, BILD_Y, 320, 240, bild.dc, 0, 0);
+    zeige_bild_aus(d.pfad(PFAD_BILDER) + "\\fks_" + std::to_string(bild_modell()) +
+                   std::to_string(d.firmenfarbe[0] & 3) + ".rwm");
 }
 
 void FAHRZEUG_KAUF_BILDSCHIRM::on_modell_liste() {
     const int32_t a = modell_liste->hole_auswahl();
     if (a < 0 || !waehle_zeile(a)) return;
-    zeige_bild();
-    zeige_info();
-    zeichne_listen();
+    zeige_wahl();
 }
 
 void FAHRZEUG_KAUF_BILDSCHIRM::zeige_info_zeilen(const FAHRZEUG_TYP& t, const char* name, const char* tempo) {
@@ -133,11 +124,6 @@ void FAHRZEUG_KAUF_BILDSCHIRM::zeige_info_zeilen(const FAHRZEUG_TYP& t, const ch
     l.setze_erste_zeile(0);
 }
 
-void FAHRZEUG_KAUF_BILDSCHIRM::zeichne_listen() {
-    info_liste->zeichne_eintraege(1);
-    modell_liste->zeichne_eintraege(1);
-}
-
 void FAHRZEUG_KAUF_BILDSCHIRM::pruefe_kaufbarkeit() {
     if (modell_liste == nullptr) return;
     int32_t modelle[8];
@@ -150,14 +136,6 @@ void FAHRZEUG_KAUF_BILDSCHIRM::pruefe_kaufbarkeit() {
             return;
         }
     }
-}
-
-void FAHRZEUG_KAUF_BILDSCHIRM::OnPaint() {
-    CPaintDC dc(this);
-    zeichne_muster(dc);
-    zeige_hintergrund(dc);
-    if (bild.geladen()) zeige_ausschnitt(BILD_X, BILD_Y, 320, 240, bild.dc, 0, 0, dc);
-    if (modell_liste != nullptr) zeichne_listen();
 }
 
 void FAHRZEUG_KAUF_BILDSCHIRM::schliesse_kauf(UINT nachricht, WPARAM w) { schliesse(nachricht, w, 0); }

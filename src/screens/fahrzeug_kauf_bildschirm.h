@@ -5,7 +5,7 @@
 // model change. Each screen says which models it offers and how it
 // remembers and buys them.
 #pragma once
-#include "screens/fs_bildschirm.h"
+#include "screens/fs_kauf_bildschirm.h"
 
 #include <cstdint>
 
@@ -16,20 +16,16 @@ class LISTBOX;
 
 constexpr UINT ID_FAHRZEUG_OK = 40140;
 
-class FAHRZEUG_KAUF_BILDSCHIRM : public FS_BILDSCHIRM {
+class FAHRZEUG_KAUF_BILDSCHIRM : public FS_KAUF_BILDSCHIRM {
 public:
-    ~FAHRZEUG_KAUF_BILDSCHIRM() override;
-
     // Model list, information lines and picture; every screen fills its own
     // rows and lines.
     void fuelle_modellliste();
-    virtual void zeige_info() = 0;
-    void zeige_bild();
+    void zeige_bild() override;
     void pruefe_kaufbarkeit();
 
     LISTBOX* modell_liste = nullptr;
     LISTBOX* info_liste = nullptr;
-    PUFFER_BILD bild;
 
     // The building at the map view's cursor cell (the clicked bay), none
     // when the cell holds no building.
@@ -68,7 +64,6 @@ protected:
     // The player's bay at the cursor cell is held while no timetable waits.
     void reserviere_bucht();
     void gib_bucht_frei();
-    void zeichne_listen();
     // The information lines of model `t`: its name when given, its kind,
     // the speed line, the running cost per cell and the price.
     void zeige_info_zeilen(const FAHRZEUG_TYP& t, const char* name, const char* tempo);
@@ -77,5 +72,4 @@ protected:
     void on_modell_liste();
 
     int OnCreate(CREATESTRUCT* cs) override;
-    void OnPaint() override;
 };

@@ -121,6 +121,12 @@ BUTTONS* FS_BILDSCHIRM::mache_knopf(int32_t befehl, int32_t x, int32_t y, int32_
     return knopf;
 }
 
+void FS_BILDSCHIRM::mache_pfeile(int32_t x, int32_t y, int32_t befehl_hoch, std::function<void()> hoch,
+                                 int32_t befehl_runter, std::function<void()> runter) {
+    mache_knopf(befehl_hoch, x, y, 36, 24, 0, 0, 0, 40, std::move(hoch));
+    mache_knopf(befehl_runter, x, y + 25, 36, 24, 36, 0, 36, 40, std::move(runter));
+}
+
 LISTBOX* FS_BILDSCHIRM::mache_liste(int32_t x, int32_t y, int32_t w, int32_t h, int32_t waehlbar, UINT meldung,
                                     std::function<void()> aufruf) {
     LISTBOX* l = behalte_liste(new LISTBOX(), meldung, std::move(aufruf));
@@ -138,6 +144,10 @@ LISTBOX* FS_BILDSCHIRM::behalte_liste(LISTBOX* liste, UINT meldung, std::functio
 
 void FS_BILDSCHIRM::zeichne_knoepfe() {
     for (const EIGENER_KNOPF& k : eigene_knoepfe_) k.knopf->zeichne();
+}
+
+void FS_BILDSCHIRM::zeichne_listen() {
+    for (const EIGENE_LISTE& e : eigene_listen_) e.liste->zeichne_eintraege(1);
 }
 
 void FS_BILDSCHIRM::OnPaint() {

@@ -74,6 +74,10 @@ protected:
     // owns it. `aufruf` answers its command (none: the screen's OnCommand).
     BUTTONS* mache_knopf(int32_t befehl, int32_t x, int32_t y, int32_t w, int32_t h, int32_t normal_x, int32_t normal_y,
                          int32_t gedrueckt_x, int32_t gedrueckt_y, std::function<void()> aufruf = {});
+    // The up and down arrows of a column at (x, y): 36 x 24 each, the down
+    // one 25 pixels lower, their images side by side at the sheet's left.
+    void mache_pfeile(int32_t x, int32_t y, int32_t befehl_hoch, std::function<void()> hoch, int32_t befehl_runter,
+                      std::function<void()> runter);
     // A list of the screen in the 640 x 480 area's coordinates, drawn over
     // the background, its marking bar from row 80 of the button picture;
     // `waehlbar` 1 lets a click pick a row, which sends `meldung` (0: none),
@@ -84,6 +88,8 @@ protected:
     LISTBOX* behalte_liste(LISTBOX* liste, UINT meldung = 0, std::function<void()> aufruf = {});
     // Every button of the screen draws itself again: a picture went over them.
     void zeichne_knoepfe();
+    // Every list of the screen draws its rows into the window.
+    void zeichne_listen();
     // The screen's 640 x 480 area as a paint draws it after the tile pattern.
     virtual void zeichne_alles() {}
     void OnPaint() override;

@@ -47,7 +47,6 @@ bool angeboten(int32_t typ) {
 uint8_t zeilenfarbe(int32_t typ) { return spieler_kann_zahlen(spiel_daten->gebaeude_typen[typ].preis) ? 10 : 28; }
 
 constexpr int32_t OK_X = 148, OK_Y = 374, ABBRUCH_Y = 424;
-constexpr int32_t BILD_X = 40, BILD_Y = 75;
 
 }  // namespace
 
@@ -55,8 +54,6 @@ FS_GEBAUDE_KAUF::FS_GEBAUDE_KAUF() {
     for (int32_t i = 0; i < 34; ++i) bild_nummer[i] = BILD_NUMMERN[i];
     waehle_start();
 }
-
-FS_GEBAUDE_KAUF::~FS_GEBAUDE_KAUF() { bild.gib_frei(); }
 
 void FS_GEBAUDE_KAUF::waehle_start() {
     const int32_t t = spiel_daten != nullptr ? spiel_daten->gebaeude_auswahl : -1;
@@ -182,28 +179,7 @@ void FS_GEBAUDE_KAUF::fuelle_kategorien() {
 }
 
 void FS_GEBAUDE_KAUF::zeige_bild() {
-    bild.lade_neu(spiel_daten->pfad(PFAD_BILDER) + "\\gks_" + std::to_string(bild_nummer[gewaehlter_typ()]) + ".rwm");
-    if (bild.geladen()) zeige_ausschnitt(BILD_X, BILD_Y, 320, 240, bild.dc, 0, 0);
-}
-
-void FS_GEBAUDE_KAUF::zeige_wahl() {
-    zeige_bild();
-    zeige_info();
-    zeichne_listen();
-}
-
-void FS_GEBAUDE_KAUF::zeichne_listen() {
-    info_liste->zeichne_eintraege(1);
-    gebaeude_liste->zeichne_eintraege(1);
-    kategorie_liste->zeichne_eintraege(1);
-}
-
-void FS_GEBAUDE_KAUF::OnPaint() {
-    CPaintDC dc(this);
-    zeichne_muster(dc);
-    zeige_hintergrund(dc);
-    if (bild.geladen()) zeige_ausschnitt(BILD_X, BILD_Y, 320, 240, bild.dc, 0, 0, dc);
-    if (gebaeude_liste != nullptr) zeichne_listen();
+    zeige_bild_aus(spiel_daten->pfad(PFAD_BILDER) + "\\gks_" + std::to_string(bild_nummer[gewaehlter_typ()]) + ".rwm");
 }
 
 void FS_GEBAUDE_KAUF::on_gebaude_kauf_liste() {

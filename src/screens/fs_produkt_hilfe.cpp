@@ -73,8 +73,8 @@ void FS_PRODUKT_HILFE::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t) {
 int FS_PRODUKT_HILFE::OnCreate(CREATESTRUCT* cs) {
     if (CWnd::OnCreate(cs) == -1) return -1;
     ok_knopf = mache_knopf(ID_LAGER_OK, 268, 422, 108, 40, 72, 0, 72, 40, [this] { on_lager_ok(); });
-    mache_knopf(ID_LISTE_UP, 596, 189, 36, 24, 0, 0, 0, 40, [this] { on_liste_up(); });
-    mache_knopf(ID_LISTE_DOWN, 596, 214, 36, 24, 36, 0, 36, 40, [this] { on_liste_down(); });
+    mache_pfeile(
+        596, 189, ID_LISTE_UP, [this] { on_liste_up(); }, ID_LISTE_DOWN, [this] { on_liste_down(); });
     return 0;
 }
 

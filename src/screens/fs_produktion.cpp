@@ -75,8 +75,8 @@ void FS_PRODUKTION::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t index) {
 int FS_PRODUKTION::OnCreate(CREATESTRUCT* cs) {
     if (CWnd::OnCreate(cs) == -1) return -1;
     mache_produkt_auswahl(2);
-    mache_knopf(ID_LAGER_UP, 360, 359, 36, 24, 0, 0, 0, 40, [this] { on_lager_up(); });
-    mache_knopf(ID_LAGER_DOWN, 360, 384, 36, 24, 36, 0, 36, 40, [this] { on_lager_down(); });
+    mache_pfeile(
+        360, 359, ID_LAGER_UP, [this] { on_lager_up(); }, ID_LAGER_DOWN, [this] { on_lager_down(); });
     ok_knopf = mache_knopf(ID_PROD_OK, 516, 373, 108, 40, 72, 0, 72, 40, [this] { on_prod_ok(); });
     abbruch_knopf = mache_knopf(ID_PROD_ABBRUCH, 516, 423, 108, 40, 180, 0, 180, 40, [this] { on_prod_abbruch(); });
     const auto symbol_liste = [&](int32_t links, int32_t oben, int32_t rechts, int32_t unten) {

@@ -285,11 +285,6 @@ void FS_STATISTIK::zeichne_zeitachse() {
     }
 }
 
-void FS_STATISTIK::zeichne_listen() {
-    if (reihen_liste != nullptr) reihen_liste->zeichne_eintraege(1);
-    if (zeitraum_liste != nullptr) zeitraum_liste->zeichne_eintraege(1);
-}
-
 // The names into the background (so that every later copy keeps them), the
 // colour boxes straight into the window.
 void FS_STATISTIK::zeichne_legende(HDC dc) {

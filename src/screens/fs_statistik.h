@@ -78,7 +78,6 @@ private:
     void zeichne(const STATISTIK_HISTORIE& werte, STATISTIK_ACHSE achse);
     void zeichne_zeitachse();
     void zeichne_wertachse();
-    void zeichne_listen();
     void zeichne_legende(HDC dc);
     HPEN stifte[FIRMEN] = {};
 };

@@ -63,8 +63,8 @@ void FS_VERKAUF::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t index) {
 int FS_VERKAUF::OnCreate(CREATESTRUCT* cs) {
     if (CWnd::OnCreate(cs) == -1) return -1;
     mache_produkt_auswahl(3);
-    mache_knopf(ID_PREIS_UP, 224, 134, 36, 24, 0, 0, 0, 40, [this] { on_preis_up(); });
-    mache_knopf(ID_PREIS_DOWN, 224, 159, 36, 24, 36, 0, 36, 40, [this] { on_preis_down(); });
+    mache_pfeile(
+        224, 134, ID_PREIS_UP, [this] { on_preis_up(); }, ID_PREIS_DOWN, [this] { on_preis_down(); });
     ok_knopf = mache_knopf(ID_PROD_OK, 516, 324, 108, 40, 72, 0, 72, 40, [this] { on_prod_ok(); });
     abbruch_knopf = mache_knopf(ID_PROD_ABBRUCH, 516, 374, 108, 40, 180, 0, 180, 40, [this] { on_prod_abbruch(); });
     mache_knopf(ID_STATISTIK, 516, 424, 108, 40, 288, 0, 288, 40, [this] { on_statistik(); });

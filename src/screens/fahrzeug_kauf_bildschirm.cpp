@@ -46,7 +46,7 @@ FAHRZEUG* FAHRZEUG_KAUF_BILDSCHIRM::wechsle_modell_des_fahrplans(int32_t preis) 
 }
 
 void FAHRZEUG_KAUF_BILDSCHIRM::erzeuge_gemeinsam(CWnd* eltern) {
-    lade_bilder(spiel_daten->pfad(PFAD_DATEN), bild_name());
+    lade_bilder(spiel_daten->pfad(PFAD_DATEN), art_.bild_name);
     zeige_bild();
     setze_versatz();
     reserviere_bucht();
@@ -69,7 +69,7 @@ int FAHRZEUG_KAUF_BILDSCHIRM::OnCreate(CREATESTRUCT* cs) {
     if (CWnd::OnCreate(cs) == -1) return -1;
     ok_knopf = mache_knopf(ID_FAHRZEUG_OK, 148, 374, 108, 40, 0, 0, 0, 40, [this] { on_fahrzeug_ok(); });
     mache_knopf(ID_FAHRZEUG_ABBRUCH, 148, 424, 108, 40, 108, 0, 108, 40, [this] { on_fahrzeug_abbruch(); });
-    modell_liste = mache_liste(400, 74, 204, listen_hoehe(), 1, listen_meldung(), [this] { on_modell_liste(); });
+    modell_liste = mache_liste(400, 74, 204, art_.listen_hoehe, 1, art_.listen_meldung, [this] { on_modell_liste(); });
     info_liste = mache_liste(392, 288, 212, 170, 0, 0);
     fuelle_modellliste();
     zeige_info();
@@ -138,10 +138,10 @@ void FAHRZEUG_KAUF_BILDSCHIRM::pruefe_kaufbarkeit() {
     }
 }
 
-void FAHRZEUG_KAUF_BILDSCHIRM::schliesse_kauf(UINT nachricht, WPARAM w) { schliesse(nachricht, w, 0); }
+void FAHRZEUG_KAUF_BILDSCHIRM::schliesse_kauf(WPARAM w) { schliesse(art_.zu_meldung, w, 0); }
 
 void FAHRZEUG_KAUF_BILDSCHIRM::on_fahrzeug_abbruch() {
     fuelle_schwarz();
     gib_bucht_frei();
-    schliesse_kauf(zu_meldung(), 1);
+    schliesse_kauf(1);
 }

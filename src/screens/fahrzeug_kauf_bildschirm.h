@@ -16,8 +16,18 @@ class LISTBOX;
 
 constexpr UINT ID_FAHRZEUG_OK = 40140;
 
+// What tells the purchase screens apart besides their rules.
+struct FAHRZEUG_KAUF_ART {
+    UINT listen_meldung;  // the model list's notification
+    int32_t listen_hoehe;
+    const char* bild_name;  // "lkwk" / "lokk"
+    UINT zu_meldung;        // the close message the screen manager takes the screen down with
+};
+
 class FAHRZEUG_KAUF_BILDSCHIRM : public FS_KAUF_BILDSCHIRM {
 public:
+    explicit FAHRZEUG_KAUF_BILDSCHIRM(const FAHRZEUG_KAUF_ART& art) : art_(art) {}
+
     // Model list, information lines and picture; every screen fills its own
     // rows and lines.
     void fuelle_modellliste();
@@ -53,12 +63,6 @@ protected:
     virtual int32_t bild_modell() const = 0;
     // Row `zeile` was picked in the list: true when it is the screen's new choice.
     virtual bool waehle_zeile(int32_t zeile) = 0;
-    // The list notification of this screen.
-    virtual UINT listen_meldung() const = 0;
-    virtual int32_t listen_hoehe() const = 0;
-    virtual const char* bild_name() const = 0;  // "lkwk" / "lokk"
-    // The close message the screen manager takes this screen down with.
-    virtual UINT zu_meldung() const = 0;
     // Loads the pictures and makes the window over the given parent.
     void erzeuge_gemeinsam(CWnd* eltern);
     // The player's bay at the cursor cell is held while no timetable waits.
@@ -67,9 +71,13 @@ protected:
     // The information lines of model `t`: its name when given, its kind,
     // the speed line, the running cost per cell and the price.
     void zeige_info_zeilen(const FAHRZEUG_TYP& t, const char* name, const char* tempo);
-    void schliesse_kauf(UINT nachricht, WPARAM w);
+    // The close message; w 1 for a cancel.
+    void schliesse_kauf(WPARAM w);
     // A pick in the model list: the new choice's picture and lines.
     void on_modell_liste();
 
     int OnCreate(CREATESTRUCT* cs) override;
+
+private:
+    const FAHRZEUG_KAUF_ART art_;
 };

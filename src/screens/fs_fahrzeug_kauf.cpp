@@ -14,6 +14,9 @@
 
 #include <cstdio>
 
+FS_FAHRZEUG_KAUF::FS_FAHRZEUG_KAUF()
+    : FAHRZEUG_KAUF_BILDSCHIRM({WM_FAHRZEUG_KAUF_LISTE, 153, "lokk", WM_FAHRZEUG_KAUF_ZU}) {}
+
 FAHRZEUG* erzeuge_zug(int32_t x, int32_t y, int32_t modell, int32_t schienenart) {
     if (!auf_karte(x, y) || schienenart < 4 || schienenart > 6) return nullptr;
     return new ZUG(x, y, "Zug", modell, schienenart, 1);
@@ -91,10 +94,8 @@ void FS_FAHRZEUG_KAUF::on_fahrzeug_ok() {
         v->modell = m;
         v->tempo_modell = d.fahrzeug_typen[m].tempo[0];
     }
-    schliesse_kauf(WM_FAHRZEUG_KAUF_ZU, 0);
+    schliesse_kauf(0);
 }
-
-UINT FS_FAHRZEUG_KAUF::zu_meldung() const { return WM_FAHRZEUG_KAUF_ZU; }
 
 void FS_FAHRZEUG_KAUF::OnChar(UINT zeichen, UINT wiederholung, UINT flags) {
     if (zeichen != 13) return;

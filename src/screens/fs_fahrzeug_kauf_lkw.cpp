@@ -14,6 +14,9 @@
 
 #include <cstdio>
 
+FS_FAHRZEUG_KAUF_LKW::FS_FAHRZEUG_KAUF_LKW()
+    : FAHRZEUG_KAUF_BILDSCHIRM({WM_FAHRZEUG_KAUF_LKW_LISTE, 142, "lkwk", WM_FAHRZEUG_KAUF_LKW_ZU}) {}
+
 FAHRZEUG* erzeuge_lkw(int32_t x, int32_t y, int32_t modell) { return new LKW(x, y, "", modell, 1); }
 
 void FS_FAHRZEUG_KAUF_LKW::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t) {
@@ -77,10 +80,8 @@ void FS_FAHRZEUG_KAUF_LKW::on_fahrzeug_ok() {
         v->modell = m;
         fs_fahrplan_neu->fuelle_ladungsmenue();
     }
-    schliesse_kauf(WM_FAHRZEUG_KAUF_LKW_ZU, 0);
+    schliesse_kauf(0);
 }
-
-UINT FS_FAHRZEUG_KAUF_LKW::zu_meldung() const { return WM_FAHRZEUG_KAUF_LKW_ZU; }
 
 void FS_FAHRZEUG_KAUF_LKW::OnChar(UINT zeichen, UINT wiederholung, UINT flags) {
     if (zeichen != 13 || !spieler_kann_zahlen(spiel_daten->fahrzeug_typen[3 * zeile].preis)) return;

@@ -1,6 +1,6 @@
 // The frame the product screens of one building share (production, sales,
-// sales statistics): the building, the product shown with its picker, the
-// cancel button and the composed picture, and Escape on an open picker.
+// sales statistics): the building, the product shown with its picker opened
+// from the product row, the composed picture, and Escape on an open picker.
 #pragma once
 #include "screens/fs_bildschirm.h"
 
@@ -25,7 +25,6 @@ public:
     int32_t gebaeude_index = 0;
     int32_t produkt = 0;
     std::unique_ptr<PRODUKT_AUSWAHL> produkt_auswahl;
-    BUTTONS* abbruch_knopf = nullptr;
     PUFFER_BILD bildschirm;
 
 protected:

@@ -78,7 +78,7 @@ int FS_PRODUKTION::OnCreate(CREATESTRUCT* cs) {
     mache_pfeile(
         360, 359, ID_LAGER_UP, [this] { on_lager_up(); }, ID_LAGER_DOWN, [this] { on_lager_down(); });
     ok_knopf = mache_knopf(ID_PROD_OK, 516, 373, 108, 40, 72, 0, 72, 40, [this] { on_prod_ok(); });
-    abbruch_knopf = mache_knopf(ID_PROD_ABBRUCH, 516, 423, 108, 40, 180, 0, 180, 40, [this] { on_prod_abbruch(); });
+    mache_knopf(ID_PROD_ABBRUCH, 516, 423, 108, 40, 180, 0, 180, 40, [this] { on_prod_abbruch(); });
     const auto symbol_liste = [&](int32_t links, int32_t oben, int32_t rechts, int32_t unten) {
         LISTBOX* l = behalte_liste(new LISTBOX());
         const RECT r{links + versatz_x, oben + versatz_y, rechts + versatz_x, unten + versatz_y};

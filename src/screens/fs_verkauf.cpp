@@ -66,7 +66,7 @@ int FS_VERKAUF::OnCreate(CREATESTRUCT* cs) {
     mache_pfeile(
         224, 134, ID_PREIS_UP, [this] { on_preis_up(); }, ID_PREIS_DOWN, [this] { on_preis_down(); });
     ok_knopf = mache_knopf(ID_PROD_OK, 516, 324, 108, 40, 72, 0, 72, 40, [this] { on_prod_ok(); });
-    abbruch_knopf = mache_knopf(ID_PROD_ABBRUCH, 516, 374, 108, 40, 180, 0, 180, 40, [this] { on_prod_abbruch(); });
+    mache_knopf(ID_PROD_ABBRUCH, 516, 374, 108, 40, 180, 0, 180, 40, [this] { on_prod_abbruch(); });
     mache_knopf(ID_STATISTIK, 516, 424, 108, 40, 288, 0, 288, 40, [this] { on_statistik(); });
     werbe_liste = mache_liste(20, 373, 196, 72, 1, WM_VERKAUF_LISTE, [this] { on_verkauf_liste(); });
     fuelle_werbe_liste();

@@ -75,7 +75,7 @@ int FS_VERKAUF_STATISTIK::OnCreate(CREATESTRUCT* cs) {
     mache_produkt_auswahl(3);
     mache_knopf(ID_STATISTIK, 516, 424, 108, 40, 216, 0, 216, 40, [this] { on_statistik(); });
     ok_knopf = mache_knopf(ID_PROD_OK, 516, 324, 108, 40, 0, 0, 0, 40, [this] { on_prod_ok(); });
-    abbruch_knopf = mache_knopf(ID_PROD1_ABBRUCH, 516, 374, 108, 40, 108, 0, 108, 40, [this] { on_prod1_abbruch(); });
+    mache_knopf(ID_PROD1_ABBRUCH, 516, 374, 108, 40, 108, 0, 108, 40, [this] { on_prod1_abbruch(); });
     ansicht_liste = mache_liste(20, 389, 196, 34, 1, WM_LISTE_AUSWAHL, [this] { on_liste_auswahl(); });
     fuelle_ansicht_liste();
     if (spiel_daten->Installation == 0 && sound_system != nullptr) sound_system->setze_titel_4_fort();

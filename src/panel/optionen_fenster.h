@@ -9,9 +9,6 @@
 
 class OPTIONEN_FENSTER : public POPUP_RAHMEN {
 public:
-    OPTIONEN_FENSTER();
-    ~OPTIONEN_FENSTER() override;
-
     bool erzeuge(CWnd* eltern);
     // The row under a client point (0..9), -1 outside the rows.
     static int32_t zeile_bei(int32_t x, int32_t y);
@@ -38,13 +35,10 @@ public:
         ANZAHL_OPTIONEN
     };
     int32_t optionen_kopie[ANZAHL_OPTIONEN] = {};
-    PUFFER_BILD arbeitspuffer;
 
 protected:
-    const PUFFER_BILD& bild() const override { return arbeitspuffer; }
     BOOL OnCommand(WPARAM w, LPARAM l) override;
     void OnLButtonDown(UINT flags, POINT p) override;
-    void OnPaint() override;
 
 private:
     void zeichne();

@@ -154,8 +154,9 @@ BENCHMARK(BM_Monatswechsel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Voll_Januar)->Unit(benchmark::kMicrosecond);
 
 // One idle pass that runs a frame and nothing else: every vehicle's update
-// and the moving layer drawn anew. A wagon appended at a loading stop (one
-// object each) is the one allocation a frame may make.
+// and the moving layer drawn anew. A wagon appended at a loading stop takes
+// the shell of one its train gave back, so only a train's first loads
+// allocate; the counters show what the frames made.
 void BM_Voll_Bild(benchmark::State& state) {
     VOLLES_SPIEL& s = volles_spiel();
     SPIEL_DATEN& d = *spiel_daten;

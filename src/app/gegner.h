@@ -2,6 +2,7 @@
 // countdown and state, the planning data it carries along, and its record
 // GEGNER_SATZ in level files and saved games.
 #pragma once
+#include "platform/nicht_kopierbar.h"
 #include "app/punkt_liste.h"
 #include "platform/typen.h"
 
@@ -40,12 +41,10 @@ struct GEGNER_EINTRAG {
 constexpr int32_t GEGNER_EINTRAG_GROESSE = 99;
 
 // A chain of planning entries, which it owns, with its entry counter.
-class EINTRAG_LISTE {
+class EINTRAG_LISTE : NICHT_KOPIERBAR {
 public:
     EINTRAG_LISTE() = default;
     ~EINTRAG_LISTE() { leere(); }
-    EINTRAG_LISTE(const EINTRAG_LISTE&) = delete;
-    EINTRAG_LISTE& operator=(const EINTRAG_LISTE&) = delete;
 
     // Frees every entry; the counter goes back to 0.
     void leere();
@@ -76,12 +75,10 @@ struct WERTE_KNOTEN {
 constexpr int32_t WERTE_KNOTEN_GROESSE = 28;
 
 // A chain of value nodes, which it owns.
-class WERTE_LISTE {
+class WERTE_LISTE : NICHT_KOPIERBAR {
 public:
     WERTE_LISTE() = default;
     ~WERTE_LISTE() { leere(); }
-    WERTE_LISTE(const WERTE_LISTE&) = delete;
-    WERTE_LISTE& operator=(const WERTE_LISTE&) = delete;
 
     void leere();
     WERTE_KNOTEN* haenge_an();
@@ -129,14 +126,12 @@ struct GEGNER_ARBEITSDATEN {
 // Bytes of a GEGNER_SATZ whose lists are all empty.
 constexpr int32_t GEGNER_SATZ_MINDESTGROESSE = 224;
 
-class GEGNER {
+class GEGNER : NICHT_KOPIERBAR {
 public:
     // A rival for company slot + 1 made from profile `profil`: takes the
     // profile's turn pause, start capital and name.
     GEGNER(int32_t slot, int32_t profil);
     ~GEGNER() = default;
-    GEGNER(const GEGNER&) = delete;
-    GEGNER& operator=(const GEGNER&) = delete;
 
     // The turn: takes the rival out of play and hands the turn slot back.
     void fuehre_zug_aus();

@@ -18,7 +18,6 @@ class HAUPTFENSTER : public CWnd {
 public:
     HAUPTFENSTER();
     ~HAUPTFENSTER() override;
-    const char* klassen_name() const override { return "HAUPTFENSTER"; }
 
     BOOL PreTranslateMessage(MSG* msg) override;
 

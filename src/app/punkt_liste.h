@@ -2,6 +2,7 @@
 // planning data), pushed and taken at the front, saved as a count followed
 // by the pairs from the front.
 #pragma once
+#include "platform/nicht_kopierbar.h"
 #include "platform/typen.h"
 
 #include <cstdint>
@@ -10,7 +11,7 @@
 class DATEI_LESER;
 class DATEI_SCHREIBER;
 
-class PUNKT_LISTE {
+class PUNKT_LISTE : NICHT_KOPIERBAR {
 public:
     struct KNOTEN {
         int32_t wert_1;
@@ -20,8 +21,6 @@ public:
 
     PUNKT_LISTE() = default;
     ~PUNKT_LISTE();
-    PUNKT_LISTE(const PUNKT_LISTE&) = delete;
-    PUNKT_LISTE& operator=(const PUNKT_LISTE&) = delete;
 
     KNOTEN* fuege_vorne_ein(int32_t wert_1, int32_t wert_2);
     int loesche_alle();

@@ -2,6 +2,7 @@
 // folders, options, calendar, game mode, screen geometry, the static tables,
 // the map, the clocks of the main loop, the picture holders and the cash.
 #pragma once
+#include "platform/nicht_kopierbar.h"
 #include "app/ereignis.h"
 #include "app/fahrplan_halt.h"
 #include "app/fahrzeug_typ.h"
@@ -62,12 +63,10 @@ struct UHR {
     uint32_t abstand = 0;
 };
 
-class SPIEL_DATEN {
+class SPIEL_DATEN : NICHT_KOPIERBAR {
 public:
     SPIEL_DATEN();
     ~SPIEL_DATEN();
-    SPIEL_DATEN(const SPIEL_DATEN&) = delete;
-    SPIEL_DATEN& operator=(const SPIEL_DATEN&) = delete;
 
     // 1 when the cell lies in the part of the map the map view shows.
     int32_t pruefe_sichtbar(int32_t x, int32_t y) const;

@@ -2,6 +2,7 @@
 // fonts, the landscape and the shops, the filling of the building, vehicle,
 // product and event tables of the game state, and the map graphics.
 #pragma once
+#include "platform/nicht_kopierbar.h"
 #include "platform/typen.h"
 
 #include <cstdint>
@@ -25,12 +26,10 @@ constexpr int ANZAHL_BILDAUSSCHNITTE = 84;
 
 // Holds the game's fixed tables; exactly one exists, reached through
 // `stamm_daten`. It needs SPIEL_DATEN to exist when it is built.
-class STAMM_DATEN {
+class STAMM_DATEN : NICHT_KOPIERBAR {
 public:
     STAMM_DATEN();
     ~STAMM_DATEN();
-    STAMM_DATEN(const STAMM_DATEN&) = delete;
-    STAMM_DATEN& operator=(const STAMM_DATEN&) = delete;
 
     // Category number of a building type; -1 for any type outside 0..26.
     int32_t hole_gebaeude_kategorie(int32_t typ) const;

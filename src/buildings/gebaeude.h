@@ -3,6 +3,7 @@
 // operation has a harmless default, so any caller may ask any building
 // anything; a kind overrides only what concerns it.
 #pragma once
+#include "platform/nicht_kopierbar.h"
 #include "app/gebaeude_typ.h"
 
 #include <cstdint>
@@ -14,12 +15,10 @@ class DATEI_SCHREIBER;
 constexpr uint8_t FIRMA_NEUTRAL = 255;   // raw-material sites serve everybody
 constexpr uint8_t FIRMA_FREIZEIT = 254;  // a leisure building when it is built
 
-class GEBAEUDE {
+class GEBAEUDE : NICHT_KOPIERBAR {
 public:
     GEBAEUDE(int32_t x = 0, int32_t y = 0) : x(x), y(y) {}
     virtual ~GEBAEUDE();
-    GEBAEUDE(const GEBAEUDE&) = delete;
-    GEBAEUDE& operator=(const GEBAEUDE&) = delete;
 
     // The class's own record in the level file, after the header the table
     // writes. A leisure building has none. false: a read or write failed, or

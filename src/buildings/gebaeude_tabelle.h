@@ -4,6 +4,7 @@
 // after loading, keeps the timetables right when a terminal changes, and
 // writes and reads its block of the level file.
 #pragma once
+#include "platform/nicht_kopierbar.h"
 #include <cstdint>
 
 class DATEI_LESER;
@@ -12,12 +13,10 @@ class GEBAEUDE;
 
 constexpr int32_t GEBAEUDE_EINTRAEGE = 1024;
 
-class GEBAEUDE_TABELLE {
+class GEBAEUDE_TABELLE : NICHT_KOPIERBAR {
 public:
     GEBAEUDE_TABELLE();
     ~GEBAEUDE_TABELLE();
-    GEBAEUDE_TABELLE(const GEBAEUDE_TABELLE&) = delete;
-    GEBAEUDE_TABELLE& operator=(const GEBAEUDE_TABELLE&) = delete;
 
     // Creates the selected building (gebaeude_auswahl + ausrichtung) at
     // (x, y) in the first free entry and books it; its index, or 0 when the

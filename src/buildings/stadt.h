@@ -2,6 +2,7 @@
 // population and rating, the growth scans and the pending building site,
 // its shop list and monthly sales, and its record in the level file.
 #pragma once
+#include "platform/nicht_kopierbar.h"
 #include <cstdint>
 
 class DATEI_LESER;
@@ -29,14 +30,12 @@ struct STADT_PUNKT {
     int32_t dy;
 };
 
-class STADT {
+class STADT : NICHT_KOPIERBAR {
 public:
     // Town `nummer` with its square from (x, y); unless ohne_erzeugung is set
     // the founding generation runs at once and leaves its result in `erzeugt`.
     explicit STADT(int32_t nummer = 0, int32_t x = 0, int32_t y = 0, int32_t ohne_erzeugung = 1);
     virtual ~STADT() = default;
-    STADT(const STADT&) = delete;
-    STADT& operator=(const STADT&) = delete;
 
     // Population and rating
     void zaehle_einwohner();

@@ -3,6 +3,7 @@
 // update and monthly sales of all towns, the towns' block in the level
 // file, and the names of new terminals after the nearest town.
 #pragma once
+#include "platform/nicht_kopierbar.h"
 #include <cstdint>
 
 class DATEI_LESER;
@@ -17,12 +18,10 @@ constexpr int32_t NAMENSZUSAETZE = 12;
 constexpr int32_t STADTBLOCK_KOPF = 2048;
 constexpr int32_t STADTBLOCK_RESERVE = (STADTBLOCK_KOPF - 4 * STADTNAMEN) / 4;
 
-class STADT_VERWALTUNG {
+class STADT_VERWALTUNG : NICHT_KOPIERBAR {
 public:
     STADT_VERWALTUNG();
     ~STADT_VERWALTUNG();
-    STADT_VERWALTUNG(const STADT_VERWALTUNG&) = delete;
-    STADT_VERWALTUNG& operator=(const STADT_VERWALTUNG&) = delete;
 
     // Reads "Names%d.txt" of the data folder into the name table and frees
     // every name; a file that cannot be opened changes nothing.

@@ -17,8 +17,6 @@ public:
     BUTTONS();
     ~BUTTONS() override;
 
-    const char* klassen_name() const override { return "BUTTONS"; }
-
     // The style is not read (callers pass 0x5000000B); of the rectangle only
     // left and top count. Non-zero when the window was made.
     BOOL erzeuge(DWORD stil, const RECT& r, CWnd* eltern, int32_t befehl, int32_t breite, int32_t hoehe,

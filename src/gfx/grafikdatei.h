@@ -4,6 +4,7 @@
 // share: wait cursor, music pause, and the missing-file box with Retry and
 // Cancel.
 #pragma once
+#include "platform/nicht_kopierbar.h"
 #include "platform/gdi.h"
 
 #include <cstdint>
@@ -65,12 +66,10 @@ void melde_datendatei_fehler(const std::string& spiel_pfad, const std::string& g
 // The frame of every picture load. Made before the load: shows the wait
 // cursor while a map view exists and pauses the CD music when the path lies
 // on the CD drive; when it ends, the map view shows the arrow again.
-class LADE_RAHMEN {
+class LADE_RAHMEN : NICHT_KOPIERBAR {
 public:
     explicit LADE_RAHMEN(const std::string& pfad);
     ~LADE_RAHMEN();
-    LADE_RAHMEN(const LADE_RAHMEN&) = delete;
-    LADE_RAHMEN& operator=(const LADE_RAHMEN&) = delete;
 
     // lade_dib, asking with the missing-file box while it fails: Retry
     // tries again, Cancel asks the main window to end the program. None

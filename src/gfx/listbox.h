@@ -21,8 +21,6 @@ public:
     LISTBOX();
     ~LISTBOX() override;
 
-    const char* klassen_name() const override { return "LISTBOX"; }
-
     // The style and the control number are not read; the rectangle is in
     // the parent's client coordinates; `hintergrund_dc` points to where the
     // parent's background device context lies (read at every drawing).

@@ -1,6 +1,7 @@
 // The sound system: the 38 sound effects in six channels and the music
 // tracks with their playlist, screen tunes and pauses between tracks.
 #pragma once
+#include "platform/nicht_kopierbar.h"
 #include "platform/klang.h"
 #include "platform/typen.h"
 
@@ -14,14 +15,12 @@ constexpr int ANZAHL_KANAELE = 6;
 constexpr int TITELLISTE_LAENGE = 48;
 constexpr int32_t EFFEKT_BALANCE_MAX = 2000;
 
-class SOUND_SYSTEM {
+class SOUND_SYSTEM : NICHT_KOPIERBAR {
 public:
     // Loads every effect (a missing or unreadable file asks Retry/Cancel;
     // Cancel ends the program) and opens the CD device. The rectangle is unused.
     SOUND_SYSTEM(CWnd* fenster, const RECT& r);
     ~SOUND_SYSTEM();
-    SOUND_SYSTEM(const SOUND_SYSTEM&) = delete;
-    SOUND_SYSTEM& operator=(const SOUND_SYSTEM&) = delete;
 
     // Effects.
     void spiele_effekt(int32_t effekt, int32_t kanal, int32_t balance);

@@ -3,17 +3,16 @@
 // whole-map services on the cells: the wipe, the redraw marks, the slope
 // shapes from the corner heights and the ground classes.
 #pragma once
+#include "platform/nicht_kopierbar.h"
 #include <cstdint>
 
-class LANDSCHAFT {
+class LANDSCHAFT : NICHT_KOPIERBAR {
 public:
     // Creates the marker, the track network and the construction rules, in
     // that order, then wipes the map.
     LANDSCHAFT();
     // Deletes the three in the same order.
     ~LANDSCHAFT();
-    LANDSCHAFT(const LANDSCHAFT&) = delete;
-    LANDSCHAFT& operator=(const LANDSCHAFT&) = delete;
 
     // Every field of every cell 0, except the redraw mark, which is 1; both
     // dirty flags set.

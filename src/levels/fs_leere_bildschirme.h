@@ -19,30 +19,24 @@ protected:
 
 class FS_KARRIERE : public FS_LEER {
 public:
-    const char* klassen_name() const override { return "FS_KARRIERE"; }
 };
 class FS_EDITORSTART : public FS_LEER {
 public:
-    const char* klassen_name() const override { return "FS_EDITORSTART"; }
 };
 class FS_NEUE_WELT : public FS_LEER {
 public:
-    const char* klassen_name() const override { return "FS_NEUE_WELT"; }
 };
 class FS_BESTENLISTE : public FS_LEER {
 public:
-    const char* klassen_name() const override { return "FS_BESTENLISTE"; }
 };
 class FS_TUTORIAL : public FS_LEER {
 public:
-    const char* klassen_name() const override { return "FS_TUTORIAL"; }
 };
 
 // The world generation's progress: the free-game start and the generator
 // write its counters, and it draws nothing.
 class FS_GEN_FORTSCHRITT : public FS_LEER {
 public:
-    const char* klassen_name() const override { return "FS_GEN_FORTSCHRITT"; }
     void zeige_fortschritt() {}
     int32_t gesamt = 0;
     int32_t erreicht = 0;

@@ -9,7 +9,6 @@ class FS_LOGO : public FS_BILDSCHIRM {
 public:
     FS_LOGO() = default;
     ~FS_LOGO() override;
-    const char* klassen_name() const override { return "FS_LOGO"; }
 
     // Draws the logo number, loads it from the CD's data folder and shows it.
     void erzeuge(DWORD stil, const RECT& r, CWnd* eltern);

@@ -48,7 +48,6 @@ class FS_SPIELSTART : public FS_BILDSCHIRM {
 public:
     FS_SPIELSTART();
     ~FS_SPIELSTART() override;
-    const char* klassen_name() const override { return "FS_SPIELSTART"; }
 
     // Loads "scr_0a" and "scb_0a" of the data folder and makes the window;
     // the style and rectangle are not read.

@@ -34,7 +34,6 @@ class FS_START : public FS_BILDSCHIRM {
 public:
     FS_START();
     ~FS_START() override;
-    const char* klassen_name() const override { return "FS_START"; }
 
     // Loads the pictures from the game folder's "bewerb" folder and makes the
     // window; the style and rectangle are not read.

@@ -10,7 +10,6 @@
 
 class DEBUG_FENSTER : public CWnd {
 public:
-    const char* klassen_name() const override { return "DEBUG_FENSTER"; }
     // Writes a row of 25 X at (x, y), then the text over it, so that what a
     // shorter line leaves of the earlier one stays readable as X.
     void schreibe_text(int32_t x, int32_t y, const char* text);

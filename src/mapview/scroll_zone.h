@@ -17,7 +17,6 @@ public:
     SCROLL_ZONE(int ressource, int32_t senkrecht, int32_t waagrecht)
         : ressource_(ressource), senkrecht_(senkrecht), waagrecht_(waagrecht) {}
     ~SCROLL_ZONE() override { DestroyWindow(); }
-    const char* klassen_name() const override { return "SCROLL_ZONE"; }
 
     // Creates the zone at its place on the screen, owned by the map view; it
     // takes the mouse and lets the map show through.

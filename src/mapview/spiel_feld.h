@@ -145,7 +145,6 @@ public:
     // none exists yet); no window and no layer work until `erzeuge`.
     SPIEL_FELD();
     ~SPIEL_FELD() override;
-    const char* klassen_name() const override { return "SPIEL_FELD"; }
 
     // Creates the window beside the panel for the screen size, with the panel
     // and the edge zones, and sets the start geometry. Only the parent counts.

@@ -2,6 +2,7 @@
 // (animation frames, labels, production signs, vehicle sprites), kept in
 // the order of the picture from top to bottom and left to right.
 #pragma once
+#include "platform/nicht_kopierbar.h"
 #include <cstdint>
 #include <vector>
 
@@ -23,13 +24,11 @@ struct ZEICHEN_EINTRAG {
 // The queue keeps its entries in a pool sized once, so a pass files its jobs
 // without allocating; a job beyond the pool is dropped (it is not drawn),
 // which costs one sprite in a picture far more crowded than the game makes.
-class ZEICHEN_PUFFER {
+class ZEICHEN_PUFFER : NICHT_KOPIERBAR {
 public:
     static constexpr int32_t PLAETZE = 8192;
 
     ZEICHEN_PUFFER();
-    ZEICHEN_PUFFER(const ZEICHEN_PUFFER&) = delete;
-    ZEICHEN_PUFFER& operator=(const ZEICHEN_PUFFER&) = delete;
 
     // Files a job; note the argument order, top before right. The key is
     // oben * breite + links, beyond breite * hoehe for ebene 1; the job goes

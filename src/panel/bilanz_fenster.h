@@ -16,7 +16,6 @@ class BILANZ_FENSTER : public POPUP_RAHMEN {
 public:
     BILANZ_FENSTER();
     ~BILANZ_FENSTER() override;
-    const char* klassen_name() const override { return "BILANZ_FENSTER"; }
 
     bool erzeuge(CWnd* eltern);
     // Redraws the year headings and the eleven rows (only once painted).
@@ -50,7 +49,6 @@ class GEGNERINFO_FENSTER : public POPUP_RAHMEN {
 public:
     GEGNERINFO_FENSTER();
     ~GEGNERINFO_FENSTER() override;
-    const char* klassen_name() const override { return "GEGNERINFO_FENSTER"; }
     bool erzeuge(CWnd* eltern);
     // Redraws the rivals' lines.
     virtual void aktualisiere();

@@ -15,7 +15,6 @@ class LADE_FENSTER : public POPUP_RAHMEN {
 public:
     LADE_FENSTER();
     ~LADE_FENSTER() override;
-    const char* klassen_name() const override { return "LADE_FENSTER"; }
 
     bool erzeuge(CWnd* eltern);
     void fuelle_liste();
@@ -35,7 +34,6 @@ class SPEICHER_FENSTER : public POPUP_RAHMEN {
 public:
     SPEICHER_FENSTER();
     ~SPEICHER_FENSTER() override;
-    const char* klassen_name() const override { return "SPEICHER_FENSTER"; }
 
     bool erzeuge(CWnd* eltern);
     void fuelle_liste();

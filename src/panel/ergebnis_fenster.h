@@ -63,20 +63,17 @@ protected:
 class MISSION_GESCHEITERT_FENSTER : public ERGEBNIS_FENSTER {
 public:
     MISSION_GESCHEITERT_FENSTER() : ERGEBNIS_FENSTER(ERGEBNIS_ART::MISSION_GESCHEITERT) {}
-    const char* klassen_name() const override { return "MISSION_GESCHEITERT_FENSTER"; }
 };
 
 class MISSION_ERFOLG_FENSTER : public ERGEBNIS_FENSTER {
 public:
     MISSION_ERFOLG_FENSTER() : ERGEBNIS_FENSTER(ERGEBNIS_ART::MISSION_ERFOLG) {}
-    const char* klassen_name() const override { return "MISSION_ERFOLG_FENSTER"; }
 };
 
 // Task not solved: "nochmal" plays it again, "weiter" (and Enter) goes on.
 class KARRIERE_LEVEL_FENSTER : public ERGEBNIS_FENSTER {
 public:
     KARRIERE_LEVEL_FENSTER() : ERGEBNIS_FENSTER(ERGEBNIS_ART::KARRIERE_LEVEL) {}
-    const char* klassen_name() const override { return "KARRIERE_LEVEL_FENSTER"; }
     BUTTONS*& weiter_knopf = ok_knopf;
     BUTTONS*& nochmal_knopf = abbruch_knopf;
 };
@@ -84,6 +81,5 @@ public:
 class KARRIERE_STAND_FENSTER : public ERGEBNIS_FENSTER {
 public:
     KARRIERE_STAND_FENSTER() : ERGEBNIS_FENSTER(ERGEBNIS_ART::KARRIERE_STAND) {}
-    const char* klassen_name() const override { return "KARRIERE_STAND_FENSTER"; }
     BUTTONS*& weiter_knopf = ok_knopf;
 };

@@ -24,25 +24,21 @@ private:
 class ZURUECKZIEHEN_FENSTER : public JA_NEIN_FENSTER {
 public:
     ZURUECKZIEHEN_FENSTER();
-    const char* klassen_name() const override { return "ZURUECKZIEHEN_FENSTER"; }
 };
 
 class NAECHSTER_LEVEL_FENSTER : public JA_NEIN_FENSTER {
 public:
     NAECHSTER_LEVEL_FENSTER();
-    const char* klassen_name() const override { return "NAECHSTER_LEVEL_FENSTER"; }
 };
 
 // Every kind of leaving asks this one question; the editor has its own picture.
 class BEENDEN_FENSTER : public JA_NEIN_FENSTER {
 public:
     BEENDEN_FENSTER();
-    const char* klassen_name() const override { return "BEENDEN_FENSTER"; }
 };
 
 // Asked by the save pop-up about a slot that holds a game; answers to it.
 class UEBERSCHREIBEN_FENSTER : public JA_NEIN_FENSTER {
 public:
     UEBERSCHREIBEN_FENSTER();
-    const char* klassen_name() const override { return "UEBERSCHREIBEN_FENSTER"; }
 };

@@ -172,7 +172,6 @@ public:
     // Fills the tables and loads the five pictures of the panel.
     HAUPTDIALOG();
     ~HAUPTDIALOG() override;
-    const char* klassen_name() const override { return "HAUPTDIALOG"; }
 
     // Creates the window at the screen's left edge, 162 wide and as high as
     // the screen, as a child of the map view.

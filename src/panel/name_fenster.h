@@ -30,7 +30,6 @@ private:
 class TERMINAL_NAME_FENSTER : public NAME_FENSTER {
 public:
     TERMINAL_NAME_FENSTER();
-    const char* klassen_name() const override { return "TERMINAL_NAME_FENSTER"; }
 
 protected:
     bool hole_name(std::string& text) const override;
@@ -40,7 +39,6 @@ protected:
 class STADT_NAME_FENSTER : public NAME_FENSTER {
 public:
     STADT_NAME_FENSTER();
-    const char* klassen_name() const override { return "STADT_NAME_FENSTER"; }
 
 protected:
     bool hole_name(std::string& text) const override;

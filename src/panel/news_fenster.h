@@ -28,25 +28,21 @@ private:
 class PRODUKTNEWS_FENSTER : public NEWS_FENSTER {
 public:
     PRODUKTNEWS_FENSTER();
-    const char* klassen_name() const override { return "PRODUKTNEWS_FENSTER"; }
 };
 
 class FAHRZEUGNEWS_FENSTER : public NEWS_FENSTER {
 public:
     FAHRZEUGNEWS_FENSTER();
-    const char* klassen_name() const override { return "FAHRZEUGNEWS_FENSTER"; }
 };
 
 class GEBAEUDENEWS_FENSTER : public NEWS_FENSTER {
 public:
     GEBAEUDENEWS_FENSTER();
-    const char* klassen_name() const override { return "GEBAEUDENEWS_FENSTER"; }
 };
 
 class WIRTSCHAFTSNEWS_FENSTER : public NEWS_FENSTER {
 public:
     WIRTSCHAFTSNEWS_FENSTER();
-    const char* klassen_name() const override { return "WIRTSCHAFTSNEWS_FENSTER"; }
     // The date line: the last month of the running event, or the current
     // month and year when none runs.
     static std::string datumszeile(int32_t news_nummer);
@@ -60,7 +56,6 @@ class VORSTAND_FENSTER : public POPUP_RAHMEN {
 public:
     VORSTAND_FENSTER();
     ~VORSTAND_FENSTER() override;
-    const char* klassen_name() const override { return "VORSTAND_FENSTER"; }
     bool erzeuge(CWnd* eltern, int32_t nummer);
     // Draws the chart for the score v (clamped to 0..100) on a fresh copy
     // of the background.
@@ -77,5 +72,4 @@ protected:
 // The rival news: nothing in the game reports one, so its open shows nothing.
 class GEGNERNEWS_FENSTER : public POPUP_RAHMEN {
 public:
-    const char* klassen_name() const override { return "GEGNERNEWS_FENSTER"; }
 };

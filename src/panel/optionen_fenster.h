@@ -11,7 +11,6 @@ class OPTIONEN_FENSTER : public POPUP_RAHMEN {
 public:
     OPTIONEN_FENSTER();
     ~OPTIONEN_FENSTER() override;
-    const char* klassen_name() const override { return "OPTIONEN_FENSTER"; }
 
     bool erzeuge(CWnd* eltern);
     // The row under a client point (0..9), -1 outside the rows.

@@ -10,7 +10,6 @@ class SPIELER_FENSTER : public POPUP_RAHMEN {
 public:
     SPIELER_FENSTER();
     ~SPIELER_FENSTER() override;
-    const char* klassen_name() const override { return "SPIELER_FENSTER"; }
 
     // Takes the player's company name and colour as they are now.
     bool erzeuge(CWnd* eltern);

@@ -18,7 +18,6 @@ class STADTWACHSTUM_START_FENSTER : public POPUP_RAHMEN {
 public:
     STADTWACHSTUM_START_FENSTER();
     ~STADTWACHSTUM_START_FENSTER() override;
-    const char* klassen_name() const override { return "STADTWACHSTUM_START_FENSTER"; }
 
     bool erzeuge(CWnd* eltern);
     // A press at (x, y) of the pop-up picks the field under it.
@@ -45,7 +44,6 @@ class STADTWACHSTUM_FENSTER : public POPUP_RAHMEN {
 public:
     STADTWACHSTUM_FENSTER();
     ~STADTWACHSTUM_FENSTER() override;
-    const char* klassen_name() const override { return "STADTWACHSTUM_FENSTER"; }
 
     // The window with its stop button; without its pictures the growth
     // still runs, unseen.

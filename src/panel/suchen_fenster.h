@@ -11,7 +11,6 @@ class SUCHEN_FENSTER : public POPUP_RAHMEN {
 public:
     SUCHEN_FENSTER();
     ~SUCHEN_FENSTER() override;
-    const char* klassen_name() const override { return "SUCHEN_FENSTER"; }
 
     bool erzeuge(CWnd* eltern);
     void fuelle_liste();

@@ -32,7 +32,6 @@ protected:
 class SPIELZIEL_FENSTER : public TEXT_FENSTER {
 public:
     SPIELZIEL_FENSTER();
-    const char* klassen_name() const override { return "SPIELZIEL_FENSTER"; }
 
     // The goal of mission `mission` of set `satz`.
     bool erzeuge(CWnd* eltern, int32_t satz, int32_t mission);
@@ -47,7 +46,6 @@ protected:
 class KARRIERE_TEXT_FENSTER : public TEXT_FENSTER {
 public:
     KARRIERE_TEXT_FENSTER();
-    const char* klassen_name() const override { return "KARRIERE_TEXT_FENSTER"; }
 
     // The briefing of stage `stufe` of career `karriere`; with a cancel
     // button only when the player reopened it from the reports menu.

@@ -63,7 +63,6 @@ private:
 class MISSION_WAHL_FENSTER : public WAHL_FENSTER {
 public:
     MISSION_WAHL_FENSTER();
-    const char* klassen_name() const override { return "MISSION_WAHL_FENSTER"; }
 
     // The number of missions listed.
     int32_t anzahl = 0;
@@ -78,7 +77,6 @@ protected:
 class SZENARIO_WAHL_FENSTER : public WAHL_FENSTER {
 public:
     SZENARIO_WAHL_FENSTER();
-    const char* klassen_name() const override { return "SZENARIO_WAHL_FENSTER"; }
 
 protected:
     std::string titel_pfad(int32_t k) const override;

@@ -3,9 +3,11 @@
 // queued messages, the hook before dispatch, capture, focus, timers,
 // accelerator tables, cursors and the end of the process.
 #pragma once
+#include "platform/nicht_kopierbar.h"
 #include "platform/typen.h"
 
 #include <exception>
+#include <string>
 
 // The last message a window gets, after its handle is gone; it reaches
 // PostNcDestroy.
@@ -32,12 +34,10 @@ struct CREATESTRUCT {
 // The plain window class. A window's rectangle is kept in the coordinates
 // of its parent (screen coordinates for a top-level window). Deleting the
 // object destroys its window.
-class CWnd {
+class CWnd : NICHT_KOPIERBAR {
 public:
     CWnd();
     virtual ~CWnd();
-    CWnd(const CWnd&) = delete;
-    CWnd& operator=(const CWnd&) = delete;
 
     // Creates the window; sends WM_CREATE (a result of -1 fails the
     // creation) and, when WS_VISIBLE is set, shows it. 1 on success.
@@ -78,8 +78,9 @@ public:
     uintptr_t SetTimer(uintptr_t id, UINT ms);
     BOOL KillTimer(uintptr_t id);
 
-    // Runtime class name, as the framework's runtime class record gives it.
-    virtual const char* klassen_name() const { return "CWnd"; }
+    // Runtime class name: the name of the object's own class, read from its
+    // type, so that no class has to spell its name a second time.
+    std::string klassen_name() const;
 
     // Every message taken by the message loop passes here before dispatch
     // (for the window it is for and each of its parents, innermost first);

@@ -7,8 +7,11 @@
 #include "platform/intern.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <cxxabi.h>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 using namespace fenster_kern;
@@ -24,6 +27,15 @@ uintptr_t naechster_handle = 0x10000;
 // ---------------------------------------------------------------- CWnd
 
 CWnd::CWnd() = default;
+
+std::string CWnd::klassen_name() const {
+    const char* roh = typeid(*this).name();
+    int status = 0;
+    char* lesbar = abi::__cxa_demangle(roh, nullptr, nullptr, &status);
+    std::string name = status == 0 && lesbar != nullptr ? lesbar : roh;
+    std::free(lesbar);
+    return name;
+}
 
 CWnd::~CWnd() {
     if (die_app != nullptr && die_app->m_pMainWnd == this)

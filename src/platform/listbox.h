@@ -58,8 +58,6 @@ public:
     CListBox();
     ~CListBox() override;
 
-    const char* klassen_name() const override { return "CListBox"; }
-
     // Creates the list as a child of the parent; asks the parent for the
     // row height (WM_MEASUREITEM) when the rows are drawn by it.
     BOOL Create(DWORD stil, const RECT& r, CWnd* eltern, UINT id);

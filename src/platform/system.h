@@ -2,6 +2,7 @@
 // drive lookup, the mapping of the game's Windows paths to real files,
 // files by handle, text files, profile strings and the message box.
 #pragma once
+#include "platform/nicht_kopierbar.h"
 #include "platform/typen.h"
 
 #include <filesystem>
@@ -59,12 +60,10 @@ HFILE _lclose(HFILE f);                             // 0, or HFILE_ERROR when th
 
 // Text files read line by line, as the framework's text-file class does:
 // the line break is removed, the bytes are passed on unchanged.
-class CStdioFile {
+class CStdioFile : NICHT_KOPIERBAR {
 public:
     CStdioFile() = default;
     ~CStdioFile();
-    CStdioFile(const CStdioFile&) = delete;
-    CStdioFile& operator=(const CStdioFile&) = delete;
     enum { modeRead = 0, modeWrite = 1, modeCreate = 2 };
     BOOL Open(const char* pfad, UINT modus);
     // FALSE at the end of the file. A line longer than ZEILE_HOECHSTENS

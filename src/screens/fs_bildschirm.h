@@ -3,6 +3,7 @@
 // around it on larger screens, Enter as the OK button, and the close
 // sequence that hands the window back to the map in the game's colours.
 #pragma once
+#include "platform/nicht_kopierbar.h"
 #include "gfx/puffer_bild.h"
 #include "gfx/wing_bild.h"
 #include "platform/fenster.h"
@@ -16,12 +17,10 @@ class LISTBOX;
 // While it lives, a picture's own palette is selected into a window's
 // device context (none: nothing is selected); at its end the default
 // palette comes back.
-class EIGENE_PALETTE {
+class EIGENE_PALETTE : NICHT_KOPIERBAR {
 public:
     EIGENE_PALETTE(HDC dc, HPALETTE palette);
     ~EIGENE_PALETTE();
-    EIGENE_PALETTE(const EIGENE_PALETTE&) = delete;
-    EIGENE_PALETTE& operator=(const EIGENE_PALETTE&) = delete;
 
 private:
     HDC dc_;

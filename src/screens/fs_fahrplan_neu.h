@@ -35,7 +35,6 @@ class FS_FAHRPLAN_NEU : public FS_BILDSCHIRM {
 public:
     FS_FAHRPLAN_NEU();
     ~FS_FAHRPLAN_NEU() override;
-    const char* klassen_name() const override { return "FS_FAHRPLAN_NEU"; }
 
     // Builds the working copy for the vehicle and opens the window over the
     // whole screen. The vehicle stands still while the screen is open.

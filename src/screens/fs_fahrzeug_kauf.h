@@ -10,7 +10,6 @@ constexpr UINT WM_FAHRZEUG_KAUF_LISTE = WM_USER + 18;
 class FS_FAHRZEUG_KAUF : public FAHRZEUG_KAUF_BILDSCHIRM {
 public:
     FS_FAHRZEUG_KAUF() = default;
-    const char* klassen_name() const override { return "FS_FAHRZEUG_KAUF"; }
 
     // The parameter is the rail kind 4, 5 or 6; any other value (a cell
     // without rail) is taken as Schiene.

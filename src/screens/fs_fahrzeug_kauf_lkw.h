@@ -9,7 +9,6 @@ constexpr UINT WM_FAHRZEUG_KAUF_LKW_LISTE = WM_USER + 37;
 class FS_FAHRZEUG_KAUF_LKW : public FAHRZEUG_KAUF_BILDSCHIRM {
 public:
     FS_FAHRZEUG_KAUF_LKW() = default;
-    const char* klassen_name() const override { return "FS_FAHRZEUG_KAUF_LKW"; }
 
     // The parameter is not read.
     void erzeuge(DWORD stil, const RECT& r, CWnd* eltern, int32_t parameter = 0);

@@ -17,7 +17,6 @@ class FS_GEBAUDE_KAUF : public FS_BILDSCHIRM {
 public:
     FS_GEBAUDE_KAUF();
     ~FS_GEBAUDE_KAUF() override;
-    const char* klassen_name() const override { return "FS_GEBAUDE_KAUF"; }
 
     // The parameter (the occupant of the cursor cell) is not read.
     void erzeuge(DWORD stil, const RECT& r, CWnd* eltern, int32_t parameter = 0);

@@ -22,7 +22,6 @@ class FS_LAGERHALLE : public FS_BILDSCHIRM {
 public:
     FS_LAGERHALLE();
     ~FS_LAGERHALLE() override;
-    const char* klassen_name() const override { return "FS_LAGERHALLE"; }
 
     // The building index names the warehouse; an index that names no
     // warehouse makes no window.

@@ -21,7 +21,6 @@ class FS_PRODUKT_HILFE : public FS_BILDSCHIRM {
 public:
     FS_PRODUKT_HILFE();
     ~FS_PRODUKT_HILFE() override;
-    const char* klassen_name() const override { return "FS_PRODUKT_HILFE"; }
 
     void erzeuge(DWORD stil, const RECT& r, CWnd* eltern, int32_t parameter = 0);
     void zeichne_alles();

@@ -21,7 +21,6 @@ class FS_PRODUKTION : public FS_PRODUKT_BILDSCHIRM {
 public:
     FS_PRODUKTION();
     ~FS_PRODUKTION() override;
-    const char* klassen_name() const override { return "FS_PRODUKTION"; }
 
     // The building index names the factory; an index that names no factory
     // makes no window.

@@ -21,7 +21,6 @@ public:
 
     FS_SELECT_GEGNER() = default;
     ~FS_SELECT_GEGNER() override;
-    const char* klassen_name() const override { return "FS_SELECT_GEGNER"; }
 
     void erzeuge(DWORD stil, const RECT& r, CWnd* eltern, int32_t parameter = 0);
     // A press at (x, y) of the window: chooses or releases the portrait under it.

@@ -10,7 +10,6 @@ class FS_SPIELENDE : public FS_BILDSCHIRM {
 public:
     FS_SPIELENDE() = default;
     ~FS_SPIELENDE() override;
-    const char* klassen_name() const override { return "FS_SPIELENDE"; }
 
     // `ergebnis`: goal reached (37) or not (38); the screen is the same.
     void erzeuge(DWORD stil, const RECT& r, CWnd* eltern, int32_t ergebnis = 0);

@@ -39,7 +39,6 @@ class FS_STATISTIK : public FS_BILDSCHIRM {
 public:
     FS_STATISTIK();
     ~FS_STATISTIK() override;
-    const char* klassen_name() const override { return "FS_STATISTIK"; }
 
     // Only the parent is used: the screen opens over the map view.
     void erzeuge(DWORD stil, const RECT& r, CWnd* eltern, int32_t argument = 0);

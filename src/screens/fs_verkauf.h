@@ -18,7 +18,6 @@ class FS_VERKAUF : public FS_PRODUKT_BILDSCHIRM {
 public:
     FS_VERKAUF();
     ~FS_VERKAUF() override;
-    const char* klassen_name() const override { return "FS_VERKAUF"; }
 
     // The building index names the shop; an index that names no shop makes
     // no window.

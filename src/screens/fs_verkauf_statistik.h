@@ -21,7 +21,6 @@ class FS_VERKAUF_STATISTIK : public FS_PRODUKT_BILDSCHIRM {
 public:
     FS_VERKAUF_STATISTIK();
     ~FS_VERKAUF_STATISTIK() override;
-    const char* klassen_name() const override { return "FS_VERKAUF_STATISTIK"; }
 
     // The building index names the shop, the product is the one the sales
     // screen shows; an index that names no shop makes no window.

@@ -2,6 +2,7 @@
 // holds the drag-route search with its path list, the piece rules of way
 // cells, the terminal query and the way kind chosen for building.
 #pragma once
+#include "platform/nicht_kopierbar.h"
 #include "landscape/feld.h"
 #include "platform/typen.h"
 #include "tracks/netz_knoten.h"
@@ -81,14 +82,12 @@ struct WEGPUNKT {
     WEGPUNKT* naechster;
 };
 
-class WEGE_NETZ {
+class WEGE_NETZ : NICHT_KOPIERBAR {
 public:
     // Sizes the path-list pool and the search queue once, so a search
     // per mouse move allocates nothing.
     WEGE_NETZ();
     ~WEGE_NETZ();
-    WEGE_NETZ(const WEGE_NETZ&) = delete;
-    WEGE_NETZ& operator=(const WEGE_NETZ&) = delete;
 
     // Drag-route search: 1 and the route in `wegliste` (from the start's
     // neighbour to the target), or 0 and an empty list.

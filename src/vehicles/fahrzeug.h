@@ -3,6 +3,7 @@
 // wagons, the one virtual interface through which the game speaks to any
 // vehicle, the lookups over the vehicle list and the base save record.
 #pragma once
+#include "platform/nicht_kopierbar.h"
 #include "app/fahrplan_halt.h"
 #include "app/punkt_liste.h"
 
@@ -23,7 +24,7 @@ constexpr int32_t TYP_STADTAUTO = FAHRZEUGTYP_STADTAUTO;
 
 constexpr int32_t WAGGONS_HOECHSTENS = 6;
 
-class FAHRZEUG {
+class FAHRZEUG : NICHT_KOPIERBAR {
 public:
     // A blank vehicle that touches neither the map nor the id counter; the
     // derived classes build their part through the constructor below.
@@ -32,8 +33,6 @@ public:
     // (x, y). The name is accepted and not kept.
     FAHRZEUG(int32_t x, int32_t y, const char* name, int32_t modell, int32_t typ);
     virtual ~FAHRZEUG();
-    FAHRZEUG(const FAHRZEUG&) = delete;
-    FAHRZEUG& operator=(const FAHRZEUG&) = delete;
 
     virtual int32_t aktualisiere() { return 1; }
     virtual void wende() {}

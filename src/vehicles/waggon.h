@@ -2,12 +2,13 @@
 // own position block that follows the vehicle ahead cell by cell, its
 // drawing state and its save record.
 #pragma once
+#include "platform/nicht_kopierbar.h"
 #include <cstdint>
 
 class DATEI_LESER;
 class DATEI_SCHREIBER;
 
-class WAGGON {
+class WAGGON : NICHT_KOPIERBAR {
 public:
     // A wagon on cell (x, y) for cargo slot `platz`; it marks no cell (the
     // train lines it up and marks where it stands). The name is not kept.
@@ -15,8 +16,6 @@ public:
     // Gives back its cell unless it only spans it (inside a tunnel away from
     // a portal, on a bridge away from its ends).
     ~WAGGON();
-    WAGGON(const WAGGON&) = delete;
-    WAGGON& operator=(const WAGGON&) = delete;
 
     int32_t ist_leer() const { return 1 - beladen; }
 

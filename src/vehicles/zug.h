@@ -4,6 +4,9 @@
 // platform or when it meets another train head-on, and loads wagon by wagon.
 #pragma once
 #include "vehicles/fahrzeug.h"
+#include "vehicles/waggon.h"
+
+#include <memory>
 
 // The locomotive models of each rail kind 4, 5, 6: the first row of the
 // model table and how many follow it.
@@ -85,6 +88,13 @@ public:
     void setze_lage(const ZUG_LAGE& l);
 
 private:
+    // Wagons given back at unloading, kept for the next ones a loading stop
+    // appends, so that a running train allocates nothing.
+    std::unique_ptr<WAGGON> ersatz_waggons[WAGGONS_HOECHSTENS];
+    int32_t ersatz_anzahl = 0;
+    // A wagon for slot `platz` on cell (x, y), from the spares when there is one.
+    WAGGON* neuer_waggon(int32_t x, int32_t y, int32_t produkt, int32_t platz);
+
     // The route search from node `start` to the nearest platform of stop
     // `halt` (the second search keeps off occupied ports at the start).
     void plane_route(int32_t start, bool ohne);

@@ -10,6 +10,8 @@
 #include "vehicles/waggon.h"
 #include "vehicles/zug.h"
 
+#include <new>
+
 using namespace lkw_feld;
 
 namespace {
@@ -61,14 +63,27 @@ void ZUG::haenge_waggon_an(int32_t name, int32_t p, int32_t j) {
     for (int32_t i = WAGGONS_HOECHSTENS - 1; i > k; --i) waggons[i] = waggons[i - 1];
     int32_t dx = 0, dy = 0;
     hinter(fahrtrichtung >> 4, dx, dy);
-    waggons[k] = new WAGGON(x + dx, y + dy, nullptr, p, j);
+    waggons[k] = neuer_waggon(x + dx, y + dy, p, j);
     anzahl_waggons += 1;
     for (int32_t i = 0; i < anzahl_waggons; ++i) stelle_waggon_auf(i, true);
 }
 
+WAGGON* ZUG::neuer_waggon(int32_t wx, int32_t wy, int32_t p, int32_t j) {
+    if (ersatz_anzahl == 0) return new WAGGON(wx, wy, nullptr, p, j);
+    WAGGON* w = ersatz_waggons[--ersatz_anzahl].release();
+    w->~WAGGON();  // holds no mark: gives back nothing
+    return new (w) WAGGON(wx, wy, nullptr, p, j);
+}
+
 void ZUG::entferne_waggon(int32_t i) {
     if (i < 0 || i >= anzahl_waggons || i >= WAGGONS_HOECHSTENS) return;
-    delete waggons[i];
+    if (WAGGON* w = waggons[i]; w != nullptr) {
+        // What the destructor would give back; the shell waits for the next load.
+        if (w->haelt_marken) w->gib_feld_frei(w->x, w->y);
+        w->haelt_marken = false;
+        if (ersatz_anzahl < WAGGONS_HOECHSTENS) ersatz_waggons[ersatz_anzahl++].reset(w);
+        else delete w;
+    }
     for (int32_t k = i; k + 1 < WAGGONS_HOECHSTENS; ++k) waggons[k] = waggons[k + 1];
     waggons[WAGGONS_HOECHSTENS - 1] = nullptr;
     anzahl_waggons -= 1;

@@ -102,7 +102,7 @@ TEST_F(StartTest, BautDasSystemInDerReihenfolgeAuf) {
     EXPECT_EQ(d.bildschirm_breite, 800);
     EXPECT_EQ(d.bildschirm_hoehe, 600);
     ASSERT_NE(app_.m_pMainWnd, nullptr);
-    EXPECT_STREQ(app_.m_pMainWnd->klassen_name(), "HAUPTFENSTER");
+    EXPECT_EQ(app_.m_pMainWnd->klassen_name(), "HAUPTFENSTER");
 
     // Sound system, fonts and tile; the start menu is open, the season set.
     EXPECT_NE(sound_system, nullptr);

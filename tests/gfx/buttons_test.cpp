@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(ButtonsTest, ErzeugungMachtKindfensterUndZeigtDasNormaleBild) {
-    EXPECT_STREQ(knopf_->klassen_name(), "BUTTONS");
+    EXPECT_EQ(knopf_->klassen_name(), "BUTTONS");
     EXPECT_STREQ(knopf_->GetWindowText(), "BUTTON");
     EXPECT_EQ(knopf_->GetParent(), &eltern_);
     EXPECT_EQ(knopf_->GetStyle() & (WS_CHILD | WS_VISIBLE), WS_CHILD | WS_VISIBLE);

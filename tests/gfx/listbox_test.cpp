@@ -80,7 +80,7 @@ protected:
 
 TEST_F(ListboxTest, VorgabenUndErzeugung) {
     const LISTBOX& l = *liste_;
-    EXPECT_STREQ(l.klassen_name(), "LISTBOX");
+    EXPECT_EQ(l.klassen_name(), "LISTBOX");
     EXPECT_EQ(l.markierung_y, 88);
     EXPECT_EQ(l.zeilenhoehe, 17);
     EXPECT_EQ(l.einzug, 12);

@@ -1,6 +1,7 @@
 // The SDL2 sound output: the playing effect buffers and the music track
 // mixed into one stereo stream of 16-bit samples at 11,025 Hz.
 #pragma once
+#include "platform/nicht_kopierbar.h"
 #include "platform/klang.h"
 
 #include <array>
@@ -49,11 +50,9 @@ private:
 class SDL_KLANG;
 std::unique_ptr<SDL_KLANG> starte_sdl_klang(std::string* fehler);
 
-class SDL_KLANG {
+class SDL_KLANG : NICHT_KOPIERBAR {
 public:
     ~SDL_KLANG();
-    SDL_KLANG(const SDL_KLANG&) = delete;
-    SDL_KLANG& operator=(const SDL_KLANG&) = delete;
     // Runs `f` on the mixer with the device's callback held off.
     template <class F>
     void gesperrt(F f) {

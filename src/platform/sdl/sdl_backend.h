@@ -1,6 +1,7 @@
 // The SDL2 backend: a window that shows the game-size screen buffer scaled
 // to its size, mouse and keyboard input, real time and message boxes.
 #pragma once
+#include "platform/nicht_kopierbar.h"
 #include "platform/backend.h"
 
 #include <cstdint>
@@ -64,10 +65,8 @@ struct SDL_Texture;
 struct SDL_Cursor;
 
 // The backend itself. Made only through erzeuge_sdl_backend.
-class SDL_BACKEND : public BACKEND {
+class SDL_BACKEND : public BACKEND, NICHT_KOPIERBAR {
 public:
-    SDL_BACKEND(const SDL_BACKEND&) = delete;
-    SDL_BACKEND& operator=(const SDL_BACKEND&) = delete;
     ~SDL_BACKEND() override;
 
     DWORD zeit() override;

@@ -3,6 +3,7 @@
 // written in one piece. It remembers whether any write failed, so a save
 // can never report success after a lost write.
 #pragma once
+#include "platform/nicht_kopierbar.h"
 #include "platform/typen.h"
 
 #include <bit>
@@ -33,12 +34,8 @@ inline void setze_le_u64(uint8_t* p, uint64_t v) {
 // The bytes of a whole file put together in memory before they are written
 // in one piece. It grows as a vector does, but leaves the room it grows into
 // uncleared, so that a writer appends a field with one store.
-class SCHREIB_BLOCK {
+class SCHREIB_BLOCK : NICHT_KOPIERBAR {
 public:
-    SCHREIB_BLOCK() = default;
-    SCHREIB_BLOCK(const SCHREIB_BLOCK&) = delete;
-    SCHREIB_BLOCK& operator=(const SCHREIB_BLOCK&) = delete;
-
     const uint8_t* daten() const { return speicher_.get(); }
     size_t groesse() const { return static_cast<size_t>(ende_ - speicher_.get()); }
     size_t platz() const { return static_cast<size_t>(grenze_ - speicher_.get()); }

@@ -15,13 +15,22 @@
 
 // A little-endian field written into a block in memory at a fixed place
 // (a record put together before it is written whole).
+// On a little-endian host each is one plain store.
 inline void setze_le_u16(uint8_t* p, uint16_t v) {
-    p[0] = static_cast<uint8_t>(v & 0xFF);
-    p[1] = static_cast<uint8_t>(v >> 8);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(p, &v, 2);
+    } else {
+        p[0] = static_cast<uint8_t>(v & 0xFF);
+        p[1] = static_cast<uint8_t>(v >> 8);
+    }
 }
 inline void setze_le_u32(uint8_t* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        p[i] = static_cast<uint8_t>((v >> (8 * i)) & 0xFF);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(p, &v, 4);
+    } else {
+        for (int i = 0; i < 4; ++i)
+            p[i] = static_cast<uint8_t>((v >> (8 * i)) & 0xFF);
+    }
 }
 inline void setze_le_i32(uint8_t* p, int32_t v) {
     setze_le_u32(p, static_cast<uint32_t>(v));

@@ -13,22 +13,23 @@ void ausdehnung(HDC dc, long long& breite, long long& hoehe) {
     hoehe = std::max<long long>(static_cast<long long>(r.bottom) - r.top, 0);
 }
 
+// Cuts one axis of a copy against a limit: a start below zero moves the
+// other side's start along, and the length ends at the limit.
+void schneide_achse(long long grenze, long long& start, long long& laenge, long long& gegenstart) {
+    if (start < 0) {
+        gegenstart -= start;
+        laenge += start;
+        start = 0;
+    }
+    if (start + laenge > grenze) laenge = grenze - start;
+}
+
 // Cuts the rectangle against the destination's extent, moving the source
 // start along with a cut left or top edge.
 void schneide_ziel(long long zb, long long zh, long long& x, long long& y, long long& w, long long& h, long long& sx,
                    long long& sy) {
-    if (x < 0) {
-        sx -= x;
-        w += x;
-        x = 0;
-    }
-    if (y < 0) {
-        sy -= y;
-        h += y;
-        y = 0;
-    }
-    if (x + w > zb) w = zb - x;
-    if (y + h > zh) h = zh - y;
+    schneide_achse(zb, x, w, sx);
+    schneide_achse(zh, y, h, sy);
 }
 
 }  // namespace
@@ -41,18 +42,8 @@ int kopiere_rechteck(HDC ziel, int x, int y, int w, int h, HDC quelle, int sx, i
     schneide_ziel(zb, zh, lx, ly, lw, lh, lsx, lsy);
     // A start left of or above the source moves the destination along, so
     // that no pixel is taken from outside the source.
-    if (lsx < 0) {
-        lx -= lsx;
-        lw += lsx;
-        lsx = 0;
-    }
-    if (lsy < 0) {
-        ly -= lsy;
-        lh += lsy;
-        lsy = 0;
-    }
-    if (lsx + lw > qb) lw = qb - lsx;
-    if (lsy + lh > qh) lh = qh - lsy;
+    schneide_achse(qb, lsx, lw, lx);
+    schneide_achse(qh, lsy, lh, ly);
     if (lw > 0 && lh > 0)
         WinGBitBlt(ziel, static_cast<int>(lx), static_cast<int>(ly), static_cast<int>(lw), static_cast<int>(lh), quelle,
                    static_cast<int>(lsx), static_cast<int>(lsy));

@@ -36,8 +36,8 @@ BOOL BUTTONS::erzeuge_mit_dc(DWORD, const RECT& r, CWnd* eltern, int32_t befehl_
 }
 
 BOOL BUTTONS::mache_fenster(const RECT& r, CWnd* eltern) {
-    return CreateEx(WS_EX_TOPMOST, nullptr, "BUTTON", WS_CHILD | WS_VISIBLE, r.left, r.top, breite, hoehe,
-                    eltern != nullptr ? eltern->m_hWnd : nullptr, 0);
+    return CreateEx(WS_EX_TOPMOST, nullptr, "BUTTON", WS_CHILD | WS_VISIBLE,
+                    RECT{r.left, r.top, r.left + breite, r.top + hoehe}, eltern);
 }
 
 void BUTTONS::zeichne_bild(int32_t x, int32_t y) {

@@ -34,8 +34,7 @@ void LISTBOX::mache_fenster(DWORD ex_stil, const RECT& r, CWnd* eltern, const HD
     meldung = meldung_;
     const int32_t w = rect_breite(r);
     const int32_t h = rect_hoehe(r);
-    CreateEx(ex_stil, nullptr, nullptr, WS_CHILD | WS_VISIBLE, r.left, r.top, w, h,
-             eltern != nullptr ? eltern->m_hWnd : nullptr, 0);
+    CreateEx(ex_stil, nullptr, nullptr, WS_CHILD | WS_VISIBLE, r, eltern);
     // A list made a second time gets a new buffer instead of losing the old one.
     puffer.gib_frei();
     if (bogen != nullptr && w > 0 && h > 0) puffer.erzeuge(*bogen, w, h);

@@ -176,24 +176,31 @@ ZOOM1_WEG waehle_gezoomt() {
 const ZOOM1_WEG kopiere_zoom2 = waehle_gezoomt<2>();
 const ZOOM1_WEG kopiere_zoom4 = waehle_gezoomt<4>();
 
+// One zoom step: a one-colour copy goes through the plain rows, a picture
+// copy through the way chosen for the processor.
+template <int ZOOM, bool EINFARBIG>
+inline void kopiere_stufe(ZOOM1_WEG weg, uint8_t* ziel, long ziel_schritt, const uint8_t* quelle, long quell_schritt,
+                          int32_t w, int32_t h, uint8_t schluessel, uint8_t farbe) {
+    if constexpr (EINFARBIG)
+        kopiere_zeilen<ZOOM, true>(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel, farbe);
+    else weg(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel);
+}
+
 template <bool EINFARBIG>
 void kopiere_gezoomt(int32_t zoom, uint8_t* ziel, long ziel_schritt, const uint8_t* quelle, long quell_schritt,
                      int32_t w, int32_t h, uint8_t schluessel, uint8_t farbe) {
     switch (zoom) {
         case 1:
-            if constexpr (EINFARBIG)
-                kopiere_zeilen<1, true>(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel, farbe);
-            else kopiere_zoom1(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel);
+            kopiere_stufe<1, EINFARBIG>(kopiere_zoom1, ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel,
+                                        farbe);
             break;
         case 2:
-            if constexpr (EINFARBIG)
-                kopiere_zeilen<2, true>(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel, farbe);
-            else kopiere_zoom2(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel);
+            kopiere_stufe<2, EINFARBIG>(kopiere_zoom2, ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel,
+                                        farbe);
             break;
         case 4:
-            if constexpr (EINFARBIG)
-                kopiere_zeilen<4, true>(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel, farbe);
-            else kopiere_zoom4(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel);
+            kopiere_stufe<4, EINFARBIG>(kopiere_zoom4, ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel,
+                                        farbe);
             break;
         case 16:
             kopiere_zeilen<16, EINFARBIG>(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel, farbe);

@@ -203,26 +203,18 @@ void SOUND_SYSTEM::spiele_weiter() {
     spiele_naechsten_titel();
 }
 
-void SOUND_SYSTEM::spiele_titel_2() {
-    titel = 2;
+void SOUND_SYSTEM::spiele_titel(int32_t nummer) {
+    titel = nummer;
     titelpause = -1;
     cd_spielt = 1;
     if (audio_an()) spiele_aktuellen_titel();
 }
 
-void SOUND_SYSTEM::spiele_titel_3() {
-    titel = 3;
-    titelpause = -1;
-    cd_spielt = 1;
-    if (audio_an()) spiele_aktuellen_titel();
-}
+void SOUND_SYSTEM::spiele_titel_2() { spiele_titel(2); }
 
-void SOUND_SYSTEM::spiele_titel_4() {
-    titel = 4;
-    titelpause = -1;
-    cd_spielt = 1;
-    if (audio_an()) spiele_aktuellen_titel();
-}
+void SOUND_SYSTEM::spiele_titel_3() { spiele_titel(3); }
+
+void SOUND_SYSTEM::spiele_titel_4() { spiele_titel(4); }
 
 void SOUND_SYSTEM::beende_titel_3() {
     titel_pos = (titel_pos + 1) % TITELLISTE_LAENGE;

@@ -69,6 +69,8 @@ public:
 private:
     void spiele_einmal(int32_t effekt, int32_t k, int32_t lautstaerke, int32_t balance);
     void spiele_aktuellen_titel();
+    // Plays the title with this number from its start.
+    void spiele_titel(int32_t nummer);
     void gib_effekte_frei();
 };
 

@@ -47,16 +47,6 @@ void schreibe_rechts(PUFFER_BILD& b, const std::string& text, int32_t rechts, in
 
 }  // namespace
 
-BILANZ_FENSTER::BILANZ_FENSTER() = default;
-
-BILANZ_FENSTER::~BILANZ_FENSTER() {
-    bilanz_puffer.gib_frei();
-    delete kredit_knopf;
-    kredit_knopf = nullptr;
-    delete tilgung_knopf;
-    tilgung_knopf = nullptr;
-}
-
 bool BILANZ_FENSTER::erzeuge(CWnd* eltern) {
     gemalt = 0;
     if (!lade_bilder("jahr.rwm", "scb_jahr.rwm")) return false;
@@ -185,9 +175,6 @@ BOOL BILANZ_FENSTER::OnCommand(WPARAM w, LPARAM) {
 }
 
 // Rival info ----------------------------------------------------------------------
-
-GEGNERINFO_FENSTER::GEGNERINFO_FENSTER() = default;
-GEGNERINFO_FENSTER::~GEGNERINFO_FENSTER() { zeilen.gib_frei(); }
 
 bool GEGNERINFO_FENSTER::erzeuge(CWnd* eltern) {
     if (!lade_bilder("gegnerinfo.rwm", "scb_gegner.rwm")) return false;

@@ -14,9 +14,6 @@ constexpr int32_t KREDIT_GRENZE = 1000000;
 
 class BILANZ_FENSTER : public POPUP_RAHMEN {
 public:
-    BILANZ_FENSTER();
-    ~BILANZ_FENSTER() override;
-
     bool erzeuge(CWnd* eltern);
     // Redraws the year headings and the eleven rows (only once painted).
     virtual void zeichne_bilanz();
@@ -33,9 +30,9 @@ public:
     static int64_t zeilenwert(int32_t zeile, int32_t spalte);
 
     int32_t gemalt = 0;
-    BUTTONS* kredit_knopf = nullptr;
-    BUTTONS* tilgung_knopf = nullptr;
-    PUFFER_BILD bilanz_puffer;
+    std::unique_ptr<BUTTONS> kredit_knopf;
+    std::unique_ptr<BUTTONS> tilgung_knopf;
+    EIGENES_BILD<PUFFER_BILD> bilanz_puffer;
 
 protected:
     const PUFFER_BILD& bild() const override { return bilanz_puffer; }
@@ -47,12 +44,10 @@ protected:
 // answers as a cancel, so that the panel only closes it.
 class GEGNERINFO_FENSTER : public POPUP_RAHMEN {
 public:
-    GEGNERINFO_FENSTER();
-    ~GEGNERINFO_FENSTER() override;
     bool erzeuge(CWnd* eltern);
     // Redraws the rivals' lines.
     virtual void aktualisiere();
-    PUFFER_BILD zeilen;
+    EIGENES_BILD<PUFFER_BILD> zeilen;
 
 protected:
     const PUFFER_BILD& bild() const override { return zeilen; }

@@ -16,20 +16,6 @@ namespace {
 
 constexpr int32_t NAME_X = 32, NAME_Y = 281, NAME_W = 316, NAME_GRENZE = 289;
 
-LISTBOX* mache_liste(POPUP_RAHMEN* fenster, PUFFER_BILD& hintergrund, WING_BILD& bogen, int32_t unten) {
-    auto* l = new LISTBOX();
-    l->erzeuge(0x50000060, RECT{21, 63, 349, unten}, fenster, 1019, &hintergrund.dc, &bogen, 21, 63, 1, 0,
-               static_cast<int32_t>(WM_LISTE_AUSWAHL), 0);
-    l->markierung_y = 80;
-    return l;
-}
-
-void waehle(LISTBOX& l, int32_t zeile) {
-    for (int32_t i = 0; i < l.hole_anzahl(); ++i) l.gewaehlt[i] = i == zeile ? 1 : 0;
-    l.auswahl = zeile < l.hole_anzahl() ? zeile : -1;
-    l.setze_erste_zeile(0);
-}
-
 // The title of a slot in the font's code; false for an empty slot.
 bool slot_titel(int32_t slot, std::string& titel) {
     if (haupt_dialog == nullptr) return false;
@@ -48,26 +34,27 @@ bool datei_lesbar(const std::string& pfad) {
     return true;
 }
 
-// Load ---------------------------------------------------------------------------
-
-LADE_FENSTER::LADE_FENSTER() {
-    for (int32_t& s : slot_der_zeile) s = -1;
-}
-
-LADE_FENSTER::~LADE_FENSTER() {
-    delete liste;
-    liste = nullptr;
-}
-
-bool LADE_FENSTER::erzeuge(CWnd* eltern) {
-    gewaehlt = 0;
-    if (!lade_bilder("scr_28.rwm", "scb_28.rwm")) return false;
+bool DATEI_FENSTER::erzeuge(CWnd* eltern) {
+    if (!lade_bilder(bildnummer_)) return false;
     if (!erzeuge_rahmen(eltern, true, MAUS_ART::A)) return false;
-    ok_knopf = knopf(POPUP_OK, 212, 311, 108, 40, 0, 0, 0, 40);
-    abbruch_knopf = knopf(POPUP_ABBRUCH, 44, 311, 108, 40, 108, 0, 108, 40);
-    liste = mache_liste(this, hintergrund, knopf_bild, 250);
+    ok_und_abbruch(311, 0, 108);
+    mache_liste(RECT{21, 63, 349, liste_unten_}, true);
     fuelle_liste();
     return true;
+}
+
+BOOL DATEI_FENSTER::OnCommand(WPARAM w, LPARAM) {
+    switch (static_cast<UINT>(w & 0xFFFF)) {
+        case POPUP_OK: bei_ok(); return TRUE;
+        case POPUP_ABBRUCH: antworte(haupt_dialog, antwort_, 1, false); return TRUE;
+        default: return FALSE;
+    }
+}
+
+// Load ---------------------------------------------------------------------------
+
+LADE_FENSTER::LADE_FENSTER() : DATEI_FENSTER(28, 250, WM_LADEN_ZU) {
+    for (int32_t& s : slot_der_zeile) s = -1;
 }
 
 void LADE_FENSTER::fuelle_liste() {
@@ -89,60 +76,22 @@ void LADE_FENSTER::fuelle_liste() {
         slot_der_zeile[liste->hole_anzahl()] = AUTOSAVE_ZEILE;
         liste->fuege_eintrag_hinzu("AUTOSAVE");
     }
-    waehle(*liste, 0);
+    waehle_erste_zeile();
 }
 
-LRESULT LADE_FENSTER::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
-    if (WM_USER + n != WM_LISTE_AUSWAHL) return POPUP_RAHMEN::OnUserMessage(n, w, l);
-    if (liste != nullptr) {
-        gewaehlt = liste->hole_auswahl();
-        liste->zeichne_eintraege(1);
-    }
-    return 0;
-}
-
-BOOL LADE_FENSTER::OnCommand(WPARAM w, LPARAM) {
-    const UINT befehl = static_cast<UINT>(w & 0xFFFF);
-    if (befehl == POPUP_ABBRUCH) {
-        antworte(haupt_dialog, WM_LADEN_ZU, 1, false);
-        return TRUE;
-    }
-    if (befehl != POPUP_OK) return FALSE;
+void LADE_FENSTER::bei_ok() {
     // A row without a game (or no row at all) keeps the pop-up open.
     if (gewaehlt < 0 || gewaehlt > AUTOSAVE_ZEILE || slot_der_zeile[gewaehlt] < 0) {
-        if (ok_knopf != nullptr) {
-            ok_knopf->gedrueckt = 0;
-            ok_knopf->zeichne();
-        }
-        return TRUE;
+        ok_wieder_hoch();
+        return;
     }
     gewaehlt = slot_der_zeile[gewaehlt];
-    antworte(haupt_dialog, WM_LADEN_ZU, 0, false);
-    return TRUE;
+    antworte(haupt_dialog, antwort_, 0, false);
 }
 
 // Save ---------------------------------------------------------------------------
 
-SPEICHER_FENSTER::SPEICHER_FENSTER() = default;
-
-SPEICHER_FENSTER::~SPEICHER_FENSTER() {
-    delete ueberschreib_frage;
-    ueberschreib_frage = nullptr;
-    delete liste;
-    liste = nullptr;
-}
-
-bool SPEICHER_FENSTER::erzeuge(CWnd* eltern) {
-    slot = 0;
-    if (!lade_bilder("scr_27.rwm", "scb_27.rwm")) return false;
-    name.setze("", NAME_GRENZE, hintergrund, NAME_X, NAME_Y);
-    if (!erzeuge_rahmen(eltern, true, MAUS_ART::A)) return false;
-    ok_knopf = knopf(POPUP_OK, 212, 311, 108, 40, 0, 0, 0, 40);
-    abbruch_knopf = knopf(POPUP_ABBRUCH, 44, 311, 108, 40, 108, 0, 108, 40);
-    liste = mache_liste(this, hintergrund, knopf_bild, 233);
-    fuelle_liste();
-    return true;
-}
+SPEICHER_FENSTER::SPEICHER_FENSTER() : DATEI_FENSTER(27, 233, WM_SPEICHERN_ZU) {}
 
 void SPEICHER_FENSTER::fuelle_liste() {
     if (liste == nullptr) return;
@@ -151,7 +100,7 @@ void SPEICHER_FENSTER::fuelle_liste() {
         std::string titel;
         liste->fuege_eintrag_hinzu(slot_titel(s, titel) ? titel.c_str() : "Leer");
     }
-    waehle(*liste, 0);
+    waehle_erste_zeile();
     nimm_zeile(0);
 }
 
@@ -163,13 +112,11 @@ void SPEICHER_FENSTER::nimm_zeile(int32_t zeile) {
     name.setze(text, NAME_GRENZE, hintergrund, NAME_X, NAME_Y);
 }
 
-void SPEICHER_FENSTER::zeichne_zusaetze(HDC dc) {
-    if (liste != nullptr) liste->zeichne_eintraege(1);
-    name.zeichne(dc, NAME_X, NAME_Y, NAME_W);
-}
+void SPEICHER_FENSTER::zeichne_zusaetze(HDC dc) { name.zeichne(dc, NAME_X, NAME_Y, NAME_W); }
 
-void LADE_FENSTER::zeichne_zusaetze(HDC) {
-    if (liste != nullptr) liste->zeichne_eintraege(1);
+void SPEICHER_FENSTER::zeile_gewaehlt(int32_t zeile) {
+    nimm_zeile(zeile);
+    zeichne_feld();
 }
 
 void SPEICHER_FENSTER::zeichne_feld() {
@@ -180,7 +127,7 @@ void SPEICHER_FENSTER::zeichne_feld() {
 
 void SPEICHER_FENSTER::OnChar(UINT zeichen, UINT, UINT) {
     if (zeichen == 13) {
-        druecke(ok_knopf);
+        druecke(ok_knopf.get());
         return;
     }
     if (name.taste(zeichen)) zeichne_feld();
@@ -188,44 +135,28 @@ void SPEICHER_FENSTER::OnChar(UINT zeichen, UINT, UINT) {
 
 LRESULT SPEICHER_FENSTER::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
     switch (WM_USER + n) {
-        case WM_LISTE_AUSWAHL:
-            if (liste != nullptr) {
-                nimm_zeile(liste->hole_auswahl());
-                liste->zeichne_eintraege(1);
-            }
-            zeichne_feld();
-            return 0;
         case WM_UEBERSCHREIBEN_AUF:
             if (ueberschreib_frage != nullptr) return 0;
             // Only the question is seen while it is open.
             SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOZORDER);
-            ueberschreib_frage = new UEBERSCHREIBEN_FENSTER();
+            ueberschreib_frage = std::make_unique<UEBERSCHREIBEN_FENSTER>();
             if (!ueberschreib_frage->erzeuge(this, this)) {
-                delete ueberschreib_frage;
-                ueberschreib_frage = nullptr;
+                ueberschreib_frage.reset();
                 antworte(haupt_dialog, WM_SPEICHERN_ZU, 1, false);
             }
             return 0;
         case WM_UEBERSCHREIBEN_ZU:
-            delete ueberschreib_frage;
-            ueberschreib_frage = nullptr;
+            ueberschreib_frage.reset();
             antworte(haupt_dialog, WM_SPEICHERN_ZU, l == 0 ? 0 : 1, false);
             return 0;
         default: return POPUP_RAHMEN::OnUserMessage(n, w, l);
     }
 }
 
-BOOL SPEICHER_FENSTER::OnCommand(WPARAM w, LPARAM) {
-    const UINT befehl = static_cast<UINT>(w & 0xFFFF);
-    if (befehl == POPUP_ABBRUCH) {
-        antworte(haupt_dialog, WM_SPEICHERN_ZU, 1, false);
-        return TRUE;
-    }
-    if (befehl != POPUP_OK) return FALSE;
+void SPEICHER_FENSTER::bei_ok() {
     if (haupt_dialog != nullptr && datei_lesbar(haupt_dialog->slot_pfad(slot, ".lvl"))) {
         SendMessage(WM_UEBERSCHREIBEN_AUF, 0, 0);
-        return TRUE;
+        return;
     }
-    antworte(haupt_dialog, WM_SPEICHERN_ZU, 0, false);
-    return TRUE;
+    antworte(haupt_dialog, antwort_, 0, false);
 }

@@ -117,26 +117,15 @@ std::vector<std::string> ergebnis_zeilen(ERGEBNIS_ART art, int32_t aufgabe, int3
             zahl("Nächste Aufgabe: %d/10", aufgabe + 2)};
 }
 
-ERGEBNIS_FENSTER::~ERGEBNIS_FENSTER() {
-    delete text_liste;
-    text_liste = nullptr;
-}
-
 bool ERGEBNIS_FENSTER::erzeuge(CWnd* eltern) {
-    const std::string n = std::to_string(bild_von(art).nummer);
-    if (!lade_bilder("scr_" + n + ".rwm", "scb_" + n + ".rwm")) return false;
+    if (!lade_bilder(bild_von(art).nummer)) return false;
     if (!erzeuge_rahmen(eltern, true, MAUS_ART::A)) return false;
     switch (art) {
-        case ERGEBNIS_ART::KARRIERE_LEVEL:
-            ok_knopf = knopf(POPUP_WEITER, 212, 311, 108, 40, 0, 0, 0, 40);
-            abbruch_knopf = knopf(POPUP_NOCHMAL, 44, 311, 108, 40, 108, 0, 108, 40);
-            break;
+        case ERGEBNIS_ART::KARRIERE_LEVEL: ok_und_abbruch(311, 0, 108, POPUP_WEITER, POPUP_NOCHMAL); break;
         case ERGEBNIS_ART::KARRIERE_STAND: ok_knopf = knopf(POPUP_WEITER, 128, 311, 108, 40, 0, 0, 0, 40); break;
         default: ok_knopf = knopf(POPUP_PROD_OK, 128, 311, 108, 40, 0, 0, 0, 40); break;
     }
-    text_liste = new LISTBOX();
-    text_liste->erzeuge_mit_dc(0x50000000, RECT{4, 60, 360, 298}, this, 0, &hintergrund.dc, &knopf_bild.dc, &knopf_bild,
-                               4, 60, 0, 0, 0, 0);
+    mache_liste(RECT{4, 60, 360, 298}, false);
     fuelle_text();
     halte_maus();
     return true;
@@ -151,10 +140,6 @@ void ERGEBNIS_FENSTER::fuelle_text() {
         char zeile[LISTE_TEXTBLOCK];
         text_liste->fuege_eintrag_hinzu(in_schriftcode(z.c_str(), zeile, sizeof zeile));
     }
-}
-
-void ERGEBNIS_FENSTER::zeichne_zusaetze(HDC) {
-    if (text_liste != nullptr) text_liste->zeichne_eintraege(1);
 }
 
 BOOL ERGEBNIS_FENSTER::OnCommand(WPARAM w, LPARAM) {

@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-class LISTBOX;
-
 // The career pop-ups' buttons.
 constexpr UINT POPUP_WEITER = 40190;   // "weiter": on to the next task
 constexpr UINT POPUP_NOCHMAL = 40191;  // "nochmal": the same task again
@@ -43,7 +41,6 @@ std::vector<std::string> ergebnis_zeilen(ERGEBNIS_ART art, int32_t aufgabe, int3
 
 class ERGEBNIS_FENSTER : public POPUP_RAHMEN {
 public:
-    ~ERGEBNIS_FENSTER() override;
     // Loads the pictures, centres the pop-up over the map view, makes its
     // buttons and its list, fills the list and holds the mouse; false when
     // a picture is missing.
@@ -52,12 +49,11 @@ public:
     void fuelle_text();
 
     const ERGEBNIS_ART art;
-    LISTBOX* text_liste = nullptr;
+    std::unique_ptr<LISTBOX>& text_liste = liste;
 
 protected:
     explicit ERGEBNIS_FENSTER(ERGEBNIS_ART a) : art(a) {}
     BOOL OnCommand(WPARAM w, LPARAM l) override;
-    void zeichne_zusaetze(HDC dc) override;
 };
 
 class MISSION_GESCHEITERT_FENSTER : public ERGEBNIS_FENSTER {
@@ -74,12 +70,12 @@ public:
 class KARRIERE_LEVEL_FENSTER : public ERGEBNIS_FENSTER {
 public:
     KARRIERE_LEVEL_FENSTER() : ERGEBNIS_FENSTER(ERGEBNIS_ART::KARRIERE_LEVEL) {}
-    BUTTONS*& weiter_knopf = ok_knopf;
-    BUTTONS*& nochmal_knopf = abbruch_knopf;
+    std::unique_ptr<BUTTONS>& weiter_knopf = ok_knopf;
+    std::unique_ptr<BUTTONS>& nochmal_knopf = abbruch_knopf;
 };
 
 class KARRIERE_STAND_FENSTER : public ERGEBNIS_FENSTER {
 public:
     KARRIERE_STAND_FENSTER() : ERGEBNIS_FENSTER(ERGEBNIS_ART::KARRIERE_STAND) {}
-    BUTTONS*& weiter_knopf = ok_knopf;
+    std::unique_ptr<BUTTONS>& weiter_knopf = ok_knopf;
 };

@@ -9,8 +9,7 @@
 
 bool JA_NEIN_FENSTER::erzeuge(CWnd* eltern, CWnd* empfaenger) {
     empfaenger_ = empfaenger;
-    const std::string n = std::to_string(bild_nummer);
-    if (!lade_bilder("scr_" + n + ".rwm", "scb_" + n + ".rwm")) return false;
+    if (!lade_bilder(bild_nummer)) return false;
     if (!erzeuge_rahmen(eltern, true, MAUS_ART::A)) return false;
     ok_knopf = knopf(POPUP_OK, 148, 101, 108, 40, 108, 0, 108, 40);
     abbruch_knopf = knopf(POPUP_ABBRUCH, 148, 151, 108, 40, 0, 0, 0, 40);

@@ -375,18 +375,36 @@ public:
     void zeige_naechstes(std::initializer_list<CWnd*> reihe);
     void tasten_an_wenn_frei();
     void zurueck_zum_zeiger();
+    // The pointer button pressed and the pointer tool chosen.
+    void zeiger_knopf();
     void stelle_panel_nach_laden();
     void frage_verneint(bool musik);
+    // After the quit or retire question: "no" takes the player back (false);
+    // "yes" closes the sub-menu and, outside the editor, goes to the pointer.
+    bool frage_bejaht(LPARAM antwort, bool musik);
     // The next task of the career (haupt_dialog_ergebnis.cpp): its level,
     // its briefing and its start event; false when its level would not load,
     // and then the running task goes on as it was.
     bool starte_naechste_stufe();
     template <class T>
+    LRESULT oeffne_datei(T*& fenster, LRESULT (HAUPTDIALOG::*schliesse)(WPARAM, LPARAM));
+    template <class T>
     LRESULT oeffne_frage(T*& fenster);
     template <class T>
+    void schliesse_frage(T*& fenster);
+    // Makes pop-up T in `fenster` with the arguments after the panel.
+    template <class T, class... A>
+    void mache_popup(T*& fenster, A... argumente);
+    // The close of a pop-up: the mark back, the pop-up gone, and the first
+    // of `reihe` that waits hidden shown in its place.
+    template <class T>
+    void schliesse_popup(T*& fenster, std::initializer_list<CWnd*> reihe);
+    template <class T>
     LRESULT oeffne_namensfenster(T*& fenster, LPARAM index);
-    void nach_umbenennen(bool namen_gezeigt);
-    void panel_nach_news();
+    template <class T>
+    LRESULT nach_umbenennen(T*& fenster, std::initializer_list<CWnd*> reihe, bool namen_gezeigt);
+    // True when the news menu's highlight went with its news.
+    bool panel_nach_news();
 
     RECT knopf_rechtecke[KNOPF_ANZAHL] = {};
     RECT untermenue_rechtecke[UNTERMENUE_STREIFEN] = {};

@@ -19,6 +19,7 @@
 #include "landscape/markierung.h"
 #include "mapview/spiel_feld.h"
 #include "panel/panel_befehle.h"
+#include "panel/popup_paar.h"
 #include "platform/gdi.h"
 #include "tracks/wege_netz.h"
 #include "vehicles/fahrzeug.h"
@@ -35,10 +36,6 @@ struct STREIFEN {
 };
 
 SPIEL_DATEN& sd() { return *spiel_daten; }
-
-void an_hauptfenster(UINT nachricht, WPARAM w = 0, LPARAM l = 0) {
-    if (CWnd* h = AfxGetMainWnd()) h->SendMessage(nachricht, w, l);
-}
 
 void poste_hauptfenster(UINT nachricht) {
     if (CWnd* h = AfxGetMainWnd()) h->PostMessage(nachricht, 0, 0);

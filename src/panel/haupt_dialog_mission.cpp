@@ -23,10 +23,6 @@
 
 namespace {
 
-void markierung(int32_t an) {
-    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = an;
-}
-
 // The start of a level holds the music until its first pop-up closes.
 void setze_startphase(SPIEL_DATEN& d, int32_t wert) { d.startphase = d.musik_neustart = wert; }
 bool in_startphase(const SPIEL_DATEN& d) { return d.startphase == 1 || d.musik_neustart == 1; }
@@ -62,7 +58,7 @@ struct WAHL {
 template <class T>
 WAHL schliesse_wahl(SPIEL_DATEN& d, T*& fenster) {
     d.dialog_offen = 0;
-    markierung(1);
+    zeige_markierung(1);
     const WAHL w = fenster != nullptr ? WAHL{fenster->satz, fenster->gewaehlt} : WAHL{0, -1};
     loesche_popup(fenster);
     return w;
@@ -248,10 +244,12 @@ LRESULT HAUPTDIALOG::on_szenario_wahl_zu(WPARAM, LPARAM l) {
 
 namespace {
 
-// Creates a text pop-up; false (and nothing open) without its pictures.
+// Opens a text pop-up with its two numbers; without its pictures nothing is
+// open, and the mark and the keys come back.
 template <class T>
-bool oeffne_text(HAUPTDIALOG& panel, T*& fenster, int32_t a, int32_t b) {
+void oeffne_text(HAUPTDIALOG& panel, T*& fenster, WPARAM a, LPARAM b) {
     SPIEL_DATEN& d = *spiel_daten;
+    panel.oeffne_schritte(false, false);
     if (fenster != nullptr) {
         // The new text takes the place of the one open; when that one was
         // in front, nothing is in front any more.
@@ -259,34 +257,25 @@ bool oeffne_text(HAUPTDIALOG& panel, T*& fenster, int32_t a, int32_t b) {
         loesche_popup(fenster);
     }
     auto* neu = new T();
-    if (!neu->erzeuge(&panel, a, b)) {
+    if (!neu->erzeuge(&panel, static_cast<int32_t>(a), static_cast<int32_t>(b))) {
         delete neu;
-        return false;
+        zeige_markierung(1);
+        panel.tasten_an_wenn_frei();
+        return;
     }
     fenster = neu;
     d.vollbild_offen = 1;
-    return true;
 }
 
 }  // namespace
 
 LRESULT HAUPTDIALOG::on_spielziel_auf(WPARAM w, LPARAM l) {
-    if (spiel_daten == nullptr) return 0;
-    oeffne_schritte(false, false);
-    if (!oeffne_text(*this, spielziel_fenster, static_cast<int32_t>(w), static_cast<int32_t>(l))) {
-        markierung(1);
-        tasten_an_wenn_frei();
-    }
+    if (spiel_daten != nullptr) oeffne_text(*this, spielziel_fenster, w, l);
     return 0;
 }
 
 LRESULT HAUPTDIALOG::on_karriere_text_auf(WPARAM w, LPARAM l) {
-    if (spiel_daten == nullptr) return 0;
-    oeffne_schritte(false, false);
-    if (!oeffne_text(*this, karriere_text_fenster, static_cast<int32_t>(w), static_cast<int32_t>(l))) {
-        markierung(1);
-        tasten_an_wenn_frei();
-    }
+    if (spiel_daten != nullptr) oeffne_text(*this, karriere_text_fenster, w, l);
     return 0;
 }
 
@@ -309,7 +298,7 @@ static void nach_text(HAUPTDIALOG& panel) {
 LRESULT HAUPTDIALOG::on_spielziel_zu(WPARAM, LPARAM) {
     if (spiel_daten == nullptr) return 0;
     SPIEL_DATEN& d = *spiel_daten;
-    markierung(1);
+    zeige_markierung(1);
     loesche_popup(spielziel_fenster);
     if (in_startphase(d)) sound_setzt_ein();
     setze_startphase(d, 0);
@@ -323,7 +312,7 @@ LRESULT HAUPTDIALOG::on_spielziel_zu(WPARAM, LPARAM) {
 LRESULT HAUPTDIALOG::on_karriere_text_zu(WPARAM, LPARAM l) {
     if (spiel_daten == nullptr) return 0;
     SPIEL_DATEN& d = *spiel_daten;
-    markierung(1);
+    zeige_markierung(1);
     loesche_popup(karriere_text_fenster);
     if (in_startphase(d) && l == 0) sound_setzt_ein();
     setze_startphase(d, 0);

@@ -39,6 +39,15 @@ void setze_werkzeug(int32_t w) {
     if (spiel_feld != nullptr) spiel_feld->werkzeug = w;
 }
 
+// A pop-up of the same kind goes before the new one; when it was in front,
+// nothing is in front any more.
+template <class T>
+void ersetze_popup(T*& fenster) {
+    if (fenster == nullptr) return;
+    if (fenster->IsWindowVisible()) spiel_daten->vollbild_offen = 0;
+    loesche_popup(fenster);
+}
+
 }  // namespace
 
 LRESULT HAUPTDIALOG::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
@@ -137,6 +146,32 @@ void HAUPTDIALOG::tasten_an_wenn_frei() {
     if (sd().vollbild_offen == 0) an_hauptfenster(WM_TASTENKUERZEL_AN);
 }
 
+template <class T, class... A>
+void HAUPTDIALOG::mache_popup(T*& fenster, A... argumente) {
+    fenster = new T();
+    // One that cannot open goes again, and the keys come back when nothing
+    // else is in front.
+    if (!fenster->erzeuge(this, argumente...)) {
+        loesche_popup(fenster);
+        tasten_an_wenn_frei();
+        return;
+    }
+    sd().vollbild_offen = 1;
+}
+
+template <class T>
+void HAUPTDIALOG::schliesse_popup(T*& fenster, std::initializer_list<CWnd*> reihe) {
+    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
+    loesche_popup(fenster);
+    zeige_naechstes(reihe);
+}
+
+void HAUPTDIALOG::zeiger_knopf() {
+    aktiver_knopf = KNOPF_ZEIGER;
+    zeichne_knopfauswahl();
+    setze_werkzeug(WERKZEUG_ZEIGER);
+}
+
 // The pointer button again, the sub-menu closed.
 void HAUPTDIALOG::zurueck_zum_zeiger() {
     schliesse_untermenue();
@@ -148,14 +183,18 @@ void HAUPTDIALOG::zurueck_zum_zeiger() {
 
 // Load ------------------------------------------------------------------------------
 
-LRESULT HAUPTDIALOG::on_laden_auf(WPARAM, LPARAM) {
+// The load or save pop-up; one that cannot open is closed as cancelled.
+template <class T>
+LRESULT HAUPTDIALOG::oeffne_datei(T*& fenster, LRESULT (HAUPTDIALOG::*schliesse)(WPARAM, LPARAM)) {
     oeffne_schritte(false, true);
-    if (lade_fenster != nullptr) return 0;
+    if (fenster != nullptr) return 0;
     sd().vollbild_offen = 1;
-    lade_fenster = new LADE_FENSTER();
-    if (!lade_fenster->erzeuge(this)) on_laden_zu(0, 1);
+    fenster = new T();
+    if (!fenster->erzeuge(this)) (this->*schliesse)(0, 1);
     return 0;
 }
+
+LRESULT HAUPTDIALOG::on_laden_auf(WPARAM, LPARAM) { return oeffne_datei(lade_fenster, &HAUPTDIALOG::on_laden_zu); }
 
 void HAUPTDIALOG::stelle_panel_nach_laden() {
     if (spiel_feld != nullptr && spiel_feld->werkzeug == WERKZEUG_MENUE_DATEI) {
@@ -166,9 +205,7 @@ void HAUPTDIALOG::stelle_panel_nach_laden() {
         aktualisiere_anzeige();
     } else if (spiel_feld == nullptr || spiel_feld->zoom < 16) {
         schliesse_untermenue();
-        aktiver_knopf = KNOPF_ZEIGER;
-        zeichne_knopfauswahl();
-        setze_werkzeug(WERKZEUG_ZEIGER);
+        zeiger_knopf();
     } else {
         an_hauptfenster(WM_COMMAND, TASTE_ZOOM_16);
     }
@@ -208,25 +245,18 @@ LRESULT HAUPTDIALOG::on_laden_zu(WPARAM, LPARAM l) {
 // Save ------------------------------------------------------------------------------
 
 LRESULT HAUPTDIALOG::on_speichern_auf(WPARAM, LPARAM) {
-    oeffne_schritte(false, true);
-    if (speicher_fenster != nullptr) return 0;
-    sd().vollbild_offen = 1;
-    speicher_fenster = new SPEICHER_FENSTER();
-    if (!speicher_fenster->erzeuge(this)) on_speichern_zu(0, 1);
-    return 0;
+    return oeffne_datei(speicher_fenster, &HAUPTDIALOG::on_speichern_zu);
 }
 
 LRESULT HAUPTDIALOG::on_speichern_zu(WPARAM, LPARAM l) {
     SPIEL_DATEN& d = sd();
     d.dialog_offen = 0;
     an_hauptfenster(WM_TASTENKUERZEL_AN);
-    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
     const int32_t slot = speicher_fenster != nullptr ? speicher_fenster->slot : -1;
     const std::string titel = speicher_fenster != nullptr ? schriftcode_nach_cp1252(speicher_fenster->name.text())
                                                           : std::string();
-    loesche_popup(speicher_fenster);
-    zeige_naechstes({fahrzeugnews_fenster, produktnews_fenster, wirtschaftsnews_fenster, bilanz_fenster,
-                     gebaeudenews_fenster, gegnernews_fenster});
+    schliesse_popup(speicher_fenster, {fahrzeugnews_fenster, produktnews_fenster, wirtschaftsnews_fenster,
+                                       bilanz_fenster, gebaeudenews_fenster, gegnernews_fenster});
     // The slot save writes both files beside the old ones and shows the box
     // of a failure itself; the slot keeps its old game then.
     if (l == 0) speichere_spielstand(slot, titel.c_str());
@@ -276,19 +306,32 @@ void HAUPTDIALOG::frage_verneint(bool musik) {
     else sound_system->setze_effekte_fort();
 }
 
-LRESULT HAUPTDIALOG::on_beenden_zu(WPARAM, LPARAM l) {
+// The close of a question: the clock and the mark back, the pop-up gone,
+// the pointer tool.
+template <class T>
+void HAUPTDIALOG::schliesse_frage(T*& fenster) {
     SPIEL_DATEN& d = sd();
     d.dialog_offen = 0;
     if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
-    loesche_popup(beenden_fenster);
+    loesche_popup(fenster);
     d.vollbild_offen = 0;
     setze_werkzeug(WERKZEUG_ZEIGER);
-    if (l != 0) {
-        frage_verneint(true);
-        return 0;
+}
+
+bool HAUPTDIALOG::frage_bejaht(LPARAM antwort, bool musik) {
+    if (antwort != 0) {
+        frage_verneint(musik);
+        return false;
     }
     schliesse_untermenue();
     if (!im_editor()) zurueck_zum_zeiger();
+    return true;
+}
+
+LRESULT HAUPTDIALOG::on_beenden_zu(WPARAM, LPARAM l) {
+    SPIEL_DATEN& d = sd();
+    schliesse_frage(beenden_fenster);
+    if (!frage_bejaht(l, true)) return 0;
     switch (bestaetigung_art) {
         case BEENDEN_SPIEL:
             // The map view and with it this panel go with the game.
@@ -315,30 +358,15 @@ LRESULT HAUPTDIALOG::on_beenden_zu(WPARAM, LPARAM l) {
 }
 
 LRESULT HAUPTDIALOG::on_zurueckziehen_zu(WPARAM, LPARAM l) {
-    SPIEL_DATEN& d = sd();
-    d.dialog_offen = 0;
-    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
-    loesche_popup(zurueckziehen_fenster);
-    d.vollbild_offen = 0;
-    setze_werkzeug(WERKZEUG_ZEIGER);
-    if (l != 0) {
-        frage_verneint(false);
-        return 0;
-    }
-    schliesse_untermenue();
-    if (!im_editor()) zurueck_zum_zeiger();
+    schliesse_frage(zurueckziehen_fenster);
+    if (!frage_bejaht(l, false)) return 0;
     an_hauptfenster(WM_ALLE_SCHLIESSEN);
     an_hauptfenster(WM_SPIELENDE_AUF, 0, ende_nach_punkten(spiel_daten->punkte_prozent));
     return 0;
 }
 
 LRESULT HAUPTDIALOG::on_naechster_level_zu(WPARAM, LPARAM l) {
-    SPIEL_DATEN& d = sd();
-    d.dialog_offen = 0;
-    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
-    loesche_popup(naechster_level_fenster);
-    d.vollbild_offen = 0;
-    setze_werkzeug(WERKZEUG_ZEIGER);
+    schliesse_frage(naechster_level_fenster);
     if (l != 0) {
         zurueck_zum_zeiger();
         an_hauptfenster(WM_TASTENKUERZEL_AN);
@@ -359,14 +387,7 @@ LRESULT HAUPTDIALOG::on_naechster_level_zu(WPARAM, LPARAM l) {
 
 LRESULT HAUPTDIALOG::on_optionen_auf(WPARAM, LPARAM) {
     oeffne_schritte(false, false);
-    if (optionen_fenster != nullptr) return 0;
-    optionen_fenster = new OPTIONEN_FENSTER();
-    if (!optionen_fenster->erzeuge(this)) {
-        loesche_popup(optionen_fenster);
-        tasten_an_wenn_frei();
-        return 0;
-    }
-    sd().vollbild_offen = 1;
+    if (optionen_fenster == nullptr) mache_popup(optionen_fenster);
     return 0;
 }
 
@@ -375,9 +396,7 @@ LRESULT HAUPTDIALOG::on_optionen_zu(WPARAM, LPARAM) {
     if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
     loesche_popup(optionen_fenster);
     sd().vollbild_offen = 0;
-    aktiver_knopf = KNOPF_ZEIGER;
-    zeichne_knopfauswahl();
-    setze_werkzeug(WERKZEUG_ZEIGER);
+    zeiger_knopf();
     tasten_an_wenn_frei();
     return 0;
 }
@@ -386,26 +405,15 @@ LRESULT HAUPTDIALOG::on_optionen_zu(WPARAM, LPARAM) {
 
 LRESULT HAUPTDIALOG::on_suchen_auf(WPARAM, LPARAM) {
     an_hauptfenster(WM_TASTENKUERZEL_AUS);
-    if (suchen_fenster != nullptr) {
-        if (suchen_fenster->IsWindowVisible()) sd().vollbild_offen = 0;
-        loesche_popup(suchen_fenster);
-    }
-    suchen_fenster = new SUCHEN_FENSTER();
-    if (!suchen_fenster->erzeuge(this)) {
-        loesche_popup(suchen_fenster);
-        tasten_an_wenn_frei();
-        return 0;
-    }
-    sd().vollbild_offen = 1;
+    ersetze_popup(suchen_fenster);
+    mache_popup(suchen_fenster);
     return 0;
 }
 
 LRESULT HAUPTDIALOG::on_suchen_zu(WPARAM, LPARAM l) {
     SPIEL_DATEN& d = sd();
-    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
-    loesche_popup(suchen_fenster);
-    zeige_naechstes(
-        {wirtschaftsnews_fenster, bilanz_fenster, produktnews_fenster, fahrzeugnews_fenster, gegnernews_fenster});
+    schliesse_popup(suchen_fenster, {wirtschaftsnews_fenster, bilanz_fenster, produktnews_fenster, fahrzeugnews_fenster,
+                                     gegnernews_fenster});
     eintrag_markiert[4] = 0;
     if (l == 0 && spiel_feld != nullptr) {
         // The view comes to the chosen terminal at the last chosen zoom (the
@@ -464,8 +472,12 @@ LRESULT HAUPTDIALOG::oeffne_namensfenster(T*& fenster, LPARAM index) {
 LRESULT HAUPTDIALOG::on_terminal_name_auf(WPARAM, LPARAM l) { return oeffne_namensfenster(terminal_name_fenster, l); }
 LRESULT HAUPTDIALOG::on_stadt_name_auf(WPARAM, LPARAM l) { return oeffne_namensfenster(stadt_name_fenster, l); }
 
-void HAUPTDIALOG::nach_umbenennen(bool namen_gezeigt) {
+template <class T>
+LRESULT HAUPTDIALOG::nach_umbenennen(T*& fenster, std::initializer_list<CWnd*> reihe, bool namen_gezeigt) {
     SPIEL_DATEN& d = sd();
+    d.dialog_offen = 0;
+    an_hauptfenster(WM_TASTENKUERZEL_AN);
+    schliesse_popup(fenster, reihe);
     eintrag_markiert[0] = 0;
     zeichne_untermenue();
     setze_werkzeug(WERKZEUG_INFO);
@@ -476,42 +488,31 @@ void HAUPTDIALOG::nach_umbenennen(bool namen_gezeigt) {
         if (spiel_feld != nullptr) spiel_feld->aktualisiere_ansicht();
     }
     tasten_an_wenn_frei();
+    return 0;
 }
 
 LRESULT HAUPTDIALOG::on_terminal_name_zu(WPARAM, LPARAM) {
-    sd().dialog_offen = 0;
-    an_hauptfenster(WM_TASTENKUERZEL_AN);
-    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
-    loesche_popup(terminal_name_fenster);
-    zeige_naechstes({fahrzeugnews_fenster, produktnews_fenster, wirtschaftsnews_fenster, bilanz_fenster,
-                     gebaeudenews_fenster, gegnernews_fenster, spielziel_fenster, karriere_text_fenster});
-    nach_umbenennen(sd().Gebaeudenamen == 1);
-    return 0;
+    return nach_umbenennen(terminal_name_fenster,
+                           {fahrzeugnews_fenster, produktnews_fenster, wirtschaftsnews_fenster, bilanz_fenster,
+                            gebaeudenews_fenster, gegnernews_fenster, spielziel_fenster, karriere_text_fenster},
+                           sd().Gebaeudenamen == 1);
 }
 
 LRESULT HAUPTDIALOG::on_stadt_name_zu(WPARAM, LPARAM) {
-    sd().dialog_offen = 0;
-    an_hauptfenster(WM_TASTENKUERZEL_AN);
-    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
-    loesche_popup(stadt_name_fenster);
-    zeige_naechstes({fahrzeugnews_fenster, produktnews_fenster, wirtschaftsnews_fenster, bilanz_fenster,
-                     gebaeudenews_fenster, gegnernews_fenster});
-    nach_umbenennen(sd().Stadtname == 1);
-    return 0;
+    return nach_umbenennen(stadt_name_fenster,
+                           {fahrzeugnews_fenster, produktnews_fenster, wirtschaftsnews_fenster, bilanz_fenster,
+                            gebaeudenews_fenster, gegnernews_fenster},
+                           sd().Stadtname == 1);
 }
 
 // News ----------------------------------------------------------------------------
 
 namespace {
 
-// A news of the same kind replaces the one open; when that one was in
-// front, nothing is in front any more.
+// A news of the same kind replaces the one open.
 template <class T>
 void oeffne_news(T*& fenster, CWnd* panel, int32_t nummer) {
-    if (fenster != nullptr) {
-        if (fenster->IsWindowVisible()) spiel_daten->vollbild_offen = 0;
-        loesche_popup(fenster);
-    }
+    ersetze_popup(fenster);
     fenster = new T();
     if (!fenster->erzeuge(panel, nummer)) loesche_popup(fenster);
 }
@@ -558,38 +559,23 @@ LRESULT HAUPTDIALOG::on_news_auf(UINT nachricht, WPARAM w, LPARAM) {
 }
 
 // The news menu's highlight goes when its news is closed.
-void HAUPTDIALOG::panel_nach_news() {
-    if (spiel_feld == nullptr || spiel_feld->werkzeug != WERKZEUG_MENUE_NEWS) return;
+bool HAUPTDIALOG::panel_nach_news() {
+    if (spiel_feld == nullptr || spiel_feld->werkzeug != WERKZEUG_MENUE_NEWS) return false;
     setze_werkzeug(WERKZEUG_ZEIGER);
     schliesse_untermenue();
     aktiver_knopf = KNOPF_ZEIGER;
     zeichne_knopfauswahl();
     aktualisiere_anzeige();
+    return true;
 }
 
 LRESULT HAUPTDIALOG::on_news_zu(UINT nachricht, WPARAM, LPARAM) {
     if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
     switch (nachricht) {
-        case WM_PRODUKTNEWS_ZU:
-            loesche_popup(produktnews_fenster);
-            zeige_naechstes({wirtschaftsnews_fenster, bilanz_fenster, fahrzeugnews_fenster, gebaeudenews_fenster,
-                             gegnernews_fenster});
-            break;
-        case WM_FAHRZEUGNEWS_ZU:
-            loesche_popup(fahrzeugnews_fenster);
-            zeige_naechstes({wirtschaftsnews_fenster, bilanz_fenster, produktnews_fenster, gebaeudenews_fenster,
-                             gegnernews_fenster});
-            break;
-        case WM_GEBAEUDENEWS_ZU:
-            loesche_popup(gebaeudenews_fenster);
-            zeige_naechstes({wirtschaftsnews_fenster, bilanz_fenster, produktnews_fenster, fahrzeugnews_fenster,
-                             gegnernews_fenster});
-            break;
-        case WM_GEGNERNEWS_ZU:
-            loesche_popup(gegnernews_fenster);
-            zeige_naechstes({wirtschaftsnews_fenster, bilanz_fenster, produktnews_fenster, gebaeudenews_fenster,
-                             fahrzeugnews_fenster});
-            break;
+        case WM_PRODUKTNEWS_ZU: loesche_popup(produktnews_fenster); break;
+        case WM_FAHRZEUGNEWS_ZU: loesche_popup(fahrzeugnews_fenster); break;
+        case WM_GEBAEUDENEWS_ZU: loesche_popup(gebaeudenews_fenster); break;
+        case WM_GEGNERNEWS_ZU: loesche_popup(gegnernews_fenster); break;
         default:
             loesche_popup(wirtschaftsnews_fenster);
             // The first news of a level's start brings the sound in.
@@ -599,6 +585,15 @@ LRESULT HAUPTDIALOG::on_news_zu(UINT nachricht, WPARAM, LPARAM) {
                 {fahrzeugnews_fenster, gebaeudenews_fenster, produktnews_fenster, gegnernews_fenster, bilanz_fenster});
             break;
     }
+    // The closed news is gone from the queue: the economy news and the
+    // balance come first, then the other news; after a rival's news the
+    // building news comes before the vehicle news.
+    if (nachricht == WM_GEGNERNEWS_ZU)
+        zeige_naechstes(
+            {wirtschaftsnews_fenster, bilanz_fenster, produktnews_fenster, gebaeudenews_fenster, fahrzeugnews_fenster});
+    else if (nachricht != WM_WIRTSCHAFTSNEWS_ZU)
+        zeige_naechstes({wirtschaftsnews_fenster, bilanz_fenster, produktnews_fenster, fahrzeugnews_fenster,
+                         gebaeudenews_fenster, gegnernews_fenster});
     panel_nach_news();
     tasten_an_wenn_frei();
     return 0;
@@ -608,22 +603,13 @@ LRESULT HAUPTDIALOG::on_news_zu(UINT nachricht, WPARAM, LPARAM) {
 
 LRESULT HAUPTDIALOG::on_vorstand_auf(WPARAM w, LPARAM) {
     oeffne_schritte(false, false);
-    if (vorstand_fenster != nullptr) return 0;
-    vorstand_fenster = new VORSTAND_FENSTER();
-    if (!vorstand_fenster->erzeuge(this, static_cast<int32_t>(w))) {
-        loesche_popup(vorstand_fenster);
-        tasten_an_wenn_frei();
-        return 0;
-    }
-    sd().vollbild_offen = 1;
+    if (vorstand_fenster == nullptr) mache_popup(vorstand_fenster, static_cast<int32_t>(w));
     return 0;
 }
 
 LRESULT HAUPTDIALOG::on_vorstand_zu(WPARAM, LPARAM) {
-    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
-    loesche_popup(vorstand_fenster);
-    zeige_naechstes({fahrzeugnews_fenster, gebaeudenews_fenster, produktnews_fenster, wirtschaftsnews_fenster,
-                     bilanz_fenster, gegnernews_fenster});
+    schliesse_popup(vorstand_fenster, {fahrzeugnews_fenster, gebaeudenews_fenster, produktnews_fenster,
+                                       wirtschaftsnews_fenster, bilanz_fenster, gegnernews_fenster});
     for (int32_t i = 0; i < 4; ++i) eintrag_markiert[i] = 0;
     zeichne_untermenue();
     tasten_an_wenn_frei();
@@ -646,26 +632,14 @@ LRESULT HAUPTDIALOG::on_bilanz_auf(WPARAM, LPARAM) {
         return 0;
     }
     if (vollbild_auf == 0) d.vollbild_offen = 0;
-    bilanz_fenster = new BILANZ_FENSTER();
-    if (!bilanz_fenster->erzeuge(this)) {
-        loesche_popup(bilanz_fenster);
-        tasten_an_wenn_frei();
-        return 0;
-    }
-    d.vollbild_offen = 1;
+    mache_popup(bilanz_fenster);
     return 0;
 }
 
 LRESULT HAUPTDIALOG::on_bilanz_zu(WPARAM, LPARAM) {
-    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
-    loesche_popup(bilanz_fenster);
-    zeige_naechstes(
-        {fahrzeugnews_fenster, produktnews_fenster, wirtschaftsnews_fenster, gebaeudenews_fenster, gegnernews_fenster});
-    if (spiel_feld != nullptr && spiel_feld->werkzeug == WERKZEUG_MENUE_BILANZ) {
-        aktiver_knopf = KNOPF_ZEIGER;
-        zeichne_knopfauswahl();
-        setze_werkzeug(WERKZEUG_ZEIGER);
-    }
+    schliesse_popup(bilanz_fenster, {fahrzeugnews_fenster, produktnews_fenster, wirtschaftsnews_fenster,
+                                     gebaeudenews_fenster, gegnernews_fenster});
+    if (spiel_feld != nullptr && spiel_feld->werkzeug == WERKZEUG_MENUE_BILANZ) zeiger_knopf();
     tasten_an_wenn_frei();
     return 0;
 }
@@ -674,39 +648,22 @@ LRESULT HAUPTDIALOG::on_bilanz_zu(WPARAM, LPARAM) {
 
 LRESULT HAUPTDIALOG::on_gegnerinfo_auf(WPARAM, LPARAM) {
     oeffne_schritte(false, false);
-    if (gegnerinfo_fenster != nullptr) {
-        if (gegnerinfo_fenster->IsWindowVisible()) sd().vollbild_offen = 0;
-        loesche_popup(gegnerinfo_fenster);
-    }
-    gegnerinfo_fenster = new GEGNERINFO_FENSTER();
-    if (!gegnerinfo_fenster->erzeuge(this)) {
-        loesche_popup(gegnerinfo_fenster);
-        tasten_an_wenn_frei();
-        return 0;
-    }
-    sd().vollbild_offen = 1;
+    ersetze_popup(gegnerinfo_fenster);
+    mache_popup(gegnerinfo_fenster);
     return 0;
 }
 
 LRESULT HAUPTDIALOG::on_gegnerinfo_zu(WPARAM, LPARAM l) {
     SPIEL_DATEN& d = sd();
-    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
-    loesche_popup(gegnerinfo_fenster);
-    zeige_naechstes({wirtschaftsnews_fenster, bilanz_fenster, produktnews_fenster, gebaeudenews_fenster,
-                     fahrzeugnews_fenster, gegnernews_fenster});
+    schliesse_popup(gegnerinfo_fenster, {wirtschaftsnews_fenster, bilanz_fenster, produktnews_fenster,
+                                         gebaeudenews_fenster, fahrzeugnews_fenster, gegnernews_fenster});
     for (int32_t i = 0; i < 5; ++i) eintrag_markiert[i] = 0;
     zeichne_untermenue();
     if (l == 1) {
         d.gelaende_geaendert = d.objekte_geaendert = 1;
         if (spiel_feld != nullptr) spiel_feld->aktualisiere_ansicht();
     }
-    if (spiel_feld != nullptr && spiel_feld->werkzeug == WERKZEUG_MENUE_NEWS) {
-        setze_werkzeug(WERKZEUG_ZEIGER);
-        schliesse_untermenue();
-        aktiver_knopf = KNOPF_ZEIGER;
-        zeichne_knopfauswahl();
-    }
-    aktualisiere_anzeige();
+    if (!panel_nach_news()) aktualisiere_anzeige();
     tasten_an_wenn_frei();
     return 0;
 }

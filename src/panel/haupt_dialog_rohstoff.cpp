@@ -5,12 +5,9 @@
 #include "buildings/rohstoff_fenster.h"
 #include "mapview/spiel_feld.h"
 #include "panel/haupt_dialog.h"
+#include "panel/popup_paar.h"
 
 namespace {
-
-void an_hauptfenster(UINT nachricht) {
-    if (CWnd* haupt = AfxGetMainWnd()) haupt->SendMessage(nachricht, 0, 0);
-}
 
 // The building index on the map cell under the cursor, 0 for none.
 int32_t index_unter_zeiger() {
@@ -27,7 +24,7 @@ LRESULT HAUPTDIALOG::on_rohstoff_auf(WPARAM, LPARAM) {
     // message opens nothing and changes nothing.
     const int32_t index = index_unter_zeiger();
     if (rohstoff_fenster == nullptr && ROHSTOFF_FENSTER::bild_nummer_fuer(index) == 0) return 0;
-    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 0;
+    zeige_markierung(0);
     if (spiel_daten != nullptr) spiel_daten->vollbild_offen = 1;
     an_hauptfenster(WM_TASTENKUERZEL_AUS);
     if (rohstoff_fenster != nullptr) return 0;
@@ -38,21 +35,10 @@ LRESULT HAUPTDIALOG::on_rohstoff_auf(WPARAM, LPARAM) {
 }
 
 LRESULT HAUPTDIALOG::on_rohstoff_zu(WPARAM, LPARAM) {
-    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
-    RECT bereich{0, 0, 0, 0};
-    if (rohstoff_fenster != nullptr && rohstoff_fenster->GetSafeHwnd() != nullptr)
-        rohstoff_fenster->GetWindowRect(&bereich);
-    delete rohstoff_fenster;
-    rohstoff_fenster = nullptr;
-    if (spiel_daten != nullptr) spiel_daten->vollbild_offen = 0;
+    zeige_markierung(1);
     // The part of the map the window covered is drawn again.
-    if (spiel_feld != nullptr && spiel_feld->GetSafeHwnd() != nullptr) {
-        POINT a{bereich.left, bereich.top}, b{bereich.right, bereich.bottom};
-        spiel_feld->ScreenToClient(&a);
-        spiel_feld->ScreenToClient(&b);
-        const RECT r{a.x, a.y, b.x, b.y};
-        spiel_feld->InvalidateRect(&r, FALSE);
-    }
+    loesche_popup(rohstoff_fenster);
+    if (spiel_daten != nullptr) spiel_daten->vollbild_offen = 0;
     an_hauptfenster(WM_TASTENKUERZEL_AN);
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "panel/bilanz_fenster.h"
 #include "panel/haupt_dialog.h"
 #include "panel/news_fenster.h"
+#include "panel/popup_paar.h"
 #include "panel/spieler_fenster.h"
 #include "panel/stadtwachstum_fenster.h"
 #include "panel/text_fenster.h"
@@ -16,16 +17,19 @@
 #include "platform/zufall.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
 
-void an_hauptfenster(UINT nachricht) {
-    if (CWnd* haupt = AfxGetMainWnd()) haupt->SendMessage(nachricht, 0, 0);
-}
-
-void markierung(int32_t an) {
-    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = an;
+// Makes a start pop-up in `fenster`; false when it cannot be shown, and then
+// nothing of it is left.
+template <class T>
+bool mache_startfenster(T*& fenster, CWnd* panel) {
+    auto neu = std::make_unique<T>();
+    if (!neu->erzeuge(panel)) return false;
+    fenster = neu.release();
+    return true;
 }
 
 }  // namespace
@@ -34,21 +38,15 @@ LRESULT HAUPTDIALOG::on_spieler_auf(WPARAM, LPARAM) {
     if (spiel_daten == nullptr) return 0;
     SPIEL_DATEN& d = *spiel_daten;
     an_hauptfenster(WM_TASTENKUERZEL_AUS);
-    markierung(0);
+    zeige_markierung(0);
     d.dialog_offen = 1;
-    if (spieler_fenster != nullptr) return 0;
-    auto* neu = new SPIELER_FENSTER();
-    if (!neu->erzeuge(this)) {
-        // Without its pictures the pop-up cannot be shown: the game goes on
-        // with the name and colour it has.
-        delete neu;
-        char name[sizeof d.firmenname[0]];
-        std::memcpy(name, d.firmenname[0], sizeof name);
-        name[sizeof name - 1] = '\0';
-        beende_spielerwahl(d.firmenfarbe[0], name);
-        return 0;
-    }
-    spieler_fenster = neu;
+    if (spieler_fenster != nullptr || mache_startfenster(spieler_fenster, this)) return 0;
+    // Without its pictures the pop-up cannot be shown: the game goes on with
+    // the name and colour it has.
+    char name[sizeof d.firmenname[0]];
+    std::memcpy(name, d.firmenname[0], sizeof name);
+    name[sizeof name - 1] = '\0';
+    beende_spielerwahl(d.firmenfarbe[0], name);
     return 0;
 }
 
@@ -66,7 +64,7 @@ void HAUPTDIALOG::beende_spielerwahl(int32_t farbe, const char* name) {
     SPIEL_DATEN& d = *spiel_daten;
     d.dialog_offen = 0;
     an_hauptfenster(WM_TASTENKUERZEL_AN);
-    markierung(1);
+    zeige_markierung(1);
     const auto c = static_cast<uint8_t>(farbe & 3);
     if (c != d.firmenfarbe[0]) {
         // The rivals' colours follow the player's.
@@ -93,18 +91,12 @@ void HAUPTDIALOG::beende_spielerwahl(int32_t farbe, const char* name) {
 LRESULT HAUPTDIALOG::on_stadtwachstum_start_auf(WPARAM, LPARAM) {
     if (spiel_daten == nullptr) return 0;
     an_hauptfenster(WM_TASTENKUERZEL_AUS);
-    markierung(0);
-    if (stadtwachstum_start_fenster != nullptr) return 0;
-    auto* neu = new STADTWACHSTUM_START_FENSTER();
-    if (!neu->erzeuge(this)) {
-        // Without its pictures the choice cannot be shown: the game starts in 1960.
-        delete neu;
-        spiel_daten->vollbild_offen = 1;
-        if (spiel_feld != nullptr) spiel_feld->werkzeug = WERKZEUG_ZEIGER;
-        beende_startwahl(0);
-        return 0;
-    }
-    stadtwachstum_start_fenster = neu;
+    zeige_markierung(0);
+    if (stadtwachstum_start_fenster != nullptr || mache_startfenster(stadtwachstum_start_fenster, this)) return 0;
+    // Without its pictures the choice cannot be shown: the game starts in 1960.
+    spiel_daten->vollbild_offen = 1;
+    if (spiel_feld != nullptr) spiel_feld->werkzeug = WERKZEUG_ZEIGER;
+    beende_startwahl(0);
     return 0;
 }
 
@@ -119,7 +111,7 @@ LRESULT HAUPTDIALOG::on_stadtwachstum_start_zu(WPARAM, LPARAM) {
 
 void HAUPTDIALOG::beende_startwahl(int32_t jahrzehnte) {
     SPIEL_DATEN& d = *spiel_daten;
-    markierung(1);
+    zeige_markierung(1);
     d.jahr = 1960 + 10 * jahrzehnte;
     // Drawn in slot order, one number each.
     for (GEGNER* g : d.gegner)

@@ -32,8 +32,7 @@ bool NAME_FENSTER::erzeuge(CWnd* eltern, int32_t i) {
     index = i;
     std::string text;
     if (!hole_name(text)) return false;
-    const std::string n = std::to_string(bild_nummer_);
-    if (!lade_bilder("scr_" + n + ".rwm", "scb_" + n + ".rwm")) return false;
+    if (!lade_bilder(bild_nummer_)) return false;
     name.setze(text.c_str(), NAME_W, hintergrund, NAME_X, NAME_Y);
     if (!erzeuge_rahmen(eltern, true, MAUS_ART::A)) return false;
     ok_knopf = knopf(POPUP_OK, 128, 151, 108, 40, 0, 0, 0, 40);
@@ -43,7 +42,7 @@ bool NAME_FENSTER::erzeuge(CWnd* eltern, int32_t i) {
 
 void NAME_FENSTER::zeichne_zusaetze(HDC dc) { name.zeichne(dc, NAME_X, NAME_Y, NAME_W); }
 
-void NAME_FENSTER::OnChar(UINT zeichen, UINT, UINT) { tippe(name, zeichen, ok_knopf, NAME_X, NAME_Y, NAME_W); }
+void NAME_FENSTER::OnChar(UINT zeichen, UINT, UINT) { tippe(name, zeichen, ok_knopf.get(), NAME_X, NAME_Y, NAME_W); }
 
 BOOL NAME_FENSTER::OnCommand(WPARAM w, LPARAM) {
     if ((w & 0xFFFF) != POPUP_OK) return FALSE;

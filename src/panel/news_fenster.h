@@ -54,14 +54,12 @@ protected:
 // The board: the board's votes for and against the player as two bars.
 class VORSTAND_FENSTER : public POPUP_RAHMEN {
 public:
-    VORSTAND_FENSTER();
-    ~VORSTAND_FENSTER() override;
     bool erzeuge(CWnd* eltern, int32_t nummer);
     // Draws the chart for the score v (clamped to 0..100) on a fresh copy
     // of the background.
     void zeichne_diagramm(int32_t v);
     int32_t nummer = 0;
-    PUFFER_BILD diagramm;
+    EIGENES_BILD<PUFFER_BILD> diagramm;
 
 protected:
     const PUFFER_BILD& bild() const override { return diagramm; }

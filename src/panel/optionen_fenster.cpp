@@ -52,14 +52,10 @@ int32_t lies_option(SPIEL_DATEN& d, int32_t i) {
 
 }  // namespace
 
-OPTIONEN_FENSTER::OPTIONEN_FENSTER() = default;
-
-OPTIONEN_FENSTER::~OPTIONEN_FENSTER() { arbeitspuffer.gib_frei(); }
-
 bool OPTIONEN_FENSTER::erzeuge(CWnd* eltern) {
     if (spiel_daten == nullptr) return false;
     for (int32_t i = 0; i < ANZAHL_OPTIONEN; ++i) optionen_kopie[i] = lies_option(*spiel_daten, i);
-    if (!lade_bilder("scr_64.rwm", "scb_64.rwm")) return false;
+    if (!lade_bilder(64)) return false;
     arbeitspuffer.erzeuge(knopf_bild, 280, 400);
     if (!erzeuge_rahmen(eltern, true, MAUS_ART::B)) return false;
     abbruch_knopf = knopf(POPUP_ABBRUCH, 24, 342, 108, 40, 16, 0, 16, 40);

@@ -9,9 +9,6 @@
 
 class OPTIONEN_FENSTER : public POPUP_RAHMEN {
 public:
-    OPTIONEN_FENSTER();
-    ~OPTIONEN_FENSTER() override;
-
     bool erzeuge(CWnd* eltern);
     // The row under a client point (0..9), -1 outside the rows.
     static int32_t zeile_bei(int32_t x, int32_t y);
@@ -38,7 +35,7 @@ public:
         ANZAHL_OPTIONEN
     };
     int32_t optionen_kopie[ANZAHL_OPTIONEN] = {};
-    PUFFER_BILD arbeitspuffer;
+    EIGENES_BILD<PUFFER_BILD> arbeitspuffer;
 
 protected:
     const PUFFER_BILD& bild() const override { return arbeitspuffer; }

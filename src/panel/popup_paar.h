@@ -1,12 +1,17 @@
 // Small steps the panel's message pairs share across their files: a message
-// to the main window, and deleting a pop-up with the map drawn again where
-// it lay.
+// to the main window, the map's mark on or off, and deleting a pop-up with
+// the map drawn again where it lay.
 #pragma once
 #include "mapview/spiel_feld.h"
 #include "platform/fenster.h"
 
 inline void an_hauptfenster(UINT nachricht, WPARAM w = 0, LPARAM l = 0) {
     if (CWnd* haupt = AfxGetMainWnd()) haupt->SendMessage(nachricht, w, l);
+}
+
+// The mark of the map cell under the cursor shown (1) or hidden (0).
+inline void zeige_markierung(int32_t an) {
+    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = an;
 }
 
 template <class T>

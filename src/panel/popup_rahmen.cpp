@@ -11,18 +11,11 @@
 #include "platform/gdi.h"
 #include "platform/listbox.h"
 #include "screens/fs_bildschirm.h"
+#include "screens/fs_gebaude_kauf.h"
 
 #include <cstring>
 
-POPUP_RAHMEN::POPUP_RAHMEN() = default;
-
 POPUP_RAHMEN::~POPUP_RAHMEN() {
-    hintergrund.gib_frei();
-    knopf_bild.gib_frei();
-    delete ok_knopf;
-    ok_knopf = nullptr;
-    delete abbruch_knopf;
-    abbruch_knopf = nullptr;
     if (m_hWnd != nullptr) DestroyWindow();
 }
 
@@ -35,6 +28,11 @@ bool POPUP_RAHMEN::lade_bilder(const std::string& bild, const std::string& bogen
     bild_breite = hintergrund.breite;
     bild_hoehe = hintergrund.hoehe();
     return true;
+}
+
+bool POPUP_RAHMEN::lade_bilder(int32_t nummer) {
+    const std::string n = std::to_string(nummer);
+    return lade_bilder("scr_" + n + ".rwm", "scb_" + n + ".rwm");
 }
 
 bool POPUP_RAHMEN::erzeuge_rahmen(CWnd* eltern, bool sichtbar, MAUS_ART art) {
@@ -54,12 +52,37 @@ bool POPUP_RAHMEN::erzeuge_rahmen(CWnd* eltern, bool sichtbar, MAUS_ART art) {
     return true;
 }
 
-BUTTONS* POPUP_RAHMEN::knopf(UINT befehl, int32_t x, int32_t y, int32_t w, int32_t h, int32_t normal_x,
-                             int32_t normal_y, int32_t gedrueckt_x, int32_t gedrueckt_y) {
-    auto* k = new BUTTONS();
+std::unique_ptr<BUTTONS> POPUP_RAHMEN::knopf(UINT befehl, int32_t x, int32_t y, int32_t w, int32_t h, int32_t normal_x,
+                                             int32_t normal_y, int32_t gedrueckt_x, int32_t gedrueckt_y) {
+    auto k = std::make_unique<BUTTONS>();
     k->erzeuge(0x5000000B, RECT{x, y, x + w, y + h}, this, static_cast<int32_t>(befehl), w, h, normal_x, normal_y,
                gedrueckt_x, gedrueckt_y, knopf_bild);
     return k;
+}
+
+void POPUP_RAHMEN::ok_und_abbruch(int32_t y, int32_t ok_bild_x, int32_t abbruch_bild_x, UINT ok, UINT abbruch) {
+    ok_knopf = knopf(ok, 212, y, 108, 40, ok_bild_x, 0, ok_bild_x, 40);
+    abbruch_knopf = knopf(abbruch, 44, y, 108, 40, abbruch_bild_x, 0, abbruch_bild_x, 40);
+}
+
+void POPUP_RAHMEN::ok_wieder_hoch() {
+    if (ok_knopf == nullptr) return;
+    ok_knopf->gedrueckt = 0;
+    ok_knopf->zeichne();
+}
+
+void POPUP_RAHMEN::mache_liste(const RECT& r, bool waehlbar) {
+    liste = std::make_unique<LISTBOX>();
+    liste->erzeuge(0x50000060, r, this, 1019, &hintergrund.dc, &knopf_bild, r.left, r.top, waehlbar ? 1 : 0, 0,
+                   waehlbar ? static_cast<int32_t>(WM_LISTE_AUSWAHL) : 0, 0);
+    if (waehlbar) liste->markierung_y = 80;
+}
+
+void POPUP_RAHMEN::waehle_erste_zeile() {
+    if (liste == nullptr) return;
+    for (int32_t i = 0; i < liste->hole_anzahl(); ++i) liste->gewaehlt[i] = i == 0 ? 1 : 0;
+    liste->auswahl = liste->hole_anzahl() > 0 ? 0 : -1;
+    liste->setze_erste_zeile(0);
 }
 
 void POPUP_RAHMEN::halte_maus() {
@@ -106,11 +129,19 @@ void POPUP_RAHMEN::OnPaint() {
     if (!b.geladen()) return;
     const EIGENE_PALETTE palette(paint, knopf_bild.fenster_palette);
     kopiere_rechteck(paint, 0, 0, bild_breite, bild_hoehe, b.dc, 0, 0);
+    if (liste != nullptr) liste->zeichne_eintraege(1);
     zeichne_zusaetze(paint);
 }
 
 void POPUP_RAHMEN::OnChar(UINT zeichen, UINT, UINT) {
-    if (zeichen == 13) druecke(ok_knopf);
+    if (zeichen == 13) druecke(ok_knopf.get());
+}
+
+LRESULT POPUP_RAHMEN::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
+    if (WM_USER + n != WM_LISTE_AUSWAHL || liste == nullptr) return CWnd::OnUserMessage(n, w, l);
+    zeile_gewaehlt(liste->hole_auswahl());
+    liste->zeichne_eintraege(1);
+    return 0;
 }
 
 // Name entry ------------------------------------------------------------------

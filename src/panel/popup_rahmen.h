@@ -1,17 +1,19 @@
 // The frame every pop-up panel of the control panel is built on: its two
-// pictures, the window centred over the map view, its buttons, the mouse
-// held inside it, the paint of its background, Enter as OK, the answer sent
-// as the closing message of its pair, and the one line of name entry that
-// four pop-ups offer.
+// pictures, the window centred over the map view, its buttons and its list
+// of rows, the mouse held inside it, the paint of its background, Enter as
+// OK, the answer sent as the closing message of its pair, and the one line
+// of name entry that four pop-ups offer.
 #pragma once
+#include "gfx/buttons.h"
+#include "gfx/listbox.h"
 #include "gfx/puffer_bild.h"
 #include "gfx/wing_bild.h"
 #include "platform/fenster.h"
+#include "platform/nicht_kopierbar.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
-
-class BUTTONS;
 
 // Button commands the pop-ups share.
 constexpr UINT POPUP_OK = 40186;       // "load_ok": OK or yes
@@ -22,11 +24,17 @@ constexpr UINT POPUP_PROD_OK = 40112;  // "prod_ok": the OK of the news, board a
 // (and then put in its middle).
 enum class MAUS_ART { A, B };
 
+// A picture a pop-up owns: released with the pop-up.
+template <class BILD>
+class EIGENES_BILD : public BILD, NICHT_KOPIERBAR {
+public:
+    ~EIGENES_BILD() { this->gib_frei(); }
+};
+
 class NAMENSEINGABE;
 
 class POPUP_RAHMEN : public CWnd {
 public:
-    POPUP_RAHMEN();
     ~POPUP_RAHMEN() override;
 
     // Shows a pop-up that was created hidden or hidden since: the mouse is
@@ -35,22 +43,39 @@ public:
 
     int32_t fenster_y = 0, fenster_x = 0;
     int32_t bild_breite = 0, bild_hoehe = 0;
-    BUTTONS* ok_knopf = nullptr;
-    BUTTONS* abbruch_knopf = nullptr;
-    PUFFER_BILD hintergrund;
-    WING_BILD knopf_bild;
+    EIGENES_BILD<PUFFER_BILD> hintergrund;
+    EIGENES_BILD<WING_BILD> knopf_bild;
+    std::unique_ptr<BUTTONS> ok_knopf;
+    std::unique_ptr<BUTTONS> abbruch_knopf;
+    // The list of rows of the pop-ups that have one; null in the others.
+    std::unique_ptr<LISTBOX> liste;
 
 protected:
     // Loads the background and the button sheet from the data folder (names
     // without folder and with their extension); false when either is missing.
     bool lade_bilder(const std::string& bild, const std::string& bogen);
+    // The numbered pop-up's pictures: "scr_N.rwm" and its sheet "scb_N.rwm".
+    bool lade_bilder(int32_t nummer);
     // Centres the pop-up over the map view and makes its bordered window,
     // visible or hidden, owned by `eltern`. Mouse variant A is held at once.
     bool erzeuge_rahmen(CWnd* eltern, bool sichtbar, MAUS_ART maus);
     // A button of the pop-up: command, place in the pop-up, size, normal and
     // pressed image in the sheet.
-    BUTTONS* knopf(UINT befehl, int32_t x, int32_t y, int32_t w, int32_t h, int32_t normal_x, int32_t normal_y,
-                   int32_t gedrueckt_x, int32_t gedrueckt_y);
+    std::unique_ptr<BUTTONS> knopf(UINT befehl, int32_t x, int32_t y, int32_t w, int32_t h, int32_t normal_x,
+                                   int32_t normal_y, int32_t gedrueckt_x, int32_t gedrueckt_y);
+    // OK at (212, y) and cancel at (44, y), 108 x 40 each, with their images
+    // at (ok_bild_x, 0) and (abbruch_bild_x, 0) of the sheet, pressed 40 lower.
+    void ok_und_abbruch(int32_t y, int32_t ok_bild_x, int32_t abbruch_bild_x, UINT ok = POPUP_OK,
+                        UINT abbruch = POPUP_ABBRUCH);
+    // The pressed OK drawn up again when the pop-up stays open.
+    void ok_wieder_hoch();
+    // The list in `r` over the background. A list the player picks rows in
+    // (`waehlbar`) tells the pop-up of each pick through zeile_gewaehlt.
+    void mache_liste(const RECT& r, bool waehlbar);
+    // The first row alone chosen (none in an empty list), shown from the top.
+    void waehle_erste_zeile();
+    // A pick of row `zeile` in the list; the list draws its rows again after it.
+    virtual void zeile_gewaehlt(int32_t) {}
     // The pointer held in the pop-up's window.
     void halte_maus();
     // The answer: mouse free, the map tool to the pointer where `zeiger`,
@@ -65,10 +90,12 @@ protected:
 
     // What the paint copies to the window first (the background by default).
     virtual const PUFFER_BILD& bild() const { return hintergrund; }
-    // The pop-up's own drawing, in a device context with the palette set.
+    // The pop-up's own drawing after the list's rows, in a device context
+    // with the palette set.
     virtual void zeichne_zusaetze(HDC) {}
     void OnPaint() override;
     void OnChar(UINT zeichen, UINT wiederholung, UINT flags) override;
+    LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM l) override;
 
     MAUS_ART maus = MAUS_ART::A;
 };
@@ -80,7 +107,6 @@ protected:
 class NAMENSEINGABE {
 public:
     static constexpr int32_t HOECHSTENS = 30;
-    ~NAMENSEINGABE() { streifen.gib_frei(); }
 
     // The text is in the font's code; a longer one is cut to what fits.
     // The field lies at (x, y) of the pop-up's background `grund`, which
@@ -99,7 +125,7 @@ public:
     int32_t breitengrenze = 0;
 
 private:
-    PUFFER_BILD streifen;  // the scratch strip the field is drawn in
+    EIGENES_BILD<PUFFER_BILD> streifen;  // the scratch strip the field is drawn in
     const PUFFER_BILD* grund_ = nullptr;
     int32_t grund_x_ = 0, grund_y_ = 0;
     void schliesse_ab();

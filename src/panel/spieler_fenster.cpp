@@ -21,14 +21,12 @@ SPIELER_FENSTER::SPIELER_FENSTER() {
         wahl_felder[i] = RECT{KAESTCHEN_X + 64 * i, KAESTCHEN_Y, KAESTCHEN_X + 64 * i + KASTEN, KAESTCHEN_Y + KASTEN};
 }
 
-SPIELER_FENSTER::~SPIELER_FENSTER() { kaestchen_puffer.gib_frei(); }
-
 bool SPIELER_FENSTER::erzeuge(CWnd* eltern) {
     const SPIEL_DATEN& d = *spiel_daten;
     farbwahl = d.firmenfarbe[0] & 3;
     // A name longer than the field (a loaded game may carry one) is cut.
     const std::string firma(d.firmenname[0], strnlen(d.firmenname[0], sizeof d.firmenname[0]));
-    if (!lade_bilder("scr_39.rwm", "scb_39.rwm")) return false;
+    if (!lade_bilder(39)) return false;
     name.setze(firma.c_str(), NAME_W, hintergrund, NAME_X, NAME_Y);
     kaestchen_puffer.erzeuge(d.kacheln, KASTEN, KASTEN);
     zeichne_kaestchen();
@@ -70,7 +68,7 @@ void SPIELER_FENSTER::OnLButtonDown(UINT flags, POINT p) {
     CWnd::OnLButtonDown(flags, p);
 }
 
-void SPIELER_FENSTER::OnChar(UINT zeichen, UINT, UINT) { tippe(name, zeichen, ok_knopf, NAME_X, NAME_Y, NAME_W); }
+void SPIELER_FENSTER::OnChar(UINT zeichen, UINT, UINT) { tippe(name, zeichen, ok_knopf.get(), NAME_X, NAME_Y, NAME_W); }
 
 BOOL SPIELER_FENSTER::OnCommand(WPARAM w, LPARAM) {
     if ((w & 0xFFFF) != POPUP_OK) return FALSE;

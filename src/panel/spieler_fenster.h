@@ -9,7 +9,6 @@
 class SPIELER_FENSTER : public POPUP_RAHMEN {
 public:
     SPIELER_FENSTER();
-    ~SPIELER_FENSTER() override;
 
     // Takes the player's company name and colour as they are now.
     bool erzeuge(CWnd* eltern);
@@ -20,7 +19,7 @@ public:
     RECT wahl_felder[4] = {};
     int32_t farbwahl = 0;
     NAMENSEINGABE name;
-    PUFFER_BILD kaestchen_puffer;
+    EIGENES_BILD<PUFFER_BILD> kaestchen_puffer;
 
 protected:
     BOOL OnCommand(WPARAM w, LPARAM l) override;

@@ -11,6 +11,10 @@
 
 namespace {
 
+// The start choices: 1960 + 10 x choice; the last would start past the
+// game's final year and is not offered.
+constexpr int32_t STARTWAHL_FELDER = 9;
+constexpr int32_t STARTWAHL_GESPERRT = 8;
 constexpr int32_t ARBEIT_B = 320, ARBEIT_H = 200, MARKE = 16;
 constexpr int32_t BALKEN_X = 52, BALKEN_Y = 77, BALKEN_LAENGE = 200, BALKEN_H = 17;
 constexpr int32_t TEXT_X = 56, TEXT_Y = 52;
@@ -22,22 +26,19 @@ void kopiere_grund(PUFFER_BILD& ziel, const PUFFER_BILD& grund) {
     if (ziel.geladen() && grund.geladen()) BitBlt(ziel.dc, 0, 0, ARBEIT_B, ARBEIT_H, grund.dc, 0, 0, SRCCOPY);
 }
 
+// Start choice i, numbered down the columns; right and bottom edges outside.
+RECT startfeld(int32_t i) {
+    const int32_t x = 56 + 72 * (i / 3), y = 58 + 24 * (i % 3);
+    return RECT{x, y, x + 71, y + 16};
+}
+
 }  // namespace
 
 // Start choice ---------------------------------------------------------------------
 
-STADTWACHSTUM_START_FENSTER::STADTWACHSTUM_START_FENSTER() {
-    for (int32_t i = 0; i < STARTWAHL_FELDER; ++i) {
-        const int32_t x = 56 + 72 * (i / 3), y = 58 + 24 * (i % 3);
-        wahl_felder[i] = RECT{x, y, x + 71, y + 16};
-    }
-}
-
-STADTWACHSTUM_START_FENSTER::~STADTWACHSTUM_START_FENSTER() { arbeitspuffer.gib_frei(); }
-
 bool STADTWACHSTUM_START_FENSTER::erzeuge(CWnd* eltern) {
     startwahl = 0;
-    if (!lade_bilder("scr_62.rwm", "scb_62.rwm")) return false;
+    if (!lade_bilder(62)) return false;
     kopiere_grund(arbeitspuffer, hintergrund);
     setze_marke();
     if (!erzeuge_rahmen(eltern, true, MAUS_ART::B)) return false;
@@ -48,7 +49,7 @@ bool STADTWACHSTUM_START_FENSTER::erzeuge(CWnd* eltern) {
 void STADTWACHSTUM_START_FENSTER::setze_marke() {
     if (!arbeitspuffer.geladen() || !hintergrund.geladen()) return;
     BitBlt(arbeitspuffer.dc, 0, 0, ARBEIT_B, ARBEIT_H, hintergrund.dc, 0, 0, SRCCOPY);
-    const RECT& f = wahl_felder[startwahl];
+    const RECT f = startfeld(startwahl);
     arbeitspuffer.kopiere_aus_bild(knopf_bild, f.left, f.top, 0, 0, MARKE, MARKE, 0, 1);
 }
 
@@ -59,7 +60,7 @@ void STADTWACHSTUM_START_FENSTER::zeichne_zusaetze(HDC) {
 // The last field is not offered: a click on it keeps the choice.
 void STADTWACHSTUM_START_FENSTER::waehle(int32_t x, int32_t y) {
     for (int32_t i = 0; i < STARTWAHL_FELDER; ++i) {
-        const RECT& f = wahl_felder[i];
+        const RECT f = startfeld(i);
         if (i != STARTWAHL_GESPERRT && x >= f.left && x < f.right && y >= f.top && y < f.bottom) startwahl = i;
     }
     setze_marke();
@@ -84,16 +85,11 @@ BOOL STADTWACHSTUM_START_FENSTER::OnCommand(WPARAM w, LPARAM) {
 
 // Growth --------------------------------------------------------------------------
 
-STADTWACHSTUM_FENSTER::STADTWACHSTUM_FENSTER() = default;
-
-STADTWACHSTUM_FENSTER::~STADTWACHSTUM_FENSTER() {
-    ClipCursor(nullptr);
-    hintergrund_kopie.gib_frei();
-}
+STADTWACHSTUM_FENSTER::~STADTWACHSTUM_FENSTER() { ClipCursor(nullptr); }
 
 bool STADTWACHSTUM_FENSTER::erzeuge(CWnd* eltern) {
     phase = 0;
-    if (!lade_bilder("scr_63.rwm", "scb_63.rwm")) return false;
+    if (!lade_bilder(63)) return false;
     kopiere_grund(hintergrund_kopie, hintergrund);
     if (!erzeuge_rahmen(eltern, true, MAUS_ART::B)) return false;
     abbruch_knopf = knopf(BEFEHL_STADTWACHS_ABBRUCH, 102, 178, 108, 40, 0, 0, 0, 40);

@@ -7,26 +7,18 @@
 
 // Command of the growth pop-up's stop button.
 constexpr UINT BEFEHL_STADTWACHS_ABBRUCH = 40367;
-// The start choices: 1960 + 10 x choice; the last would start past the
-// game's final year and is not offered.
-constexpr int32_t STARTWAHL_FELDER = 9;
-constexpr int32_t STARTWAHL_GESPERRT = 8;
 // Steps of town growth for each decade the start lies after 1960.
 constexpr int32_t WACHSTUM_SCHRITTE_JE_JAHRZEHNT = 480;
 
 class STADTWACHSTUM_START_FENSTER : public POPUP_RAHMEN {
 public:
-    STADTWACHSTUM_START_FENSTER();
-    ~STADTWACHSTUM_START_FENSTER() override;
-
     bool erzeuge(CWnd* eltern);
     // A press at (x, y) of the pop-up picks the field under it.
     void waehle(int32_t x, int32_t y);
 
-    // Numbered down the columns; right and bottom edges outside.
-    RECT wahl_felder[STARTWAHL_FELDER] = {};
+    // The start chosen: 1960 + 10 x startwahl.
     int32_t startwahl = 0;
-    PUFFER_BILD arbeitspuffer;
+    EIGENES_BILD<PUFFER_BILD> arbeitspuffer;
 
 protected:
     BOOL OnCommand(WPARAM w, LPARAM l) override;
@@ -42,7 +34,6 @@ private:
 // ends the phase when `phase` is 1.
 class STADTWACHSTUM_FENSTER : public POPUP_RAHMEN {
 public:
-    STADTWACHSTUM_FENSTER();
     ~STADTWACHSTUM_FENSTER() override;
 
     // The window with its stop button; without its pictures the growth
@@ -56,7 +47,7 @@ public:
     int32_t schritt = 0;
     int32_t phase = 0;  // 1 when the growth is complete or stopped
     char phasen_text[2][100] = {"Stadtwachstum in Gang", "Wachstum wird gestoppt"};
-    PUFFER_BILD hintergrund_kopie;
+    EIGENES_BILD<PUFFER_BILD> hintergrund_kopie;
 
 protected:
     BOOL OnCommand(WPARAM w, LPARAM l) override;

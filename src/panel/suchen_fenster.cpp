@@ -21,27 +21,14 @@ SUCHEN_FENSTER::SUCHEN_FENSTER() {
     for (int32_t& i : zeilen_index) i = -1;
 }
 
-SUCHEN_FENSTER::~SUCHEN_FENSTER() {
-    delete hoch_knopf;
-    hoch_knopf = nullptr;
-    delete runter_knopf;
-    runter_knopf = nullptr;
-    delete liste;
-    liste = nullptr;
-}
-
 bool SUCHEN_FENSTER::erzeuge(CWnd* eltern) {
     gewaehlte_zeile = 0;
-    if (!lade_bilder("scr_44.rwm", "scb_44.rwm")) return false;
+    if (!lade_bilder(44)) return false;
     if (!erzeuge_rahmen(eltern, true, MAUS_ART::A)) return false;
     hoch_knopf = knopf(LISTE_HOCH, 260, 122, 36, 24, 0, 0, 0, 40);
     runter_knopf = knopf(LISTE_RUNTER, 260, 147, 36, 24, 36, 0, 36, 40);
-    ok_knopf = knopf(POPUP_OK, 212, 271, 108, 40, 72, 0, 72, 40);
-    abbruch_knopf = knopf(POPUP_ABBRUCH, 44, 271, 108, 40, 180, 0, 180, 40);
-    liste = new LISTBOX();
-    liste->erzeuge(0x50000060, RECT{20, 59, 252, 229}, this, 0, &hintergrund.dc, &knopf_bild, 20, 59, 1, 0,
-                   static_cast<int32_t>(WM_LISTE_AUSWAHL), 0);
-    liste->markierung_y = 80;
+    ok_und_abbruch(271, 72, 180);
+    mache_liste(RECT{20, 59, 252, 229}, true);
     fuelle_liste();
     if (sound_system != nullptr) sound_system->setze_musik_fort();
     return true;
@@ -59,22 +46,7 @@ void SUCHEN_FENSTER::fuelle_liste() {
         const char* name = g->hole_name();
         liste->fuege_eintrag_hinzu(name != nullptr ? name : "");
     }
-    liste->setze_erste_zeile(0);
-    for (int32_t i = 0; i < liste->hole_anzahl(); ++i) liste->gewaehlt[i] = i == 0 ? 1 : 0;
-    liste->auswahl = 0;
-}
-
-void SUCHEN_FENSTER::zeichne_zusaetze(HDC) {
-    if (liste != nullptr) liste->zeichne_eintraege(1);
-}
-
-LRESULT SUCHEN_FENSTER::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
-    if (WM_USER + n != WM_LISTE_AUSWAHL) return POPUP_RAHMEN::OnUserMessage(n, w, l);
-    if (liste != nullptr) {
-        gewaehlte_zeile = liste->hole_auswahl();
-        liste->zeichne_eintraege(1);
-    }
-    return 0;
+    waehle_erste_zeile();
 }
 
 BOOL SUCHEN_FENSTER::OnCommand(WPARAM w, LPARAM) {

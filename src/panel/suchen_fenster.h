@@ -5,24 +5,19 @@
 
 #include <cstdint>
 
-class LISTBOX;
-
 class SUCHEN_FENSTER : public POPUP_RAHMEN {
 public:
     SUCHEN_FENSTER();
-    ~SUCHEN_FENSTER() override;
 
     bool erzeuge(CWnd* eltern);
     void fuelle_liste();
 
     int32_t zeilen_index[1024];
     int32_t gewaehlte_zeile = 0;
-    BUTTONS* hoch_knopf = nullptr;
-    BUTTONS* runter_knopf = nullptr;
-    LISTBOX* liste = nullptr;
+    std::unique_ptr<BUTTONS> hoch_knopf;
+    std::unique_ptr<BUTTONS> runter_knopf;
 
 protected:
     BOOL OnCommand(WPARAM w, LPARAM l) override;
-    LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM l) override;
-    void zeichne_zusaetze(HDC dc) override;
+    void zeile_gewaehlt(int32_t zeile) override { gewaehlte_zeile = zeile; }
 };

@@ -45,21 +45,13 @@ std::string karriere_text_pfad(int32_t karriere, int32_t stufe) {
 
 TEXT_FENSTER::TEXT_FENSTER(int32_t bildnummer, UINT antwort) : bildnummer_(bildnummer), antwort_(antwort) {}
 
-TEXT_FENSTER::~TEXT_FENSTER() {
-    delete liste;
-    liste = nullptr;
-}
-
 bool TEXT_FENSTER::erzeuge_mit_text(CWnd* eltern, const std::string& pfad) {
-    const std::string n = std::to_string(bildnummer_);
-    if (!lade_bilder("scr_" + n + ".rwm", "scb_" + n + ".rwm")) return false;
+    if (!lade_bilder(bildnummer_)) return false;
     // Behind a screen, or while a level start holds the game, the text
     // waits hidden until the panel shows it.
     if (!erzeuge_rahmen(eltern, spiel_daten->vollbild_offen == 0, MAUS_ART::B)) return false;
     erzeuge_knoepfe();
-    liste = new LISTBOX();
-    liste->erzeuge(0x50000060, RECT{0, LISTE_Y, LISTE_BREITE, LISTE_UNTEN}, this, 1019, &hintergrund.dc, &knopf_bild, 0,
-                   LISTE_Y, 0, 0, 0, 0);
+    mache_liste(RECT{0, LISTE_Y, LISTE_BREITE, LISTE_UNTEN}, false);
     if (sound_system != nullptr) sound_system->pausiere_musik();
     lies_text(pfad);
     if (sound_system != nullptr && !in_startphase()) sound_system->setze_musik_fort();
@@ -78,10 +70,6 @@ void TEXT_FENSTER::lies_text(const std::string& pfad) {
         if (antwort != IDRETRY) return;
     }
     for (const std::string& z : zeilen) liste->fuege_eintrag_hinzu(z.c_str());
-}
-
-void TEXT_FENSTER::zeichne_zusaetze(HDC) {
-    if (liste != nullptr) liste->zeichne_eintraege(1);
 }
 
 BOOL TEXT_FENSTER::OnCommand(WPARAM w, LPARAM) {

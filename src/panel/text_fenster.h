@@ -7,14 +7,9 @@
 #include <cstdint>
 #include <string>
 
-class LISTBOX;
-
 class TEXT_FENSTER : public POPUP_RAHMEN {
 public:
     TEXT_FENSTER(int32_t bildnummer, UINT antwort);
-    ~TEXT_FENSTER() override;
-
-    LISTBOX* liste = nullptr;
 
 protected:
     // Pictures, the window, the buttons and the list; then the text of
@@ -22,7 +17,6 @@ protected:
     bool erzeuge_mit_text(CWnd* eltern, const std::string& pfad);
     virtual void erzeuge_knoepfe() = 0;
     void lies_text(const std::string& pfad);
-    void zeichne_zusaetze(HDC dc) override;
     BOOL OnCommand(WPARAM w, LPARAM l) override;
 
     const int32_t bildnummer_;

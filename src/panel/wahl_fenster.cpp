@@ -39,27 +39,16 @@ WAHL_FENSTER::WAHL_FENSTER(int32_t tabs, int32_t bildnummer, UINT antwort)
     }
 }
 
-WAHL_FENSTER::~WAHL_FENSTER() {
-    kaestchen_puffer.gib_frei();
-    delete liste;
-    liste = nullptr;
-}
-
 bool WAHL_FENSTER::erzeuge(CWnd* eltern) {
     gewaehlt = 0;
     satz = 0;
-    const std::string n = std::to_string(bildnummer_);
-    if (!lade_bilder("scr_" + n + ".rwm", "scb_" + n + ".rwm")) return false;
+    if (!lade_bilder(bildnummer_)) return false;
     if (spiel_daten != nullptr && spiel_daten->kacheln.geladen())
         kaestchen_puffer.erzeuge(spiel_daten->kacheln, KASTEN, KASTEN);
     else kaestchen_puffer.erzeuge(knopf_bild, KASTEN, KASTEN);
     if (!erzeuge_rahmen(eltern, true, MAUS_ART::A)) return false;
-    ok_knopf = knopf(POPUP_OK, 212, 311, 108, 40, 32, 0, 32, 40);
-    abbruch_knopf = knopf(POPUP_ABBRUCH, 44, 311, 108, 40, 140, 0, 140, 40);
-    liste = new LISTBOX();
-    liste->erzeuge(0x50000060, RECT{LISTE_X, LISTE_Y, LISTE_RECHTS, LISTE_UNTEN}, this, 1019, &hintergrund.dc,
-                   &knopf_bild, LISTE_X, LISTE_Y, 1, 0, static_cast<int32_t>(WM_LISTE_AUSWAHL), 0);
-    liste->markierung_y = 80;
+    ok_und_abbruch(311, 32, 140);
+    mache_liste(RECT{LISTE_X, LISTE_Y, LISTE_RECHTS, LISTE_UNTEN}, true);
     fuelle_liste();
     halte_maus();
     return true;
@@ -79,9 +68,7 @@ void WAHL_FENSTER::fuelle_liste() {
     }
     gezaehlt(zeilen);
     // The chosen row is always the highlighted one: the first.
-    for (int32_t i = 0; i < liste->hole_anzahl(); ++i) liste->gewaehlt[i] = i == 0 ? 1 : 0;
-    liste->auswahl = liste->hole_anzahl() > 0 ? 0 : -1;
-    liste->setze_erste_zeile(0);
+    waehle_erste_zeile();
     gewaehlt = 0;
 }
 
@@ -126,24 +113,8 @@ void WAHL_FENSTER::OnPaint() {
     POPUP_RAHMEN::OnPaint();
 }
 
-void WAHL_FENSTER::zeichne_zusaetze(HDC) {
-    if (liste != nullptr) liste->zeichne_eintraege(1);
-}
-
-LRESULT WAHL_FENSTER::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
-    if (WM_USER + n != WM_LISTE_AUSWAHL) return POPUP_RAHMEN::OnUserMessage(n, w, l);
-    if (liste != nullptr) {
-        const int32_t zeile = liste->hole_auswahl();
-        if (nimmt_zeile(zeile)) gewaehlt = zeile;
-        liste->zeichne_eintraege(1);
-    }
-    return 0;
-}
-
-void WAHL_FENSTER::ok_wieder_hoch() {
-    if (ok_knopf == nullptr) return;
-    ok_knopf->gedrueckt = 0;
-    ok_knopf->zeichne();
+void WAHL_FENSTER::zeile_gewaehlt(int32_t zeile) {
+    if (nimmt_zeile(zeile)) gewaehlt = zeile;
 }
 
 BOOL WAHL_FENSTER::OnCommand(WPARAM w, LPARAM) {

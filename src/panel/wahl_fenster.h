@@ -8,14 +8,11 @@
 #include <cstdint>
 #include <string>
 
-class LISTBOX;
-
 // What the two choices share; `tabs` set tabs, the list of titles and the
 // answer `antwort` to the panel.
 class WAHL_FENSTER : public POPUP_RAHMEN {
 public:
     WAHL_FENSTER(int32_t tabs, int32_t bildnummer, UINT antwort);
-    ~WAHL_FENSTER() override;
 
     bool erzeuge(CWnd* eltern);
     // Lists the titles of the shown set; the first row is chosen.
@@ -29,8 +26,7 @@ public:
     int32_t gewaehlt = 0;
     int32_t satz = 0;
     RECT wahl_felder[4] = {};
-    LISTBOX* liste = nullptr;
-    PUFFER_BILD kaestchen_puffer;
+    EIGENES_BILD<PUFFER_BILD> kaestchen_puffer;
 
 protected:
     // The title file of level k of the shown set.
@@ -42,12 +38,9 @@ protected:
     virtual void gezaehlt(int32_t) {}
 
     BOOL OnCommand(WPARAM w, LPARAM l) override;
-    LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM l) override;
     void OnLButtonDown(UINT flags, POINT p) override;
     void OnPaint() override;
-    void zeichne_zusaetze(HDC dc) override;
-    // The pressed OK drawn up again when the choice stays open.
-    void ok_wieder_hoch();
+    void zeile_gewaehlt(int32_t zeile) override;
 
     const int32_t tabs_;
     const int32_t bildnummer_;

@@ -189,6 +189,23 @@ bool ende(int code, int* aus) {
     return false;
 }
 
+// One step of a run: none once the run has ended, and an end of the process
+// thrown inside ends the run with its code. The step answers false when the
+// run ends with the code it holds.
+template <typename SCHRITT>
+bool geschuetzter_schritt(int* code, SCHRITT schritt) {
+    LAUF& l = lauf();
+    if (l.beendet)
+        return ende(l.code, code);
+    try {
+        if (!schritt())
+            return ende(l.code, code);
+    } catch (const ProzessEnde& e) {
+        return ende(e.code, code);
+    }
+    return true;
+}
+
 }  // namespace
 
 void setze_backend(BACKEND* b, int breite, int hoehe) {
@@ -226,62 +243,46 @@ bool anwendung_beginnt(CWinApp& app, int* code) {
     l.code = 0;
     l.idle_zaehler = 0;
     l.idle_aktiv = true;
-    try {
+    return geschuetzter_schritt(code, [&] {
         // An application that cannot start must not look like a clean end.
-        if (!app.InitInstance())
-            return ende(1, code);
+        if (!app.InitInstance()) {
+            l.code = 1;
+            return false;
+        }
         zeige_wenn_geaendert();
-    } catch (const ProzessEnde& e) {
-        return ende(e.code, code);
-    }
-    return true;
+        return true;
+    });
 }
 
 bool anwendung_nachrichten(CWinApp& app, int* code) {
-    LAUF& l = lauf();
-    if (l.beendet)
-        return ende(l.code, code);
-    try {
+    return geschuetzter_schritt(code, [&] {
         bool weiter = alle_nachrichten(app);
         zeige_wenn_geaendert();
-        if (!weiter)
-            return ende(l.code, code);
-    } catch (const ProzessEnde& e) {
-        return ende(e.code, code);
-    }
-    return true;
+        return weiter;
+    });
 }
 
 bool anwendung_schritt(CWinApp& app, int* code) {
-    LAUF& l = lauf();
-    if (l.beendet)
-        return ende(l.code, code);
-    try {
+    return geschuetzter_schritt(code, [&] {
+        LAUF& l = lauf();
         if (!alle_nachrichten(app)) {
             zeige_wenn_geaendert();
-            return ende(l.code, code);
+            return false;
         }
         if (l.idle_aktiv && !app.OnIdle(l.idle_zaehler++))
             l.idle_aktiv = false;
         zeige_wenn_geaendert();
-    } catch (const ProzessEnde& e) {
-        return ende(e.code, code);
-    }
-    return true;
+        return true;
+    });
 }
 
 bool anwendung_aufruf(CWinApp& app, const std::function<void()>& was, int* code) {
     (void)app;
-    LAUF& l = lauf();
-    if (l.beendet)
-        return ende(l.code, code);
-    try {
+    return geschuetzter_schritt(code, [&] {
         was();
         zeige_wenn_geaendert();
-    } catch (const ProzessEnde& e) {
-        return ende(e.code, code);
-    }
-    return true;
+        return true;
+    });
 }
 
 void idle_gleich_wieder() {

@@ -27,7 +27,7 @@ struct EINGABE {
     UINT taste = 0;  // virtual key
     bool umschalt = false;
     bool strg = false;
-    std::string text;  // UTF-8 text input
+    std::string text{};  // UTF-8 text input
     bool alt = false;
 };
 

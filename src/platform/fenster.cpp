@@ -91,21 +91,16 @@ int32_t rand_breite(const FENSTER* f) {
     return (f->stil & WS_BORDER) != 0 ? 1 : 0;
 }
 
-bool lage(const FENSTER* f, POINT* ursprung, RECT* clip) {
-    bool sichtbar = (f->stil & WS_VISIBLE) != 0;
+LAGE lage(const FENSTER* f) {
+    const bool sichtbar = (f->stil & WS_VISIBLE) != 0;
     const int32_t b = rand_breite(f);
     const RECT innen{f->rect.left + b, f->rect.top + b, f->rect.right - b, f->rect.bottom - b};
     if (f->kind && f->eltern != nullptr) {
-        POINT pu;
-        RECT pc;
-        bool es = lage(f->eltern, &pu, &pc);
-        *ursprung = POINT{pu.x + innen.left, pu.y + innen.top};
-        *clip = schnitt(verschiebe(innen, pu.x, pu.y), pc);
-        return sichtbar && es;
+        const LAGE e = lage(f->eltern);
+        return LAGE{POINT{e.ursprung.x + innen.left, e.ursprung.y + innen.top},
+                    schnitt(verschiebe(innen, e.ursprung.x, e.ursprung.y), e.clip), sichtbar && e.sichtbar};
     }
-    *ursprung = POINT{innen.left, innen.top};
-    *clip = schnitt(innen, bildschirm_rect());
-    return sichtbar;
+    return LAGE{POINT{innen.left, innen.top}, schnitt(innen, bildschirm_rect()), sichtbar};
 }
 
 }  // namespace fenster_kern
@@ -146,13 +141,12 @@ void in_malreihenfolge(F fn) {
 
 // Marks the part of a screen rectangle that a visible window covers.
 void markiere_bereich(FENSTER* g, const RECT& s) {
-    POINT u;
-    RECT c;
-    if (!lage(g, &u, &c))
+    const LAGE l = lage(g);
+    if (!l.sichtbar)
         return;
-    RECT t = schnitt(s, c);
+    RECT t = schnitt(s, l.clip);
     if (!leer(t))
-        vereinige(g, verschiebe(t, -u.x, -u.y));
+        vereinige(g, verschiebe(t, -l.ursprung.x, -l.ursprung.y));
 }
 
 }  // namespace
@@ -177,11 +171,10 @@ void invalidiere_fenster(FENSTER* f, const RECT* r) {
     if (leer(t))
         return;
     vereinige(f, t);
-    POINT u;
-    RECT c;
-    if (!lage(f, &u, &c))
+    const LAGE l = lage(f);
+    if (!l.sichtbar)
         return;
-    RECT s = schnitt(verschiebe(t, u.x, u.y), c);
+    RECT s = schnitt(verschiebe(t, l.ursprung.x, l.ursprung.y), l.clip);
     if (leer(s))
         return;
     bool darueber = false;
@@ -269,9 +262,7 @@ void zerstoere(FENSTER* f) {
         return;
     f->wird_zerstoert = true;
     HWND h = f->h;
-    POINT u;
-    RECT c;
-    bool war_sichtbar = lage(f, &u, &c);
+    const LAGE war = lage(f);
 
     // Children and owned windows go first; any handler may destroy others,
     // so each is looked up again by its handle.
@@ -314,8 +305,8 @@ void zerstoere(FENSTER* f) {
         }
     }
     z().tabelle.erase(h);
-    if (war_sichtbar)
-        invalidiere_bildschirm(c);
+    if (war.sichtbar)
+        invalidiere_bildschirm(war.clip);
     if (objekt != nullptr)
         objekt->WindowProc(WM_NCDESTROY, 0, 0);
 }
@@ -343,9 +334,7 @@ FENSTER* erstes_zu_malendes(HWND h, bool nur_neue) {
             return false;
         if (nur_neue && g->gemalt_durchgang == z().durchgang)
             return false;
-        POINT u;
-        RECT c;
-        if (!lage(g, &u, &c))
+        if (!lage(g).sichtbar)
             return false;
         gefunden = g;
         return true;
@@ -412,13 +401,11 @@ bool fenster_zeichenbereich(HWND h, POINT* ursprung, RECT* clip) {
     FENSTER* f = finde(h);
     if (f == nullptr)
         return false;
-    POINT u;
-    RECT c;
-    bool sichtbar = lage(f, &u, &c);
+    const LAGE l = lage(f);
     if (ursprung != nullptr)
-        *ursprung = u;
+        *ursprung = l.ursprung;
     if (clip != nullptr)
-        *clip = sichtbar ? c : RECT{};
+        *clip = l.sichtbar ? l.clip : RECT{};
     return true;
 }
 
@@ -434,12 +421,10 @@ int fenster_verdeckungen(HWND h, RECT* aus, int max) {
         return 0;
     int n = 0;
     for (++it; it != l.end() && n < max; ++it) {
-        POINT u;
-        RECT c;
         if (((*it)->ex_stil & WS_EX_TRANSPARENT) != 0)
             continue;
-        if (lage(*it, &u, &c) && !leer(c))
-            aus[n++] = c;
+        if (const LAGE l = lage(*it); l.sichtbar && !leer(l.clip))
+            aus[n++] = l.clip;
     }
     return n;
 }
@@ -452,9 +437,9 @@ bool fenster_im_vordergrund(HWND h) {
         f = f->eltern;
     const auto& l = z().oberste;
     for (auto it = l.rbegin(); it != l.rend(); ++it) {
-        POINT u;
-        RECT c;
-        if (((*it)->ex_stil & WS_EX_TRANSPARENT) != 0 || !lage(*it, &u, &c) || leer(c))
+        if (((*it)->ex_stil & WS_EX_TRANSPARENT) != 0)
+            continue;
+        if (const LAGE l = lage(*it); !l.sichtbar || leer(l.clip))
             continue;
         // The top window, or one that owns it: a window stays in front
         // while its own pop-ups lie over it.
@@ -501,9 +486,7 @@ HWND fenster_an_punkt(int x, int y) {
     // The last window in paint order that covers the point lies on top.
     HWND treffer = nullptr;
     in_malreihenfolge([&](FENSTER* g) {
-        POINT u;
-        RECT c;
-        if (lage(g, &u, &c) && rect_enthaelt(c, x, y))
+        if (const LAGE l = lage(g); l.sichtbar && rect_enthaelt(l.clip, x, y))
             treffer = g->h;
         return false;
     });

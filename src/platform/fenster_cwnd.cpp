@@ -12,6 +12,7 @@
 #include <cxxabi.h>
 #include <memory>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 using namespace fenster_kern;
@@ -91,16 +92,7 @@ BOOL CWnd::CreateEx(DWORD ex_stil, const char* klasse, const char* name, DWORD s
     }
     m_hWnd = h;
 
-    CREATESTRUCT cs;
-    cs.dwExStyle = ex_stil;
-    cs.lpszClass = klasse;
-    cs.lpszName = name;
-    cs.style = stil;
-    cs.x = x;
-    cs.y = y;
-    cs.cx = breite;
-    cs.cy = hoehe;
-    cs.hwndParent = eltern;
+    CREATESTRUCT cs{ex_stil, klasse, name, stil, x, y, breite, hoehe, eltern};
     // From here on only the handle is used: a handler may delete the object.
     LRESULT r = ::SendMessage(h, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs));
     if (r == -1) {
@@ -149,12 +141,10 @@ BOOL CWnd::ShowWindow(int befehl) {
     bool war = (f->stil & WS_VISIBLE) != 0;
     if (befehl == SW_HIDE) {
         if (war) {
-            POINT u;
-            RECT c;
-            bool sichtbar = lage(f, &u, &c);
+            const LAGE l = lage(f);
             f->stil &= ~WS_VISIBLE;
-            if (sichtbar)
-                invalidiere_bildschirm(c);
+            if (l.sichtbar)
+                invalidiere_bildschirm(l.clip);
         }
     } else if (!war) {
         f->stil |= WS_VISIBLE;
@@ -165,9 +155,7 @@ BOOL CWnd::ShowWindow(int befehl) {
 
 BOOL CWnd::IsWindowVisible() const {
     FENSTER* f = finde(m_hWnd);
-    POINT u;
-    RECT c;
-    return f != nullptr && lage(f, &u, &c) ? TRUE : FALSE;
+    return f != nullptr && lage(f).sichtbar ? TRUE : FALSE;
 }
 
 void CWnd::UpdateWindow() {
@@ -207,10 +195,8 @@ void CWnd::GetWindowRect(RECT* r) const {
         *r = RECT{};
         return;
     }
-    POINT u;
-    RECT c;
-    lage(f, &u, &c);
     // The window's rectangle includes its frame; u is the client's corner.
+    const POINT u = lage(f).ursprung;
     const int32_t b = rand_breite(f);
     *r = RECT{u.x - b, u.y - b, u.x - b + rect_breite(f->rect), u.y - b + rect_hoehe(f->rect)};
 }
@@ -239,9 +225,7 @@ BOOL CWnd::SetWindowPos(HWND danach, int x, int y, int breite, int hoehe, UINT f
     FENSTER* f = finde(m_hWnd);
     if (f == nullptr)
         return FALSE;
-    POINT u;
-    RECT alt;
-    bool war_sichtbar = lage(f, &u, &alt);
+    const LAGE alt = lage(f);
     RECT r = f->rect;
     if ((flags & SWP_NOMOVE) == 0)
         r = verschiebe(r, x - r.left, y - r.top);
@@ -282,8 +266,8 @@ BOOL CWnd::SetWindowPos(HWND danach, int x, int y, int breite, int hoehe, UINT f
         geaendert = geaendert || (std::find(l.begin(), l.end(), f) - l.begin()) != pos;
     }
     if (geaendert) {
-        if (war_sichtbar)
-            invalidiere_bildschirm(alt);
+        if (alt.sichtbar)
+            invalidiere_bildschirm(alt.clip);
         invalidiere_fenster(f, nullptr);
     }
     return TRUE;
@@ -335,8 +319,29 @@ BOOL CWnd::PreTranslateMessage(MSG*) {
 }
 
 LRESULT CWnd::WindowProc(UINT nachricht, WPARAM w, LPARAM l) {
-    POINT p{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
-    UINT flags = static_cast<UINT>(w);
+    // Mouse messages carry the buttons and the point; key messages the key,
+    // the repeat count and the flags.
+    static constexpr std::pair<UINT, void (CWnd::*)(UINT, POINT)> MAUS[] = {
+        {WM_MOUSEMOVE, &CWnd::OnMouseMove},     {WM_LBUTTONDOWN, &CWnd::OnLButtonDown},
+        {WM_LBUTTONUP, &CWnd::OnLButtonUp},     {WM_LBUTTONDBLCLK, &CWnd::OnLButtonDblClk},
+        {WM_RBUTTONDOWN, &CWnd::OnRButtonDown}, {WM_RBUTTONUP, &CWnd::OnRButtonUp},
+    };
+    static constexpr std::pair<UINT, void (CWnd::*)(UINT, UINT, UINT)> TASTEN[] = {
+        {WM_KEYDOWN, &CWnd::OnKeyDown},
+        {WM_KEYUP, &CWnd::OnKeyUp},
+        {WM_CHAR, &CWnd::OnChar},
+    };
+    for (const auto& [n, behandle] : MAUS)
+        if (n == nachricht) {
+            (this->*behandle)(static_cast<UINT>(w), POINT{GET_X_LPARAM(l), GET_Y_LPARAM(l)});
+            return 0;
+        }
+    for (const auto& [n, behandle] : TASTEN)
+        if (n == nachricht) {
+            (this->*behandle)(static_cast<UINT>(w), LOWORD(static_cast<uintptr_t>(l)),
+                              HIWORD(static_cast<uintptr_t>(l)));
+            return 0;
+        }
     switch (nachricht) {
     case WM_CREATE:
         return OnCreate(reinterpret_cast<CREATESTRUCT*>(l));
@@ -358,33 +363,6 @@ LRESULT CWnd::WindowProc(UINT nachricht, WPARAM w, LPARAM l) {
         if (OnCommand(w, l))
             return 0;
         return DefWindowProc(nachricht, w, l);
-    case WM_MOUSEMOVE:
-        OnMouseMove(flags, p);
-        return 0;
-    case WM_LBUTTONDOWN:
-        OnLButtonDown(flags, p);
-        return 0;
-    case WM_LBUTTONUP:
-        OnLButtonUp(flags, p);
-        return 0;
-    case WM_LBUTTONDBLCLK:
-        OnLButtonDblClk(flags, p);
-        return 0;
-    case WM_RBUTTONDOWN:
-        OnRButtonDown(flags, p);
-        return 0;
-    case WM_RBUTTONUP:
-        OnRButtonUp(flags, p);
-        return 0;
-    case WM_KEYDOWN:
-        OnKeyDown(static_cast<UINT>(w), LOWORD(static_cast<uintptr_t>(l)), HIWORD(static_cast<uintptr_t>(l)));
-        return 0;
-    case WM_KEYUP:
-        OnKeyUp(static_cast<UINT>(w), LOWORD(static_cast<uintptr_t>(l)), HIWORD(static_cast<uintptr_t>(l)));
-        return 0;
-    case WM_CHAR:
-        OnChar(static_cast<UINT>(w), LOWORD(static_cast<uintptr_t>(l)), HIWORD(static_cast<uintptr_t>(l)));
-        return 0;
     case WM_TIMER:
         OnTimer(w);
         return 0;

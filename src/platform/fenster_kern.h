@@ -92,9 +92,14 @@ DWORD jetzt();
 bool leer(const RECT& r);
 RECT verschiebe(const RECT& r, LONG dx, LONG dy);
 int32_t rand_breite(const FENSTER* f);
-// Where the client area lies on the screen and the part of the screen the
-// window covers; answers whether it and every parent are visible.
-bool lage(const FENSTER* f, POINT* ursprung, RECT* clip);
+// Where the client area lies on the screen, the part of the screen the
+// window covers, and whether it and every parent are visible.
+struct LAGE {
+    POINT ursprung;
+    RECT clip;
+    bool sichtbar = false;
+};
+LAGE lage(const FENSTER* f);
 void invalidiere_bildschirm(const RECT& s);
 void invalidiere_fenster(FENSTER* f, const RECT* r);
 void validiere(FENSTER* f, const RECT* r);

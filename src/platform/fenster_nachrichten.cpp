@@ -7,6 +7,7 @@
 #include "platform/intern.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace fenster_kern;
 
@@ -126,27 +127,16 @@ HWND GetFocus() {
 }
 
 int16_t GetKeyState(int taste) {
-    bool unten = false;
-    switch (taste) {
-    case static_cast<int>(VK_LBUTTON):
-        unten = (z().zustand & EINGABE_LINKS) != 0;
-        break;
-    case static_cast<int>(VK_RBUTTON):
-        unten = (z().zustand & EINGABE_RECHTS) != 0;
-        break;
-    case static_cast<int>(VK_SHIFT):
-        unten = (z().zustand & EINGABE_UMSCHALT) != 0;
-        break;
-    case static_cast<int>(VK_CONTROL):
-        unten = (z().zustand & EINGABE_STRG) != 0;
-        break;
-    case static_cast<int>(VK_MENU):
-        unten = (z().zustand & EINGABE_ALT) != 0;
-        break;
-    default:
-        unten = taste >= 0 && taste < 256 && z().tasten[taste] != 0;
-        break;
-    }
+    // The buttons and modifiers come from the state of the message taken
+    // last, every other key from the key table.
+    static constexpr std::pair<UINT, uint8_t> AUS_DEM_ZUSTAND[] = {
+        {VK_LBUTTON, EINGABE_LINKS}, {VK_RBUTTON, EINGABE_RECHTS}, {VK_SHIFT, EINGABE_UMSCHALT},
+        {VK_CONTROL, EINGABE_STRG},  {VK_MENU, EINGABE_ALT},
+    };
+    bool unten = taste >= 0 && taste < 256 && z().tasten[taste] != 0;
+    for (const auto& [vk, bit] : AUS_DEM_ZUSTAND)
+        if (taste == static_cast<int>(vk))
+            unten = (z().zustand & bit) != 0;
     return unten ? int16_t{-128} : int16_t{0};
 }
 

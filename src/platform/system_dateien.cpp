@@ -17,7 +17,7 @@ namespace {
 
 struct OFFENE_DATEI {
     std::FILE* datei = nullptr;
-    enum { KEINE, LESEN, SCHREIBEN } letzte = KEINE;  // a stream must seek between the two
+    enum ZUGRIFF { KEINE, LESEN, SCHREIBEN } letzte = KEINE;  // a stream must seek between the two
 };
 
 std::vector<OFFENE_DATEI>& datei_tabelle() {
@@ -33,6 +33,19 @@ OFFENE_DATEI* hole_datei(HFILE f) {
         return nullptr;
     OFFENE_DATEI* d = &t[static_cast<size_t>(f - ERSTER_HANDLE)];
     return d->datei != nullptr ? d : nullptr;
+}
+
+// The open file for `anzahl` bytes at `puffer` to be read or written; none
+// for a bad handle or buffer. A stream turning between reading and writing
+// is positioned first.
+OFFENE_DATEI* hole_datei_fuer(HFILE f, const void* puffer, long anzahl, OFFENE_DATEI::ZUGRIFF zugriff) {
+    OFFENE_DATEI* d = hole_datei(f);
+    if (d == nullptr || anzahl < 0 || (puffer == nullptr && anzahl > 0))
+        return nullptr;
+    if (d->letzte != zugriff && d->letzte != OFFENE_DATEI::KEINE)
+        std::fseek(d->datei, 0, SEEK_CUR);
+    d->letzte = zugriff;
+    return d;
 }
 
 }  // namespace
@@ -65,12 +78,9 @@ HFILE OpenFile(const char* pfad, OFSTRUCT* info, UINT modus) {
 }
 
 long _hread(HFILE f, void* ziel, long anzahl) {
-    OFFENE_DATEI* d = hole_datei(f);
-    if (d == nullptr || anzahl < 0 || (ziel == nullptr && anzahl > 0))
+    OFFENE_DATEI* d = hole_datei_fuer(f, ziel, anzahl, OFFENE_DATEI::LESEN);
+    if (d == nullptr)
         return -1;
-    if (d->letzte == OFFENE_DATEI::SCHREIBEN)
-        std::fseek(d->datei, 0, SEEK_CUR);
-    d->letzte = OFFENE_DATEI::LESEN;
     size_t n = std::fread(ziel, 1, static_cast<size_t>(anzahl), d->datei);
     if (std::ferror(d->datei)) {
         std::clearerr(d->datei);
@@ -80,12 +90,9 @@ long _hread(HFILE f, void* ziel, long anzahl) {
 }
 
 long _hwrite(HFILE f, const void* quelle, long anzahl) {
-    OFFENE_DATEI* d = hole_datei(f);
-    if (d == nullptr || anzahl < 0 || (quelle == nullptr && anzahl > 0))
+    OFFENE_DATEI* d = hole_datei_fuer(f, quelle, anzahl, OFFENE_DATEI::SCHREIBEN);
+    if (d == nullptr)
         return -1;
-    if (d->letzte == OFFENE_DATEI::LESEN)
-        std::fseek(d->datei, 0, SEEK_CUR);
-    d->letzte = OFFENE_DATEI::SCHREIBEN;
     size_t n = std::fwrite(quelle, 1, static_cast<size_t>(anzahl), d->datei);
     if (n != static_cast<size_t>(anzahl) || std::ferror(d->datei)) {
         std::clearerr(d->datei);

@@ -4,6 +4,20 @@
 #include <bit>
 #include <cstring>
 
+namespace {
+
+// A value of fixed width: its bytes read whole, then put together.
+template <typename T>
+bool lies_le(DATEI_LESER& leser, T& v, T (*zusammensetzen)(const uint8_t*)) {
+    uint8_t b[sizeof(T)];
+    if (!leser.lies(b, sizeof b))
+        return false;
+    v = zusammensetzen(b);
+    return true;
+}
+
+}  // namespace
+
 DATEI_LESER::DATEI_LESER(const uint8_t* daten, size_t laenge) : daten_(daten), rest_(static_cast<int64_t>(laenge)) {
     if (daten == nullptr && laenge > 0) {
         rest_ = 0;
@@ -68,43 +82,23 @@ bool DATEI_LESER::lies_u8(uint8_t& v) {
 }
 
 bool DATEI_LESER::lies_i8(int8_t& v) {
-    uint8_t b = 0;
-    if (!lies_u8(b))
-        return false;
-    v = static_cast<int8_t>(b);
-    return true;
+    return lies_bits(&DATEI_LESER::lies_u8, v);
 }
 
 bool DATEI_LESER::lies_u16(uint16_t& v) {
-    uint8_t b[2];
-    if (!lies(b, 2))
-        return false;
-    v = le_u16(b);
-    return true;
+    return lies_le(*this, v, le_u16);
 }
 
 bool DATEI_LESER::lies_i16(int16_t& v) {
-    uint16_t u = 0;
-    if (!lies_u16(u))
-        return false;
-    v = static_cast<int16_t>(u);
-    return true;
+    return lies_bits(&DATEI_LESER::lies_u16, v);
 }
 
 bool DATEI_LESER::lies_u32(uint32_t& v) {
-    uint8_t b[4];
-    if (!lies(b, 4))
-        return false;
-    v = le_u32(b);
-    return true;
+    return lies_le(*this, v, le_u32);
 }
 
 bool DATEI_LESER::lies_i32(int32_t& v) {
-    uint32_t u = 0;
-    if (!lies_u32(u))
-        return false;
-    v = static_cast<int32_t>(u);
-    return true;
+    return lies_bits(&DATEI_LESER::lies_u32, v);
 }
 
 bool DATEI_LESER::lies_i32_feld(int32_t* ziel, size_t anzahl) {
@@ -132,9 +126,5 @@ bool DATEI_LESER::lies_u64(uint64_t& v) {
 }
 
 bool DATEI_LESER::lies_i64(int64_t& v) {
-    uint64_t u = 0;
-    if (!lies_u64(u))
-        return false;
-    v = static_cast<int64_t>(u);
-    return true;
+    return lies_bits(&DATEI_LESER::lies_u64, v);
 }

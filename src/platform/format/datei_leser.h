@@ -39,13 +39,7 @@ public:
     bool lies_u64(uint64_t& v);
     bool lies_i64(int64_t& v);
     // An IEEE double, stored as its 64 bits in little-endian order.
-    bool lies_f64(double& v) {
-        uint64_t u = 0;
-        if (!lies_u64(u))
-            return false;
-        v = std::bit_cast<double>(u);
-        return true;
-    }
+    bool lies_f64(double& v) { return lies_bits(&DATEI_LESER::lies_u64, v); }
     // `anzahl` little-endian values in one block (a plain array of a record).
     bool lies_i32_feld(int32_t* ziel, size_t anzahl);
     // Four bytes compared with a tag such as "RIFF"; false (not failed) when
@@ -68,6 +62,18 @@ public:
     void setze_fehler() { fehler_ = true; }
 
 private:
+    // A value stored as the bits of the unsigned value of its width (signed
+    // values, doubles): read with `lies_u` and handed on as its own type.
+    template <typename T, typename U>
+    bool lies_bits(bool (DATEI_LESER::*lies_u)(U&), T& v) {
+        static_assert(sizeof(T) == sizeof(U));
+        U u = 0;
+        if (!(this->*lies_u)(u))
+            return false;
+        v = std::bit_cast<T>(u);
+        return true;
+    }
+
     bool versage() {
         fehler_ = true;
         return false;

@@ -99,13 +99,7 @@ public:
     }
 
     bool maus(EINGABE::Art art, int x, int y, int knopf, bool umschalt) {
-        EINGABE e;
-        e.art = art;
-        e.x = x;
-        e.y = y;
-        e.knopf = knopf;
-        e.umschalt = umschalt;
-        return eingabe(e);
+        return eingabe(EINGABE{.art = art, .x = x, .y = y, .knopf = knopf, .umschalt = umschalt});
     }
 
     bool klick(int x, int y, int knopf, bool umschalt) {
@@ -133,12 +127,7 @@ public:
     }
 
     bool taste(UINT taste, bool umschalt, bool strg, bool alt) {
-        EINGABE e;
-        e.art = EINGABE::TASTE_GEDRUECKT;
-        e.taste = taste;
-        e.umschalt = umschalt;
-        e.strg = strg;
-        e.alt = alt;
+        EINGABE e{.art = EINGABE::TASTE_GEDRUECKT, .taste = taste, .umschalt = umschalt, .strg = strg, .alt = alt};
         if (!eingabe(e))
             return false;
         e.art = EINGABE::TASTE_LOSGELASSEN;

@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <type_traits>
+#include <utility>
 
 // ---------------------------------------------------------------------------
 // Pure helpers
@@ -219,12 +222,9 @@ int nachrichtenbox_abbruch(UINT stil) {
 SDL_BACKEND::SDL_BACKEND(int breite, int hoehe) : spiel_breite_(breite), spiel_hoehe_(hoehe) {}
 
 SDL_BACKEND::~SDL_BACKEND() {
-    if (zeiger_pfeil_ != nullptr)
-        SDL_FreeCursor(zeiger_pfeil_);
-    if (zeiger_warten_ != nullptr)
-        SDL_FreeCursor(zeiger_warten_);
-    if (zeiger_kreuz_ != nullptr)
-        SDL_FreeCursor(zeiger_kreuz_);
+    for (SDL_Cursor* z : zeiger_)
+        if (z != nullptr)
+            SDL_FreeCursor(z);
     if (textur_ != nullptr)
         SDL_DestroyTexture(textur_);
     if (renderer_ != nullptr)
@@ -504,20 +504,21 @@ int SDL_BACKEND::nachrichtenbox(const std::string& text_utf8, const std::string&
 }
 
 void SDL_BACKEND::setze_mauszeiger(int ressource) {
-    SDL_Cursor** platz = &zeiger_pfeil_;
-    SDL_SystemCursor art = SDL_SYSTEM_CURSOR_ARROW;
-    if (ressource == IDC_WAIT) {
-        platz = &zeiger_warten_;
-        art = SDL_SYSTEM_CURSOR_WAIT;
-    } else if (ressource == IDC_CROSS) {
-        platz = &zeiger_kreuz_;
-        art = SDL_SYSTEM_CURSOR_CROSSHAIR;
-    }
+    // The arrow (the first) stands for every cursor without a kind of its own.
+    static constexpr std::pair<int, SDL_SystemCursor> ARTEN[] = {{IDC_ARROW, SDL_SYSTEM_CURSOR_ARROW},
+                                                                 {IDC_WAIT, SDL_SYSTEM_CURSOR_WAIT},
+                                                                 {IDC_CROSS, SDL_SYSTEM_CURSOR_CROSSHAIR}};
+    static_assert(std::size(ARTEN) == std::extent_v<decltype(zeiger_)>);
+    size_t i = 0;
+    for (size_t j = 1; j < std::size(ARTEN); ++j)
+        if (ressource == ARTEN[j].first)
+            i = j;
     // Made once each and kept: the game sets the cursor on every move.
-    if (*platz == nullptr)
-        *platz = SDL_CreateSystemCursor(art);
-    if (*platz != nullptr)
-        SDL_SetCursor(*platz);
+    SDL_Cursor*& zeiger = zeiger_[i];
+    if (zeiger == nullptr)
+        zeiger = SDL_CreateSystemCursor(ARTEN[i].second);
+    if (zeiger != nullptr)
+        SDL_SetCursor(zeiger);
 }
 
 void SDL_BACKEND::ruhe(DWORD hoechstens_ms) {

@@ -103,7 +103,5 @@ private:
     RECT ziel_fenster_;  // the picture in window points (mouse)
     bool ganzzahlig_ = true;
     uint32_t argb_[256] = {};
-    SDL_Cursor* zeiger_pfeil_ = nullptr;
-    SDL_Cursor* zeiger_warten_ = nullptr;
-    SDL_Cursor* zeiger_kreuz_ = nullptr;
+    SDL_Cursor* zeiger_[3] = {};  // arrow, wait, cross: made on first use
 };

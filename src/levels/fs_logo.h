@@ -7,7 +7,6 @@ constexpr int32_t ANZAHL_LOGOS = 10;
 
 class FS_LOGO : public FS_BILDSCHIRM {
 public:
-    FS_LOGO() = default;
     ~FS_LOGO() override;
 
     // Draws the logo number, loads it from the CD's data folder and shows it.

@@ -27,19 +27,11 @@ RECT spalte(int32_t gruppe) {
 
 }  // namespace
 
-FS_SPIELSTART::FS_SPIELSTART() = default;
-
-FS_SPIELSTART::~FS_SPIELSTART() {
-    delete ok_knopf;
-    ok_knopf = nullptr;
-    delete abbruch_knopf;
-    hintergrund_sauber.gib_frei();
-}
+FS_SPIELSTART::~FS_SPIELSTART() { hintergrund_sauber.gib_frei(); }
 
 void FS_SPIELSTART::erzeuge(DWORD, const RECT&, CWnd* eltern) {
     const std::string daten = spiel_daten->pfad(PFAD_DATEN);
-    hintergrund.lade(daten + "\\scr_0a.rwm");
-    knopf_bild.lade(daten + "\\scb_0a.rwm", nullptr, 1);
+    lade_bilder(daten, "0a");
     if (knopf_bild.geladen() && hintergrund.geladen()) {
         hintergrund_sauber.erzeuge(knopf_bild, 640, 480);
         BitBlt(hintergrund_sauber.dc, 0, 0, 640, 480, hintergrund.dc, 0, 0, SRCCOPY);
@@ -56,16 +48,14 @@ void FS_SPIELSTART::erzeuge(DWORD, const RECT&, CWnd* eltern) {
             felder[n] = RECT{x, y, x + OPTION_BREITE, y + OPTION_HOEHE};
         }
     }
-    if (!erzeuge_fenster(eltern)) return;
-    CClientDC dc(this);
-    zeichne_muster(dc);
+    erzeuge_fenster_mit_muster(eltern);
 }
 
 int FS_SPIELSTART::OnCreate(CREATESTRUCT* cs) {
     if (CWnd::OnCreate(cs) == -1) return -1;
     if (!knopf_bild.geladen()) return 0;
-    ok_knopf = mache_knopf(ID_PROD_OK, 332, 422, 108, 40, 96, 0, 96, 40);
-    abbruch_knopf = mache_knopf(ID_PROD_ABBRUCH, 204, 422, 108, 40, 204, 0, 204, 40);
+    ok_knopf = mache_knopf(ID_PROD_OK, 332, 422, 108, 40, 96, 0, 96, 40, [this] { on_prod_ok(); });
+    mache_knopf(ID_PROD_ABBRUCH, 204, 422, 108, 40, 204, 0, 204, 40, [this] { on_prod_abbruch(); });
     return 0;
 }
 
@@ -121,14 +111,7 @@ void FS_SPIELSTART::zeichne_alles() {
     CClientDC dc(this);
     zeige_hintergrund(dc);
     // The whole area went over the buttons: they draw themselves again.
-    for (BUTTONS* k : {ok_knopf, abbruch_knopf})
-        if (k != nullptr) k->zeichne();
-}
-
-void FS_SPIELSTART::OnPaint() {
-    CPaintDC dc(this);
-    zeichne_muster(dc);
-    zeichne_alles();
+    zeichne_knoepfe();
 }
 
 void FS_SPIELSTART::OnLButtonDown(UINT flags, POINT p) {
@@ -175,11 +158,3 @@ void FS_SPIELSTART::on_prod_ok() {
 }
 
 void FS_SPIELSTART::on_prod_abbruch() { schliesse(WM_SPIELSTART_ZU, 0, 1); }
-
-BOOL FS_SPIELSTART::OnCommand(WPARAM w, LPARAM) {
-    switch (static_cast<UINT>(w & 0xFFFF)) {
-        case ID_PROD_OK: on_prod_ok(); return TRUE;
-        case ID_PROD_ABBRUCH: on_prod_abbruch(); return TRUE;
-        default: return FALSE;
-    }
-}

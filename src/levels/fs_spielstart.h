@@ -46,7 +46,6 @@ constexpr int32_t VORGABE_EIGENE = 3;
 
 class FS_SPIELSTART : public FS_BILDSCHIRM {
 public:
-    FS_SPIELSTART();
     ~FS_SPIELSTART() override;
 
     // Loads "scr_0a" and "scb_0a" of the data folder and makes the window;
@@ -77,15 +76,12 @@ public:
     int32_t wahl_vorgabe = 1;
     // The options' click rectangles in window coordinates, group by group.
     RECT felder[50] = {};
-    BUTTONS* abbruch_knopf = nullptr;
     // The background as loaded, without marks: what a group's column is
     // restored from before its marks are drawn again.
     PUFFER_BILD hintergrund_sauber;
 
 protected:
     int OnCreate(CREATESTRUCT* cs) override;
-    void OnPaint() override;
-    BOOL OnCommand(WPARAM w, LPARAM l) override;
     void OnLButtonDown(UINT flags, POINT p) override;
 
 private:
@@ -94,5 +90,5 @@ private:
     // Restores the group's column and draws its marks into `hintergrund`;
     // with `zeigen`, copies the column to the window.
     void zeichne_gruppe(int32_t gruppe, bool zeigen);
-    void zeichne_alles();
+    void zeichne_alles() override;
 };

@@ -25,25 +25,35 @@ constexpr START_KNOPF START_KNOEPFE[] = {
     {3, ID_START_SPIEL_LADEN, START_KNOPF_X, 383, 160},   {6, ID_START_BEENDEN, START_KNOPF_X, 428, 1280},
 };
 
+// The choice each command closes the menu with.
+struct START_WAHL {
+    UINT befehl;
+    LPARAM wahl;
+};
+constexpr START_WAHL START_WAHLEN[] = {
+    {ID_START_NEUES_SPIEL, START_NEUES_SPIEL},
+    {ID_START_SPIEL_LADEN, START_SPIEL_LADEN},
+    {ID_LOAD_ABBRUCH, START_ABBRUCH},
+    {ID_START_NEUE_MISSION, START_NEUE_MISSION},
+    {ID_START_NEUES_SCENARIO, START_NEUES_SZENARIO},
+    {ID_START_NEUE_KARRIERE, START_NEUE_KARRIERE},
+};
+// Offered by the menu's picture but not part of this game: they do nothing.
+constexpr UINT START_OHNE_WIRKUNG[] = {ID_START_WEITERSPIELEN, ID_START_EDITOR, ID_START_BESTENLISTE,
+                                       ID_START_TUTORIAL};
+
 // Install mode 2: the current folder, whatever mode the game runs in.
 constexpr int MODUS_AKTUELLER_ORDNER = 2;
 
 }  // namespace
 
-FS_START::FS_START() = default;
-
 FS_START::~FS_START() {
     if (sound_system != nullptr) sound_system->stoppe_musik();
-    for (BUTTONS*& k : knoepfe) {
-        delete k;
-        k = nullptr;
-    }
 }
 
 void FS_START::erzeuge(DWORD, const RECT&, CWnd* eltern) {
     const std::string ordner = pfad_im_modus(PFAD_DATEN, MODUS_AKTUELLER_ORDNER);
-    hintergrund.lade(ordner + "\\bewerb\\scr_0w.rwm");
-    knopf_bild.lade(ordner + "\\bewerb\\scb_0w.rwm", nullptr, 1);
+    lade_bilder(ordner + "\\bewerb", "0w");
     setze_versatz();
     erzeuge_fenster(eltern);
 }
@@ -66,52 +76,20 @@ void FS_START::OnPaint() {
 }
 
 BOOL FS_START::OnCommand(WPARAM w, LPARAM) {
-    switch (static_cast<UINT>(w & 0xFFFF)) {
-        case ID_START_NEUES_SPIEL: on_neuesspiel(); return TRUE;
-        case ID_START_SPIEL_LADEN: on_spiel_laden(); return TRUE;
-        case ID_START_BEENDEN: on_beenden(); return TRUE;
-        case ID_LOAD_ABBRUCH: on_load_abbruch(); return TRUE;
-        case ID_START_WEITERSPIELEN: on_weiterspielen(); return TRUE;
-        case ID_START_NEUE_KARRIERE: on_neue_karriere(); return TRUE;
-        case ID_START_EDITOR: on_editor_starten(); return TRUE;
-        case ID_START_BESTENLISTE: on_bestenliste(); return TRUE;
-        case ID_START_NEUES_SCENARIO: on_neues_scenario(); return TRUE;
-        case ID_START_NEUE_MISSION: on_neue_mission(); return TRUE;
-        case ID_START_TUTORIAL: on_tutorial(); return TRUE;
-        default: return FALSE;
+    const UINT befehl = static_cast<UINT>(w & 0xFFFF);
+    // Posted, so the quit runs after the button has finished its click.
+    if (befehl == ID_START_BEENDEN) {
+        AfxGetMainWnd()->PostMessage(WM_START_ZU, 0, START_BEENDEN);
+        return TRUE;
     }
-}
-
-// The main window deletes the menu inside each send: nothing follows it.
-void FS_START::on_neuesspiel() {
-    fuelle_schwarz();
-    AfxGetMainWnd()->SendMessage(WM_START_ZU, 0, START_NEUES_SPIEL);
-}
-
-void FS_START::on_spiel_laden() {
-    fuelle_schwarz();
-    AfxGetMainWnd()->SendMessage(WM_START_ZU, 0, START_SPIEL_LADEN);
-}
-
-// Posted, so the quit runs after the button has finished its click.
-void FS_START::on_beenden() { AfxGetMainWnd()->PostMessage(WM_START_ZU, 0, START_BEENDEN); }
-
-void FS_START::on_load_abbruch() {
-    fuelle_schwarz();
-    AfxGetMainWnd()->SendMessage(WM_START_ZU, 0, START_ABBRUCH);
-}
-
-void FS_START::on_neue_mission() {
-    fuelle_schwarz();
-    AfxGetMainWnd()->SendMessage(WM_START_ZU, 0, START_NEUE_MISSION);
-}
-
-void FS_START::on_neues_scenario() {
-    fuelle_schwarz();
-    AfxGetMainWnd()->SendMessage(WM_START_ZU, 0, START_NEUES_SZENARIO);
-}
-
-void FS_START::on_neue_karriere() {
-    fuelle_schwarz();
-    AfxGetMainWnd()->SendMessage(WM_START_ZU, 0, START_NEUE_KARRIERE);
+    for (const START_WAHL& s : START_WAHLEN)
+        if (s.befehl == befehl) {
+            // The main window deletes the menu inside the send: nothing follows it.
+            fuelle_schwarz();
+            AfxGetMainWnd()->SendMessage(WM_START_ZU, 0, s.wahl);
+            return TRUE;
+        }
+    for (UINT b : START_OHNE_WIRKUNG)
+        if (b == befehl) return TRUE;
+    return FALSE;
 }

@@ -32,25 +32,11 @@ constexpr UINT ID_START_TUTORIAL = 40362;
 
 class FS_START : public FS_BILDSCHIRM {
 public:
-    FS_START();
     ~FS_START() override;
 
     // Loads the pictures from the game folder's "bewerb" folder and makes the
     // window; the style and rectangle are not read.
     void erzeuge(DWORD stil, const RECT& r, CWnd* eltern);
-
-    void on_neuesspiel();
-    void on_spiel_laden();
-    void on_beenden();
-    void on_load_abbruch();
-    void on_neue_karriere();
-    void on_neues_scenario();
-    void on_neue_mission();
-    // Offered by the menu's picture but not part of this game: they do nothing.
-    void on_weiterspielen() {}
-    void on_editor_starten() {}
-    void on_bestenliste() {}
-    void on_tutorial() {}
 
     BUTTONS* knoepfe[10] = {};
 

@@ -50,8 +50,8 @@ void schreibe_rechts(PUFFER_BILD& b, const std::string& text, int32_t rechts, in
 bool BILANZ_FENSTER::erzeuge(CWnd* eltern) {
     gemalt = 0;
     if (!lade_bilder("jahr.rwm", "scb_jahr.rwm")) return false;
-    bilanz_puffer.erzeuge(knopf_bild, bild_breite, bild_hoehe);
-    stelle_her(bilanz_puffer, hintergrund, 0, 0, 0, bild_breite, bild_hoehe);
+    mache_arbeitsbild(knopf_bild, bild_breite, bild_hoehe);
+    stelle_her(arbeitsbild, hintergrund, 0, 0, 0, bild_breite, bild_hoehe);
     if (!erzeuge_rahmen(eltern, spiel_daten->vollbild_offen == 0, MAUS_ART::B)) return false;
     SetWindowText("BILANZ");
     kredit_knopf = knopf(KREDIT_AUFNEHMEN, 16, 265, 192, 20, 108, 0, 108, 20);
@@ -103,23 +103,23 @@ int64_t BILANZ_FENSTER::zeilenwert(int32_t r, int32_t spalte) {
 void BILANZ_FENSTER::zeichne_bilanz() {
     if (gemalt == 0 || m_hWnd == nullptr || spiel_daten == nullptr || stamm_daten == nullptr) return;
     // The headings' strip is taken from one row higher, as the picture lies.
-    stelle_her(bilanz_puffer, hintergrund, STREIFEN_X, 41, 40, STREIFEN_W, STREIFEN_H);
-    schreibe_rechts(bilanz_puffer, std::to_string(spiel_daten->jahr - 1), SPALTE_ALT, 41);
-    schreibe_rechts(bilanz_puffer, std::to_string(spiel_daten->jahr), SPALTE_NEU, 41);
+    stelle_her(arbeitsbild, hintergrund, STREIFEN_X, 41, 40, STREIFEN_W, STREIFEN_H);
+    schreibe_rechts(arbeitsbild, std::to_string(spiel_daten->jahr - 1), SPALTE_ALT, 41);
+    schreibe_rechts(arbeitsbild, std::to_string(spiel_daten->jahr), SPALTE_NEU, 41);
     for (int32_t r = 0; r < 10; ++r) {
         const int32_t y = 58 + 17 * r;
-        stelle_her(bilanz_puffer, hintergrund, STREIFEN_X, y, y, STREIFEN_W, STREIFEN_H);
-        schreibe_rechts(bilanz_puffer, betrag_text(zeilenwert(r, 0)), SPALTE_ALT, y);
-        schreibe_rechts(bilanz_puffer, betrag_text(zeilenwert(r, 1)), SPALTE_NEU, y);
+        stelle_her(arbeitsbild, hintergrund, STREIFEN_X, y, y, STREIFEN_W, STREIFEN_H);
+        schreibe_rechts(arbeitsbild, betrag_text(zeilenwert(r, 0)), SPALTE_ALT, y);
+        schreibe_rechts(arbeitsbild, betrag_text(zeilenwert(r, 1)), SPALTE_NEU, y);
     }
-    stelle_her(bilanz_puffer, hintergrund, KREDIT_X, KREDIT_Y, KREDIT_Y, KREDIT_W, STREIFEN_H);
+    stelle_her(arbeitsbild, hintergrund, KREDIT_X, KREDIT_Y, KREDIT_Y, KREDIT_W, STREIFEN_H);
     const std::string kredit = betrag_text(statistik_daten.kredit[0]);
-    bilanz_puffer.zeichne_text(kredit.c_str(), stamm_daten->zeichenbreiten_1, KREDIT_X, KREDIT_Y,
-                               spiel_daten->schrift_1, 16, 16, 10);
+    arbeitsbild.zeichne_text(kredit.c_str(), stamm_daten->zeichenbreiten_1, KREDIT_X, KREDIT_Y, spiel_daten->schrift_1,
+                             16, 16, 10);
     CClientDC dc(this);
     const EIGENE_PALETTE palette(dc, knopf_bild.fenster_palette);
-    kopiere_rechteck(dc, STREIFEN_X, 41, STREIFEN_W, 58 + 17 * 9 + STREIFEN_H - 41, bilanz_puffer.dc, STREIFEN_X, 41);
-    kopiere_rechteck(dc, KREDIT_X, KREDIT_Y, KREDIT_W, STREIFEN_H, bilanz_puffer.dc, KREDIT_X, KREDIT_Y);
+    kopiere_rechteck(dc, STREIFEN_X, 41, STREIFEN_W, 58 + 17 * 9 + STREIFEN_H - 41, arbeitsbild.dc, STREIFEN_X, 41);
+    kopiere_rechteck(dc, KREDIT_X, KREDIT_Y, KREDIT_W, STREIFEN_H, arbeitsbild.dc, KREDIT_X, KREDIT_Y);
 }
 
 void BILANZ_FENSTER::zeige_wieder() {
@@ -178,7 +178,7 @@ BOOL BILANZ_FENSTER::OnCommand(WPARAM w, LPARAM) {
 
 bool GEGNERINFO_FENSTER::erzeuge(CWnd* eltern) {
     if (!lade_bilder("gegnerinfo.rwm", "scb_gegner.rwm")) return false;
-    zeilen.erzeuge(knopf_bild, bild_breite, bild_hoehe);
+    mache_arbeitsbild(knopf_bild, bild_breite, bild_hoehe);
     if (!erzeuge_rahmen(eltern, spiel_daten->vollbild_offen == 0, MAUS_ART::A)) return false;
     ok_knopf = knopf(POPUP_PROD_OK, (bild_breite - 108) / 2, bild_hoehe - 56, 108, 40, 0, 0, 0, 40);
     aktualisiere();
@@ -186,9 +186,9 @@ bool GEGNERINFO_FENSTER::erzeuge(CWnd* eltern) {
 }
 
 void GEGNERINFO_FENSTER::aktualisiere() {
-    if (!zeilen.geladen() || spiel_daten == nullptr || stamm_daten == nullptr) return;
+    if (!arbeitsbild.geladen() || spiel_daten == nullptr || stamm_daten == nullptr) return;
     const SPIEL_DATEN& d = *spiel_daten;
-    stelle_her(zeilen, hintergrund, 0, 0, 0, bild_breite, bild_hoehe);
+    stelle_her(arbeitsbild, hintergrund, 0, 0, 0, bild_breite, bild_hoehe);
     int32_t y = 64;
     for (int32_t k = 0; k < 3; ++k) {
         const GEGNER* g = d.gegner[k];
@@ -197,8 +197,8 @@ void GEGNERINFO_FENSTER::aktualisiere() {
         std::snprintf(name, sizeof name, "%.34s", d.firmenname[k + 1]);
         char geld[48];
         formatiere_geld(geld, sizeof geld, d.kasse[k + 1], GELD_ART::KASSE);
-        zeilen.zeichne_text(name, stamm_daten->zeichenbreiten_1, 24, y, d.schrift_1, 16, 16, 10);
-        schreibe_rechts(zeilen, geld, bild_breite - 24, y + 18);
+        arbeitsbild.zeichne_text(name, stamm_daten->zeichenbreiten_1, 24, y, d.schrift_1, 16, 16, 10);
+        schreibe_rechts(arbeitsbild, geld, bild_breite - 24, y + 18);
         y += 44;
     }
     if (m_hWnd != nullptr) Invalidate(FALSE);

@@ -32,10 +32,8 @@ public:
     int32_t gemalt = 0;
     std::unique_ptr<BUTTONS> kredit_knopf;
     std::unique_ptr<BUTTONS> tilgung_knopf;
-    EIGENES_BILD<PUFFER_BILD> bilanz_puffer;
 
 protected:
-    const PUFFER_BILD& bild() const override { return bilanz_puffer; }
     BOOL OnCommand(WPARAM w, LPARAM l) override;
     void OnPaint() override;
 };
@@ -47,9 +45,7 @@ public:
     bool erzeuge(CWnd* eltern);
     // Redraws the rivals' lines.
     virtual void aktualisiere();
-    EIGENES_BILD<PUFFER_BILD> zeilen;
 
 protected:
-    const PUFFER_BILD& bild() const override { return zeilen; }
     BOOL OnCommand(WPARAM w, LPARAM l) override;
 };

@@ -72,7 +72,7 @@ void WIRTSCHAFTSNEWS_FENSTER::zeichne_zusaetze(HDC dc) {
 bool VORSTAND_FENSTER::erzeuge(CWnd* eltern, int32_t n) {
     nummer = n;
     if (!lade_bilder(24)) return false;
-    diagramm.erzeuge(knopf_bild, bild_breite, bild_hoehe);
+    mache_arbeitsbild(knopf_bild, bild_breite, bild_hoehe);
     if (!erzeuge_rahmen(eltern, true, MAUS_ART::A)) return false;
     ok_knopf = knopf(POPUP_PROD_OK, 128, 311, 108, 40, 0, 0, 0, 40);
     musik_regel();

@@ -59,10 +59,9 @@ public:
     // of the background.
     void zeichne_diagramm(int32_t v);
     int32_t nummer = 0;
-    EIGENES_BILD<PUFFER_BILD> diagramm;
+    PUFFER_BILD& diagramm = arbeitsbild;
 
 protected:
-    const PUFFER_BILD& bild() const override { return diagramm; }
     BOOL OnCommand(WPARAM w, LPARAM l) override;
     void OnPaint() override;
 };

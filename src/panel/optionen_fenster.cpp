@@ -56,7 +56,7 @@ bool OPTIONEN_FENSTER::erzeuge(CWnd* eltern) {
     if (spiel_daten == nullptr) return false;
     for (int32_t i = 0; i < ANZAHL_OPTIONEN; ++i) optionen_kopie[i] = lies_option(*spiel_daten, i);
     if (!lade_bilder(64)) return false;
-    arbeitspuffer.erzeuge(knopf_bild, 280, 400);
+    mache_arbeitsbild(knopf_bild, 280, 400);
     if (!erzeuge_rahmen(eltern, true, MAUS_ART::B)) return false;
     abbruch_knopf = knopf(POPUP_ABBRUCH, 24, 342, 108, 40, 16, 0, 16, 40);
     ok_knopf = knopf(POPUP_OK, 152, 342, 108, 40, 124, 0, 124, 40);
@@ -80,21 +80,19 @@ void OPTIONEN_FENSTER::waehle_zeile(int32_t zeile) {
 // Background and ticks into the work picture: drawn once per change, and
 // the window is painted from it.
 void OPTIONEN_FENSTER::zeichne() {
-    if (!arbeitspuffer.geladen() || !hintergrund.geladen()) return;
+    if (!arbeitsbild.geladen() || !hintergrund.geladen()) return;
     // A plain copy: a keyed one would keep the ticks of an earlier drawing.
-    const int32_t w = std::min({280, arbeitspuffer.breite, hintergrund.breite});
-    for (int32_t y = 0; y < 400 && y < arbeitspuffer.hoehe() && y < hintergrund.hoehe(); ++y)
-        std::memcpy(arbeitspuffer.pixel + y * arbeitspuffer.breite, hintergrund.pixel + y * hintergrund.breite,
+    const int32_t w = std::min({280, arbeitsbild.breite, hintergrund.breite});
+    for (int32_t y = 0; y < 400 && y < arbeitsbild.hoehe() && y < hintergrund.hoehe(); ++y)
+        std::memcpy(arbeitsbild.pixel + y * arbeitsbild.breite, hintergrund.pixel + y * hintergrund.breite,
                     static_cast<size_t>(w));
     for (int32_t i = 0; i < ZEILEN; ++i) {
         const ZEILE& z = ZEILEN_TABELLE[i];
         const int32_t wert = optionen_kopie[z.option];
         const bool haken = z.wert != 0 ? (wert & 0xFF) == z.wert : wert != 0;
-        if (haken) arbeitspuffer.kopiere_aus_bild(knopf_bild, z.haken_x, ZEILE_Y + i * ZEILE_H, 0, 0, 16, 16, 0, 1);
+        if (haken) arbeitsbild.kopiere_aus_bild(knopf_bild, z.haken_x, ZEILE_Y + i * ZEILE_H, 0, 0, 16, 16, 0, 1);
     }
 }
-
-void OPTIONEN_FENSTER::OnPaint() { POPUP_RAHMEN::OnPaint(); }
 
 void OPTIONEN_FENSTER::OnLButtonDown(UINT flags, POINT p) {
     const int32_t zeile = zeile_bei(p.x, p.y);

@@ -35,13 +35,10 @@ public:
         ANZAHL_OPTIONEN
     };
     int32_t optionen_kopie[ANZAHL_OPTIONEN] = {};
-    EIGENES_BILD<PUFFER_BILD> arbeitspuffer;
 
 protected:
-    const PUFFER_BILD& bild() const override { return arbeitspuffer; }
     BOOL OnCommand(WPARAM w, LPARAM l) override;
     void OnLButtonDown(UINT flags, POINT p) override;
-    void OnPaint() override;
 
 private:
     void zeichne();

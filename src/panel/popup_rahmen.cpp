@@ -35,6 +35,11 @@ bool POPUP_RAHMEN::lade_bilder(int32_t nummer) {
     return lade_bilder("scr_" + n + ".rwm", "scb_" + n + ".rwm");
 }
 
+void POPUP_RAHMEN::mache_arbeitsbild(const WING_BILD& farben, int32_t w, int32_t h) {
+    arbeitsbild.erzeuge(farben, w, h);
+    mit_arbeitsbild_ = true;
+}
+
 bool POPUP_RAHMEN::erzeuge_rahmen(CWnd* eltern, bool sichtbar, MAUS_ART art) {
     maus = art;
     RECT karte{0, 0, 640, 480};

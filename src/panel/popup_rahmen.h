@@ -45,6 +45,9 @@ public:
     int32_t bild_breite = 0, bild_hoehe = 0;
     EIGENES_BILD<PUFFER_BILD> hintergrund;
     EIGENES_BILD<WING_BILD> knopf_bild;
+    // The copy of the background that pop-ups with changing contents draw
+    // on; once it is made, the paint shows it instead of the background.
+    EIGENES_BILD<PUFFER_BILD> arbeitsbild;
     std::unique_ptr<BUTTONS> ok_knopf;
     std::unique_ptr<BUTTONS> abbruch_knopf;
     // The list of rows of the pop-ups that have one; null in the others.
@@ -56,6 +59,8 @@ protected:
     bool lade_bilder(const std::string& bild, const std::string& bogen);
     // The numbered pop-up's pictures: "scr_N.rwm" and its sheet "scb_N.rwm".
     bool lade_bilder(int32_t nummer);
+    // Makes the work picture, w x h in the colours of `farben`.
+    void mache_arbeitsbild(const WING_BILD& farben, int32_t w, int32_t h);
     // Centres the pop-up over the map view and makes its bordered window,
     // visible or hidden, owned by `eltern`. Mouse variant A is held at once.
     bool erzeuge_rahmen(CWnd* eltern, bool sichtbar, MAUS_ART maus);
@@ -88,8 +93,9 @@ protected:
     // presses `ok`, anything else goes to the field, drawn again when it changed.
     void tippe(NAMENSEINGABE& feld, UINT zeichen, BUTTONS* ok, int32_t x, int32_t y, int32_t w);
 
-    // What the paint copies to the window first (the background by default).
-    virtual const PUFFER_BILD& bild() const { return hintergrund; }
+    // What the paint copies to the window first: the work picture once it
+    // is made, the background otherwise.
+    const PUFFER_BILD& bild() const { return mit_arbeitsbild_ ? arbeitsbild : hintergrund; }
     // The pop-up's own drawing after the list's rows, in a device context
     // with the palette set.
     virtual void zeichne_zusaetze(HDC) {}
@@ -98,6 +104,9 @@ protected:
     LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM l) override;
 
     MAUS_ART maus = MAUS_ART::A;
+
+private:
+    bool mit_arbeitsbild_ = false;
 };
 
 // One line of typed name: the characters, then the caret mark '_'. Typing

@@ -39,7 +39,7 @@ RECT startfeld(int32_t i) {
 bool STADTWACHSTUM_START_FENSTER::erzeuge(CWnd* eltern) {
     startwahl = 0;
     if (!lade_bilder(62)) return false;
-    kopiere_grund(arbeitspuffer, hintergrund);
+    mache_arbeitsbild(spiel_daten->kacheln, ARBEIT_B, ARBEIT_H);
     setze_marke();
     if (!erzeuge_rahmen(eltern, true, MAUS_ART::B)) return false;
     ok_knopf = knopf(POPUP_OK, 108, 151, 108, 40, 16, 0, 16, 40);
@@ -47,10 +47,10 @@ bool STADTWACHSTUM_START_FENSTER::erzeuge(CWnd* eltern) {
 }
 
 void STADTWACHSTUM_START_FENSTER::setze_marke() {
-    if (!arbeitspuffer.geladen() || !hintergrund.geladen()) return;
-    BitBlt(arbeitspuffer.dc, 0, 0, ARBEIT_B, ARBEIT_H, hintergrund.dc, 0, 0, SRCCOPY);
+    if (!arbeitsbild.geladen() || !hintergrund.geladen()) return;
+    BitBlt(arbeitsbild.dc, 0, 0, ARBEIT_B, ARBEIT_H, hintergrund.dc, 0, 0, SRCCOPY);
     const RECT f = startfeld(startwahl);
-    arbeitspuffer.kopiere_aus_bild(knopf_bild, f.left, f.top, 0, 0, MARKE, MARKE, 0, 1);
+    arbeitsbild.kopiere_aus_bild(knopf_bild, f.left, f.top, 0, 0, MARKE, MARKE, 0, 1);
 }
 
 void STADTWACHSTUM_START_FENSTER::zeichne_zusaetze(HDC) {
@@ -64,10 +64,10 @@ void STADTWACHSTUM_START_FENSTER::waehle(int32_t x, int32_t y) {
         if (i != STARTWAHL_GESPERRT && x >= f.left && x < f.right && y >= f.top && y < f.bottom) startwahl = i;
     }
     setze_marke();
-    if (m_hWnd == nullptr || !arbeitspuffer.geladen()) return;
+    if (m_hWnd == nullptr || !arbeitsbild.geladen()) return;
     CClientDC dc(this);
     const EIGENE_PALETTE palette(dc, knopf_bild.fenster_palette);
-    kopiere_rechteck(dc, 0, 0, ARBEIT_B, ARBEIT_H, arbeitspuffer.dc, 0, 0);
+    kopiere_rechteck(dc, 0, 0, ARBEIT_B, ARBEIT_H, arbeitsbild.dc, 0, 0);
     // The copy went over the button: it draws itself again.
     if (ok_knopf != nullptr) ok_knopf->zeichne();
 }

@@ -18,12 +18,10 @@ public:
 
     // The start chosen: 1960 + 10 x startwahl.
     int32_t startwahl = 0;
-    EIGENES_BILD<PUFFER_BILD> arbeitspuffer;
 
 protected:
     BOOL OnCommand(WPARAM w, LPARAM l) override;
     void OnLButtonDown(UINT flags, POINT p) override;
-    const PUFFER_BILD& bild() const override { return arbeitspuffer; }
     void zeichne_zusaetze(HDC dc) override;
 
 private:

@@ -18,20 +18,8 @@
 #include "platform/gdi.h"
 #include "screens/kauf_regeln.h"
 
+#include <cstdio>
 #include <string>
-
-namespace {
-constexpr int32_t BILD_X = 40, BILD_Y = 75;
-}
-
-FAHRZEUG_KAUF_BILDSCHIRM::~FAHRZEUG_KAUF_BILDSCHIRM() {
-    bild.gib_frei();
-    delete ok_knopf;
-    delete abbruch_knopf;
-    delete modell_liste;
-    delete info_liste;
-    ok_knopf = nullptr;
-}
 
 GEBAEUDE* FAHRZEUG_KAUF_BILDSCHIRM::gebaeude_am_cursor() {
     if (spiel_feld == nullptr || spiel_daten == nullptr || gebaeude_tabelle == nullptr) return nullptr;
@@ -58,19 +46,11 @@ FAHRZEUG* FAHRZEUG_KAUF_BILDSCHIRM::wechsle_modell_des_fahrplans(int32_t preis) 
 }
 
 void FAHRZEUG_KAUF_BILDSCHIRM::erzeuge_gemeinsam(CWnd* eltern) {
-    const SPIEL_DATEN& d = *spiel_daten;
-    const std::string daten = d.pfad(PFAD_DATEN);
-    hintergrund.lade(daten + "\\scr_" + bild_name() + ".rwm");
-    knopf_bild.lade(daten + "\\scb_" + bild_name() + ".rwm", nullptr, 1);
+    lade_bilder(spiel_daten->pfad(PFAD_DATEN), art_.bild_name);
     zeige_bild();
     setze_versatz();
     reserviere_bucht();
-    if (!erzeuge_fenster(eltern)) {
-        gib_bucht_frei();
-        return;
-    }
-    CClientDC dc(this);
-    zeichne_muster(dc);
+    if (!erzeuge_fenster_mit_muster(eltern)) gib_bucht_frei();
 }
 
 void FAHRZEUG_KAUF_BILDSCHIRM::reserviere_bucht() {
@@ -87,9 +67,9 @@ void FAHRZEUG_KAUF_BILDSCHIRM::gib_bucht_frei() {
 
 int FAHRZEUG_KAUF_BILDSCHIRM::OnCreate(CREATESTRUCT* cs) {
     if (CWnd::OnCreate(cs) == -1) return -1;
-    ok_knopf = mache_knopf(ID_FAHRZEUG_OK, 148, 374, 108, 40, 0, 0, 0, 40);
-    abbruch_knopf = mache_knopf(ID_FAHRZEUG_ABBRUCH, 148, 424, 108, 40, 108, 0, 108, 40);
-    modell_liste = mache_liste(400, 74, 204, listen_hoehe(), 1, listen_meldung());
+    ok_knopf = mache_knopf(ID_FAHRZEUG_OK, 148, 374, 108, 40, 0, 0, 0, 40, [this] { on_fahrzeug_ok(); });
+    mache_knopf(ID_FAHRZEUG_ABBRUCH, 148, 424, 108, 40, 108, 0, 108, 40, [this] { on_fahrzeug_abbruch(); });
+    modell_liste = mache_liste(400, 74, 204, art_.listen_hoehe, 1, art_.listen_meldung, [this] { on_modell_liste(); });
     info_liste = mache_liste(392, 288, 212, 170, 0, 0);
     fuelle_modellliste();
     zeige_info();
@@ -120,14 +100,28 @@ void FAHRZEUG_KAUF_BILDSCHIRM::fuelle_modellliste() {
 
 void FAHRZEUG_KAUF_BILDSCHIRM::zeige_bild() {
     const SPIEL_DATEN& d = *spiel_daten;
-    bild.lade_neu(d.pfad(PFAD_BILDER) + "\\fks_" + std::to_string(bild_modell()) +
-                  std::to_string(d.firmenfarbe[0] & 3) + ".rwm");
-    if (bild.geladen()) zeige_ausschnitt(BILD_X, BILD_Y, 320, 240, bild.dc, 0, 0);
+    zeige_bild_aus(d.pfad(PFAD_BILDER) + "\\fks_" + std::to_string(bild_modell()) +
+                   std::to_string(d.firmenfarbe[0] & 3) + ".rwm");
 }
 
-void FAHRZEUG_KAUF_BILDSCHIRM::zeichne_listen() {
-    info_liste->zeichne_eintraege(1);
-    modell_liste->zeichne_eintraege(1);
+void FAHRZEUG_KAUF_BILDSCHIRM::on_modell_liste() {
+    const int32_t a = modell_liste->hole_auswahl();
+    if (a < 0 || !waehle_zeile(a)) return;
+    zeige_wahl();
+}
+
+void FAHRZEUG_KAUF_BILDSCHIRM::zeige_info_zeilen(const FAHRZEUG_TYP& t, const char* name, const char* tempo) {
+    if (info_liste == nullptr) return;
+    LISTBOX& l = *info_liste;
+    l.loesche_alle();
+    char text[100];
+    if (name != nullptr) l.fuege_eintrag_hinzu(name);
+    l.fuege_eintrag_hinzu(t.art);
+    l.fuege_eintrag_hinzu(tempo);
+    std::snprintf(text, sizeof text, "Fahrtkosten/Feld: %d.-", t.fahrtkosten);
+    l.fuege_eintrag_hinzu(text);
+    l.fuege_eintrag_hinzu(fahrzeugpreis_text(text, sizeof text, t.preis));
+    l.setze_erste_zeile(0);
 }
 
 void FAHRZEUG_KAUF_BILDSCHIRM::pruefe_kaufbarkeit() {
@@ -144,26 +138,10 @@ void FAHRZEUG_KAUF_BILDSCHIRM::pruefe_kaufbarkeit() {
     }
 }
 
-void FAHRZEUG_KAUF_BILDSCHIRM::OnPaint() {
-    CPaintDC dc(this);
-    zeichne_muster(dc);
-    zeige_hintergrund(dc);
-    if (bild.geladen()) zeige_ausschnitt(BILD_X, BILD_Y, 320, 240, bild.dc, 0, 0, dc);
-    if (modell_liste != nullptr) zeichne_listen();
-}
-
-void FAHRZEUG_KAUF_BILDSCHIRM::schliesse_kauf(UINT nachricht, WPARAM w) { schliesse(nachricht, w, 0); }
+void FAHRZEUG_KAUF_BILDSCHIRM::schliesse_kauf(WPARAM w) { schliesse(art_.zu_meldung, w, 0); }
 
 void FAHRZEUG_KAUF_BILDSCHIRM::on_fahrzeug_abbruch() {
     fuelle_schwarz();
     gib_bucht_frei();
-    schliesse_kauf(zu_meldung(), 1);
-}
-
-BOOL FAHRZEUG_KAUF_BILDSCHIRM::OnCommand(WPARAM w, LPARAM) {
-    switch (static_cast<UINT>(w & 0xFFFF)) {
-        case ID_FAHRZEUG_OK: on_fahrzeug_ok(); return TRUE;
-        case ID_FAHRZEUG_ABBRUCH: on_fahrzeug_abbruch(); return TRUE;
-        default: return FALSE;
-    }
+    schliesse_kauf(1);
 }

@@ -5,31 +5,37 @@
 // model change. Each screen says which models it offers and how it
 // remembers and buys them.
 #pragma once
-#include "screens/fs_bildschirm.h"
+#include "screens/fs_kauf_bildschirm.h"
 
 #include <cstdint>
 
 class FAHRZEUG;
+struct FAHRZEUG_TYP;
 class GEBAEUDE;
 class LISTBOX;
 
 constexpr UINT ID_FAHRZEUG_OK = 40140;
 
-class FAHRZEUG_KAUF_BILDSCHIRM : public FS_BILDSCHIRM {
+// What tells the purchase screens apart besides their rules.
+struct FAHRZEUG_KAUF_ART {
+    UINT listen_meldung;  // the model list's notification
+    int32_t listen_hoehe;
+    const char* bild_name;  // "lkwk" / "lokk"
+    UINT zu_meldung;        // the close message the screen manager takes the screen down with
+};
+
+class FAHRZEUG_KAUF_BILDSCHIRM : public FS_KAUF_BILDSCHIRM {
 public:
-    ~FAHRZEUG_KAUF_BILDSCHIRM() override;
+    explicit FAHRZEUG_KAUF_BILDSCHIRM(const FAHRZEUG_KAUF_ART& art) : art_(art) {}
 
     // Model list, information lines and picture; every screen fills its own
     // rows and lines.
     void fuelle_modellliste();
-    virtual void zeige_info() = 0;
-    void zeige_bild();
+    void zeige_bild() override;
     void pruefe_kaufbarkeit();
 
-    BUTTONS* abbruch_knopf = nullptr;
     LISTBOX* modell_liste = nullptr;
     LISTBOX* info_liste = nullptr;
-    PUFFER_BILD bild;
 
     // The building at the map view's cursor cell (the clicked bay), none
     // when the cell holds no building.
@@ -55,21 +61,23 @@ protected:
     virtual int32_t gewaehlte_zeile() const = 0;
     // The model whose picture shows for the selected row.
     virtual int32_t bild_modell() const = 0;
-    // The list notification of this screen.
-    virtual UINT listen_meldung() const = 0;
-    virtual int32_t listen_hoehe() const = 0;
-    virtual const char* bild_name() const = 0;  // "lkwk" / "lokk"
-    // The close message the screen manager takes this screen down with.
-    virtual UINT zu_meldung() const = 0;
+    // Row `zeile` was picked in the list: true when it is the screen's new choice.
+    virtual bool waehle_zeile(int32_t zeile) = 0;
     // Loads the pictures and makes the window over the given parent.
     void erzeuge_gemeinsam(CWnd* eltern);
     // The player's bay at the cursor cell is held while no timetable waits.
     void reserviere_bucht();
     void gib_bucht_frei();
-    void zeichne_listen();
-    void schliesse_kauf(UINT nachricht, WPARAM w);
+    // The information lines of model `t`: its name when given, its kind,
+    // the speed line, the running cost per cell and the price.
+    void zeige_info_zeilen(const FAHRZEUG_TYP& t, const char* name, const char* tempo);
+    // The close message; w 1 for a cancel.
+    void schliesse_kauf(WPARAM w);
+    // A pick in the model list: the new choice's picture and lines.
+    void on_modell_liste();
 
     int OnCreate(CREATESTRUCT* cs) override;
-    void OnPaint() override;
-    BOOL OnCommand(WPARAM w, LPARAM l) override;
+
+private:
+    const FAHRZEUG_KAUF_ART art_;
 };

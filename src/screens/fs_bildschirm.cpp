@@ -19,7 +19,12 @@ EIGENE_PALETTE::~EIGENE_PALETTE() {
     RealizePalette(dc_);
 }
 
+FS_BILDSCHIRM::FS_BILDSCHIRM() = default;
+
 FS_BILDSCHIRM::~FS_BILDSCHIRM() {
+    ok_knopf = nullptr;
+    eigene_knoepfe_.clear();
+    eigene_listen_.clear();
     knopf_bild.gib_frei();
     hintergrund.gib_frei();
     if (m_hWnd != nullptr) DestroyWindow();
@@ -47,6 +52,18 @@ BOOL FS_BILDSCHIRM::erzeuge_fenster(CWnd* eltern) {
     // The new screen is the active window: the keys come to it (Enter is its OK).
     if (ok) SetFocus();
     return ok;
+}
+
+BOOL FS_BILDSCHIRM::erzeuge_fenster_mit_muster(CWnd* eltern) {
+    if (!erzeuge_fenster(eltern)) return FALSE;
+    CClientDC dc(this);
+    zeichne_muster(dc);
+    return TRUE;
+}
+
+void FS_BILDSCHIRM::lade_bilder(const std::string& ordner, const std::string& name) {
+    hintergrund.lade(ordner + "\\scr_" + name + ".rwm");
+    knopf_bild.lade(ordner + "\\scb_" + name + ".rwm", nullptr, 1);
 }
 
 void FS_BILDSCHIRM::zeichne_muster(HDC dc) {
@@ -95,20 +112,69 @@ void FS_BILDSCHIRM::schliesse(UINT nachricht, WPARAM w, LPARAM l) {
 }
 
 BUTTONS* FS_BILDSCHIRM::mache_knopf(int32_t befehl, int32_t x, int32_t y, int32_t w, int32_t h, int32_t normal_x,
-                                    int32_t normal_y, int32_t gedrueckt_x, int32_t gedrueckt_y) {
+                                    int32_t normal_y, int32_t gedrueckt_x, int32_t gedrueckt_y,
+                                    std::function<void()> aufruf) {
     BUTTONS* knopf = new BUTTONS();
+    eigene_knoepfe_.push_back({std::unique_ptr<BUTTONS>(knopf), std::move(aufruf)});
     const RECT r{x + versatz_x, y + versatz_y, x + versatz_x + w, y + versatz_y + h};
     knopf->erzeuge(0x5000000B, r, this, befehl, w, h, normal_x, normal_y, gedrueckt_x, gedrueckt_y, knopf_bild);
     return knopf;
 }
 
-LISTBOX* FS_BILDSCHIRM::mache_liste(int32_t x, int32_t y, int32_t w, int32_t h, int32_t waehlbar, UINT meldung) {
-    LISTBOX* l = new LISTBOX();
+void FS_BILDSCHIRM::mache_pfeile(int32_t x, int32_t y, int32_t befehl_hoch, std::function<void()> hoch,
+                                 int32_t befehl_runter, std::function<void()> runter) {
+    mache_knopf(befehl_hoch, x, y, 36, 24, 0, 0, 0, 40, std::move(hoch));
+    mache_knopf(befehl_runter, x, y + 25, 36, 24, 36, 0, 36, 40, std::move(runter));
+}
+
+LISTBOX* FS_BILDSCHIRM::mache_liste(int32_t x, int32_t y, int32_t w, int32_t h, int32_t waehlbar, UINT meldung,
+                                    std::function<void()> aufruf) {
+    LISTBOX* l = behalte_liste(new LISTBOX(), meldung, std::move(aufruf));
     const RECT r{x + versatz_x, y + versatz_y, x + versatz_x + w, y + versatz_y + h};
     l->erzeuge(0x50000060, r, this, 0, &hintergrund.dc, &knopf_bild, x, y, waehlbar, 0, static_cast<int32_t>(meldung),
                0);
     l->markierung_y = 80;
     return l;
+}
+
+LISTBOX* FS_BILDSCHIRM::behalte_liste(LISTBOX* liste, UINT meldung, std::function<void()> aufruf) {
+    eigene_listen_.push_back({std::unique_ptr<LISTBOX>(liste), meldung, std::move(aufruf)});
+    return liste;
+}
+
+void FS_BILDSCHIRM::zeichne_knoepfe() {
+    for (const EIGENER_KNOPF& k : eigene_knoepfe_) k.knopf->zeichne();
+}
+
+void FS_BILDSCHIRM::zeichne_listen() {
+    for (const EIGENE_LISTE& e : eigene_listen_) e.liste->zeichne_eintraege(1);
+}
+
+void FS_BILDSCHIRM::OnPaint() {
+    CPaintDC dc(this);
+    zeichne_muster(dc);
+    zeichne_alles();
+}
+
+BOOL FS_BILDSCHIRM::OnCommand(WPARAM w, LPARAM) {
+    for (const EIGENER_KNOPF& k : eigene_knoepfe_)
+        if (k.aufruf && k.knopf->befehl == static_cast<int32_t>(w & 0xFFFF)) {
+            // The answer may close the screen and so delete the table it stands in.
+            const std::function<void()> aufruf = k.aufruf;
+            aufruf();
+            return TRUE;
+        }
+    return FALSE;
+}
+
+LRESULT FS_BILDSCHIRM::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
+    for (const EIGENE_LISTE& e : eigene_listen_)
+        if (e.aufruf && e.meldung != 0 && WM_USER + n == e.meldung) {
+            const std::function<void()> aufruf = e.aufruf;
+            aufruf();
+            return 0;
+        }
+    return CWnd::OnUserMessage(n, w, l);
 }
 
 void FS_BILDSCHIRM::OnChar(UINT zeichen, UINT, UINT) {

@@ -36,11 +36,7 @@ FS_FAHRPLAN_NEU::~FS_FAHRPLAN_NEU() {
     if (fahrzeug != nullptr) fahrzeug->aktiv = aktiv_alt;
     if (spiel_daten != nullptr)
         for (int32_t x = 0; x < 255; ++x) std::memset(spiel_daten->wegsuche_feld + feld_index(x, 0), 0, 255);
-    for (BUTTONS* k : {knopf_hoch, knopf_runter, knopf_links, knopf_rechts, knopf_verschrotten, knopf_neues_fahrzeug,
-                       knopf_ok, knopf_abbruch, knopf_loeschen})
-        delete k;
     if (PRODUKT_AUSWAHL::rechte_taste_ziel == &reihe_auffuellen) PRODUKT_AUSWAHL::rechte_taste_ziel = nullptr;
-    delete produktauswahl;
     haltefeld.gib_frei();
     minikarte.gib_frei();
     etikett_bild.gib_frei();
@@ -94,7 +90,7 @@ void FS_FAHRPLAN_NEU::bereite_vor(FAHRZEUG* f) {
         voll_felder[r] = RECT{lx + 608, ly + 56 + 66 * r, lx + 624, ly + 72 + 66 * r};
     }
     if (produktauswahl == nullptr) {
-        produktauswahl = new PRODUKT_AUSWAHL();
+        produktauswahl = std::make_unique<PRODUKT_AUSWAHL>();
         fuelle_ladungsmenue();
     }
     // The picker tells this screen which button picked.
@@ -150,22 +146,24 @@ int FS_FAHRPLAN_NEU::OnCreate(CREATESTRUCT* cs) {
     struct KNOPF {
         BUTTONS** feld;
         int32_t befehl, x, y, w, h, bx;
+        void (FS_FAHRPLAN_NEU::*aufruf)();
     };
     const KNOPF knoepfe[] = {
-        {&knopf_hoch, FAHRPLAN_HOCH, 284, 187, 24, 24, 0},
-        {&knopf_runter, FAHRPLAN_RUNTER, 284, 219, 24, 24, 24},
-        {&knopf_links, FAHRPLAN_LINKS, 120, 346, 24, 24, 48},
-        {&knopf_rechts, FAHRPLAN_RECHTS, 152, 346, 24, 24, 72},
-        {&knopf_verschrotten, FAHRPLAN_VERSCHROTTEN, 32, 430, 108, 40, 112},
-        {&knopf_neues_fahrzeug, FAHRPLAN_NEUES_FAHRZEUG, 176, 430, 108, 40, 220},
-        {&knopf_abbruch, FAHRPLAN_ABBRUCH, 360, 430, 108, 40, 328},
-        {&knopf_ok, FAHRPLAN_OK, 504, 430, 108, 40, 436},
-        {&knopf_loeschen, FAHRPLAN_LOESCHEN, 68, 381, 160, 20, 544},
+        {&knopf_hoch, FAHRPLAN_HOCH, 284, 187, 24, 24, 0, &FS_FAHRPLAN_NEU::on_up},
+        {&knopf_runter, FAHRPLAN_RUNTER, 284, 219, 24, 24, 24, &FS_FAHRPLAN_NEU::on_down},
+        {&knopf_links, FAHRPLAN_LINKS, 120, 346, 24, 24, 48, &FS_FAHRPLAN_NEU::on_left},
+        {&knopf_rechts, FAHRPLAN_RECHTS, 152, 346, 24, 24, 72, &FS_FAHRPLAN_NEU::on_right},
+        {&knopf_verschrotten, FAHRPLAN_VERSCHROTTEN, 32, 430, 108, 40, 112, &FS_FAHRPLAN_NEU::on_verschrotten},
+        {&knopf_neues_fahrzeug, FAHRPLAN_NEUES_FAHRZEUG, 176, 430, 108, 40, 220, &FS_FAHRPLAN_NEU::on_neues_fahrzeug},
+        {&knopf_abbruch, FAHRPLAN_ABBRUCH, 360, 430, 108, 40, 328, &FS_FAHRPLAN_NEU::on_fahr_abbruch},
+        {&knopf_ok, FAHRPLAN_OK, 504, 430, 108, 40, 436, &FS_FAHRPLAN_NEU::on_fahr_ok},
+        {&knopf_loeschen, FAHRPLAN_LOESCHEN, 68, 381, 160, 20, 544, &FS_FAHRPLAN_NEU::on_knoten_loeschen},
     };
-    if (produktauswahl == nullptr) produktauswahl = new PRODUKT_AUSWAHL();
+    if (produktauswahl == nullptr) produktauswahl = std::make_unique<PRODUKT_AUSWAHL>();
     produktauswahl->erzeuge(0, POINT{versatz_x + 12, versatz_y + 55}, this, 1, knopf_bild.fenster_palette);
     fuelle_ladungsmenue();
-    for (const KNOPF& k : knoepfe) *k.feld = mache_knopf(k.befehl, k.x, k.y, k.w, k.h, k.bx, 0, k.bx, 40);
+    for (const KNOPF& k : knoepfe)
+        *k.feld = mache_knopf(k.befehl, k.x, k.y, k.w, k.h, k.bx, 0, k.bx, 40, [this, a = k.aufruf] { (this->*a)(); });
     ok_knopf = knopf_ok;
     return 0;
 }
@@ -180,12 +178,6 @@ void FS_FAHRPLAN_NEU::kopiere_ins_fenster(int32_t x, int32_t y, int32_t w, int32
     }
     kopiere_rechteck(dc, versatz_x + x, versatz_y + y, w, h, quelle.dc, sx, sy);
     SelectPalette(dc, standard_palette(), TRUE);
-}
-
-void FS_FAHRPLAN_NEU::OnPaint() {
-    CPaintDC paint(this);
-    zeichne_muster(paint);
-    zeichne_alles();
 }
 
 void FS_FAHRPLAN_NEU::zeichne_alles() {
@@ -272,24 +264,9 @@ void FS_FAHRPLAN_NEU::zeichne_haltenamen() {
     }
 }
 
-BOOL FS_FAHRPLAN_NEU::OnCommand(WPARAM w, LPARAM) {
-    switch (static_cast<int32_t>(w & 0xFFFF)) {
-        case FAHRPLAN_OK: on_fahr_ok(); return TRUE;
-        case FAHRPLAN_ABBRUCH: on_fahr_abbruch(); return TRUE;
-        case FAHRPLAN_NEUES_FAHRZEUG: on_neues_fahrzeug(); return TRUE;
-        case FAHRPLAN_VERSCHROTTEN: on_verschrotten(); return TRUE;
-        case FAHRPLAN_HOCH: on_up(); return TRUE;
-        case FAHRPLAN_RUNTER: on_down(); return TRUE;
-        case FAHRPLAN_RECHTS: on_right(); return TRUE;
-        case FAHRPLAN_LINKS: on_left(); return TRUE;
-        case FAHRPLAN_LOESCHEN: on_knoten_loeschen(); return TRUE;
-        default: return FALSE;
-    }
-}
-
 LRESULT FS_FAHRPLAN_NEU::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
     if (WM_USER + n == WM_PRODUKT_GEWAEHLT) return on_produkt_gewaehlt(w, l);
-    return CWnd::OnUserMessage(n, w, l);
+    return FS_BILDSCHIRM::OnUserMessage(n, w, l);
 }
 
 void FS_FAHRPLAN_NEU::uebernimm_arbeitskopie() {

@@ -9,6 +9,7 @@
 #include "screens/produkt_auswahl.h"
 
 #include <cstdint>
+#include <memory>
 
 class BUTTONS;
 
@@ -53,7 +54,7 @@ public:
     void zeichne_haltepunkte_zug();
     void zeichne_haltenamen();
     void zeige_kartenausschnitt();
-    void zeichne_alles();
+    void zeichne_alles() override;
     void zeichne_minikarte();
     void aktualisiere_minikarte();
     void markiere_ladungsfeld();
@@ -86,7 +87,7 @@ public:
 
     int32_t reihe_auffuellen = 0;
     FAHRZEUG* fahrzeug = nullptr;
-    PRODUKT_AUSWAHL* produktauswahl = nullptr;
+    std::unique_ptr<PRODUKT_AUSWAHL> produktauswahl;
     bool auswahl_sichtbar = false;  // the picker is shown (a cargo cell is being edited)
     void zeige_auswahl(bool zeigen);
     BUTTONS *knopf_hoch = nullptr, *knopf_runter = nullptr, *knopf_links = nullptr, *knopf_rechts = nullptr,
@@ -116,8 +117,6 @@ public:
 
 protected:
     int OnCreate(CREATESTRUCT* cs) override;
-    void OnPaint() override;
-    BOOL OnCommand(WPARAM w, LPARAM l) override;
     void OnLButtonDown(UINT flags, POINT p) override;
     void OnMouseMove(UINT flags, POINT p) override;
     LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM l) override;
@@ -130,4 +129,5 @@ private:
                              int32_t sy);
     void stop_marken(bool voll);
     void terminal_quadrat(int32_t index, int32_t typ, int32_t& qx, int32_t& qy) const;
+    void verschiebe_ansicht(int8_t& achse, int32_t schritt);
 };

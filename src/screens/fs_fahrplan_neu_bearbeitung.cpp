@@ -163,26 +163,17 @@ void FS_FAHRPLAN_NEU::schalte_voll_laden(int32_t r) {
     kopiere_ins_fenster(608, 56 + 66 * r, 16, 16, haltefeld, 272, 35 + 66 * r);
 }
 
-void FS_FAHRPLAN_NEU::on_up() {
-    if (ansicht_y < 1) return;
-    --ansicht_y;
+// The view moves one of its three steps along an axis, never past the edge.
+void FS_FAHRPLAN_NEU::verschiebe_ansicht(int8_t& achse, int32_t schritt) {
+    const int32_t neu = achse + schritt;
+    if (neu < 0 || neu > 2) return;
+    achse = static_cast<int8_t>(neu);
     zeige_kartenausschnitt();
 }
-void FS_FAHRPLAN_NEU::on_down() {
-    if (ansicht_y >= 2) return;
-    ++ansicht_y;
-    zeige_kartenausschnitt();
-}
-void FS_FAHRPLAN_NEU::on_left() {
-    if (ansicht_x < 1) return;
-    --ansicht_x;
-    zeige_kartenausschnitt();
-}
-void FS_FAHRPLAN_NEU::on_right() {
-    if (ansicht_x >= 2) return;
-    ++ansicht_x;
-    zeige_kartenausschnitt();
-}
+void FS_FAHRPLAN_NEU::on_up() { verschiebe_ansicht(ansicht_y, -1); }
+void FS_FAHRPLAN_NEU::on_down() { verschiebe_ansicht(ansicht_y, 1); }
+void FS_FAHRPLAN_NEU::on_left() { verschiebe_ansicht(ansicht_x, -1); }
+void FS_FAHRPLAN_NEU::on_right() { verschiebe_ansicht(ansicht_x, 1); }
 
 void FS_FAHRPLAN_NEU::on_knoten_loeschen() {
     const int32_t s = gewaehlter_halt;

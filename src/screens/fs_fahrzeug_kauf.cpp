@@ -14,6 +14,9 @@
 
 #include <cstdio>
 
+FS_FAHRZEUG_KAUF::FS_FAHRZEUG_KAUF()
+    : FAHRZEUG_KAUF_BILDSCHIRM({WM_FAHRZEUG_KAUF_LISTE, 153, "lokk", WM_FAHRZEUG_KAUF_ZU}) {}
+
 FAHRZEUG* erzeuge_zug(int32_t x, int32_t y, int32_t modell, int32_t schienenart) {
     if (!auf_karte(x, y) || schienenart < 4 || schienenart > 6) return nullptr;
     return new ZUG(x, y, "Zug", modell, schienenart, 1);
@@ -48,29 +51,15 @@ bool FS_FAHRZEUG_KAUF::kann_kaufen() const {
 }
 
 void FS_FAHRZEUG_KAUF::zeige_info() {
-    if (info_liste == nullptr) return;
     const FAHRZEUG_TYP& t = spiel_daten->fahrzeug_typen[gewaehltes_modell()];
-    LISTBOX& l = *info_liste;
-    l.loesche_alle();
-    char text[100];
-    l.fuege_eintrag_hinzu(t.name);
-    l.fuege_eintrag_hinzu(t.art);
-    std::snprintf(text, sizeof text, "Geschwindigkeit:%d/%d km/h", t.tempo[0] * 40, km_h(t.tempo[1]));
-    l.fuege_eintrag_hinzu(text);
-    std::snprintf(text, sizeof text, "Fahrtkosten/Feld: %d.-", t.fahrtkosten);
-    l.fuege_eintrag_hinzu(text);
-    l.fuege_eintrag_hinzu(fahrzeugpreis_text(text, sizeof text, t.preis));
-    l.setze_erste_zeile(0);
+    char tempo[100];
+    std::snprintf(tempo, sizeof tempo, "Geschwindigkeit:%d/%d km/h", t.tempo[0] * 40, km_h(t.tempo[1]));
+    zeige_info_zeilen(t, t.name, tempo);
 }
 
-LRESULT FS_FAHRZEUG_KAUF::on_fahrzeug_kauf_liste(WPARAM, LPARAM) {
-    const int32_t a = modell_liste->hole_auswahl();
-    if (a < 0) return 0;
-    position = a;
-    zeige_bild();
-    zeige_info();
-    zeichne_listen();
-    return 0;
+bool FS_FAHRZEUG_KAUF::waehle_zeile(int32_t zeile) {
+    position = zeile;
+    return true;
 }
 
 void FS_FAHRZEUG_KAUF::merke_position() {
@@ -105,14 +94,7 @@ void FS_FAHRZEUG_KAUF::on_fahrzeug_ok() {
         v->modell = m;
         v->tempo_modell = d.fahrzeug_typen[m].tempo[0];
     }
-    schliesse_kauf(WM_FAHRZEUG_KAUF_ZU, 0);
-}
-
-UINT FS_FAHRZEUG_KAUF::zu_meldung() const { return WM_FAHRZEUG_KAUF_ZU; }
-
-LRESULT FS_FAHRZEUG_KAUF::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
-    if (WM_USER + n == WM_FAHRZEUG_KAUF_LISTE) return on_fahrzeug_kauf_liste(w, l);
-    return CWnd::OnUserMessage(n, w, l);
+    schliesse_kauf(0);
 }
 
 void FS_FAHRZEUG_KAUF::OnChar(UINT zeichen, UINT wiederholung, UINT flags) {

@@ -9,13 +9,12 @@ constexpr UINT WM_FAHRZEUG_KAUF_LISTE = WM_USER + 18;
 
 class FS_FAHRZEUG_KAUF : public FAHRZEUG_KAUF_BILDSCHIRM {
 public:
-    FS_FAHRZEUG_KAUF() = default;
+    FS_FAHRZEUG_KAUF();
 
     // The parameter is the rail kind 4, 5 or 6; any other value (a cell
     // without rail) is taken as Schiene.
     void erzeuge(DWORD stil, const RECT& r, CWnd* eltern, int32_t schienenart = 4);
     void zeige_info() override;
-    LRESULT on_fahrzeug_kauf_liste(WPARAM w, LPARAM l);
     void on_fahrzeug_ok() override;
 
     // The first model and the number of models of the screen's rail kind.
@@ -33,12 +32,8 @@ protected:
     int32_t angebot(int32_t* modelle) const override;
     int32_t gewaehlte_zeile() const override { return position; }
     int32_t bild_modell() const override { return gewaehltes_modell(); }
-    UINT listen_meldung() const override { return WM_FAHRZEUG_KAUF_LISTE; }
-    int32_t listen_hoehe() const override { return 153; }
-    UINT zu_meldung() const override;
-    const char* bild_name() const override { return "lokk"; }
+    bool waehle_zeile(int32_t zeile) override;
 
-    LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM l) override;
     void OnChar(UINT zeichen, UINT wiederholung, UINT flags) override;
 
 private:

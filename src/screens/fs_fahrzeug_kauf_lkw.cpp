@@ -14,6 +14,9 @@
 
 #include <cstdio>
 
+FS_FAHRZEUG_KAUF_LKW::FS_FAHRZEUG_KAUF_LKW()
+    : FAHRZEUG_KAUF_BILDSCHIRM({WM_FAHRZEUG_KAUF_LKW_LISTE, 142, "lkwk", WM_FAHRZEUG_KAUF_LKW_ZU}) {}
+
 FAHRZEUG* erzeuge_lkw(int32_t x, int32_t y, int32_t modell) { return new LKW(x, y, "", modell, 1); }
 
 void FS_FAHRZEUG_KAUF_LKW::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t) {
@@ -38,30 +41,18 @@ int32_t FS_FAHRZEUG_KAUF_LKW::angebot(int32_t* modelle) const {
 int32_t FS_FAHRZEUG_KAUF_LKW::bild_modell() const { return zeile >= 3 ? 9 : 3 * zeile + bild_variante; }
 
 void FS_FAHRZEUG_KAUF_LKW::zeige_info() {
-    if (info_liste == nullptr) return;
     const FAHRZEUG_TYP& t = spiel_daten->fahrzeug_typen[3 * zeile];
-    LISTBOX& l = *info_liste;
-    l.loesche_alle();
-    char text[100];
-    l.fuege_eintrag_hinzu(t.art);
-    std::snprintf(text, sizeof text, "Geschwindigkeit: %d/%d km/h", km_h(t.tempo[1]), km_h(t.tempo[3]));
-    l.fuege_eintrag_hinzu(text);
-    std::snprintf(text, sizeof text, "Fahrtkosten/Feld: %d.-", t.fahrtkosten);
-    l.fuege_eintrag_hinzu(text);
-    l.fuege_eintrag_hinzu(fahrzeugpreis_text(text, sizeof text, t.preis));
-    l.setze_erste_zeile(0);
+    char tempo[100];
+    std::snprintf(tempo, sizeof tempo, "Geschwindigkeit: %d/%d km/h", km_h(t.tempo[1]), km_h(t.tempo[3]));
+    zeige_info_zeilen(t, nullptr, tempo);
 }
 
-LRESULT FS_FAHRZEUG_KAUF_LKW::on_fahrzeug_kauf_lkw_liste(WPARAM, LPARAM) {
-    const int32_t a = modell_liste->hole_auswahl();
-    if (a == zeile || a < 0) return 0;
-    zeile = a;
+bool FS_FAHRZEUG_KAUF_LKW::waehle_zeile(int32_t neue_zeile) {
+    if (neue_zeile == zeile) return false;
+    zeile = neue_zeile;
     // Each new choice of a row may show another body of the model.
     bild_variante = static_cast<int32_t>(spiel_rand() % 3);
-    zeige_bild();
-    zeige_info();
-    zeichne_listen();
-    return 0;
+    return true;
 }
 
 void FS_FAHRZEUG_KAUF_LKW::on_fahrzeug_ok() {
@@ -89,14 +80,7 @@ void FS_FAHRZEUG_KAUF_LKW::on_fahrzeug_ok() {
         v->modell = m;
         fs_fahrplan_neu->fuelle_ladungsmenue();
     }
-    schliesse_kauf(WM_FAHRZEUG_KAUF_LKW_ZU, 0);
-}
-
-UINT FS_FAHRZEUG_KAUF_LKW::zu_meldung() const { return WM_FAHRZEUG_KAUF_LKW_ZU; }
-
-LRESULT FS_FAHRZEUG_KAUF_LKW::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
-    if (WM_USER + n == WM_FAHRZEUG_KAUF_LKW_LISTE) return on_fahrzeug_kauf_lkw_liste(w, l);
-    return CWnd::OnUserMessage(n, w, l);
+    schliesse_kauf(0);
 }
 
 void FS_FAHRZEUG_KAUF_LKW::OnChar(UINT zeichen, UINT wiederholung, UINT flags) {

@@ -8,12 +8,11 @@ constexpr UINT WM_FAHRZEUG_KAUF_LKW_LISTE = WM_USER + 37;
 
 class FS_FAHRZEUG_KAUF_LKW : public FAHRZEUG_KAUF_BILDSCHIRM {
 public:
-    FS_FAHRZEUG_KAUF_LKW() = default;
+    FS_FAHRZEUG_KAUF_LKW();
 
     // The parameter is not read.
     void erzeuge(DWORD stil, const RECT& r, CWnd* eltern, int32_t parameter = 0);
     void zeige_info() override;
-    LRESULT on_fahrzeug_kauf_lkw_liste(WPARAM w, LPARAM l);
     void on_fahrzeug_ok() override;
 
     int32_t zeile = 0;
@@ -23,12 +22,8 @@ protected:
     int32_t angebot(int32_t* modelle) const override;
     int32_t gewaehlte_zeile() const override { return zeile; }
     int32_t bild_modell() const override;
-    UINT listen_meldung() const override { return WM_FAHRZEUG_KAUF_LKW_LISTE; }
-    int32_t listen_hoehe() const override { return 142; }
-    UINT zu_meldung() const override;
-    const char* bild_name() const override { return "lkwk"; }
+    bool waehle_zeile(int32_t neue_zeile) override;
 
-    LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM l) override;
     void OnChar(UINT zeichen, UINT wiederholung, UINT flags) override;
 };
 

@@ -47,23 +47,12 @@ bool angeboten(int32_t typ) {
 uint8_t zeilenfarbe(int32_t typ) { return spieler_kann_zahlen(spiel_daten->gebaeude_typen[typ].preis) ? 10 : 28; }
 
 constexpr int32_t OK_X = 148, OK_Y = 374, ABBRUCH_Y = 424;
-constexpr int32_t BILD_X = 40, BILD_Y = 75;
 
 }  // namespace
 
 FS_GEBAUDE_KAUF::FS_GEBAUDE_KAUF() {
     for (int32_t i = 0; i < 34; ++i) bild_nummer[i] = BILD_NUMMERN[i];
     waehle_start();
-}
-
-FS_GEBAUDE_KAUF::~FS_GEBAUDE_KAUF() {
-    bild.gib_frei();
-    delete ok_knopf;
-    delete abbruch_knopf;
-    delete gebaeude_liste;
-    delete info_liste;
-    delete kategorie_liste;
-    ok_knopf = nullptr;
 }
 
 void FS_GEBAUDE_KAUF::waehle_start() {
@@ -83,9 +72,7 @@ void FS_GEBAUDE_KAUF::waehle_start() {
 void FS_GEBAUDE_KAUF::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t) {
     SPIEL_DATEN& d = *spiel_daten;
     auswahl_beim_oeffnen = d.gebaeude_auswahl;
-    const std::string daten = d.pfad(PFAD_DATEN);
-    hintergrund.lade(daten + "\\scr_gebk.rwm");
-    knopf_bild.lade(daten + "\\scb_gebk.rwm", nullptr, 1);
+    lade_bilder(d.pfad(PFAD_DATEN), "gebk");
     waehle_start();
     // The picture of the starting row: the first fill settles the row, so
     // the type is looked up as the list will show it.
@@ -97,9 +84,7 @@ void FS_GEBAUDE_KAUF::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t) {
     if (kategorie == 3 && position < n) t = typen[position];
     bild.lade(d.pfad(PFAD_BILDER) + "\\gks_" + std::to_string(bild_nummer[t]) + ".rwm");
     setze_versatz();
-    if (!erzeuge_fenster(eltern)) return;
-    CClientDC dc(this);
-    zeichne_muster(dc);
+    erzeuge_fenster_mit_muster(eltern);
 }
 
 int32_t FS_GEBAUDE_KAUF::zeilen(int32_t* typen) const {
@@ -116,11 +101,11 @@ int32_t FS_GEBAUDE_KAUF::zeilen(int32_t* typen) const {
 
 int FS_GEBAUDE_KAUF::OnCreate(CREATESTRUCT* cs) {
     if (CWnd::OnCreate(cs) == -1) return -1;
-    ok_knopf = mache_knopf(ID_GEBAUDE_OK, OK_X, OK_Y, 108, 40, 0, 0, 0, 40);
-    abbruch_knopf = mache_knopf(ID_GEBAUDE_ABBRIUCH, OK_X, ABBRUCH_Y, 108, 40, 108, 0, 108, 40);
-    gebaeude_liste = mache_liste(400, 155, 204, 187, 1, WM_GEBAUDE_KAUF_LISTE);
+    ok_knopf = mache_knopf(ID_GEBAUDE_OK, OK_X, OK_Y, 108, 40, 0, 0, 0, 40, [this] { on_gebaude_ok(); });
+    mache_knopf(ID_GEBAUDE_ABBRIUCH, OK_X, ABBRUCH_Y, 108, 40, 108, 0, 108, 40, [this] { on_gebaude_abbriuch(); });
+    gebaeude_liste = mache_liste(400, 155, 204, 187, 1, WM_GEBAUDE_KAUF_LISTE, [this] { on_gebaude_kauf_liste(); });
     info_liste = mache_liste(400, 376, 204, 85, 0, 0);
-    kategorie_liste = mache_liste(400, 74, 204, 68, 1, WM_LISTE_AUSWAHL);
+    kategorie_liste = mache_liste(400, 74, 204, 68, 1, WM_LISTE_AUSWAHL, [this] { on_liste_auswahl(); });
     fuelle_gebaeude_liste();
     zeige_info();
     fuelle_kategorien();
@@ -194,44 +179,23 @@ void FS_GEBAUDE_KAUF::fuelle_kategorien() {
 }
 
 void FS_GEBAUDE_KAUF::zeige_bild() {
-    bild.lade_neu(spiel_daten->pfad(PFAD_BILDER) + "\\gks_" + std::to_string(bild_nummer[gewaehlter_typ()]) + ".rwm");
-    if (bild.geladen()) zeige_ausschnitt(BILD_X, BILD_Y, 320, 240, bild.dc, 0, 0);
+    zeige_bild_aus(spiel_daten->pfad(PFAD_BILDER) + "\\gks_" + std::to_string(bild_nummer[gewaehlter_typ()]) + ".rwm");
 }
 
-void FS_GEBAUDE_KAUF::zeichne_listen() {
-    info_liste->zeichne_eintraege(1);
-    gebaeude_liste->zeichne_eintraege(1);
-    kategorie_liste->zeichne_eintraege(1);
-}
-
-void FS_GEBAUDE_KAUF::OnPaint() {
-    CPaintDC dc(this);
-    zeichne_muster(dc);
-    zeige_hintergrund(dc);
-    if (bild.geladen()) zeige_ausschnitt(BILD_X, BILD_Y, 320, 240, bild.dc, 0, 0, dc);
-    if (gebaeude_liste != nullptr) zeichne_listen();
-}
-
-LRESULT FS_GEBAUDE_KAUF::on_gebaude_kauf_liste(WPARAM, LPARAM) {
+void FS_GEBAUDE_KAUF::on_gebaude_kauf_liste() {
     const int32_t a = gebaeude_liste->hole_auswahl();
-    if (a == position || a < 0) return 0;
+    if (a == position || a < 0) return;
     position = a;
-    zeige_bild();
-    zeige_info();
-    zeichne_listen();
-    return 0;
+    zeige_wahl();
 }
 
-LRESULT FS_GEBAUDE_KAUF::on_liste_auswahl(WPARAM, LPARAM) {
+void FS_GEBAUDE_KAUF::on_liste_auswahl() {
     const int32_t a = kategorie_liste->hole_auswahl();
-    if (a == kategorie || a < 0 || a > 3) return 0;
+    if (a == kategorie || a < 0 || a > 3) return;
     kategorie = a;
     position = 0;
     fuelle_gebaeude_liste();
-    zeige_bild();
-    zeige_info();
-    zeichne_listen();
-    return 0;
+    zeige_wahl();
 }
 
 void FS_GEBAUDE_KAUF::on_gebaude_ok() {
@@ -263,20 +227,6 @@ void FS_GEBAUDE_KAUF::pruefe_kaufbarkeit() {
     for (int32_t i = 0; i < n && i < gebaeude_liste->hole_anzahl(); ++i)
         gebaeude_liste->setze_farbe(i, zeilenfarbe(typen[i]));
     gebaeude_liste->zeichne_eintraege(1);
-}
-
-BOOL FS_GEBAUDE_KAUF::OnCommand(WPARAM w, LPARAM) {
-    switch (static_cast<UINT>(w & 0xFFFF)) {
-        case ID_GEBAUDE_OK: on_gebaude_ok(); return TRUE;
-        case ID_GEBAUDE_ABBRIUCH: on_gebaude_abbriuch(); return TRUE;
-        default: return FALSE;
-    }
-}
-
-LRESULT FS_GEBAUDE_KAUF::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
-    if (WM_USER + n == WM_GEBAUDE_KAUF_LISTE) return on_gebaude_kauf_liste(w, l);
-    if (WM_USER + n == WM_LISTE_AUSWAHL) return on_liste_auswahl(w, l);
-    return CWnd::OnUserMessage(n, w, l);
 }
 
 // Enter buys only what OK would buy; otherwise the button is not even pressed.

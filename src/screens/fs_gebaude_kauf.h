@@ -3,7 +3,7 @@
 // catchment and town attractiveness, and OK hands the type to the map's
 // place-building tool, which builds and charges it on the next click.
 #pragma once
-#include "screens/fs_bildschirm.h"
+#include "screens/fs_kauf_bildschirm.h"
 
 #include <cstdint>
 
@@ -13,20 +13,19 @@ constexpr UINT WM_LISTE_AUSWAHL = WM_USER + 19;
 constexpr UINT WM_GEBAUDE_KAUF_LISTE = WM_USER + 20;
 constexpr UINT ID_GEBAUDE_OK = 40127;
 
-class FS_GEBAUDE_KAUF : public FS_BILDSCHIRM {
+class FS_GEBAUDE_KAUF : public FS_KAUF_BILDSCHIRM {
 public:
     FS_GEBAUDE_KAUF();
-    ~FS_GEBAUDE_KAUF() override;
 
     // The parameter (the occupant of the cursor cell) is not read.
     void erzeuge(DWORD stil, const RECT& r, CWnd* eltern, int32_t parameter = 0);
 
     void fuelle_gebaeude_liste();
-    void zeige_info();
+    void zeige_info() override;
     void fuelle_kategorien();
-    void zeige_bild();
-    LRESULT on_gebaude_kauf_liste(WPARAM w, LPARAM l);
-    LRESULT on_liste_auswahl(WPARAM w, LPARAM l);
+    void zeige_bild() override;
+    void on_gebaude_kauf_liste();
+    void on_liste_auswahl();
     void on_gebaude_ok();
     void on_gebaude_abbriuch();
     // The cash changed: rows whose greying no longer fits are coloured anew.
@@ -41,17 +40,12 @@ public:
     int32_t zeilen_typ[7] = {};
     int32_t bild_nummer[34] = {};
     int32_t auswahl_beim_oeffnen = -1;
-    BUTTONS* abbruch_knopf = nullptr;
     LISTBOX* gebaeude_liste = nullptr;
     LISTBOX* info_liste = nullptr;
     LISTBOX* kategorie_liste = nullptr;
-    PUFFER_BILD bild;
 
 protected:
     int OnCreate(CREATESTRUCT* cs) override;
-    void OnPaint() override;
-    BOOL OnCommand(WPARAM w, LPARAM l) override;
-    LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM l) override;
     void OnChar(UINT zeichen, UINT wiederholung, UINT flags) override;
 
 private:
@@ -59,5 +53,4 @@ private:
     void waehle_start();
     // The types of the current category's rows, in row order; the count.
     int32_t zeilen(int32_t* typen) const;
-    void zeichne_listen();
 };

@@ -23,11 +23,7 @@ constexpr int32_t HOECHSTENS_SYMBOLE = 29;
 
 }  // namespace
 
-FS_LAGERHALLE::FS_LAGERHALLE() = default;
-
 FS_LAGERHALLE::~FS_LAGERHALLE() {
-    delete ok_knopf;
-    ok_knopf = nullptr;
     lager_tabelle.gib_frei();
     produktbilder.gib_frei();
 }
@@ -43,20 +39,16 @@ void FS_LAGERHALLE::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t index) {
     // Only a warehouse has the stock this screen lists.
     if (g == nullptr || g->typ != GEBAEUDETYP_LAGERHALLE) return;
     const std::string daten = spiel_daten->pfad(PFAD_DATEN);
-    const std::string nummer = std::to_string(bildnummer);
-    hintergrund.lade(daten + "\\scr_" + nummer + ".rwm");
-    knopf_bild.lade(daten + "\\scb_" + nummer + ".rwm", nullptr, 1);
+    lade_bilder(daten, std::to_string(bildnummer));
     produktbilder.lade(daten + "\\ps.rwm");
     if (knopf_bild.geladen()) lager_tabelle.erzeuge(knopf_bild, LAGER_TABELLE_B, LAGER_TABELLE_H);
     setze_versatz();
-    if (!erzeuge_fenster(eltern)) return;
-    CClientDC dc(this);
-    zeichne_muster(dc);
+    erzeuge_fenster_mit_muster(eltern);
 }
 
 int FS_LAGERHALLE::OnCreate(CREATESTRUCT* cs) {
     if (CWnd::OnCreate(cs) == -1) return -1;
-    ok_knopf = mache_knopf(ID_LAGER_OK, 268, 425, 108, 40, 0, 0, 0, 40);
+    ok_knopf = mache_knopf(ID_LAGER_OK, 268, 425, 108, 40, 0, 0, 0, 40, [this] { on_lager_ok(); });
     zeichne_lagertabelle();
     return 0;
 }
@@ -115,9 +107,3 @@ void FS_LAGERHALLE::OnPaint() {
 }
 
 void FS_LAGERHALLE::on_lager_ok() { schliesse(WM_LAGERHALLE_ZU, 0, 0); }
-
-BOOL FS_LAGERHALLE::OnCommand(WPARAM w, LPARAM) {
-    if (static_cast<UINT>(w & 0xFFFF) != ID_LAGER_OK) return FALSE;
-    on_lager_ok();
-    return TRUE;
-}

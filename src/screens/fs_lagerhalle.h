@@ -20,7 +20,6 @@ constexpr int32_t LAGER_SPALTEN_X[3] = {0, 224, 432};
 
 class FS_LAGERHALLE : public FS_BILDSCHIRM {
 public:
-    FS_LAGERHALLE();
     ~FS_LAGERHALLE() override;
 
     // The building index names the warehouse; an index that names no
@@ -46,7 +45,6 @@ public:
 protected:
     int OnCreate(CREATESTRUCT* cs) override;
     void OnPaint() override;
-    BOOL OnCommand(WPARAM w, LPARAM l) override;
 
 private:
     GEBAEUDE* lagerhalle() const;

@@ -38,13 +38,7 @@ constexpr uint8_t FARBE_FELD = 24;
 
 }  // namespace
 
-FS_PRODUKT_HILFE::FS_PRODUKT_HILFE() = default;
-
 FS_PRODUKT_HILFE::~FS_PRODUKT_HILFE() {
-    delete liste_hoch_knopf;
-    delete liste_runter_knopf;
-    delete ok_knopf;
-    ok_knopf = nullptr;
     bildschirm.gib_frei();
     produktbilder.gib_frei();
 }
@@ -66,24 +60,21 @@ void FS_PRODUKT_HILFE::fuelle_marktwerte() {
 void FS_PRODUKT_HILFE::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t) {
     fuelle_marktwerte();
     const std::string daten = spiel_daten->pfad(PFAD_DATEN);
-    hintergrund.lade(daten + "\\scr_43.rwm");
-    knopf_bild.lade(daten + "\\scb_43.rwm", nullptr, 1);
+    lade_bilder(daten, "43");
     if (knopf_bild.geladen() && hintergrund.geladen()) {
         bildschirm.erzeuge(knopf_bild, 640, 480);
         BitBlt(bildschirm.dc, 0, 0, 640, 480, hintergrund.dc, 0, 0, SRCCOPY);
     }
     produktbilder.lade(daten + "\\ps.rwm");
     setze_versatz();
-    if (!erzeuge_fenster(eltern)) return;
-    CClientDC dc(this);
-    zeichne_muster(dc);
+    erzeuge_fenster_mit_muster(eltern);
 }
 
 int FS_PRODUKT_HILFE::OnCreate(CREATESTRUCT* cs) {
     if (CWnd::OnCreate(cs) == -1) return -1;
-    ok_knopf = mache_knopf(ID_LAGER_OK, 268, 422, 108, 40, 72, 0, 72, 40);
-    liste_hoch_knopf = mache_knopf(ID_LISTE_UP, 596, 189, 36, 24, 0, 0, 0, 40);
-    liste_runter_knopf = mache_knopf(ID_LISTE_DOWN, 596, 214, 36, 24, 36, 0, 36, 40);
+    ok_knopf = mache_knopf(ID_LAGER_OK, 268, 422, 108, 40, 72, 0, 72, 40, [this] { on_lager_ok(); });
+    mache_pfeile(
+        596, 189, ID_LISTE_UP, [this] { on_liste_up(); }, ID_LISTE_DOWN, [this] { on_liste_down(); });
     return 0;
 }
 
@@ -183,8 +174,7 @@ void FS_PRODUKT_HILFE::OnPaint() {
     zeige_hintergrund(dc);
     zeichne_alles();
     // The background went over the buttons: they draw themselves again.
-    for (BUTTONS* k : {liste_hoch_knopf, liste_runter_knopf, ok_knopf})
-        if (k != nullptr) k->zeichne();
+    zeichne_knoepfe();
 }
 
 int32_t FS_PRODUKT_HILFE::produkt_an(int32_t x, int32_t y) const {
@@ -220,13 +210,4 @@ void FS_PRODUKT_HILFE::on_liste_down() {
 void FS_PRODUKT_HILFE::on_lager_ok() {
     if (spiel_feld != nullptr) spiel_feld->werkzeug = WERKZEUG_ZEIGER;
     schliesse(WM_PRODUKT_HILFE_ZU, 0, 0);
-}
-
-BOOL FS_PRODUKT_HILFE::OnCommand(WPARAM w, LPARAM) {
-    switch (static_cast<UINT>(w & 0xFFFF)) {
-        case ID_LAGER_OK: on_lager_ok(); return TRUE;
-        case ID_LISTE_UP: on_liste_up(); return TRUE;
-        case ID_LISTE_DOWN: on_liste_down(); return TRUE;
-        default: return FALSE;
-    }
 }

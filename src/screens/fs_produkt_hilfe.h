@@ -19,11 +19,10 @@ constexpr int32_t HILFE_ZEILENHOEHE = 34;
 
 class FS_PRODUKT_HILFE : public FS_BILDSCHIRM {
 public:
-    FS_PRODUKT_HILFE();
     ~FS_PRODUKT_HILFE() override;
 
     void erzeuge(DWORD stil, const RECT& r, CWnd* eltern, int32_t parameter = 0);
-    void zeichne_alles();
+    void zeichne_alles() override;
     void on_liste_up();
     void on_liste_down();
     void on_lager_ok();
@@ -44,15 +43,12 @@ public:
     int32_t erste_zeile = HILFE_ERSTES_PRODUKT;
     // Each product's value outside a running event, as the screen opened.
     int32_t marktwerte[44] = {};
-    BUTTONS* liste_hoch_knopf = nullptr;
-    BUTTONS* liste_runter_knopf = nullptr;
     PUFFER_BILD bildschirm;
     PUFFER_BILD produktbilder;
 
 protected:
     int OnCreate(CREATESTRUCT* cs) override;
     void OnPaint() override;
-    BOOL OnCommand(WPARAM w, LPARAM l) override;
     void OnLButtonDown(UINT flags, POINT p) override;
 
 private:

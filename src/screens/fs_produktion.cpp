@@ -12,7 +12,6 @@
 #include "gfx/buttons.h"
 #include "gfx/listbox.h"
 #include "gfx/sound_system.h"
-#include "landscape/bau_regeln.h"
 #include "mapview/spiel_feld.h"
 #include "platform/gdi.h"
 #include "screens/kauf_regeln.h"
@@ -49,24 +48,9 @@ void kopiere_liste(PUFFER_BILD& ziel, LISTBOX* liste, int32_t x, int32_t y) {
 
 }  // namespace
 
-// Until the factory is read: no product (-1).
-FS_PRODUKTION::FS_PRODUKTION() { produkt = -1; }
-
 FS_PRODUKTION::~FS_PRODUKTION() {
-    delete lager_plus_knopf;
-    delete lager_minus_knopf;
-    delete ok_knopf;
-    ok_knopf = nullptr;
-    delete kosten_liste;
-    delete lager_liste;
     produktbild.gib_frei();
-    ClipCursor(nullptr);
     if (sound_system != nullptr) sound_system->beende_titel_3();
-}
-
-bool FS_PRODUKTION::eigene_fabrik() const {
-    const GEBAEUDE* g = gebaeude();
-    return g != nullptr && g->firma == 0;
 }
 
 std::string FS_PRODUKTION::bildpfad(int32_t p) const {
@@ -74,17 +58,11 @@ std::string FS_PRODUKTION::bildpfad(int32_t p) const {
 }
 
 void FS_PRODUKTION::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t index) {
-    gebaeude_index = index;
-    GEBAEUDE* g = gebaeude();
-    // A screen for something that is not a factory would index past its tables.
-    if (g == nullptr || !ist_fabrik(g->typ)) return;
-    int32_t typ = bau_regeln != nullptr ? bau_regeln->hole_gebaeudetyp(g->x, g->y) : g->typ;
-    if (!ist_fabrik(typ)) typ = g->typ;
+    int32_t typ = 0;
+    GEBAEUDE* g = waehle_gebaeude(index, ist_fabrik, typ);
+    if (g == nullptr) return;
     bildnummer = typ - 7;
-    const std::string daten = spiel_daten->pfad(PFAD_DATEN);
-    const std::string nummer = std::to_string(bildnummer);
-    hintergrund.lade(daten + "\\scr_" + nummer + ".rwm");
-    knopf_bild.lade(daten + "\\scb_" + nummer + ".rwm", nullptr, 1);
+    lade_bilder(spiel_daten->pfad(PFAD_DATEN), std::to_string(bildnummer));
     // A product from a damaged file that names no product is no production.
     produkt = g->hole_produkt();
     if (produkt < -1 || produkt >= ANZAHL_PRODUKTE) produkt = -1;
@@ -96,15 +74,13 @@ void FS_PRODUKTION::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t index) {
 
 int FS_PRODUKTION::OnCreate(CREATESTRUCT* cs) {
     if (CWnd::OnCreate(cs) == -1) return -1;
-    produkt_auswahl = new PRODUKT_AUSWAHL();
-    produkt_auswahl->erzeuge(0, POINT{0, 0}, this, 2, knopf_bild.fenster_palette);
-    fuelle_produkt_auswahl();
-    lager_plus_knopf = mache_knopf(ID_LAGER_UP, 360, 359, 36, 24, 0, 0, 0, 40);
-    lager_minus_knopf = mache_knopf(ID_LAGER_DOWN, 360, 384, 36, 24, 36, 0, 36, 40);
-    ok_knopf = mache_knopf(ID_PROD_OK, 516, 373, 108, 40, 72, 0, 72, 40);
-    abbruch_knopf = mache_knopf(ID_PROD_ABBRUCH, 516, 423, 108, 40, 180, 0, 180, 40);
+    mache_produkt_auswahl(2);
+    mache_pfeile(
+        360, 359, ID_LAGER_UP, [this] { on_lager_up(); }, ID_LAGER_DOWN, [this] { on_lager_down(); });
+    ok_knopf = mache_knopf(ID_PROD_OK, 516, 373, 108, 40, 72, 0, 72, 40, [this] { on_prod_ok(); });
+    mache_knopf(ID_PROD_ABBRUCH, 516, 423, 108, 40, 180, 0, 180, 40, [this] { on_prod_abbruch(); });
     const auto symbol_liste = [&](int32_t links, int32_t oben, int32_t rechts, int32_t unten) {
-        LISTBOX* l = new LISTBOX();
+        LISTBOX* l = behalte_liste(new LISTBOX());
         const RECT r{links + versatz_x, oben + versatz_y, rechts + versatz_x, unten + versatz_y};
         l->erzeuge(0x50000060, r, this, 0, &hintergrund.dc, &knopf_bild, links, oben, 0, 0, 0, 0);
         l->symbole = 1;
@@ -187,31 +163,15 @@ void FS_PRODUKTION::zeichne_alles() {
                             28, 95, d.schrift_1, 16, 16, 0);
     kopiere_liste(bildschirm, kosten_liste, 8, 162);
     kopiere_liste(bildschirm, lager_liste, 8, 332);
-    if (m_hWnd == nullptr) return;
-    CClientDC dc(this);
-    {
-        const EIGENE_PALETTE palette(dc, knopf_bild.fenster_palette);
-        kopiere_rechteck(dc, versatz_x, versatz_y, 640, 480, bildschirm.dc, 0, 0);
-    }
-    // The whole area went over the buttons: they draw themselves again.
-    for (BUTTONS* k : {lager_plus_knopf, lager_minus_knopf, ok_knopf, abbruch_knopf})
-        if (k != nullptr) k->zeichne();
+    zeige_bildschirm();
 }
 
-void FS_PRODUKTION::OnPaint() {
-    CPaintDC dc(this);
-    zeichne_muster(dc);
+RECT FS_PRODUKTION::produkt_zeile() const { return PRODUKT_ZEILE; }
+
+bool FS_PRODUKTION::bereite_auswahl_vor() {
+    if (!gehoert_spieler()) return false;
     zeichne_alles();
-}
-
-void FS_PRODUKTION::OnLButtonDown(UINT flags, POINT p) {
-    const int32_t x = p.x - versatz_x, y = p.y - versatz_y;
-    const RECT& r = PRODUKT_ZEILE;
-    if (eigene_fabrik() && x >= r.left && x < r.right && y >= r.top && y < r.bottom && produkt_auswahl != nullptr) {
-        zeichne_alles();
-        produkt_auswahl->zeige_mittig();
-    }
-    CWnd::OnLButtonDown(flags, p);
+    return true;
 }
 
 LRESULT FS_PRODUKTION::on_produkt_gewaehlt(WPARAM, LPARAM) {
@@ -250,18 +210,3 @@ void FS_PRODUKTION::on_prod_ok() {
 }
 
 void FS_PRODUKTION::on_prod_abbruch() { schliesse(WM_PRODUKTION_ZU, 0, 0); }
-
-BOOL FS_PRODUKTION::OnCommand(WPARAM w, LPARAM) {
-    switch (static_cast<UINT>(w & 0xFFFF)) {
-        case ID_PROD_OK: on_prod_ok(); return TRUE;
-        case ID_PROD_ABBRUCH: on_prod_abbruch(); return TRUE;
-        case ID_LAGER_UP: on_lager_up(); return TRUE;
-        case ID_LAGER_DOWN: on_lager_down(); return TRUE;
-        default: return FALSE;
-    }
-}
-
-LRESULT FS_PRODUKTION::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
-    if (WM_USER + n == WM_PRODUKT_GEWAEHLT) return on_produkt_gewaehlt(w, l);
-    return CWnd::OnUserMessage(n, w, l);
-}

@@ -19,38 +19,35 @@ constexpr int32_t LAGER_ZEILEN = 6;
 
 class FS_PRODUKTION : public FS_PRODUKT_BILDSCHIRM {
 public:
-    FS_PRODUKTION();
+    // Until the factory is read: no product (-1).
+    FS_PRODUKTION() { produkt = -1; }
     ~FS_PRODUKTION() override;
 
     // The building index names the factory; an index that names no factory
     // makes no window.
     void erzeuge(DWORD stil, const RECT& r, CWnd* eltern, int32_t gebaeude_index);
-    void fuelle_produkt_auswahl();
+    void fuelle_produkt_auswahl() override;
     void fuelle_kosten_liste();
     void fuelle_lager_liste();
-    void zeichne_alles();
-    LRESULT on_produkt_gewaehlt(WPARAM w, LPARAM l);
+    void zeichne_alles() override;
+    LRESULT on_produkt_gewaehlt(WPARAM w, LPARAM l) override;
     void on_lager_up();
     void on_lager_down();
     void on_prod_ok();
     void on_prod_abbruch();
 
     int32_t bildnummer = 8;
-    BUTTONS* lager_plus_knopf = nullptr;
-    BUTTONS* lager_minus_knopf = nullptr;
     LISTBOX* kosten_liste = nullptr;
     LISTBOX* lager_liste = nullptr;
     PUFFER_BILD produktbild;
 
 protected:
     int OnCreate(CREATESTRUCT* cs) override;
-    void OnPaint() override;
-    BOOL OnCommand(WPARAM w, LPARAM l) override;
-    LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM l) override;
-    void OnLButtonDown(UINT flags, POINT p) override;
+    RECT produkt_zeile() const override;
+    // Only the player's factory opens the picker, over the area drawn anew.
+    bool bereite_auswahl_vor() override;
 
 private:
-    bool eigene_fabrik() const;
     // "fps_N" of the product, the first picture for no production.
     std::string bildpfad(int32_t p) const;
 };

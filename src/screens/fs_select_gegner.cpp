@@ -15,21 +15,14 @@
 FS_SELECT_GEGNER::~FS_SELECT_GEGNER() {
     fuelle_schwarz();
     portraits.gib_frei();
-    delete ok_knopf;
-    ok_knopf = nullptr;
 }
 
 void FS_SELECT_GEGNER::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t) {
     const std::string daten = spiel_daten->pfad(PFAD_DATEN);
-    hintergrund.lade(daten + "\\scr_45.rwm");
-    knopf_bild.lade(daten + "\\scb_45.rwm", nullptr, 1);
+    lade_bilder(daten, "45");
     portraits.lade(daten + "\\gegner.rwm");
     setze_versatz();
-    if (!erzeuge_fenster(eltern)) return;
-    {
-        CClientDC dc(this);
-        zeichne_muster(dc);
-    }
+    if (!erzeuge_fenster_mit_muster(eltern)) return;
     for (int32_t i = 0; i < GEGNER_PORTRAITS; ++i) {
         const int32_t x = PORTRAIT_X + versatz_x, y = PORTRAIT_Y + PORTRAIT_ABSTAND * i + versatz_y;
         portrait_rechtecke[i] = RECT{x, y, x + PORTRAIT_BREITE, y + PORTRAIT_HOEHE};
@@ -39,7 +32,7 @@ void FS_SELECT_GEGNER::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t) {
 
 int FS_SELECT_GEGNER::OnCreate(CREATESTRUCT* cs) {
     if (CWnd::OnCreate(cs) == -1) return -1;
-    ok_knopf = mache_knopf(ID_PROD1_OK, 516, 424, 108, 40, 0, 0, 0, 40);
+    ok_knopf = mache_knopf(ID_PROD1_OK, 516, 424, 108, 40, 0, 0, 0, 40, [this] { on_prod1_ok(); });
     return 0;
 }
 
@@ -51,7 +44,7 @@ void FS_SELECT_GEGNER::OnPaint() {
             BitBlt(hintergrund.dc, PORTRAIT_X, PORTRAIT_Y + PORTRAIT_ABSTAND * i, PORTRAIT_BREITE, PORTRAIT_HOEHE,
                    portraits.dc, 0, 140 * i + (profil_gewaehlt[i] == 1 ? 0 : PORTRAIT_HOEHE), SRCCOPY);
     zeige_hintergrund(dc);
-    if (ok_knopf != nullptr) ok_knopf->zeichne();
+    zeichne_knoepfe();
 }
 
 void FS_SELECT_GEGNER::zeige_portrait(int32_t i, bool gewaehlt, int32_t firma) {
@@ -128,10 +121,4 @@ void FS_SELECT_GEGNER::on_prod1_ok() {
     for (int32_t k = 1; k < FIRMEN; ++k) statistik_daten.kredit[k] = 0;
     if (stamm_daten != nullptr) stamm_daten->lade_gegner_grafik();
     schliesse(WM_SELECT_GEGNER_ZU, 0, 0);
-}
-
-BOOL FS_SELECT_GEGNER::OnCommand(WPARAM w, LPARAM) {
-    if (static_cast<UINT>(w & 0xFFFF) != ID_PROD1_OK) return FALSE;
-    on_prod1_ok();
-    return TRUE;
 }

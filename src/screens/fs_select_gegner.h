@@ -19,7 +19,6 @@ public:
         int32_t profil = 0;
     };
 
-    FS_SELECT_GEGNER() = default;
     ~FS_SELECT_GEGNER() override;
 
     void erzeuge(DWORD stil, const RECT& r, CWnd* eltern, int32_t parameter = 0);
@@ -38,7 +37,6 @@ public:
 protected:
     int OnCreate(CREATESTRUCT* cs) override;
     void OnPaint() override;
-    BOOL OnCommand(WPARAM w, LPARAM l) override;
     void OnLButtonDown(UINT flags, POINT p) override;
 
 private:

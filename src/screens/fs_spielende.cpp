@@ -16,26 +16,18 @@ constexpr uint8_t FARBE_WERT = 10;
 
 }  // namespace
 
-FS_SPIELENDE::~FS_SPIELENDE() {
-    delete ok_knopf;
-    ok_knopf = nullptr;
-}
-
 // The picture always comes from the current folder, whatever the install mode.
 void FS_SPIELENDE::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t e) {
     ergebnis = e;
     const std::string ordner = pfad_im_modus(PFAD_DATEN, 2) + "\\bewerb";
-    hintergrund.lade(ordner + "\\scr_66.rwm");
-    knopf_bild.lade(ordner + "\\scb_66.rwm", nullptr, 1);
+    lade_bilder(ordner, "66");
     setze_versatz();
-    if (!erzeuge_fenster(eltern)) return;
-    CClientDC dc(this);
-    zeichne_muster(dc);
+    erzeuge_fenster_mit_muster(eltern);
 }
 
 int FS_SPIELENDE::OnCreate(CREATESTRUCT* cs) {
     if (CWnd::OnCreate(cs) == -1) return -1;
-    ok_knopf = mache_knopf(ID_LAGER_OK, 488, 431, 108, 40, 0, 0, 0, 40);
+    ok_knopf = mache_knopf(ID_LAGER_OK, 488, 431, 108, 40, 0, 0, 0, 40, [this] { on_lager_ok(); });
     return 0;
 }
 
@@ -57,9 +49,3 @@ void FS_SPIELENDE::OnPaint() {
 }
 
 void FS_SPIELENDE::on_lager_ok() { schliesse(WM_SPIELENDE_ZU, 0, 0); }
-
-BOOL FS_SPIELENDE::OnCommand(WPARAM w, LPARAM) {
-    if (static_cast<UINT>(w & 0xFFFF) != ID_LAGER_OK) return FALSE;
-    on_lager_ok();
-    return TRUE;
-}

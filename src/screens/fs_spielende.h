@@ -8,9 +8,6 @@
 
 class FS_SPIELENDE : public FS_BILDSCHIRM {
 public:
-    FS_SPIELENDE() = default;
-    ~FS_SPIELENDE() override;
-
     // `ergebnis`: goal reached (37) or not (38); the screen is the same.
     void erzeuge(DWORD stil, const RECT& r, CWnd* eltern, int32_t ergebnis = 0);
     void on_lager_ok();
@@ -22,5 +19,4 @@ public:
 protected:
     int OnCreate(CREATESTRUCT* cs) override;
     void OnPaint() override;
-    BOOL OnCommand(WPARAM w, LPARAM l) override;
 };

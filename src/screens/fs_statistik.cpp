@@ -110,10 +110,6 @@ FS_STATISTIK::FS_STATISTIK() {
 }
 
 FS_STATISTIK::~FS_STATISTIK() {
-    delete ok_knopf;
-    ok_knopf = nullptr;
-    delete zeitraum_liste;
-    delete reihen_liste;
     grafik.gib_frei();
     for (HPEN& s : stifte) {
         if (s != nullptr) DeleteObject(s);
@@ -130,8 +126,7 @@ bool FS_STATISTIK::nimmt_teil(int32_t c) {
 
 void FS_STATISTIK::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t) {
     const std::string daten = spiel_daten->pfad(PFAD_DATEN);
-    hintergrund.lade(daten + "\\scr_stat.rwm");
-    knopf_bild.lade(daten + "\\scb_stat.rwm", nullptr, 1);
+    lade_bilder(daten, "stat");
     if (knopf_bild.geladen()) grafik.erzeuge(knopf_bild, GRAFIK_B, GRAFIK_H);
     // One pen per company for the whole opening; the colours cannot change meanwhile.
     for (int32_t c = 0; c < FIRMEN; ++c) stifte[c] = CreatePen(PS_SOLID, 3, firmenfarbe(c));
@@ -146,13 +141,14 @@ void FS_STATISTIK::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t) {
 
 int FS_STATISTIK::OnCreate(CREATESTRUCT* cs) {
     if (CWnd::OnCreate(cs) == -1) return -1;
-    ok_knopf = mache_knopf(ID_PROD_OK, 268, 431, 108, 40, 0, 0, 0, 40);
-    const auto liste_in = [&](const RECT& feld, UINT meldung) {
-        return mache_liste(feld.left, feld.top, feld.right - feld.left, feld.bottom - feld.top, 1, meldung);
+    ok_knopf = mache_knopf(ID_PROD_OK, 268, 431, 108, 40, 0, 0, 0, 40, [this] { on_prod_ok(); });
+    const auto liste_in = [&](const RECT& feld, UINT meldung, std::function<void()> aufruf) {
+        return mache_liste(feld.left, feld.top, feld.right - feld.left, feld.bottom - feld.top, 1, meldung,
+                           std::move(aufruf));
     };
-    reihen_liste = liste_in(REIHEN_FELD, WM_LISTE_AUSWAHL);
+    reihen_liste = liste_in(REIHEN_FELD, WM_LISTE_AUSWAHL, [this] { on_liste_auswahl(); });
     fuelle_reihen_liste();
-    zeitraum_liste = liste_in(ZEITRAUM_FELD, WM_STATISTIK_LISTE);
+    zeitraum_liste = liste_in(ZEITRAUM_FELD, WM_STATISTIK_LISTE, [this] { on_statistik_liste(); });
     fuelle_zeitraum_liste();
     return 0;
 }
@@ -181,19 +177,17 @@ void FS_STATISTIK::fuelle_zeitraum_liste() {
     l.auswahl = 0;
 }
 
-LRESULT FS_STATISTIK::on_liste_auswahl(WPARAM, LPARAM) {
+void FS_STATISTIK::on_liste_auswahl() {
     const int32_t zeile = reihen_liste->hole_auswahl();
     if (zeile >= 0 && zeile < std::min(reihen_liste->hole_anzahl(), STATISTIK_REIHEN)) reihe = reihen_code[zeile];
     zeichne_statistik();
     zeichne_listen();
-    return 0;
 }
 
-LRESULT FS_STATISTIK::on_statistik_liste(WPARAM, LPARAM) {
+void FS_STATISTIK::on_statistik_liste() {
     zeitraum = zeitraum_liste->hole_auswahl();
     zeichne_statistik();
     zeichne_listen();
-    return 0;
 }
 
 void FS_STATISTIK::zeichne_statistik() {
@@ -291,11 +285,6 @@ void FS_STATISTIK::zeichne_zeitachse() {
     }
 }
 
-void FS_STATISTIK::zeichne_listen() {
-    if (reihen_liste != nullptr) reihen_liste->zeichne_eintraege(1);
-    if (zeitraum_liste != nullptr) zeitraum_liste->zeichne_eintraege(1);
-}
-
 // The names into the background (so that every later copy keeps them), the
 // colour boxes straight into the window.
 void FS_STATISTIK::zeichne_legende(HDC dc) {
@@ -329,19 +318,7 @@ void FS_STATISTIK::OnPaint() {
     zeichne_statistik();
     zeichne_listen();
     // The whole area went over the button: it draws itself again.
-    if (ok_knopf != nullptr) ok_knopf->zeichne();
+    zeichne_knoepfe();
 }
 
 void FS_STATISTIK::on_prod_ok() { schliesse(WM_STATISTIK_ZU, 0, 0); }
-
-BOOL FS_STATISTIK::OnCommand(WPARAM w, LPARAM) {
-    if (static_cast<UINT>(w & 0xFFFF) != ID_PROD_OK) return FALSE;
-    on_prod_ok();
-    return TRUE;
-}
-
-LRESULT FS_STATISTIK::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
-    if (WM_USER + n == WM_LISTE_AUSWAHL) return on_liste_auswahl(w, l);
-    if (WM_USER + n == WM_STATISTIK_LISTE) return on_statistik_liste(w, l);
-    return CWnd::OnUserMessage(n, w, l);
-}

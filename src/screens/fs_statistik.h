@@ -44,8 +44,8 @@ public:
     void erzeuge(DWORD stil, const RECT& r, CWnd* eltern, int32_t argument = 0);
     void fuelle_reihen_liste();
     void fuelle_zeitraum_liste();
-    LRESULT on_liste_auswahl(WPARAM w, LPARAM l);
-    LRESULT on_statistik_liste(WPARAM w, LPARAM l);
+    void on_liste_auswahl();
+    void on_statistik_liste();
     // Draws series `reihe` over span `zeitraum` into the graph and the window.
     void zeichne_statistik();
     void zeichne_grafik(const STATISTIK_HISTORIE& werte);
@@ -73,14 +73,11 @@ public:
 protected:
     int OnCreate(CREATESTRUCT* cs) override;
     void OnPaint() override;
-    BOOL OnCommand(WPARAM w, LPARAM l) override;
-    LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM l) override;
 
 private:
     void zeichne(const STATISTIK_HISTORIE& werte, STATISTIK_ACHSE achse);
     void zeichne_zeitachse();
     void zeichne_wertachse();
-    void zeichne_listen();
     void zeichne_legende(HDC dc);
     HPEN stifte[FIRMEN] = {};
 };

@@ -15,7 +15,6 @@
 #include "gfx/buttons.h"
 #include "gfx/listbox.h"
 #include "gfx/sound_system.h"
-#include "landscape/bau_regeln.h"
 #include "landscape/feld.h"
 #include "panel/haupt_dialog.h"
 #include "platform/gdi.h"
@@ -38,39 +37,17 @@ constexpr ZAHLEN_FELD FELDER[6] = {{32, 151, 184},  {80, 249, 136}, {72, 266, 14
 
 }  // namespace
 
-FS_VERKAUF::FS_VERKAUF() = default;
-
 FS_VERKAUF::~FS_VERKAUF() {
-    delete ok_knopf;
-    delete statistik_knopf;
-    delete preis_plus_knopf;
-    delete preis_minus_knopf;
-    ok_knopf = nullptr;
-    delete werbe_liste;
-    ClipCursor(nullptr);
     if (sound_system != nullptr) sound_system->beende_titel_4();
-}
-
-bool FS_VERKAUF::eigener_laden() const {
-    const GEBAEUDE* g = gebaeude();
-    return g != nullptr && g->firma == 0;
 }
 
 int32_t FS_VERKAUF::anzahl_produkte() const { return sortiment(gebaeude_typ).anzahl; }
 
 void FS_VERKAUF::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t index) {
-    gebaeude_index = index;
-    GEBAEUDE* g = gebaeude();
-    // A screen for something that is not a shop would index past its tables.
-    if (g == nullptr || !ist_laden(g->typ)) return;
-    gebaeude_typ = bau_regeln != nullptr ? bau_regeln->hole_gebaeudetyp(g->x, g->y) : g->typ;
-    if (!ist_laden(gebaeude_typ)) gebaeude_typ = g->typ;
+    GEBAEUDE* g = waehle_gebaeude(index, ist_laden, gebaeude_typ);
+    if (g == nullptr) return;
     erstes_produkt = sortiment(gebaeude_typ).erstes;
-    const SPIEL_DATEN& d = *spiel_daten;
-    const std::string daten = d.pfad(PFAD_DATEN);
-    const std::string nummer = std::to_string(gebaeude_typ + 29);
-    hintergrund.lade(daten + "\\scr_" + nummer + ".rwm");
-    knopf_bild.lade(daten + "\\scb_" + nummer + ".rwm", nullptr, 1);
+    lade_bilder(spiel_daten->pfad(PFAD_DATEN), std::to_string(gebaeude_typ + 29));
     if (knopf_bild.geladen()) bildschirm.erzeuge(knopf_bild, 640, 480);
     // The product stored with the shop comes from a file: one outside the
     // range shows the range's first product instead of reading past it.
@@ -85,15 +62,13 @@ void FS_VERKAUF::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t index) {
 
 int FS_VERKAUF::OnCreate(CREATESTRUCT* cs) {
     if (CWnd::OnCreate(cs) == -1) return -1;
-    produkt_auswahl = new PRODUKT_AUSWAHL();
-    produkt_auswahl->erzeuge(0, POINT{0, 0}, this, 3, knopf_bild.fenster_palette);
-    fuelle_produkt_auswahl();
-    preis_plus_knopf = mache_knopf(ID_PREIS_UP, 224, 134, 36, 24, 0, 0, 0, 40);
-    preis_minus_knopf = mache_knopf(ID_PREIS_DOWN, 224, 159, 36, 24, 36, 0, 36, 40);
-    ok_knopf = mache_knopf(ID_PROD_OK, 516, 324, 108, 40, 72, 0, 72, 40);
-    abbruch_knopf = mache_knopf(ID_PROD_ABBRUCH, 516, 374, 108, 40, 180, 0, 180, 40);
-    statistik_knopf = mache_knopf(ID_STATISTIK, 516, 424, 108, 40, 288, 0, 288, 40);
-    werbe_liste = mache_liste(20, 373, 196, 72, 1, WM_VERKAUF_LISTE);
+    mache_produkt_auswahl(3);
+    mache_pfeile(
+        224, 134, ID_PREIS_UP, [this] { on_preis_up(); }, ID_PREIS_DOWN, [this] { on_preis_down(); });
+    ok_knopf = mache_knopf(ID_PROD_OK, 516, 324, 108, 40, 72, 0, 72, 40, [this] { on_prod_ok(); });
+    mache_knopf(ID_PROD_ABBRUCH, 516, 374, 108, 40, 180, 0, 180, 40, [this] { on_prod_abbruch(); });
+    mache_knopf(ID_STATISTIK, 516, 424, 108, 40, 288, 0, 288, 40, [this] { on_statistik(); });
+    werbe_liste = mache_liste(20, 373, 196, 72, 1, WM_VERKAUF_LISTE, [this] { on_verkauf_liste(); });
     fuelle_werbe_liste();
     zeichne_lagerbestand();
     if (sound_system != nullptr) sound_system->spiele_titel_4();
@@ -208,18 +183,6 @@ void FS_VERKAUF::zeichne_zahlen() {
     for (const ZAHLEN_FELD& f : FELDER) kopiere_zum_fenster(f.x, f.y, f.w, 17);
 }
 
-void FS_VERKAUF::OnPaint() {
-    CPaintDC dc(this);
-    zeichne_muster(dc);
-    zeichne_alles();
-}
-
-void FS_VERKAUF::OnLButtonDown(UINT flags, POINT p) {
-    const int32_t x = p.x - versatz_x, y = p.y - versatz_y;
-    if (x >= 20 && x < 216 && y >= 84 && y < 100 && produkt_auswahl != nullptr) produkt_auswahl->zeige_mittig();
-    CWnd::OnLButtonDown(flags, p);
-}
-
 LRESULT FS_VERKAUF::on_produkt_gewaehlt(WPARAM, LPARAM) {
     const int32_t p = produkt_auswahl->gewaehlt;
     if (p >= erstes_produkt && p < erstes_produkt + anzahl_produkte()) produkt = p;
@@ -229,7 +192,7 @@ LRESULT FS_VERKAUF::on_produkt_gewaehlt(WPARAM, LPARAM) {
 }
 
 void FS_VERKAUF::on_preis_up() {
-    if (!eigener_laden()) return;
+    if (!gehoert_spieler()) return;
     int32_t& s = preisstufen[produkt - erstes_produkt];
     if (s >= 5) return;
     s += 1;
@@ -237,15 +200,15 @@ void FS_VERKAUF::on_preis_up() {
 }
 
 void FS_VERKAUF::on_preis_down() {
-    if (!eigener_laden()) return;
+    if (!gehoert_spieler()) return;
     int32_t& s = preisstufen[produkt - erstes_produkt];
     if (s <= -5) return;
     s -= 1;
     zeichne_zahlen();
 }
 
-LRESULT FS_VERKAUF::on_verkauf_liste(WPARAM, LPARAM) {
-    if (eigener_laden()) {
+void FS_VERKAUF::on_verkauf_liste() {
+    if (gehoert_spieler()) {
         const int32_t a = werbe_liste->hole_auswahl();
         werbung = a >= 0 && a <= 3 ? a : 0;
     } else {
@@ -256,7 +219,6 @@ LRESULT FS_VERKAUF::on_verkauf_liste(WPARAM, LPARAM) {
     werbe_liste->zeichne_eintraege(0);
     zeichne_zahlen();
     werbe_liste->zeichne_eintraege(1);
-    return 0;
 }
 
 void FS_VERKAUF::on_prod_ok() {
@@ -273,21 +235,4 @@ void FS_VERKAUF::on_prod_abbruch() { schliesse(WM_VERKAUF_ZU, 0, 0); }
 void FS_VERKAUF::on_statistik() {
     fuelle_schwarz();
     if (CWnd* haupt = AfxGetMainWnd()) haupt->SendMessage(WM_VERKAUF_STATISTIK_AUF, 0, 0);
-}
-
-BOOL FS_VERKAUF::OnCommand(WPARAM w, LPARAM) {
-    switch (static_cast<UINT>(w & 0xFFFF)) {
-        case ID_PROD_OK: on_prod_ok(); return TRUE;
-        case ID_PROD_ABBRUCH: on_prod_abbruch(); return TRUE;
-        case ID_PREIS_UP: on_preis_up(); return TRUE;
-        case ID_PREIS_DOWN: on_preis_down(); return TRUE;
-        case ID_STATISTIK: on_statistik(); return TRUE;
-        default: return FALSE;
-    }
-}
-
-LRESULT FS_VERKAUF::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
-    if (WM_USER + n == WM_VERKAUF_LISTE) return on_verkauf_liste(w, l);
-    if (WM_USER + n == WM_PRODUKT_GEWAEHLT) return on_produkt_gewaehlt(w, l);
-    return CWnd::OnUserMessage(n, w, l);
 }

@@ -16,19 +16,18 @@ constexpr UINT ID_STATISTIK = 40116;
 
 class FS_VERKAUF : public FS_PRODUKT_BILDSCHIRM {
 public:
-    FS_VERKAUF();
     ~FS_VERKAUF() override;
 
     // The building index names the shop; an index that names no shop makes
     // no window.
     void erzeuge(DWORD stil, const RECT& r, CWnd* eltern, int32_t gebaeude_index);
-    void fuelle_produkt_auswahl();
+    void fuelle_produkt_auswahl() override;
     void fuelle_werbe_liste();
     void zeichne_lagerbestand();
-    void zeichne_alles();
+    void zeichne_alles() override;
     void zeichne_zahlen();
-    LRESULT on_verkauf_liste(WPARAM w, LPARAM l);
-    LRESULT on_produkt_gewaehlt(WPARAM w, LPARAM l);
+    void on_verkauf_liste();
+    LRESULT on_produkt_gewaehlt(WPARAM w, LPARAM l) override;
     void on_preis_up();
     void on_preis_down();
     void on_prod_ok();
@@ -44,20 +43,13 @@ public:
     int32_t werbung = 0;
     int32_t preisstufen[9] = {};
     int32_t erstes_produkt = 8;
-    BUTTONS* statistik_knopf = nullptr;
-    BUTTONS* preis_plus_knopf = nullptr;
-    BUTTONS* preis_minus_knopf = nullptr;
     LISTBOX* werbe_liste = nullptr;
 
 protected:
     int OnCreate(CREATESTRUCT* cs) override;
-    void OnPaint() override;
-    BOOL OnCommand(WPARAM w, LPARAM l) override;
-    LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM l) override;
-    void OnLButtonDown(UINT flags, POINT p) override;
+    RECT produkt_zeile() const override { return RECT{20, 84, 216, 100}; }
 
 private:
-    bool eigener_laden() const;
     int32_t anzahl_produkte() const;
     void schreibe_zahlen();
     void kopiere_zum_fenster(int32_t x, int32_t y, int32_t w, int32_t h);

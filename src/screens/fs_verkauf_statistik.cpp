@@ -14,7 +14,6 @@
 #include "gfx/listbox.h"
 #include "gfx/sound_system.h"
 #include "gfx/text.h"
-#include "landscape/bau_regeln.h"
 #include "platform/gdi.h"
 #include "screens/fs_gebaude_kauf.h"  // WM_LISTE_AUSWAHL, the list notification both screens use
 #include "screens/firmenfarben.h"
@@ -52,27 +51,12 @@ FS_VERKAUF_STATISTIK::FS_VERKAUF_STATISTIK() {
     }
 }
 
-FS_VERKAUF_STATISTIK::~FS_VERKAUF_STATISTIK() {
-    delete ok_knopf;
-    ok_knopf = nullptr;
-    delete statistik_knopf;
-    delete ansicht_liste;
-    grafik.gib_frei();
-    ClipCursor(nullptr);
-}
+FS_VERKAUF_STATISTIK::~FS_VERKAUF_STATISTIK() { grafik.gib_frei(); }
 
 void FS_VERKAUF_STATISTIK::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t index, int32_t p) {
-    gebaeude_index = index;
-    GEBAEUDE* g = gebaeude();
-    // A screen for something that is not a shop would index past its tables.
-    if (g == nullptr || !ist_laden(g->typ)) return;
-    gebaeude_typ = bau_regeln != nullptr ? bau_regeln->hole_gebaeudetyp(g->x, g->y) : g->typ;
-    if (!ist_laden(gebaeude_typ)) gebaeude_typ = g->typ;
+    if (waehle_gebaeude(index, ist_laden, gebaeude_typ) == nullptr) return;
     setze_versatz();
-    const std::string daten = spiel_daten->pfad(PFAD_DATEN);
-    const std::string nummer = std::to_string(gebaeude_typ + 35);
-    hintergrund.lade(daten + "\\scr_" + nummer + ".rwm");
-    knopf_bild.lade(daten + "\\scb_" + nummer + ".rwm", nullptr, 1);
+    lade_bilder(spiel_daten->pfad(PFAD_DATEN), std::to_string(gebaeude_typ + 35));
     if (knopf_bild.geladen()) {
         grafik.erzeuge(knopf_bild, GRAFIK_BREITE, GRAFIK_HOEHE);
         bildschirm.erzeuge(knopf_bild, 640, 480);
@@ -88,13 +72,11 @@ void FS_VERKAUF_STATISTIK::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t ind
 
 int FS_VERKAUF_STATISTIK::OnCreate(CREATESTRUCT* cs) {
     if (CWnd::OnCreate(cs) == -1) return -1;
-    produkt_auswahl = new PRODUKT_AUSWAHL();
-    produkt_auswahl->erzeuge(0, POINT{0, 0}, this, 3, knopf_bild.fenster_palette);
-    fuelle_produkt_auswahl();
-    statistik_knopf = mache_knopf(ID_STATISTIK, 516, 424, 108, 40, 216, 0, 216, 40);
-    ok_knopf = mache_knopf(ID_PROD_OK, 516, 324, 108, 40, 0, 0, 0, 40);
-    abbruch_knopf = mache_knopf(ID_PROD1_ABBRUCH, 516, 374, 108, 40, 108, 0, 108, 40);
-    ansicht_liste = mache_liste(20, 389, 196, 34, 1, WM_LISTE_AUSWAHL);
+    mache_produkt_auswahl(3);
+    mache_knopf(ID_STATISTIK, 516, 424, 108, 40, 216, 0, 216, 40, [this] { on_statistik(); });
+    ok_knopf = mache_knopf(ID_PROD_OK, 516, 324, 108, 40, 0, 0, 0, 40, [this] { on_prod_ok(); });
+    mache_knopf(ID_PROD1_ABBRUCH, 516, 374, 108, 40, 108, 0, 108, 40, [this] { on_prod1_abbruch(); });
+    ansicht_liste = mache_liste(20, 389, 196, 34, 1, WM_LISTE_AUSWAHL, [this] { on_liste_auswahl(); });
     fuelle_ansicht_liste();
     if (spiel_daten->Installation == 0 && sound_system != nullptr) sound_system->setze_titel_4_fort();
     return 0;
@@ -226,38 +208,21 @@ void FS_VERKAUF_STATISTIK::zeichne_alles() {
     zeichne_grafik();
     BitBlt(bildschirm.dc, GRAFIK_X, GRAFIK_Y, GRAFIK_BREITE, GRAFIK_HOEHE, grafik.dc, 0, 0, SRCCOPY);
     if (ansicht == 1) zeichne_legende();
-    if (m_hWnd == nullptr) return;
-    CClientDC dc(this);
-    {
-        const EIGENE_PALETTE palette(dc, knopf_bild.fenster_palette);
-        kopiere_rechteck(dc, versatz_x, versatz_y, 640, 480, bildschirm.dc, 0, 0);
-    }
-    // The whole area went over the buttons: they draw themselves again.
-    for (BUTTONS* k : {ok_knopf, abbruch_knopf, statistik_knopf})
-        if (k != nullptr) k->zeichne();
+    zeige_bildschirm();
 }
 
-void FS_VERKAUF_STATISTIK::OnPaint() {
-    CPaintDC dc(this);
-    zeichne_muster(dc);
-    zeichne_alles();
+RECT FS_VERKAUF_STATISTIK::produkt_zeile() const { return PRODUKT_ZEILE; }
+
+// The picker is filled again before every show.
+bool FS_VERKAUF_STATISTIK::bereite_auswahl_vor() {
+    fuelle_produkt_auswahl();
+    return true;
 }
 
-void FS_VERKAUF_STATISTIK::OnLButtonDown(UINT flags, POINT p) {
-    const int32_t x = p.x - versatz_x, y = p.y - versatz_y;
-    const RECT& r = PRODUKT_ZEILE;
-    if (x >= r.left && x < r.right && y >= r.top && y < r.bottom && produkt_auswahl != nullptr) {
-        fuelle_produkt_auswahl();
-        produkt_auswahl->zeige_mittig();
-    }
-    CWnd::OnLButtonDown(flags, p);
-}
-
-LRESULT FS_VERKAUF_STATISTIK::on_liste_auswahl(WPARAM, LPARAM) {
+void FS_VERKAUF_STATISTIK::on_liste_auswahl() {
     const int32_t a = ansicht_liste->hole_auswahl();
     ansicht = a == 1 ? 1 : 0;
     zeichne_alles();
-    return 0;
 }
 
 LRESULT FS_VERKAUF_STATISTIK::on_produkt_gewaehlt(WPARAM, LPARAM) {
@@ -276,18 +241,3 @@ void FS_VERKAUF_STATISTIK::on_statistik() {
 void FS_VERKAUF_STATISTIK::on_prod_ok() { schliesse(WM_VERKAUF_STATISTIK_ZU, 0, 0); }
 
 void FS_VERKAUF_STATISTIK::on_prod1_abbruch() { schliesse(WM_VERKAUF_STATISTIK_ZU, 0, 1); }
-
-BOOL FS_VERKAUF_STATISTIK::OnCommand(WPARAM w, LPARAM) {
-    switch (static_cast<UINT>(w & 0xFFFF)) {
-        case ID_PROD_OK: on_prod_ok(); return TRUE;
-        case ID_PROD1_ABBRUCH: on_prod1_abbruch(); return TRUE;
-        case ID_STATISTIK: on_statistik(); return TRUE;
-        default: return FALSE;
-    }
-}
-
-LRESULT FS_VERKAUF_STATISTIK::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
-    if (WM_USER + n == WM_LISTE_AUSWAHL) return on_liste_auswahl(w, l);
-    if (WM_USER + n == WM_PRODUKT_GEWAEHLT) return on_produkt_gewaehlt(w, l);
-    return CWnd::OnUserMessage(n, w, l);
-}

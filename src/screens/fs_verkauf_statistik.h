@@ -25,14 +25,14 @@ public:
     // The building index names the shop, the product is the one the sales
     // screen shows; an index that names no shop makes no window.
     void erzeuge(DWORD stil, const RECT& r, CWnd* eltern, int32_t gebaeude_index, int32_t produkt);
-    void fuelle_produkt_auswahl();
+    void fuelle_produkt_auswahl() override;
     void fuelle_ansicht_liste();
-    void zeichne_alles();
+    void zeichne_alles() override;
     // Draws the chart of the current view into `grafik`; 0 when the figures
     // are beyond what it can show and the previous chart stays.
     int32_t zeichne_grafik();
-    LRESULT on_liste_auswahl(WPARAM w, LPARAM l);
-    LRESULT on_produkt_gewaehlt(WPARAM w, LPARAM l);
+    void on_liste_auswahl();
+    LRESULT on_produkt_gewaehlt(WPARAM w, LPARAM l) override;
     void on_statistik();
     void on_prod_ok();
     void on_prod1_abbruch();
@@ -50,16 +50,13 @@ public:
     int32_t ansicht = 0;  // 0 profit, 1 demand and deliveries
     POINT balken[STATISTIK_MONATE];
     char monatsnamen[STATISTIK_MONATE][5];
-    BUTTONS* statistik_knopf = nullptr;
     LISTBOX* ansicht_liste = nullptr;
     PUFFER_BILD grafik;
 
 protected:
     int OnCreate(CREATESTRUCT* cs) override;
-    void OnPaint() override;
-    BOOL OnCommand(WPARAM w, LPARAM l) override;
-    LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM l) override;
-    void OnLButtonDown(UINT flags, POINT p) override;
+    RECT produkt_zeile() const override;
+    bool bereite_auswahl_vor() override;
 
 private:
     void zeichne_legende();

@@ -16,11 +16,6 @@ bool innen(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.
 constexpr int32_t TASTE_ESCAPE = 0x1B;
 }  // namespace
 
-PRODUKT_AUSWAHL::PRODUKT_AUSWAHL() {
-    for (auto& gruppe : produkte)
-        for (int32_t& p : gruppe) p = -1;
-}
-
 PRODUKT_AUSWAHL::~PRODUKT_AUSWAHL() {
     arbeitsbild.gib_frei();
     sauberes_bild.gib_frei();

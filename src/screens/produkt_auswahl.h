@@ -14,7 +14,8 @@ constexpr int32_t AUSWAHL_JE_GRUPPE = 9;
 
 class PRODUKT_AUSWAHL : public CWnd {
 public:
-    PRODUKT_AUSWAHL();
+    // Starts empty: no group, no product.
+    PRODUKT_AUSWAHL() { leere(); }
     ~PRODUKT_AUSWAHL() override;
 
     // Loads "scp_N" twice and the product strip "ps", and makes the hidden

@@ -23,7 +23,6 @@ TEST(FsBildschirm, VersatzJeBildschirmgroesse) {
 // A screen with one OK button that counts the commands it gets.
 class PROBE_BILDSCHIRM : public FS_BILDSCHIRM {
 public:
-    ~PROBE_BILDSCHIRM() override { delete ok; }
     void erzeuge(CWnd* eltern) {
         knopf_bild.lade(pfad_im_modus(PFAD_DATEN, 2) + "\\bewerb\\scb_0w.rwm");
         setze_versatz();

@@ -37,6 +37,11 @@ struct SPIEL {
         schreibe_beiseite_und_ersetze(p, [](DATEI_SCHREIBER& s) { return schreibe_leveldatei(s, MODUS_FREIES_SPIEL); });
         gut = lies_ganze_datei(p, bytes);
         laenge = bytes.size();
+        // The save puts the file together in one block: byte for byte what
+        // the writer gives field by field.
+        std::vector<uint8_t> feldweise;
+        DATEI_SCHREIBER w(feldweise);
+        gleich = schreibe_leveldatei(w, MODUS_FREIES_SPIEL) && feldweise == bytes;
         // scripts/spieljahr.sh takes the full world from here as a save slot.
         if (const char* ziel = std::getenv("MONTANOR_VOLLE_WELT"))
             schreibe_beiseite_und_ersetze(
@@ -45,7 +50,7 @@ struct SPIEL {
     VOLLE_WELT welt;
     std::vector<uint8_t> bytes;
     size_t laenge = 0;
-    bool gut = false;
+    bool gut = false, gleich = false;
 };
 
 SPIEL& spiel() { return fuer_das_programm<SPIEL>(); }
@@ -53,6 +58,7 @@ SPIEL& spiel() { return fuer_das_programm<SPIEL>(); }
 void BM_Level_Speichern(benchmark::State& state) {
     SPIEL& s = spiel();
     const std::string p = datei("speichern.lvl");
+    if (!s.gleich) state.SkipWithError("the saved bytes differ from the field-by-field writer's");
     for (auto _ : state) {
         const bool ok = schreibe_beiseite_und_ersetze(
             p, [](DATEI_SCHREIBER& w) { return schreibe_leveldatei(w, MODUS_FREIES_SPIEL); });

@@ -30,11 +30,7 @@ bool schreibe_spielstand_in(DATEI_SCHREIBER& s) {
     return schreibe_leveldatei(s, modus) && !s.fehler();
 }
 
-bool baue_spielstand(std::vector<uint8_t>& bytes) {
-    bytes.clear();
-    DATEI_SCHREIBER s(bytes);
-    return schreibe_spielstand_in(s);
-}
+bool baue_spielstand(SCHREIB_BLOCK& bytes) { return baue_datei(bytes, schreibe_spielstand_in); }
 
 bool schreibe_spielstand(const std::string& pfad) {
     return schreibe_beiseite_und_ersetze(pfad, schreibe_spielstand_in);
@@ -43,7 +39,7 @@ bool schreibe_spielstand(const std::string& pfad) {
 bool schreibe_spielstand_mit_titel(const std::string& level_pfad, const std::string& titel_pfad, const char* titel,
                                    size_t& fehlteil) {
     fehlteil = 1;
-    std::vector<uint8_t> level;
+    SCHREIB_BLOCK level;
     if (titel == nullptr || !baue_spielstand(level)) return false;
     // The title file: the title as typed, without a line end, cut to what
     // the reader keeps.
@@ -51,7 +47,7 @@ bool schreibe_spielstand_mit_titel(const std::string& level_pfad, const std::str
     // Both files go aside first; only when both are on disk does the title
     // take its place, and the game last.
     return schreibe_dateien_sicher({DATEI_TEIL{wandle_pfad(titel_pfad), text.data(), text.size()},
-                                    DATEI_TEIL{wandle_pfad(level_pfad), level.data(), level.size()}},
+                                    DATEI_TEIL{wandle_pfad(level_pfad), level.daten(), level.groesse()}},
                                    nullptr, &fehlteil);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 class DATEI_SCHREIBER;
+class SCHREIB_BLOCK;
 
 // The longest title a slot keeps; a longer one is cut on saving and reading.
 constexpr size_t SPIELSTAND_TITEL_LAENGE = 99;
@@ -17,7 +18,7 @@ constexpr size_t SPIELSTAND_TITEL_LAENGE = 99;
 // defaults.
 bool schreibe_spielstand_in(DATEI_SCHREIBER& s);
 // The same into `bytes`, which it empties first.
-bool baue_spielstand(std::vector<uint8_t>& bytes);
+bool baue_spielstand(SCHREIB_BLOCK& bytes);
 // Writes the running game to `pfad`, beside the old file first; the old
 // file stays when anything fails.
 bool schreibe_spielstand(const std::string& pfad);

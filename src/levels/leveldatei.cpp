@@ -14,6 +14,8 @@
 #include "platform/system.h"
 #include "tracks/wege_netz.h"
 
+#include <algorithm>
+#include <atomic>
 #include <bitset>
 #include <cmath>
 #include <cstring>
@@ -431,12 +433,24 @@ bool level_datei_zu_gross(const std::string& pfad) {
     return !f && groesse > LEVEL_DATEI_HOECHSTENS;
 }
 
+bool baue_datei(SCHREIB_BLOCK& bytes, const std::function<bool(DATEI_SCHREIBER&)>& schreibe) {
+    // Room for the largest file put together so far: a save then grows its
+    // block never, and copies no part of it twice.
+    static std::atomic<size_t> groesste{0};
+    bytes.leere();
+    if (!bytes.reserviere(groesste.load(std::memory_order_relaxed))) return false;
+    DATEI_SCHREIBER s(bytes);
+    if (!schreibe(s) || s.fehler()) return false;
+    const size_t n = std::min<size_t>(bytes.groesse(), LEVEL_DATEI_HOECHSTENS);
+    if (n > groesste.load(std::memory_order_relaxed)) groesste.store(n, std::memory_order_relaxed);
+    return true;
+}
+
 bool schreibe_beiseite_und_ersetze(const std::string& pfad, const std::function<bool(DATEI_SCHREIBER&)>& schreibe) {
     // Put together in memory, then written beside the target and renamed
     // over it by the one write-aside helper: a failed save never destroys
     // the slot it replaces.
-    std::vector<uint8_t> bytes;
-    DATEI_SCHREIBER s(bytes);
-    if (!schreibe(s) || s.fehler()) return false;
-    return schreibe_datei_sicher(wandle_pfad(pfad), bytes);
+    SCHREIB_BLOCK bytes;
+    if (!baue_datei(bytes, schreibe)) return false;
+    return schreibe_datei_sicher(wandle_pfad(pfad), bytes.daten(), bytes.groesse());
 }

@@ -17,6 +17,7 @@
 
 class DATEI_LESER;
 class DATEI_SCHREIBER;
+class SCHREIB_BLOCK;
 
 // Offsets of the sections at fixed places.
 constexpr int64_t LEVEL_VERSATZ_KARTE = 32;
@@ -148,6 +149,9 @@ bool lies_ganze_datei(const std::string& pfad, std::vector<uint8_t>& daten);
 // True when a regular file stands under the name but is larger than
 // LEVEL_DATEI_HOECHSTENS: a damaged level, not a missing one.
 bool level_datei_zu_gross(const std::string& pfad);
+// Puts a file together in `bytes` (emptied first) by `schreibe`; false when
+// a write failed or the memory for it could not be had.
+bool baue_datei(SCHREIB_BLOCK& bytes, const std::function<bool(DATEI_SCHREIBER&)>& schreibe);
 // Writes a file, put together in memory by `schreibe`, beside the target and
 // renames it over the target only when every write and the close succeeded;
 // the old file stays otherwise.

@@ -5,7 +5,6 @@
 #include "tracks/wege_netz.h"
 
 #include <array>
-#include <vector>
 
 namespace {
 
@@ -16,28 +15,32 @@ constexpr int32_t KANTENLAENGE_MAX = 2 * KARTE_ZELLEN;
 }  // namespace
 
 int32_t WEGE_NETZ::speichere(HFILE datei) {
+    // The block is put together in memory and written in one piece: saving
+    // is rare, and one write fails or succeeds as a whole.
+    SCHREIB_BLOCK block;
+    DATEI_SCHREIBER b(block);
+    if (speichere(b) == 0) return 0;
     DATEI_SCHREIBER schreiber(datei);
-    return speichere(schreiber);
+    return schreiber.schreibe(block.daten(), block.groesse()) ? 1 : 0;
 }
 
 int32_t WEGE_NETZ::speichere(DATEI_SCHREIBER& schreiber) {
-    // The block is put together in memory and written in one piece: saving
-    // is rare, and one write fails or succeeds as a whole.
-    const int32_t n = knotenzahl();
-    std::vector<uint8_t> block;
-    block.reserve(static_cast<size_t>(4 + SATZ_BYTES * n));
-    DATEI_SCHREIBER b(block);
-    b.schreibe_i32(n);
+    schreiber.schreibe_i32(knotenzahl());
     for (int32_t id = 1; id <= KNOTEN_MAX; ++id) {
         const NETZ_KNOTEN* k = knotentabelle[id].get();
         if (k == nullptr) continue;
-        b.schreibe_i32(id);
-        for (int32_t p = 0; p < 4; ++p) b.schreibe_i32(k->nachbar[p]);
-        for (int32_t p = 0; p < 4; ++p) b.schreibe_i32(k->kantenlaenge[p]);
-        for (int32_t p = 0; p < 4; ++p) b.schreibe_u8(k->anschluss_belegt[p]);
-        for (int32_t p = 0; p < 4; ++p) b.schreibe_u8(k->gegenanschluss[p]);
+        // Each record put together whole, then written at once.
+        uint8_t satz[SATZ_BYTES];
+        setze_le_i32(satz, id);
+        for (int32_t p = 0; p < 4; ++p) {
+            setze_le_i32(satz + 4 + 4 * p, k->nachbar[p]);
+            setze_le_i32(satz + 20 + 4 * p, k->kantenlaenge[p]);
+            satz[36 + p] = k->anschluss_belegt[p];
+            satz[40 + p] = k->gegenanschluss[p];
+        }
+        schreiber.schreibe(satz, sizeof satz);
     }
-    return schreiber.schreibe(block.data(), block.size()) && !schreiber.fehler() ? 1 : 0;
+    return schreiber.fehler() ? 0 : 1;
 }
 
 int32_t WEGE_NETZ::lade(HFILE datei) {

@@ -120,10 +120,12 @@ void WEGE_NETZ::suche_kuerzeste_wege_ohne(int32_t start, int32_t vermieden) {
         return;
     }
     // Trucks search many times a frame over networks far smaller than the
-    // table: only the entries the last search wrote are set back.
-    if (routen_beruehrt_anzahl < 0) setze_routen_zurueck(routentabelle);
-    for (int32_t i = 0; i < routen_beruehrt_anzahl; ++i)
-        routentabelle[routen_beruehrt[i]] = {ENTFERNUNG_UNERREICHT, 0, -1};
+    // table: only the entries the last search wrote are set back. After a
+    // search over much of the table, one pass over all of it is quicker.
+    if (routen_beruehrt_anzahl < 0 || routen_beruehrt_anzahl > KNOTEN_MAX / 8) setze_routen_zurueck(routentabelle);
+    else
+        for (int32_t i = 0; i < routen_beruehrt_anzahl; ++i)
+            routentabelle[routen_beruehrt[i]] = {ENTFERNUNG_UNERREICHT, 0, -1};
     routen_beruehrt_anzahl = 0;
     // A list left over from an interrupted use is dropped, as the heap search does.
     while (warte_anzahl > 0) entnimm_kleinsten();

@@ -10,6 +10,7 @@
 #include "gemeinsam/temp_ordner.h"
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -83,6 +84,77 @@ TEST(DateiLeser, SpruengeUndZaehlungenNurInnerhalbDerBytes) {
     // A skip of nearly 2^64 must not wrap around to a small one.
     EXPECT_FALSE(l.ueberspringe(UINT64_MAX));
     EXPECT_TRUE(l.fehler());
+}
+
+// Every kind of field into a growing buffer and into a block in memory:
+// the same bytes, also where the block runs out of room and grows, and
+// where a block write is larger than all the room so far.
+TEST(DateiSchreiber, BlockInSpeicherGibtDieselbenBytesWieDerPuffer) {
+    Bytes gross(10000);
+    for (size_t i = 0; i < gross.size(); ++i)
+        gross[i] = static_cast<uint8_t>(i * 7);
+    const int32_t feld[3] = {-1, 0x01020304, 7};
+    const auto schreibe_alles = [&](DATEI_SCHREIBER& s) {
+        s.schreibe(gross.data(), gross.size());
+        for (int32_t r = 0; r < 700; ++r) {
+            s.schreibe_u8(static_cast<uint8_t>(r));
+            s.schreibe_i16(static_cast<int16_t>(-r));
+            s.schreibe_u32(0x12345678u + static_cast<uint32_t>(r));
+            s.schreibe_i64(-5 - r);
+            s.schreibe_f64(0.5 * r);
+            s.schreibe_i32_feld(feld, 3);
+            s.schreibe_kennung("RIFF");
+            s.schreibe(gross.data(), 0);
+        }
+        s.schreibe(gross.data(), gross.size());
+        s.schreibe_i8(-3);
+    };
+    Bytes erwartet;
+    DATEI_SCHREIBER p(erwartet);
+    schreibe_alles(p);
+    ASSERT_FALSE(p.fehler());
+
+    struct Fall {
+        const char* was;
+        size_t vorab;  // room reserved before the writes
+    };
+    const Fall faelle[] = {{"no room", 0}, {"small room", 5}, {"room for all", 80000}};
+    for (const Fall& f : faelle) {
+        SCHREIB_BLOCK block;
+        ASSERT_TRUE(block.reserviere(f.vorab)) << f.was;
+        DATEI_SCHREIBER s(block);
+        schreibe_alles(s);
+        EXPECT_FALSE(s.fehler()) << f.was;
+        ASSERT_EQ(block.groesse(), erwartet.size()) << f.was;
+        EXPECT_EQ(Bytes(block.daten(), block.daten() + block.groesse()), erwartet) << f.was;
+        EXPECT_GE(block.platz(), block.groesse()) << f.was;
+    }
+
+    // Emptied, a block keeps its room, and its bytes are written afresh.
+    SCHREIB_BLOCK block;
+    DATEI_SCHREIBER erst(block);
+    schreibe_alles(erst);
+    const size_t platz = block.platz();
+    block.leere();
+    EXPECT_EQ(block.groesse(), 0u);
+    DATEI_SCHREIBER s(block);
+    s.schreibe_u32(0xAABBCCDDu);
+    EXPECT_EQ(Bytes(block.daten(), block.daten() + block.groesse()), (Bytes{0xDD, 0xCC, 0xBB, 0xAA}));
+    EXPECT_EQ(block.platz(), platz);
+}
+
+// A write the block cannot take fails like a short write: it and every
+// later write report the failure, and what stood before stays.
+TEST(DateiSchreiber, BlockDerNichtWachsenKannScheitert) {
+    SCHREIB_BLOCK block;
+    DATEI_SCHREIBER s(block);
+    ASSERT_TRUE(s.schreibe_u32(1));
+    const uint8_t b = 0;
+    EXPECT_FALSE(s.schreibe(&b, SIZE_MAX - 2));
+    EXPECT_TRUE(s.fehler());
+    EXPECT_EQ(s.letztes_ergebnis(), -1);
+    EXPECT_FALSE(s.schreibe_u32(2));
+    EXPECT_EQ(Bytes(block.daten(), block.daten() + 4), (Bytes{1, 0, 0, 0}));
 }
 
 Bytes wav_mit(const char* erster, uint32_t groesse, const Bytes& inhalt, bool fmt_zuerst = true) {

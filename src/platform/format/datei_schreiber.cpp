@@ -1,10 +1,50 @@
 // Little-endian writes into memory or an open file.
 #include "platform/format/datei_schreiber.h"
 
+#include <algorithm>
 #include <bit>
+#include <new>
 
-bool DATEI_SCHREIBER::schreibe(const void* quelle, size_t anzahl) {
-    if (puffer_ != nullptr) {
+bool SCHREIB_BLOCK::reserviere(size_t anzahl) {
+    if (anzahl <= platz())
+        return true;
+    const size_t belegt = groesse();
+    std::unique_ptr<uint8_t[]> neu(new (std::nothrow) uint8_t[anzahl]);
+    if (neu == nullptr)
+        return false;
+    if (belegt > 0)
+        std::memcpy(neu.get(), speicher_.get(), belegt);
+    speicher_ = std::move(neu);
+    ende_ = speicher_.get() + belegt;
+    grenze_ = speicher_.get() + anzahl;
+    return true;
+}
+
+bool SCHREIB_BLOCK::haenge_an(const void* quelle, size_t anzahl) {
+    if (anzahl > static_cast<size_t>(grenze_ - ende_)) {
+        // Doubling, as a vector grows, keeps the copies of a long file few.
+        const size_t belegt = groesse();
+        if (anzahl > SIZE_MAX / 2 - belegt)
+            return false;
+        if (!reserviere(std::max({belegt + anzahl, 2 * platz(), size_t{4096}})))
+            return false;
+    }
+    if (anzahl > 0)
+        std::memcpy(ende_, quelle, anzahl);
+    ende_ += anzahl;
+    return true;
+}
+
+bool DATEI_SCHREIBER::schreibe_weiter(const void* quelle, size_t anzahl) {
+    if (block_ != nullptr) {
+        // A block that cannot grow: the write fails as a short write does.
+        if (!block_->haenge_an(quelle, anzahl)) {
+            letztes_ = -1;
+            fehler_ = true;
+            return false;
+        }
+        letztes_ = static_cast<long>(anzahl);
+    } else if (puffer_ != nullptr) {
         const auto* b = static_cast<const uint8_t*>(quelle);
         if (anzahl > 0)
             puffer_->insert(puffer_->end(), b, b + anzahl);
@@ -19,18 +59,6 @@ bool DATEI_SCHREIBER::schreibe(const void* quelle, size_t anzahl) {
     return !fehler_;
 }
 
-bool DATEI_SCHREIBER::schreibe_u16(uint16_t v) {
-    uint8_t b[2];
-    setze_le_u16(b, v);
-    return schreibe(b, 2);
-}
-
-bool DATEI_SCHREIBER::schreibe_u32(uint32_t v) {
-    uint8_t b[4];
-    setze_le_u32(b, v);
-    return schreibe(b, 4);
-}
-
 bool DATEI_SCHREIBER::schreibe_i32_feld(const int32_t* quelle, size_t anzahl) {
     if constexpr (std::endian::native == std::endian::little) {
         return schreibe(quelle, anzahl * 4);
@@ -40,8 +68,4 @@ bool DATEI_SCHREIBER::schreibe_i32_feld(const int32_t* quelle, size_t anzahl) {
             ok = schreibe_i32(quelle[i]);
         return ok;
     }
-}
-
-bool DATEI_SCHREIBER::schreibe_u64(uint64_t v) {
-    return schreibe_u32(static_cast<uint32_t>(v & 0xFFFFFFFFu)) && schreibe_u32(static_cast<uint32_t>(v >> 32));
 }

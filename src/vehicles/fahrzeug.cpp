@@ -210,7 +210,7 @@ int32_t FAHRZEUG::hole_tempo_modell_auf_spur(int32_t fx, int32_t fy, int32_t s) 
         if ((f->typ != FAHRZEUGTYP_LKW && f->typ != FAHRZEUGTYP_STADTAUTO)) continue;
         if (f->x == fx && f->y == fy && f->spur == s) return f->tempo_modell;
     }
-    return 1000;
+    return KEIN_VORDERMANN;
 }
 
 int32_t FAHRZEUG::suche_waggon(int32_t produkt, int32_t platz) const {

@@ -85,6 +85,9 @@ public:
     static FAHRZEUG* suche_auf_feld(int32_t x, int32_t y);
     static FAHRZEUG* suche_an_bildpunkt(int32_t px, int32_t py);
     static FAHRZEUG* suche_nach_id(int32_t id);
+    // The speed model of the first truck or town car on lane `spur` of cell
+    // (x, y); KEIN_VORDERMANN when none stands there.
+    static constexpr int32_t KEIN_VORDERMANN = 1000;
     static int32_t hole_tempo_modell_auf_spur(int32_t x, int32_t y, int32_t spur);
     int32_t suche_waggon(int32_t produkt, int32_t platz) const;
     static int32_t pruefe_tunnel_belegt(int32_t x1, int32_t y1, int32_t x2, int32_t y2);

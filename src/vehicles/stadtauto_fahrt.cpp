@@ -14,8 +14,6 @@ namespace {
 
 int32_t port_von(int32_t bit) { return bit == 1 ? 0 : bit == 2 ? 1 : bit == 4 ? 2 : bit == 8 ? 3 : -1; }
 
-constexpr int32_t KEIN_VORDERMANN = 1000;
-
 }  // namespace
 
 void STADTAUTO::warte(int32_t w, int32_t m, int32_t t0, int32_t b0, bool tunnel_zurueck) {

@@ -176,8 +176,8 @@ RWM_BILD zeichne_vorstand() {
 RWM_BILD zeichne_bilanz() {
     RWM_BILD b = popup_kunst::platte(BILANZ_BREITE, BILANZ_HOEHE, "Jahresbilanz");
     const char* const zeilen[10] = {"Fahrzeuge",
-                                    "Geb\x1D"
-                                    "ude",
+                                    ("Geb\x1D"
+                                     "ude"),
                                     "Wegebau",
                                     "Fahrtkosten",
                                     "Abriss, Sonst.",

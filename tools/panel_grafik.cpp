@@ -333,8 +333,8 @@ RWM_BILD zeichne_legendenbild(bool editor) {
         "ELEKTRONIK",
         "AUTOS",
         "LAGERHALLE",
-        "L\x1A"
-        "DEN",
+        ("L\x1A"
+         "DEN"),
         "STRASSE",
         "SCHIENE",
         "MONORAIL",

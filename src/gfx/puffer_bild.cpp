@@ -10,7 +10,7 @@
 #include <cstring>
 
 PUFFER_BILD::PUFFER_BILD() = default;
-PUFFER_BILD::~PUFFER_BILD() = default;
+PUFFER_BILD::~PUFFER_BILD() { gib_frei(); }
 
 void PUFFER_BILD::erzeuge(const WING_BILD& farbquelle, int32_t b, int32_t h) {
     gib_frei();
@@ -67,9 +67,14 @@ void PUFFER_BILD::lade(const std::string& pfad) {
     if (neu.geladen())
         std::memcpy(neu.pixel, bild.pixel, static_cast<size_t>(neu.breite) * static_cast<size_t>(neu.hoehe()));
     bild.gib_frei();
-    if (!neu.geladen()) return;
+    if (neu.geladen()) uebernimm(neu);
+}
+
+void PUFFER_BILD::uebernimm(PUFFER_BILD& neu) {
     gib_frei();
     *this = neu;
+    neu.pixel = nullptr;
+    neu.gib_frei();
 }
 
 void PUFFER_BILD::lade_neu(const std::string& pfad) {

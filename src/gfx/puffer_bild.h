@@ -24,7 +24,9 @@ class PIXEL_BLOCK;
 class PUFFER_BILD {
 public:
     PUFFER_BILD();
+    // Releases the surface it holds.
     ~PUFFER_BILD();
+    PUFFER_BILD(const PUFFER_BILD&) = delete;
 
     // An empty surface of that size with the colour source's 256 colours.
     // A width that is no multiple of 4 is rounded up, so that rows stay
@@ -83,4 +85,10 @@ public:
     HBITMAP bitmap = nullptr;
     HBITMAP altes_bitmap = nullptr;
     uint8_t* pixel = nullptr;
+
+private:
+    // Only the take-over below copies the handles.
+    PUFFER_BILD& operator=(const PUFFER_BILD&) = default;
+    // Releases its own surface and takes over that of `neu`, which is left empty.
+    void uebernimm(PUFFER_BILD& neu);
 };

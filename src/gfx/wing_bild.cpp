@@ -80,7 +80,8 @@ bool baue_flaeche(WING_BILD& neu, DIB_BILD& m, const WING_BILD* farbquelle) {
         gib_palette_frei(neu.fenster_palette);
         gib_palette_frei(neu.dc_palette);
         DeleteDC(neu.dc);
-        neu = WING_BILD();
+        // Released above; with no pixels set this only clears the handles.
+        neu.gib_frei();
         return false;
     }
     neu.pixel = static_cast<uint8_t*>(bits);
@@ -102,7 +103,7 @@ bool baue_flaeche(WING_BILD& neu, DIB_BILD& m, const WING_BILD* farbquelle) {
 }  // namespace
 
 WING_BILD::WING_BILD() = default;
-WING_BILD::~WING_BILD() = default;
+WING_BILD::~WING_BILD() { gib_frei(); }
 
 void WING_BILD::lade(const std::string& pfad, const WING_BILD* farbquelle, int freigeben) {
     // The memory image is always released once the surface holds it; the
@@ -121,8 +122,7 @@ void WING_BILD::lade(const std::string& pfad, const WING_BILD* farbquelle, int f
         return;
     }
     // The old picture goes only now, so that a failed load leaves it in place.
-    gib_frei();
-    *this = neu;
+    uebernimm(neu);
     dib = &geladen_marke;
 }
 
@@ -147,6 +147,14 @@ void WING_BILD::gib_frei() {
     altes_bitmap = bitmap = nullptr;
 }
 
+void WING_BILD::uebernimm(WING_BILD& neu) {
+    gib_frei();
+    *this = neu;
+    neu.pixel = nullptr;
+    neu.verkleinert_speicher = nullptr;
+    neu.gib_frei();
+}
+
 void WING_BILD::lade_pixel(const std::string& pfad) {
     WING_BILD neu;
     neu.lade(pfad, nullptr, 1);
@@ -158,8 +166,7 @@ void WING_BILD::lade_pixel(const std::string& pfad) {
     } else {
         // A picture of another size cannot be copied over this one: it takes
         // the place of the old picture whole, with its own colours.
-        gib_frei();
-        *this = neu;
+        uebernimm(neu);
     }
     if (verkleinert_vorher) verkleinere();
 }

@@ -13,7 +13,9 @@
 class WING_BILD {
 public:
     WING_BILD();
+    // Releases the surface it holds.
     ~WING_BILD();
+    WING_BILD(const WING_BILD&) = delete;
 
     // Loads the picture into a new surface inside the loading frame (wait
     // cursor, music pause, missing-file box). With a colour source, its
@@ -52,4 +54,10 @@ public:
     int32_t neg_hoehe = 0;
     VERKLEINERUNGEN verkleinert;
     uint8_t* verkleinert_speicher = nullptr;
+
+private:
+    // Only the take-over below copies the handles.
+    WING_BILD& operator=(const WING_BILD&) = default;
+    // Releases its own surface and takes over that of `neu`, which is left empty.
+    void uebernimm(WING_BILD& neu);
 };

@@ -9,7 +9,6 @@
 #include "gfx/puffer_bild.h"
 #include "gfx/wing_bild.h"
 #include "platform/fenster.h"
-#include "platform/nicht_kopierbar.h"
 
 #include <cstdint>
 #include <memory>
@@ -24,13 +23,6 @@ constexpr UINT POPUP_PROD_OK = 40112;  // "prod_ok": the OK of the news, board a
 // (and then put in its middle).
 enum class MAUS_ART { A, B };
 
-// A picture a pop-up owns: released with the pop-up.
-template <class BILD>
-class EIGENES_BILD : public BILD, NICHT_KOPIERBAR {
-public:
-    ~EIGENES_BILD() { this->gib_frei(); }
-};
-
 class NAMENSEINGABE;
 
 class POPUP_RAHMEN : public CWnd {
@@ -43,11 +35,11 @@ public:
 
     int32_t fenster_y = 0, fenster_x = 0;
     int32_t bild_breite = 0, bild_hoehe = 0;
-    EIGENES_BILD<PUFFER_BILD> hintergrund;
-    EIGENES_BILD<WING_BILD> knopf_bild;
+    PUFFER_BILD hintergrund;
+    WING_BILD knopf_bild;
     // The copy of the background that pop-ups with changing contents draw
     // on; once it is made, the paint shows it instead of the background.
-    EIGENES_BILD<PUFFER_BILD> arbeitsbild;
+    PUFFER_BILD arbeitsbild;
     std::unique_ptr<BUTTONS> ok_knopf;
     std::unique_ptr<BUTTONS> abbruch_knopf;
     // The list of rows of the pop-ups that have one; null in the others.
@@ -134,7 +126,7 @@ public:
     int32_t breitengrenze = 0;
 
 private:
-    EIGENES_BILD<PUFFER_BILD> streifen;  // the scratch strip the field is drawn in
+    PUFFER_BILD streifen;  // the scratch strip the field is drawn in
     const PUFFER_BILD* grund_ = nullptr;
     int32_t grund_x_ = 0, grund_y_ = 0;
     void schliesse_ab();

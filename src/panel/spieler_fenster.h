@@ -19,7 +19,7 @@ public:
     RECT wahl_felder[4] = {};
     int32_t farbwahl = 0;
     NAMENSEINGABE name;
-    EIGENES_BILD<PUFFER_BILD> kaestchen_puffer;
+    PUFFER_BILD kaestchen_puffer;
 
 protected:
     BOOL OnCommand(WPARAM w, LPARAM l) override;

@@ -45,7 +45,7 @@ public:
     int32_t schritt = 0;
     int32_t phase = 0;  // 1 when the growth is complete or stopped
     char phasen_text[2][100] = {"Stadtwachstum in Gang", "Wachstum wird gestoppt"};
-    EIGENES_BILD<PUFFER_BILD> hintergrund_kopie;
+    PUFFER_BILD hintergrund_kopie;
 
 protected:
     BOOL OnCommand(WPARAM w, LPARAM l) override;

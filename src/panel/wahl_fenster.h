@@ -26,7 +26,7 @@ public:
     int32_t gewaehlt = 0;
     int32_t satz = 0;
     RECT wahl_felder[4] = {};
-    EIGENES_BILD<PUFFER_BILD> kaestchen_puffer;
+    PUFFER_BILD kaestchen_puffer;
 
 protected:
     // The title file of level k of the shown set.

@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
+#   scripts/installiere.sh [STAMP]
+# With STAMP (a file in the caller's build folder) a check that found every
+# package is remembered until the package database changes again: a warm
+# ./run or ./test then spends no time on it.
 set -euo pipefail
+stempel=${1:-}
+datenbank=/var/lib/dpkg/status
+if [ -n "$stempel" ] && [ -f "$stempel" ] && [ -f "$datenbank" ] && [ "$stempel" -nt "$datenbank" ]; then
+  exit 0
+fi
 pakete=(cmake ninja-build g++ libsdl2-dev libgtest-dev libbenchmark-dev clang-format)
 # One query for all of them: a warm ./run should not wait for one per package.
 vorhanden=$(dpkg-query -W -f='${Package} ${Status}\n' "${pakete[@]}" 2>/dev/null | awk '$NF == "installed" { print $1 }' || true)
 fehlend=()
 for p in "${pakete[@]}"; do
-  grep -qx "$p" <<< "$vorhanden" || fehlend+=("$p")
+  [[ $'\n'"$vorhanden"$'\n' == *$'\n'"$p"$'\n'* ]] || fehlend+=("$p")
 done
 if [ ${#fehlend[@]} -gt 0 ]; then
   echo "Installing: ${fehlend[*]}"
@@ -14,4 +23,8 @@ if [ ${#fehlend[@]} -gt 0 ]; then
   [ "$(id -u)" != "0" ] && sudo_cmd="sudo"
   $sudo_cmd apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "${fehlend[@]}"
+fi
+if [ -n "$stempel" ]; then
+  mkdir -p "$(dirname "$stempel")"
+  touch "$stempel"
 fi

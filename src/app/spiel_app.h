@@ -17,6 +17,10 @@ public:
     void aktualisiere_bild();
     // One chance of an ambient sound.
     void spiele_umgebungsklang();
+    // Milliseconds until the next clock of the loop falls due (0: one is
+    // due now); UINT32_MAX when none runs. The idle handler hands it to the
+    // loop, which rests that long unless input comes.
+    uint32_t ruhezeit() const;
 
     // Applies the random event named in `ereignis` to the products and
     // starts its month counter (spiel_app_ereignisse.cpp).

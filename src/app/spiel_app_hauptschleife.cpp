@@ -21,6 +21,8 @@
 #include "vehicles/fahrzeug_liste.h"
 #include "vehicles/stadtauto.h"
 
+#include <algorithm>
+
 uint32_t musik_jetzt = 0;
 uint32_t musik_basis = 0;
 uint32_t musik_abstand = 0;
@@ -34,6 +36,13 @@ constexpr int32_t LETZTES_EREIGNISJAHR = 2061;  // no balance, news or events fr
 constexpr int32_t LETZTES_SPIELJAHR = 2031;     // a free game ends here
 constexpr LPARAM SPIELENDE_GEWONNEN = 37;
 constexpr LPARAM SPIELENDE_ZEIT_UM = 38;
+
+// Each clock is due when more than this many milliseconds have passed since
+// it last ran.
+constexpr uint32_t GEGNER_TAKT_MS = 10;
+constexpr uint32_t BILD_TAKT_MS = 25;
+constexpr uint32_t ANIMATIONS_TAKT_MS = 125;
+constexpr uint32_t MAUS_NACHZUG_MS = 250;
 
 // The vehicle models whose arrival the July news announce, in this order.
 constexpr int32_t NEWS_FAHRZEUGE[] = {3, 6, 9, 11, 12, 13, 14, 15, 16, 17, 18};
@@ -122,7 +131,7 @@ BOOL SPIEL_APP::OnIdle(LONG zaehler) {
     if (maus_wartet == 1) {
         maus_jetzt = timeGetTime();
         maus_abstand = maus_jetzt - maus_zeit;
-        if (maus_abstand > 250) {
+        if (maus_abstand > MAUS_NACHZUG_MS) {
             if (spiel_feld != nullptr)
                 spiel_feld->SendMessage(WM_MOUSEMOVE, spiel_feld->ziehstart_x != -1 ? MK_LBUTTON : 0, 0);
             maus_wartet = 0;
@@ -134,7 +143,7 @@ BOOL SPIEL_APP::OnIdle(LONG zaehler) {
     d.gegner_uhr.jetzt = d.tick_uhr.jetzt;
     d.gegner_uhr.abstand = d.gegner_uhr.jetzt - d.gegner_uhr.zuletzt;
 
-    if (d.gegner_uhr.abstand > 10 && laeuft(d)) {
+    if (d.gegner_uhr.abstand > GEGNER_TAKT_MS && laeuft(d)) {
         if (d.gegner_am_zug == -1) {
             int32_t beste = 1;
             int32_t wahl = -1;
@@ -156,7 +165,34 @@ BOOL SPIEL_APP::OnIdle(LONG zaehler) {
     aktualisiere_bild();
 
     if (d.tick_uhr.abstand > static_cast<uint32_t>(tick_laenge) && laeuft(d)) fuehre_tick_aus();
+    // Between the clocks nothing happens but input, which wakes the loop:
+    // a pass before the next one is due would only find nothing to do.
+    idle_ruhe_hoechstens(ruhezeit());
     return TRUE;
+}
+
+uint32_t SPIEL_APP::ruhezeit() const {
+    if (spiel_daten == nullptr) return UINT32_MAX;
+    const SPIEL_DATEN& d = *spiel_daten;
+    const uint32_t jetzt = timeGetTime();
+    uint32_t ruhe = UINT32_MAX;
+    // A clock that last ran at `zuletzt` is due once more than `takt` has passed.
+    const auto bis = [&](uint32_t zuletzt, uint32_t takt) {
+        const uint32_t vergangen = jetzt - zuletzt;
+        ruhe = std::min(ruhe, vergangen > takt ? 0 : takt + 1 - vergangen);
+    };
+    if (d.spiel_beendet == 0) {
+        bis(d.bild_uhr.zuletzt, BILD_TAKT_MS);
+        bis(d.animations_uhr.zuletzt, ANIMATIONS_TAKT_MS);
+    }
+    if (maus_wartet == 1) bis(maus_zeit, MAUS_NACHZUG_MS);
+    if (laeuft(d)) {
+        bis(d.gegner_uhr.zuletzt, GEGNER_TAKT_MS);
+        bis(d.tick_uhr.zuletzt, static_cast<uint32_t>(tick_laenge));
+    }
+    if (d.vollbild_offen == 0 && sound_system != nullptr && sound_system->titelpause > 0)
+        bis(musik_basis, static_cast<uint32_t>(sound_system->titelpause));
+    return ruhe;
 }
 
 void SPIEL_APP::fuehre_tick_aus() {
@@ -257,12 +293,12 @@ void SPIEL_APP::aktualisiere_bild() {
     d.animations_uhr.jetzt = d.bild_uhr.jetzt;
     d.animations_uhr.abstand = d.animations_uhr.jetzt - d.animations_uhr.zuletzt;
 
-    if (d.animations_uhr.abstand > 125 && d.spiel_beendet == 0) {
+    if (d.animations_uhr.abstand > ANIMATIONS_TAKT_MS && d.spiel_beendet == 0) {
         if (spiel_feld != nullptr) spiel_feld->aktualisiere_animationen();
         d.animations_uhr.zuletzt = d.animations_uhr.jetzt;
     }
 
-    if (d.bild_uhr.abstand > 25 && d.spiel_beendet == 0) {
+    if (d.bild_uhr.abstand > BILD_TAKT_MS && d.spiel_beendet == 0) {
         if (d.kasse[0] != d.kasse_angezeigt[0] || d.kasse[1] != d.kasse_angezeigt[1] ||
             d.kasse[2] != d.kasse_angezeigt[2] || d.kasse[3] != d.kasse_angezeigt[3]) {
             // The rival info shows every rival's cash: any change redraws it.

@@ -7,6 +7,9 @@
 #include "platform/klang.h"
 #include "platform/system.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 struct LAUF {
@@ -16,7 +19,8 @@ struct LAUF {
     uint8_t knoepfe = 0;  // buttons as the input saw them, for the MK_ flags
     LONG idle_zaehler = 0;
     bool idle_aktiv = true;
-    bool gleich_wieder = false;  // the idle handler wants its next pass at once
+    bool gleich_wieder = false;       // the idle handler wants its next pass at once
+    DWORD ruhe_erlaubt = UINT32_MAX;  // the rest the idle handler allows; UINT32_MAX: it said nothing
     bool beendet = false;
     int code = 0;
 };
@@ -289,19 +293,30 @@ void idle_gleich_wieder() {
     lauf().gleich_wieder = true;
 }
 
+void idle_ruhe_hoechstens(DWORD ms) {
+    LAUF& l = lauf();
+    l.ruhe_erlaubt = std::min(l.ruhe_erlaubt, ms);
+}
+
 int starte_anwendung(CWinApp& app) {
-    // The game's clocks are checked every pass: a rest this short keeps a
-    // frame, an animation step or a tick within a few milliseconds of its
-    // time, and an idle handler that wants no more passes waits for input.
+    // An idle handler that says nothing of its clocks has them checked every
+    // few milliseconds; one that names its next due time is woken then. One
+    // that wants no more passes waits for input, as does a handler whose
+    // clocks are all far off: the upkeep of timers and sound is looked at
+    // at least this often.
     constexpr DWORD RUHE_IM_LEERLAUF_MS = 3;
     constexpr DWORD RUHE_OHNE_LEERLAUF_MS = 50;
     int code = 0;
     if (!anwendung_beginnt(app, &code))
         return code;
+    LAUF& l = lauf();
+    l.ruhe_erlaubt = UINT32_MAX;
     while (anwendung_schritt(app, &code)) {
-        LAUF& l = lauf();
-        const DWORD hoechstens = l.gleich_wieder ? 0 : l.idle_aktiv ? RUHE_IM_LEERLAUF_MS : RUHE_OHNE_LEERLAUF_MS;
+        const DWORD erlaubt = l.ruhe_erlaubt == UINT32_MAX ? RUHE_IM_LEERLAUF_MS
+                                                           : std::min(l.ruhe_erlaubt, RUHE_OHNE_LEERLAUF_MS);
+        const DWORD hoechstens = l.gleich_wieder ? 0 : l.idle_aktiv ? erlaubt : RUHE_OHNE_LEERLAUF_MS;
         l.gleich_wieder = false;
+        l.ruhe_erlaubt = UINT32_MAX;
         if (l.backend != nullptr)
             l.backend->ruhe(ruhezeit_bis_zur_naechsten_nachricht(hoechstens));
     }
@@ -317,6 +332,7 @@ void plattform_zuruecksetzen() {
     l.idle_zaehler = 0;
     l.idle_aktiv = true;
     l.gleich_wieder = false;
+    l.ruhe_erlaubt = UINT32_MAX;
     l.beendet = false;
     l.code = 0;
 }

@@ -17,6 +17,11 @@ DWORD timeGetTime();
 // An idle handler that runs a long job one step per pass asks for the next
 // pass at once.
 void idle_gleich_wieder();
+// An idle handler that knows when its next work falls due says so: the loop
+// then rests until then (input, a posted message or a timer still wakes it
+// at once) instead of waking every few milliseconds to find nothing to do.
+// Counts for the rest after the pass that calls it; the shortest call wins.
+void idle_ruhe_hoechstens(DWORD ms);
 
 // The current folder of the game (the real folder, as a plain string).
 std::string hole_aktuellen_ordner();

@@ -629,6 +629,51 @@ TEST_F(HauptschleifeTest, BildarbeitNachIhrenUhren) {
     EXPECT_EQ(feld_.bewegte_zeichnungen, 1);
 }
 
+TEST_F(HauptschleifeTest, RuheBisZurNaechstenUhr) {
+    // The loop rests as long as the idle handler says: never past the next
+    // clock that falls due, so a paused game wakes for its frames and
+    // animations and a running one for the rivals as well.
+    struct Fall {
+        const char* was;
+        int32_t pausiert, beendet, maus;
+        DWORD vergangen;  // since every clock last ran
+        uint32_t ruhe;
+    };
+    const Fall faelle[] = {
+        {"running: the rivals' turn comes first", 0, 0, 0, 0, 11},
+        {"running, 5 ms on", 0, 0, 0, 5, 6},
+        {"paused: the next frame", 1, 0, 0, 0, 26},
+        {"paused, 20 ms on", 1, 0, 0, 20, 6},
+        {"paused, a frame overdue", 1, 0, 0, 30, 0},
+        {"paused with a held-back mouse move due first", 1, 0, 249, 20, 2},
+        {"ended and paused: nothing runs by the clock", 1, 1, 0, 0, UINT32_MAX},
+    };
+    for (const Fall& f : faelle) {
+        const uint32_t jetzt = timeGetTime();
+        for (UHR* u : {&d().bild_uhr, &d().animations_uhr, &d().tick_uhr, &d().gegner_uhr}) *u = {jetzt, jetzt, 0};
+        musik_basis = jetzt;
+        d().pausiert = f.pausiert;
+        d().spiel_beendet = f.beendet;
+        maus_wartet = f.maus > 0 ? 1 : 0;
+        maus_zeit = jetzt + f.vergangen - static_cast<uint32_t>(f.maus);
+        backend_.stelle_uhr_vor(f.vergangen);
+        EXPECT_EQ(app_.ruhezeit(), f.ruhe) << f.was;
+    }
+
+    // Resting that long and no longer finds the frame due, and a millisecond
+    // less finds it not yet due.
+    d().pausiert = 1;
+    d().spiel_beendet = 0;
+    maus_wartet = 0;
+    neues_fahrzeug();
+    pass(26);
+    feld_.bewegte_zeichnungen = 0;
+    pass(app_.ruhezeit() - 1);
+    EXPECT_EQ(feld_.bewegte_zeichnungen, 0);
+    pass(1);
+    EXPECT_EQ(feld_.bewegte_zeichnungen, 1);
+}
+
 TEST_F(HauptschleifeTest, UmgebungsklangNurImSpiel) {
     struct Fall {
         int32_t modus;

@@ -261,6 +261,39 @@ TEST_F(NachrichtenTest, RuheNurBisZurNaechstenNachricht) {
     EXPECT_EQ(ruhezeit_bis_zur_naechsten_nachricht(500), 0u);
 }
 
+// Records the rest the loop asks of it between passes.
+class RUHE_PROTOKOLL : public HEADLESS_BACKEND {
+public:
+    void ruhe(DWORD ms) override { ruhen.push_back(ms); }
+    std::vector<DWORD> ruhen;
+};
+
+TEST_F(NachrichtenTest, LeerlaufRuhtBisZurGemeldetenFaelligkeit) {
+    RUHE_PROTOKOLL backend;
+    setze_backend(&backend, 640, 480);
+    // Per pass what the idle handler tells the loop, and the rest it gets:
+    // its own time, at most the loop's longest rest, a few milliseconds when
+    // it tells nothing, and the shortest of two.
+    struct Fall {
+        std::vector<DWORD> meldungen;
+        DWORD ruhe;
+    };
+    const Fall faelle[] = {{{26}, 26}, {{15001}, 50}, {{}, 3}, {{126, 11}, 11}, {{0}, 0}};
+    app_.bei_idle = [&](LONG n) -> BOOL {
+        if (n >= static_cast<LONG>(std::size(faelle)))
+            ExitProcess(0);
+        for (DWORD m : faelle[n].meldungen)
+            idle_ruhe_hoechstens(m);
+        return TRUE;
+    };
+    EXPECT_EQ(starte_anwendung(app_), 0);
+    std::vector<DWORD> erwartet;
+    for (const Fall& f : faelle)
+        erwartet.push_back(f.ruhe);
+    EXPECT_EQ(backend.ruhen, erwartet);
+    setze_backend(backend_.get(), 640, 480);
+}
+
 TEST_F(NachrichtenTest, TastenkuerzelPassenGenauAufDieUmschalttasten) {
     TEST_FENSTER haupt("haupt");
     ASSERT_TRUE(haupt.erzeuge(WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr));

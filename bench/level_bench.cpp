@@ -7,6 +7,7 @@
 #include "landscape/landschaft.h"
 #include "levels/leveldatei.h"
 #include "mapview/spiel_feld.h"
+#include "panel/haupt_dialog.h"
 #include "levels/level_laden.h"
 #include "platform/system.h"
 #include "platform/format/datei_schreiber.h"
@@ -130,7 +131,24 @@ void BM_Level_Ruecksetzen(benchmark::State& state) {
     for (auto _ : state) setze_level_zustand_zurueck();
 }
 
+// The whole load as the player's load pop-up asks for it: the panel reads,
+// checks and takes over the file, brings the pictures up to the loaded
+// season and colours, and redraws the view.
+void BM_Level_Ganz(benchmark::State& state) {
+    SPIEL& s = spiel();
+    if (!s.gut || haupt_dialog == nullptr) state.SkipWithError("no level or no panel");
+    const std::string p = datei("voll.lvl");
+    for (auto _ : state) {
+        if (haupt_dialog->lade_level(p.c_str()) != 1) {
+            state.SkipWithError("not loaded");
+            break;
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.laenge));
+}
+
 BENCHMARK(BM_Level_Speichern)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Level_Ganz)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Datei_Schreiben)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Level_Laden)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Datei_Lesen)->Unit(benchmark::kMicrosecond);

@@ -95,8 +95,12 @@ std::string laden_datei(int typ, int farbe) {
 std::string animations_datei(int nummer) { return datei(PFAD_BILDER, "ani_" + std::to_string(nummer) + ".rwm"); }
 
 // A holder is always emptied before it is filled again, so that no picture
-// is lost when a caller loads over a holder it did not release.
+// is lost when a caller loads over a holder it did not release. One that
+// holds this very file keeps it: the files do not change while the game
+// runs, and a load that keeps the season, the view and the company colours
+// would read every sheet again for nothing.
 void lade(PIXEL_BLOCK& b, const std::string& pfad) {
+    if (b.geladen() && b.quelle == pfad) return;
     b.gib_frei();
     b.lade(pfad);
 }

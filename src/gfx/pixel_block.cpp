@@ -13,6 +13,7 @@ int PIXEL_BLOCK::setze_zurueck() {
     speicher = nullptr;
     pixel = nullptr;
     verkleinert = VERKLEINERUNGEN{};
+    quelle.clear();
     return 0;
 }
 
@@ -37,6 +38,7 @@ void PIXEL_BLOCK::lade(const std::string& pfad) {
     verkleinert = v;
     breite = b;
     neg_hoehe = -h;
+    quelle = pfad;
 }
 
 void PIXEL_BLOCK::gib_frei() {

@@ -24,6 +24,9 @@ public:
     int32_t breite = 0;
     int32_t neg_hoehe = 0;
     void* speicher = nullptr;  // the memory block that owns the pixels
+    // The file the pixels came from; empty while the block holds none. No
+    // one draws into a block, so its pixels are that file's as long as it holds them.
+    std::string quelle;
     uint8_t* pixel = nullptr;
     VERKLEINERUNGEN verkleinert;
 };

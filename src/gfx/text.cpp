@@ -55,6 +55,7 @@ int32_t PUFFER_BILD::zeichne_text_aus_block(const char* text, ZEICHENBREITEN tab
 int32_t WING_BILD::zeichne_text(const char* text, ZEICHENBREITEN tabelle, int32_t x, int32_t y,
                                 const WING_BILD& schrift, int32_t glyph_hoehe, int32_t glyph_breite, uint8_t farbe) {
     verkleinert.von = nullptr;
+    pixel_quelle.clear();
     return schreibe(ziel_von(*this), text, tabelle, x, y, quelle_von(schrift), glyph_hoehe, glyph_breite, farbe);
 }
 

@@ -124,6 +124,7 @@ void WING_BILD::lade(const std::string& pfad, const WING_BILD* farbquelle, int f
     // The old picture goes only now, so that a failed load leaves it in place.
     uebernimm(neu);
     dib = &geladen_marke;
+    pixel_quelle = pfad;
 }
 
 void WING_BILD::gib_frei() {
@@ -145,6 +146,7 @@ void WING_BILD::gib_frei() {
     breite = neg_hoehe = 0;
     dc = nullptr;
     altes_bitmap = bitmap = nullptr;
+    pixel_quelle.clear();
 }
 
 void WING_BILD::uebernimm(WING_BILD& neu) {
@@ -168,6 +170,7 @@ void WING_BILD::lade_pixel(const std::string& pfad) {
         // the place of the old picture whole, with its own colours.
         uebernimm(neu);
     }
+    pixel_quelle = pfad;
     if (verkleinert_vorher) verkleinere();
 }
 
@@ -184,12 +187,14 @@ void WING_BILD::verkleinere() {
 
 void WING_BILD::fuelle_rechteck(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t farbe) {
     verkleinert.von = nullptr;
+    pixel_quelle.clear();
     fuelle_flaeche(ziel_von(*this), x, y, w, h, farbe);
 }
 
 void WING_BILD::kopiere_einfarbig(const WING_BILD& q, int32_t dx, int32_t dy, int32_t sx, int32_t sy, int32_t w,
                                   int32_t h, uint8_t schluessel, int32_t zoom, uint8_t farbe) {
     verkleinert.von = nullptr;
+    pixel_quelle.clear();
     kopiere_mit_schluessel(ziel_von(*this), quelle_von(q), dx, dy, sx, sy, w, h, schluessel, zoom, OHNE_KLIPPEN, true,
                            farbe);
 }

@@ -54,6 +54,9 @@ public:
     int32_t neg_hoehe = 0;
     VERKLEINERUNGEN verkleinert;
     uint8_t* verkleinert_speicher = nullptr;
+    // The file the pixels came from; empty while it holds none or once
+    // something has drawn into it.
+    std::string pixel_quelle;
 
 private:
     // Only the take-over below copies the handles.

@@ -257,8 +257,11 @@ void lade_bilder_nach_level() {
     SPIEL_DATEN& d = *spiel_daten;
     if (stamm_daten == nullptr) return;
     if (d.kacheln.geladen() && d.jahreszeit >= 1 && d.jahreszeit <= 3 &&
-        d.jahreszeit_ordner[d.jahreszeit - 1] != nullptr)
-        d.kacheln.lade_pixel(d.pfad(PFAD_LANDSCHAFT) + d.jahreszeit_ordner[d.jahreszeit - 1] + "\\tilesg.rwm");
+        d.jahreszeit_ordner[d.jahreszeit - 1] != nullptr) {
+        // The sheet of the season with its grid lines; one that holds it already stays.
+        const std::string blatt = d.pfad(PFAD_LANDSCHAFT) + d.jahreszeit_ordner[d.jahreszeit - 1] + "\\tilesg.rwm";
+        if (d.kacheln.pixel_quelle != blatt) d.kacheln.lade_pixel(blatt);
+    }
     if (d.kacheln.geladen()) {
         stamm_daten->lade_jahreszeit_grafik();
         stamm_daten->lade_baeume();

@@ -4,6 +4,7 @@
 #include "app/gegner.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
+#include "levels/level_laden.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
 #include "platform/treiber.h"
@@ -188,6 +189,52 @@ TEST_F(KartengrafikTest, DateinamenNachJahreszeitDrehungFarbeUndAnimation) {
     EXPECT_TRUE(gefragt("\\spring\\v0_32.rwm")) << "a rival's jeweller carries its colour";
     EXPECT_FALSE(gefragt("\\spring\\v0_22.rwm")) << "a rival has no furniture store";
     for (int n = 1; n <= 12; ++n) EXPECT_EQ(gefragt("\\ani_" + std::to_string(n) + ".rwm"), n != 8) << n;
+}
+
+TEST_F(KartengrafikTest, EinLadenLiestNurBlaetterNeuDieSichGeaendertHaben) {
+    // A load keeps every sheet whose file stays the same and reads those
+    // anew whose season, view or company colour changed. A first pixel
+    // changed by hand shows which were kept.
+    SPIEL_DATEN& d = *spiel_daten;
+    struct BLATT {
+        const char* name;
+        uint8_t* (*pixel)(SPIEL_DATEN&);
+    };
+    const BLATT blaetter[] = {
+        {"tiles", [](SPIEL_DATEN& s) { return s.kacheln.pixel; }},
+        {"house", [](SPIEL_DATEN& s) { return s.gebaeude_blaetter[34].pixel; }},
+        {"player's trucks", [](SPIEL_DATEN& s) { return s.fahrzeug_blaetter[0].pixel; }},
+        {"trees", [](SPIEL_DATEN& s) { return s.baum_blatt.pixel; }},
+    };
+    struct Fall {
+        const char* was;
+        void (*aendere)(SPIEL_DATEN&);
+        bool behalten[4];  // per sheet above
+    };
+    const Fall faelle[] = {
+        {"the same season, view and colours", [](SPIEL_DATEN&) {}, {true, true, true, true}},
+        {"another colour", [](SPIEL_DATEN& s) { s.firmenfarbe[0] = 2; }, {true, true, false, true}},
+        {"another view rotation", [](SPIEL_DATEN& s) { s.rotation = 1; }, {true, false, true, true}},
+        {"another season", [](SPIEL_DATEN& s) { s.jahreszeit = 3; }, {false, false, true, false}},
+    };
+    for (const Fall& f : faelle) {
+        d.jahreszeit = 1;
+        d.rotation = 0;
+        d.firmenfarbe[0] = 0;
+        stamm_daten->gib_kartengrafik_frei();
+        stamm_daten->lade_kartengrafik();
+        uint8_t markiert[4];
+        for (size_t i = 0; i < 4; ++i) {
+            uint8_t* p = blaetter[i].pixel(d);
+            ASSERT_NE(p, nullptr) << blaetter[i].name;
+            markiert[i] = *p ^= 0x5A;
+        }
+        f.aendere(d);
+        lade_bilder_nach_level();
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(*blaetter[i].pixel(d) == markiert[i], f.behalten[i]) << f.was << ": " << blaetter[i].name;
+    }
+    EXPECT_TRUE(backend_.texte.empty());
 }
 
 TEST_F(KartengrafikTest, NurTeilnehmendeGegnerBekommenIhreBlaetter) {

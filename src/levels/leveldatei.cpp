@@ -28,6 +28,14 @@ constexpr int64_t NETZ_SATZ = 44;
 
 size_t position(const DATEI_LESER& l, size_t laenge) { return laenge - static_cast<size_t>(l.rest()); }
 
+// The block every save is put together in, kept from one file to the next:
+// a fresh one of a megabyte and more is faulted in page by page, and the
+// autosave would pay that in the tick that writes it.
+SCHREIB_BLOCK& spielstand_block() {
+    static SCHREIB_BLOCK block;
+    return block;
+}
+
 // The track network's block: count, then {id, four neighbours, four edge
 // lengths, four port flags, four opposite ports}. Only the ids are kept, so
 // that the map's node numbers can be checked against them; the values are
@@ -446,11 +454,17 @@ bool baue_datei(SCHREIB_BLOCK& bytes, const std::function<bool(DATEI_SCHREIBER&)
     return true;
 }
 
+void halte_spielstand_platz_bereit(size_t groesse) {
+    // A game grows between its load and its next save: a little more room
+    // than the file spares the save a second block.
+    spielstand_block().reserviere_beruehrt(groesse + groesse / 8);
+}
+
 bool schreibe_beiseite_und_ersetze(const std::string& pfad, const std::function<bool(DATEI_SCHREIBER&)>& schreibe) {
     // Put together in memory, then written beside the target and renamed
     // over it by the one write-aside helper: a failed save never destroys
     // the slot it replaces.
-    SCHREIB_BLOCK bytes;
+    SCHREIB_BLOCK& bytes = spielstand_block();
     if (!baue_datei(bytes, schreibe)) return false;
     return schreibe_datei_sicher(wandle_pfad(pfad), bytes.daten(), bytes.groesse());
 }

@@ -156,3 +156,7 @@ bool baue_datei(SCHREIB_BLOCK& bytes, const std::function<bool(DATEI_SCHREIBER&)
 // renames it over the target only when every write and the close succeeded;
 // the old file stays otherwise.
 bool schreibe_beiseite_und_ersetze(const std::string& pfad, const std::function<bool(DATEI_SCHREIBER&)>& schreibe);
+// Readies the memory that the saves are put together in for a game whose
+// level file has `groesse` bytes: a load calls it, so that the first
+// autosave of a session, in the tick that writes it, finds its memory in place.
+void halte_spielstand_platz_bereit(size_t groesse);

@@ -104,5 +104,6 @@ int32_t HAUPTDIALOG::lade_level_aus(const char* pfad, bool karriere) {
     uebernimm_level(inhalt, daten.data(), karriere);
     lade_bilder_nach_level();
     zeige_level_an(karriere);
+    halte_spielstand_platz_bereit(daten.size());
     return 1;
 }

@@ -20,6 +20,15 @@ bool SCHREIB_BLOCK::reserviere(size_t anzahl) {
     return true;
 }
 
+bool SCHREIB_BLOCK::reserviere_beruehrt(size_t anzahl) {
+    if (anzahl <= platz())
+        return true;
+    if (!reserviere(anzahl))
+        return false;
+    std::memset(ende_, 0, static_cast<size_t>(grenze_ - ende_));
+    return true;
+}
+
 bool SCHREIB_BLOCK::haenge_an(const void* quelle, size_t anzahl) {
     if (anzahl > static_cast<size_t>(grenze_ - ende_)) {
         // Doubling, as a vector grows, keeps the copies of a long file few.

@@ -51,6 +51,10 @@ public:
     // Room for `anzahl` bytes in all, so that writing up to them allocates
     // nothing more; false when the machine cannot give it.
     bool reserviere(size_t anzahl);
+    // As reserviere, and new room is written once at once: a block that must
+    // be filled quickly later then finds its memory in place instead of
+    // having it faulted in page by page while it is filled.
+    bool reserviere_beruehrt(size_t anzahl);
     // Empty again, keeping the room.
     void leere() { ende_ = speicher_.get(); }
 

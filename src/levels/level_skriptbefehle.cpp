@@ -92,14 +92,10 @@ std::string erzeuge_startwelt(uint32_t saat) {
     // The map view brings the town manager and the building table, so the
     // world is generated into them: the level gets its towns and works.
     SPIEL_FELD* feld = spiel_feld != nullptr ? nullptr : new SPIEL_FELD();
-    // The vehicles of a level made before (town cars of its grown towns)
-    // belong to a world that is gone.
-    loesche_alle_fahrzeuge();
-    landschaft->loesche_karte();
-    if (stadt_verwaltung != nullptr) {
-        stadt_verwaltung->loesche_alle();
-        stadt_verwaltung->lade_stadtnamen();
-    }
+    // The data build makes every level in one run: nothing of the level
+    // made before (its town cars, works, nodes) may pass into this one.
+    leere_welt();
+    if (stadt_verwaltung != nullptr) stadt_verwaltung->lade_stadtnamen();
     // Generated as behind the progress window: no town car runs while the
     // towns are founded; a game started on the level brings them.
     const int32_t verkehr = d.Stadtverkehr;

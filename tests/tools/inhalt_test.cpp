@@ -304,6 +304,22 @@ std::string mache_levels_einzeln(const TEMP_ORDNER& ordner) {
     return aus;
 }
 
+// The file with every map cell's redraw mark cleared: it says only whether
+// the view has drawn the cell since, and a load marks every cell anew.
+BYTES ohne_neuzeichenmarken(BYTES b) {
+    LEVEL_INHALT n;
+    std::string grund;
+    LEVEL_PRUEFUNG p;
+    if (!pruefe_leveldatei(b.data(), b.size(), p, n, grund)) return b;
+    for (size_t i = n.karte.anfang; i + sizeof(FELD) <= n.karte.anfang + n.karte.laenge; i += sizeof(FELD)) {
+        FELD z;
+        std::memcpy(z.bytes, &b[i], sizeof z.bytes);
+        z.setze(feld_bits::feldchange, 0);
+        std::memcpy(&b[i], z.bytes, sizeof z.bytes);
+    }
+    return b;
+}
+
 // The block of the level file that holds byte `stelle`, for a message.
 std::string block_bei(const BYTES& b, size_t stelle) {
     LEVEL_INHALT n;
@@ -358,7 +374,7 @@ TEST_F(InhaltLaden, JedeLeveldateiIstIhreEigeneFrischeWelt) {
         const int32_t gebaeude = lade_und_zaehle(l, gebaut);
         EXPECT_GT(gebaeude, 0) << n << ": a world without raw-material sites";
         EXPECT_EQ(gebaeude, lade_und_zaehle(l, frisch)) << n << ": buildings of the built level and of a fresh one";
-        const BYTES a = lies_datei(gebaut), b = lies_datei(frisch);
+        const BYTES a = ohne_neuzeichenmarken(lies_datei(gebaut)), b = ohne_neuzeichenmarken(lies_datei(frisch));
         const auto [ende_a, ende_b] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
         EXPECT_TRUE(ende_a == a.end() && ende_b == b.end())
             << n << ": differs from the level made alone from byte " << (ende_a - a.begin()) << " on, in "

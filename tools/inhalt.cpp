@@ -17,8 +17,12 @@ constexpr int32_t O = ZIEL_OHNE;
 constexpr int32_t UEBLICH[ZIEL_ARTEN] = {1959, 1959, 1959, 1959, 1970, 1979};
 constexpr int32_t OHNE_AUTO[ZIEL_ARTEN] = {1959, 1959, 1959, 1959, 1970, JAHR_NIE};
 constexpr int32_t OHNE_SCHMUCK[ZIEL_ARTEN] = {1959, 1959, 1959, JAHR_NIE, 1970, 1979};
-// A scenario is played as a free game: it ends with the free game's last year.
+// A scenario is played as a free game: it ends with the free game's last
+// year, and it starts where a free game starts, in January 1960 with its
+// towns as founded. The player's start year then moves the calendar and
+// grows the towns once, as in every free game.
 constexpr int32_t ENDE = 2030;
+constexpr int32_t FREI = FREIES_SPIEL_JAHR;
 
 using enum LEVEL_ART;
 
@@ -59,22 +63,22 @@ constexpr INHALT_LEVEL LEVELS[] = {
      "Möbel, Sport, Spielzeug, Schmuck:\nje ein Werk, und alle mit Gewinn."},
 
     // Scenarios: free games on worlds of their own, without goals.
-    {{SZENARIO, 0, 0, 3001, 1, {1, 1, 4, 2, 2}, 1960, 500000, {0, 0, 0, 0, 0, 0}, UEBLICH, ENDE, 0, 0, -1},
+    {{SZENARIO, 0, 0, 3001, 1, {1, 1, 4, 2, 2}, FREI, 500000, {0, 0, 0, 0, 0, 0}, UEBLICH, ENDE, 0, 0, -1},
      "Grüne Täler",
      ""},
-    {{SZENARIO, 0, 1, 3002, 3, {4, 4, 1, 1, 2}, 1960, 600000, {0, 0, 0, 0, 0, 0}, UEBLICH, ENDE, 0, 0, -1},
+    {{SZENARIO, 0, 1, 3002, 3, {4, 4, 1, 1, 2}, FREI, 600000, {0, 0, 0, 0, 0, 0}, UEBLICH, ENDE, 0, 0, -1},
      "Hohe Berge",
      ""},
-    {{SZENARIO, 1, 0, 3101, 2, {2, 2, 2, 4, 3}, 1965, 800000, {0, 0, 0, 0, 0, 0}, UEBLICH, ENDE, 0, 0, -1},
+    {{SZENARIO, 1, 0, 3101, 2, {2, 2, 2, 4, 3}, FREI, 800000, {0, 0, 0, 0, 0, 0}, UEBLICH, ENDE, 0, 0, -1},
      "Viele Städte",
      ""},
-    {{SZENARIO, 1, 1, 3102, 1, {0, 0, 2, 0, 0}, 1965, 400000, {0, 0, 0, 0, 0, 0}, UEBLICH, ENDE, 0, 0, -1},
+    {{SZENARIO, 1, 1, 3102, 1, {0, 0, 2, 0, 0}, FREI, 400000, {0, 0, 0, 0, 0, 0}, UEBLICH, ENDE, 0, 0, -1},
      "Weites Land",
      ""},
-    {{SZENARIO, 2, 0, 3201, 2, {2, 2, 2, 3, 2}, 1970, 2000000, {0, 0, 0, 0, 0, 0}, UEBLICH, ENDE, 0, 0, -1},
+    {{SZENARIO, 2, 0, 3201, 2, {2, 2, 2, 3, 2}, FREI, 2000000, {0, 0, 0, 0, 0, 0}, UEBLICH, ENDE, 0, 0, -1},
      "Wirtschaftswunder",
      ""},
-    {{SZENARIO, 2, 1, 3202, 3, {3, 2, 3, 2, 4}, 1960, 200000, {0, 0, 0, 0, 0, 0}, UEBLICH, ENDE, 0, 0, -1},
+    {{SZENARIO, 2, 1, 3202, 3, {3, 2, 3, 2, 4}, FREI, 200000, {0, 0, 0, 0, 0, 0}, UEBLICH, ENDE, 0, 0, -1},
      "Knappe Kasse",
      ""},
 
@@ -178,6 +182,13 @@ std::string stamm_des_levels(const INHALT_LEVEL& l) {
     return stamm;
 }
 
+int32_t jahrzehnte_des_wachstums(const INHALT_LEVEL& l) {
+    // A scenario's towns grow when the player has chosen the start year:
+    // grown here as well, they would grow twice.
+    if (l.art == SZENARIO) return 0;
+    return (l.startjahr - FREIES_SPIEL_JAHR) / 10;
+}
+
 bool hat_titeldatei(const INHALT_LEVEL& l) { return l.art != KARRIERE; }
 bool hat_textdatei(const INHALT_LEVEL& l) { return l.art != SZENARIO; }
 
@@ -261,10 +272,12 @@ std::vector<uint8_t> textdatei(const INHALT_LEVEL& l) {
     return bytes;
 }
 
-std::string inhalt_skript() {
-    std::string s =
-        "# The prepared levels, made by the data builder from its table: per level\n"
-        "# the world, the mode, the start year and the goal block, then the write.\n";
+std::string inhalt_skript_des_levels(const INHALT_LEVEL& l) {
+    // The start-year pop-up that follows a scenario's load sets the year: a
+    // scenario that held another would promise a start it never has.
+    if (l.art == SZENARIO && l.startjahr != FREIES_SPIEL_JAHR)
+        throw std::runtime_error(level_name(l) + ": a scenario starts in " + std::to_string(FREIES_SPIEL_JAHR));
+    std::string s;
     // One command with its numbers per line.
     auto zeile = [&s](const char* befehl, const std::vector<int64_t>& zahlen) {
         s += befehl;
@@ -275,23 +288,29 @@ std::string inhalt_skript() {
         s += '\n';
     };
     auto sechs = [](const int32_t* w) { return std::vector<int64_t>(w, w + ZIEL_ARTEN); };
-    for (const INHALT_LEVEL& l : LEVELS) {
-        zeile("levelwelt", {l.saat, l.jahreszeit, l.welt[0], l.welt[1], l.welt[2], l.welt[3], l.welt[4]});
-        zeile("setze jahr", {l.startjahr});
-        zeile("wachse", {(l.startjahr - 1960) / 10});
-        zeile("modus", {spielmodus_des_levels(l)});
-        zeile("ziel startkapital", {l.startkapital});
-        zeile("ziel anzahl", sechs(l.ziele));
-        zeile("ziel einfuehrung", sechs(l.einfuehrung));
-        zeile("ziel jahr", {l.zieljahr});
-        zeile("ziel geld", {l.geldziel});
-        zeile("ziel karriere", {karriere_wort_des_levels(l)});
-        zeile("ziel punkte", {l.punkte});
-        zeile("ziel ereignis", {l.ereignis});
-        s += "schreibe ";
-        s += stamm_des_levels(l);
-        s += ".lvl\n";
-    }
+    zeile("levelwelt", {l.saat, l.jahreszeit, l.welt[0], l.welt[1], l.welt[2], l.welt[3], l.welt[4]});
+    zeile("setze jahr", {l.startjahr});
+    zeile("wachse", {jahrzehnte_des_wachstums(l)});
+    zeile("modus", {spielmodus_des_levels(l)});
+    zeile("ziel startkapital", {l.startkapital});
+    zeile("ziel anzahl", sechs(l.ziele));
+    zeile("ziel einfuehrung", sechs(l.einfuehrung));
+    zeile("ziel jahr", {l.zieljahr});
+    zeile("ziel geld", {l.geldziel});
+    zeile("ziel karriere", {karriere_wort_des_levels(l)});
+    zeile("ziel punkte", {l.punkte});
+    zeile("ziel ereignis", {l.ereignis});
+    s += "schreibe ";
+    s += stamm_des_levels(l);
+    s += ".lvl\n";
+    return s;
+}
+
+std::string inhalt_skript() {
+    std::string s =
+        "# The prepared levels, made by the data builder from its table: per level\n"
+        "# the world, the mode, the start year and the goal block, then the write.\n";
+    for (const INHALT_LEVEL& l : LEVELS) s += inhalt_skript_des_levels(l);
     s += "quit\n";
     return s;
 }

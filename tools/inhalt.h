@@ -22,6 +22,9 @@ constexpr int32_t ZIEL_ARTEN = 6;
 constexpr int32_t ZIEL_OHNE = -1;
 // The year a left-out factory kind is put off to, as its shop is.
 constexpr int32_t JAHR_NIE = 2079;
+// The year a free game's calendar starts in; its start-year choice counts
+// decades from it.
+constexpr int32_t FREIES_SPIEL_JAHR = 1960;
 
 // The name of each goal kind's factory, as the building type is called.
 inline constexpr const char* ZIEL_FABRIK_NAMEN[ZIEL_ARTEN] = {
@@ -36,7 +39,8 @@ struct INHALT_WERTE {
     uint32_t saat;       // of the world generator
     int32_t jahreszeit;  // 1 spring .. 3 autumn
     int32_t welt[5];     // the new-game screen's world settings 0..4
-    int32_t startjahr;   // the towns grow to it as before a free game of that year
+    int32_t startjahr;   // the towns grow to it as before a free game of that year; a
+                         // scenario's is the free game's, its player chooses the start
     int32_t startkapital;
     int32_t ziele[ZIEL_ARTEN];   // factories to own; ZIEL_OHNE leaves the kind out
     const int32_t* einfuehrung;  // [ZIEL_ARTEN]: the year each factory kind comes
@@ -65,6 +69,10 @@ uint16_t karriere_wort_des_levels(const INHALT_LEVEL& l);
 // ("m0_1", "s2_0", "k0_9").
 std::string ordner_des_levels(const INHALT_LEVEL& l);
 std::string stamm_des_levels(const INHALT_LEVEL& l);
+// The decades the level's towns grow before it is written: to its start
+// year for missions and career stages, none for a scenario, whose towns
+// grow to the start year its player chooses.
+int32_t jahrzehnte_des_wachstums(const INHALT_LEVEL& l);
 // True when the level has a title file (missions and scenarios) and a text
 // file (missions and career stages).
 bool hat_titeldatei(const INHALT_LEVEL& l);
@@ -94,6 +102,10 @@ std::string nach_cp1252(const std::string& utf8);
 // "bewerb" folder: per level the world, mode, start year and goal block, then
 // the write.
 std::string inhalt_skript();
+// The lines of that script that make one level, without the closing quit.
+// Throws std::runtime_error for a scenario whose start year is not the free
+// game's.
+std::string inhalt_skript_des_levels(const INHALT_LEVEL& l);
 // Copies the level files the script made in `bewerb_ordner` into their folders
 // below `daten`; throws std::runtime_error naming a missing or unwritable file.
 void setze_levels_ein(const std::filesystem::path& bewerb_ordner, const std::filesystem::path& daten);

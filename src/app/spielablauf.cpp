@@ -14,6 +14,7 @@
 #include "buildings/stadt_verwaltung.h"
 #include "gfx/sound_system.h"
 #include "landscape/landschaft.h"
+#include "levels/level_laden.h"
 #include "mapview/spiel_feld.h"
 #include "panel/haupt_dialog.h"
 #include "platform/gdi.h"
@@ -245,8 +246,9 @@ void HAUPTFENSTER::starte_freies_spiel() {
         gen_fortschritt->berge_fertig = gen_fortschritt->staedte_fertig = 0;
         gen_fortschritt->waelder_fertig = gen_fortschritt->industrie_fertig = 0;
     }
-    landschaft->loesche_karte();
-    if (stadt_verwaltung != nullptr) stadt_verwaltung->loesche_alle();
+    // The new map view brings an empty building table, but the network
+    // lives as long as the program: the world is emptied whole.
+    leere_welt();
     landschaft->erzeuge_welt();
     SendMessage(WM_GEN_FORTSCHRITT_ZU, 0, 0);
 
@@ -341,7 +343,9 @@ LRESULT HAUPTFENSTER::on_spiel_beenden(WPARAM, LPARAM) {
     stamm_daten->gib_kartengrafik_frei();
     delete spiel_feld;
     spiel_feld = nullptr;
-    landschaft->loesche_karte();
+    // The map view took the vehicles, buildings and towns with it; the
+    // network's nodes go with the map, so no later world finds them.
+    leere_welt();
     delete gen_fortschritt;
     gen_fortschritt = nullptr;
     SPIEL_DATEN& d = *spiel_daten;

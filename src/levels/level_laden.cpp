@@ -13,6 +13,7 @@
 #include "buildings/stadt.h"
 #include "buildings/stadt_verwaltung.h"
 #include "gfx/grafikdatei.h"
+#include "landscape/landschaft.h"
 #include "mapview/spiel_feld.h"
 #include "tracks/wege_netz.h"
 #include "vehicles/fahrzeug_liste.h"
@@ -266,6 +267,25 @@ void lade_bilder_nach_level() {
         stamm_daten->lade_jahreszeit_grafik();
         stamm_daten->lade_baeume();
     }
+}
+
+void leere_welt() {
+    // The vehicles go first: a train that goes releases the ports around it,
+    // so the map and the network must still be there.
+    loesche_alle_fahrzeuge();
+    letzte_fahrzeug_id = 0;
+    // A town clears its own area of the map, streets and their nodes included.
+    if (stadt_verwaltung != nullptr) stadt_verwaltung->loesche_alle();
+    // The table's entries go whole: a building left in it would keep its
+    // index from a world where no cell names it, and fill the table.
+    if (gebaeude_tabelle != nullptr) gebaeude_tabelle->loesche_alle();
+    if (spiel_daten != nullptr)
+        for (int32_t& z : spiel_daten->gebaeude_zaehler) z = 0;
+    if (spiel_feld != nullptr) spiel_feld->loesche_animationen();
+    // A node left over would sit on no map cell, and new ones would take
+    // the ids after it until the table of ids is full.
+    if (wege_netz != nullptr) wege_netz->loesche_alle_knoten();
+    if (landschaft != nullptr) landschaft->loesche_karte();
 }
 
 void setze_neues_spiel_zurueck() {

@@ -13,6 +13,11 @@ void setze_level_zustand_zurueck();
 void uebernimm_level(const LEVEL_INHALT& inhalt, const uint8_t* daten, bool karriere);
 // Reloads the season's tile sheet, building pictures and trees.
 void lade_bilder_nach_level();
+// Empties the whole world, so that nothing of a game or a level before can
+// be inherited: the vehicles, the towns, every building of the table with
+// its animation, every node of the track network and the map. Every
+// generated world and every new free game starts from it.
+void leere_welt();
 // What a new game starts with: January 1960, the first event's pause, no
 // statistics, goals, counters or score, three fresh rivals and no news yet.
 void setze_neues_spiel_zurueck();

@@ -92,14 +92,13 @@ std::string erzeuge_startwelt(uint32_t saat) {
     // The map view brings the town manager and the building table, so the
     // world is generated into them: the level gets its towns and works.
     SPIEL_FELD* feld = spiel_feld != nullptr ? nullptr : new SPIEL_FELD();
-    // The vehicles of a level made before (town cars of its grown towns)
-    // belong to a world that is gone.
-    loesche_alle_fahrzeuge();
-    landschaft->loesche_karte();
-    if (stadt_verwaltung != nullptr) {
-        stadt_verwaltung->loesche_alle();
-        stadt_verwaltung->lade_stadtnamen();
-    }
+    // The data build makes every level in one run: nothing of the level
+    // made before (its town cars, works, nodes) may pass into this one.
+    leere_welt();
+    // The calendar as well: a raw-material site sets its capacity and stock
+    // by the year it is built in, as in a free game, in 1960.
+    setze_neues_spiel_zurueck();
+    if (stadt_verwaltung != nullptr) stadt_verwaltung->lade_stadtnamen();
     // Generated as behind the progress window: no town car runs while the
     // towns are founded; a game started on the level brings them.
     const int32_t verkehr = d.Stadtverkehr;
@@ -111,7 +110,6 @@ std::string erzeuge_startwelt(uint32_t saat) {
         spiel_feld = feld;
         spiel_feld->erzeuge(0, RECT{0, 0, 0, 0}, haupt);
     }
-    setze_neues_spiel_zurueck();
     d.woche = 0;
     d.kasse[0] = 500000;
     d.kasse_angezeigt[0] = d.kasse[0];

@@ -17,6 +17,7 @@
 #include "gfx/sound_system.h"
 #include "landscape/landschaft.h"
 #include "landscape/markierung.h"
+#include "levels/level_laden.h"
 #include "mapview/spiel_feld.h"
 #include "panel/panel_befehle.h"
 #include "panel/popup_paar.h"
@@ -717,8 +718,9 @@ void HAUPTDIALOG::on_regeneration() {
         fortschritt(0, 0, 0, 0, 0);
         reisse_alles_ab();
         landschaft->loesche_baeume();
-        if (stadt_verwaltung != nullptr) stadt_verwaltung->loesche_alle();
-        landschaft->loesche_karte();
+        // Towns, the rest of the buildings, the network's nodes and the map
+        // go whole, so the new world inherits nothing of the old one.
+        leere_welt();
         landschaft->erzeuge_welt();
     } else {
         if (neu_waelder == 1) fortschritt(-1, -1, -1, 0, -1);

@@ -18,6 +18,8 @@
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
 
+#include "gemeinsam/welt_pruefung.h"
+
 #include <cstring>
 #include <functional>
 
@@ -634,6 +636,25 @@ TEST_F(SpielablaufTest, StartwahlUndStadtwachstum) {
     g->phase = 0;
     g->SendMessage(WM_CHAR, 13, 0);
     EXPECT_EQ(g->phase, 0);
+}
+
+// The network lives as long as the program. A game that ends takes its
+// nodes with it, and a free game started after it generates its world into
+// an empty one: an old node would sit on no cell of the new map, and the new
+// world's streets would take the ids after it.
+TEST_F(SpielablaufTest, EinFreiesSpielErbtNichtsVomSpielDavor) {
+    neues_spiel();
+    ASSERT_NE(wege_netz, nullptr);
+    ASSERT_GT(wege_netz->knotenzahl(), 0) << "the prepared level has town streets";
+    haupt().SendMessage(WM_SPIEL_BEENDEN, 0, 0);
+    EXPECT_EQ(wege_netz->knotenzahl(), 0);
+    haupt().SendMessage(WM_START_AUF, 0, 0);
+    bis_zum_spieler(haupt());
+    const WELT_BEFUND w = pruefe_welt();
+    EXPECT_GT(w.gebaeude, 0);
+    EXPECT_GT(w.knoten, 0);
+    EXPECT_EQ(w.ohne_anker, 0);
+    EXPECT_EQ(w.ohne_feld, 0);
 }
 
 }  // namespace

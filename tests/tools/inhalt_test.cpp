@@ -14,10 +14,15 @@
 #include "panel/level_fixture.h"
 #include "panel/popup_rahmen.h"
 
+#include "gemeinsam/temp_ordner.h"
+#include "gemeinsam/welt_pruefung.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -243,6 +248,137 @@ TEST_F(InhaltLaden, MissionUndKarrierestufeSetzenIhreIndustrien) {
                 EXPECT_EQ(g->zustand, 0) << n << ": no rival plays a mission or a career";
             }
         }
+    }
+    EXPECT_TRUE(boxen_.boxen.empty());
+}
+
+// A scenario is played as a free game: its start year and the growth of its
+// towns up to it are the player's choice after the load. Its level holds the
+// free game's first year and towns as founded, and the data build refuses a
+// scenario that promises another year.
+TEST(Inhalt, SzenarienBeginnenWieEinFreiesSpiel) {
+    for (const INHALT_LEVEL& l : inhalt_levels()) {
+        const std::string n = name_von(l);
+        const std::string skript = inhalt_skript_des_levels(l);
+        EXPECT_NE(skript.find("setze jahr " + std::to_string(l.startjahr) + "\n"), std::string::npos) << n;
+        EXPECT_NE(skript.find("wachse " + std::to_string(jahrzehnte_des_wachstums(l)) + "\n"), std::string::npos) << n;
+        if (l.art != LEVEL_ART::SZENARIO) {
+            EXPECT_EQ(jahrzehnte_des_wachstums(l), (l.startjahr - FREIES_SPIEL_JAHR) / 10) << n;
+            continue;
+        }
+        EXPECT_EQ(l.startjahr, FREIES_SPIEL_JAHR) << n;
+        EXPECT_EQ(jahrzehnte_des_wachstums(l), 0) << n << ": its towns would grow twice";
+        INHALT_LEVEL spaeter = l;
+        spaeter.startjahr = FREIES_SPIEL_JAHR + 10;
+        EXPECT_THROW(inhalt_skript_des_levels(spaeter), std::runtime_error) << n;
+    }
+}
+
+namespace {
+
+// Makes every level alone, each in a fresh program in a game folder of its
+// own, with the level's own lines of the data build's script; the files land
+// in `ordner`/STEM/bewerb. Answers the programs' output when one failed.
+std::string mache_levels_einzeln(const TEMP_ORDNER& ordner) {
+    const std::filesystem::path daten = MONTANOR_DATEN;
+    std::string staemme;
+    for (const INHALT_LEVEL& l : inhalt_levels()) {
+        const std::filesystem::path spielordner = ordner / stamm_des_levels(l);
+        std::filesystem::create_directories(spielordner / "bewerb");
+        for (const auto& e : std::filesystem::directory_iterator(daten / "bewerb"))
+            std::filesystem::create_symlink(e.path(), spielordner / "bewerb" / e.path().filename());
+        std::ofstream(spielordner / "lauf.script") << inhalt_skript_des_levels(l) << "quit\n";
+        staemme += stamm_des_levels(l) + "\n";
+    }
+    std::ofstream(ordner / "staemme.txt") << staemme;
+    // Four at a time, as the machine's other tests run beside.
+    const std::string befehl = "cd '" + ordner.string() + "' && xargs -P 4 -I{} sh -c \"cd {} && '" +
+                               MONTANOR_PROGRAMM + "' --headless --data '" + daten.string() +
+                               "' --size 1024x768 --seed 1960 --script lauf.script > ausgabe.txt 2>&1\" < staemme.txt";
+    if (std::system(befehl.c_str()) == 0) return {};
+    std::string aus;
+    for (const INHALT_LEVEL& l : inhalt_levels()) {
+        std::ifstream f(ordner / stamm_des_levels(l) / "ausgabe.txt");
+        aus += stamm_des_levels(l) + ": " + std::string(std::istreambuf_iterator<char>(f), {}) + "\n";
+    }
+    return aus;
+}
+
+// The file with every map cell's redraw mark cleared: it says only whether
+// the view has drawn the cell since, and a load marks every cell anew.
+BYTES ohne_neuzeichenmarken(BYTES b) {
+    LEVEL_INHALT n;
+    std::string grund;
+    LEVEL_PRUEFUNG p;
+    if (!pruefe_leveldatei(b.data(), b.size(), p, n, grund)) return b;
+    for (size_t i = n.karte.anfang; i + sizeof(FELD) <= n.karte.anfang + n.karte.laenge; i += sizeof(FELD)) {
+        FELD z;
+        std::memcpy(z.bytes, &b[i], sizeof z.bytes);
+        z.setze(feld_bits::feldchange, 0);
+        std::memcpy(&b[i], z.bytes, sizeof z.bytes);
+    }
+    return b;
+}
+
+// The block of the level file that holds byte `stelle`, for a message.
+std::string block_bei(const BYTES& b, size_t stelle) {
+    LEVEL_INHALT n;
+    std::string grund;
+    LEVEL_PRUEFUNG p;
+    if (!pruefe_leveldatei(b.data(), b.size(), p, n, grund)) return "a file the reader refuses: " + grund;
+    const std::pair<const char*, LEVEL_BLOCK> bloecke[] = {{"map", n.karte},
+                                                           {"network", n.netz},
+                                                           {"buildings", n.gebaeude},
+                                                           {"vehicles", n.fahrzeuge},
+                                                           {"towns", n.staedte}};
+    for (const auto& [name, block] : bloecke)
+        if (stelle >= block.anfang && stelle < block.anfang + block.laenge) return name;
+    return stelle < n.karte.anfang ? "the header" : "the words after the blocks";
+}
+
+}  // namespace
+
+// The data build makes every level in one program run. Each level file must
+// be the level its table row makes in a fresh program, byte for byte: a
+// world that inherits buildings, nodes or towns of the levels made before
+// leaves the player no free table entry and no raw-material site. And each
+// holds only buildings that stand on their own anchor cell and nodes that a
+// map cell names.
+TEST_F(InhaltLaden, JedeLeveldateiIstIhreEigeneFrischeWelt) {
+    if (!std::filesystem::exists(MONTANOR_PROGRAMM) || !std::filesystem::exists(MONTANOR_DATEN))
+        GTEST_SKIP() << "the program or its data set is not built";
+    const TEMP_ORDNER einzeln("inhalt_einzeln");
+    const std::string fehler = mache_levels_einzeln(einzeln);
+    ASSERT_TRUE(fehler.empty()) << fehler;
+
+    // Loads a level file as the panel does and counts its buildings, each
+    // checked against its anchor cell, and its nodes, each against the map.
+    const auto lade_und_zaehle = [this](const INHALT_LEVEL& l, const std::filesystem::path& datei) {
+        const std::string n = name_von(l) + " (" + datei.string() + ")";
+        const std::string pfad = datei.string();
+        const int32_t geladen = l.art == LEVEL_ART::KARRIERE ? panel().lade_karriere_level(pfad.c_str())
+                                                             : panel().lade_level(pfad.c_str());
+        EXPECT_EQ(geladen, 1) << n;
+        const WELT_BEFUND w = pruefe_welt();
+        EXPECT_EQ(w.ohne_anker, 0) << n << ": of " << w.gebaeude << " buildings, " << w.ohne_anker
+                                   << " do not stand on their anchor cell";
+        EXPECT_EQ(w.ohne_feld, 0) << n << ": of " << w.knoten << " nodes, " << w.ohne_feld << " are on no map cell";
+        return w.gebaeude;
+    };
+
+    for (const INHALT_LEVEL& l : inhalt_levels()) {
+        const std::string n = name_von(l);
+        const std::filesystem::path gebaut = datei_des_levels(l, ".lvl");
+        const std::filesystem::path frisch = einzeln / stamm_des_levels(l) / "bewerb" / (stamm_des_levels(l) + ".lvl");
+        ASSERT_TRUE(std::filesystem::exists(frisch)) << n;
+        const int32_t gebaeude = lade_und_zaehle(l, gebaut);
+        EXPECT_GT(gebaeude, 0) << n << ": a world without raw-material sites";
+        EXPECT_EQ(gebaeude, lade_und_zaehle(l, frisch)) << n << ": buildings of the built level and of a fresh one";
+        const BYTES a = ohne_neuzeichenmarken(lies_datei(gebaut)), b = ohne_neuzeichenmarken(lies_datei(frisch));
+        const auto [ende_a, ende_b] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+        EXPECT_TRUE(ende_a == a.end() && ende_b == b.end())
+            << n << ": differs from the level made alone from byte " << (ende_a - a.begin()) << " on, in "
+            << block_bei(a, static_cast<size_t>(ende_a - a.begin()));
     }
     EXPECT_TRUE(boxen_.boxen.empty());
 }

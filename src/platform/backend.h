@@ -41,6 +41,13 @@ public:
     virtual void zeige(const BILDSCHIRM& b) = 0;
     virtual int nachrichtenbox(const std::string& text_utf8, const std::string& titel_utf8, UINT stil) = 0;
     virtual void setze_mauszeiger(int ressource) = 0;
+    // The system's hold on a real pointer, in screen-buffer pixels: the
+    // rectangle it cannot leave (right and bottom exclusive; null frees it)
+    // and a point to put it at. The core keeps every position the game sees
+    // inside the rectangle itself, so a backend without a real pointer needs
+    // neither.
+    virtual void halte_maus(const RECT* r) { (void)r; }
+    virtual void setze_maus(POINT p) { (void)p; }
     // Called when the loop has nothing to do for a moment: returns when input
     // arrives or after at most `hoechstens_ms` milliseconds (0: at once).
     virtual void ruhe(DWORD hoechstens_ms) = 0;

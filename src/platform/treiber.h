@@ -26,7 +26,7 @@ void setze_mausposition(POINT p);
 // empty while it or a parent is hidden). False for a destroyed or unknown
 // handle.
 bool fenster_zeichenbereich(HWND h, POINT* ursprung, RECT* clip);
-HWND fenster_an_punkt(int x, int y);  // the top visible window under a screen point
+HWND fenster_an_punkt(int x, int y);  // the top visible window under a screen point, frame included
 // Every window in paint order (bottom first; a parent before its children).
 std::vector<HWND> fenster_in_malreihenfolge();
 bool fenster_ungueltiger_bereich(HWND h, RECT* r);  // false: nothing invalid

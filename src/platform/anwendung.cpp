@@ -142,6 +142,10 @@ void verarbeite_eingabe(const EINGABE& e) {
     case EINGABE::SCHLIESSEN:
         schliessen_verlangt();
         return;
+    case EINGABE::BEENDEN:
+        if (CWnd* haupt = AfxGetMainWnd())
+            ::PostMessage(haupt->m_hWnd, WM_CLOSE, 0, 0);
+        return;
     case EINGABE::NICHTS:
         return;
     }

@@ -20,7 +20,8 @@ struct EINGABE {
         KNOPF_GEDRUECKT,
         KNOPF_LOSGELASSEN,
         TEXT,
-        SCHLIESSEN
+        SCHLIESSEN,  // the window's close box: the program may ask first
+        BEENDEN      // the system ends the program (a signal, the session's end)
     } art = NICHTS;
     int x = 0, y = 0;
     int knopf = 0;   // 0 left, 1 right

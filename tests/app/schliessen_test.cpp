@@ -82,6 +82,16 @@ TEST_F(Schliessen, ImSpielFragtEsUndNeinStelltAllesWiederHer) {
     EXPECT_EQ(d().dialog_offen, 0);
 }
 
+// The system's end (a signal, the session closing) asks nothing.
+TEST_F(Schliessen, ImSpielEndetDasSystemDasProgrammOhneFrage) {
+    neues_spiel();
+    EINGABE e;
+    e.art = EINGABE::BEENDEN;
+    backend_.lege_eingabe_ab(e);
+    EXPECT_FALSE(anwendung_nachrichten(app_, &code_));
+    EXPECT_EQ(code_, 0);
+}
+
 TEST_F(Schliessen, ImSpielEndetJaDasProgramm) {
     neues_spiel();
     ASSERT_TRUE(schliessknopf());

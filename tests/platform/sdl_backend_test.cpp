@@ -523,9 +523,15 @@ TEST_F(SdlBackend, TastenTextUndSchliessen) {
               "\xC3\xA4"
               "b");
 
+    // The close box may be answered with a question; a signal ends the program.
+    SDL_Event schliessen{};
+    schliessen.type = SDL_WINDOWEVENT;
+    schliessen.window.event = SDL_WINDOWEVENT_CLOSE;
+    schliessen.window.windowID = SDL_GetWindowID(b->fenster());
+    EXPECT_EQ(naechste(b, schliessen).art, EINGABE::SCHLIESSEN);
     SDL_Event ende{};
     ende.type = SDL_QUIT;
-    EXPECT_EQ(naechste(b, ende).art, EINGABE::SCHLIESSEN);
+    EXPECT_EQ(naechste(b, ende).art, EINGABE::BEENDEN);
 }
 
 TEST_F(SdlBackend, NachrichtenboxOhneAnzeigeIstAbbruch) {

@@ -285,6 +285,9 @@ std::unique_ptr<BACKEND> erzeuge_sdl_backend(int breite, int hoehe, int* gewaehl
 bool SDL_BACKEND::oeffne(std::string* fehler) {
     // Without a Wayland display the Wayland library would only complain
     // on stderr before failing; the player should see one clear line.
+    // The close box is the window's own event, which the game may answer
+    // with a question; SDL_QUIT stays for a signal or the session's end.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
     }
@@ -398,7 +401,13 @@ void SDL_BACKEND::halte_maus(const RECT* r) {
 
 void SDL_BACKEND::setze_maus(POINT p) {
     const POINT w = spiel_zu_fenster(fenster_abbildung(), spiel_breite_, spiel_hoehe_, p);
+    // X11 does not move a pointer that a rectangle holds: the hold is lifted
+    // for the move and laid again.
+    if (maus_gehalten_)
+        SDL_SetWindowMouseRect(fenster_, nullptr);
     SDL_WarpMouseInWindow(fenster_, w.x, w.y);
+    if (maus_gehalten_)
+        wende_mausrahmen_an();
 }
 
 bool SDL_BACKEND::mausrahmen_im_fenster(RECT* r) const {
@@ -469,7 +478,7 @@ bool SDL_BACKEND::hole_eingabe(EINGABE& e) {
         e.alt = (mod & KMOD_ALT) != 0;
         switch (ereignis.type) {
         case SDL_QUIT:
-            e.art = EINGABE::SCHLIESSEN;
+            e.art = EINGABE::BEENDEN;
             return true;
         case SDL_WINDOWEVENT:
             if (ereignis.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -477,6 +486,9 @@ bool SDL_BACKEND::hole_eingabe(EINGABE& e) {
                 praesentiere();
             } else if (ereignis.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 praesentiere();
+            } else if (ereignis.window.event == SDL_WINDOWEVENT_CLOSE) {
+                e.art = EINGABE::SCHLIESSEN;
+                return true;
             }
             break;
         case SDL_MOUSEMOTION:

@@ -5,6 +5,7 @@
 #include "app/programm_fixture.h"
 #include "buildings/fabrik.h"
 #include "mapview/spiel_feld.h"
+#include "panel/bilanz_fenster.h"
 #include "panel/haupt_dialog.h"
 #include "panel/news_fenster.h"
 #include "platform/sdl/sdl_backend.h"
@@ -136,6 +137,26 @@ TEST_P(MausHalten, ProduktauswahlHaeltDieMausVorDemOkDesBildschirms) {
     EXPECT_EQ(haupt().fs_produktion, s);
     EXPECT_TRUE(s->produkt_auswahl->IsWindowVisible());
     EXPECT_LT(zeiger().y, r.bottom);
+}
+
+// A pop-up that waits hidden behind a screen holds nothing: the screen's
+// buttons stay in reach. Shown, it holds the mouse.
+TEST_P(MausHalten, VerdecktesPopupHaeltDieMausErstWennEsErscheint) {
+    neues_spiel();
+    haupt().SendMessage(WM_STATISTIK_AUF, 0, 0);
+    nachrichten();
+    ASSERT_EQ(d().vollbild_offen, 1);
+    haupt_dialog->SendMessage(WM_GEGNERINFO_AUF, 0, 0);
+    GEGNERINFO_FENSTER* info = haupt_dialog->gegnerinfo_fenster;
+    ASSERT_NE(info, nullptr);
+    ASSERT_FALSE(info->IsWindowVisible());
+    EXPECT_FALSE(hole_cursor_klemme(nullptr));
+    info->zeige_wieder();
+    RECT k, r;
+    ASSERT_TRUE(hole_cursor_klemme(&k));
+    info->GetWindowRect(&r);
+    EXPECT_EQ(k.left, r.left);
+    EXPECT_EQ(k.bottom, r.bottom);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MausHalten, ::testing::Values(false, true),

@@ -198,7 +198,20 @@ LRESULT HAUPTFENSTER::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
 
 LRESULT HAUPTFENSTER::WindowProc(UINT nachricht, WPARAM w, LPARAM l) {
     if (nachricht == MM_MCINOTIFY) return on_musik_ende(w, l);
+    if (nachricht == WM_SYSCOMMAND && (w & 0xFFF0) == SC_CLOSE) return on_schliessen_verlangt();
     return CWnd::WindowProc(nachricht, w, l);
+}
+
+// A game that has not been saved is not lost to a slip of the mouse: while
+// one runs, closing the window asks the same question as the panel's
+// "Beenden". With no game (the start menu, the end screen) it ends at once.
+LRESULT HAUPTFENSTER::on_schliessen_verlangt() {
+    if (spiel_feld != nullptr && haupt_dialog != nullptr && fs_spielende == nullptr) {
+        haupt_dialog->frage_vor_dem_schliessen();
+        return 0;
+    }
+    SendMessage(WM_CLOSE, 0, 0);
+    return 0;
 }
 
 // A playlist track that ran to its end is followed, after a pause of 15 to

@@ -84,6 +84,9 @@ public:
     virtual LRESULT on_select_gegner_auf(WPARAM w, LPARAM l);
     virtual LRESULT on_select_gegner_zu(WPARAM w, LPARAM l);
     virtual LRESULT on_programm_abbrechen(WPARAM w, LPARAM l);
+    // The window's close box or Alt+F4 (the system command SC_CLOSE): in a
+    // game the panel's leave question first, elsewhere the end at once.
+    LRESULT on_schliessen_verlangt();
 
     // The common steps of a screen over the map: keys off, sound paused,
     // the screen-open flags set; and back, with the music resumed at once

@@ -338,6 +338,10 @@ public:
     LRESULT on_speichern_zu(WPARAM w, LPARAM l);
     LRESULT on_beenden_auf(WPARAM w, LPARAM l);
     LRESULT on_beenden_zu(WPARAM w, LPARAM l);
+    // The window is to close during a game: the leave question over whatever
+    // is open, whose yes ends the program and whose no leaves everything as
+    // it was (a question already open stays the only one).
+    void frage_vor_dem_schliessen();
     LRESULT on_zurueckziehen_auf(WPARAM w, LPARAM l);
     LRESULT on_zurueckziehen_zu(WPARAM w, LPARAM l);
     LRESULT on_naechster_level_auf(WPARAM w, LPARAM l);
@@ -405,6 +409,17 @@ public:
     LRESULT nach_umbenennen(T*& fenster, std::initializer_list<CWnd*> reihe, bool namen_gezeigt);
     // True when the news menu's highlight went with its news.
     bool panel_nach_news();
+    // What the close question's no puts back.
+    struct VOR_DEM_SCHLIESSEN {
+        int32_t dialog_offen = 0;
+        int32_t vollbild_offen = 0;
+        int32_t bestaetigung_art = 0;
+        bool tasten = false;
+        bool maus_gehalten = false;
+        RECT maus_rahmen;
+        HWND fokus = nullptr;
+    } vor_dem_schliessen;
+    void beantworte_schliessfrage(LPARAM antwort);
 
     RECT knopf_rechtecke[KNOPF_ANZAHL] = {};
     RECT untermenue_rechtecke[UNTERMENUE_STREIFEN] = {};

@@ -328,7 +328,52 @@ bool HAUPTDIALOG::frage_bejaht(LPARAM antwort, bool musik) {
     return true;
 }
 
+void HAUPTDIALOG::frage_vor_dem_schliessen() {
+    if (beenden_fenster != nullptr) return;
+    SPIEL_DATEN& d = sd();
+    VOR_DEM_SCHLIESSEN& v = vor_dem_schliessen;
+    v.dialog_offen = d.dialog_offen;
+    v.vollbild_offen = d.vollbild_offen;
+    v.bestaetigung_art = bestaetigung_art;
+    const auto* haupt = static_cast<const HAUPTFENSTER*>(AfxGetMainWnd());
+    v.tasten = haupt != nullptr && haupt->hole_tastenkuerzel() != nullptr;
+    GetClipCursor(&v.maus_rahmen);
+    const RECT schirm{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    v.maus_gehalten = v.maus_rahmen.left != schirm.left || v.maus_rahmen.top != schirm.top ||
+                      v.maus_rahmen.right != schirm.right || v.maus_rahmen.bottom != schirm.bottom;
+    v.fokus = GetFocus();
+    // The clock stands while the question is open, as under the panel's own.
+    an_hauptfenster(WM_TASTENKUERZEL_AUS);
+    d.dialog_offen = 1;
+    d.vollbild_offen = 1;
+    bestaetigung_art = BEENDEN_PROGRAMM;
+    beenden_fenster = new BEENDEN_FENSTER();
+    if (!beenden_fenster->erzeuge(this, this)) beantworte_schliessfrage(1);
+}
+
+void HAUPTDIALOG::beantworte_schliessfrage(LPARAM antwort) {
+    loesche_popup(beenden_fenster);
+    if (antwort == 0) {
+        // Closed as the start menu's "Beenden" closes: once this answer has
+        // returned, so that nothing of the panel is touched after it.
+        if (CWnd* haupt = AfxGetMainWnd()) haupt->PostMessage(WM_CLOSE, 0, 0);
+        return;
+    }
+    SPIEL_DATEN& d = sd();
+    const VOR_DEM_SCHLIESSEN& v = vor_dem_schliessen;
+    d.dialog_offen = v.dialog_offen;
+    d.vollbild_offen = v.vollbild_offen;
+    bestaetigung_art = v.bestaetigung_art;
+    ClipCursor(v.maus_gehalten ? &v.maus_rahmen : nullptr);
+    if (v.fokus != nullptr && IsWindow(v.fokus)) ::SetFocus(v.fokus);
+    an_hauptfenster(v.tasten ? WM_TASTENKUERZEL_AN : WM_TASTENKUERZEL_AUS);
+}
+
 LRESULT HAUPTDIALOG::on_beenden_zu(WPARAM, LPARAM l) {
+    if (bestaetigung_art == BEENDEN_PROGRAMM) {
+        beantworte_schliessfrage(l);
+        return 0;
+    }
     SPIEL_DATEN& d = sd();
     schliesse_frage(beenden_fenster);
     if (!frage_bejaht(l, true)) return 0;

@@ -25,6 +25,7 @@ constexpr int32_t BEENDEN_NEUES_SPIEL = 1;
 constexpr int32_t BEENDEN_NEUE_MISSION = 2;
 constexpr int32_t BEENDEN_NEUES_SZENARIO = 3;
 constexpr int32_t BEENDEN_ANDERE_FRAGE = 4;  // retire and next-level questions
+constexpr int32_t BEENDEN_PROGRAMM = 5;      // the window's close: yes ends the program
 
 // Sub-menu commands.
 enum PANEL_BEFEHL : int32_t {

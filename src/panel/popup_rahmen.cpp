@@ -53,7 +53,10 @@ bool POPUP_RAHMEN::erzeuge_rahmen(CWnd* eltern, bool sichtbar, MAUS_ART art) {
         return false;
     // The newest pop-up takes the keys, so that Enter reaches it.
     if (sichtbar) SetFocus();
-    if (maus == MAUS_ART::A || sichtbar) halte_maus();
+    // A pop-up that waits hidden behind another or behind a screen holds
+    // the mouse only once it is shown: held in a window nobody sees, the
+    // pointer could reach nothing that is shown.
+    if (sichtbar) nimm_maus();
     return true;
 }
 
@@ -97,11 +100,16 @@ void POPUP_RAHMEN::halte_maus() {
     ClipCursor(&r);
 }
 
+void POPUP_RAHMEN::nimm_maus() {
+    halte_maus();
+    if (maus == MAUS_ART::B) SetCursorPos(fenster_x + bild_breite / 2, fenster_y + bild_hoehe / 2);
+}
+
 void POPUP_RAHMEN::zeige_wieder() {
     if (m_hWnd == nullptr) return;
     ShowWindow(SW_SHOW);
     SetFocus();
-    halte_maus();
+    nimm_maus();
     SendMessage(WM_PAINT, 0, 0);
 }
 

@@ -54,7 +54,7 @@ protected:
     // Makes the work picture, w x h in the colours of `farben`.
     void mache_arbeitsbild(const WING_BILD& farben, int32_t w, int32_t h);
     // Centres the pop-up over the map view and makes its bordered window,
-    // visible or hidden, owned by `eltern`. Mouse variant A is held at once.
+    // visible or hidden, owned by `eltern`. A visible one holds the mouse at once.
     bool erzeuge_rahmen(CWnd* eltern, bool sichtbar, MAUS_ART maus);
     // A button of the pop-up: command, place in the pop-up, size, normal and
     // pressed image in the sheet.
@@ -75,6 +75,8 @@ protected:
     virtual void zeile_gewaehlt(int32_t) {}
     // The pointer held in the pop-up's window.
     void halte_maus();
+    // The pop-up is shown: the pointer held, and put in its middle in variant B.
+    void nimm_maus();
     // The answer: mouse free, the map tool to the pointer where `zeiger`,
     // then the closing message (WPARAM 0) to the receiver. The receiver
     // deletes the pop-up in that send: the caller returns at once.

@@ -53,6 +53,13 @@ UINT steuerzeichen(UINT taste) {
     }
 }
 
+// The close box and Alt+F4 reach the main window as the system command
+// SC_CLOSE, whose default handling closes it.
+void schliessen_verlangt() {
+    if (CWnd* haupt = AfxGetMainWnd())
+        ::PostMessage(haupt->m_hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
 }  // namespace
 
 void verarbeite_eingabe(const EINGABE& e) {
@@ -63,7 +70,9 @@ void verarbeite_eingabe(const EINGABE& e) {
     case EINGABE::MAUS_BEWEGT:
     case EINGABE::KNOPF_GEDRUECKT:
     case EINGABE::KNOPF_LOSGELASSEN: {
-        POINT p{e.x, e.y};
+        // The pointer never stands outside the rectangle it is held in: a
+        // move or click beyond it happens at its nearest point.
+        const POINT p = im_mausrahmen(POINT{e.x, e.y});
         setze_mausposition(p);
         bool rechts = e.knopf == 1;
         uint8_t bit = rechts ? EINGABE_RECHTS : EINGABE_LINKS;
@@ -77,13 +86,18 @@ void verarbeite_eingabe(const EINGABE& e) {
         }
         HWND ziel = GetCapture();
         if (ziel == nullptr)
-            ziel = fenster_an_punkt(e.x, e.y);
+            ziel = fenster_an_punkt(p.x, p.y);
         POINT u;
-        if (ziel == nullptr || !fenster_zeichenbereich(ziel, &u, nullptr))
+        RECT innen;
+        if (ziel == nullptr || !fenster_zeichenbereich(ziel, &u, &innen))
+            return;
+        // A window's frame takes no client message: a press on a pop-up's
+        // edge reaches neither the pop-up's contents nor what lies beneath.
+        if (GetCapture() == nullptr && !rect_enthaelt(innen, p.x, p.y))
             return;
         WPARAM w = ((l.knoepfe & EINGABE_LINKS) ? MK_LBUTTON : 0) | ((l.knoepfe & EINGABE_RECHTS) ? MK_RBUTTON : 0) |
                    (e.umschalt ? MK_SHIFT : 0) | (e.strg ? MK_CONTROL : 0);
-        reihe_eingabe_ein(ziel, n, w, MAKELPARAM(e.x - u.x, e.y - u.y), p, static_cast<uint8_t>(l.knoepfe | mods));
+        reihe_eingabe_ein(ziel, n, w, MAKELPARAM(p.x - u.x, p.y - u.y), p, static_cast<uint8_t>(l.knoepfe | mods));
         return;
     }
     case EINGABE::TASTE_GEDRUECKT:
@@ -95,6 +109,13 @@ void verarbeite_eingabe(const EINGABE& e) {
                       : e.taste == VK_MENU    ? EINGABE_ALT
                                               : 0;
         mods = unten ? static_cast<uint8_t>(mods | bit) : static_cast<uint8_t>(mods & ~bit);
+        // Alt+F4 is the system's, not the window's: it asks the main window
+        // to close, as its close box does.
+        if (e.taste == VK_F1 + 3 && (mods & EINGABE_ALT) != 0) {
+            if (unten)
+                schliessen_verlangt();
+            return;
+        }
         HWND ziel = tastatur_ziel();
         if (ziel == nullptr)
             return;
@@ -123,6 +144,9 @@ void verarbeite_eingabe(const EINGABE& e) {
         return;
     }
     case EINGABE::SCHLIESSEN:
+        schliessen_verlangt();
+        return;
+    case EINGABE::BEENDEN:
         if (CWnd* haupt = AfxGetMainWnd())
             ::PostMessage(haupt->m_hWnd, WM_CLOSE, 0, 0);
         return;

@@ -20,7 +20,8 @@ struct EINGABE {
         KNOPF_GEDRUECKT,
         KNOPF_LOSGELASSEN,
         TEXT,
-        SCHLIESSEN
+        SCHLIESSEN,  // the window's close box: the program may ask first
+        BEENDEN      // the system ends the program (a signal, the session's end)
     } art = NICHTS;
     int x = 0, y = 0;
     int knopf = 0;   // 0 left, 1 right
@@ -41,6 +42,13 @@ public:
     virtual void zeige(const BILDSCHIRM& b) = 0;
     virtual int nachrichtenbox(const std::string& text_utf8, const std::string& titel_utf8, UINT stil) = 0;
     virtual void setze_mauszeiger(int ressource) = 0;
+    // The system's hold on a real pointer, in screen-buffer pixels: the
+    // rectangle it cannot leave (right and bottom exclusive; null frees it)
+    // and a point to put it at. The core keeps every position the game sees
+    // inside the rectangle itself, so a backend without a real pointer needs
+    // neither.
+    virtual void halte_maus(const RECT* r) { (void)r; }
+    virtual void setze_maus(POINT p) { (void)p; }
     // Called when the loop has nothing to do for a moment: returns when input
     // arrives or after at most `hoechstens_ms` milliseconds (0: at once).
     virtual void ruhe(DWORD hoechstens_ms) = 0;

@@ -483,10 +483,18 @@ std::vector<HWND> fenster_in_malreihenfolge() {
 }
 
 HWND fenster_an_punkt(int x, int y) {
-    // The last window in paint order that covers the point lies on top.
+    // The last window in paint order that covers the point lies on top. Its
+    // frame is its own: a point on it reaches no window beneath.
     HWND treffer = nullptr;
     in_malreihenfolge([&](FENSTER* g) {
-        if (const LAGE l = lage(g); l.sichtbar && rect_enthaelt(l.clip, x, y))
+        const LAGE l = lage(g);
+        if (!l.sichtbar)
+            return false;
+        const int32_t b = rand_breite(g);
+        const RECT ganz{l.ursprung.x - b, l.ursprung.y - b, l.ursprung.x - b + rect_breite(g->rect),
+                        l.ursprung.y - b + rect_hoehe(g->rect)};
+        const RECT grenze = g->kind && g->eltern != nullptr ? lage(g->eltern).clip : bildschirm_rect();
+        if (rect_enthaelt(schnitt(ganz, grenze), x, y))
             treffer = g->h;
         return false;
     });

@@ -208,7 +208,15 @@ void registriere_mauszeiger(int ressource, int hot_x, int hot_y, const uint8_t* 
 HCURSOR LoadCursor(HINSTANCE modul, int ressource);  // modul null: standard cursors
 HCURSOR SetCursor(HCURSOR c);
 HCURSOR GetCursor();
-BOOL ClipCursor(const RECT* r);  // null frees the cursor
+// The pointer held in a screen rectangle (right and bottom exclusive) until
+// freed with null: it is pulled inside at once, and no move or click reaches
+// a point outside it. GetClipCursor answers the rectangle, or the whole
+// screen while the pointer is free.
+BOOL ClipCursor(const RECT* r);
+BOOL GetClipCursor(RECT* r);
+// Puts the pointer at a screen point (inside the held rectangle); the window
+// under it gets a mouse move.
+BOOL SetCursorPos(int x, int y);
 int ShowCursor(BOOL zeigen);
 
 // Screen metrics: the game size the platform offers.

@@ -380,10 +380,14 @@ LRESULT CWnd::WindowProc(UINT nachricht, WPARAM w, LPARAM l) {
     return DefWindowProc(nachricht, w, l);
 }
 
-LRESULT CWnd::DefWindowProc(UINT nachricht, WPARAM, LPARAM) {
+LRESULT CWnd::DefWindowProc(UINT nachricht, WPARAM w, LPARAM) {
     switch (nachricht) {
     case WM_CLOSE:
         DestroyWindow();
+        return 0;
+    case WM_SYSCOMMAND:
+        if ((w & 0xFFF0) == SC_CLOSE)
+            SendMessage(WM_CLOSE, 0, 0);
         return 0;
     case WM_PAINT:
         ValidateRect(nullptr);

@@ -48,6 +48,9 @@ DWORD ruhezeit_bis_zur_naechsten_nachricht(DWORD hoechstens);
 // it invalidated itself again while painting.
 void male_fenster(HWND h);
 void fenster_zuruecksetzen();
+// Cursors (fenster_mauszeiger.cpp): the nearest point to p that the pointer
+// may stand on, inside the held rectangle and the screen.
+POINT im_mausrahmen(POINT p);
 // anwendung.cpp: turns the backend's waiting input into queued messages
 // (each event as verarbeite_eingabe does).
 void uebernimm_eingaben();

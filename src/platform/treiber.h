@@ -14,8 +14,9 @@
 void setze_ausgabe_aktiv(bool aktiv);
 
 // Turns one input event into queued messages: mouse to the capture window or
-// the window under the point, keys and text to the focus window or the main
-// window, a close request to the main window.
+// the window under the point (the point held where the pointer is held),
+// keys and text to the focus window or the main window, the close box and
+// Alt+F4 as SC_CLOSE and the system's end as WM_CLOSE to the main window.
 struct EINGABE;
 void verarbeite_eingabe(const EINGABE& e);
 // Where the mouse is on the screen, as a driver puts it without a move message.
@@ -26,7 +27,7 @@ void setze_mausposition(POINT p);
 // empty while it or a parent is hidden). False for a destroyed or unknown
 // handle.
 bool fenster_zeichenbereich(HWND h, POINT* ursprung, RECT* clip);
-HWND fenster_an_punkt(int x, int y);  // the top visible window under a screen point
+HWND fenster_an_punkt(int x, int y);  // the top visible window under a screen point, frame included
 // Every window in paint order (bottom first; a parent before its children).
 std::vector<HWND> fenster_in_malreihenfolge();
 bool fenster_ungueltiger_bereich(HWND h, RECT* r);  // false: nothing invalid

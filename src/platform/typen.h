@@ -98,6 +98,10 @@ constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_KEYUP = 0x0101;
 constexpr UINT WM_CHAR = 0x0102;
 constexpr UINT WM_COMMAND = 0x0111;
+constexpr UINT WM_SYSCOMMAND = 0x0112;
+// The system command of the window's close box and of Alt+F4 (WPARAM of
+// WM_SYSCOMMAND, low four bits aside); its default is WM_CLOSE.
+constexpr WPARAM SC_CLOSE = 0xF060;
 constexpr UINT WM_TIMER = 0x0113;
 constexpr UINT WM_MOUSEMOVE = 0x0200;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;

@@ -32,7 +32,7 @@ protected:
         ordner_ = umgebung_.oeffne_ordner("programm");
         fs::create_directories(ordner_ / "bewerb");
         fs::copy(fs::path(MONTANOR_DATEN) / "bewerb", ordner_ / "bewerb", fs::copy_options::recursive);
-        umgebung_.oeffne_plattform(breite_, hoehe_, &backend_);
+        umgebung_.oeffne_plattform(breite_, hoehe_, plattform());
         setze_feste_saat(true, 1234);
         int code = -1;
         ASSERT_TRUE(anwendung_beginnt(app_, &code)) << "start-up ended with code " << code;
@@ -48,6 +48,10 @@ protected:
         setze_feste_saat(false, 0);
         umgebung_.schliesse();
     }
+
+    // The backend the program runs on: the headless one, unless a test
+    // brings another.
+    virtual BACKEND* plattform() { return &backend_; }
 
     HAUPTFENSTER& haupt() { return *static_cast<HAUPTFENSTER*>(app_.m_pMainWnd); }
     SPIEL_DATEN& d() { return *spiel_daten; }

@@ -262,7 +262,8 @@ TEST_F(FensterTest, PaintOhneValidierenHaeltDieSchleifeNichtAuf) {
 // pixels narrower and lower and starts one pixel in, for drawing and for
 // the mouse alike.
 TEST_F(FensterTest, RandVerkleinertDenClientbereich) {
-    TEST_FENSTER f("rand");
+    TEST_FENSTER unter("unter"), f("rand");
+    ASSERT_TRUE(unter.erzeuge(WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr));
     ASSERT_TRUE(f.erzeuge(WS_POPUP | WS_VISIBLE | WS_BORDER, 10, 20, 100, 50, nullptr));
     RECT c, w;
     f.GetClientRect(&c);
@@ -277,6 +278,16 @@ TEST_F(FensterTest, RandVerkleinertDenClientbereich) {
     f.ClientToScreen(&p);
     EXPECT_EQ(p.x, 11);
     EXPECT_EQ(p.y, 21);
-    EXPECT_EQ(fenster_an_punkt(10, 20), nullptr) << "the frame is no client area";
+    // The frame is the window's own, but no client area: a click on it
+    // reaches neither the window nor the one beneath.
+    EXPECT_EQ(fenster_an_punkt(10, 20), f.m_hWnd);
     EXPECT_EQ(fenster_an_punkt(11, 21), f.m_hWnd);
+    EXPECT_EQ(fenster_an_punkt(9, 20), unter.m_hWnd);
+    ASSERT_TRUE(nachrichten());
+    protokoll().clear();
+    verarbeite_eingabe(maus(EINGABE::KNOPF_GEDRUECKT, 10, 20));
+    verarbeite_eingabe(maus(EINGABE::KNOPF_LOSGELASSEN, 109, 69));
+    verarbeite_eingabe(maus(EINGABE::KNOPF_GEDRUECKT, 11, 21));
+    ASSERT_TRUE(nachrichten());
+    EXPECT_EQ(protokoll(), (Liste{"rand ldown 0,0 " + std::to_string(MK_LBUTTON)}));
 }

@@ -506,3 +506,89 @@ TEST_F(NachrichtenTest, FensterWaehltDenMauszeigerVorJederBewegung) {
     EXPECT_EQ(GetCursor(), pfeil) << "a captured mouse keeps its cursor";
     ReleaseCapture();
 }
+
+// A held pointer cannot leave its rectangle: moves and clicks beyond it
+// happen at its nearest point, so only the window it lies on hears them;
+// a placed pointer is clamped the same way and its window hears a move.
+TEST_F(NachrichtenTest, GehaltenerZeigerBleibtImRechteckUndWirdGesetzt) {
+    TEST_FENSTER haupt("haupt"), popup("popup");
+    ASSERT_TRUE(haupt.erzeuge(WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr));
+    ASSERT_TRUE(popup.erzeuge(WS_POPUP | WS_VISIBLE, 200, 150, 100, 80, &haupt));
+    ASSERT_TRUE(nachrichten());
+    verarbeite_eingabe(maus(EINGABE::MAUS_BEWEGT, 20, 30));
+    ASSERT_TRUE(nachrichten());
+    const RECT r{200, 150, 300, 230};
+    ClipCursor(&r);
+    POINT p;
+    GetCursorPos(&p);
+    EXPECT_EQ(p.x, 200) << "pulled inside at once";
+    EXPECT_EQ(p.y, 150);
+    RECT k;
+    GetClipCursor(&k);
+    EXPECT_EQ(k.right, 300);
+    EXPECT_EQ(k.bottom, 230);
+    ASSERT_TRUE(nachrichten());  // a backend with a real pointer reports it where it was put
+
+    protokoll().clear();
+    verarbeite_eingabe(maus(EINGABE::KNOPF_GEDRUECKT, 50, 400));
+    verarbeite_eingabe(maus(EINGABE::KNOPF_LOSGELASSEN, 50, 400));
+    verarbeite_eingabe(maus(EINGABE::MAUS_BEWEGT, 639, 10));
+    ASSERT_TRUE(nachrichten());
+    EXPECT_EQ(protokoll(),
+              (Liste{"popup ldown 0,79 " + std::to_string(MK_LBUTTON), "popup lup 0,79 0", "popup move 99,0 0"}));
+
+    // Placed inside, or at the nearest point when asked for one outside.
+    protokoll().clear();
+    SetCursorPos(250, 190);
+    ASSERT_TRUE(nachrichten());
+    GetCursorPos(&p);
+    EXPECT_EQ(p.x, 250);
+    EXPECT_EQ(p.y, 190);
+    EXPECT_EQ(eintraege("popup move").back(), "popup move 50,40 0");
+    SetCursorPos(5, 470);
+    ASSERT_TRUE(nachrichten());
+    GetCursorPos(&p);
+    EXPECT_EQ(p.x, 200);
+    EXPECT_EQ(p.y, 229);
+    EXPECT_TRUE(eintraege("haupt").empty());
+
+    // Freed, the pointer reaches the whole screen again.
+    ClipCursor(nullptr);
+    GetClipCursor(&k);
+    EXPECT_EQ(k.right, 640);
+    EXPECT_EQ(k.bottom, 480);
+    verarbeite_eingabe(maus(EINGABE::KNOPF_GEDRUECKT, 50, 400));
+    ASSERT_TRUE(nachrichten());
+    EXPECT_EQ(eintraege("haupt ldown"), (Liste{"haupt ldown 50,400 " + std::to_string(MK_LBUTTON)}));
+}
+
+// The close box and Alt+F4 ask the main window to close through the system
+// command SC_CLOSE; unhandled, it closes the window. F4 alone is a key.
+TEST_F(NachrichtenTest, SchliessknopfUndAltF4SchliessenUeberDenSystembefehl) {
+    TEST_FENSTER haupt("haupt");
+    haupt.bei_close = [] {};  // stays open, so that each close can be counted
+    ASSERT_TRUE(haupt.erzeuge(WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr));
+    app_.m_pMainWnd = &haupt;
+    ASSERT_TRUE(nachrichten());
+    protokoll().clear();
+    EINGABE schliessen;
+    schliessen.art = EINGABE::SCHLIESSEN;
+    verarbeite_eingabe(schliessen);
+    ASSERT_TRUE(nachrichten());
+    EINGABE f4;
+    f4.art = EINGABE::TASTE_GEDRUECKT;
+    f4.taste = VK_F1 + 3;
+    f4.alt = true;
+    verarbeite_eingabe(f4);
+    f4.art = EINGABE::TASTE_LOSGELASSEN;
+    verarbeite_eingabe(f4);
+    ASSERT_TRUE(nachrichten());
+    EXPECT_EQ(protokoll(), (Liste{"haupt close", "haupt close"}));
+    protokoll().clear();
+    f4.art = EINGABE::TASTE_GEDRUECKT;
+    f4.alt = false;
+    verarbeite_eingabe(f4);
+    ASSERT_TRUE(nachrichten());
+    EXPECT_EQ(protokoll(), (Liste{"haupt keydown 115"}));
+    app_.m_pMainWnd = nullptr;
+}

@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -92,6 +93,49 @@ TEST(SdlAbbildung, FensterpunktZuSpielpunktGeklemmt) {
         EXPECT_EQ(p.x, f.sx) << f.x << "," << f.y;
         EXPECT_EQ(p.y, f.sy) << f.x << "," << f.y;
     }
+}
+
+// The way back, for holding and placing the real pointer: a game rectangle
+// becomes the window points that all map into it (and no more of them), a
+// game pixel the window point in its middle.
+TEST(SdlAbbildung, SpielrechteckUndSpielpunktImFenster) {
+    struct Fall {
+        RECT ziel;
+        RECT spiel;
+        RECT fenster;
+    };
+    const Fall faelle[] = {
+        {{10, 20, 1290, 980}, {100, 50, 200, 150}, {210, 120, 410, 320}},     // 2x with bars
+        {{0, 0, 640, 480}, {283, 44, 523, 439}, {283, 44, 523, 439}},         // 1x
+        {{0, 120, 320, 360}, {100, 50, 201, 151}, {50, 145, 101, 196}},       // 1/2: odd edges round inwards
+        {{10, 20, 1290, 980}, {-50, 400, 9000, 9000}, {10, 820, 1290, 980}},  // cut to the picture
+    };
+    for (const Fall& f : faelle) {
+        const RECT w = spiel_zu_fenster(f.ziel, 640, 480, f.spiel);
+        EXPECT_EQ(w.left, f.fenster.left) << f.spiel.left;
+        EXPECT_EQ(w.top, f.fenster.top) << f.spiel.left;
+        EXPECT_EQ(w.right, f.fenster.right) << f.spiel.left;
+        EXPECT_EQ(w.bottom, f.fenster.bottom) << f.spiel.left;
+        // Every point inside maps into the game rectangle, the next one out of it.
+        for (LONG x : {w.left, w.right - 1}) {
+            const POINT p = fenster_zu_spiel(f.ziel, 640, 480, x, w.top);
+            EXPECT_GE(p.x, std::max<LONG>(f.spiel.left, 0));
+            EXPECT_LT(p.x, f.spiel.right);
+        }
+        if (w.right < f.ziel.right)
+            EXPECT_GE(fenster_zu_spiel(f.ziel, 640, 480, w.right, w.top).x, f.spiel.right);
+    }
+    for (const RECT& ziel : {RECT{10, 20, 1290, 980}, RECT{0, 0, 640, 480}, RECT{448, 156, 1472, 924}}) {
+        for (const POINT p : {POINT{0, 0}, POINT{320, 240}, POINT{639, 479}}) {
+            const POINT w = spiel_zu_fenster(ziel, 640, 480, p);
+            const POINT zurueck = fenster_zu_spiel(ziel, 640, 480, w.x, w.y);
+            EXPECT_EQ(zurueck.x, p.x) << ziel.left;
+            EXPECT_EQ(zurueck.y, p.y) << ziel.left;
+        }
+    }
+    const POINT mitte = spiel_zu_fenster(RECT{10, 20, 1290, 980}, 640, 480, POINT{320, 240});
+    EXPECT_EQ(mitte.x, 651);
+    EXPECT_EQ(mitte.y, 501);
 }
 
 TEST(SdlFarben, IndexUeberFarbtabelleZuArgb) {
@@ -406,6 +450,40 @@ TEST_F(SdlBackend, MausInSpielpixelnUeberSkalierung) {
     EXPECT_EQ(e.y, 478);
 }
 
+// The real pointer is held in the window points of the game rectangle,
+// through the window's scaling and again after a resize, and put in the
+// middle of a game pixel, where the game sees it again.
+TEST_F(SdlBackend, HaeltUndSetztDenZeigerUeberSkalierung) {
+    SDL_BACKEND* b = starte(640, 480);
+    ASSERT_NE(b, nullptr);
+    groesse(b, 1300, 1000);
+    RECT w;
+    EXPECT_FALSE(b->mausrahmen_im_fenster(&w));
+    const RECT r{100, 50, 200, 150};
+    b->halte_maus(&r);
+    ASSERT_TRUE(b->mausrahmen_im_fenster(&w));
+    EXPECT_EQ(w.left, 210);
+    EXPECT_EQ(w.top, 120);
+    EXPECT_EQ(w.right, 410);
+    EXPECT_EQ(w.bottom, 320);
+    groesse(b, 640, 480);
+    ASSERT_TRUE(b->mausrahmen_im_fenster(&w));
+    EXPECT_EQ(w.left, 100);
+    EXPECT_EQ(w.bottom, 150);
+    b->halte_maus(nullptr);
+    EXPECT_FALSE(b->mausrahmen_im_fenster(&w));
+
+    groesse(b, 1300, 1000);
+    b->setze_maus(POINT{320, 240});
+    EINGABE e;
+    bool gesehen = false;
+    for (int versuch = 0; versuch < 3 && !gesehen; ++versuch)
+        gesehen = b->hole_eingabe(e) && e.art == EINGABE::MAUS_BEWEGT;
+    ASSERT_TRUE(gesehen) << "the dummy driver reports a warp as a move";
+    EXPECT_EQ(e.x, 320);
+    EXPECT_EQ(e.y, 240);
+}
+
 TEST_F(SdlBackend, TastenTextUndSchliessen) {
     SDL_BACKEND* b = starte(640, 480);
     ASSERT_NE(b, nullptr);
@@ -445,9 +523,15 @@ TEST_F(SdlBackend, TastenTextUndSchliessen) {
               "\xC3\xA4"
               "b");
 
+    // The close box may be answered with a question; a signal ends the program.
+    SDL_Event schliessen{};
+    schliessen.type = SDL_WINDOWEVENT;
+    schliessen.window.event = SDL_WINDOWEVENT_CLOSE;
+    schliessen.window.windowID = SDL_GetWindowID(b->fenster());
+    EXPECT_EQ(naechste(b, schliessen).art, EINGABE::SCHLIESSEN);
     SDL_Event ende{};
     ende.type = SDL_QUIT;
-    EXPECT_EQ(naechste(b, ende).art, EINGABE::SCHLIESSEN);
+    EXPECT_EQ(naechste(b, ende).art, EINGABE::BEENDEN);
 }
 
 TEST_F(SdlBackend, NachrichtenboxOhneAnzeigeIstAbbruch) {

@@ -1,6 +1,6 @@
 // The headless driver: runs the application under a script of input
-// commands (wait, move, click, rclick, drag, key, type, answer, shot, quit)
-// on the virtual clock of the headless backend.
+// commands (wait, move, click, rclick, drag, key, type, answer, shot, close,
+// quit) on the virtual clock of the headless backend.
 #include "platform/fenster.h"
 #include "platform/headless/headless.h"
 #include "platform/skriptbefehl.h"
@@ -286,6 +286,11 @@ ERGEBNIS fuehre_zeile_aus(TREIBER& t, HEADLESS_BACKEND& backend, const std::stri
                                   " " + (w->IsWindowVisible() ? "1" : "0"));
         }
         return ERGEBNIS::WEITER;
+    }
+    if (befehl == "close") {
+        if (!arg.empty())
+            return falsch("close takes no arguments");
+        return weiter(t.eingabe(EINGABE{.art = EINGABE::SCHLIESSEN}));
     }
     if (befehl == "quit") {
         if (t.beende())

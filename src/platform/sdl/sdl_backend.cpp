@@ -91,6 +91,37 @@ POINT fenster_zu_spiel(const RECT& ziel, int spiel_breite, int spiel_hoehe, int 
     return p;
 }
 
+RECT spiel_zu_fenster(const RECT& ziel, int spiel_breite, int spiel_hoehe, const RECT& r) {
+    const int64_t b = rect_breite(ziel);
+    const int64_t h = rect_hoehe(ziel);
+    if (b <= 0 || h <= 0 || spiel_breite <= 0 || spiel_hoehe <= 0)
+        return RECT{};
+    // The first window point that maps to game pixel g or beyond: the
+    // smallest w with w * spiel / b >= g.
+    const auto erster = [](int64_t g, int64_t fenster, int64_t spiel) {
+        return static_cast<LONG>((g * fenster + spiel - 1) / spiel);
+    };
+    RECT w;
+    w.left = ziel.left + erster(std::clamp<int64_t>(r.left, 0, spiel_breite - 1), b, spiel_breite);
+    w.top = ziel.top + erster(std::clamp<int64_t>(r.top, 0, spiel_hoehe - 1), h, spiel_hoehe);
+    w.right = ziel.left + erster(std::clamp<int64_t>(r.right, 1, spiel_breite), b, spiel_breite);
+    w.bottom = ziel.top + erster(std::clamp<int64_t>(r.bottom, 1, spiel_hoehe), h, spiel_hoehe);
+    w.right = std::max(w.right, w.left + 1);
+    w.bottom = std::max(w.bottom, w.top + 1);
+    return w;
+}
+
+POINT spiel_zu_fenster(const RECT& ziel, int spiel_breite, int spiel_hoehe, POINT p) {
+    const int64_t b = rect_breite(ziel);
+    const int64_t h = rect_hoehe(ziel);
+    if (b <= 0 || h <= 0 || spiel_breite <= 0 || spiel_hoehe <= 0)
+        return POINT{ziel.left, ziel.top};
+    const int64_t x = std::clamp<int64_t>(p.x, 0, spiel_breite - 1);
+    const int64_t y = std::clamp<int64_t>(p.y, 0, spiel_hoehe - 1);
+    return POINT{static_cast<LONG>(ziel.left + (2 * x + 1) * b / (2 * spiel_breite)),
+                 static_cast<LONG>(ziel.top + (2 * y + 1) * h / (2 * spiel_hoehe))};
+}
+
 void farbtabelle_argb(const RGBQUAD farben[256], uint32_t argb[256]) {
     for (int i = 0; i < 256; ++i) {
         argb[i] = 0xFF000000u | (static_cast<uint32_t>(farben[i].rgbRed) << 16) |
@@ -254,6 +285,9 @@ std::unique_ptr<BACKEND> erzeuge_sdl_backend(int breite, int hoehe, int* gewaehl
 bool SDL_BACKEND::oeffne(std::string* fehler) {
     // Without a Wayland display the Wayland library would only complain
     // on stderr before failing; the player should see one clear line.
+    // The close box is the window's own event, which the game may answer
+    // with a question; SDL_QUIT stays for a signal or the session's end.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
     }
@@ -331,6 +365,55 @@ void SDL_BACKEND::berechne_abbildung() {
         SDL_SetTextureScaleMode(textur_, ganzzahlig ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     }
     ganzzahlig_ = ganzzahlig;
+    // A held pointer stays held in the same part of the picture.
+    if (maus_gehalten_)
+        wende_mausrahmen_an();
+}
+
+// Where the game picture lies in window points, which mouse positions use
+// (they may differ from renderer pixels on a high-density screen).
+RECT SDL_BACKEND::fenster_abbildung() {
+    int fb = 0;
+    int fh = 0;
+    SDL_GetWindowSize(fenster_, &fb, &fh);
+    ziel_fenster_ = zielrechteck(fb, fh, spiel_breite_, spiel_hoehe_);
+    return ziel_fenster_;
+}
+
+void SDL_BACKEND::wende_mausrahmen_an() {
+    mausrahmen_fenster_ = spiel_zu_fenster(fenster_abbildung(), spiel_breite_, spiel_hoehe_, mausrahmen_);
+    const SDL_Rect r{mausrahmen_fenster_.left, mausrahmen_fenster_.top, rect_breite(mausrahmen_fenster_),
+                     rect_hoehe(mausrahmen_fenster_)};
+    // A driver that cannot hold the pointer leaves it free; the game still
+    // sees every position inside the rectangle.
+    SDL_SetWindowMouseRect(fenster_, &r);
+}
+
+void SDL_BACKEND::halte_maus(const RECT* r) {
+    maus_gehalten_ = r != nullptr;
+    if (r == nullptr) {
+        SDL_SetWindowMouseRect(fenster_, nullptr);
+        return;
+    }
+    mausrahmen_ = *r;
+    wende_mausrahmen_an();
+}
+
+void SDL_BACKEND::setze_maus(POINT p) {
+    const POINT w = spiel_zu_fenster(fenster_abbildung(), spiel_breite_, spiel_hoehe_, p);
+    // X11 does not move a pointer that a rectangle holds: the hold is lifted
+    // for the move and laid again.
+    if (maus_gehalten_)
+        SDL_SetWindowMouseRect(fenster_, nullptr);
+    SDL_WarpMouseInWindow(fenster_, w.x, w.y);
+    if (maus_gehalten_)
+        wende_mausrahmen_an();
+}
+
+bool SDL_BACKEND::mausrahmen_im_fenster(RECT* r) const {
+    if (maus_gehalten_ && r != nullptr)
+        *r = mausrahmen_fenster_;
+    return maus_gehalten_;
 }
 
 void SDL_BACKEND::praesentiere() {
@@ -395,7 +478,7 @@ bool SDL_BACKEND::hole_eingabe(EINGABE& e) {
         e.alt = (mod & KMOD_ALT) != 0;
         switch (ereignis.type) {
         case SDL_QUIT:
-            e.art = EINGABE::SCHLIESSEN;
+            e.art = EINGABE::BEENDEN;
             return true;
         case SDL_WINDOWEVENT:
             if (ereignis.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -403,6 +486,9 @@ bool SDL_BACKEND::hole_eingabe(EINGABE& e) {
                 praesentiere();
             } else if (ereignis.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 praesentiere();
+            } else if (ereignis.window.event == SDL_WINDOWEVENT_CLOSE) {
+                e.art = EINGABE::SCHLIESSEN;
+                return true;
             }
             break;
         case SDL_MOUSEMOTION:
@@ -426,13 +512,7 @@ bool SDL_BACKEND::hole_eingabe(EINGABE& e) {
                 y = ereignis.button.y;
                 e.art = ereignis.type == SDL_MOUSEBUTTONDOWN ? EINGABE::KNOPF_GEDRUECKT : EINGABE::KNOPF_LOSGELASSEN;
             }
-            // Mouse positions come in window points, which may differ from
-            // renderer pixels on a high-density screen.
-            int fb = 0;
-            int fh = 0;
-            SDL_GetWindowSize(fenster_, &fb, &fh);
-            ziel_fenster_ = zielrechteck(fb, fh, spiel_breite_, spiel_hoehe_);
-            const POINT p = fenster_zu_spiel(ziel_fenster_, spiel_breite_, spiel_hoehe_, x, y);
+            const POINT p = fenster_zu_spiel(fenster_abbildung(), spiel_breite_, spiel_hoehe_, x, y);
             e.x = p.x;
             e.y = p.y;
             return true;

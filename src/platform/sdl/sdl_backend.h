@@ -33,6 +33,12 @@ RECT zielrechteck(int fenster_breite, int fenster_hoehe, int spiel_breite, int s
 // game picture (a point on a black bar goes to the nearest edge).
 POINT fenster_zu_spiel(const RECT& ziel, int spiel_breite, int spiel_hoehe, int x, int y);
 
+// The other way: the window rectangle whose points all map into the game
+// rectangle r (right and bottom exclusive), never empty; and the window
+// point in the middle of game pixel p.
+RECT spiel_zu_fenster(const RECT& ziel, int spiel_breite, int spiel_hoehe, const RECT& r);
+POINT spiel_zu_fenster(const RECT& ziel, int spiel_breite, int spiel_hoehe, POINT p);
+
 // The colour table as 32-bit ARGB (alpha opaque).
 void farbtabelle_argb(const RGBQUAD farben[256], uint32_t argb[256]);
 // Converts 8-bit rows (stride = breite) through the ARGB table into 32-bit
@@ -74,11 +80,16 @@ public:
     void zeige(const BILDSCHIRM& b) override;
     int nachrichtenbox(const std::string& text_utf8, const std::string& titel_utf8, UINT stil) override;
     void setze_mauszeiger(int ressource) override;
+    void halte_maus(const RECT* r) override;
+    void setze_maus(POINT p) override;
     void ruhe(DWORD hoechstens_ms) override;
 
     SDL_Window* fenster() const { return fenster_; }
     int spiel_breite() const { return spiel_breite_; }
     int spiel_hoehe() const { return spiel_hoehe_; }
+    // The window rectangle the pointer is held in (window points); false
+    // while it is free. SDL's dummy driver keeps no rectangle of its own.
+    bool mausrahmen_im_fenster(RECT* r) const;
 
 private:
     friend std::unique_ptr<BACKEND> erzeuge_sdl_backend(int, int, int*, int*, std::string*);
@@ -87,6 +98,8 @@ private:
     void berechne_abbildung();
     void praesentiere();
     bool lege_textur_an(int breite, int hoehe);
+    RECT fenster_abbildung();
+    void wende_mausrahmen_an();
 
     int spiel_breite_ = 640;
     int spiel_hoehe_ = 480;
@@ -104,4 +117,7 @@ private:
     bool ganzzahlig_ = true;
     uint32_t argb_[256] = {};
     SDL_Cursor* zeiger_[3] = {};  // arrow, wait, cross: made on first use
+    bool maus_gehalten_ = false;
+    RECT mausrahmen_;          // in game pixels while the pointer is held
+    RECT mausrahmen_fenster_;  // the same in window points, as given to SDL
 };

@@ -291,6 +291,12 @@ bool SDL_BACKEND::oeffne(std::string* fehler) {
     if (std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
     }
+    // The game draws one 8-bit picture and only scales it: SDL's software
+    // renderer does that at once, where bringing up a GPU renderer (on a
+    // machine without one a whole software OpenGL) costs about a second
+    // before the window shows. Its window surface stays a plain X image
+    // for the same reason. Either can still be chosen by environment.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
         *fehler = SDL_GetError();
         if (fehler->empty())
@@ -323,9 +329,9 @@ bool SDL_BACKEND::oeffne(std::string* fehler) {
     }
     // Below half the smallest game size nothing on screen could be read.
     SDL_SetWindowMinimumSize(fenster_, 320, 240);
-    renderer_ = SDL_CreateRenderer(fenster_, -1, SDL_RENDERER_ACCELERATED);
+    renderer_ = SDL_CreateRenderer(fenster_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_ == nullptr)
-        renderer_ = SDL_CreateRenderer(fenster_, -1, SDL_RENDERER_SOFTWARE);
+        renderer_ = SDL_CreateRenderer(fenster_, -1, SDL_RENDERER_ACCELERATED);
     if (renderer_ == nullptr) {
         *fehler = std::string("SDL cannot draw into the window: ") + SDL_GetError();
         return false;
@@ -344,7 +350,10 @@ bool SDL_BACKEND::oeffne(std::string* fehler) {
 bool SDL_BACKEND::lege_textur_an(int breite, int hoehe) {
     if (textur_ != nullptr)
         SDL_DestroyTexture(textur_);
-    textur_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, breite, hoehe);
+    // The colours are written as ARGB with an opaque top byte; taken as the
+    // window's own XRGB the picture is copied and stretched without blending
+    // or a format conversion in every frame.
+    textur_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, breite, hoehe);
     textur_breite_ = textur_ != nullptr ? breite : 0;
     textur_hoehe_ = textur_ != nullptr ? hoehe : 0;
     textur_gefuellt_ = false;

@@ -332,23 +332,28 @@ ISO_SZENE lagerhalle() {
 
 // --- Terminals ------------------------------------------------------------------
 
+// The station building of a 4 x 1 row along x, its row starting at y0,
+// roofed in `dach` (a company-coloured material).
+void bahnhof_bau(ISO_SZENE& s, const FARBEN& f, bool turm_vorne, float y0, uint8_t dach) {
+    s.quader(0, y0, 0, 4, y0 + 1, 1.5f, f.beton, f.beton);
+    s.quader(0.15f, y0 + 0.12f, 1, 3.85f, y0 + 0.88f, 20, f.ziegel_fenster, f.firma);
+    s.satteldach(0.1f, y0 + 0.08f, 3.9f, y0 + 0.92f, 20, 9, true, dach, f.ziegel);
+    // The entrance hall in the middle and the clock tower at one end.
+    s.quader(1.5f, y0 + 0.05f, 1, 2.5f, y0 + 0.95f, 26, f.sand_fenster, f.sand);
+    s.satteldach(1.45f, y0 + 0.02f, 2.55f, y0 + 0.98f, 26, 9, false, dach, f.sand);
+    const float tx = turm_vorne ? 3.3f : 0.4f;
+    s.quader(tx, y0 + 0.3f, 1, tx + 0.35f, y0 + 0.7f, 40, f.ziegel, f.ziegel);
+    s.quader(tx - 0.01f, y0 + 0.29f, 33, tx + 0.36f, y0 + 0.71f, 38, f.weiss, f.weiss);
+    s.walmdach(tx - 0.03f, y0 + 0.27f, tx + 0.38f, y0 + 0.73f, 40, 10, dach);
+}
+
 ISO_SZENE bahnhof(int typ) {
     // Built along x for a 4 x 1 row; 7 and 9 take the mirrored model.
     const bool quer = typ == 7 || typ == 9;
     ISO_SZENE s(quer ? 1 : 4, quer ? 4 : 1);
     s.setze_getauscht(quer);
     FARBEN f(s);
-    const bool turm_vorne = typ == 8 || typ == 9;
-    s.quader(0, 0, 0, 4, 1, 1.5f, f.beton, f.beton);
-    s.quader(0.15f, 0.12f, 1, 3.85f, 0.88f, 20, f.ziegel_fenster, f.firma);
-    s.satteldach(0.1f, 0.08f, 3.9f, 0.92f, 20, 9, true, f.firma, f.ziegel);
-    // The entrance hall in the middle and the clock tower at one end.
-    s.quader(1.5f, 0.05f, 1, 2.5f, 0.95f, 26, f.sand_fenster, f.sand);
-    s.satteldach(1.45f, 0.02f, 2.55f, 0.98f, 26, 9, false, f.firma, f.sand);
-    const float tx = turm_vorne ? 3.3f : 0.4f;
-    s.quader(tx, 0.3f, 1, tx + 0.35f, 0.7f, 40, f.ziegel, f.ziegel);
-    s.quader(tx - 0.01f, 0.29f, 33, tx + 0.36f, 0.71f, 38, f.weiss, f.weiss);
-    s.walmdach(tx - 0.03f, 0.27f, tx + 0.38f, 0.73f, 40, 10, f.firma);
+    bahnhof_bau(s, f, typ == 8 || typ == 9, 0, f.firma);
     s.setze_getauscht(false);
     return s;
 }
@@ -871,4 +876,68 @@ ISO_SZENE stadthaus_modell(int art) {
     if (art <= 41) return block(art, 86.0f + (art % 3) * 10, true);
     if (art <= 47) return sonderbau(art);
     return baustelle(std::clamp(art - 48, 0, 5));
+}
+
+ISO_SZENE lkw_terminal_kaufbild() {
+    // Three cells along x, two deep: the depot at the back, the yard with its
+    // bays in front, as a buyer would see the whole site.
+    ISO_SZENE s(3, 2);
+    FARBEN f(s);
+    const uint8_t pflaster = s.material(FARBE_ASPHALT + 2, ANZAHL_ASPHALT - 2);
+    const uint8_t dach = s.material(FARBE_FIRMA_ROT, ANZAHL_FIRMA_STUFEN, MUSTER::wellblech, 6);
+    s.quader(0, 0, 0, 3, 2, 1, f.beton, f.beton);
+    s.quader(0.06f, 0.06f, 0, 2.94f, 1.94f, 1.4f, pflaster, pflaster);
+    // The hall: ribbed walls, a ribbed roof in the company colour.
+    s.quader(0.15f, 0.12f, 1, 2.0f, 0.95f, 22, f.wellblech, dach);
+    s.satteldach(0.12f, 0.09f, 2.03f, 0.98f, 22, 8, true, dach, f.wellblech);
+    // Three roller doors facing the yard, with a concrete ramp in front.
+    s.quader(0.2f, 0.95f, 1, 1.95f, 1.1f, 3.5f, f.beton, f.beton);
+    for (int i = 0; i < 3; ++i) {
+        const float a = 0.3f + i * 0.58f;
+        s.quader(a, 0.94f, 3.5f, a + 0.42f, 0.97f, 16, f.gelb, f.gelb);
+        s.quader(a - 0.02f, 0.94f, 16, a + 0.44f, 0.98f, 17.5f, f.dunkel, f.dunkel);
+    }
+    // The office with its windows and a flat roof.
+    s.quader(2.1f, 0.15f, 1, 2.85f, 0.9f, 17, f.putz_fenster, f.beton);
+    s.quader(2.06f, 0.11f, 17, 2.89f, 0.94f, 19, f.beton, f.dach);
+    s.quader(2.35f, 0.9f, 1, 2.6f, 0.93f, 9, f.holz, f.holz);
+    // Bay markings and a stack of pallets and crates at the side.
+    for (int i = 0; i < 4; ++i) {
+        const float a = 0.25f + i * 0.58f;
+        s.quader(a, 1.25f, 1.4f, a + 0.04f, 1.85f, 1.5f, f.weiss, f.weiss);
+    }
+    for (int i = 0; i < 3; ++i) s.quader(2.3f, 1.3f + i * 0.18f, 1.4f, 2.55f, 1.44f + i * 0.18f, 3, f.holz, f.bretter);
+    s.quader(2.62f, 1.3f, 1.4f, 2.85f, 1.55f, 8, f.bretter, f.holz);
+    s.quader(2.64f, 1.6f, 1.4f, 2.84f, 1.8f, 6, f.bretter, f.holz);
+    // Lamp posts at the yard's corners.
+    for (float x : {0.12f, 2.88f}) {
+        s.zylinder(x, 1.88f, 0.025f, 1.4f, 30, f.stahl, f.stahl, 6);
+        s.quader(x - 0.06f, 1.84f, 30, x + 0.06f, 1.92f, 32, f.stahl, f.weiss);
+    }
+    return s;
+}
+
+ISO_SZENE bahnhof_kaufbild() {
+    // The station building with one platform and its canopy in front.
+    ISO_SZENE s(4, 2);
+    FARBEN f(s);
+    // At this size a plain roof would read as a flat plate: tiles.
+    bahnhof_bau(s, f, false, 0, s.material(FARBE_FIRMA_ROT, ANZAHL_FIRMA_STUFEN, MUSTER::ziegel));
+    const uint8_t kante = s.material(FARBE_BETON + 2, ANZAHL_BETON - 2);
+    s.quader(0, 1, 0, 4, 1.3f, 2.5f, kante, kante);
+    s.quader(0, 1.27f, 0, 4, 1.3f, 2.6f, f.weiss, f.weiss);
+    for (int i = 0; i < 4; ++i) {
+        const float x = i + 0.5f;
+        s.quader(x - 0.03f, 1.12f, 2.5f, x + 0.03f, 1.18f, 12, f.stahl, f.stahl);
+    }
+    const uint8_t dach = s.material(FARBE_FIRMA_ROT, ANZAHL_FIRMA_STUFEN, MUSTER::wellblech, 6);
+    s.quader(0.04f, 1.02f, 12, 3.96f, 1.32f, 13.5f, f.stahl, dach);
+    // The track along the platform: ballast, sleepers and two rails.
+    s.quader(0, 1.35f, 0, 4, 1.95f, 1.5f, f.kies, f.kies);
+    for (int i = 0; i < 20; ++i) {
+        const float x = 0.05f + i * 0.2f;
+        s.quader(x, 1.42f, 1.5f, x + 0.09f, 1.88f, 2.5f, f.holz, f.holz);
+    }
+    for (float y : {1.52f, 1.76f}) s.quader(0, y, 2.5f, 4, y + 0.03f, 4, f.stahl, f.stahl);
+    return s;
 }

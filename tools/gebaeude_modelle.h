@@ -17,6 +17,11 @@ ISO_SZENE lkw_terminal_bau(int typ);
 // the flat platform edges of one cell with the track running along x or y.
 ISO_SZENE bahnsteig_daecher(bool laengs_x);
 ISO_SZENE bahnsteig_kanten(bool laengs_x);
+// The richer scenes of the purchase pictures: a truck terminal's whole site
+// and a station with a platform in front, at a size where a lone building
+// would read as a plain block.
+ISO_SZENE lkw_terminal_kaufbild();
+ISO_SZENE bahnhof_kaufbild();
 // Town house kind 1..53.
 ISO_SZENE stadthaus_modell(int art);
 

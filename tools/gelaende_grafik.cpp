@@ -352,6 +352,36 @@ RWM_BILD mit_gitter(const RWM_BILD& kacheln) {
     return blatt;
 }
 
+RWM_BILD viertel_kacheln(const RWM_BILD& kacheln, bool gitter) {
+    const auto& palette = spiel_palette();
+    auto hell = [&](uint8_t i) { return 299 * palette[i].rot + 587 * palette[i].gruen + 114 * palette[i].blau; };
+    const int b = (kacheln.breite() + 3) / 4, h = (kacheln.hoehe() + 3) / 4;
+    RWM_BILD klein(b, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < b; ++x) {
+            if (kacheln.pixel(4 * x, 4 * y) == 0) continue;
+            // A block never crosses a cell: the cells are 64 x 40.
+            uint8_t block[16];
+            int n = 0;
+            for (int dy = 0; dy < 4 && 4 * y + dy < kacheln.hoehe(); ++dy)
+                for (int dx = 0; dx < 4 && 4 * x + dx < kacheln.breite(); ++dx)
+                    if (const uint8_t p = kacheln.pixel(4 * x + dx, 4 * y + dy); p != 0) block[n++] = p;
+            // At most 16 colours: an insertion sort by brightness.
+            for (int i = 1; i < n; ++i)
+                for (int j = i; j > 0 && hell(block[j - 1]) > hell(block[j]); --j) std::swap(block[j - 1], block[j]);
+            klein.setze_pixel(x, y, block[n / 2]);
+        }
+    if (gitter) {
+        const RWM_BILD ohne = klein;
+        constexpr int ZEILEN = ZELLE_HOEHE / 4;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < b; ++x)
+                if (ohne.pixel(x, y) != 0 && (y % ZEILEN == 0 || ohne.pixel(x, y - 1) == 0))
+                    klein.setze_pixel(x, y, dunkler(ohne.pixel(x, y), 1));
+    }
+    return klein;
+}
+
 RWM_BILD zeichne_masken() {
     RWM_BILD blatt(ANZAHL_HANGFORMEN * ZELLE_BREITE, ZELLE_HOEHE);
     for (int form = 0; form < ANZAHL_HANGFORMEN; ++form)

@@ -11,6 +11,13 @@ constexpr int ANZAHL_BODENKLASSEN = 16;  // rows of the tile sheet
 RWM_BILD zeichne_kacheln(int jahreszeit);
 // The same sheet with a fine darker line along the two upper edges of every tile.
 RWM_BILD mit_gitter(const RWM_BILD& kacheln);
+// The copy of a sheet the map draws at zoom 4: a quarter of the size,
+// transparent exactly where picking every fourth pixel is, each pixel the
+// median by brightness of the cell's own pixels in its 4 x 4 block, so that
+// the ground stays clear where picking would leave a noisy mud. With
+// `gitter` the grid is drawn again at the small size, one step darker along
+// the upper edges, as picking would lose it.
+RWM_BILD viertel_kacheln(const RWM_BILD& kacheln, bool gitter);
 // 15 masks of 64 x 40 side by side: 1 above the upper-left edge, 3 below the lower-left.
 RWM_BILD zeichne_masken();
 // Overview symbols: rows 0..3 per company colour, row 4 the fixed symbols.

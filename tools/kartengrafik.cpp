@@ -46,6 +46,10 @@ void fuege_kartengrafik_hinzu(DATEI_LISTE& dateien) {
         const std::string ordner = std::string("korvat/") + JAHRESZEIT_ORDNER[j - 1] + "/";
         dateien.push_back({ordner + "tiles.rwm", [j](const P& z) { schreibe_rwm(kacheln(j), z); }});
         dateien.push_back({ordner + "tilesg.rwm", [j](const P& z) { schreibe_rwm(mit_gitter(kacheln(j)), z); }});
+        dateien.push_back(
+            {ordner + "tiles4.rwm", [j](const P& z) { schreibe_rwm(viertel_kacheln(kacheln(j), false), z); }});
+        dateien.push_back(
+            {ordner + "tilesg4.rwm", [j](const P& z) { schreibe_rwm(viertel_kacheln(kacheln(j), true), z); }});
         dateien.push_back({ordner + "baum.rwm", [](const P& z) { schreibe_rwm(baum_jahr(), z); }});
         dateien.push_back({ordner + "trees6.rwm", [j](const P& z) {
                                const RWM_BILD& jahr = baum_jahr();

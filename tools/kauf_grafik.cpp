@@ -235,8 +235,15 @@ RWM_BILD tinte(const RWM_BILD& q) {
 }  // namespace
 
 RWM_BILD zeichne_gebaeude_gross(int typ, int w, int h) {
-    // The truck terminal's building stands on its own ground piece.
-    const ISO_SZENE modell = typ == 0 ? lkw_terminal_bau(0) : gebaeude_modell(typ);
+    // The terminals show their whole site: alone, their small buildings
+    // would fill the picture as plain blocks.
+    return zeichne_modell_gross(typ == 0   ? lkw_terminal_kaufbild()
+                                : typ == 6 ? bahnhof_kaufbild()
+                                           : gebaeude_modell(typ),
+                                w, h);
+}
+
+RWM_BILD zeichne_modell_gross(const ISO_SZENE& modell, int w, int h) {
     const RWM_BILD klein = tinte(zeichne_szene(modell, 0).bild);
     // As large as fits (a factor that puts the cells on whole pixels), cast
     // anew at that size.
@@ -264,8 +271,9 @@ void stelle_auf(RWM_BILD& buehne, const RWM_BILD& q, int boden) {
 }  // namespace
 
 RWM_BILD zeichne_gebaeude_bild(int typ) {
+    // The station brings its own track in front of its platform.
     const bool terminal = typ == 0 || typ == 6;
-    RWM_BILD b = buehne(typ == 0, typ == 6);
+    RWM_BILD b = buehne(typ == 0, false);
     stelle_auf(b, zeichne_gebaeude_gross(typ, 304, terminal ? 180 : 224), terminal ? 206 : 228);
     return b;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "datensatz.h"
+#include "iso_szene.h"
 #include "rwm_schreiber.h"
 
 #include <string>
@@ -23,6 +24,8 @@ RWM_BILD zeichne_gebaeude_bild(int typ);
 // The building of type t alone, drawn by its map model as large as fits
 // w x h, cut to its inked part.
 RWM_BILD zeichne_gebaeude_gross(int typ, int w, int h);
+// Any scene of the model drawer the same way: as large as fits w x h.
+RWM_BILD zeichne_modell_gross(const ISO_SZENE& modell, int w, int h);
 RWM_BILD zeichne_fahrzeug_bild(int modell, int farbe);
 // The sales screen of shop type 21..26 and its sheet.
 RWM_BILD zeichne_verkauf_hintergrund(int typ);

@@ -140,6 +140,40 @@ RWM_BILD zeichne_gegnerwahl() {
     return b;
 }
 
+namespace {
+
+// The cup of the end screen on one cell: a stone plinth, a foot, a stem with
+// a knot, a bowl widening in steps to its rim, and two handles of beads.
+ISO_SZENE pokal_modell() {
+    ISO_SZENE s(1, 1);
+    const uint8_t gold = s.material(FARBE_GOLD, ANZAHL_GOLD);
+    const uint8_t stein = s.material(FARBE_FELS + 2, ANZAHL_FELS - 3);
+    const uint8_t kante = s.material(FARBE_GOLD + 1, ANZAHL_GOLD - 2, MUSTER::streifen, 2, FARBE_GOLD + 6);
+    constexpr float M = 0.5f;
+    s.quader(0.08f, 0.08f, 0, 0.92f, 0.92f, 16, stein, stein);
+    s.quader(0.12f, 0.12f, 16, 0.88f, 0.88f, 19, kante, gold);
+    s.zylinder(M, M, 0.3f, 19, 24, gold, gold, 24, 0.2f);
+    s.zylinder(M, M, 0.07f, 24, 50, gold, gold, 16, 0.05f);
+    s.zylinder(M, M, 0.12f, 36, 41, gold, gold, 16);
+    // The bowl: rings of growing radius, each a short cone.
+    constexpr float RINGE[][3] = {{50, 0.06f, 0.2f},  {55, 0.2f, 0.29f},  {61, 0.29f, 0.35f},
+                                  {68, 0.35f, 0.38f}, {76, 0.38f, 0.39f}, {84, 0.39f, 0.41f}};
+    for (int i = 0; i + 1 < static_cast<int>(std::size(RINGE)); ++i)
+        s.zylinder(M, M, RINGE[i][1], RINGE[i][0], RINGE[i + 1][0], gold, gold, 28, RINGE[i][2]);
+    s.zylinder(M, M, 0.41f, 84, 87, gold, gold, 28);
+    // Handles: beads along a half circle on each side, across the picture.
+    for (int seite : {-1, 1})
+        for (int i = 0; i <= 10; ++i) {
+            const double w = (i / 10.0 - 0.5) * 3.14159265;
+            const float d = static_cast<float>(0.38 + 0.16 * std::cos(w));
+            const float z = static_cast<float>(70 + 12 * std::sin(w));
+            s.zylinder(M + seite * d * 0.7071f, M - seite * d * 0.7071f, 0.03f, z - 2.2f, z + 2.2f, gold, gold, 8);
+        }
+    return s;
+}
+
+}  // namespace
+
 RWM_BILD zeichne_spielende() {
     RWM_BILD b = kauf_kunst::flaeche();
     platte(b, 8, 8, 624, 464);
@@ -154,38 +188,10 @@ RWM_BILD zeichne_spielende() {
     schreibe_schrift_1(b, "Firmenwert:", 400, 75, FARBE_TEXT);
     mulde(b, 518, 70, 112, 26);
     b.fuelle_rechteck(24, 108, 592, 1, FARBE_PANEL_AKZENT);
-    // A cup of gold on a stone plinth.
-    for (int y = 0; y < 250; ++y)
-        for (int x = -110; x <= 110; ++x) {
-            const int py = 140 + y, px = 320 + x;
-            const double t = y / 250.0;
-            int halb = 0;
-            uint8_t stein = 0;
-            if (y < 110) halb = static_cast<int>(100 - 40 * t * t * 8 / 3);  // the bowl
-            else if (y < 170) halb = 14;                                     // the stem
-            else if (y < 190) halb = 50;                                     // the foot
-            else {
-                halb = 110;  // the plinth
-                stein = static_cast<uint8_t>(FARBE_PANEL + 4 + (x + 110) * 8 / 221);
-            }
-            if (std::abs(x) > halb) continue;
-            if (stein != 0) b.setze_pixel(px, py, stein);
-            else {
-                const int stufe = std::clamp(ANZAHL_GOLD - 1 - (x + halb) * ANZAHL_GOLD / (2 * halb + 1), 0,
-                                             ANZAHL_GOLD - 1);
-                b.setze_pixel(px, py, static_cast<uint8_t>(FARBE_GOLD + stufe));
-            }
-        }
-    // The handles.
-    for (int s : {-1, 1})
-        for (int a = 0; a < 360; a += 2) {
-            const double w = a * 3.14159265 / 180.0;
-            for (int d = 0; d < 5; ++d) {
-                const int x = 320 + s * (100 + static_cast<int>((24 + d) * std::cos(w) * 0.8));
-                const int y = 180 + static_cast<int>((26 + d) * std::sin(w));
-                if (s * (x - 320) > 96) b.setze_pixel(x, y, FARBE_GOLD + 2 + d / 2);
-            }
-        }
+    // A cup of gold on a stone plinth, drawn by the model drawer as the
+    // buildings are, so that it is lit and shaded as one solid.
+    const RWM_BILD pokal = zeichne_modell_gross(pokal_modell(), 300, 270);
+    b.kopiere_mit_schluessel(pokal, 320 - pokal.breite() / 2, 392 - pokal.hoehe());
     popup_kunst::zeile_mittig(b, "Vielen Dank f\x1Fr Ihr Spiel!", 8, 632, 410);
     mulde(b, 486, 429, 112, 44);
     return b;

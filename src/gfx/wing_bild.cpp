@@ -183,6 +183,33 @@ void WING_BILD::verkleinere() {
     if (groesse == 0) return;
     verkleinert_speicher = new uint8_t[groesse];
     verkleinert = ::verkleinere(pixel, breite, hoehe(), verkleinert_speicher);
+    if (!pixel_quelle.empty()) lade_viertel(viertel_pfad(pixel_quelle));
+}
+
+std::string WING_BILD::viertel_pfad(const std::string& pfad) {
+    const size_t punkt = pfad.rfind('.');
+    const size_t trenner = pfad.find_last_of("\\/");
+    if (punkt == std::string::npos || (trenner != std::string::npos && punkt < trenner)) return pfad + "4";
+    return pfad.substr(0, punkt) + "4" + pfad.substr(punkt);
+}
+
+bool WING_BILD::lade_viertel(const std::string& pfad) {
+    if (verkleinert.viertel == nullptr || verkleinert_speicher == nullptr) return false;
+    const std::unique_ptr<DIB_BILD> m = lade_dib(pfad);
+    const int32_t vb = (breite + 3) / 4, vh = (hoehe() + 3) / 4;
+    if (!m || m->breite() != vb || m->hoehe() != vh) return false;
+    uint8_t* viertel = verkleinert_speicher + (verkleinert.viertel - verkleinert_speicher);
+    // Transparent where the picked copy is, or the cells would no longer
+    // meet without gap or overlap.
+    for (int32_t y = 0; y < vh; ++y) {
+        const uint8_t* q = m->zeile(y);
+        const uint8_t* z = viertel + static_cast<size_t>(y) * static_cast<size_t>(vb);
+        for (int32_t x = 0; x < vb; ++x)
+            if ((q[x] == 0) != (z[x] == 0)) return false;
+    }
+    for (int32_t y = 0; y < vh; ++y)
+        std::memcpy(viertel + static_cast<size_t>(y) * static_cast<size_t>(vb), m->zeile(y), static_cast<size_t>(vb));
+    return true;
 }
 
 void WING_BILD::fuelle_rechteck(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t farbe) {

@@ -33,6 +33,14 @@ public:
     // (the map tiles). lade_pixel makes them again for the new pixels; the
     // fill and the copies into the picture drop them; gib_frei releases them.
     void verkleinere();
+    // A sheet drawn zoomed may come with a copy drawn for zoom 4 beside it
+    // ("tilesg.rwm" with "tilesg4.rwm"): its cells shrunk by a filter that
+    // keeps the ground's edges, where picking every fourth pixel leaves a
+    // noisy mud. verkleinere takes it in place of the picked copy when it
+    // fits: a quarter of the size, transparent exactly where the picked copy
+    // is. A missing or unfitting file leaves the picked copy.
+    static std::string viertel_pfad(const std::string& pfad);
+    bool lade_viertel(const std::string& pfad);
 
     // See PUFFER_BILD for the copies and text drawers.
     void fuelle_rechteck(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t farbe);

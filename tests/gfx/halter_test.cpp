@@ -279,3 +279,71 @@ TEST_F(HalterTest, KachelmusterLegtDasBildAlleHundertPunkte) {
 }
 
 }  // namespace
+
+// The map's tile sheet takes its zoom-4 copy from a file drawn for it where
+// that file fits: a quarter of the size and transparent exactly where the
+// picked copy is. Anything else keeps the copy picked from every fourth pixel.
+TEST_F(HalterTest, ViertelKopieAusDerDateiNurWennSiePasst) {
+    // The 2 x 2 copy of an 8 x 8 sheet, rows from the top; 0 is transparent.
+    auto viertel_datei = [&](const std::string& name, int w, int h, std::vector<uint8_t> oben_zuerst) {
+        std::vector<uint8_t> d = baue_bmp(w, h);
+        const size_t zeile = (static_cast<size_t>(w) + 3) & ~size_t{3}, bits = d.size() - zeile * h;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) d[bits + (h - 1 - y) * zeile + x] = oben_zuerst[y * w + x];
+        return schreibe(name, d);
+    };
+    auto blatt = [&](const std::string& name, bool mit_loch) {
+        std::vector<uint8_t> d = baue_bmp(8, 8);
+        // Pixel (4, 0) transparent: the picked copy's pixel (1, 0) is then 0.
+        if (mit_loch) d[d.size() - 8 + 4] = 0;
+        return schreibe(name, d);
+    };
+    auto viertel = [](const WING_BILD& w) {
+        return std::vector<uint8_t>(w.verkleinert.viertel, w.verkleinert.viertel + 4);
+    };
+    const std::vector<uint8_t> gepickt = {test_pixel(0, 0), test_pixel(4, 0), test_pixel(0, 4), test_pixel(4, 4)};
+
+    struct FALL {
+        const char* was;
+        bool mit_loch;  // the sheet has a transparent pixel the copy must keep
+        int w, h;       // the file's size
+        std::vector<uint8_t> pixel;
+        bool genommen;
+    };
+    const FALL faelle[] = {
+        {"a fitting file", false, 2, 2, {200, 201, 202, 203}, true},
+        {"a fitting file with the sheet's hole", true, 2, 2, {200, 0, 202, 203}, true},
+        {"a hole the picked copy does not have", false, 2, 2, {200, 0, 202, 203}, false},
+        {"no hole where the picked copy has one", true, 2, 2, {200, 201, 202, 203}, false},
+        {"another size", false, 4, 1, {200, 201, 202, 203}, false},
+    };
+    int n = 0;
+    for (const FALL& f : faelle) {
+        const std::string stamm = "blatt" + std::to_string(n++);
+        const std::string pfad = blatt(stamm + ".rwm", f.mit_loch);
+        viertel_datei(stamm + "4.rwm", f.w, f.h, f.pixel);
+        WING_BILD w;
+        w.lade(pfad);
+        ASSERT_TRUE(w.geladen()) << f.was;
+        w.verkleinere();
+        std::vector<uint8_t> erwartet = gepickt;
+        if (f.mit_loch) erwartet[1] = 0;
+        EXPECT_EQ(viertel(w), f.genommen ? f.pixel : erwartet) << f.was;
+        w.gib_frei();
+    }
+
+    // Without a file beside it the sheet keeps its picked copy, silently; a
+    // new sheet loaded over it takes its own file's copy.
+    WING_BILD w;
+    w.lade(blatt("allein.rwm", false));
+    testing::internal::CaptureStdout();
+    w.verkleinere();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "a missing copy is no missing data file";
+    EXPECT_EQ(viertel(w), gepickt);
+    blatt("neu.rwm", false);
+    viertel_datei("neu4.rwm", 2, 2, {210, 211, 212, 213});
+    w.lade_pixel((ordner_ / "neu.rwm").string());
+    EXPECT_EQ(viertel(w), (std::vector<uint8_t>{210, 211, 212, 213}));
+    w.gib_frei();
+    EXPECT_EQ(WING_BILD::viertel_pfad("C:\\korvat\\spring\\tilesg.rwm"), "C:\\korvat\\spring\\tilesg4.rwm");
+}

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -184,6 +185,53 @@ TEST(Kartengrafik, BaeumeStehenAufSchluesselfarbe) {
         for (int x = 0; x < BAUM_BREITE; ++x) gefuellt += b.pixel(x, y) != 0;
     EXPECT_GT(gefuellt, 200);
     EXPECT_LT(gefuellt, BAUM_BREITE * BAUM_HOEHE / 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The zoom-4 copy of the tile sheet: cut to the picked copy's key pattern so
+// the cells still meet exactly, made only of colours of its own blocks, and
+// calmer than picking every fourth pixel, which turns the ground's grain into
+// a noisy mud.
+TEST(Kartengrafik, ViertelKachelnKlarerAlsJederVierteBildpunkt) {
+    const auto& p = spiel_palette();
+    auto hell = [&](uint8_t i) { return 0.299 * p[i].rot + 0.587 * p[i].gruen + 0.114 * p[i].blau; };
+    for (int jahreszeit = 1; jahreszeit <= 3; ++jahreszeit) {
+        const RWM_BILD gross = zeichne_kacheln(jahreszeit);
+        const RWM_BILD klein = viertel_kacheln(gross, false);
+        ASSERT_EQ(klein.breite(), gross.breite() / 4);
+        ASSERT_EQ(klein.hoehe(), gross.hoehe() / 4);
+        double unruhe_klein = 0, unruhe_gepickt = 0;
+        for (int y = 0; y < klein.hoehe(); ++y)
+            for (int x = 0; x < klein.breite(); ++x) {
+                const uint8_t gepickt = gross.pixel(4 * x, 4 * y);
+                ASSERT_EQ(klein.pixel(x, y) == 0, gepickt == 0) << x << "," << y;
+                bool aus_dem_block = false;
+                for (int dy = 0; dy < 4; ++dy)
+                    for (int dx = 0; dx < 4; ++dx)
+                        aus_dem_block |= gross.pixel(4 * x + dx, 4 * y + dy) == klein.pixel(x, y);
+                EXPECT_TRUE(aus_dem_block) << x << "," << y;
+                // The grain between neighbours inside one tile, on the meadows (rows 1..3).
+                const int zeile = y / (ZELLE_HOEHE / 4);
+                if (zeile < 1 || zeile > 3 || (x + 1) % (ZELLE_BREITE / 4) == 0 || klein.pixel(x, y) == 0 ||
+                    klein.pixel(x + 1, y) == 0)
+                    continue;
+                unruhe_klein += std::abs(hell(klein.pixel(x, y)) - hell(klein.pixel(x + 1, y)));
+                unruhe_gepickt += std::abs(hell(gepickt) - hell(gross.pixel(4 * x + 4, 4 * y)));
+            }
+        EXPECT_LT(unruhe_klein, 0.8 * unruhe_gepickt) << "season " << jahreszeit;
+    }
+    // With the grid, the top row of every tile is one step darker.
+    const RWM_BILD ohne = viertel_kacheln(zeichne_kacheln(1), false);
+    const RWM_BILD mit = viertel_kacheln(zeichne_kacheln(1), true);
+    const int y = ZELLE_HOEHE / 4;  // the top row of the tiles of row 1
+    int x = 0;
+    while (x < ZELLE_BREITE / 4 && ohne.pixel(x, y) == 0) ++x;
+    ASSERT_LT(x, ZELLE_BREITE / 4);
+    EXPECT_EQ(mit.pixel(x, y), dunkler(ohne.pixel(x, y), 1));
+    EXPECT_EQ(mit.pixel(x, y + 5), ohne.pixel(x, y + 5));
 }
 
 }  // namespace

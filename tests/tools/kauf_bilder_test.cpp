@@ -5,6 +5,8 @@
 #include "gebaeude_modelle.h"
 #include "iso_szene.h"
 #include "kauf_grafik.h"
+#include "palette.h"
+#include "spielablauf_grafik.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +82,43 @@ TEST(KaufBilder, FahrzeugeAusDemKartenmodellInEigenerGroesse) {
             EXPECT_FALSE(nur_bloecke(gross)) << "model " << modell;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// No purchase picture is a flat-shaded block: the terminals show their whole
+// site, with as many shades as the industry pictures beside them.
+TEST(KaufBilder, KeinBildIstEinFlacherBlock) {
+    for (const auto& [nummer, typ] : GKS_TYP) {
+        const RWM_BILD g = zeichne_gebaeude_gross(typ, 304, typ == 0 || typ == 6 ? 180 : 224);
+        EXPECT_GE(tinte(g, 0, 0, g.breite(), g.hoehe()).farben.size(), 18u) << "gks_" << nummer << ", type " << typ;
+    }
+}
+
+// The end screen's cup is a lit solid, not upright bands: down most columns
+// of its bowl the shade changes, and it shows many shades of gold.
+TEST(KaufBilder, PokalIstEinBeleuchteterKoerper) {
+    const RWM_BILD b = zeichne_spielende();
+    int spalten = 0, schattiert = 0;
+    std::set<uint8_t> gold;
+    for (int x = 200; x < 440; ++x) {
+        std::set<uint8_t> spalte;
+        for (int y = 120; y < 400; ++y) {
+            const uint8_t p = b.pixel(x, y);
+            if (p >= FARBE_GOLD && p < FARBE_GOLD + ANZAHL_GOLD) {
+                spalte.insert(p);
+                gold.insert(p);
+            }
+        }
+        if (spalte.empty()) continue;
+        ++spalten;
+        if (spalte.size() > 1) ++schattiert;
+    }
+    ASSERT_GT(spalten, 60) << "a cup of gold stands in the middle";
+    EXPECT_GE(gold.size(), 5u);
+    EXPECT_GT(schattiert, spalten * 8 / 10);
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ rm -f "$ordner/riesig"
 
 # Without an audio device the program says so once and runs on (here it
 # ends at the first picture its empty game folder lacks, or is stopped
-# after a few seconds).
-(cd "$ordner" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=keiner timeout 4 "$programm" --data "$daten" > aus 2> err)
+# after a few seconds; a busy machine may need several to get that far).
+(cd "$ordner" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=keiner timeout 15 "$programm" --data "$daten" > aus 2> err)
 zeilen=$(grep -c "running without sound" "$ordner/err")
 [ "$zeilen" = 1 ] || { echo "no sound: $zeilen notices, expected 1"; cat "$ordner/err"; fehler=1; }
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The game year: the wall time of a headless script that runs 52 weeks on
-# the full world of the benchmarks (bench/volle_welt.h: 63 towns grown ten
-# years, 500 trucks and 50 trains running). Takes a release build folder
+# The game year: the wall time of a headless script that runs 48 ticks (four
+# a month, twelve months) on the full world of the benchmarks
+# (bench/volle_welt.h: 63 towns grown ten years, 500 trucks and 50 trains
+# running). A tick runs once more than 15,000 ms have passed, so 720,100 ms
+# hold 48 of them and not a 49th. Takes a release build folder
 # with the benchmarks and the data set (default build-rel); the world is
 # written by level_bench as save slot 0 of a fresh game folder.
 set -euo pipefail
@@ -19,7 +21,7 @@ cat >"$ordner/jahr.script" <<'SKRIPT'
 welt 1
 load 0
 datum
-wait 780100
+wait 720100
 datum
 quit
 SKRIPT

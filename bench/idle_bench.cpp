@@ -125,9 +125,17 @@ BENCHMARK(BM_Statistikrollen);
 struct VOLLES_SPIEL {
     VOLLE_WELT welt;
     SPIEL_APP app;
-    // The world as it was built, as a level file in memory.
+    // The world as it was built, as a level file in memory, and the event
+    // running then (none): a load may start one, whose end would open a
+    // news pop-up that holds the ticks. The cash as built, too: the shops'
+    // sales would otherwise win the game within a few year changes, and the
+    // pop-up that says so holds the ticks as well.
     std::vector<uint8_t> gebaut;
+    int32_t ereignis = -1;
+    int64_t kasse[4] = {};
     VOLLES_SPIEL() {
+        ereignis = spiel_daten->ereignis;
+        for (int32_t k = 0; k < 4; ++k) kasse[k] = spiel_daten->kasse[k];
         DATEI_SCHREIBER w(gebaut);
         if (!schreibe_leveldatei(w, MODUS_FREIES_SPIEL) && welt.fehler.empty()) welt.fehler = "not saved";
         stelle_uhren();
@@ -140,6 +148,7 @@ struct VOLLES_SPIEL {
         std::string grund;
         if (!pruefe_leveldatei(gebaut.data(), gebaut.size(), pruefung, inhalt, grund)) return false;
         uebernimm_level(inhalt, gebaut.data(), false);
+        spiel_daten->ereignis = ereignis;
         stelle_uhren();
         return true;
     }
@@ -180,6 +189,7 @@ bool tick(VOLLES_SPIEL& s, int32_t woche, int32_t monat) {
     d.woche = woche;
     d.monat = monat;
     d.jahr = 1970;
+    for (int32_t k = 0; k < 4; ++k) d.kasse[k] = s.kasse[k];
     d.ereignis_pause = 11;
     s.welt.umgebung.headless().stelle_uhr_vor(static_cast<uint32_t>(tick_laenge) + 1);
     const uint32_t jetzt = timeGetTime();

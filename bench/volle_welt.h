@@ -59,6 +59,7 @@ struct VOLLE_WELT {
     // that must change cell in that time.
     static constexpr int32_t BEOBACHTETE_BILDER = 1000;
     static constexpr int32_t FAHRENDE_PROZENT = 90;
+    static constexpr int64_t KASSE_DANACH = 100'000'000;
 
     SPIEL_UMGEBUNG umgebung;
     SPIEL_FELD* feld = nullptr;
@@ -118,7 +119,9 @@ struct VOLLE_WELT {
         // Spread out and under way.
         for (int32_t i = 0; i < 2000; ++i) bild();
         fahrende_lkw = beobachte_lkw();
-        for (int32_t k = 0; k < 4; ++k) d.kasse_angezeigt[k] = d.kasse[k];
+        // The building is paid; the company goes on with a cash far from a
+        // win, which the shops' sales would otherwise bring within a year.
+        for (int32_t k = 0; k < 4; ++k) d.kasse_angezeigt[k] = d.kasse[k] = KASSE_DANACH;
         zaehle();
         pruefe_welt();
         feld->setze_ursprung_auf(128, 128);
@@ -240,8 +243,8 @@ private:
         wege_netz->gewaehlter_wegtyp = WEGTYP_ASPHALTSTRASSE;
         std::vector<std::vector<std::pair<int32_t, int32_t>>> strecken;
         int32_t terminals = 0;
-        const int32_t terminal_ziel =
-            std::min((lkw_ziel + LKW_JE_TERMINAL - 1) / LKW_JE_TERMINAL, TERMINALS_HOECHSTENS);
+        const int32_t terminal_ziel = std::min((lkw_ziel + LKW_JE_TERMINAL - 1) / LKW_JE_TERMINAL,
+                                               TERMINALS_HOECHSTENS);
         for (int32_t r = 0; r < 60 && terminals < terminal_ziel; ++r) {
             const int32_t y = 128 + (r % 2 == 0 ? 1 : -1) * 4 * ((r + 1) / 2);
             if (y < 6 || y > 248) continue;

@@ -23,10 +23,20 @@ load 0
 datum
 wait 720100
 datum
+fenster
 quit
 SKRIPT
 cd "$ordner"
 start=$(date +%s.%N)
-"$bau/montanor" --headless --size 1024x768 --data "$bau/data" --seed 1 --script "$ordner/jahr.script" | grep -E '^(loaded|datum|msgbox)' | head -20
+"$bau/montanor" --headless --size 1024x768 --data "$bau/data" --seed 1 --script "$ordner/jahr.script" \
+  | grep -E '^(loaded|datum|msgbox|fenster)' | head -20 | tee "$ordner/ausgabe"
 ende=$(date +%s.%N)
 echo "spieljahr_sekunden $(echo "$ende - $start" | bc)"
+# A pop-up that holds the ticks (a won game, news) would leave the year
+# short: the time then is not that of a game year.
+read -r _ jahr monat woche < <(grep '^datum' "$ordner/ausgabe" | head -1)
+erwartet="datum $((jahr + 1)) $monat $woche"
+if [ "$(grep '^datum' "$ordner/ausgabe" | tail -1)" != "$erwartet" ]; then
+  echo "spieljahr: the game did not run one year ($erwartet expected)" >&2
+  exit 1
+fi

@@ -1,7 +1,8 @@
 // A full redraw of the map view at 1024 x 768 over the full world (towns
 // grown ten years, 500 trucks running, see volle_welt.h) at zoom 1, 2 and 4:
 // every cell marked, both layers dirty, composed and copied to the window,
-// then the moving layer with 500 vehicles in view drawn over it.
+// then the moving layer with 500 vehicles in view drawn over it. Apart from
+// it, the moving layer alone at zoom 1 with 500 to 8,000 vehicles in view.
 #include "app/spiel_daten.h"
 #include "mapview/spiel_feld.h"
 #include "vehicles/fahrzeug.h"
@@ -21,17 +22,17 @@ VOLLE_WELT& welt() { return fuer_das_programm<VOLLE_WELT>(); }
 // A truck of the test kind: it only stands where the frame puts it.
 class BANK_FAHRZEUG : public FAHRZEUG {};
 
-// Test trucks on the visible cells until 500 vehicles stand in view; they
-// leave the list again with the object.
+// Test trucks on the visible cells until `ziel` vehicles stand in view;
+// they leave the list again with the object.
 struct IM_BILD {
-    std::vector<FAHRZEUG_LISTE*> eintraege;
-    explicit IM_BILD(SPIEL_FELD& v) {
+    std::vector<FAHRZEUG*> fahrzeuge;
+    explicit IM_BILD(SPIEL_FELD& v, int32_t ziel = 500) {
         std::vector<std::pair<int32_t, int32_t>> felder;
         v.laufe_sichtbare_felder([&](int32_t x, int32_t y, int32_t px, int32_t py) {
             if (px >= 0 && py >= 0 && px < spiel_daten->puffer_breite - 64 && py < spiel_daten->puffer_hoehe - 40)
                 felder.emplace_back(x, y);
         });
-        const int32_t fehlen = 500 - welt().lkw_im_bild();
+        const int32_t fehlen = ziel - welt().lkw_im_bild();
         for (int32_t i = 0; i < fehlen && !felder.empty(); ++i) {
             const auto [x, y] = felder[static_cast<size_t>(i) * felder.size() / static_cast<size_t>(fehlen)];
             auto* k = new BANK_FAHRZEUG();
@@ -41,22 +42,14 @@ struct IM_BILD {
             k->fahrtrichtung = static_cast<uint8_t>((8 << 4) | 2);
             k->sichtbar = 1;
             k->modell = 1;
-            auto* e = new FAHRZEUG_LISTE();
-            e->fahrzeug = k;
-            e->naechster = fahrzeug_liste;
-            fahrzeug_liste = e;
-            eintraege.push_back(e);
+            FAHRZEUG_LISTE::fuege_ein(k);
+            fahrzeuge.push_back(k);
         }
     }
     ~IM_BILD() {
-        for (FAHRZEUG_LISTE* e : eintraege) {
-            for (FAHRZEUG_LISTE** p = &fahrzeug_liste; *p != nullptr; p = &(*p)->naechster) {
-                if (*p != e) continue;
-                *p = e->naechster;
-                break;
-            }
-            delete e->fahrzeug;
-            delete e;
+        for (FAHRZEUG* k : fahrzeuge) {
+            FAHRZEUG_LISTE::entferne(k);
+            delete k;
         }
     }
 };
@@ -64,6 +57,7 @@ struct IM_BILD {
 void voller_neuaufbau(benchmark::State& state) {
     VOLLE_WELT& w = welt();
     SPIEL_FELD& v = *w.feld;
+    if (!w.taugt(state)) return;
     if (!spiel_daten->kacheln.geladen()) {
         state.SkipWithError("no map graphics: build the data set or set MONTANOR_DATEN");
         return;
@@ -99,6 +93,37 @@ BENCHMARK(voller_neuaufbau)
     ->Args({4, 0})
     ->Args({1, 1})
     ->Args({4, 3})
+    ->Unit(benchmark::kMillisecond);
+
+// The moving layer alone, at zoom 1 over the composed picture, with
+// `range(0)` vehicles in view: every vehicle's sprite filed in the draw
+// queue, the queue put in order and drawn.
+void bewegte_schicht(benchmark::State& state) {
+    VOLLE_WELT& w = welt();
+    SPIEL_FELD& v = *w.feld;
+    if (!w.taugt(state)) return;
+    if (!spiel_daten->kacheln.geladen()) {
+        state.SkipWithError("no map graphics: build the data set or set MONTANOR_DATEN");
+        return;
+    }
+    v.zoom = 1;
+    spiel_daten->rotation = 0;
+    v.setze_ursprung_auf(128, 128);
+    v.setze_scrollbereiche();
+    const IM_BILD im_bild(v, static_cast<int32_t>(state.range(0)));
+    w.zeichne_alles();
+    for (auto _ : state) {
+        v.zeichne_bewegte_objekte(1);
+        benchmark::DoNotOptimize(spiel_daten->bild_puffer.pixel[1000]);
+    }
+    state.counters["fahrzeuge_im_bild"] = w.lkw_im_bild();
+}
+BENCHMARK(bewegte_schicht)
+    ->ArgName("im_bild")
+    ->Arg(500)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
     ->Unit(benchmark::kMillisecond);
 
 // Only the copy to the window: an update with nothing marked.

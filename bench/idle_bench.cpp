@@ -4,14 +4,20 @@
 // January tick with the autosave. Every tick benchmark checks that the date
 // moved: the ticks of a game that has ended do nothing. A frame of the full
 // world (every truck, train, wagon and town car, and the moving layer) is
-// measured beside them. Each counts the allocations it made.
+// measured beside them. Each counts the allocations it made. Each benchmark
+// sets up the game it uses, whatever order they run in, and the full world
+// is put back as it was built at each benchmark's start and after every
+// game year of ticks, so that the towns do not grow away from the counters.
 #include "app/gegner.h"
 #include "app/spiel_app.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "app/statistik.h"
+#include "levels/level_laden.h"
+#include "levels/leveldatei.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
+#include "platform/format/datei_schreiber.h"
 #include "platform/system.h"
 #include "platform/zufall.h"
 #include "vehicles/waggon.h"
@@ -24,7 +30,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <memory>
 #include <new>
+#include <string>
+#include <vector>
 
 // Every allocation of this program is counted, so that a benchmark can show
 // how many its hot path made.
@@ -74,15 +83,37 @@ struct SPIEL {
     }
 };
 
+// The full world in a free game, built when first asked for.
+struct VOLLES_SPIEL;
+
+// The game the benchmarks run in: the small game or the full world. Both
+// live in the game's globals, so asking for one takes the other down.
+std::unique_ptr<SPIEL> kleines;
+std::unique_ptr<VOLLES_SPIEL> volles;
+void raeume_auf();
+// Either game is taken down at exit before the platform's statics that it
+// made on the way, which the two pointers would outlive.
+void raeume_am_ende_auf() {
+    static const bool einmal = std::atexit(raeume_auf) == 0;
+    (void)einmal;
+}
+
+SPIEL& kleines_spiel() {
+    raeume_auf();
+    kleines = std::make_unique<SPIEL>();
+    raeume_am_ende_auf();
+    return *kleines;
+}
+
 void BM_LeererDurchlauf(benchmark::State& state) {
-    SPIEL s;
+    SPIEL& s = kleines_spiel();
     s.app.OnIdle(0);
     for (auto _ : state) benchmark::DoNotOptimize(s.app.OnIdle(0));
 }
 BENCHMARK(BM_LeererDurchlauf);
 
 void BM_Statistikrollen(benchmark::State& state) {
-    SPIEL s;
+    kleines_spiel();
     for (auto _ : state) {
         rolle_statistik_monat();
         rolle_statistik_jahr();
@@ -91,11 +122,37 @@ void BM_Statistikrollen(benchmark::State& state) {
 }
 BENCHMARK(BM_Statistikrollen);
 
-// The full world in a free game; built once, after the benchmarks above.
 struct VOLLES_SPIEL {
     VOLLE_WELT welt;
     SPIEL_APP app;
+    // The world as it was built, as a level file in memory, and the event
+    // running then (none): a load may start one, whose end would open a
+    // news pop-up that holds the ticks. The cash as built, too: the shops'
+    // sales would otherwise win the game within a few year changes, and the
+    // pop-up that says so holds the ticks as well.
+    std::vector<uint8_t> gebaut;
+    int32_t ereignis = -1;
+    int64_t kasse[4] = {};
     VOLLES_SPIEL() {
+        ereignis = spiel_daten->ereignis;
+        for (int32_t k = 0; k < 4; ++k) kasse[k] = spiel_daten->kasse[k];
+        DATEI_SCHREIBER w(gebaut);
+        if (!schreibe_leveldatei(w, MODUS_FREIES_SPIEL) && welt.fehler.empty()) welt.fehler = "not saved";
+        stelle_uhren();
+    }
+    // Puts the world back as it was built; false when the level did not load.
+    bool setze_zurueck() {
+        LEVEL_PRUEFUNG pruefung;
+        pruefung.scrollbereich = &SPIEL_FELD::hole_scrollbereich;
+        LEVEL_INHALT inhalt;
+        std::string grund;
+        if (!pruefe_leveldatei(gebaut.data(), gebaut.size(), pruefung, inhalt, grund)) return false;
+        uebernimm_level(inhalt, gebaut.data(), false);
+        spiel_daten->ereignis = ereignis;
+        stelle_uhren();
+        return true;
+    }
+    void stelle_uhren() {
         SPIEL_DATEN& d = *spiel_daten;
         welt.umgebung.headless().stelle_uhr_vor(100000);
         const uint32_t jetzt = timeGetTime();
@@ -105,7 +162,25 @@ struct VOLLES_SPIEL {
     }
 };
 
-VOLLES_SPIEL& volles_spiel() { return fuer_das_programm<VOLLES_SPIEL>(); }
+void raeume_auf() {
+    volles.reset();
+    kleines.reset();
+}
+
+// The full world, put back as it was built.
+VOLLES_SPIEL& volles_spiel(benchmark::State& state) {
+    if (volles == nullptr) {
+        raeume_auf();
+        volles = std::make_unique<VOLLES_SPIEL>();
+        raeume_am_ende_auf();
+    }
+    if (!volles->welt.taugt(state)) return *volles;
+    if (!volles->setze_zurueck()) state.SkipWithError("the full world did not load back");
+    return *volles;
+}
+
+// Ticks measured between two returns to the world as built: one game year.
+constexpr int64_t TICKS_JE_ZURUECKSETZEN = 48;
 
 // One idle pass that runs the tick after week `woche` of month `monat` and
 // nothing else: the frame, the animations and the rivals are not due.
@@ -114,6 +189,7 @@ bool tick(VOLLES_SPIEL& s, int32_t woche, int32_t monat) {
     d.woche = woche;
     d.monat = monat;
     d.jahr = 1970;
+    for (int32_t k = 0; k < 4; ++k) d.kasse[k] = s.kasse[k];
     d.ereignis_pause = 11;
     s.welt.umgebung.headless().stelle_uhr_vor(static_cast<uint32_t>(tick_laenge) + 1);
     const uint32_t jetzt = timeGetTime();
@@ -125,21 +201,32 @@ bool tick(VOLLES_SPIEL& s, int32_t woche, int32_t monat) {
 }
 
 void tick_bench(benchmark::State& state, int32_t woche, int32_t monat) {
-    VOLLES_SPIEL& s = volles_spiel();
-    const int64_t neu = neue_speicher.load();
+    VOLLES_SPIEL& s = volles_spiel(state);
+    if (state.error_occurred()) return;
+    int64_t neu = 0, seit_zuruecksetzen = 0;
     for (auto _ : state) {
-        if (!tick(s, woche, monat)) {
+        if (seit_zuruecksetzen == TICKS_JE_ZURUECKSETZEN) {
+            state.PauseTiming();
+            const bool gut = s.setze_zurueck();
+            seit_zuruecksetzen = 0;
+            state.ResumeTiming();
+            if (!gut) {
+                state.SkipWithError("the full world did not load back");
+                break;
+            }
+        }
+        const int64_t vorher = neue_speicher.load();
+        const bool gerueckt = tick(s, woche, monat);
+        neu += neue_speicher.load() - vorher;
+        ++seit_zuruecksetzen;
+        if (!gerueckt) {
             state.SkipWithError("the date did not move");
             break;
         }
     }
-    state.counters["neu_je_tick"] = static_cast<double>(neue_speicher.load() - neu) /
+    state.counters["neu_je_tick"] = static_cast<double>(neu) /
                                     static_cast<double>(std::max<int64_t>(1, state.iterations()));
-    state.counters["staedte"] = s.welt.staedte;
-    state.counters["gebaeude"] = s.welt.gebaeude;
-    state.counters["lkw"] = s.welt.lkw;
-    state.counters["zuege"] = s.welt.zuege;
-    state.counters["waggons"] = s.welt.waggons;
+    s.welt.melde(state);
 }
 
 // An ordinary week: the towns' growth and the view's update.
@@ -158,7 +245,8 @@ BENCHMARK(BM_Voll_Januar)->Unit(benchmark::kMicrosecond);
 // the shell of one its train gave back, so only a train's first loads
 // allocate; the counters show what the frames made.
 void BM_Voll_Bild(benchmark::State& state) {
-    VOLLES_SPIEL& s = volles_spiel();
+    VOLLES_SPIEL& s = volles_spiel(state);
+    if (state.error_occurred()) return;
     SPIEL_DATEN& d = *spiel_daten;
     const int64_t neu = neue_speicher.load(), waggons = neue_waggons.load();
     for (auto _ : state) {
@@ -177,8 +265,7 @@ void BM_Voll_Bild(benchmark::State& state) {
     state.counters["waggons_neu_je_bild"] = static_cast<double>(waggons_neu) / n;
     // Everything else the frames made, which should be nothing.
     state.counters["sonst_neu"] = static_cast<double>(neue - waggons_neu);
-    state.counters["lkw"] = s.welt.lkw;
-    state.counters["zuege"] = s.welt.zuege;
+    s.welt.melde(state);
 }
 BENCHMARK(BM_Voll_Bild)->Unit(benchmark::kMicrosecond);
 

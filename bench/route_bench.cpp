@@ -2,15 +2,20 @@
 // beside the plain sorted-list search it must agree with, in the same run:
 // a dense 63 x 65 grid with edges of uneven length (the worst case for the
 // open list), and a thin network as tracks make it (long lines of two-port
-// nodes, joined at their ends and crossed by a few branch lines).
+// nodes, joined at their ends and crossed by a few branch lines). Then the
+// network the game itself builds in the full world (volle_welt.h): its
+// roads with their terminals and its rail lines, searched from many nodes.
 #include "../tests/tracks/referenz_routen.h"
 #include "tracks/wege_netz.h"
+
+#include "volle_welt.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -108,5 +113,65 @@ BENCHMARK_CAPTURE(BM_Routensuche_SortierteListe, strecken, &baue_strecken)
     ->Arg(1)
     ->Arg(20)
     ->Unit(benchmark::kMicrosecond);
+
+// The full world's network, and the nodes the searches start from: every
+// node of it in turn, up to 256 of them spread over the ids.
+struct WELT_NETZ {
+    VOLLE_WELT welt;
+    std::vector<int32_t> starts;
+    int32_t knoten = 0, zwei_anschluesse = 0;
+    WELT_NETZ() {
+        std::vector<int32_t> alle;
+        for (int32_t id = 1; id <= KNOTEN_MAX; ++id) {
+            const NETZ_KNOTEN* k = wege_netz->knotentabelle[id].get();
+            if (k == nullptr) continue;
+            alle.push_back(id);
+            int32_t anschluesse = 0;
+            for (const int32_t n : k->nachbar) anschluesse += n >= 1 && n <= KNOTEN_MAX ? 1 : 0;
+            zwei_anschluesse += anschluesse == 2 ? 1 : 0;
+        }
+        knoten = static_cast<int32_t>(alle.size());
+        const size_t schritt = std::max<size_t>(1, alle.size() / 256);
+        for (size_t i = 0; i < alle.size(); i += schritt) starts.push_back(alle[i]);
+    }
+};
+
+WELT_NETZ& welt_netz() { return fuer_das_programm<WELT_NETZ>(); }
+
+void melde(benchmark::State& state, const WELT_NETZ& w) {
+    state.counters["knoten"] = w.knoten;
+    state.counters["zwei_anschluesse"] = static_cast<double>(w.zwei_anschluesse) / std::max(1, w.knoten);
+    state.counters["starts"] = static_cast<double>(w.starts.size());
+}
+
+// Every start's search once, in the game.
+void BM_Routensuche_Welt(benchmark::State& state) {
+    WELT_NETZ& w = welt_netz();
+    if (!w.welt.taugt(state)) return;
+    REFERENZ_ROUTEN ref(*wege_netz);
+    for (const int32_t start : w.starts) pruefe_gleich(*wege_netz, ref, start);
+    for (auto _ : state)
+        for (const int32_t start : w.starts) {
+            wege_netz->suche_kuerzeste_wege(start);
+            benchmark::DoNotOptimize(wege_netz->routentabelle[start].vorgaenger);
+        }
+    melde(state, w);
+}
+
+// The same searches by the sorted list.
+void BM_Routensuche_Welt_SortierteListe(benchmark::State& state) {
+    WELT_NETZ& w = welt_netz();
+    if (!w.welt.taugt(state)) return;
+    REFERENZ_ROUTEN ref(*wege_netz);
+    for (auto _ : state)
+        for (const int32_t start : w.starts) {
+            ref.suche(start, 0);
+            benchmark::DoNotOptimize(ref.tabelle[static_cast<size_t>(start)].vorgaenger);
+        }
+    melde(state, w);
+}
+
+BENCHMARK(BM_Routensuche_Welt)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Routensuche_Welt_SortierteListe)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,15 +1,20 @@
 // The full world of a player's big game, one builder for every benchmark
 // that measures one: a world generated at the largest settings from a fixed
-// seed, its towns grown for ten years of ticks, roads across the map with
-// truck terminals on them and 500 trucks running between those, the map
-// graphics loaded, a map view with its window and its control panel at
-// 1024 x 768, and a free game in January with the autosave on. Town traffic
-// is on (the option's default), and 50 trains of up to six wagons run
-// between pairs of rail terminals.
+// seed, its towns grown for ten years of ticks, roads laid across the map
+// in pieces a drag can lay, with truck terminals on them and 500 trucks
+// running between those (MONTANOR_VOLLE_WELT_LKW=N for another number), 50
+// trains of up to six wagons between pairs of rail terminals, shops of
+// every kind in the towns with stock to sell, factories of every kind and
+// warehouses, the map graphics loaded, a map view with its window and its
+// control panel at 1024 x 768, and a free game in January with the autosave
+// on. Town traffic is on (the option's default). The world checks itself:
+// `fehler` says what it lacks when it is not what its counters say.
 #pragma once
+#include "app/gebaeude_typ.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "buildings/gebaeude_tabelle.h"
+#include "buildings/laden.h"
 #include "buildings/stadt.h"
 #include "buildings/stadt_verwaltung.h"
 #include "landscape/bau_regeln.h"
@@ -21,13 +26,19 @@
 #include "tracks/wege_netz.h"
 #include "vehicles/fahrzeug_liste.h"
 #include "vehicles/lkw.h"
+#include "vehicles/lkw_feld.h"
 #include "vehicles/zug.h"
 
 #include "gemeinsam/spiel_umgebung.h"
 #include "huegel_welt.h"
 
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
+#include <utility>
 #include <vector>
 
 struct VOLLE_WELT {
@@ -35,12 +46,40 @@ struct VOLLE_WELT {
     static constexpr int32_t JAHRE = 10;
     static constexpr int32_t LKW_ZIEL = 500;
     static constexpr int32_t ZUG_ZIEL = 50;
+    // How many trucks share a terminal: two, so that queues form at the
+    // stops; and how many terminals the building table spares at most,
+    // beyond which more trucks share each.
+    static constexpr int32_t LKW_JE_TERMINAL = 2;
+    static constexpr int32_t TERMINALS_HOECHSTENS = 500;
+    // What the world must hold besides: a shop for every town, each kind of
+    // factory twice, and warehouses.
+    static constexpr int32_t FABRIKEN_JE_ART = 2;
+    static constexpr int32_t LAGERHALLEN_ZIEL = 4;
+    // The frames over which the trucks are watched, and the share of them
+    // that must change cell in that time.
+    static constexpr int32_t BEOBACHTETE_BILDER = 1000;
+    static constexpr int32_t FAHRENDE_PROZENT = 90;
+    static constexpr int64_t KASSE_DANACH = 100'000'000;
 
     SPIEL_UMGEBUNG umgebung;
     SPIEL_FELD* feld = nullptr;
+    int32_t lkw_ziel = LKW_ZIEL;
+    // Counted when the world was built, and again by `zaehle`.
     int32_t staedte = 0, gebaeude = 0, lkw = 0, zuege = 0, waggons = 0, einwohner = 0;
+    int32_t laeden = 0, fabriken = 0, lagerhallen = 0, lkw_terminals = 0;
+    // The trucks that changed cell while the world watched them.
+    int32_t fahrende_lkw = 0;
+    // Empty when the world holds what its counters say; otherwise what it lacks.
+    std::string fehler;
 
-    explicit VOLLE_WELT(uint32_t saat = 1960) {
+    // The truck count a benchmark program is given in MONTANOR_VOLLE_WELT_LKW.
+    static int32_t lkw_aus_umgebung() {
+        const char* n = std::getenv("MONTANOR_VOLLE_WELT_LKW");
+        const int32_t zahl = n != nullptr ? std::atoi(n) : 0;
+        return zahl > 0 ? zahl : LKW_ZIEL;
+    }
+
+    explicit VOLLE_WELT(uint32_t saat = 1960, int32_t lkw_zahl = lkw_aus_umgebung()) : lkw_ziel(lkw_zahl) {
         umgebung.oeffne_plattform(BREITE, HOEHE);
         setze_datenordner(bench_datenordner().string());
         umgebung.oeffne_ordner("volle_welt");
@@ -72,21 +111,72 @@ struct VOLLE_WELT {
         }
         // Ten years of the towns' ticks.
         for (int32_t t = 0; t < JAHRE * 48; ++t) stadt_verwaltung->aktualisiere_staedte();
-        baue_lkw_netz();
+        // The businesses take their land first, then the rail lines; the
+        // roads find their way round them.
+        baue_betriebe();
         baue_zugnetz();
+        baue_lkw_netz();
         // Spread out and under way.
         for (int32_t i = 0; i < 2000; ++i) bild();
-        waggons = zaehle_waggons();
-        for (int32_t k = 0; k < 4; ++k) d.kasse_angezeigt[k] = d.kasse[k];
+        fahrende_lkw = beobachte_lkw();
+        // The building is paid; the company goes on with a cash far from a
+        // win, which the shops' sales would otherwise bring within a year.
+        for (int32_t k = 0; k < 4; ++k) d.kasse_angezeigt[k] = d.kasse[k] = KASSE_DANACH;
+        zaehle();
+        pruefe_welt();
+        feld->setze_ursprung_auf(128, 128);
+        feld->setze_scrollbereiche();
+        zeichne_alles();
+    }
+
+    // Counts the world as it stands now: towns and their inhabitants,
+    // buildings by kind, trucks, trains and wagons.
+    void zaehle() {
+        staedte = einwohner = gebaeude = laeden = fabriken = lagerhallen = lkw_terminals = 0;
         for (const STADT* s : stadt_verwaltung->staedte) {
             if (s == nullptr) continue;
             staedte += 1;
             einwohner += s->stadt_einw;
         }
-        for (int32_t i = 1; i < GEBAEUDE_EINTRAEGE; ++i) gebaeude += gebaeude_tabelle->eintraege[i] != nullptr ? 1 : 0;
-        feld->setze_ursprung_auf(128, 128);
-        feld->setze_scrollbereiche();
-        zeichne_alles();
+        for (int32_t i = 1; i < GEBAEUDE_EINTRAEGE; ++i) {
+            const GEBAEUDE* g = gebaeude_tabelle->eintraege[i];
+            if (g == nullptr) continue;
+            gebaeude += 1;
+            laeden += ist_laden(g->typ) ? 1 : 0;
+            fabriken += ist_fabrik(g->typ) ? 1 : 0;
+            lagerhallen += g->typ == GEBAEUDETYP_LAGERHALLE ? 1 : 0;
+            lkw_terminals += ist_lkw_terminal(g->typ) ? 1 : 0;
+        }
+        lkw = zuege = 0;
+        for (const FAHRZEUG* f : alle_fahrzeuge()) {
+            lkw += f->typ == FAHRZEUGTYP_LKW ? 1 : 0;
+            zuege += f->typ >= FAHRZEUGTYP_SCHIENE && f->typ <= FAHRZEUGTYP_SUPRALEITER ? 1 : 0;
+        }
+        waggons = zaehle_waggons();
+    }
+
+    // The counters of the world as it stands, counted afresh, for the end of
+    // a benchmark.
+    void melde(benchmark::State& state) {
+        zaehle();
+        state.counters["staedte"] = staedte;
+        state.counters["einwohner"] = einwohner;
+        state.counters["gebaeude"] = gebaeude;
+        state.counters["laeden"] = laeden;
+        state.counters["fabriken"] = fabriken;
+        state.counters["lagerhallen"] = lagerhallen;
+        state.counters["lkw"] = lkw;
+        state.counters["fahrende_lkw"] = fahrende_lkw;
+        state.counters["zuege"] = zuege;
+        state.counters["waggons"] = waggons;
+    }
+
+    // False, and the benchmark failed with the reason, when the world is not
+    // what it claims.
+    bool taugt(benchmark::State& state) const {
+        if (fehler.empty()) return true;
+        state.SkipWithError(fehler.c_str());
+        return false;
     }
 
     // One frame of vehicle updates.
@@ -140,38 +230,163 @@ private:
         return index;
     }
 
-    // Roads along x every few rows, from the middle of the map outwards,
-    // with terminals on both sides where the land allows; up to 24 trucks
-    // to a road, each between two of its terminals.
+    // Roads along x every few rows, from the middle of the map outwards.
+    // A drag across the whole map finds no way through the towns and hills,
+    // so each road is laid in pieces of up to 16 cells, each from where the
+    // last one ended; where no piece can be laid the road breaks, and the
+    // next piece starts a new stretch. Terminals stand on both sides of each
+    // stretch where the land allows, and the trucks run between two
+    // terminals of one stretch, a few to each terminal.
     void baue_lkw_netz() {
         const int32_t altes_werkzeug = feld->werkzeug;
         feld->werkzeug = WERKZEUG_STRASSE;
         wege_netz->gewaehlter_wegtyp = WEGTYP_ASPHALTSTRASSE;
-        for (int32_t r = 0; r < 60 && lkw < LKW_ZIEL; ++r) {
+        std::vector<std::vector<std::pair<int32_t, int32_t>>> strecken;
+        int32_t terminals = 0;
+        const int32_t terminal_ziel = std::min((lkw_ziel + LKW_JE_TERMINAL - 1) / LKW_JE_TERMINAL,
+                                               TERMINALS_HOECHSTENS);
+        for (int32_t r = 0; r < 60 && terminals < terminal_ziel; ++r) {
             const int32_t y = 128 + (r % 2 == 0 ? 1 : -1) * 4 * ((r + 1) / 2);
             if (y < 6 || y > 248) continue;
-            markierung->zeige_wegvorschau(8, y, 248, y);
-            wege_netz->baue_strasse(8, y, 248, y);
-            std::vector<std::pair<int32_t, int32_t>> terminals;
-            for (int32_t x = 10; x <= 240; x += 10) {
-                if (kaufe(0, x, y + 1) > 0) terminals.emplace_back(x, y + 1);
-                if (kaufe(2, x + 5, y - 1) > 0) terminals.emplace_back(x + 5, y - 1);
-            }
-            const auto n = static_cast<int32_t>(terminals.size());
-            for (int32_t k = 0; k < 24 && n >= 2 && lkw < LKW_ZIEL; ++k) {
-                const int32_t a = k % n;
-                int32_t b = (k * 7 + n / 2) % n;
-                if (b == a) b = (a + 1) % n;
-                LKW* l = new LKW(terminals[a].first, terminals[a].second, "LKW", 3 * (k % 3), 1);
-                l->halte[0].x[0] = static_cast<uint8_t>(terminals[a].first);
-                l->halte[0].y[0] = static_cast<uint8_t>(terminals[a].second);
-                l->halte[1].x[0] = static_cast<uint8_t>(terminals[b].first);
-                l->halte[1].y[0] = static_cast<uint8_t>(terminals[b].second);
-                l->anzahl_halte = 2;
-                ++lkw;
+            for (const auto& [von, bis] : lege_strasse(y)) {
+                std::vector<std::pair<int32_t, int32_t>> t;
+                for (int32_t x = von + 2; x + 2 <= bis; x += 10) {
+                    if (strasse_bei(x, y) && kaufe(0, x, y + 1) > 0) t.emplace_back(x, y + 1);
+                    if (x + 5 + 2 <= bis && strasse_bei(x + 5, y) && kaufe(2, x + 5, y - 1) > 0)
+                        t.emplace_back(x + 5, y - 1);
+                }
+                // Only the terminals the first one's routes reach: a piece
+                // laid round an obstacle may have missed a terminal's cell.
+                t = verbunden(t);
+                if (t.size() < 2) continue;
+                terminals += static_cast<int32_t>(t.size());
+                strecken.push_back(std::move(t));
             }
         }
+        // One truck to each stretch in turn, so that every stretch carries
+        // trucks in proportion.
+        std::vector<int32_t> auf_strecke(strecken.size(), 0);
+        for (int32_t k = 0; k < lkw_ziel && !strecken.empty(); ++k) {
+            const size_t s = static_cast<size_t>(k) % strecken.size();
+            const auto& t = strecken[s];
+            const auto n = static_cast<int32_t>(t.size());
+            const int32_t i = auf_strecke[s]++;
+            const int32_t a = i % n;
+            int32_t b = (i * 7 + n / 2) % n;
+            if (b == a) b = (a + 1) % n;
+            LKW* l = new LKW(t[a].first, t[a].second, "LKW", 3 * (i % 3), 1);
+            l->halte[0].x[0] = static_cast<uint8_t>(t[a].first);
+            l->halte[0].y[0] = static_cast<uint8_t>(t[a].second);
+            l->halte[1].x[0] = static_cast<uint8_t>(t[b].first);
+            l->halte[1].y[0] = static_cast<uint8_t>(t[b].second);
+            l->anzahl_halte = 2;
+        }
         feld->werkzeug = altes_werkzeug;
+    }
+
+    // Lays the road of row y in pieces; the stretches laid, each from its
+    // first to its last cell along x.
+    static std::vector<std::pair<int32_t, int32_t>> lege_strasse(int32_t y) {
+        std::vector<std::pair<int32_t, int32_t>> stuecke;
+        int32_t anfang = -1;
+        for (int32_t x = 8; x < 248;) {
+            int32_t gelegt = 0;
+            for (const int32_t laenge : {16, 12, 8, 4}) {
+                const int32_t ende = std::min(x + laenge, 248);
+                markierung->zeige_wegvorschau(x, y, ende, y);
+                if (wege_netz->weglaenge() == 0) continue;
+                wege_netz->baue_strasse(x, y, ende, y);
+                gelegt = ende;
+                break;
+            }
+            if (gelegt > 0) {
+                if (anfang < 0) anfang = x;
+                x = gelegt;
+                continue;
+            }
+            if (anfang >= 0) stuecke.emplace_back(anfang, x);
+            anfang = -1;
+            x += 2;
+        }
+        if (anfang >= 0) stuecke.emplace_back(anfang, 248);
+        return stuecke;
+    }
+
+    // The terminals of `t` that the first one's routes reach, the first among them.
+    static std::vector<std::pair<int32_t, int32_t>> verbunden(const std::vector<std::pair<int32_t, int32_t>>& t) {
+        std::vector<std::pair<int32_t, int32_t>> erreicht;
+        const int32_t start = t.empty() ? 0 : lkw_feld::knotennummer(t[0].first, t[0].second);
+        if (start < 1) return erreicht;
+        wege_netz->suche_kuerzeste_wege(start);
+        for (const auto& [x, y] : t) {
+            const int32_t k = lkw_feld::knotennummer(x, y);
+            if (k == start || (k >= 1 && wege_netz->routentabelle[k].vorgaenger != 0)) erreicht.emplace_back(x, y);
+        }
+        return erreicht;
+    }
+
+    static bool strasse_bei(int32_t x, int32_t y) {
+        return lies_feld(spiel_daten->karte, x, y, feld_bits::wegtyp) == WEGTYP_ASPHALTSTRASSE;
+    }
+
+    // Shops of every kind in each town, stocked to sell for years; then each
+    // kind of factory and the warehouses on open land.
+    void baue_betriebe() {
+        for (const STADT* s : stadt_verwaltung->staedte) {
+            if (s == nullptr) continue;
+            for (int32_t t = GEBAEUDETYP_SPIELWARENLADEN; t <= GEBAEUDETYP_AUTOHAUS; ++t) {
+                int32_t index = 0;
+                for (int32_t dy = 0; dy < 16 && index == 0; dy += 2)
+                    for (int32_t dx = 0; dx < 16 && index == 0; dx += 2)
+                        index = kaufe(t, s->ursprung_x + dx, s->ursprung_y + dy);
+                auto* l = index > 0 ? dynamic_cast<LADEN*>(gebaeude_tabelle->eintraege[index]) : nullptr;
+                if (l == nullptr) continue;
+                for (int32_t i = 0; i < l->anzahl; ++i) l->lager[i].zaehler = 1'000'000;
+                l->setze_werbung(1);
+            }
+        }
+        std::vector<int32_t> arten;
+        for (int32_t t = GEBAEUDETYP_AUTOINDUSTRIE; t <= GEBAEUDETYP_SCHMUCKINDUSTRIE; ++t)
+            for (int32_t k = 0; k < FABRIKEN_JE_ART; ++k) arten.push_back(t);
+        for (int32_t k = 0; k < LAGERHALLEN_ZIEL; ++k) arten.push_back(GEBAEUDETYP_LAGERHALLE);
+        size_t naechste = 0;
+        for (int32_t y = 4; y < 248 && naechste < arten.size(); y += 5)
+            for (int32_t x = 4; x < 248 && naechste < arten.size(); x += 5)
+                if (kaufe(arten[naechste], x, y) > 0) ++naechste;
+    }
+
+    // Watches the trucks for some frames; how many changed cell.
+    static int32_t beobachte_lkw() {
+        struct BEOBACHTET {
+            const FAHRZEUG* wagen;
+            uint8_t x, y;
+            bool gefahren;
+        };
+        std::vector<BEOBACHTET> b;
+        for (const FAHRZEUG* f : alle_fahrzeuge())
+            if (f->typ == FAHRZEUGTYP_LKW) b.push_back({f, f->x, f->y, false});
+        for (int32_t i = 0; i < BEOBACHTETE_BILDER; ++i) {
+            bild();
+            for (BEOBACHTET& e : b) e.gefahren = e.gefahren || e.wagen->x != e.x || e.wagen->y != e.y;
+        }
+        int32_t n = 0;
+        for (const BEOBACHTET& e : b) n += e.gefahren ? 1 : 0;
+        return n;
+    }
+
+    // What the world lacks against its name, into `fehler`.
+    void pruefe_welt() {
+        const auto fehlt = [this](bool gut, const std::string& was) {
+            if (!gut && fehler.empty()) fehler = "the full world " + was;
+        };
+        fehlt(lkw == lkw_ziel, "has " + std::to_string(lkw) + " trucks, not " + std::to_string(lkw_ziel));
+        fehlt(100 * fahrende_lkw >= FAHRENDE_PROZENT * lkw,
+              "moves only " + std::to_string(fahrende_lkw) + " of its " + std::to_string(lkw) + " trucks");
+        fehlt(zuege == ZUG_ZIEL, "has " + std::to_string(zuege) + " trains, not " + std::to_string(ZUG_ZIEL));
+        fehlt(laeden >= staedte && staedte > 0,
+              "has " + std::to_string(laeden) + " shops for " + std::to_string(staedte) + " towns");
+        fehlt(fabriken == FABRIKEN_JE_ART * 6, "has " + std::to_string(fabriken) + " factories");
+        fehlt(lagerhallen == LAGERHALLEN_ZIEL, "has " + std::to_string(lagerhallen) + " warehouses");
     }
 
     // Rail lines along x between two terminals on one row (platform on the

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The game year: the wall time of a headless script that runs 52 weeks on
-# the full world of the benchmarks (bench/volle_welt.h: 63 towns grown ten
-# years, 500 trucks and 50 trains running). Takes a release build folder
+# The game year: the wall time of a headless script that runs 48 ticks (four
+# a month, twelve months) on the full world of the benchmarks
+# (bench/volle_welt.h: 63 towns grown ten years, 500 trucks and 50 trains
+# running). A tick runs once more than 15,000 ms have passed, so 720,100 ms
+# hold 48 of them and not a 49th. Takes a release build folder
 # with the benchmarks and the data set (default build-rel); the world is
 # written by level_bench as save slot 0 of a fresh game folder.
 set -euo pipefail
@@ -19,12 +21,22 @@ cat >"$ordner/jahr.script" <<'SKRIPT'
 welt 1
 load 0
 datum
-wait 780100
+wait 720100
 datum
+fenster
 quit
 SKRIPT
 cd "$ordner"
 start=$(date +%s.%N)
-"$bau/montanor" --headless --size 1024x768 --data "$bau/data" --seed 1 --script "$ordner/jahr.script" | grep -E '^(loaded|datum|msgbox)' | head -20
+"$bau/montanor" --headless --size 1024x768 --data "$bau/data" --seed 1 --script "$ordner/jahr.script" \
+  | grep -E '^(loaded|datum|msgbox|fenster)' | head -20 | tee "$ordner/ausgabe"
 ende=$(date +%s.%N)
 echo "spieljahr_sekunden $(echo "$ende - $start" | bc)"
+# A pop-up that holds the ticks (a won game, news) would leave the year
+# short: the time then is not that of a game year.
+read -r _ jahr monat woche < <(grep '^datum' "$ordner/ausgabe" | head -1)
+erwartet="datum $((jahr + 1)) $monat $woche"
+if [ "$(grep '^datum' "$ordner/ausgabe" | tail -1)" != "$erwartet" ]; then
+  echo "spieljahr: the game did not run one year ($erwartet expected)" >&2
+  exit 1
+fi

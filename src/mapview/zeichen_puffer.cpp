@@ -1,9 +1,10 @@
-// The draw queue: sorted insertion into a pool of entries.
+// The draw queue: jobs collected into a pool, put in order by one sort.
 #include "mapview/zeichen_puffer.h"
 
+#include <algorithm>
 #include <cstddef>
 
-ZEICHEN_PUFFER::ZEICHEN_PUFFER() : pool_(PLAETZE) {}
+ZEICHEN_PUFFER::ZEICHEN_PUFFER() : pool_(PLAETZE), folge_(PLAETZE) {}
 
 int32_t ZEICHEN_PUFFER::reihe_ein(int32_t links, int32_t oben, int32_t rechts, int32_t unten, int32_t wert_1,
                                   int32_t wert_2, int32_t wert_3, int32_t wert_4, int32_t wert_5, int32_t wert_6,
@@ -35,17 +36,33 @@ int32_t ZEICHEN_PUFFER::reihe_ein(int32_t links, int32_t oben, int32_t rechts, i
     if (schluessel < INT32_MIN) schluessel = INT32_MIN;
     e.schluessel = static_cast<int32_t>(schluessel);
 
-    ZEICHEN_EINTRAG** stelle = &kopf_;
-    if (letzter_ != nullptr && letzter_->schluessel < e.schluessel) stelle = &letzter_->naechster;
-    while (*stelle != nullptr && (*stelle)->schluessel < e.schluessel) stelle = &(*stelle)->naechster;
-    e.naechster = *stelle;
-    *stelle = &e;
-    letzter_ = &e;
+    e.naechster = nullptr;
+    geordnet_ = false;
     return 1;
+}
+
+const ZEICHEN_EINTRAG* ZEICHEN_PUFFER::erster() {
+    if (!geordnet_) ordne();
+    return kopf_;
+}
+
+void ZEICHEN_PUFFER::ordne() {
+    // A frame with thousands of vehicles in view files thousands of jobs:
+    // one sort of plain words, not a search for each job's place in a chain.
+    const auto n = static_cast<size_t>(anzahl_);
+    for (size_t i = 0; i < n; ++i) {
+        const auto hoch = static_cast<uint64_t>(static_cast<uint32_t>(pool_[i].schluessel) ^ 0x80000000u) << 32;
+        folge_[i] = hoch | (0xFFFFFFFFu - static_cast<uint32_t>(i));
+    }
+    std::sort(folge_.begin(), folge_.begin() + static_cast<std::ptrdiff_t>(n));
+    const auto job = [this](uint64_t wort) { return &pool_[0xFFFFFFFFu - static_cast<uint32_t>(wort)]; };
+    kopf_ = n > 0 ? job(folge_[0]) : nullptr;
+    for (size_t i = 0; i < n; ++i) job(folge_[i])->naechster = i + 1 < n ? job(folge_[i + 1]) : nullptr;
+    geordnet_ = true;
 }
 
 void ZEICHEN_PUFFER::leere() {
     kopf_ = nullptr;
-    letzter_ = nullptr;
     anzahl_ = 0;
+    geordnet_ = true;
 }

@@ -5,6 +5,7 @@
 #include "platform/nicht_kopierbar.h"
 #include "landscape/feld.h"
 #include "platform/typen.h"
+#include "tracks/eimer_liste.h"
 #include "tracks/netz_knoten.h"
 
 #include <cstdint>
@@ -255,10 +256,6 @@ private:
     // The route search over a bucket list (wege_netz_routen.cpp), the same
     // order as the heap; false when a key fell outside its ring.
     bool suche_mit_eimern(int32_t start, int32_t vermieden);
-    // The same routes on networks made mostly of nodes with two ports,
-    // walking those chains without a waiting list; false when an edge
-    // length or a list outgrew it.
-    bool suche_mit_ketten(int32_t start, int32_t vermieden);
     void warte_hoch(int32_t stelle);
     void warte_runter(int32_t stelle);
 
@@ -275,9 +272,8 @@ private:
     // network, or the heap search ran) and the whole table is set back.
     int16_t routen_beruehrt[KNOTEN_TABELLE] = {};
     int32_t routen_beruehrt_anzahl = -1;
-    // Whether most nodes the last search reached had two ports, so that the
-    // next search walks chains.
-    bool routen_ketten = true;
+    // The bucket search's waiting list.
+    EIMER_LISTE eimer;
     WARTE_EINTRAG warte[KNOTEN_TABELLE] = {};
     int32_t warte_stelle[KNOTEN_TABELLE] = {};  // heap place + 1; 0 = not listed
     int32_t warte_anzahl = 0;

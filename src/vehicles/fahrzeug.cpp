@@ -9,11 +9,13 @@
 #include "panel/haupt_dialog.h"
 #include "platform/zufall.h"
 #include "tracks/wege_netz.h"
+#include "vehicles/fahrzeug_felder.h"
 #include "vehicles/fahrzeug_liste.h"
 #include "vehicles/lkw_feld.h"
 #include "vehicles/waggon.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace {
 
@@ -115,6 +117,7 @@ FAHRZEUG::~FAHRZEUG() {
     // page would write into it at the next click, a rival's plan would name
     // it in the next save.
     if (entladender_zug == this) entladender_zug = nullptr;
+    FAHRZEUG_FELDER::gib_ab(*this);
     if (haupt_dialog != nullptr) haupt_dialog->vergiss_objekt(this);
     if (spiel_daten != nullptr)
         for (GEGNER* g : spiel_daten->gegner)
@@ -206,11 +209,19 @@ FAHRZEUG* FAHRZEUG::suche_nach_id(int32_t gesucht) {
 }
 
 int32_t FAHRZEUG::hole_tempo_modell_auf_spur(int32_t fx, int32_t fy, int32_t s) {
+    // Every waiting truck and town car asks this each frame: the walk over
+    // the whole list made a jam cost the square of its vehicles.
+    const FAHRZEUG* f = FAHRZEUG_FELDER::erster_auf_spur(fx, fy, s);
+    assert(f == erster_auf_spur_der_liste(fx, fy, s) && "a vehicle moved without telling the cell index");
+    return f != nullptr ? f->tempo_modell : KEIN_VORDERMANN;
+}
+
+const FAHRZEUG* FAHRZEUG::erster_auf_spur_der_liste(int32_t fx, int32_t fy, int32_t s) {
     for (const FAHRZEUG* f : alle_fahrzeuge()) {
         if ((f->typ != FAHRZEUGTYP_LKW && f->typ != FAHRZEUGTYP_STADTAUTO)) continue;
-        if (f->x == fx && f->y == fy && f->spur == s) return f->tempo_modell;
+        if (f->x == fx && f->y == fy && f->spur == s) return f;
     }
-    return KEIN_VORDERMANN;
+    return nullptr;
 }
 
 int32_t FAHRZEUG::suche_waggon(int32_t produkt, int32_t platz) const {

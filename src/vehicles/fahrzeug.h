@@ -89,6 +89,9 @@ public:
     // (x, y); KEIN_VORDERMANN when none stands there.
     static constexpr int32_t KEIN_VORDERMANN = 1000;
     static int32_t hole_tempo_modell_auf_spur(int32_t x, int32_t y, int32_t spur);
+    // The same vehicle found by a walk over the whole list, or null: the
+    // answer the cell index must give.
+    static const FAHRZEUG* erster_auf_spur_der_liste(int32_t x, int32_t y, int32_t spur);
     int32_t suche_waggon(int32_t produkt, int32_t platz) const;
     static int32_t pruefe_tunnel_belegt(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     static int32_t pruefe_bruecke_belegt(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
@@ -193,4 +196,13 @@ protected:
     // its model's running costs for the cell are counted.
     void betritt_feld();
     friend class GEBAEUDE_TABELLE;
+
+private:
+    // Kept by the index of vehicles by cell: the next vehicle of the chain
+    // this one is filed in, the cell it is filed under (-1 for none), and
+    // its place in the list's order (larger is earlier; 0 while unlisted).
+    FAHRZEUG* naechster_auf_feld = nullptr;
+    int32_t index_feld = -1;
+    uint64_t listen_rang = 0;
+    friend class FAHRZEUG_FELDER;
 };

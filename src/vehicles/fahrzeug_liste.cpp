@@ -2,12 +2,16 @@
 #include "vehicles/fahrzeug_liste.h"
 
 #include "vehicles/fahrzeug.h"
+#include "vehicles/fahrzeug_felder.h"
 
 FAHRZEUG_LISTE* fahrzeug_liste = nullptr;
 int32_t letzte_fahrzeug_id = 0;
 FAHRZEUG* entladender_zug = nullptr;
 
-void FAHRZEUG_LISTE::fuege_ein(FAHRZEUG* fahrzeug) { fahrzeug_liste = new FAHRZEUG_LISTE{fahrzeug, fahrzeug_liste}; }
+void FAHRZEUG_LISTE::fuege_ein(FAHRZEUG* fahrzeug) {
+    fahrzeug_liste = new FAHRZEUG_LISTE{fahrzeug, fahrzeug_liste};
+    if (fahrzeug != nullptr) FAHRZEUG_FELDER::nimm_auf(*fahrzeug);
+}
 
 bool FAHRZEUG_LISTE::entferne(FAHRZEUG* fahrzeug) {
     for (FAHRZEUG_LISTE** k = &fahrzeug_liste; *k != nullptr; k = &(*k)->naechster) {
@@ -15,6 +19,7 @@ bool FAHRZEUG_LISTE::entferne(FAHRZEUG* fahrzeug) {
         FAHRZEUG_LISTE* weg = *k;
         *k = weg->naechster;
         delete weg;
+        if (fahrzeug != nullptr) FAHRZEUG_FELDER::gib_ab(*fahrzeug);
         return true;
     }
     return false;

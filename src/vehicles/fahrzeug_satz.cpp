@@ -7,6 +7,7 @@
 #include "app/produkt.h"
 #include "app/spiel_daten.h"
 #include "vehicles/fahrzeug.h"
+#include "vehicles/fahrzeug_felder.h"
 #include "vehicles/fahrzeug_liste.h"
 #include "vehicles/waggon.h"
 #include "vehicles/zellen_lage.h"
@@ -192,6 +193,7 @@ bool FAHRZEUG::lade(DATEI_LESER& l) {
 void FAHRZEUG::lies_position(const uint8_t* pos) {
     const auto i32 = [pos](int32_t o) { return le_i32(pos + o); };
     lies_zellen_lage(pos, *this);
+    FAHRZEUG_FELDER::melde_feld(*this);
     position_frei[0] = pos[2];
     position_frei[1] = pos[3];
     letzter_halt = i32(16);

@@ -3,6 +3,7 @@
 // way out of a junction by the route, and turning on the spot.
 #include "app/spiel_daten.h"
 #include "tracks/wege_netz.h"
+#include "vehicles/fahrzeug_felder.h"
 #include "vehicles/lkw.h"
 #include "vehicles/lkw_feld.h"
 
@@ -319,6 +320,7 @@ void LKW::ziehe_vor(FELD_SCHRITT& s) {
     vorher_y = y;
     x = static_cast<uint8_t>(s.vorn_x);
     y = static_cast<uint8_t>(s.vorn_y);
+    FAHRZEUG_FELDER::melde_feld(*this);
     if (s.aus_port >= 0) {
         const int32_t aus = 1 << s.aus_port;
         fahrtrichtung_neu = static_cast<uint8_t>((aus << 4) | s.zurueck);

@@ -10,6 +10,7 @@
 #include "buildings/stadt.h"
 #include "buildings/stadt_verwaltung.h"
 #include "platform/zufall.h"
+#include "vehicles/fahrzeug_felder.h"
 #include "vehicles/fahrzeug_liste.h"
 #include "vehicles/lkw_feld.h"
 
@@ -92,6 +93,7 @@ void STADTAUTO::waehle_naechstes_ziel() {
         anzahl_waggons = 0;
         wegart = 1;
         typ = FAHRZEUGTYP_STADTAUTO;
+        FAHRZEUG_FELDER::melde_feld(*this);
         modell = 25 + spiel_rand() % 5;
         ladung_menge = ladung_produkt = 0;
         angekommen = STADTAUTO_STRECKE;

@@ -3,6 +3,7 @@
 // is put down elsewhere where the road gives no way on.
 #include "platform/zufall.h"
 #include "tracks/wege_netz.h"
+#include "vehicles/fahrzeug_felder.h"
 #include "vehicles/lkw_feld.h"
 #include "vehicles/stadtauto.h"
 
@@ -37,6 +38,7 @@ void STADTAUTO::ziehe_nach(int32_t nx, int32_t ny, int32_t t0, int32_t b0) {
     vorher_y = y;
     x = static_cast<uint8_t>(nx);
     y = static_cast<uint8_t>(ny);
+    FAHRZEUG_FELDER::melde_feld(*this);
     if (cx != nx || cy != ny) gib_frei(cx, cy, t0, b0);
 }
 

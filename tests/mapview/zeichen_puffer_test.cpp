@@ -15,7 +15,7 @@ int32_t ein(ZEICHEN_PUFFER& q, int32_t links, int32_t oben, int32_t rechts, int3
     return q.reihe_ein(links, oben, rechts, oben + 10, 0, 0, 0, 0, 0, 0, nr, 0, 0, ebene, B, H);
 }
 
-std::vector<int32_t> reihenfolge(const ZEICHEN_PUFFER& q) {
+std::vector<int32_t> reihenfolge(ZEICHEN_PUFFER& q) {
     std::vector<int32_t> nr;
     for (const ZEICHEN_EINTRAG* e = q.erster(); e != nullptr; e = e->naechster) nr.push_back(e->bild_nr);
     return nr;

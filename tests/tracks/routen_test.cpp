@@ -206,7 +206,7 @@ TEST_F(Routen, GleicheVorgaengerWieDieSortierteListe) {
     // some searches hand over to the heap.
     const Fall faelle[] = {{6, 1}, {12, 2}, {40, 3}, {200, 5}, {1000, 3}, {4095, 8}, {300, 2000}, {4095, 1500}};
     // Then track-like networks, where most nodes have two ports and short
-    // edges make ties on every loop; the last with edges too long to walk.
+    // edges make ties on every loop; the last with edges beyond the ring.
     const Fall strecken[] = {{8, 1}, {60, 1}, {300, 2}, {1000, 1}, {4095, 1}, {4095, 3}, {4095, 20}, {500, 100000}};
     using BAU = void (*)(WEGE_NETZ&, std::mt19937&, int32_t, int32_t);
     std::vector<std::pair<BAU, Fall>> alle;

@@ -4,6 +4,7 @@
 // re-placement at a road end, at a truck terminal and after its 20 cells,
 // bridges and tunnels; every mark it takes is given back.
 #include "vehicles/stadtauto_fixture.h"
+#include "vehicles/fahrzeug_felder.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +205,7 @@ TEST_F(StadtautoFahrt, WartetHinterEinemLkwUndUebernimmtDessenTempo) {
     LKW* l = new LKW();
     l->x = l->vorher_x = 105;
     l->y = l->vorher_y = 100;
+    FAHRZEUG_FELDER::melde_feld(*l);
     l->spur = 2;
     l->tempo_modell = 0;
     f(105, 100).setze(feld_bits::belegt, 2);

@@ -154,5 +154,6 @@ bool level_datei_zu_gross(const std::string& pfad);
 bool baue_datei(SCHREIB_BLOCK& bytes, const std::function<bool(DATEI_SCHREIBER&)>& schreibe);
 // Writes a file, put together in memory by `schreibe`, beside the target and
 // renames it over the target only when every write and the close succeeded;
-// the old file stays otherwise.
-bool schreibe_beiseite_und_ersetze(const std::string& pfad, const std::function<bool(DATEI_SCHREIBER&)>& schreibe);
+// the old file stays otherwise, and `grund` (when given) says why.
+bool schreibe_beiseite_und_ersetze(const std::string& pfad, const std::function<bool(DATEI_SCHREIBER&)>& schreibe,
+                                   std::string* grund = nullptr);

@@ -15,6 +15,7 @@
 #include "platform/system.h"
 #include "platform/zufall.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -169,6 +170,9 @@ int starte(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A save over the file size limit fails with its reason and keeps the
+    // old slot; without this the system would end the game at that write.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Every reader bounds the files it takes; should memory still run out,
     // the program says so in one line instead of aborting.
     try {

@@ -88,9 +88,12 @@ void erzeuge_bildschirm(HAUPTFENSTER& h, T*& feld, CWnd* eltern, int32_t argumen
     }
 }
 
-// What every opening message does: the opening steps, then the screen.
+// What every opening message does: the opening steps, then the screen. A
+// screen that is open already stays as it is: a second one in its field
+// would leave the first without an owner.
 template <typename T>
 void oeffne_bildschirm(HAUPTFENSTER& h, T*& feld, CWnd* eltern, int32_t argument) {
+    if (feld != nullptr) return;
     const VORHER v = merke(h);
     h.oeffne_schritte();
     erzeuge_bildschirm(h, feld, eltern, argument, v);
@@ -412,6 +415,7 @@ LRESULT HAUPTFENSTER::on_tutorial_zu(WPARAM, LPARAM) {
 // The editor's settings command: keys off and the screen flags, no sound
 // change. The screen makes no window, so the game gets its keys back at once.
 LRESULT HAUPTFENSTER::on_neue_welt_auf(WPARAM, LPARAM) {
+    if (fs_neue_welt != nullptr) return 0;
     const VORHER v = merke(*this);
     loesche_tastenkuerzel();
     setze_vollbild(1);

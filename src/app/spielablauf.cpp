@@ -162,14 +162,17 @@ void HAUPTFENSTER::starte_gespeichertes_spiel(UINT wahl) {
 }
 
 // The career's first stage over a fresh game view; a stage that will not
-// load leads back to the menu.
+// load leads back to the menu with the game mode it had there, so that no
+// career is taken for running when none started.
 void HAUPTFENSTER::starte_karriere_vom_start() {
+    const int32_t modus = spiel_daten->spielmodus;
     beginne_spielansicht(MODUS_KARRIERE);
     stelle_uhren();
     spiel_daten->spiel_beendet = 0;
     lade_tastenkuerzel();
     if (spiel_feld != nullptr) spiel_feld->werkzeug = WERKZEUG_ZEIGER;
     if (haupt_dialog == nullptr || haupt_dialog->starte_karriere(0) != 1) {
+        spiel_daten->spielmodus = modus;
         zurueck_zum_menue();
         return;
     }
@@ -177,6 +180,8 @@ void HAUPTFENSTER::starte_karriere_vom_start() {
 }
 
 LRESULT HAUPTFENSTER::on_spielstart_auf(WPARAM, LPARAM) {
+    // The settings screen open already stays as it is.
+    if (fs_spielstart != nullptr) return 0;
     loesche_tastenkuerzel();
     if (sound_system != nullptr) {
         sound_system->pausiere_effekte();
@@ -289,6 +294,7 @@ void HAUPTFENSTER::starte_freies_spiel() {
 }
 
 LRESULT HAUPTFENSTER::on_select_gegner_auf(WPARAM, LPARAM) {
+    if (fs_select_gegner != nullptr) return 0;
     oeffne_schritte();
     fs_select_gegner = new FS_SELECT_GEGNER();
     fs_select_gegner->erzeuge(0, RECT{0, 0, 0, 0}, spiel_feld != nullptr ? static_cast<CWnd*>(spiel_feld) : this, 0);

@@ -28,15 +28,13 @@ inline void ziehe_ab(int32_t& ziel, int32_t wert) {
     ziel = static_cast<int32_t>(static_cast<uint32_t>(ziel) - static_cast<uint32_t>(wert));
 }
 
-// Cash far beyond any game amount is held here, so that cash - loan + assets
-// cannot leave the 64-bit range.
-constexpr int64_t KASSE_GRENZE = int64_t{1} << 62;
-inline int64_t kasse_von(int32_t k) {
-    const int64_t v = spiel_daten != nullptr ? spiel_daten->kasse[k] : 0;
-    return v > KASSE_GRENZE ? KASSE_GRENZE : (v < -KASSE_GRENZE ? -KASSE_GRENZE : v);
-}
+// Cash beyond any game amount is held at the limit, so that cash - loan +
+// assets cannot leave the 64-bit range.
+inline int64_t kasse_von(int32_t k) { return spiel_daten != nullptr ? halte_kasse(spiel_daten->kasse[k]) : 0; }
+// A booking moves cash by a 32-bit amount and stops at the limit: with the
+// cash held first, the sum cannot overflow, whatever the cash was.
 inline void aendere_kasse(int32_t k, int64_t betrag) {
-    if (spiel_daten != nullptr) spiel_daten->kasse[k] += betrag;
+    if (spiel_daten != nullptr) spiel_daten->kasse[k] = halte_kasse(kasse_von(k) + betrag);
 }
 inline bool gueltige_firma(int32_t k) { return k >= 0 && k < FIRMEN; }
 

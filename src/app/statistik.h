@@ -147,6 +147,22 @@ std::string punkte_datei_pfad();
 void verschluessele_punkte(int32_t wert, const uint8_t fuell[100], uint8_t satz[100]);
 constexpr int32_t PUNKTE_DATEI_GROESSE = 100;
 
+// The player's loan is taken and repaid in steps, never above its limit.
+constexpr int32_t KREDIT_SCHRITT = 50000;
+constexpr int32_t KREDIT_GRENZE = 1000000;
+constexpr bool kredit_erreichbar(int32_t kredit) { return kredit >= 0 && kredit <= KREDIT_GRENZE; }
+
+// The most cash a company can hold or owe. No game comes near it: a
+// company's value is counted in 32 bits (about 2 * 10^9), and one that
+// booked the largest 32-bit amount every week from 1900 to 2200 would hold
+// about 3 * 10^13. A file with more is damaged, and a booking stops here,
+// so that cash never leaves the range a file may hold.
+constexpr int64_t KASSE_HOECHSTENS = 1'000'000'000'000'000;
+constexpr bool kasse_erreichbar(int64_t kasse) { return kasse >= -KASSE_HOECHSTENS && kasse <= KASSE_HOECHSTENS; }
+constexpr int64_t halte_kasse(int64_t kasse) {
+    return kasse > KASSE_HOECHSTENS ? KASSE_HOECHSTENS : (kasse < -KASSE_HOECHSTENS ? -KASSE_HOECHSTENS : kasse);
+}
+
 // Holds a 64-bit amount to the 32-bit range.
 constexpr int32_t halte_32(int64_t v) {
     return v > INT32_MAX ? INT32_MAX : (v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v));

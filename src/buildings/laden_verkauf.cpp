@@ -72,10 +72,10 @@ void LADEN::verkaufe(int32_t i, int32_t u) {
     const int32_t r = halte_32(erloes);
     buche_verkauf(firma, konstanten(eigener_typ).art, r);
     const int32_t gewinn = halte_32(erloes - static_cast<int64_t>(pr.selbstkosten) * u);
-    gewinn_gesamt += gewinn;
-    gewinn_monat += gewinn;
-    verlauf_gewinn[LADEN_MONATE - 1][i] += gewinn;
-    produktgewinn[i] += gewinn;
+    // The gains are 32-bit words, and a saved game may hold any of them:
+    // they stop at the ends of their range instead of overflowing.
+    for (int32_t* summe : {&gewinn_gesamt, &gewinn_monat, &verlauf_gewinn[LADEN_MONATE - 1][i], &produktgewinn[i]})
+        *summe = halte_32(static_cast<int64_t>(*summe) + gewinn);
     verkauft[i] += u;
     LAGERPLATZ& l = lager[i];
     const int64_t rest = static_cast<int64_t>(l.zaehler) - static_cast<int64_t>(l.nenner) * u;

@@ -32,23 +32,31 @@ bool schreibe_spielstand_in(DATEI_SCHREIBER& s) {
 
 bool baue_spielstand(SCHREIB_BLOCK& bytes) { return baue_datei(bytes, schreibe_spielstand_in); }
 
-bool schreibe_spielstand(const std::string& pfad) {
-    return schreibe_beiseite_und_ersetze(pfad, schreibe_spielstand_in);
+bool schreibe_spielstand(const std::string& pfad, std::string* grund) {
+    return schreibe_beiseite_und_ersetze(pfad, schreibe_spielstand_in, grund);
 }
 
 bool schreibe_spielstand_mit_titel(const std::string& level_pfad, const std::string& titel_pfad, const char* titel,
-                                   size_t& fehlteil) {
+                                   size_t& fehlteil, std::string* grund) {
     fehlteil = 1;
     SCHREIB_BLOCK level;
-    if (titel == nullptr || !baue_spielstand(level)) return false;
+    if (titel == nullptr || !baue_spielstand(level)) {
+        if (grund != nullptr) *grund = "Spielstand nicht zusammengestellt";
+        return false;
+    }
     // The title file: the title as typed, without a line end, cut to what
     // the reader keeps.
     const std::string text(titel, std::min(std::strlen(titel), SPIELSTAND_TITEL_LAENGE));
-    // Both files go aside first; only when both are on disk does the title
-    // take its place, and the game last.
-    return schreibe_dateien_sicher({DATEI_TEIL{wandle_pfad(titel_pfad), text.data(), text.size()},
-                                    DATEI_TEIL{wandle_pfad(level_pfad), level.daten(), level.groesse()}},
-                                   nullptr, &fehlteil);
+    // Both files go aside first; only when both are on disk does the game
+    // take its place, and the title last: a save killed between the two
+    // leaves the new game under the old title, never the old game under
+    // the new one.
+    size_t teil = 0;
+    const bool gut = schreibe_dateien_sicher({DATEI_TEIL{wandle_pfad(level_pfad), level.daten(), level.groesse()},
+                                              DATEI_TEIL{wandle_pfad(titel_pfad), text.data(), text.size()}},
+                                             grund, &teil);
+    if (!gut) fehlteil = teil == 0 ? 1 : 0;
+    return gut;
 }
 
 bool lies_spielstand_titel(const std::string& pfad, std::string& titel) {

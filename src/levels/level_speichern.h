@@ -20,13 +20,14 @@ bool schreibe_spielstand_in(DATEI_SCHREIBER& s);
 // The same into `bytes`, which it empties first.
 bool baue_spielstand(SCHREIB_BLOCK& bytes);
 // Writes the running game to `pfad`, beside the old file first; the old
-// file stays when anything fails.
-bool schreibe_spielstand(const std::string& pfad);
-// A save slot: the title file and the level file, replaced together so that
-// no likely failure leaves the new game under the old title. False with the
-// failing file in `fehlteil` (0 the title, 1 the level).
+// file stays when anything fails, and `grund` (when given) says why.
+bool schreibe_spielstand(const std::string& pfad, std::string* grund = nullptr);
+// A save slot: the level file and the title file, replaced together so that
+// no likely failure leaves the new game under the old title; the game is
+// renamed into place first and the title last. False with the failing file
+// in `fehlteil` (0 the title, 1 the level) and the reason in `grund`.
 bool schreibe_spielstand_mit_titel(const std::string& level_pfad, const std::string& titel_pfad, const char* titel,
-                                   size_t& fehlteil);
+                                   size_t& fehlteil, std::string* grund = nullptr);
 // A slot's title (the title file's first line, cut to the longest title);
 // false when no regular file stands under the name: the slot is empty.
 bool lies_spielstand_titel(const std::string& pfad, std::string& titel);

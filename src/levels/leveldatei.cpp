@@ -160,8 +160,11 @@ bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG
     if (!pruefe_karte(daten + n.karte.anfang, ids, grund)) return false;
 
     // Sections 6 and 7.
-    for (int64_t& k : n.kasse)
+    for (int64_t& k : n.kasse) {
         if (!l.lies_i64(k)) return kaputt("Kassenstand fehlt");
+        // Cash no game reaches would overflow the next booking.
+        if (!kasse_erreichbar(k)) return kaputt("Kassenstand ausserhalb der Reichweite eines Spiels");
+    }
     int32_t jahreszeit = 0;
     if (!l.lies_i32(jahreszeit)) return kaputt("Jahreszeit fehlt");
     n.jahreszeit = jahreszeit - LEVEL_JAHREZEIT_VERSATZ;
@@ -216,6 +219,7 @@ bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG
     // Section 17 or the end of an older file; then 18 or the end.
     if (l.rest() == 0) return true;
     if (!n.statistik.lade(l)) return kaputt("Statistik unvollstaendig");
+    if (!kredit_erreichbar(n.statistik.kredit[0])) return kaputt("Kredit ausserhalb 0..1.000.000");
     n.hat_statistik = true;
     if (l.rest() == 0) return true;
     if (!n.ziele.lade(l)) return kaputt("Spielziel unvollstaendig");
@@ -460,11 +464,16 @@ void halte_spielstand_platz_bereit(size_t groesse) {
     spielstand_block().reserviere_beruehrt(groesse + groesse / 8);
 }
 
-bool schreibe_beiseite_und_ersetze(const std::string& pfad, const std::function<bool(DATEI_SCHREIBER&)>& schreibe) {
+bool schreibe_beiseite_und_ersetze(const std::string& pfad, const std::function<bool(DATEI_SCHREIBER&)>& schreibe,
+                                   std::string* grund) {
     // Put together in memory, then written beside the target and renamed
     // over it by the one write-aside helper: a failed save never destroys
     // the slot it replaces.
     SCHREIB_BLOCK& bytes = spielstand_block();
-    if (!baue_datei(bytes, schreibe)) return false;
-    return schreibe_datei_sicher(wandle_pfad(pfad), bytes.daten(), bytes.groesse());
+    if (!baue_datei(bytes, schreibe)) {
+        if (grund != nullptr) *grund = "Spielstand nicht zusammengestellt";
+        return false;
+    }
+    return schreibe_datei_sicher(wandle_pfad(pfad), bytes.daten(), bytes.groesse(), grund);
+}
 }

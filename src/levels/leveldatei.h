@@ -154,8 +154,9 @@ bool level_datei_zu_gross(const std::string& pfad);
 bool baue_datei(SCHREIB_BLOCK& bytes, const std::function<bool(DATEI_SCHREIBER&)>& schreibe);
 // Writes a file, put together in memory by `schreibe`, beside the target and
 // renames it over the target only when every write and the close succeeded;
-// the old file stays otherwise.
-bool schreibe_beiseite_und_ersetze(const std::string& pfad, const std::function<bool(DATEI_SCHREIBER&)>& schreibe);
+// the old file stays otherwise, and `grund` (when given) says why.
+bool schreibe_beiseite_und_ersetze(const std::string& pfad, const std::function<bool(DATEI_SCHREIBER&)>& schreibe,
+                                   std::string* grund = nullptr);
 // Readies the memory that the saves are put together in for a game whose
 // level file has `groesse` bytes: a load calls it, so that the first
 // autosave of a session, in the tick that writes it, finds its memory in place.

@@ -140,7 +140,7 @@ bool BILANZ_FENSTER::nimm_kredit() {
     int64_t& kasse = spiel_daten->kasse[0];
     // Never above the limit, and never past what the cash can hold.
     if (kredit < 0 || kredit > KREDIT_GRENZE - KREDIT_SCHRITT) return false;
-    if (kasse > std::numeric_limits<int64_t>::max() - KREDIT_SCHRITT) return false;
+    if (kasse > KASSE_HOECHSTENS - KREDIT_SCHRITT) return false;
     kredit += KREDIT_SCHRITT;
     kasse += KREDIT_SCHRITT;
     return true;

@@ -4,13 +4,11 @@
 // open whenever the player's cash changes. Also the rival info: each rival's
 // company and cash.
 #pragma once
+#include "app/statistik.h"
 #include "panel/popup_rahmen.h"
 
 #include <cstdint>
 #include <string>
-
-constexpr int32_t KREDIT_SCHRITT = 50000;
-constexpr int32_t KREDIT_GRENZE = 1000000;
 
 class BILANZ_FENSTER : public POPUP_RAHMEN {
 public:

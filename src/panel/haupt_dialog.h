@@ -237,8 +237,9 @@ public:
     // Writes the running game or editor level to `pfad`, beside the old file
     // first; 1 when written, 0 after the box that says it failed.
     int32_t speichere_level(const char* pfad);
-    // The box that says a save into `pfad` failed.
-    void melde_speicherfehler(const std::string& pfad);
+    // The box that says a save into `pfad` failed, and its reason on
+    // standard error.
+    void melde_speicherfehler(const std::string& pfad, const std::string& grund);
     // Replaces the running game with the file's; 1 when loaded, 0 when the
     // file was missing (and the box cancelled) or damaged: then the running
     // game goes on unchanged.

@@ -43,11 +43,17 @@ void weiter_wie_bisher() {
 
 // Creates the result pop-up of its kind in place of an old one; when it
 // cannot be shown, the result is taken as its Enter button answers it.
+// While it is open the game waits for the answer: no tick runs, so no
+// January autosave can keep a task counted but not yet left (its load
+// would count the task again), and no annual balance opens over it.
 template <class T>
 void zeige_ergebnis(T*& fenster, HAUPTDIALOG* panel, UINT antwort, LPARAM enter) {
     if (fenster != nullptr) loesche_popup(fenster);
     fenster = new T();
-    if (fenster->erzeuge(panel)) return;
+    if (fenster->erzeuge(panel)) {
+        spiel_daten->dialog_offen = 1;
+        return;
+    }
     loesche_popup(fenster);
     panel->SendMessage(antwort, 0, enter);
 }
@@ -125,6 +131,7 @@ LRESULT HAUPTDIALOG::on_ergebnis_auf(UINT nachricht, WPARAM, LPARAM) {
 
 // After either mission result the game ends and the start menu opens.
 LRESULT HAUPTDIALOG::on_mission_ergebnis_zu(UINT nachricht, WPARAM, LPARAM) {
+    spiel_daten->dialog_offen = 0;
     if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
     if (nachricht == WM_MISSION_GESCHEITERT_ZU) loesche_popup(mission_gescheitert_fenster);
     else loesche_popup(mission_erfolg_fenster);
@@ -139,6 +146,7 @@ LRESULT HAUPTDIALOG::on_mission_ergebnis_zu(UINT nachricht, WPARAM, LPARAM) {
 // the last the end of the game by the score.
 LRESULT HAUPTDIALOG::on_karriere_level_zu(WPARAM, LPARAM l) {
     SPIEL_DATEN& d = *spiel_daten;
+    d.dialog_offen = 0;
     if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
     if (spiel_feld != nullptr) spiel_feld->werkzeug = WERKZEUG_ZEIGER;
     const int32_t karriere = spielziel_daten.karriere >> 8;
@@ -176,6 +184,7 @@ LRESULT HAUPTDIALOG::on_karriere_level_zu(WPARAM, LPARAM l) {
 
 LRESULT HAUPTDIALOG::on_karriere_stand_zu(WPARAM, LPARAM) {
     SPIEL_DATEN& d = *spiel_daten;
+    d.dialog_offen = 0;
     if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
     d.karriere_text_erneut = 0;
     d.vollbild_offen = 0;

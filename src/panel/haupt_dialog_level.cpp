@@ -11,6 +11,8 @@
 #include "panel/haupt_dialog.h"
 #include "platform/system.h"
 
+#include <cstdio>
+
 namespace {
 
 const char* const TITEL = "Der Montanor";
@@ -58,15 +60,19 @@ void zeige_level_an(bool karriere) {
 
 }  // namespace
 
-void HAUPTDIALOG::melde_speicherfehler(const std::string& pfad) {
+void HAUPTDIALOG::melde_speicherfehler(const std::string& pfad, const std::string& grund) {
+    // The box names the file; standard error says why (a full disk, a
+    // folder made read-only, a size limit), so that the player can mend it.
+    std::fprintf(stderr, "montanor: save failed: %s: %s\n", wandle_pfad(pfad).string().c_str(), grund.c_str());
     const std::string text = std::string("Der Spielstand konnte nicht gespeichert werden:\n ") + pfad;
     MessageBoxA(besitzer(), text.c_str(), TITEL, MB_OK | MB_ICONHAND);
 }
 
 int32_t HAUPTDIALOG::speichere_level(const char* pfad) {
     if (spiel_daten == nullptr || pfad == nullptr) return 0;
-    if (!schreibe_spielstand(pfad)) {
-        melde_speicherfehler(pfad);
+    std::string grund;
+    if (!schreibe_spielstand(pfad, &grund)) {
+        melde_speicherfehler(pfad, grund);
         return 0;
     }
     return 1;

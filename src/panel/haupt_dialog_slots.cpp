@@ -27,8 +27,9 @@ int32_t HAUPTDIALOG::speichere_spielstand(int32_t slot, const char* titel) {
     const std::string level_pfad = slot_pfad(slot, ".lvl");
     const std::string titel_pfad = slot_pfad(slot, ".dir");
     size_t fehlteil = 0;
-    if (!schreibe_spielstand_mit_titel(level_pfad, titel_pfad, titel, fehlteil)) {
-        melde_speicherfehler(fehlteil == 0 ? titel_pfad : level_pfad);
+    std::string grund;
+    if (!schreibe_spielstand_mit_titel(level_pfad, titel_pfad, titel, fehlteil, &grund)) {
+        melde_speicherfehler(fehlteil == 0 ? titel_pfad : level_pfad, grund);
         return 0;
     }
     return 1;

@@ -75,6 +75,8 @@ bool fester_teil_gueltig(const FAHRZEUG& f) {
     if (ist_zug(f.typ) ? f.tempo_modell < 0 : (f.tempo_modell < 0 || f.tempo_modell >= FAHRZEUG_TYP_PLAETZE))
         return false;
     if (f.schritt < 0 || f.schritt > 31) return false;
+    // The running costs gathered since the last booking: never below 0.
+    if (f.fahrtkosten < 0) return false;
     if (f.ladung_produkt < -1 || f.ladung_produkt >= ANZAHL_PRODUKTE || f.ladung_menge < 0) return false;
     if (f.wegart != 1 && (f.wegart < 4 || f.wegart > 6)) return false;
     // A train runs on the rail kind of its type code, with a locomotive of

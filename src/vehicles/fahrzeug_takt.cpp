@@ -1,6 +1,7 @@
 // The steps of the frame update that trucks and trains share: standing
 // still, the stop cycle with its loading, and the start of each cell.
 #include "app/spiel_daten.h"
+#include "app/statistik.h"
 #include "vehicles/fahrzeug.h"
 
 void FAHRZEUG::aktualisiere_sichtbar() { sichtbar = spiel_daten != nullptr ? spiel_daten->pruefe_sichtbar(x, y) : 0; }
@@ -53,5 +54,5 @@ void FAHRZEUG::betritt_feld() {
     fahrtrichtung_alt = fahrtrichtung;
     fahrtrichtung = fahrtrichtung_neu;
     if (spiel_daten != nullptr && modell >= 0 && modell < FAHRZEUG_TYP_PLAETZE)
-        fahrtkosten += spiel_daten->fahrzeug_typen[modell].fahrtkosten;
+        fahrtkosten = halte_32(static_cast<int64_t>(fahrtkosten) + spiel_daten->fahrzeug_typen[modell].fahrtkosten);
 }

@@ -172,6 +172,34 @@ TEST_F(SpielablaufTest, BildschirmeGebenDasSpielZurueck) {
     }
 }
 
+// A screen that is open already stays the one open: a second opening
+// neither makes a second screen (the first would be lost) nor runs the
+// opening steps again.
+TEST_F(SpielablaufTest, ZweimalGeoeffnetBleibtEinBildschirm) {
+    neues_spiel();
+    struct Fall {
+        UINT auf;
+        void* (*feld)(HAUPTFENSTER&);
+    };
+    const Fall faelle[] = {
+        {WM_GEBAUDE_KAUF_AUF, [](HAUPTFENSTER& h) -> void* { return h.fs_gebaude_kauf; }},
+        {WM_STATISTIK_AUF, [](HAUPTFENSTER& h) -> void* { return h.fs_statistik; }},
+        {WM_PRODUKT_HILFE_AUF, [](HAUPTFENSTER& h) -> void* { return h.fs_produkt_hilfe; }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.auf);
+        haupt().SendMessage(f.auf, 0, 0);
+        void* erster = f.feld(haupt());
+        ASSERT_NE(erster, nullptr);
+        haupt().SendMessage(f.auf, 0, 0);
+        EXPECT_EQ(f.feld(haupt()), erster);
+        haupt().SendMessage(WM_ALLE_SCHLIESSEN, 0, 0);
+        EXPECT_EQ(f.feld(haupt()), nullptr);
+        EXPECT_TRUE(tasten_an());
+        EXPECT_EQ(d().vollbild_offen, 0);
+    }
+}
+
 TEST_F(SpielablaufTest, ProduktionLaesstDieMusikPausierenStatistikNicht) {
     neues_spiel();
     int32_t x = 0, y = 0;

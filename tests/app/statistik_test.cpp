@@ -214,6 +214,37 @@ TEST_F(StatistikTest, KostenUndVerkaufWerdenGebucht) {
     EXPECT_EQ(d().kasse[0], 300000 - 7);
 }
 
+// A booking never overflows the cash: whatever the cash holds, it ends
+// within the reach of a game, at its bound when it would pass it.
+TEST_F(StatistikTest, BuchungenBleibenInDerReichweiteDerKasse) {
+    STATISTIK& s = statistik_daten;
+    struct Fall {
+        int64_t kasse;
+        int32_t verkauf, kosten;
+        int64_t danach;
+    };
+    const Fall faelle[] = {
+        {INT64_MAX, 1, 0, KASSE_HOECHSTENS},
+        {INT64_MAX - 5, INT32_MAX, 0, KASSE_HOECHSTENS},
+        {INT64_MIN, 0, INT32_MAX, -KASSE_HOECHSTENS},
+        {INT64_MIN, 0, INT32_MIN, -KASSE_HOECHSTENS + (int64_t{1} << 31)},  // a negative charge gives back
+        {KASSE_HOECHSTENS - 10, 100, 0, KASSE_HOECHSTENS},
+        {-KASSE_HOECHSTENS + 10, 0, 100, -KASSE_HOECHSTENS},
+        {KASSE_HOECHSTENS, 0, 1, KASSE_HOECHSTENS - 1},
+        {0, 0, 5, -5},
+    };
+    for (const Fall& f : faelle) {
+        d().kasse[1] = f.kasse;
+        if (f.verkauf != 0) buche_verkauf(1, WAREN_HOLZ, f.verkauf);
+        if (f.kosten != 0) buche_kosten(1, s.sonstige_kosten, f.kosten);
+        EXPECT_EQ(d().kasse[1], f.danach) << f.kasse << " " << f.verkauf << " " << f.kosten;
+    }
+    // The interest is a booking like any other.
+    d().kasse[0] = INT64_MIN + 3;
+    buche_zinsen(0, INT32_MAX);
+    EXPECT_EQ(d().kasse[0], -KASSE_HOECHSTENS);
+}
+
 TEST_F(StatistikTest, MonatsrolleSchliesstDenMonat) {
     STATISTIK& s = statistik_daten;
     d().kasse[1] = 150000;

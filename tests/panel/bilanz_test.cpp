@@ -89,6 +89,13 @@ TEST_F(BilanzTest, TilgungNurMitGenugKasse) {
     kasse() = INT64_MAX - 10;
     EXPECT_FALSE(BILANZ_FENSTER::nimm_kredit());
     EXPECT_EQ(kredit(), 0);
+    // Nor does cash that one step would carry past what a game can hold
+    // (a save of it would not load again).
+    kasse() = KASSE_HOECHSTENS - KREDIT_SCHRITT + 1;
+    EXPECT_FALSE(BILANZ_FENSTER::nimm_kredit());
+    kasse() = KASSE_HOECHSTENS - KREDIT_SCHRITT;
+    EXPECT_TRUE(BILANZ_FENSTER::nimm_kredit());
+    EXPECT_EQ(kasse(), KASSE_HOECHSTENS);
 }
 
 TEST_F(BilanzTest, ZeilenLesenDieStatistikDesSpielers) {

@@ -7,6 +7,10 @@
 #include <cmath>
 #include <functional>
 #include <filesystem>
+#include <csignal>
+#include <cstring>
+#include <sys/inotify.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -366,6 +370,131 @@ TEST_F(LevelDatei, AbgelehnteDateiNenntDenGrund) {
     const std::string fehler = testing::internal::GetCapturedStderr();
     EXPECT_NE(fehler.find("data file missing or damaged: "), std::string::npos) << fehler;
     EXPECT_NE(fehler.find("kaputt.lvl: Jahr ausserhalb 1900..2200"), std::string::npos) << fehler;
+}
+
+// Every amount of money a file gives is one a game can reach: cash far
+// beyond would overflow the first booking, a loan outside 0..1.000.000
+// could never be repaid by its steps. At the bounds the file loads, and a
+// booking there stops at the bound.
+TEST_F(LevelDatei, GeldNurInDerReichweiteEinesSpiels) {
+    fuelle_spielstand();
+    const BYTES a = spielstand();
+    const LEVEL_ABSCHNITTE s = finde_abschnitte(a);
+    const size_t kredit = s.statistik + STATISTIK::GROESSE - 4 * FIRMEN;
+    const auto setze_i64 = [](BYTES& b, size_t o, int64_t v) {
+        setze_i32_bei(b, o, static_cast<int32_t>(static_cast<uint64_t>(v) & 0xFFFFFFFFu));
+        setze_i32_bei(b, o + 4, static_cast<int32_t>(static_cast<uint64_t>(v) >> 32));
+    };
+    struct Fall {
+        const char* was;
+        size_t stelle;
+        int64_t wert;
+        bool geladen;
+    };
+    const Fall faelle[] = {
+        {"Kasse -2^63", s.kasse, INT64_MIN, false},
+        {"Kasse 2^63 - 1", s.kasse, INT64_MAX, false},
+        {"Kasse eines Gegners nahe 2^63", s.kasse + 8 * 2, INT64_MAX - 1000, false},
+        {"Kasse knapp unter der Grenze", s.kasse + 8 * 3, -KASSE_HOECHSTENS - 1, false},
+        {"Kasse knapp ueber der Grenze", s.kasse, KASSE_HOECHSTENS + 1, false},
+        {"Kasse an der unteren Grenze", s.kasse, -KASSE_HOECHSTENS, true},
+        {"Kasse an der oberen Grenze", s.kasse, KASSE_HOECHSTENS, true},
+        {"Kredit -1", kredit, -1, false},
+        {"Kredit 1.000.001", kredit, KREDIT_GRENZE + 1, false},
+        {"Kredit 2^31 - 1", kredit, INT32_MAX, false},
+        {"Kredit 1.000.000", kredit, KREDIT_GRENZE, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const BYTES vorher = spielstand();
+        BYTES b = a;
+        if (f.stelle == kredit) setze_i32_bei(b, f.stelle, static_cast<int32_t>(f.wert));
+        else setze_i64(b, f.stelle, f.wert);
+        schreibe_datei(pfad("geld.lvl"), b);
+        boxen_.boxen.clear();
+        ASSERT_EQ(panel().lade_level(pfad("geld.lvl").c_str()), f.geladen ? 1 : 0);
+        if (!f.geladen) {
+            ASSERT_EQ(boxen_.boxen.size(), 1u);
+            EXPECT_EQ(spielstand(), vorher);
+            continue;
+        }
+        // A sale at the top and a charge at the bottom stop at the bound.
+        EXPECT_TRUE(boxen_.boxen.empty());
+        if (f.stelle != kredit) {
+            const int32_t k = static_cast<int32_t>((f.stelle - s.kasse) / 8);
+            if (f.wert > 0) buche_verkauf(k, WAREN_HOLZ, INT32_MAX);
+            else buche_kosten(k, statistik_daten.fahrzeugkauf_kosten, INT32_MAX);
+            EXPECT_EQ(spiel_daten->kasse[k], f.wert);
+        }
+    }
+}
+
+// A failed save says why on standard error, beside the box: here a file
+// size limit that the level file exceeds. The slot keeps its old game.
+TEST_F(LevelDatei, MisslungenesSpeichernNenntDenGrund) {
+    fuelle_spielstand();
+    ASSERT_EQ(panel().speichere_spielstand(3, "Alter Stand"), 1);
+    const BYTES alt = lies_datei(pfad("3.lvl"));
+    struct rlimit vorher {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &vorher), 0);
+    struct rlimit eng = vorher;
+    eng.rlim_cur = 64 * 1024;
+    void (*alte_behandlung)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &eng), 0);
+    const int32_t gespeichert = panel().speichere_spielstand(3, "Neuer Stand");
+    ::setrlimit(RLIMIT_FSIZE, &vorher);
+    const std::string fehler = testing::internal::GetCapturedStderr();
+    std::signal(SIGXFSZ, alte_behandlung);
+    EXPECT_EQ(gespeichert, 0);
+    ASSERT_EQ(boxen_.boxen.size(), 1u);
+    EXPECT_EQ(boxen_.boxen[0],
+              "Der Montanor: Der Spielstand konnte nicht gespeichert werden:\n " + panel().slot_pfad(3, ".lvl"));
+    EXPECT_NE(fehler.find("montanor: save failed: " + pfad("3.lvl") + ": "), std::string::npos) << fehler;
+    EXPECT_NE(fehler.find(std::strerror(EFBIG)), std::string::npos) << fehler;
+    EXPECT_EQ(lies_datei(pfad("3.lvl")), alt);
+    std::string titel;
+    ASSERT_TRUE(HAUPTDIALOG::lies_titel(pfad("3.dir"), titel));
+    EXPECT_EQ(titel, "Alter Stand");
+}
+
+// The game is renamed into its slot before its title: a save killed
+// between the two leaves the new game under the old title, never the old
+// game under the new one.
+TEST_F(LevelDatei, ErstDasSpielDannDerTitel) {
+    fuelle_spielstand();
+    const int beobachter = ::inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(beobachter, 0);
+    ASSERT_GE(::inotify_add_watch(beobachter, ordner_.pfad().c_str(), IN_MOVED_TO), 0);
+    ASSERT_EQ(panel().speichere_spielstand(3, "Stand"), 1);
+    std::vector<std::string> umbenannt;
+    alignas(inotify_event) char puffer[4096];
+    for (ssize_t n; (n = ::read(beobachter, puffer, sizeof puffer)) > 0;)
+        for (char* p = puffer; p < puffer + n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(p);
+            if (e->len > 0) umbenannt.emplace_back(e->name);
+            p += sizeof(inotify_event) + e->len;
+        }
+    ::close(beobachter);
+    EXPECT_EQ(umbenannt, (std::vector<std::string>{"3.lvl", "3.dir"}));
+}
+
+// A slot kept elsewhere by a symbolic link is saved where the link points;
+// the link stays.
+TEST_F(LevelDatei, EinSlotAlsVerweisWirdDurchschrieben) {
+    fuelle_spielstand();
+    namespace fs = std::filesystem;
+    fs::create_directories(ordner_ / "woanders");
+    fs::create_symlink(ordner_ / "woanders" / "spiel.lvl", ordner_ / "3.lvl");
+    fs::create_symlink("woanders/titel.dir", ordner_ / "3.dir");
+    ASSERT_EQ(panel().speichere_spielstand(3, "Verwiesen"), 1);
+    EXPECT_TRUE(fs::is_symlink(ordner_ / "3.lvl"));
+    EXPECT_TRUE(fs::is_symlink(ordner_ / "3.dir"));
+    EXPECT_EQ(lies_datei(ordner_ / "woanders" / "spiel.lvl"), spielstand());
+    std::string titel;
+    ASSERT_TRUE(HAUPTDIALOG::lies_titel(pfad("3.dir"), titel));
+    EXPECT_EQ(titel, "Verwiesen");
+    EXPECT_EQ(panel().lade_spielstand(3), 1);
 }
 
 TEST_F(LevelDatei, FehlendeDateiLaesstDasSpielWeiterlaufen) {

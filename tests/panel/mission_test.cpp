@@ -285,10 +285,12 @@ TEST_F(Mission, VerweigertesLevelFuehrtZurueck) {
 
 TEST_F(Mission, VerweigerteKarriereFuehrtZumMenue) {
     d().punkte_prozent = 0;
+    d().spielmodus = MODUS_FREIES_SPIEL;
     const std::string aus = ausgabe_von([&] { startknopf(ID_START_NEUE_KARRIERE); });
     EXPECT_EQ(anzahl(aus, "msgbox"), 1u) << aus;
     EXPECT_NE(haupt().fs_start, nullptr);
     EXPECT_EQ(spiel_feld, nullptr);
+    EXPECT_EQ(d().spielmodus, MODUS_FREIES_SPIEL) << "no career started";
 }
 
 TEST_F(Mission, KarriereMitAuftragUndWiedergeoeffnetemAuftrag) {

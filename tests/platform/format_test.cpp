@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -363,6 +364,79 @@ TEST(SichereDatei, ZweiDateienWerdenErstErsetztWennBeideGeschriebenSind) {
             dateien += e.is_regular_file();
         EXPECT_EQ(dateien, 2u) << fall;
     }
+}
+
+TEST(SichereDatei, EinVerweisWirdDurchschriebenUndBleibt) {
+    TEMP_ORDNER o;
+    fs::create_directories(o.pfad() / "woanders");
+    const fs::path echt = o.pfad() / "woanders" / "ziel.dat";
+    ASSERT_TRUE(schreibe_datei_sicher(echt, Bytes{1}));
+    struct Fall {
+        const char* was;
+        fs::path verweis;
+        fs::path wohin;  // as the link holds it
+        fs::path datei;  // what is written in the end
+    };
+    const Fall faelle[] = {
+        {"relativ", o.pfad() / "slot.dat", "woanders/ziel.dat", echt},
+        {"absolut", o.pfad() / "absolut.dat", echt, echt},
+        {"ueber einen zweiten Verweis", o.pfad() / "kette.dat", "slot.dat", echt},
+        {"auf eine Datei, die es noch nicht gibt", o.pfad() / "neu.dat", "woanders/neu.dat",
+         o.pfad() / "woanders" / "neu.dat"},
+    };
+    uint8_t inhalt = 2;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        fs::create_symlink(f.wohin, f.verweis);
+        ASSERT_TRUE(schreibe_datei_sicher(f.verweis, Bytes{inhalt, inhalt}));
+        EXPECT_TRUE(fs::is_symlink(f.verweis)) << "the link stays a link";
+        Bytes zurueck;
+        ASSERT_TRUE(lies_datei_ganz(f.datei, zurueck, 16));
+        EXPECT_EQ(zurueck, (Bytes{inhalt, inhalt}));
+        ++inhalt;
+    }
+    // Two links that name each other lead to no file: refused, nothing written.
+    fs::create_symlink("b.dat", o.pfad() / "a.dat");
+    fs::create_symlink("a.dat", o.pfad() / "b.dat");
+    std::string fehler;
+    EXPECT_FALSE(schreibe_datei_sicher(o.pfad() / "a.dat", Bytes{9}, &fehler));
+    EXPECT_FALSE(fehler.empty());
+    size_t dateien = 0;
+    for (const auto& e : fs::recursive_directory_iterator(o.pfad()))
+        dateien += !e.is_symlink() && e.is_regular_file();
+    EXPECT_EQ(dateien, 2u);  // woanders/ziel.dat and woanders/neu.dat
+}
+
+TEST(SichereDatei, ResteAbgebrochenerSchreibvorgaengeVerschwinden) {
+    TEMP_ORDNER o;
+    // The number of a process that has ended.
+    const pid_t kind = ::fork();
+    if (kind == 0)
+        ::_exit(0);
+    ASSERT_GT(kind, 0);
+    ASSERT_EQ(::waitpid(kind, nullptr, 0), kind);
+    const std::string tot = std::to_string(static_cast<long>(kind));
+    const fs::path ziel = o.pfad() / "3.lvl";
+    struct Rest {
+        const char* name;
+        bool bleibt;
+    };
+    const std::string rest_tot = "3.lvl.tmp" + tot, anderer_slot = "4.lvl.tmp" + tot;
+    const Rest reste[] = {
+        {rest_tot.c_str(), false},     // a killed save of this slot
+        {"3.lvl.tmp1", true},          // a save in progress of a running program
+        {anderer_slot.c_str(), true},  // another slot's: cleared when that one is saved
+        {"3.lvl.tmpalt", true},        // not a file this game leaves
+        {"3.lvl.tmp", true},
+    };
+    for (const Rest& r : reste)
+        ASSERT_TRUE(schreibe_datei_sicher(o.pfad() / r.name, Bytes{5}));
+    ASSERT_TRUE(schreibe_datei_sicher(ziel, Bytes{6}));
+    for (const Rest& r : reste)
+        EXPECT_EQ(fs::exists(o.pfad() / r.name), r.bleibt) << r.name;
+    Bytes zurueck;
+    ASSERT_TRUE(lies_datei_ganz(ziel, zurueck, 16));
+    EXPECT_EQ(zurueck, Bytes{6});
 }
 
 TEST(SichereDatei, JederLeserNenntSeineHoechstgroesse) {

@@ -301,6 +301,16 @@ TEST_F(SystemTest, ProfilSchreibenBehaeltAlleAnderenZeilen) {
     EXPECT_FALSE(fs::exists(ordner_ / "fehlt"));
 }
 
+// An options file kept elsewhere by a symbolic link (a shared setup) is
+// written where the link points; the link stays.
+TEST_F(SystemTest, ProfilHinterEinemVerweisWirdDurchschrieben) {
+    schreibe(ordner_ / "geteilt" / "korvat.ini", "[OPTIONEN]\r\nAudio=0\r\n");
+    fs::create_symlink("geteilt/korvat.ini", ordner_ / "korvat.ini");
+    EXPECT_EQ(WritePrivateProfileStringA("OPTIONEN", "Audio", "1", spiel("korvat.ini").c_str()), TRUE);
+    EXPECT_TRUE(fs::is_symlink(ordner_ / "korvat.ini"));
+    EXPECT_EQ(lies(ordner_ / "geteilt" / "korvat.ini"), "[OPTIONEN]\r\nAudio=1\r\n");
+}
+
 namespace {
 class BOX_BACKEND : public BACKEND {
 public:

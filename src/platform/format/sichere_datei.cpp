@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +20,56 @@ bool melde(std::string* fehler, const std::string& text) {
     return false;
 }
 
+// The name of the file written beside `ziel` by the process `nummer`.
+const char* const BEISEITE = ".tmp";
+
+bool prozess_laeuft(long nummer) {
+    return nummer > 0 && (::kill(static_cast<pid_t>(nummer), 0) == 0 || errno == EPERM);
+}
+
+// A save that was killed between its write and its rename leaves its file
+// beside the target; at the next save of the same target such files of
+// processes that are gone are removed. A running program's file is its
+// save in progress and stays.
+void raeume_reste_weg(const fs::path& ziel) {
+    const std::string stamm = ziel.filename().string() + BEISEITE;
+    const fs::path ordner = ziel.has_parent_path() ? ziel.parent_path() : fs::path(".");
+    std::error_code f;
+    fs::directory_iterator eintrag(ordner, f);
+    for (; !f && eintrag != fs::directory_iterator(); eintrag.increment(f)) {
+        const std::string name = eintrag->path().filename().string();
+        if (name.size() <= stamm.size() || name.compare(0, stamm.size(), stamm) != 0)
+            continue;
+        const std::string nummer = name.substr(stamm.size());
+        if (nummer.size() > 9 || nummer.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const long prozess = std::stol(nummer);
+        std::error_code g;
+        if (prozess == static_cast<long>(getpid()) || prozess_laeuft(prozess) || eintrag->is_directory(g))
+            continue;
+        fs::remove(eintrag->path(), g);
+    }
+}
+
+// The file a name stands for: a symbolic link is followed to the file it
+// names, so that a slot or an options file kept elsewhere by a link is
+// written where the link points instead of the link being replaced.
+fs::path wirkliches_ziel(const fs::path& ziel) {
+    fs::path p = ziel;
+    std::error_code f;
+    for (int schritt = 0; schritt < 40 && fs::is_symlink(p, f); ++schritt) {
+        const fs::path weiter = fs::read_symlink(p, f);
+        if (f)
+            break;
+        p = weiter.is_absolute() ? weiter : p.parent_path() / weiter;
+    }
+    return p;
+}
+
+std::string grund_von(int nummer) {
+    return nummer != 0 ? std::string(": ") + std::strerror(nummer) : std::string();
+}
+
 }  // namespace
 
 bool schreibe_datei_sicher(const fs::path& ziel, const void* daten, size_t laenge, std::string* fehler) {
@@ -27,7 +78,7 @@ bool schreibe_datei_sicher(const fs::path& ziel, const void* daten, size_t laeng
 
 bool schreibe_dateien_sicher(const std::vector<DATEI_TEIL>& teile, std::string* fehler, size_t* fehlteil) {
     std::error_code f;
-    std::vector<fs::path> beiseite;
+    std::vector<fs::path> ziele, beiseite;
     const auto gib_auf = [&](size_t teil, const std::string& text) {
         for (const fs::path& p : beiseite)
             fs::remove(p, f);
@@ -35,31 +86,44 @@ bool schreibe_dateien_sicher(const std::vector<DATEI_TEIL>& teile, std::string* 
             *fehlteil = teil;
         return melde(fehler, text);
     };
-    for (size_t i = 0; i < teile.size(); ++i)
-        if (teile[i].ziel.empty() || fs::is_directory(teile[i].ziel, f))
+    for (const DATEI_TEIL& t : teile)
+        ziele.push_back(t.ziel.empty() ? t.ziel : wirkliches_ziel(t.ziel));
+    for (size_t i = 0; i < teile.size(); ++i) {
+        if (ziele[i].empty() || fs::is_directory(ziele[i], f))
             return gib_auf(i, "kein Dateiname: " + teile[i].ziel.string());
+        if (fs::is_symlink(ziele[i], f))
+            return gib_auf(i, "Verweise ohne Ende: " + teile[i].ziel.string());
+    }
     for (size_t i = 0; i < teile.size(); ++i) {
         const DATEI_TEIL& t = teile[i];
+        raeume_reste_weg(ziele[i]);
         // The process number keeps two programs writing the same file from
         // sharing the file beside it.
-        fs::path neu = t.ziel;
-        neu += ".tmp" + std::to_string(static_cast<long>(getpid()));
+        fs::path neu = ziele[i];
+        neu += BEISEITE + std::to_string(static_cast<long>(getpid()));
         std::FILE* d = std::fopen(neu.c_str(), "wb");
         if (d == nullptr)
-            return gib_auf(i, "kann nicht schreiben: " + neu.string() + ": " + std::strerror(errno));
+            return gib_auf(i, "kann nicht schreiben: " + neu.string() + grund_von(errno));
         beiseite.push_back(neu);
+        // The reason is kept from the call that failed: a full disk, a size
+        // limit or a folder made read-only tells the player what to mend.
+        errno = 0;
         bool gut = t.laenge == 0 || std::fwrite(t.daten, 1, t.laenge, d) == t.laenge;
-        gut = (std::fclose(d) == 0) && gut;
+        int nummer = gut ? 0 : errno;
+        if (std::fclose(d) != 0 && gut) {
+            gut = false;
+            nummer = errno;
+        }
         if (!gut)
-            return gib_auf(i, "kann nicht schreiben: " + neu.string());
+            return gib_auf(i, "kann nicht schreiben: " + neu.string() + grund_von(nummer));
     }
     // Every file is on disk: only the renames are left, and they rarely fail.
     for (size_t i = 0; i < teile.size(); ++i) {
-        fs::rename(beiseite[i], teile[i].ziel, f);
+        fs::rename(beiseite[i], ziele[i], f);
         if (f) {
             const std::string grund = f.message();
             beiseite.erase(beiseite.begin(), beiseite.begin() + static_cast<std::ptrdiff_t>(i));
-            return gib_auf(i, "kann nicht umbenennen nach " + teile[i].ziel.string() + ": " + grund);
+            return gib_auf(i, "kann nicht umbenennen nach " + ziele[i].string() + ": " + grund);
         }
     }
     return true;

@@ -10,7 +10,10 @@
 
 // False with the reason in `fehler` (when given) when the target is a
 // folder, or the file beside it cannot be written or renamed; the target is
-// then as it was, and nothing is left beside it.
+// then as it was, and nothing is left beside it. A target that is a
+// symbolic link is written where the link points, and the link stays;
+// files that earlier writes of the same target left beside it when their
+// process was killed are removed.
 bool schreibe_datei_sicher(const std::filesystem::path& ziel, const void* daten, size_t laenge,
                            std::string* fehler = nullptr);
 inline bool schreibe_datei_sicher(const std::filesystem::path& ziel, const std::vector<uint8_t>& daten,

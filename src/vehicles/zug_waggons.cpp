@@ -29,7 +29,6 @@ void ZUG::stelle_waggon_auf(int32_t i, bool anhaengen) {
     if (w == nullptr) return;
     int32_t dx = 0, dy = 0;
     hinter(fahrtrichtung >> 4, dx, dy);
-    w->gib_feld_frei(w->x, w->y);
     const int32_t k = i / 2 + 1;
     w->x = w->anzeige_x = static_cast<uint8_t>(x + k * dx);
     w->y = w->anzeige_y = static_cast<uint8_t>(y + k * dy);
@@ -48,7 +47,16 @@ void ZUG::stelle_waggon_auf(int32_t i, bool anhaengen) {
         w->vorher_y = w->y;
     }
     w->im_tunnel = w->auf_bruecke = w->verdeckt = 0;
-    if (FELD* f = zelle(w->x, w->y)) f->setze(feld_bits::belegt, 3);
+}
+
+void ZUG::stelle_waggons_auf(bool anhaengen) {
+    // All cells go back before any is marked: a wagon placed first must not
+    // lose its mark to one that leaves the same cell after it.
+    for (int32_t i = 0; i < anzahl_waggons; ++i)
+        if (const WAGGON* w = waggons[i]; w != nullptr && w->markiert_feld() && !lok_haelt(w->x, w->y))
+            if (FELD* f = zelle(w->x, w->y)) f->setze(feld_bits::belegt, 0);
+    for (int32_t i = 0; i < anzahl_waggons; ++i) stelle_waggon_auf(i, anhaengen);
+    nimm_gehaltene_felder();
 }
 
 void ZUG::haenge_waggon_an(int32_t name, int32_t p, int32_t j) {
@@ -65,7 +73,7 @@ void ZUG::haenge_waggon_an(int32_t name, int32_t p, int32_t j) {
     hinter(fahrtrichtung >> 4, dx, dy);
     waggons[k] = neuer_waggon(x + dx, y + dy, p, j);
     anzahl_waggons += 1;
-    for (int32_t i = 0; i < anzahl_waggons; ++i) stelle_waggon_auf(i, true);
+    stelle_waggons_auf(true);
 }
 
 WAGGON* ZUG::neuer_waggon(int32_t wx, int32_t wy, int32_t p, int32_t j) {
@@ -79,7 +87,7 @@ void ZUG::entferne_waggon(int32_t i) {
     if (i < 0 || i >= anzahl_waggons || i >= WAGGONS_HOECHSTENS) return;
     if (WAGGON* w = waggons[i]; w != nullptr) {
         // What the destructor would give back; the shell waits for the next load.
-        if (w->haelt_marken) w->gib_feld_frei(w->x, w->y);
+        if (w->haelt_marken && w->haelt_feld(w->x, w->y)) gib_frei_wenn_ungehalten(w->x, w->y, w);
         w->haelt_marken = false;
         if (ersatz_anzahl < WAGGONS_HOECHSTENS) ersatz_waggons[ersatz_anzahl++].reset(w);
         else delete w;
@@ -89,9 +97,7 @@ void ZUG::entferne_waggon(int32_t i) {
     anzahl_waggons -= 1;
 }
 
-void ZUG::ordne_waggons() {
-    for (int32_t i = 0; i < anzahl_waggons; ++i) stelle_waggon_auf(i, false);
-}
+void ZUG::ordne_waggons() { stelle_waggons_auf(false); }
 
 void ZUG::bewege_waggons() {
     // The vehicle ahead: first the locomotive, then each wagon in turn.
@@ -143,7 +149,7 @@ void ZUG::bewege_waggons() {
                                                 lies(cx, cy, feld_bits::brueckenende) != 1;
                 const bool auf_bruecke_frei = w->auf_bruecke == 1 && lies(w->x, w->y, feld_bits::bruecke) != 1;
                 if ((ausserhalb_tunnel || im_tunnel_frei) && (ausserhalb_bruecke || auf_bruecke_frei))
-                    if (FELD* f = zelle(w->x, w->y)) f->setze(feld_bits::belegt, 0);
+                    gib_frei_wenn_ungehalten(w->x, w->y, w);
             }
             w->vorher_x = w->x;
             w->vorher_y = w->y;

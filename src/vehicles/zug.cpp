@@ -89,7 +89,10 @@ ZUG::ZUG(int32_t sx, int32_t sy, const char* name, int32_t m, int32_t art, int32
     belege(knotennummer(x, y), fahrtrichtung >> 4);
     anzeige_x = x;
     anzeige_y = y;
+    // The base part marked the start cell as any vehicle's; a train's mark
+    // is 3 wherever it stands, as a train read from a file marks it.
     feld_markiert = true;
+    nimm_gehaltene_felder();
 }
 
 ZUG::ZUG(int32_t art) {

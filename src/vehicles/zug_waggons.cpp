@@ -133,6 +133,9 @@ void ZUG::bewege_waggons() {
             w->fahrtrichtung_neu = vorne_richtung;
             const int32_t d = w->fahrtrichtung >> 4;
             const int32_t cx = w->x + dx_von(d), cy = w->y + dy_von(d);
+            // Whether it marked the cell it leaves, asked before the flags turn for the cell ahead.
+            const bool hielt = w->markiert_feld();
+            const int32_t alt_x = w->x, alt_y = w->y;
             const int32_t tunnel_vorher = w->im_tunnel;
             if (lies(cx, cy, feld_bits::tportal) == 1) w->im_tunnel ^= 1;
             if (lies(cx, cy, feld_bits::brueckenende) == 1 && lies(w->x, w->y, feld_bits::bruecke) != 1 &&
@@ -141,23 +144,15 @@ void ZUG::bewege_waggons() {
             if (lies(w->x, w->y, feld_bits::brueckenende) == 1 && lies(cx, cy, feld_bits::bruecke) != 1 &&
                 (tunnel_vorher == 0 || w->im_tunnel == 0))
                 w->auf_bruecke = 0;
-            if (letzter) {
-                const bool ausserhalb_tunnel = w->im_tunnel == 0 && lies(w->x, w->y, feld_bits::tportal) != 1 &&
-                                               lies(cx, cy, feld_bits::tportal) != 1;
-                const bool im_tunnel_frei = w->im_tunnel == 1 && lies(w->x, w->y, feld_bits::tunnel) != 1;
-                const bool ausserhalb_bruecke = w->auf_bruecke == 0 && lies(w->x, w->y, feld_bits::brueckenende) != 1 &&
-                                                lies(cx, cy, feld_bits::brueckenende) != 1;
-                const bool auf_bruecke_frei = w->auf_bruecke == 1 && lies(w->x, w->y, feld_bits::bruecke) != 1;
-                if ((ausserhalb_tunnel || im_tunnel_frei) && (ausserhalb_bruecke || auf_bruecke_frei))
-                    gib_frei_wenn_ungehalten(w->x, w->y, w);
-            }
             w->vorher_x = w->x;
             w->vorher_y = w->y;
             w->x = static_cast<uint8_t>(cx);
             w->y = static_cast<uint8_t>(cy);
-            if (w->im_tunnel == 0 && w->auf_bruecke == 0 && lies(cx, cy, feld_bits::tportal) != 1 &&
-                lies(cx, cy, feld_bits::brueckenende) != 1)
-                if (FELD* f = zelle(cx, cy)) f->setze(feld_bits::belegt, 3);
+            // The cell left goes back once no part of the train stands on it
+            // any more: usually when the last wagon leaves it, and after a
+            // turn, whose wagons run in another order, when the rearmost does.
+            if (hielt) gib_frei_wenn_ungehalten(alt_x, alt_y, w);
+            w->markiere_feld();
             vorne_richtung = w->fahrtrichtung;
         }
         if (w->schritt == 0) {

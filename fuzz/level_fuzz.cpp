@@ -3,7 +3,8 @@
 // without a crash, a hang or a leak; a file it refuses leaves the running
 // game exactly as it was; a file it takes replaces the game (buildings,
 // vehicles and towns included), and the game then saves as a file the
-// first pass takes again. Everything stays in memory.
+// first pass takes again, also after it ran a few frames and a tick.
+// Everything stays in memory.
 #include "app/gegner.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
@@ -12,6 +13,7 @@
 #include "buildings/stadt_verwaltung.h"
 #include "fuzz_hilfe.h"
 #include "saat_welt.h"
+#include "spiel_lauf.h"
 #include "landscape/landschaft.h"
 #include "levels/leveldatei.h"
 #include "mapview/spiel_feld.h"
@@ -26,6 +28,9 @@
 #include <vector>
 
 namespace {
+
+// Frames the game of an input runs before its tick.
+constexpr int32_t FAHRT_BILDER = 4;
 
 // The running game as the writer writes it.
 std::vector<uint8_t> spielstand() {
@@ -121,6 +126,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* eingabe, size_t eingabe_lae
     setze_level_zustand_zurueck();
     uebernimm_level(inhalt, daten, karriere);
     spiel_feld->setze_scrollbereiche();
+    // The game taken runs a few frames and a tick: its vehicles drive, load
+    // and book their costs, its towns take their step.
+    lass_laufen(FAHRT_BILDER);
     // What was taken saves as a file that is taken again.
     const std::vector<uint8_t> neu = spielstand();
     LEVEL_INHALT wieder;

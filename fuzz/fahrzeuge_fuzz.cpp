@@ -102,7 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge) {
     d.monat = monat;
     const std::vector<uint8_t> gefahren = gespeichert();
     DATEI_LESER nach_fahrt(gefahren.data(), gefahren.size());
-    FUZZ_PRUEFE(pruefe_fahrzeug_liste(nach_fahrt, grund, nullptr, karte_bytes()) && nach_fahrt.rest() == 0);
+    const bool genommen = pruefe_fahrzeug_liste(nach_fahrt, grund, nullptr, karte_bytes());
+    if (!genommen) std::fprintf(stderr, "refused after the drive: %s\n", grund.c_str());
+    FUZZ_PRUEFE(genommen && nach_fahrt.rest() == 0);
     loesche_alle_fahrzeuge();
     FUZZ_PRUEFE(karte_wie_zuvor());
     return 0;

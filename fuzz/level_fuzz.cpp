@@ -3,8 +3,8 @@
 // without a crash, a hang or a leak; a file it refuses leaves the running
 // game exactly as it was; a file it takes replaces the game (buildings,
 // vehicles and towns included), and the game then saves as a file the
-// first pass takes again, also after it ran a few frames and a tick.
-// Everything stays in memory.
+// first pass takes again; built as `fuzz_level_fahrt`, only after it ran a
+// few frames and a tick. Everything stays in memory.
 #include "app/gegner.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
@@ -29,8 +29,13 @@
 
 namespace {
 
-// Frames the game of an input runs before its tick.
-constexpr int32_t FAHRT_BILDER = 4;
+// Frames the game of an input runs before its tick: none in `fuzz_level`,
+// which stays fast on the reader alone; `fuzz_level_fahrt` is this file
+// built with frames.
+#ifndef LEVEL_FAHRT_BILDER
+#define LEVEL_FAHRT_BILDER 0
+#endif
+constexpr int32_t FAHRT_BILDER = LEVEL_FAHRT_BILDER;
 
 // The running game as the writer writes it.
 std::vector<uint8_t> spielstand() {
@@ -128,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* eingabe, size_t eingabe_lae
     spiel_feld->setze_scrollbereiche();
     // The game taken runs a few frames and a tick: its vehicles drive, load
     // and book their costs, its towns take their step.
-    lass_laufen(FAHRT_BILDER);
+    if (FAHRT_BILDER > 0) lass_laufen(FAHRT_BILDER);
     // What was taken saves as a file that is taken again.
     const std::vector<uint8_t> neu = spielstand();
     LEVEL_INHALT wieder;

@@ -2,9 +2,12 @@
 // block it takes is read whole, to the same end, into vehicles that save a
 // block of the same length that the check takes again and that, read and
 // saved again, settles (the list reads back reversed, so two readings give
-// the same bytes); deleting the vehicles leaves the map as it was.
+// the same bytes); the vehicles then drive a few frames and a tick and save
+// what the check takes again; deleting them leaves the map as it was.
 #include "app/spiel_daten.h"
+#include "app/statistik.h"
 #include "fuzz_hilfe.h"
+#include "spiel_lauf.h"
 #include "levels/leveldatei.h"
 #include "vehicles/fahrzeug_liste.h"
 
@@ -13,6 +16,9 @@
 #include <memory>
 
 namespace {
+
+// Frames the vehicles of an input drive before the tick.
+constexpr int32_t FAHRT_BILDER = 8;
 
 std::vector<uint8_t> gespeichert() {
     return geschrieben([](DATEI_SCHREIBER& s) { return speichere_fahrzeug_liste(s); });
@@ -80,6 +86,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge) {
         davor = std::move(einmal);
         einmal = std::move(neu);
     }
+    // The vehicles read drive a few frames and a tick: what they save then
+    // the check takes, and gone they leave no mark behind.
+    // The cash, statistics and calendar the drive books into go back
+    // afterwards, so that every input meets the same game.
+    SPIEL_DATEN& d = *spiel_daten;
+    int64_t kasse[4];
+    std::memcpy(kasse, d.kasse, sizeof kasse);
+    const STATISTIK statistik = statistik_daten;
+    const int32_t woche = d.woche, monat = d.monat;
+    lass_laufen(FAHRT_BILDER);
+    std::memcpy(d.kasse, kasse, sizeof kasse);
+    statistik_daten = statistik;
+    d.woche = woche;
+    d.monat = monat;
+    const std::vector<uint8_t> gefahren = gespeichert();
+    DATEI_LESER nach_fahrt(gefahren.data(), gefahren.size());
+    const bool genommen = pruefe_fahrzeug_liste(nach_fahrt, grund, nullptr, karte_bytes());
+    if (!genommen) std::fprintf(stderr, "refused after the drive: %s\n", grund.c_str());
+    FUZZ_PRUEFE(genommen && nach_fahrt.rest() == 0);
     loesche_alle_fahrzeuge();
     FUZZ_PRUEFE(karte_wie_zuvor());
     return 0;

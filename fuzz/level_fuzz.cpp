@@ -3,7 +3,8 @@
 // without a crash, a hang or a leak; a file it refuses leaves the running
 // game exactly as it was; a file it takes replaces the game (buildings,
 // vehicles and towns included), and the game then saves as a file the
-// first pass takes again. Everything stays in memory.
+// first pass takes again; built as `fuzz_level_fahrt`, only after it ran a
+// few frames and a tick. Everything stays in memory.
 #include "app/gegner.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
@@ -12,6 +13,7 @@
 #include "buildings/stadt_verwaltung.h"
 #include "fuzz_hilfe.h"
 #include "saat_welt.h"
+#include "spiel_lauf.h"
 #include "landscape/landschaft.h"
 #include "levels/leveldatei.h"
 #include "mapview/spiel_feld.h"
@@ -26,6 +28,14 @@
 #include <vector>
 
 namespace {
+
+// Frames the game of an input runs before its tick: none in `fuzz_level`,
+// which stays fast on the reader alone; `fuzz_level_fahrt` is this file
+// built with frames.
+#ifndef LEVEL_FAHRT_BILDER
+#define LEVEL_FAHRT_BILDER 0
+#endif
+constexpr int32_t FAHRT_BILDER = LEVEL_FAHRT_BILDER;
 
 // The running game as the writer writes it.
 std::vector<uint8_t> spielstand() {
@@ -121,6 +131,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* eingabe, size_t eingabe_lae
     setze_level_zustand_zurueck();
     uebernimm_level(inhalt, daten, karriere);
     spiel_feld->setze_scrollbereiche();
+    // The game taken runs a few frames and a tick: its vehicles drive, load
+    // and book their costs, its towns take their step.
+    if (FAHRT_BILDER > 0) lass_laufen(FAHRT_BILDER);
     // What was taken saves as a file that is taken again.
     const std::vector<uint8_t> neu = spielstand();
     LEVEL_INHALT wieder;

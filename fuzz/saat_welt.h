@@ -13,8 +13,11 @@
 #include "platform/zufall.h"
 #include "vehicles/fahrzeug_liste.h"
 #include "vehicles/lkw.h"
+#include "vehicles/stadtauto.h"
+#include "vehicles/zug.h"
 
 #include "gemeinsam/karten_bau.h"
+#include "spiel_lauf.h"
 #include "gemeinsam/spiel_umgebung.h"
 
 #include <cstdio>
@@ -32,16 +35,6 @@ inline int32_t stelle(KARTEN_BAU& bau, int32_t typ, int32_t x0, int32_t y0, int3
         for (int32_t x = x0; x <= x1; ++x)
             if (const int32_t i = bau.gebaeude(typ, x, y, typ - grund); i > 0) return i;
     return 0;
-}
-
-inline void monatswechsel() {
-    SPIEL_DATEN& d = *spiel_daten;
-    d.woche = 0;
-    rolle_statistik_monat();
-    stadt_verwaltung->aktualisiere_verkaeufe();
-    gebaeude_tabelle->aktualisiere_rohstoffproduzenten();
-    d.monat = (d.monat + 1) % 12;
-    d.woche = 1;
 }
 
 inline std::vector<uint8_t> geschrieben(GEBAEUDE_TABELLE& t) {
@@ -144,12 +137,40 @@ inline bool baue_saatwelt(SPIEL_UMGEBUNG& umgebung, const std::filesystem::path&
         fehlt = true;
     }
 
+    // A train between two rail terminals, appending wagons for three cargo
+    // slots at its first stop, and the towns' own cars.
+    const int32_t bahnhof_a = bau.gebaeude(8, 100, 220, 2), bahnhof_b = bau.gebaeude(8, 120, 220, 2);
+    bau.weg(WEGTYP_SCHIENE, 100, 221, 123, 221);
+    if (bahnhof_a > 0 && bahnhof_b > 0) {
+        ZUG* z = new ZUG(100, 221, "Zug", 10, WEGTYP_SCHIENE, 1);
+        z->halte[1].leere();
+        z->halte[1].x[0] = 120;
+        z->halte[1].y[0] = 221;
+        z->anzahl_halte = 2;
+        const uint8_t plan[4] = {5, 5, 255, 7};
+        for (int32_t j = 0; j < 4; ++j) z->ladeplan[0][j][0] = plan[j];
+    } else {
+        std::fprintf(stderr, "seed world: no rail terminals for the train\n");
+        fehlt = true;
+    }
+    d.Stadtverkehr = 1;
+    stadt_verwaltung->aktualisiere_stadtverkehr();
+
     // A few months of driving, production, sales and town growth.
     for (int32_t monat = 0; monat < 4; ++monat) {
-        for (int32_t bild = 0; bild < 600; ++bild)
-            for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster) k->fahrzeug->aktualisiere();
+        for (int32_t bild = 0; bild < 600; ++bild) fahre_ein_bild();
         stadt_verwaltung->aktualisiere_staedte();
-        monatswechsel();
+        wechsle_monat();
+        d.woche = 1;
+    }
+    int32_t zuege = 0, waggons = 0, stadtautos = 0;
+    for (const FAHRZEUG* f : alle_fahrzeuge()) {
+        if (f->typ == FAHRZEUGTYP_STADTAUTO) ++stadtautos;
+        if (f->typ == FAHRZEUGTYP_SCHIENE) ++zuege, waggons += f->anzahl_waggons;
+    }
+    if (zuege == 0 || waggons == 0 || stadtautos == 0) {
+        std::fprintf(stderr, "seed world: %d trains, %d wagons, %d town cars\n", zuege, waggons, stadtautos);
+        fehlt = true;
     }
     d.ereignis = 3;
     d.ereignis_pause = 0;

@@ -33,8 +33,8 @@ korpus="$bau/korpus"
 funde="$bau/funde"
 mkdir -p "$funde"
 ziele=("$@")
-[ ${#ziele[@]} -eq 0 ] && ziele=(bild schrift wav berge ini netzblock gegner statistik punkt_liste level skript
-  gebaeude fahrzeuge staedte ereignisse titel stadtnamen textdatei)
+[ ${#ziele[@]} -eq 0 ] && ziele=(bild schrift wav berge ini netzblock gegner statistik punkt_liste level level_fahrt
+  skript gebaeude fahrzeuge staedte ereignisse titel stadtnamen textdatei)
 jobs_zugleich=${MONTANOR_FUZZ_JOBS:-1}
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
@@ -59,6 +59,8 @@ m="$daten/korvat/mission/m1_2.lvl" k="$daten/korvat/karriere/k0_4.lvl"
 # A saved game with every kind of building, trucks and grown towns, whole
 # (free and career) and cut into the blocks of the record targets.
 "$bau/fuzz/fuzz_saat" "$daten" "$korpus" || exit 1
+# The level target that lets the game run starts from the same files.
+mkdir -p "$korpus/level_fahrt" && cp "$korpus"/level/* "$korpus/level_fahrt/"
 mkdir -p "$korpus/schrift"
 for n in 1 2; do  # the first byte picks the glyph size
   [ -f "$daten/korvat/font_$n.rwm" ] && { printf "\\x0$((n - 1))"; cat "$daten/korvat/font_$n.rwm"; } > "$korpus/schrift/font_$n"

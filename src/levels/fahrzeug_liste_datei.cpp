@@ -9,6 +9,9 @@
 #include "vehicles/stadtauto.h"
 #include "vehicles/zug.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 bool typ_bekannt(int32_t typ) {
@@ -29,16 +32,14 @@ FAHRZEUG* erzeuge_fahrzeug(int32_t typ) {
 }
 
 // A town car also names its home town, which the town block must hold.
-bool pruefe_fahrzeug_satz(int32_t typ, DATEI_LESER& l, uint64_t& heimatstaedte, const uint8_t* karte) {
-    if (typ == FAHRZEUGTYP_LKW) return LKW::pruefe_satz(l, karte);
-    if (ist_zug(typ)) return ZUG::pruefe_satz(l, typ);
-    if (typ == FAHRZEUGTYP_STADTAUTO) {
-        int32_t heimat = 0;
-        if (!STADTAUTO::pruefe_satz(l, heimat, karte)) return false;
-        heimatstaedte |= uint64_t{1} << (heimat - 1);
-        return true;
-    }
-    return false;
+bool pruefe_fahrzeug_satz(int32_t typ, DATEI_LESER& l, uint64_t& heimatstaedte, const uint8_t* karte,
+                          FAHRZEUG::SATZ_BEFUND& befund) {
+    if (typ == FAHRZEUGTYP_LKW) return LKW::pruefe_satz(l, karte, &befund);
+    if (ist_zug(typ)) return ZUG::pruefe_satz(l, typ, &befund);
+    int32_t heimat = 0;
+    if (!STADTAUTO::pruefe_satz(l, heimat, karte, &befund)) return false;
+    heimatstaedte |= uint64_t{1} << (heimat - 1);
+    return true;
 }
 
 // The smallest a vehicle entry can be: its type code.
@@ -64,12 +65,20 @@ bool pruefe_fahrzeug_liste(DATEI_LESER& l, std::string& grund, uint64_t* heimats
     if (!l.lies_i32(anzahl)) return grund = "Fahrzeugzahl fehlt", false;
     if (anzahl < 1) return true;
     if (!l.passt(anzahl, EINTRAG_MINDESTENS)) return grund = "Fahrzeugblock kuerzer als seine Zahl", false;
+    // The ids of the trucks and trains: each names one vehicle, for the
+    // rivals' lookup and for the marks a vehicle gives back when it goes.
+    std::vector<int32_t> ids;
     for (int32_t i = 0; i < anzahl; ++i) {
         int32_t typ = 0;
         if (!l.lies_i32(typ)) return grund = "Fahrzeugblock abgeschnitten", false;
-        if (!typ_bekannt(typ) || !pruefe_fahrzeug_satz(typ, l, heimat, karte))
-            return grund = "Fahrzeugart nicht unterst\xFCtzt", false;
+        if (!typ_bekannt(typ)) return grund = "Fahrzeugart nicht unterst\xFCtzt", false;
+        FAHRZEUG::SATZ_BEFUND befund;
+        if (!pruefe_fahrzeug_satz(typ, l, heimat, karte, befund))
+            return grund = befund.grund != nullptr ? befund.grund : "Fahrzeugsatz beschaedigt", false;
+        if (typ != FAHRZEUGTYP_STADTAUTO) ids.push_back(befund.id);
     }
+    std::sort(ids.begin(), ids.end());
+    if (std::adjacent_find(ids.begin(), ids.end()) != ids.end()) return grund = "Fahrzeugnummer doppelt", false;
     if (heimatstaedte != nullptr) *heimatstaedte = heimat;
     return true;
 }

@@ -61,12 +61,19 @@ public:
     class GEBAEUDE* gebaeude_unter() const;
     virtual void berechne_tempo() {}
 
+    // What the check of one record found: why it refused the record (null
+    // when it took it), and the id the record carries.
+    struct SATZ_BEFUND {
+        const char* grund = nullptr;
+        int32_t id = 0;
+    };
     // Reads and checks one base record without building anything: every
     // index it carries (stop, cells, nodes, model, wagons, cargo, route),
-    // and what the kind asks beyond that (`zusatz`, when given); with a
-    // `typ_code` the record's own type must be that code.
-    static bool pruefe_satz(DATEI_LESER& datei, bool (*zusatz)(const FAHRZEUG&) = nullptr, int32_t typ_code = 0,
-                            const uint8_t* karte = nullptr);
+    // and what the kind asks beyond that (`zusatz`, when given, answers its
+    // reason or null); with a `typ_code` the record's own type must be that
+    // code. Each refusal names its own check in `befund`.
+    static bool pruefe_satz(DATEI_LESER& datei, const char* (*zusatz)(const FAHRZEUG&) = nullptr, int32_t typ_code = 0,
+                            const uint8_t* karte = nullptr, SATZ_BEFUND* befund = nullptr);
     // Whether the tunnel and bridge flags fit the cell the vehicle stands on
     // in `karte`, a map as the level file lays it out (12 bytes a cell): in a
     // tunnel only on a tunnel or portal cell, on a bridge only on a bridge
@@ -75,11 +82,12 @@ public:
     bool steht_passend(const uint8_t* karte) const;
     static constexpr int32_t SATZ_GROESSE = 473;  // without wagons and route
     // The 64-byte position block of the record (x at byte 0 ... spur at 60),
-    // and the range checks of every field the base record carries.
+    // and the range checks of every field the base record carries (the
+    // reason of the first that fails, or null).
     static constexpr int32_t POSITION_GROESSE = 64;
     void lies_position(const uint8_t* pos);
     void schreibe_position(uint8_t* pos) const;
-    static bool felder_gueltig(const FAHRZEUG& f);
+    static const char* felder_fehler(const FAHRZEUG& f);
 
     // Lookups over the vehicle list.
     static FAHRZEUG* suche_auf_feld(int32_t x, int32_t y);

@@ -60,37 +60,45 @@ bool lies_festen_teil(DATEI_LESER& l, FAHRZEUG& f) {
 
 // Every index the record carries: a damaged one would later index the
 // timetable, the model table, the map or the track graph out of bounds.
-bool fester_teil_gueltig(const FAHRZEUG& f) {
+// The reason in words, or null when the fields are sound.
+const char* fester_teil_fehler(const FAHRZEUG& f) {
     const bool stadtauto = f.typ == FAHRZEUGTYP_STADTAUTO;
-    if (f.typ != FAHRZEUGTYP_LKW && !ist_zug(f.typ) && !stadtauto) return false;
-    if (stadtauto ? (f.modell < 25 || f.modell > 29) : (f.modell < 0 || f.modell >= FAHRZEUG_TYP_PLAETZE)) return false;
-    if (f.halt < 0 || f.halt >= FAHRPLAN_HALTE || f.letzter_halt < 0 || f.letzter_halt >= FAHRPLAN_HALTE) return false;
-    if (f.anzahl_halte < 0 || f.anzahl_halte > FAHRPLAN_HALTE) return false;
-    if (f.anzahl_waggons < 0 || f.anzahl_waggons > WAGGONS_HOECHSTENS) return false;
-    if (!ist_zug(f.typ) && f.anzahl_waggons != 0) return false;
-    if (f.knoten_x < 0 || f.knoten_x > 255 || f.knoten_y < 0 || f.knoten_y > 255) return false;
-    if (f.letzter_knoten < 0 || f.letzter_knoten > KNOTEN_HOECHSTENS) return false;
-    if (f.knotenport < 0 || f.knotenport > 15) return false;
+    if (f.typ != FAHRZEUGTYP_LKW && !ist_zug(f.typ) && !stadtauto) return "Fahrzeugart im Satz unbekannt";
+    if (stadtauto ? (f.modell < 25 || f.modell > 29) : (f.modell < 0 || f.modell >= FAHRZEUG_TYP_PLAETZE))
+        return "Fahrzeugmodell ausserhalb der Tabelle";
+    if (f.halt < 0 || f.halt >= FAHRPLAN_HALTE || f.letzter_halt < 0 || f.letzter_halt >= FAHRPLAN_HALTE)
+        return "Fahrplanhalt ausserhalb 0..9";
+    if (f.anzahl_halte < 0 || f.anzahl_halte > FAHRPLAN_HALTE) return "Zahl der Fahrplanhalte ausserhalb 0..10";
+    if (f.anzahl_waggons < 0 || f.anzahl_waggons > WAGGONS_HOECHSTENS) return "Waggonzahl ausserhalb 0..6";
+    if (!ist_zug(f.typ) && f.anzahl_waggons != 0) return "Waggons an einem Strassenfahrzeug";
+    if (f.knoten_x < 0 || f.knoten_x > 255 || f.knoten_y < 0 || f.knoten_y > 255)
+        return "Knotenfeld ausserhalb der Karte";
+    if (f.letzter_knoten < 0 || f.letzter_knoten > KNOTEN_HOECHSTENS) return "Letzter Knoten ausserhalb 0..4095";
+    if (f.knotenport < 0 || f.knotenport > 15) return "Knotenanschluss ungueltig";
     // A road vehicle's speed model is a row of the model table; a train keeps its top speed there.
     if (ist_zug(f.typ) ? f.tempo_modell < 0 : (f.tempo_modell < 0 || f.tempo_modell >= FAHRZEUG_TYP_PLAETZE))
-        return false;
-    if (f.schritt < 0 || f.schritt > 31) return false;
+        return "Tempomodell ungueltig";
+    if (f.schritt < 0 || f.schritt > 31) return "Teilschritt ausserhalb 0..31";
     // The running costs gathered since the last booking: never below 0.
-    if (f.fahrtkosten < 0) return false;
-    if (f.ladung_produkt < -1 || f.ladung_produkt >= ANZAHL_PRODUKTE || f.ladung_menge < 0) return false;
-    if (f.wegart != 1 && (f.wegart < 4 || f.wegart > 6)) return false;
+    if (f.fahrtkosten < 0) return "Fahrtkosten negativ";
+    if (f.ladung_produkt < -1 || f.ladung_produkt >= ANZAHL_PRODUKTE || f.ladung_menge < 0) return "Ladung ungueltig";
+    if (f.wegart != 1 && (f.wegart < 4 || f.wegart > 6)) return "Wegart ungueltig";
     // A train runs on the rail kind of its type code, with a locomotive of
     // that kind and a top speed a frame can step through.
-    if (ist_zug(f.typ) && (f.wegart != f.typ + 2 || !ist_lok_modell(f.modell, f.wegart) || f.tempo_modell > 255 ||
-                           f.tempo_aktuell < 0 || f.tempo_aktuell > 255))
-        return false;
+    if (ist_zug(f.typ) && (f.wegart != f.typ + 2 || !ist_lok_modell(f.modell, f.wegart)))
+        return "Lok passt nicht zur Schienenart";
+    if (ist_zug(f.typ) && (f.tempo_modell > 255 || f.tempo_aktuell < 0 || f.tempo_aktuell > 255))
+        return "Tempo des Zuges ausserhalb 0..255";
     // The two flags decide which marks the vehicle takes and gives back.
-    if ((f.im_tunnel != 0 && f.im_tunnel != 1) || (f.auf_bruecke != 0 && f.auf_bruecke != 1)) return false;
+    if ((f.im_tunnel != 0 && f.im_tunnel != 1) || (f.auf_bruecke != 0 && f.auf_bruecke != 1))
+        return "Tunnel- oder Brueckenmerker weder 0 noch 1";
     for (const auto& halt_plan : f.ladeplan)
         for (const auto& paar : halt_plan)
-            if (paar[0] != 255 && paar[0] >= ANZAHL_PRODUKTE) return false;
-    return true;
+            if (paar[0] != 255 && paar[0] >= ANZAHL_PRODUKTE) return "Ladeplan nennt ein unbekanntes Produkt";
+    return nullptr;
 }
+
+bool fester_teil_gueltig(const FAHRZEUG& f) { return fester_teil_fehler(f) == nullptr; }
 
 // The route: pairs of a node id 1..4095 and the port to leave by (-1 at
 // the destination, else 0..3). A train that rebuilt its way on plain track
@@ -150,19 +158,35 @@ bool FAHRZEUG::steht_passend(const uint8_t* karte) const {
     return true;
 }
 
-bool FAHRZEUG::pruefe_satz(DATEI_LESER& l, bool (*zusatz)(const FAHRZEUG&), int32_t typ_code, const uint8_t* karte) {
+bool FAHRZEUG::pruefe_satz(DATEI_LESER& l, const char* (*zusatz)(const FAHRZEUG&), int32_t typ_code,
+                           const uint8_t* karte, SATZ_BEFUND* befund) {
+    SATZ_BEFUND eigener;
+    SATZ_BEFUND& b = befund != nullptr ? *befund : eigener;
+    const auto abgelehnt = [&b](const char* grund) {
+        b.grund = grund;
+        return false;
+    };
     FAHRZEUG probe;
-    if (!lies_festen_teil(l, probe) || !fester_teil_gueltig(probe) || !probe.steht_passend(karte)) return false;
-    if (zusatz != nullptr && !zusatz(probe)) return false;
-    if (typ_code != 0 && probe.typ != typ_code) return false;
+    if (!lies_festen_teil(l, probe)) return abgelehnt("Fahrzeugsatz abgeschnitten");
+    b.id = probe.id;
+    if (const char* g = fester_teil_fehler(probe)) return abgelehnt(g);
+    if (!probe.steht_passend(karte)) return abgelehnt("Tunnel- oder Brueckenmerker passt nicht zum Feld");
+    if (zusatz != nullptr)
+        if (const char* g = zusatz(probe)) return abgelehnt(g);
+    if (typ_code != 0 && probe.typ != typ_code) return abgelehnt("Typcode und Fahrzeugart des Satzes verschieden");
     // Each cargo slot has one wagon at most.
     uint32_t plaetze = 0;
     for (int32_t w = 0; w < probe.anzahl_waggons; ++w) {
         int32_t platz = 0;
-        if (!WAGGON::pruefe_satz(l, platz) || (plaetze & (1u << platz)) != 0) return false;
+        const char* g = nullptr;
+        if (!WAGGON::pruefe_satz(l, platz, &g)) return abgelehnt(g);
+        if ((plaetze & (1u << platz)) != 0) return abgelehnt("Zwei Waggons fuer denselben Ladeplatz");
         plaetze |= 1u << platz;
     }
-    return probe.route.lade(l) == 1 && route_gueltig(probe.route, probe.typ) && !l.fehler();
+    if (probe.route.lade(l) != 1 || l.fehler()) return abgelehnt("Route abgeschnitten");
+    if (!route_gueltig(probe.route, probe.typ)) return abgelehnt("Route nennt einen ungueltigen Knoten oder Anschluss");
+    b.grund = nullptr;
+    return true;
 }
 
 bool FAHRZEUG::lade(DATEI_LESER& l) {
@@ -233,4 +257,4 @@ void FAHRZEUG::schreibe_position(uint8_t* pos) const {
     pos[61] = wendezaehler;
 }
 
-bool FAHRZEUG::felder_gueltig(const FAHRZEUG& f) { return fester_teil_gueltig(f); }
+const char* FAHRZEUG::felder_fehler(const FAHRZEUG& f) { return fester_teil_fehler(f); }

@@ -141,23 +141,27 @@ void LKW::setze_auf_feld() {
 namespace {
 
 // What a truck's record must hold beyond the base checks: a truck, no
-// wagons, a lane of 0..2, a port 0..3 and headings of direction bits.
-bool lkw_satz_gueltig(const FAHRZEUG& f) {
-    if (f.typ != FAHRZEUGTYP_LKW || f.anzahl_waggons != 0 || f.wegart != 1) return false;
-    if (f.spur > 2 || f.knotenport < 0 || f.knotenport > 3) return false;
-    if (f.tempo_modell < 0 || f.tempo_modell >= FAHRZEUG_TYP_PLAETZE) return false;
-    if (f.ladung_menge > 1) return false;
-    return true;
+// wagons, a lane of 0..2, a port 0..3 and headings of direction bits. The
+// reason in words, or null.
+const char* lkw_satz_fehler(const FAHRZEUG& f) {
+    if (f.typ != FAHRZEUGTYP_LKW) return "Lkw-Satz mit anderer Fahrzeugart";
+    if (f.anzahl_waggons != 0) return "Waggons an einem Lkw";
+    if (f.wegart != 1) return "Lkw nicht auf der Strasse";
+    if (f.spur > 2) return "Fahrspur ausserhalb 0..2";
+    if (f.knotenport < 0 || f.knotenport > 3) return "Knotenanschluss ausserhalb 0..3";
+    if (f.tempo_modell < 0 || f.tempo_modell >= FAHRZEUG_TYP_PLAETZE) return "Tempomodell ausserhalb der Tabelle";
+    if (f.ladung_menge > 1) return "Lkw-Ladung ueber einer Einheit";
+    return nullptr;
 }
 
 }  // namespace
 
-bool LKW::pruefe_satz(DATEI_LESER& datei, const uint8_t* karte) {
-    return FAHRZEUG::pruefe_satz(datei, lkw_satz_gueltig, 0, karte);
+bool LKW::pruefe_satz(DATEI_LESER& datei, const uint8_t* karte, SATZ_BEFUND* befund) {
+    return FAHRZEUG::pruefe_satz(datei, lkw_satz_fehler, 0, karte, befund);
 }
 
 bool LKW::lade(DATEI_LESER& datei) {
-    if (!FAHRZEUG::lade(datei) || !lkw_satz_gueltig(*this)) return false;
+    if (!FAHRZEUG::lade(datei) || lkw_satz_fehler(*this) != nullptr) return false;
     // Models were once counted one by one; the table's rows come in threes.
     if (modell % 3 != 0) modell /= 3;
     FELD* f = zelle(x, y);

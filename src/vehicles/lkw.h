@@ -26,8 +26,9 @@ public:
     void berechne_tempo() override;
 
     // Reads and checks one truck record without building anything; with
-    // the level's map, also that it stands where its flags say.
-    static bool pruefe_satz(DATEI_LESER& datei, const uint8_t* karte = nullptr);
+    // the level's map, also that it stands where its flags say. A refusal
+    // names its check in `befund`.
+    static bool pruefe_satz(DATEI_LESER& datei, const uint8_t* karte = nullptr, SATZ_BEFUND* befund = nullptr);
 
 private:
     // Steps 3 and 5 to 7 of choosing a stop: the route from node `start`

@@ -32,9 +32,13 @@ void LKW::wende_auf_feld(int32_t nx, int32_t ny, int32_t e, int32_t t0, int32_t 
         warte(32, t0, b0);
         return;
     }
-    const int32_t andere = 3 - spur;
     const bool portal = c->lies(feld_bits::tportal) != 0;
     const uint8_t neu = static_cast<uint8_t>(((fahrtrichtung_neu & 0xF) << 4) | (fahrtrichtung_neu >> 4));
+    // The lane across the road. A truck that holds no lane (one bought away
+    // from a terminal's bay) takes the lane its new heading runs in: "the
+    // other lane" of none would be both.
+    const int32_t gegen = neu >> 4;
+    const int32_t andere = (spur == 1 || spur == 2) ? 3 - spur : (gegen == 1 || gegen == 8 ? 2 : 1);
     const int32_t neue_spur = fahrspur(x, y, neu >> 4);
     if (portal) {
         if (andere >= 1 && andere <= 2 && tunnelspur_belegt(x, y, andere) > 0) {

@@ -219,12 +219,16 @@ bool lies_stadtauto_satz(DATEI_LESER& l, FAHRZEUG& f) {
     return lies_reihe(l, rest, 6);
 }
 
-// What a town car's record must hold beyond the checks of every vehicle.
-bool stadtauto_satz_gueltig(const FAHRZEUG& f) {
-    if (!FAHRZEUG::felder_gueltig(f)) return false;
-    if (f.typ != FAHRZEUGTYP_STADTAUTO || f.modell < 25 || f.modell > 29 || f.wegart != 1) return false;
-    if (f.spur < 1 || f.spur > 2 || f.schritt < 0 || f.schritt > 31) return false;
-    return f.firma >= 1 && f.firma <= STADT_PLAETZE;
+// What a town car's record must hold beyond the checks of every vehicle:
+// the reason in words, or null.
+const char* stadtauto_satz_fehler(const FAHRZEUG& f) {
+    if (const char* g = FAHRZEUG::felder_fehler(f)) return g;
+    if (f.typ != FAHRZEUGTYP_STADTAUTO) return "Stadtauto-Satz mit anderer Fahrzeugart";
+    if (f.modell < 25 || f.modell > 29) return "Stadtauto-Bild ausserhalb 25..29";
+    if (f.wegart != 1) return "Stadtauto nicht auf der Strasse";
+    if (f.spur < 1 || f.spur > 2) return "Fahrspur ausserhalb 1..2";
+    if (f.firma < 1 || f.firma > STADT_PLAETZE) return "Heimatstadt ausserhalb 1..63";
+    return nullptr;
 }
 
 }  // namespace
@@ -241,15 +245,21 @@ bool STADTAUTO::speichere(DATEI_SCHREIBER& s) {
     return gut && !s.fehler();
 }
 
-bool STADTAUTO::pruefe_satz(DATEI_LESER& l, int32_t& heimat, const uint8_t* karte) {
+bool STADTAUTO::pruefe_satz(DATEI_LESER& l, int32_t& heimat, const uint8_t* karte, SATZ_BEFUND* befund) {
+    SATZ_BEFUND eigener;
+    SATZ_BEFUND& b = befund != nullptr ? *befund : eigener;
     FAHRZEUG probe;
-    if (!lies_stadtauto_satz(l, probe) || !stadtauto_satz_gueltig(probe) || !probe.steht_passend(karte)) return false;
+    b.grund = nullptr;
+    if (!lies_stadtauto_satz(l, probe) || l.fehler()) b.grund = "Stadtauto-Satz abgeschnitten";
+    else if (const char* g = stadtauto_satz_fehler(probe)) b.grund = g;
+    else if (!probe.steht_passend(karte)) b.grund = "Tunnel- oder Brueckenmerker passt nicht zum Feld";
+    b.id = probe.id;
     heimat = probe.firma;
-    return !l.fehler();
+    return b.grund == nullptr;
 }
 
 bool STADTAUTO::lade(DATEI_LESER& l) {
-    if (!lies_stadtauto_satz(l, *this) || !stadtauto_satz_gueltig(*this)) {
+    if (!lies_stadtauto_satz(l, *this) || stadtauto_satz_fehler(*this) != nullptr) {
         spur = 0;  // a car its record could not fill holds no mark
         return false;
     }

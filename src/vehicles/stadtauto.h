@@ -31,8 +31,9 @@ public:
 
     // Reads and checks one record without building anything; `heimat` gets
     // the home town's number. With the level's map, also that the car
-    // stands where its flags say.
-    static bool pruefe_satz(DATEI_LESER& datei, int32_t& heimat, const uint8_t* karte = nullptr);
+    // stands where its flags say. A refusal names its check in `befund`.
+    static bool pruefe_satz(DATEI_LESER& datei, int32_t& heimat, const uint8_t* karte = nullptr,
+                            SATZ_BEFUND* befund = nullptr);
 
     // Every town car leaves the list, each lowering its home town's count.
     static void entferne_alle();

@@ -47,11 +47,14 @@ void WAGGON::gib_feld_frei(int32_t fx, int32_t fy) const {
     zelle(fx, fy)->setze(feld_bits::belegt, 0);
 }
 
+bool WAGGON::markiert_feld() const {
+    const FELD* f = zelle(x, y);
+    if (f == nullptr || im_tunnel != 0 || auf_bruecke != 0) return false;
+    return !f->lies(feld_bits::tportal) && !f->lies(feld_bits::brueckenende);
+}
+
 void WAGGON::markiere_feld() const {
-    FELD* f = zelle(x, y);
-    if (f == nullptr || im_tunnel != 0 || auf_bruecke != 0) return;
-    if (f->lies(feld_bits::tportal) || f->lies(feld_bits::brueckenende)) return;
-    f->setze(feld_bits::belegt, 3);
+    if (markiert_feld()) zelle(x, y)->setze(feld_bits::belegt, 3);
 }
 
 bool WAGGON::speichere(DATEI_SCHREIBER& s) const {
@@ -70,19 +73,20 @@ bool WAGGON::speichere(DATEI_SCHREIBER& s) const {
 
 namespace {
 
-// The record's fields into w; false on a short read or a value no game
-// writes: a slot outside 0..5, a product outside the table, flags that are
-// neither 0 nor 1, a step outside the cell.
-bool lies_satz(DATEI_LESER& l, WAGGON& w) {
+// The record's fields into w; the reason in words on a short read or a
+// value no game writes (a slot outside 0..5, a product outside the table,
+// flags that are neither 0 nor 1, a step outside the cell), else null.
+const char* lies_satz(DATEI_LESER& l, WAGGON& w) {
     int32_t bild[5] = {};
-    if (!l.lies(w.fuenf_bytes, 5)) return false;
+    constexpr const char* KURZ = "Waggonsatz abgeschnitten";
+    if (!l.lies(w.fuenf_bytes, 5)) return KURZ;
     for (int32_t& v : bild)
-        if (!l.lies_i32(v)) return false;
+        if (!l.lies_i32(v)) return KURZ;
     uint8_t pos[64];
-    if (!l.lies(pos, sizeof pos)) return false;
+    if (!l.lies(pos, sizeof pos)) return KURZ;
     int32_t rest[5] = {};
     for (int32_t& v : rest)
-        if (!l.lies_i32(v)) return false;
+        if (!l.lies_i32(v)) return KURZ;
     w.bild_links = bild[0];
     w.bild_rechts = bild[1];
     w.bild_oben = bild[2];
@@ -96,25 +100,30 @@ bool lies_satz(DATEI_LESER& l, WAGGON& w) {
     w.verdeckt = rest[2];
     w.beladen = rest[3];
     w.produkt = rest[4];
+    if (w.platz < 0 || w.platz >= LADEPLAN_PAARE) return "Waggonplatz ausserhalb 0..5";
     const bool produkt_gut = (w.produkt >= -1 && w.produkt < ANZAHL_PRODUKTE) || w.produkt == 255;
-    return w.platz >= 0 && w.platz < LADEPLAN_PAARE && produkt_gut && (w.beladen == 0 || w.beladen == 1) &&
-           (w.im_tunnel == 0 || w.im_tunnel == 1) && (w.auf_bruecke == 0 || w.auf_bruecke == 1) && w.verdeckt >= 0 &&
-           w.verdeckt <= 2 && w.schritt >= 0 && w.schritt <= 31;
+    if (!produkt_gut || (w.beladen != 0 && w.beladen != 1)) return "Waggonladung ungueltig";
+    if ((w.im_tunnel != 0 && w.im_tunnel != 1) || (w.auf_bruecke != 0 && w.auf_bruecke != 1))
+        return "Tunnel- oder Brueckenmerker des Waggons weder 0 noch 1";
+    if (w.verdeckt < 0 || w.verdeckt > 2) return "Zeichenzustand des Waggons ausserhalb 0..2";
+    if (w.schritt < 0 || w.schritt > 31) return "Teilschritt des Waggons ausserhalb 0..31";
+    return nullptr;
 }
 
 }  // namespace
 
 bool WAGGON::lade(DATEI_LESER& l) {
-    if (!lies_satz(l, *this)) return false;
+    if (lies_satz(l, *this) != nullptr) return false;
     haelt_marken = true;
     markiere_feld();
     return true;
 }
 
-bool WAGGON::pruefe_satz(DATEI_LESER& l, int32_t& pl) {
+bool WAGGON::pruefe_satz(DATEI_LESER& l, int32_t& pl, const char** grund) {
     WAGGON probe(0, 0, nullptr, -1, 0);
     probe.haelt_marken = false;
-    const bool gut = lies_satz(l, probe);
+    const char* g = lies_satz(l, probe);
     pl = probe.platz;
-    return gut;
+    if (grund != nullptr) *grund = g;
+    return g == nullptr;
 }

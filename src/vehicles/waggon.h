@@ -26,10 +26,13 @@ public:
     // plain track; false when a read failed or the record is damaged.
     bool lade(DATEI_LESER& datei);
     // Reads and checks one record without building anything; the slot it
-    // serves in `platz`.
-    static bool pruefe_satz(DATEI_LESER& datei, int32_t& platz);
+    // serves in `platz`, the reason of a refusal in `grund`.
+    static bool pruefe_satz(DATEI_LESER& datei, int32_t& platz, const char** grund = nullptr);
 
     // The wagon's own cell mark (belegt 3) on plain track, and its release.
+    // It marks its cell unless it only spans it or stands on a portal or a
+    // bridge end (`markiert_feld`).
+    bool markiert_feld() const;
     void markiere_feld() const;
     void gib_feld_frei(int32_t fx, int32_t fy) const;
     // Whether the wagon holds a mark on (fx, fy): not while it only spans it.

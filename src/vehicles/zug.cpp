@@ -89,7 +89,10 @@ ZUG::ZUG(int32_t sx, int32_t sy, const char* name, int32_t m, int32_t art, int32
     belege(knotennummer(x, y), fahrtrichtung >> 4);
     anzeige_x = x;
     anzeige_y = y;
+    // The base part marked the start cell as any vehicle's; a train's mark
+    // is 3 wherever it stands, as a train read from a file marks it.
     feld_markiert = true;
+    nimm_gehaltene_felder();
 }
 
 ZUG::ZUG(int32_t art) {
@@ -271,6 +274,7 @@ void ZUG::setze_auf_feld() {
     anzeige_y = y;
     belege(knotennummer(x, y), d);
     ordne_waggons();
+    nimm_gehaltene_felder();
 }
 
 void ZUG::buche_fahrtkosten() {
@@ -296,20 +300,18 @@ bool ZUG::speichere(DATEI_SCHREIBER& datei) { return FAHRZEUG::speichere(datei);
 bool ZUG::lade(DATEI_LESER& l) {
     const int32_t code = typ;
     const bool gut = FAHRZEUG::lade(l);
-    // From here on the train holds what its record marked: its cell on
-    // plain track, and the cell it left when that is still marked.
+    // From here on the train holds what the running train held: its cell,
+    // the cell it came from and its wagons' cells, as its state says.
     haelt_marken = true;
-    const auto markierbar = [this](int32_t fx, int32_t fy) {
-        return im_tunnel == 0 && auf_bruecke == 0 && lies(fx, fy, feld_bits::tportal) == 0 &&
-               lies(fx, fy, feld_bits::brueckenende) == 0;
-    };
-    feld_markiert = markierbar(x, y);
-    vorher_markiert = !(vorher_x == x && vorher_y == y) && markierbar(vorher_x, vorher_y) &&
-                      lies(vorher_x, vorher_y, feld_bits::belegt) == 3;
+    feld_markiert = vorher_markiert = false;
+    if (gut) nimm_gehaltene_felder();
     return gut && typ == code;
 }
 
-bool ZUG::pruefe_satz(DATEI_LESER& l, int32_t code) {
-    if (code < FAHRZEUGTYP_SCHIENE || code > FAHRZEUGTYP_SUPRALEITER) return false;
-    return FAHRZEUG::pruefe_satz(l, nullptr, code);
+bool ZUG::pruefe_satz(DATEI_LESER& l, int32_t code, SATZ_BEFUND* befund) {
+    if (code < FAHRZEUGTYP_SCHIENE || code > FAHRZEUGTYP_SUPRALEITER) {
+        if (befund != nullptr) befund->grund = "Typcode keines Zuges";
+        return false;
+    }
+    return FAHRZEUG::pruefe_satz(l, nullptr, code, nullptr, befund);
 }

@@ -62,8 +62,9 @@ public:
     void berechne_tempo() override;
 
     // Reads and checks one train record (with its wagons and route) written
-    // behind the type code `code` without building anything.
-    static bool pruefe_satz(DATEI_LESER& datei, int32_t code);
+    // behind the type code `code` without building anything; a refusal
+    // names its check in `befund`.
+    static bool pruefe_satz(DATEI_LESER& datei, int32_t code, SATZ_BEFUND* befund = nullptr);
 
     // The flag `blockiert` lives in the base's lane byte.
     int32_t blockiert() const { return spur; }
@@ -83,6 +84,15 @@ public:
     // one it marked it gives back, whatever the flags say by then.
     bool feld_markiert = false;
     bool vorher_markiert = false;
+    // Whether the locomotive holds its own cell, and the cell it came from,
+    // asked of its cells, heading and flags alone.
+    bool haelt_eigenes_feld() const;
+    bool haelt_vorher_feld() const;
+    // Makes the marks the locomotive holds those its state asks for (giving
+    // back a cell it holds no longer) and marks every wagon's cell: after a
+    // move, a re-seat, a turn, a line-up and a load, so that a train holds
+    // the same cells whether it ran or was read from a file.
+    void nimm_gehaltene_felder();
 
     ZUG_LAGE lage() const;
     void setze_lage(const ZUG_LAGE& l);
@@ -115,8 +125,20 @@ private:
     bool auf_bahnsteig_von(int32_t cx, int32_t cy, int32_t k) const;
     // Grows the train's screen rectangle over a wagon about to go.
     void uebernimm_rechteck(const class WAGGON& w);
-    // Lines wagon i up behind the locomotive (cell i / 2 + 1).
+    // Lines wagon i up behind the locomotive (cell i / 2 + 1); it neither
+    // gives back nor marks a cell (the line-up does, for all wagons at once).
     void stelle_waggon_auf(int32_t i, bool anhaengen);
+    // Lines every wagon up: the cells they leave go back, then the new ones are marked.
+    void stelle_waggons_auf(bool anhaengen);
+    // Whether a wagon other than `ausser` marks cell (fx, fy), or the locomotive does.
+    bool waggon_haelt(int32_t fx, int32_t fy, const WAGGON* ausser) const;
+    bool lok_haelt(int32_t fx, int32_t fy) const;
+    // Gives cell (fx, fy) back unless another part of the train still stands on it.
+    void gib_frei_wenn_ungehalten(int32_t fx, int32_t fy, const WAGGON* ausser) const;
+    // Gives back every cell the train holds (before it is turned about).
+    void gib_alle_felder_frei();
+    // The move step's rules; `fahre_feld` runs them and then sets the marks.
+    void fahre_feld_regeln();
 
     // The steps of `fahre_feld`, in order; those answering bool answer false
     // when the train stops, waits or turns instead and the move ends there.

@@ -49,8 +49,9 @@ void ZUG::halte_an() {
 void ZUG::ziehe_auf(int32_t cx, int32_t cy, int32_t aus, int32_t zurueck) {
     // The cell left last is given back when the locomotive marked it. Asked
     // by the flags of this step, a train entering a tunnel or a bridge would
-    // keep the two plain cells behind it marked for good.
-    if (vorher_markiert && !(vorher_x == cx && vorher_y == cy))
+    // keep the two plain cells behind it marked for good. A wagon still on
+    // it keeps it marked until the last wagon leaves it.
+    if (vorher_markiert && !(vorher_x == cx && vorher_y == cy) && !waggon_haelt(vorher_x, vorher_y, nullptr))
         if (FELD* f = zelle(vorher_x, vorher_y)) f->setze(feld_bits::belegt, 0);
     vorher_x = x;
     vorher_y = y;
@@ -181,6 +182,11 @@ struct ZUG::FELD_SCHRITT {
 };
 
 void ZUG::fahre_feld() {
+    fahre_feld_regeln();
+    nimm_gehaltene_felder();
+}
+
+void ZUG::fahre_feld_regeln() {
     FELD_SCHRITT s;
     s.richtung = fahrtrichtung >> 4;
     s.zurueck = gegenteil(s.richtung);

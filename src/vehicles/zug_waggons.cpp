@@ -29,7 +29,6 @@ void ZUG::stelle_waggon_auf(int32_t i, bool anhaengen) {
     if (w == nullptr) return;
     int32_t dx = 0, dy = 0;
     hinter(fahrtrichtung >> 4, dx, dy);
-    w->gib_feld_frei(w->x, w->y);
     const int32_t k = i / 2 + 1;
     w->x = w->anzeige_x = static_cast<uint8_t>(x + k * dx);
     w->y = w->anzeige_y = static_cast<uint8_t>(y + k * dy);
@@ -48,7 +47,16 @@ void ZUG::stelle_waggon_auf(int32_t i, bool anhaengen) {
         w->vorher_y = w->y;
     }
     w->im_tunnel = w->auf_bruecke = w->verdeckt = 0;
-    if (FELD* f = zelle(w->x, w->y)) f->setze(feld_bits::belegt, 3);
+}
+
+void ZUG::stelle_waggons_auf(bool anhaengen) {
+    // All cells go back before any is marked: a wagon placed first must not
+    // lose its mark to one that leaves the same cell after it.
+    for (int32_t i = 0; i < anzahl_waggons; ++i)
+        if (const WAGGON* w = waggons[i]; w != nullptr && w->markiert_feld() && !lok_haelt(w->x, w->y))
+            if (FELD* f = zelle(w->x, w->y)) f->setze(feld_bits::belegt, 0);
+    for (int32_t i = 0; i < anzahl_waggons; ++i) stelle_waggon_auf(i, anhaengen);
+    nimm_gehaltene_felder();
 }
 
 void ZUG::haenge_waggon_an(int32_t name, int32_t p, int32_t j) {
@@ -65,7 +73,7 @@ void ZUG::haenge_waggon_an(int32_t name, int32_t p, int32_t j) {
     hinter(fahrtrichtung >> 4, dx, dy);
     waggons[k] = neuer_waggon(x + dx, y + dy, p, j);
     anzahl_waggons += 1;
-    for (int32_t i = 0; i < anzahl_waggons; ++i) stelle_waggon_auf(i, true);
+    stelle_waggons_auf(true);
 }
 
 WAGGON* ZUG::neuer_waggon(int32_t wx, int32_t wy, int32_t p, int32_t j) {
@@ -79,7 +87,7 @@ void ZUG::entferne_waggon(int32_t i) {
     if (i < 0 || i >= anzahl_waggons || i >= WAGGONS_HOECHSTENS) return;
     if (WAGGON* w = waggons[i]; w != nullptr) {
         // What the destructor would give back; the shell waits for the next load.
-        if (w->haelt_marken) w->gib_feld_frei(w->x, w->y);
+        if (w->haelt_marken && w->haelt_feld(w->x, w->y)) gib_frei_wenn_ungehalten(w->x, w->y, w);
         w->haelt_marken = false;
         if (ersatz_anzahl < WAGGONS_HOECHSTENS) ersatz_waggons[ersatz_anzahl++].reset(w);
         else delete w;
@@ -89,9 +97,7 @@ void ZUG::entferne_waggon(int32_t i) {
     anzahl_waggons -= 1;
 }
 
-void ZUG::ordne_waggons() {
-    for (int32_t i = 0; i < anzahl_waggons; ++i) stelle_waggon_auf(i, false);
-}
+void ZUG::ordne_waggons() { stelle_waggons_auf(false); }
 
 void ZUG::bewege_waggons() {
     // The vehicle ahead: first the locomotive, then each wagon in turn.
@@ -127,6 +133,9 @@ void ZUG::bewege_waggons() {
             w->fahrtrichtung_neu = vorne_richtung;
             const int32_t d = w->fahrtrichtung >> 4;
             const int32_t cx = w->x + dx_von(d), cy = w->y + dy_von(d);
+            // Whether it marked the cell it leaves, asked before the flags turn for the cell ahead.
+            const bool hielt = w->markiert_feld();
+            const int32_t alt_x = w->x, alt_y = w->y;
             const int32_t tunnel_vorher = w->im_tunnel;
             if (lies(cx, cy, feld_bits::tportal) == 1) w->im_tunnel ^= 1;
             if (lies(cx, cy, feld_bits::brueckenende) == 1 && lies(w->x, w->y, feld_bits::bruecke) != 1 &&
@@ -135,23 +144,15 @@ void ZUG::bewege_waggons() {
             if (lies(w->x, w->y, feld_bits::brueckenende) == 1 && lies(cx, cy, feld_bits::bruecke) != 1 &&
                 (tunnel_vorher == 0 || w->im_tunnel == 0))
                 w->auf_bruecke = 0;
-            if (letzter) {
-                const bool ausserhalb_tunnel = w->im_tunnel == 0 && lies(w->x, w->y, feld_bits::tportal) != 1 &&
-                                               lies(cx, cy, feld_bits::tportal) != 1;
-                const bool im_tunnel_frei = w->im_tunnel == 1 && lies(w->x, w->y, feld_bits::tunnel) != 1;
-                const bool ausserhalb_bruecke = w->auf_bruecke == 0 && lies(w->x, w->y, feld_bits::brueckenende) != 1 &&
-                                                lies(cx, cy, feld_bits::brueckenende) != 1;
-                const bool auf_bruecke_frei = w->auf_bruecke == 1 && lies(w->x, w->y, feld_bits::bruecke) != 1;
-                if ((ausserhalb_tunnel || im_tunnel_frei) && (ausserhalb_bruecke || auf_bruecke_frei))
-                    if (FELD* f = zelle(w->x, w->y)) f->setze(feld_bits::belegt, 0);
-            }
             w->vorher_x = w->x;
             w->vorher_y = w->y;
             w->x = static_cast<uint8_t>(cx);
             w->y = static_cast<uint8_t>(cy);
-            if (w->im_tunnel == 0 && w->auf_bruecke == 0 && lies(cx, cy, feld_bits::tportal) != 1 &&
-                lies(cx, cy, feld_bits::brueckenende) != 1)
-                if (FELD* f = zelle(cx, cy)) f->setze(feld_bits::belegt, 3);
+            // The cell left goes back once no part of the train stands on it
+            // any more: usually when the last wagon leaves it, and after a
+            // turn, whose wagons run in another order, when the rearmost does.
+            if (hielt) gib_frei_wenn_ungehalten(alt_x, alt_y, w);
+            w->markiere_feld();
             vorne_richtung = w->fahrtrichtung;
         }
         if (w->schritt == 0) {

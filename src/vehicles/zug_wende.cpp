@@ -94,9 +94,13 @@ void ZUG::wende() {
         wartezeit = 0;
         if (lies(x, y, feld_bits::tportal) == 1) im_tunnel = 1;
         if (lies(x, y, feld_bits::brueckenende) == 1) auf_bruecke = 1;
+        nimm_gehaltene_felder();
         return;
     }
 
+    // The turned train takes new places; what it held goes back first and
+    // what it holds then is marked at the end.
+    gib_alle_felder_frei();
     const int32_t n = anzahl_waggons;
     wendezaehler = static_cast<uint8_t>(wendezaehler + 1);
     setze_blockiert(0);
@@ -212,10 +216,7 @@ void ZUG::wende() {
             if (w.x + dx_von(r) == x && w.y + dy_von(r) == y) zur_lok = r;
         w.fahrtrichtung = static_cast<uint8_t>((w.fahrtrichtung & 0xF0) | zur_lok);
     }
-    feld_markiert = im_tunnel == 0 && auf_bruecke == 0;
-    vorher_markiert = false;
-    if (feld_markiert)
-        if (FELD* f = zelle(x, y)) f->setze(feld_bits::belegt, 3);
+    nimm_gehaltene_felder();
 
     route.loesche_alle();
     wartezeit = 0;

@@ -45,8 +45,9 @@ if [ -f "$basis.expect" ]; then
 fi
 if [ -f "$basis.check" ]; then
   # Every line of a check counts: it runs with -e, and `nicht CMD` stands
-  # for "CMD must fail" (a line starting with `!` would never stop it).
-  ( cd "$ordner" && AUSGABE="$ordner/.ausgabe" bash -e -c '
+  # for "CMD must fail" (a line starting with `!` would never stop it). A
+  # check may run the program again ($PROGRAMM with $DATEN) in the folder.
+  ( cd "$ordner" && AUSGABE="$ordner/.ausgabe" PROGRAMM="$programm" DATEN="$daten" bash -e -c '
       nicht() { if "$@"; then echo "should not hold: $*"; return 1; fi; }
       source "$1"' check "$basis.check" ) || { echo "check failed"; cat "$ordner/.ausgabe"; exit 1; }
 fi

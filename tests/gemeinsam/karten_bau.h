@@ -101,6 +101,17 @@ public:
         return *this;
     }
 
+    // One drag of way kind `art` between two cells counted from the map's
+    // corner (not from the origin), laid and paid for as the rows above are.
+    KARTEN_BAU& weg(int32_t art, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+        const GELD_STAND vorher = merke_geld();
+        const int32_t altes_werkzeug = spiel_feld->werkzeug;
+        ziehe(art, x1, y1, x2, y2, 0);
+        spiel_feld->werkzeug = altes_werkzeug;
+        stelle_geld_her(vorher);
+        return *this;
+    }
+
     // A building of type `typ` (gebaeude_auswahl + ausrichtung as the panel
     // selects it) with its footprint corner at (x, y) from the origin, built
     // as a click of the player builds it: the site check, the building table's

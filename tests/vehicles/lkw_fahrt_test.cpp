@@ -175,6 +175,29 @@ TEST_F(LkwFahrt, SackgasseWendetAufDerFreienGegenspur) {
     EXPECT_EQ(alle_marken(), 0);
 }
 
+// A truck that holds no lane (one bought away from a terminal's bay has
+// none) and turns on a cell whose piece gives no lane (its road demolished
+// under it) takes the lane of its new heading, never both lanes at once.
+TEST_F(LkwFahrt, OhneSpurWendetInDieSpurDerNeuenRichtung) {
+    strasse(WEGTYP_ASPHALTSTRASSE, 100, 100, 108, 100);
+    ASSERT_GT(kaufe(0, 100, 101), 0);
+    LKW& l = lkw(100, 101, {{50, 50}, {100, 101}});
+    fahre(1);
+    f(l.x, l.y).setze(feld_bits::belegt, 0);
+    l.x = l.anzeige_x = l.vorher_x = 150;
+    l.y = l.anzeige_y = l.vorher_y = 150;
+    l.spur = 0;
+    l.fahrtrichtung = l.fahrtrichtung_neu = l.fahrtrichtung_alt = (RICHTUNG_OST << 4) | RICHTUNG_WEST;
+    l.route.loesche_alle();
+    l.am_halt = l.neues_ziel = l.wartezeit = 0;
+    l.schritt = 15;
+    ASSERT_GE(fahre_bis([&] { return (l.fahrtrichtung_neu >> 4) == RICHTUNG_WEST; }, 200), 0);
+    EXPECT_EQ(l.spur, 2);
+    EXPECT_EQ(belegt(150, 150), 2);
+    loesche_alle_fahrzeuge();
+    EXPECT_EQ(alle_marken(), 0);
+}
+
 TEST_F(LkwFahrt, UeberBrueckeUndDurchTunnel) {
     struct Fall {
         const char* was;

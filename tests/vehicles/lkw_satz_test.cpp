@@ -174,10 +174,11 @@ TEST_F(LkwSatz, LevelMitLkwImTunnelAufFreiemFeldIstBeschaedigt) {
     EXPECT_TRUE(pruefe(level(), grund)) << grund;
     l.im_tunnel = 1;
     EXPECT_FALSE(pruefe(level(), grund));
-    EXPECT_EQ(grund, "Fahrzeugart nicht unterst\xFCtzt");
+    EXPECT_EQ(grund, "Tunnel- oder Brueckenmerker passt nicht zum Feld");
     l.im_tunnel = 0;
     l.auf_bruecke = 1;
     EXPECT_FALSE(pruefe(level(), grund));
+    EXPECT_EQ(grund, "Tunnel- oder Brueckenmerker passt nicht zum Feld");
     l.auf_bruecke = 0;
 }
 

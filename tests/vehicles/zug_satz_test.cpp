@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -89,6 +90,50 @@ TEST_F(ZugSatz, FahrenderZugMitWaggonsKommtByteFuerByteZurueck) {
     EXPECT_EQ(neu->anzahl_waggons, 0);
 }
 
+// A train read back holds exactly the cells the running train held: its
+// locomotive's cell and the cell it came from, each wagon's cell. Trains
+// without wagons, with two (whose second wagon stands alone in the cell the
+// locomotive left) and with three run between the terminals, turn at the
+// platforms and meet head-on; at every frame their block is saved, the
+// trains go (leaving no mark behind) and come back from the block with the
+// same marks on the map.
+TEST_F(ZugSatz, JederStandKommtMitDenSelbenMarkenZurueck) {
+    struct Fall {
+        const char* was;
+        std::vector<int32_t> plan_a;  // the cargo slots of the train from A; none: no train
+        bool gegenzug;                // a second train from B, head-on
+    };
+    const Fall faelle[] = {
+        {"a locomotive alone", {255}, false},
+        {"two wagons", {5, 5}, false},
+        {"three wagons", {5, 5, 255, 7}, false},
+        {"two wagons meeting a locomotive head-on", {5, 5}, true},
+    };
+    const auto marken = [this] {
+        std::vector<int32_t> m;
+        for (int32_t x = 90; x < 135; ++x)
+            for (int32_t y = 95; y < 106; ++y) m.push_back(belegt(x, y));
+        return m;
+    };
+    for (const Fall& c : faelle) {
+        loesche_alle_fahrzeuge();
+        zug(100, 101, {{100, 101}, {120, 101}}, {c.plan_a, {}});
+        if (c.gegenzug) zug(123, 101, {{120, 101}, {100, 101}});
+        for (int32_t bild = 0; bild < 700; ++bild) {
+            fahre(1);
+            const std::vector<int32_t> vorher = marken();
+            const Bytes b = block();
+            loesche_alle_fahrzeuge();
+            ASSERT_EQ(alle_marken(), 0) << c.was << ", frame " << bild << ": a mark outlived its train";
+            ASSERT_TRUE(lies_block(b)) << c.was;
+            const std::vector<int32_t> nachher = marken();
+            for (size_t i = 0; i < vorher.size(); ++i)
+                ASSERT_EQ(nachher[i], vorher[i])
+                    << c.was << ", frame " << bild << ", cell (" << 90 + i / 11 << ", " << 95 + i % 11 << ")";
+        }
+    }
+}
+
 TEST_F(ZugSatz, LeererZugDesLesersMarkiertNichts) {
     // Rail through the map's corner cell: a train made there would mark it.
     gleis(0, 0, 6, 0);
@@ -125,41 +170,81 @@ TEST_F(ZugSatz, ZugOhneWegzielImRecordLaedt) {
     EXPECT_TRUE(lies_block(b)) << "a saved game with such a train must load";
 }
 
+// Each damaged record is refused with the reason of its own check, as the
+// level's check reports it.
 TEST_F(ZugSatz, BeschaedigteSaetzeWerdenAbgelehnt) {
     ZUG& z = fahrender_zug();
+    ASSERT_GT(z.route.anzahl(), 0);
     const Bytes gut = satz(z);
     constexpr size_t W0 = 473, W1 = 473 + 109;  // the first two wagon records
+    constexpr size_t ROUTE = 473 + 3 * 109;     // the route's count, then its pairs
     struct Fall {
         const char* was;
         std::function<void(Bytes&)> aendere;
+        const char* grund;
     };
     const Fall faelle[] = {
-        {"seven wagons", [](Bytes& b) { setze_i32_bei(b, 16, 7); }},
-        {"rail train on monorail", [](Bytes& b) { setze_i32_bei(b, 369, 5); }},
-        {"a truck model", [](Bytes& b) { setze_i32_bei(b, 40, 3); }},
-        {"a monorail locomotive on rail", [](Bytes& b) { setze_i32_bei(b, 40, 15); }},
-        {"top speed 256", [](Bytes& b) { setze_i32_bei(b, 237 + 52, 256); }},
+        {"seven wagons", [](Bytes& b) { setze_i32_bei(b, 16, 7); }, "Waggonzahl ausserhalb 0..6"},
+        {"rail train on monorail", [](Bytes& b) { setze_i32_bei(b, 369, 5); }, "Lok passt nicht zur Schienenart"},
+        {"a truck model", [](Bytes& b) { setze_i32_bei(b, 40, 3); }, "Lok passt nicht zur Schienenart"},
+        {"a monorail locomotive on rail", [](Bytes& b) { setze_i32_bei(b, 40, 15); },
+         "Lok passt nicht zur Schienenart"},
+        {"top speed 256", [](Bytes& b) { setze_i32_bei(b, 237 + 52, 256); }, "Tempo des Zuges ausserhalb 0..255"},
         {"a monorail record behind the rail code",
          [](Bytes& b) {
              setze_i32_bei(b, 32, FAHRZEUGTYP_MONORAIL);
              setze_i32_bei(b, 369, 5);
              setze_i32_bei(b, 40, 15);
-         }},
-        {"wagon slot 6", [](Bytes& b) { setze_i32_bei(b, W0 + 25 + 24, 6); }},
-        {"two wagons in one slot", [](Bytes& b) { setze_i32_bei(b, W1 + 25 + 24, 0); }},
-        {"wagon product 44", [](Bytes& b) { setze_i32_bei(b, W0 + 105, 44); }},
-        {"wagon loaded 2", [](Bytes& b) { setze_i32_bei(b, W0 + 101, 2); }},
-        {"wagon in tunnel 2", [](Bytes& b) { setze_i32_bei(b, W0 + 89, 2); }},
-        {"wagon drawing state 3", [](Bytes& b) { setze_i32_bei(b, W0 + 97, 3); }},
-        {"wagon step 32", [](Bytes& b) { setze_i32_bei(b, W0 + 25 + 4, 32); }},
-        {"wagons cut short", [](Bytes& b) { b.resize(W1 + 50); }},
+         },
+         "Typcode und Fahrzeugart des Satzes verschieden"},
+        {"in tunnel 2", [](Bytes& b) { setze_i32_bei(b, 309, 2); }, "Tunnel- oder Brueckenmerker weder 0 noch 1"},
+        {"stop 10", [](Bytes& b) { setze_i32_bei(b, 4, 10); }, "Fahrplanhalt ausserhalb 0..9"},
+        {"step 32", [](Bytes& b) { setze_i32_bei(b, 237 + 4, 32); }, "Teilschritt ausserhalb 0..31"},
+        {"wagon slot 6", [](Bytes& b) { setze_i32_bei(b, W0 + 25 + 24, 6); }, "Waggonplatz ausserhalb 0..5"},
+        {"two wagons in one slot", [](Bytes& b) { setze_i32_bei(b, W1 + 25 + 24, 0); },
+         "Zwei Waggons fuer denselben Ladeplatz"},
+        {"wagon product 44", [](Bytes& b) { setze_i32_bei(b, W0 + 105, 44); }, "Waggonladung ungueltig"},
+        {"wagon loaded 2", [](Bytes& b) { setze_i32_bei(b, W0 + 101, 2); }, "Waggonladung ungueltig"},
+        {"wagon in tunnel 2", [](Bytes& b) { setze_i32_bei(b, W0 + 89, 2); },
+         "Tunnel- oder Brueckenmerker des Waggons weder 0 noch 1"},
+        {"wagon drawing state 3", [](Bytes& b) { setze_i32_bei(b, W0 + 97, 3); },
+         "Zeichenzustand des Waggons ausserhalb 0..2"},
+        {"wagon step 32", [](Bytes& b) { setze_i32_bei(b, W0 + 25 + 4, 32); },
+         "Teilschritt des Waggons ausserhalb 0..31"},
+        {"wagons cut short", [](Bytes& b) { b.resize(W1 + 50); }, "Waggonsatz abgeschnitten"},
+        {"route node 4096", [](Bytes& b) { setze_i32_bei(b, ROUTE + 4, 4096); },
+         "Route nennt einen ungueltigen Knoten oder Anschluss"},
+        {"route port 4", [](Bytes& b) { setze_i32_bei(b, ROUTE + 8, 4); },
+         "Route nennt einen ungueltigen Knoten oder Anschluss"},
+        {"route cut short", [](Bytes& b) { b.resize(b.size() - 4); }, "Route abgeschnitten"},
+        {"fixed part cut short", [](Bytes& b) { b.resize(300); }, "Fahrzeugsatz abgeschnitten"},
+    };
+    // The record as the vehicle block carries it: the count 1, the type code, the record.
+    const auto im_block = [](const Bytes& satz_bytes, int32_t code) {
+        Bytes b;
+        DATEI_SCHREIBER s(b);
+        s.schreibe_u32(1);
+        s.schreibe_i32(code);
+        s.schreibe(satz_bytes.data(), satz_bytes.size());
+        return b;
     };
     for (const Fall& c : faelle) {
         Bytes b = gut;
         c.aendere(b);
         DATEI_LESER pruefer(b.data(), b.size());
         EXPECT_FALSE(ZUG::pruefe_satz(pruefer, FAHRZEUGTYP_SCHIENE)) << c.was;
+        const Bytes block_bytes = im_block(b, FAHRZEUGTYP_SCHIENE);
+        DATEI_LESER l(block_bytes.data(), block_bytes.size());
+        std::string grund;
+        EXPECT_FALSE(pruefe_fahrzeug_liste(l, grund)) << c.was;
+        EXPECT_EQ(grund, c.grund) << c.was;
     }
+    // A type code no vehicle has is the one refusal of an unsupported kind.
+    const Bytes fremd = im_block(gut, 5);
+    DATEI_LESER l_fremd(fremd.data(), fremd.size());
+    std::string grund;
+    EXPECT_FALSE(pruefe_fahrzeug_liste(l_fremd, grund));
+    EXPECT_EQ(grund, "Fahrzeugart nicht unterst\xFCtzt");
     // The same record is good as it was written, and with product 255 in a wagon.
     DATEI_LESER l(gut.data(), gut.size());
     EXPECT_TRUE(ZUG::pruefe_satz(l, FAHRZEUGTYP_SCHIENE));
@@ -167,6 +252,35 @@ TEST_F(ZugSatz, BeschaedigteSaetzeWerdenAbgelehnt) {
     setze_i32_bei(b, W0 + 105, 255);
     DATEI_LESER l2(b.data(), b.size());
     EXPECT_TRUE(ZUG::pruefe_satz(l2, FAHRZEUGTYP_SCHIENE));
+}
+
+// A block that holds one train twice names one id for two vehicles: the
+// check refuses it, where a load would leave the second train's marks on
+// cells no vehicle holds once one of the two is gone. The same train with
+// an id of its own is taken.
+TEST_F(ZugSatz, ZweimalDieselbeNummerWirdAbgelehnt) {
+    ZUG& z = fahrender_zug();
+    const Bytes einer = satz(z);
+    const auto zweimal = [&](int32_t zweite_id) {
+        Bytes b;
+        DATEI_SCHREIBER s(b);
+        s.schreibe_u32(2);
+        for (int32_t id : {z.id, zweite_id}) {
+            Bytes r = einer;
+            setze_i32_bei(r, 36, id);
+            s.schreibe_i32(FAHRZEUGTYP_SCHIENE);
+            s.schreibe(r.data(), r.size());
+        }
+        return b;
+    };
+    std::string grund;
+    const Bytes doppelt = zweimal(z.id);
+    DATEI_LESER l(doppelt.data(), doppelt.size());
+    EXPECT_FALSE(pruefe_fahrzeug_liste(l, grund));
+    EXPECT_EQ(grund, "Fahrzeugnummer doppelt");
+    const Bytes verschieden = zweimal(z.id + 1);
+    DATEI_LESER l2(verschieden.data(), verschieden.size());
+    EXPECT_TRUE(pruefe_fahrzeug_liste(l2, grund)) << grund;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // links, routes refused by vehicles, and platform rows.
 #include "bau_fixture.h"
 
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -227,6 +228,98 @@ TEST_F(Bau, BahnsteigreiheWirdVollstaendigGelegt) {
     netz().baue_schienenschritt_x(48, 49, 51, 0);
     netz().baue_schienenschritt_x(49, 50, 51, 0);
     for (int32_t x = 50; x <= 53; ++x) EXPECT_EQ(typ(x, 51), WEGTYP_SCHIENE) << x;
+}
+
+TEST_F(Bau, BahnsteigreihenKostenWieVorschau) {
+    // Two rail terminals: A's platform line is (30..33, 31), B's (40..43, 36).
+    // A drag that meets a line in its own direction has the whole line laid;
+    // the preview shows that price, and every cell that gains track is paid
+    // once.
+    struct Fall {
+        const char* was;
+        int32_t x1, y1, x2, y2;
+        bool b_schon_gelegt;  // B's line carries track before the drag
+        int32_t neue_zellen;
+    };
+    const Fall faelle[] = {
+        {"into A's west end from the side", 25, 31, 30, 31, false, 6 + 3},
+        {"along A's whole line and beyond", 28, 31, 35, 31, false, 8},
+        {"from A's east end to B's west end, round two corners", 33, 31, 40, 36, false, 13 + 3 + 3},
+        {"the same with B's line laid already", 33, 31, 40, 36, true, 12 + 3},
+    };
+    for (const Fall& c : faelle) {
+        leere_welt();
+        netz().loesche_alle_knoten();
+        baue(6, 30, 30, 4, 2, 30, 30);
+        baue(6, 40, 35, 4, 2, 40, 35);
+        ASSERT_EQ(regeln().hole_gebaeudetyp(30, 31), 5);
+        ASSERT_EQ(regeln().hole_gebaeudetyp(43, 36), 5);
+        if (c.b_schon_gelegt) {
+            f(41, 36).setze(feld_bits::wegtyp, WEGTYP_SCHIENE);
+            f(41, 36).setze(feld_bits::wegteil, 2);
+            netz().baue_bahnsteiggleis(41, 36, 0);
+        }
+        const auto gleiszellen = [&] {
+            int32_t n = 0;
+            for (int32_t x = 20; x < 50; ++x)
+                for (int32_t y = 25; y < 45; ++y) n += typ(x, y) == WEGTYP_SCHIENE;
+            return n;
+        };
+        const int32_t vorher = gleiszellen();
+        const int64_t bezahlt_vorher = bezahlt();
+        const int32_t vorschau = schiene(WEGTYP_SCHIENE, c.x1, c.y1, c.x2, c.y2);
+        EXPECT_EQ(gleiszellen() - vorher, c.neue_zellen) << c.was;
+        EXPECT_EQ(bezahlt() - bezahlt_vorher, int64_t(c.neue_zellen) * 290) << c.was;
+        EXPECT_EQ(vorschau, bezahlt() - bezahlt_vorher) << c.was;
+    }
+}
+
+TEST_F(Bau, SchieneVerbindetBahnsteigeAuchUmDieEcke) {
+    // Two rail terminals whose platform lines are not in one row or column,
+    // in every pair of orientations: one drag from the nearer end of A's
+    // line to the nearer end of B's lays a line with corners, and a train at
+    // A finds a route to B over the graph.
+    struct ENDE {
+        int32_t x, y;
+    };
+    // The two end cells of a terminal's platform line.
+    const auto enden = [&](int32_t fx, int32_t fy, bool waagrecht) {
+        std::vector<ENDE> e;
+        for (int32_t x = fx; x < fx + (waagrecht ? 4 : 2); ++x)
+            for (int32_t y = fy; y < fy + (waagrecht ? 2 : 4); ++y) {
+                const int32_t t = regeln().hole_gebaeudetyp(x, y);
+                const bool ende = waagrecht ? (x == fx || x == fx + 3) : (y == fy || y == fy + 3);
+                if ((t == 4 || t == 5) && ende) e.push_back({x, y});
+            }
+        return e;
+    };
+    for (int32_t a = 6; a <= 9; ++a) {
+        for (int32_t b = 6; b <= 9; ++b) {
+            leere_welt();
+            netz().loesche_alle_knoten();
+            const int32_t ax = 30, ay = 30, bx = 45, by = 41;
+            baue_bahnterminal(a, ax, ay);
+            baue_bahnterminal(b, bx, by);
+            const std::vector<ENDE> ea = enden(ax, ay, a == 6 || a == 8);
+            const std::vector<ENDE> eb = enden(bx, by, b == 6 || b == 8);
+            ASSERT_EQ(ea.size(), 2u);
+            ASSERT_EQ(eb.size(), 2u);
+            ENDE von = ea[0], nach = eb[0];
+            for (const ENDE& p : ea)
+                for (const ENDE& q : eb)
+                    if (std::abs(p.x - q.x) + std::abs(p.y - q.y) <
+                        std::abs(von.x - nach.x) + std::abs(von.y - nach.y)) {
+                        von = p;
+                        nach = q;
+                    }
+            schiene(WEGTYP_SCHIENE, von.x, von.y, nach.x, nach.y);
+            const int32_t start = f(von.x, von.y).knotennummer(), ziel = f(nach.x, nach.y).knotennummer();
+            ASSERT_NE(start, 0) << a << " " << b;
+            ASSERT_NE(ziel, 0) << a << " " << b;
+            netz().suche_kuerzeste_wege(start);
+            EXPECT_NE(netz().routentabelle[ziel].vorgaenger, 0) << "from type " << a << " to type " << b;
+        }
+    }
 }
 
 TEST_F(Bau, VolleKnotentabelleUeberspringtVerknuepfung) {

@@ -230,6 +230,51 @@ TEST_F(Bau, BahnsteigreiheWirdVollstaendigGelegt) {
     for (int32_t x = 50; x <= 53; ++x) EXPECT_EQ(typ(x, 51), WEGTYP_SCHIENE) << x;
 }
 
+TEST_F(Bau, LkwTerminalWirdAngebundenWennDerWegIhnBetritt) {
+    // Terminal A faces east (its bay is (51, 50)), terminal B north (its bay
+    // is (51, 54)). A road from A's side to B joins A only when a step
+    // of the drag enters or leaves A's own cell: the drag start is laid by
+    // the one step that leaves it, and a step along y lays a new cell as a
+    // north-south straight, so a drag from the bay that turns at once passes
+    // A's mouth unjoined. Starting on the terminal, or on the bay going
+    // straight on, joins it.
+    struct Fall {
+        const char* was;
+        int32_t x1, y1;
+        std::vector<std::pair<int32_t, int32_t>> ziele;  // one drag to each, in turn
+        bool a_angebunden;
+    };
+    const Fall faelle[] = {
+        {"from A, turning south on the bay", 50, 50, {{51, 55}}, true},
+        {"from the bay, turning south at once", 51, 50, {{51, 55}}, false},
+        {"from the bay east, then on to B", 51, 50, {{52, 50}, {51, 55}}, true},
+    };
+    for (const Fall& c : faelle) {
+        leere_welt();
+        netz().loesche_alle_knoten();
+        const auto terminal = [&](int32_t ausrichtung, int32_t x, int32_t y) {
+            const int32_t i = baue(ausrichtung, x, y, 1, 1, x, y);
+            d().gebaeude_auswahl = 0;
+            d().ausrichtung = ausrichtung;
+            landschaft->setze_gebaeudefelder(x, y, i, 1, 1);
+        };
+        terminal(1, 50, 50);
+        terminal(0, 51, 55);
+        int32_t x = c.x1, y = c.y1;
+        for (const auto& [zx, zy] : c.ziele) {
+            strasse(WEGTYP_ASPHALTSTRASSE, x, y, zx, zy);
+            x = zx;
+            y = zy;
+        }
+        const NETZ_KNOTEN* a = netz().hole_knoten(f(50, 50).knotennummer());
+        ASSERT_NE(a, nullptr) << c.was;
+        EXPECT_EQ(a->nachbar[1] != 0, c.a_angebunden) << c.was;
+        if (c.a_angebunden) {
+            EXPECT_EQ(a->nachbar[1], static_cast<int32_t>(f(51, 55).knotennummer())) << c.was;
+        }
+    }
+}
+
 TEST_F(Bau, BahnsteigreihenKostenWieVorschau) {
     // Two rail terminals: A's platform line is (30..33, 31), B's (40..43, 36).
     // A drag that meets a line in its own direction has the whole line laid;

@@ -3,7 +3,7 @@
 // links, routes refused by vehicles, and platform rows.
 #include "bau_fixture.h"
 
-#include <cstdlib>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -321,9 +321,9 @@ TEST_F(Bau, BahnsteigreihenKostenWieVorschau) {
 
 TEST_F(Bau, SchieneVerbindetBahnsteigeAuchUmDieEcke) {
     // Two rail terminals whose platform lines are not in one row or column,
-    // in every pair of orientations: one drag from the nearer end of A's
-    // line to the nearer end of B's lays a line with corners, and a train at
-    // A finds a route to B over the graph.
+    // in every pair of orientations, four places and from either end to
+    // either end: one drag between the two lines lays a line with corners,
+    // and a train at A finds a route to B over the graph.
     struct ENDE {
         int32_t x, y;
     };
@@ -338,32 +338,31 @@ TEST_F(Bau, SchieneVerbindetBahnsteigeAuchUmDieEcke) {
             }
         return e;
     };
-    for (int32_t a = 6; a <= 9; ++a) {
-        for (int32_t b = 6; b <= 9; ++b) {
-            leere_welt();
-            netz().loesche_alle_knoten();
-            const int32_t ax = 30, ay = 30, bx = 45, by = 41;
-            baue_bahnterminal(a, ax, ay);
-            baue_bahnterminal(b, bx, by);
-            const std::vector<ENDE> ea = enden(ax, ay, a == 6 || a == 8);
-            const std::vector<ENDE> eb = enden(bx, by, b == 6 || b == 8);
-            ASSERT_EQ(ea.size(), 2u);
-            ASSERT_EQ(eb.size(), 2u);
-            ENDE von = ea[0], nach = eb[0];
-            for (const ENDE& p : ea)
-                for (const ENDE& q : eb)
-                    if (std::abs(p.x - q.x) + std::abs(p.y - q.y) <
-                        std::abs(von.x - nach.x) + std::abs(von.y - nach.y)) {
-                        von = p;
-                        nach = q;
-                    }
-            schiene(WEGTYP_SCHIENE, von.x, von.y, nach.x, nach.y);
-            const int32_t start = f(von.x, von.y).knotennummer(), ziel = f(nach.x, nach.y).knotennummer();
-            ASSERT_NE(start, 0) << a << " " << b;
-            ASSERT_NE(ziel, 0) << a << " " << b;
-            netz().suche_kuerzeste_wege(start);
-            EXPECT_NE(netz().routentabelle[ziel].vorgaenger, 0) << "from type " << a << " to type " << b;
-        }
+    // B lies south-east, south-west, north-east or north-west of A.
+    constexpr int32_t LAGEN[4][2] = {{15, 11}, {-15, 11}, {15, -11}, {-15, -11}};
+    for (int32_t i = 0; i < 4 * 4 * 4 * 4; ++i) {
+        const int32_t a = 6 + i % 4, b = 6 + i / 4 % 4;
+        const int32_t* lage = LAGEN[i / 16 % 4];
+        const int32_t enden_paar = i / 64;
+        leere_welt();
+        netz().loesche_alle_knoten();
+        const int32_t ax = 50, ay = 50, bx = ax + lage[0], by = ay + lage[1];
+        baue_bahnterminal(a, ax, ay);
+        baue_bahnterminal(b, bx, by);
+        const std::vector<ENDE> ea = enden(ax, ay, a == 6 || a == 8);
+        const std::vector<ENDE> eb = enden(bx, by, b == 6 || b == 8);
+        ASSERT_EQ(ea.size(), 2u);
+        ASSERT_EQ(eb.size(), 2u);
+        const ENDE von = ea[enden_paar % 2], nach = eb[enden_paar / 2];
+        schiene(WEGTYP_SCHIENE, von.x, von.y, nach.x, nach.y);
+        const std::string fall = "from type " + std::to_string(a) + " to type " + std::to_string(b) + " at " +
+                                 std::to_string(lage[0]) + " " + std::to_string(lage[1]) + ", ends " +
+                                 std::to_string(enden_paar);
+        const int32_t start = f(von.x, von.y).knotennummer(), ziel = f(nach.x, nach.y).knotennummer();
+        ASSERT_NE(start, 0) << fall;
+        ASSERT_NE(ziel, 0) << fall;
+        netz().suche_kuerzeste_wege(start);
+        EXPECT_NE(netz().routentabelle[ziel].vorgaenger, 0) << fall;
     }
 }
 

@@ -138,6 +138,9 @@ void MARKIERUNG::zeige_wegvorschau(int32_t x1, int32_t y1, int32_t x2, int32_t y
     // lays nothing, so it costs nothing.
     if (x1 != x2 || y1 != y2)
         if (const FELD* start = feld_bei(karte(), x1, y1)) summe += verlegepreis(*start, auswahl);
+    // A route that meets platform lines has them laid whole: their bare
+    // cells off the route are charged too.
+    summe += netz.bahnsteigpreis_der_route(x1, y1);
     kosten = static_cast<int32_t>(std::min<int64_t>(summe, INT32_MAX));
 }
 

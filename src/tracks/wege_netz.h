@@ -123,6 +123,10 @@ public:
     // Lays the four track cells of a rail terminal's platform line that
     // holds the cell (x, y), charging company `firma` for new cells.
     void baue_bahnsteiggleis(int32_t x, int32_t y, int32_t firma);
+    // What laying the route in `wegliste` from the drag start (x1, y1) will
+    // charge for platform track beyond the route's own cells: every
+    // platform line a step meets in its own direction is laid whole.
+    int64_t bahnsteigpreis_der_route(int32_t x1, int32_t y1) const;
     // Traces the road and the rail edge leaving the cell in direction
     // `richtung` and links the nodes at both ends, making them as needed.
     void verfolge_kante(int32_t x, int32_t y, int32_t richtung);

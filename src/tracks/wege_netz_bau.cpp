@@ -1,13 +1,11 @@
 // Laying roads and rails: a dragged route walked segment by segment, each
-// segment checked, laid, given its pieces and charged; the track of whole
-// platform rows; and the bookings every way builder shares.
+// segment checked, laid, given its pieces and charged; and the bookings
+// every way builder shares.
 #include "tracks/wege_netz.h"
 
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "app/statistik.h"
-#include "buildings/gebaeude.h"
-#include "buildings/gebaeude_tabelle.h"
 #include "gfx/sound_system.h"
 #include "landscape/bau_regeln.h"
 #include "tracks/wege_buchung.h"
@@ -380,43 +378,4 @@ void WEGE_NETZ::baue_schienenschritt_x(int32_t x_von, int32_t x_bis, int32_t y, 
 void WEGE_NETZ::baue_schienenschritt_y(int32_t y_von, int32_t y_bis, int32_t x, int32_t firma) {
     if (firma < 0 || firma >= FIRMEN) return;
     baue_schritt(*this, true, ACHSE{true}, y_von, y_bis, x, firma);
-}
-
-void WEGE_NETZ::baue_bahnsteiggleis(int32_t x, int32_t y, int32_t firma) {
-    if (!auf_karte(x, y) || gebaeude_tabelle == nullptr || bau_regeln == nullptr) return;
-    const int32_t art = bau_regeln->hole_gebaeudetyp(x, y);
-    if (art != 4 && art != 5) return;
-    const GEBAEUDE* b = gebaeude_tabelle->hole(belegungsnummer(karte(), x, y));
-    if (b == nullptr) return;
-    // A platform column (4) runs along y from the anchor's row, a platform
-    // row (5) along x from the anchor's column.
-    const bool spalte = art == 4;
-    const int32_t dx = spalte ? 0 : 1, dy = spalte ? 1 : 0;
-    const int32_t x0 = spalte ? x : b->x, y0 = spalte ? b->y : y;
-    if (!auf_karte(x0, y0) || !auf_karte(x0 + 3 * dx, y0 + 3 * dy)) return;
-    int32_t w = 0;
-    for (int32_t i = 0; i < 4 && w == 0; ++i)
-        w = static_cast<int32_t>(karte()[feld_index(x0 + i * dx, y0 + i * dy)].lies(feld_bits::wegtyp));
-    if (w == 0) return;
-    const int32_t preis = bahnsteigpreis_je_feld(w);
-    for (int32_t i = 0; i < 4; ++i) {
-        FELD& f = karte()[feld_index(x0 + i * dx, y0 + i * dy)];
-        if (f.lies(feld_bits::wegtyp) == 0) buche_wegebau(firma, preis, 1);
-        f.setze(feld_bits::wegtyp, static_cast<uint32_t>(w));
-        f.setze(feld_bits::wegteil, spalte ? 1 : 2);
-        f.setze(feld_bits::feldchange, 1);
-    }
-    for (int32_t i = -1; i <= 4; ++i) bau_regeln->aktualisiere_verbindungen(x0 + i * dx, y0 + i * dy);
-
-    // Both ends of the row become nodes; when the node table is full an end
-    // stays without one and is not traced.
-    const int32_t ex[2] = {x0, x0 + 3 * dx}, ey[2] = {y0, y0 + 3 * dy};
-    for (int32_t e = 0; e < 2; ++e)
-        if (karte()[feld_index(ex[e], ey[e])].knotennummer() == 0) erzeuge_knoten(ex[e], ey[e]);
-    const int32_t vor = spalte ? RICHTUNG_NORD : RICHTUNG_OST, nach = spalte ? RICHTUNG_SUED : RICHTUNG_WEST;
-    for (int32_t e = 0; e < 2; ++e) {
-        if (karte()[feld_index(ex[e], ey[e])].knotennummer() == 0) continue;
-        verfolge_kante(ex[e], ey[e], vor);
-        verfolge_kante(ex[e], ey[e], nach);
-    }
 }

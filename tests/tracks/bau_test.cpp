@@ -3,6 +3,7 @@
 // links, routes refused by vehicles, and platform rows.
 #include "bau_fixture.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -227,6 +228,142 @@ TEST_F(Bau, BahnsteigreiheWirdVollstaendigGelegt) {
     netz().baue_schienenschritt_x(48, 49, 51, 0);
     netz().baue_schienenschritt_x(49, 50, 51, 0);
     for (int32_t x = 50; x <= 53; ++x) EXPECT_EQ(typ(x, 51), WEGTYP_SCHIENE) << x;
+}
+
+TEST_F(Bau, LkwTerminalWirdAngebundenWennDerWegIhnBetritt) {
+    // Terminal A faces east (its bay is (51, 50)), terminal B north (its bay
+    // is (51, 54)). A road from A's side to B joins A only when a step
+    // of the drag enters or leaves A's own cell: the drag start is laid by
+    // the one step that leaves it, and a step along y lays a new cell as a
+    // north-south straight, so a drag from the bay that turns at once passes
+    // A's mouth unjoined. Starting on the terminal, or on the bay going
+    // straight on, joins it.
+    struct Fall {
+        const char* was;
+        int32_t x1, y1;
+        std::vector<std::pair<int32_t, int32_t>> ziele;  // one drag to each, in turn
+        bool a_angebunden;
+    };
+    const Fall faelle[] = {
+        {"from A, turning south on the bay", 50, 50, {{51, 55}}, true},
+        {"from the bay, turning south at once", 51, 50, {{51, 55}}, false},
+        {"from the bay east, then on to B", 51, 50, {{52, 50}, {51, 55}}, true},
+    };
+    for (const Fall& c : faelle) {
+        leere_welt();
+        netz().loesche_alle_knoten();
+        const auto terminal = [&](int32_t ausrichtung, int32_t x, int32_t y) {
+            const int32_t i = baue(ausrichtung, x, y, 1, 1, x, y);
+            d().gebaeude_auswahl = 0;
+            d().ausrichtung = ausrichtung;
+            landschaft->setze_gebaeudefelder(x, y, i, 1, 1);
+        };
+        terminal(1, 50, 50);
+        terminal(0, 51, 55);
+        int32_t x = c.x1, y = c.y1;
+        for (const auto& [zx, zy] : c.ziele) {
+            strasse(WEGTYP_ASPHALTSTRASSE, x, y, zx, zy);
+            x = zx;
+            y = zy;
+        }
+        const NETZ_KNOTEN* a = netz().hole_knoten(f(50, 50).knotennummer());
+        ASSERT_NE(a, nullptr) << c.was;
+        EXPECT_EQ(a->nachbar[1] != 0, c.a_angebunden) << c.was;
+        if (c.a_angebunden) {
+            EXPECT_EQ(a->nachbar[1], static_cast<int32_t>(f(51, 55).knotennummer())) << c.was;
+        }
+    }
+}
+
+TEST_F(Bau, BahnsteigreihenKostenWieVorschau) {
+    // Two rail terminals: A's platform line is (30..33, 31), B's (40..43, 36).
+    // A drag that meets a line in its own direction has the whole line laid;
+    // the preview shows that price, and every cell that gains track is paid
+    // once.
+    struct Fall {
+        const char* was;
+        int32_t x1, y1, x2, y2;
+        bool b_schon_gelegt;  // B's line carries track before the drag
+        int32_t neue_zellen;
+    };
+    const Fall faelle[] = {
+        {"into A's west end from the side", 25, 31, 30, 31, false, 6 + 3},
+        {"along A's whole line and beyond", 28, 31, 35, 31, false, 8},
+        {"from A's east end to B's west end, round two corners", 33, 31, 40, 36, false, 13 + 3 + 3},
+        {"the same with B's line laid already", 33, 31, 40, 36, true, 12 + 3},
+    };
+    for (const Fall& c : faelle) {
+        leere_welt();
+        netz().loesche_alle_knoten();
+        baue(6, 30, 30, 4, 2, 30, 30);
+        baue(6, 40, 35, 4, 2, 40, 35);
+        ASSERT_EQ(regeln().hole_gebaeudetyp(30, 31), 5);
+        ASSERT_EQ(regeln().hole_gebaeudetyp(43, 36), 5);
+        if (c.b_schon_gelegt) {
+            f(41, 36).setze(feld_bits::wegtyp, WEGTYP_SCHIENE);
+            f(41, 36).setze(feld_bits::wegteil, 2);
+            netz().baue_bahnsteiggleis(41, 36, 0);
+        }
+        const auto gleiszellen = [&] {
+            int32_t n = 0;
+            for (int32_t x = 20; x < 50; ++x)
+                for (int32_t y = 25; y < 45; ++y) n += typ(x, y) == WEGTYP_SCHIENE;
+            return n;
+        };
+        const int32_t vorher = gleiszellen();
+        const int64_t bezahlt_vorher = bezahlt();
+        const int32_t vorschau = schiene(WEGTYP_SCHIENE, c.x1, c.y1, c.x2, c.y2);
+        EXPECT_EQ(gleiszellen() - vorher, c.neue_zellen) << c.was;
+        EXPECT_EQ(bezahlt() - bezahlt_vorher, int64_t(c.neue_zellen) * 290) << c.was;
+        EXPECT_EQ(vorschau, bezahlt() - bezahlt_vorher) << c.was;
+    }
+}
+
+TEST_F(Bau, SchieneVerbindetBahnsteigeAuchUmDieEcke) {
+    // Two rail terminals whose platform lines are not in one row or column,
+    // in every pair of orientations, four places and from either end to
+    // either end: one drag between the two lines lays a line with corners,
+    // and a train at A finds a route to B over the graph.
+    struct ENDE {
+        int32_t x, y;
+    };
+    // The two end cells of a terminal's platform line.
+    const auto enden = [&](int32_t fx, int32_t fy, bool waagrecht) {
+        std::vector<ENDE> e;
+        for (int32_t x = fx; x < fx + (waagrecht ? 4 : 2); ++x)
+            for (int32_t y = fy; y < fy + (waagrecht ? 2 : 4); ++y) {
+                const int32_t t = regeln().hole_gebaeudetyp(x, y);
+                const bool ende = waagrecht ? (x == fx || x == fx + 3) : (y == fy || y == fy + 3);
+                if ((t == 4 || t == 5) && ende) e.push_back({x, y});
+            }
+        return e;
+    };
+    // B lies south-east, south-west, north-east or north-west of A.
+    constexpr int32_t LAGEN[4][2] = {{15, 11}, {-15, 11}, {15, -11}, {-15, -11}};
+    for (int32_t i = 0; i < 4 * 4 * 4 * 4; ++i) {
+        const int32_t a = 6 + i % 4, b = 6 + i / 4 % 4;
+        const int32_t* lage = LAGEN[i / 16 % 4];
+        const int32_t enden_paar = i / 64;
+        leere_welt();
+        netz().loesche_alle_knoten();
+        const int32_t ax = 50, ay = 50, bx = ax + lage[0], by = ay + lage[1];
+        baue_bahnterminal(a, ax, ay);
+        baue_bahnterminal(b, bx, by);
+        const std::vector<ENDE> ea = enden(ax, ay, a == 6 || a == 8);
+        const std::vector<ENDE> eb = enden(bx, by, b == 6 || b == 8);
+        ASSERT_EQ(ea.size(), 2u);
+        ASSERT_EQ(eb.size(), 2u);
+        const ENDE von = ea[enden_paar % 2], nach = eb[enden_paar / 2];
+        schiene(WEGTYP_SCHIENE, von.x, von.y, nach.x, nach.y);
+        const std::string fall = "from type " + std::to_string(a) + " to type " + std::to_string(b) + " at " +
+                                 std::to_string(lage[0]) + " " + std::to_string(lage[1]) + ", ends " +
+                                 std::to_string(enden_paar);
+        const int32_t start = f(von.x, von.y).knotennummer(), ziel = f(nach.x, nach.y).knotennummer();
+        ASSERT_NE(start, 0) << fall;
+        ASSERT_NE(ziel, 0) << fall;
+        netz().suche_kuerzeste_wege(start);
+        EXPECT_NE(netz().routentabelle[ziel].vorgaenger, 0) << fall;
+    }
 }
 
 TEST_F(Bau, VolleKnotentabelleUeberspringtVerknuepfung) {

@@ -182,7 +182,8 @@ TEST_F(PanelBefehlTest, DateiPopupsUndFragenOeffnenUndSchliessen) {
 
 // More terminals than the search list shows: the arrows page by ten rows,
 // never past either end and without moving the choice; a row picked on a
-// later page brings that terminal into view.
+// later page brings that terminal into view. The search comes straight from
+// its command, as a script sends it, with no zoom chosen in the zoom menu.
 TEST_F(PanelBefehlTest, SuchenBlaettertInZehnerSeiten) {
     int32_t frei = 1;
     for (int32_t k = 0; k < 23; ++k) {
@@ -195,6 +196,8 @@ TEST_F(PanelBefehlTest, SuchenBlaettertInZehnerSeiten) {
         std::snprintf(t->name, sizeof t->name, "Hafen %d", k);
         gebaeude_tabelle->eintraege[frei] = t;
     }
+    ASSERT_EQ(d().zoom_ziel, 0);
+    const int32_t zoom = spiel_feld->zoom;
     befehl(BEFEHL_SUCHEN);
     nachrichten();  // the search is posted
     SUCHEN_FENSTER* s = haupt_dialog->suchen_fenster;
@@ -225,6 +228,7 @@ TEST_F(PanelBefehlTest, SuchenBlaettertInZehnerSeiten) {
     EXPECT_EQ(haupt_dialog->suchen_fenster, nullptr);
     EXPECT_EQ(spiel_feld->feld_x, ziel->x);
     EXPECT_EQ(spiel_feld->feld_y, ziel->y);
+    EXPECT_EQ(spiel_feld->zoom, zoom) << "the view keeps its zoom";
 }
 
 TEST_F(PanelBefehlTest, NeustartFragtUndOeffnetDieSpieleinstellungen) {

@@ -214,10 +214,15 @@ std::string nach_cp1252(const std::string& utf8) {
             aus += static_cast<char>(c);
             continue;
         }
-        if (c == 0xC3 && i + 1 < utf8.size()) {
+        if (c == UTF8_UMLAUT_1 && i + 1 < utf8.size()) {
             const auto f = static_cast<unsigned char>(utf8[i + 1]);
-            if (f == 0x84 || f == 0x96 || f == 0x9C || f == 0xA4 || f == 0xB6 || f == 0xBC) {
-                aus += static_cast<char>(f + 0x40);  // U+00C4 ... U+00FC are their own code points
+            bool umlaut = false;
+            for (const UMLAUT& u : UMLAUTE)
+                if (f == u.utf8_2) {
+                    aus += static_cast<char>(u.cp1252);
+                    umlaut = true;
+                }
+            if (umlaut) {
                 ++i;
                 continue;
             }

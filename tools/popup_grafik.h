@@ -10,7 +10,7 @@
 #include <string>
 
 constexpr int FRAGE_BREITE = 300, FRAGE_HOEHE = 210;
-constexpr int DATEI_BREITE = 370, DATEI_HOEHE = 360;
+constexpr int DATEI_BREITE = 368, DATEI_HOEHE = 360;
 constexpr int OPTIONEN_BREITE = 280, OPTIONEN_HOEHE = 400;
 constexpr int SUCHEN_BREITE = 340, SUCHEN_HOEHE = 320;
 constexpr int NAME_BREITE = 256, NAME_HOEHE = 200;

@@ -5,7 +5,7 @@
 #include "datensatz.h"
 #include "rwm_schreiber.h"
 
-constexpr int WAHLFENSTER_BREITE = 370, WAHLFENSTER_HOEHE = 360;
+constexpr int WAHLFENSTER_BREITE = 368, WAHLFENSTER_HOEHE = 360;
 constexpr int TEXTFENSTER_BREITE = 356, TEXTFENSTER_HOEHE = 360;
 
 // The choice of missions (`szenario` false) or scenarios, and its sheet:

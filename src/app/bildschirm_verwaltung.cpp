@@ -73,10 +73,9 @@ void stelle_wieder_her(HAUPTFENSTER& h, const VORHER& v) {
 
 // The last two opening steps: makes the screen object in its field of the
 // main window and calls its creation, which loads its pictures and makes
-// its window. A
-// stand-in has closed itself by the time this returns (its field is null
-// again); a screen that is still there without a window failed, and the
-// game is put back as it was before the opening steps.
+// its window. A screen that closed itself while it was made has emptied its
+// field again by the time this returns; one that is still there without a
+// window failed, and the game is put back as it was before the opening steps.
 template <typename T>
 void erzeuge_bildschirm(HAUPTFENSTER& h, T*& feld, CWnd* eltern, int32_t argument, const VORHER& vorher) {
     feld = new T();

@@ -4,6 +4,7 @@
 
 #include "platform/format/datei_leser.h"
 #include "platform/format/datei_schreiber.h"
+#include "app/schrifttext.h"
 #include "app/spiel_daten.h"
 #include "buildings/stadt.h"
 #include "platform/system.h"
@@ -18,7 +19,8 @@ STADT_VERWALTUNG* stadt_verwaltung = nullptr;
 
 namespace {
 
-constexpr const char* ZUSAETZE[NAMENSZUSAETZE] = {"Nord", "Ost",    "Sued",   "West", "Mitte", "Zentral",
+// Written as they read; the constructor puts them into the font's code.
+constexpr const char* ZUSAETZE[NAMENSZUSAETZE] = {"Nord", "Ost",    "Süd",    "West", "Mitte", "Zentral",
                                                   "Wald", "Vorder", "Hinter", "Berg", "See",   "Neben"};
 
 // The manager's part of a record: number 1..63, not read before, and an
@@ -58,7 +60,7 @@ STADT_VERWALTUNG::STADT_VERWALTUNG() {
         std::snprintf(namen[i], STADTNAME_LAENGE, "Ort %d", i + 1);
     }
     for (int32_t& r : reserviert) r = 0;
-    for (int32_t i = 0; i < NAMENSZUSAETZE; ++i) std::snprintf(zusaetze[i], sizeof zusaetze[i], "%s", ZUSAETZE[i]);
+    for (int32_t i = 0; i < NAMENSZUSAETZE; ++i) kopiere_schrifttext(zusaetze[i], sizeof zusaetze[i], ZUSAETZE[i]);
 }
 
 STADT_VERWALTUNG::~STADT_VERWALTUNG() {

@@ -1,21 +1,9 @@
 // The goal and briefing text files.
 #include "levels/textdatei.h"
 
+#include "app/schrifttext.h"
 #include "platform/format/sichere_datei.h"
 #include "platform/system.h"
-
-namespace {
-
-// Ä Ö Ü ä ö ü in Windows-1252, in the order of the font's codes 26..31.
-constexpr uint8_t UMLAUTE[6] = {0xC4, 0xD6, 0xDC, 0xE4, 0xF6, 0xFC};
-
-char schriftzeichen(uint8_t b) {
-    for (int i = 0; i < 6; ++i)
-        if (b == UMLAUTE[i]) return static_cast<char>(26 + i);
-    return static_cast<char>(b);
-}
-
-}  // namespace
 
 std::vector<std::string> zerlege_textdatei(const uint8_t* daten, size_t laenge) {
     std::vector<std::string> zeilen;
@@ -34,7 +22,7 @@ std::vector<std::string> zerlege_textdatei(const uint8_t* daten, size_t laenge) 
             zeile.clear();
             continue;
         }
-        zeile.push_back(schriftzeichen(b));
+        zeile.push_back(static_cast<char>(b));
         if (zeile.size() == TEXT_ZEILE_HOECHSTENS) {
             // A full row ends here; the line goes on in the next one, and a
             // line end that follows at once gives that next row empty.
@@ -43,6 +31,9 @@ std::vector<std::string> zerlege_textdatei(const uint8_t* daten, size_t laenge) 
         }
     }
     if (!zeile.empty() && zeilen.size() < TEXT_ZEILEN_HOECHSTENS) zeilen.push_back(zeile);
+    // The rows are cut by the file's bytes, as the reader's buffer holds them;
+    // only then does each become the font's code.
+    for (std::string& z : zeilen) z = cp1252_nach_schriftcode(z);
     return zeilen;
 }
 

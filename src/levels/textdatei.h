@@ -15,8 +15,8 @@ constexpr uint64_t TEXT_DATEI_HOECHSTENS = 1u << 20;
 
 // Splits the file's bytes into rows as a line reader with a 100-byte buffer
 // does: a line of more than 99 characters is cut into rows of 99, and a line
-// end ("\n" or "\r\n") closes its row without being kept. The umlauts Ä Ö Ü
-// ä ö ü become the font's codes 26..31; every other byte stays as it is.
+// end ("\n" or "\r\n") closes its row without being kept. Each row is then
+// put into the font's code by the one rule of app/schrifttext.h.
 std::vector<std::string> zerlege_textdatei(const uint8_t* daten, size_t laenge);
 
 // Reads a goal or briefing text by its game path; false when the file cannot

@@ -1,5 +1,6 @@
 // The result pop-ups: their lines, buttons and list, and the rules of what
 // follows a result.
+#include "app/schrifttext.h"
 #include "panel/ergebnis_fenster.h"
 
 #include "app/spiel_daten.h"
@@ -138,7 +139,7 @@ void ERGEBNIS_FENSTER::fuelle_text() {
     for (const std::string& z :
          ergebnis_zeilen(art, aufgabe, spiel_daten->schwierigkeit, spiel_daten->punkte_prozent)) {
         char zeile[LISTE_TEXTBLOCK];
-        text_liste->fuege_eintrag_hinzu(in_schriftcode(z.c_str(), zeile, sizeof zeile));
+        text_liste->fuege_eintrag_hinzu(kopiere_schrifttext(zeile, sizeof zeile, z.c_str()));
     }
 }
 

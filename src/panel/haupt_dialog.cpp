@@ -1,5 +1,6 @@
 // The control panel window: its pictures, the button grid and its hit test,
 // the pressed images and the sub-menu strips with their labels.
+#include "app/schrifttext.h"
 #include "panel/haupt_dialog.h"
 
 #include "panel/datei_fenster.h"
@@ -105,39 +106,9 @@ bool im_editor() { return spiel_daten != nullptr && spiel_daten->spielmodus == M
 
 }  // namespace
 
-char* in_schriftcode(const char* utf8, char* ziel, size_t groesse) {
-    if (groesse == 0) return ziel;
-    size_t n = 0;
-    const auto haenge_an = [&](char c) {
-        if (n + 1 < groesse) ziel[n++] = c;
-    };
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8); *p != 0; ++p) {
-        if (*p == 0xC3 && p[1] != 0) {
-            ++p;
-            switch (*p) {
-                case 0x84: haenge_an(26); break;  // Ä
-                case 0x96: haenge_an(27); break;  // Ö
-                case 0x9C: haenge_an(28); break;  // Ü
-                case 0xA4: haenge_an(29); break;  // ä
-                case 0xB6: haenge_an(30); break;  // ö
-                case 0xBC: haenge_an(31); break;  // ü
-                case 0x9F:
-                    haenge_an('s');
-                    haenge_an('s');
-                    break;  // ß
-                default: break;
-            }
-            continue;
-        }
-        if (*p < 0x80) haenge_an(static_cast<char>(*p));
-    }
-    ziel[n] = '\0';
-    return ziel;
-}
-
 HAUPTDIALOG::HAUPTDIALOG() {
     haupt_dialog = this;
-    for (int32_t m = 0; m < 12; ++m) in_schriftcode(MONATSNAMEN[m], monatsnamen[m], sizeof monatsnamen[m]);
+    for (int32_t m = 0; m < 12; ++m) kopiere_schrifttext(monatsnamen[m], sizeof monatsnamen[m], MONATSNAMEN[m]);
     for (int32_t i = 0; i < KNOPF_ANZAHL; ++i) {
         const int32_t x = KNOPF_ORTE[i][0], y = KNOPF_ORTE[i][1];
         knopf_rechtecke[i] = RECT{x, y, x + 32, y + 32};
@@ -148,9 +119,9 @@ HAUPTDIALOG::HAUPTDIALOG() {
     for (const BESCHRIFTUNG& b : BESCHRIFTUNGEN)
         for (int32_t i = 0; i < UNTERMENUE_STREIFEN; ++i)
             if (b.texte[i] != nullptr)
-                in_schriftcode(b.texte[i], beschriftungen[b.gruppe][i], sizeof beschriftungen[b.gruppe][i]);
+                kopiere_schrifttext(beschriftungen[b.gruppe][i], sizeof beschriftungen[b.gruppe][i], b.texte[i]);
     for (uint8_t& l : legende) l = 1;
-    in_schriftcode("Nicht möglich", text_nicht_moeglich_, sizeof text_nicht_moeglich_);
+    kopiere_schrifttext(text_nicht_moeglich_, sizeof text_nicht_moeglich_, "Nicht möglich");
     lade_bilder();
 }
 

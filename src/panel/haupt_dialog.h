@@ -163,10 +163,6 @@ char* formatiere_geld(char* ziel, size_t groesse, int64_t betrag, GELD_ART art);
 // What demolishing one cell of way kind 0..6 costs (0 for any other kind).
 int32_t wegabriss_satz(uint32_t wegtyp);
 
-// Copies a UTF-8 text into the bitmap font's code (the umlauts as 26..31,
-// "ß" as "ss"); answers `ziel`.
-char* in_schriftcode(const char* utf8, char* ziel, size_t groesse);
-
 class HAUPTDIALOG : public CWnd {
 public:
     // Fills the tables and loads the five pictures of the panel.

@@ -3,6 +3,7 @@
 // errors and the overview legend; and the one money text rule they share.
 #include "app/gebaeude_typ.h"
 #include "app/gegner.h"
+#include "app/schrifttext.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "gfx/bild_kopie.h"
@@ -102,7 +103,7 @@ void HAUPTDIALOG::zeichne_info_neubau() {
         schreibe_name_und_preis(t, GELD_ART::KOSTEN);
         if (t < 10) {
             char zeile[32];
-            schreibe(in_schriftcode("Ausrichtung ändern", zeile, sizeof zeile), 8, 215);
+            schreibe(kopiere_schrifttext(zeile, sizeof zeile, "Ausrichtung ändern"), 8, 215);
             schreibe("mit Pfeiltasten", 8, 232);
             schreibe("oder Leertaste", 8, 249);
         }
@@ -148,7 +149,7 @@ void HAUPTDIALOG::zeichne_info_neubau_laden() {
         std::snprintf(text, sizeof text, "Kundenstock: %s", betrag);
         schreibe(text, 8, 198);
         char zeile[40];
-        schreibe(in_schriftcode("Bedarf für:", zeile, sizeof zeile), 8, 215);
+        schreibe(kopiere_schrifttext(zeile, sizeof zeile, "Bedarf für:"), 8, 215);
         if (kunden > 0) {
             int32_t px = 16, py = 232;
             for (int32_t p = 0; p < ANZAHL_PRODUKTE; ++p) {
@@ -173,7 +174,7 @@ void HAUPTDIALOG::zeichne_info_neubau_laden() {
                 const int32_t w = lies_feld(d.karte, x + dx, y + dy, feld_bits::wegtyp);
                 if (w >= 1 && w <= 6) abriss += satz(static_cast<uint32_t>(w));
             }
-        schreibe(in_schriftcode("Nötige Abrisskosten:", zeile, sizeof zeile), 8, 400);
+        schreibe(kopiere_schrifttext(zeile, sizeof zeile, "Nötige Abrisskosten:"), 8, 400);
         schreibe(formatiere_geld(betrag, sizeof betrag, abriss, GELD_ART::KOSTEN), 8, 417);
     }
     zeige(0, 162, BREITE, h - 162);
@@ -233,13 +234,15 @@ int32_t HAUPTDIALOG::berechne_abrisskosten(int32_t x, int32_t y) const {
 
 void HAUPTDIALOG::zeichne_abrisskosten() {
     if (spiel_feld == nullptr) return;
-    stelle_her(202, 286);
+    // Down to the land tool's mouse hints as well: the demolition strip of
+    // the same sub-menu follows that tool, and its hints must not stay.
+    stelle_her(202, 337);
     schreibe("Abrisskosten:", 8, 202);
     const int32_t kosten = berechne_abrisskosten(spiel_feld->feld_x, spiel_feld->feld_y);
     char betrag[32];
     schreibe(kosten < 0 ? text_nicht_moeglich_ : formatiere_geld(betrag, sizeof betrag, kosten, GELD_ART::KOSTEN), 8,
              219);
-    zeige(0, 202, BREITE, 85);
+    zeige(0, 202, BREITE, 136);
 }
 
 void HAUPTDIALOG::zeichne_gelaendekosten() {
@@ -278,7 +281,7 @@ void HAUPTDIALOG::zeichne_baufehler() {
         zeilen[0] = "Aktion nicht möglich:";
         char text[48];
         for (int32_t i = 0; i < 3; ++i)
-            if (zeilen[i] != nullptr) schreibe(in_schriftcode(zeilen[i], text, sizeof text), 8, 302 + 17 * i);
+            if (zeilen[i] != nullptr) schreibe(kopiere_schrifttext(text, sizeof text, zeilen[i]), 8, 302 + 17 * i);
     }
     zeige(0, 302, BREITE, 85);
 }

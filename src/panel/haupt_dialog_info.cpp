@@ -3,6 +3,7 @@
 // site), built as a page of labels and values and drawn into the info area;
 // a click on the same kind of page, and the game's own asks while the page
 // stays open, redraw only the values.
+#include "app/schrifttext.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "buildings/gebaeude.h"
@@ -19,6 +20,7 @@
 #include "panel/info_seite.h"
 #include "panel/panel_befehle.h"
 #include "platform/skriptbefehl.h"
+#include "platform/system.h"
 #include "platform/zufall.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/waggon.h"
@@ -53,7 +55,7 @@ public:
         INFO_TEXT& t = s_.beschriftungen[s_.beschriftung_anzahl++];
         t.x = x;
         t.y = y;
-        in_schriftcode(utf8, t.text, sizeof t.text);
+        kopiere_schrifttext(t.text, sizeof t.text, utf8);
     }
     // A value already in the font's code, without a rectangle of its own.
     char* wert(int32_t x, int32_t y, const char* text = nullptr, uint8_t farbe = 10) {
@@ -106,7 +108,7 @@ STADT* stadt_von(int32_t x, int32_t y) {
 void abrisszeile(char* ziel, size_t groesse, const GEBAEUDE& g) {
     if (g.firma != 0) {
         char text[32];
-        std::snprintf(ziel, groesse, "Abriss: %s", in_schriftcode("Nicht möglich", text, sizeof text));
+        std::snprintf(ziel, groesse, "Abriss: %s", kopiere_schrifttext(text, sizeof text, "Nicht möglich"));
         return;
     }
     const uint32_t preis = static_cast<uint32_t>(spiel_daten->gebaeude_typen[g.typ].preis);
@@ -163,14 +165,10 @@ std::string infoseite(const std::vector<std::string>& arg) {
     std::string z = "infoseite " + std::to_string(spiel_daten->info_anzeige) + " gezeichnet " +
                     std::to_string(zuletzt_modus) + " |";
     const INFO_SEITE& s = zuletzt_gezeichnet;
-    // The font's umlaut codes back to UTF-8.
-    static const char* const UMLAUTE[6] = {"Ä", "Ö", "Ü", "ä", "ö", "ü"};
     for (int32_t i = 0; i < s.wert_anzahl; ++i) {
         z += ' ';
         if (s.werte[i].text[0] == 0) z += '-';
-        for (const char* c = s.werte[i].text; *c != 0; ++c)
-            if (*c >= 26 && *c <= 31) z += UMLAUTE[*c - 26];
-            else z += *c;
+        z += cp1252_nach_utf8(schriftcode_nach_cp1252(s.werte[i].text));
         z += " |";
     }
     for (int32_t i = 0; i < s.symbol_anzahl; ++i) z += " p" + std::to_string(s.symbole[i].produkt);
@@ -437,8 +435,11 @@ void seite_fahrzeug(SEITEN_BAU& b, const FAHRZEUG* f) {
     b.feld(8, 217, 32, 192);
     for (int32_t k = 0; k < WAGGONS_HOECHSTENS; ++k) b.feld(46, 229 + 32 * k, 12, 12);
     if (f->typ == FAHRZEUGTYP_LKW) {
-        const bool ware = ist_produkt(f->ladung_produkt);
-        b.kasten(46, 229, ware && f->ladung_menge != 0);
+        // A new truck's product field starts at 0 with nothing on board: the
+        // product's icon shows only while the truck carries something, so
+        // that an empty truck never seems to carry the first product.
+        const bool ware = ist_produkt(f->ladung_produkt) && f->ladung_menge != 0;
+        b.kasten(46, 229, ware);
         b.symbol(8, 217, ware ? f->ladung_produkt : INFO_LEERES_SYMBOL);
     } else if (f->typ >= FAHRZEUGTYP_SCHIENE && f->typ <= FAHRZEUGTYP_SUPRALEITER) {
         for (int32_t k = 0; k < WAGGONS_HOECHSTENS; ++k) {
@@ -494,7 +495,7 @@ void seite_stadt(SEITEN_BAU& b, INFO_SEITE& seite, int32_t modus, const HAUPTDIA
     } else if (modus == 21) {
         const int32_t id = stadthaus_id(karte, x, y);
         const int32_t klasse = stamm_daten != nullptr ? stamm_daten->hole_klasse(id) : -1;
-        in_schriftcode(klasse == 7 ? "Baustelle" : klasse == 6 ? "Stadtfläche" : "Wohnhaus", art, 56);
+        kopiere_schrifttext(art, 56, klasse == 7 ? "Baustelle" : klasse == 6 ? "Stadtfläche" : "Wohnhaus");
         if (klasse >= 0 && klasse < 6) formatiere_geld(bewohner, 56, d.klassen_einw[klasse], GELD_ART::ZAHL);
         formatiere_geld(abriss, 56, panel.stadthaus_abrisskosten(x, y), GELD_ART::BETRAG);
     } else {

@@ -462,7 +462,11 @@ LRESULT HAUPTDIALOG::on_suchen_zu(WPARAM, LPARAM l) {
     eintrag_markiert[4] = 0;
     if (l == 0 && spiel_feld != nullptr) {
         // The view comes to the chosen terminal at the last chosen zoom (the
-        // nearest when the overview was chosen).
+        // nearest when the overview was chosen). A search reached without the
+        // zoom menu (a script's command) finds none chosen yet: the view keeps
+        // its own, for a zoom of 0 would divide every drawing by nothing.
+        if (d.zoom_ziel != 1 && d.zoom_ziel != 2 && d.zoom_ziel != 4 && d.zoom_ziel != 16)
+            d.zoom_ziel = spiel_feld->zoom;
         if (d.zoom_ziel == 16) {
             d.zoom_ziel = 1;
             for (int32_t i = 0; i < 4; ++i) eintrag_markiert[i] = i == 0 ? 1 : 0;

@@ -159,34 +159,15 @@ LRESULT POPUP_RAHMEN::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
 
 // Name entry ------------------------------------------------------------------
 
-namespace {
-
-// The umlauts in the font's order 26..31 and their Windows-1252 bytes.
-constexpr unsigned char UMLAUTE_CP1252[6] = {0xC4, 0xD6, 0xDC, 0xE4, 0xF6, 0xFC};
-
-}  // namespace
-
-char namenszeichen(UINT zeichen) {
-    if ((zeichen >= '0' && zeichen <= '9') || (zeichen >= 'A' && zeichen <= 'Z') || (zeichen >= 'a' && zeichen <= 'z'))
-        return static_cast<char>(zeichen);
-    for (int i = 0; i < 6; ++i)
-        if (zeichen == UMLAUTE_CP1252[i]) return static_cast<char>(26 + i);
-    return 0;
-}
-
-std::string schriftcode_nach_cp1252(const std::string& text) {
-    std::string s = text;
-    for (char& c : s)
-        if (c >= 26 && c <= 31) c = static_cast<char>(UMLAUTE_CP1252[c - 26]);
-    return s;
-}
-
-std::string cp1252_nach_schriftcode(const std::string& text) {
-    std::string s = text;
-    for (char& c : s)
-        for (int i = 0; i < 6; ++i)
-            if (static_cast<unsigned char>(c) == UMLAUTE_CP1252[i]) c = static_cast<char>(26 + i);
-    return s;
+int namenszeichen(UINT zeichen, char (&aus)[2]) {
+    if (zeichen < 0x80) {
+        const bool erlaubt = zeichen == ' ' || (zeichen >= '0' && zeichen <= '9') ||
+                             (zeichen >= 'A' && zeichen <= 'Z') || (zeichen >= 'a' && zeichen <= 'z');
+        if (!erlaubt) return 0;
+        aus[0] = static_cast<char>(zeichen);
+        return 1;
+    }
+    return zeichen <= 0xFF ? schriftzeichen_aus_cp1252(static_cast<unsigned char>(zeichen), aus) : 0;
 }
 
 void NAMENSEINGABE::schliesse_ab() {
@@ -211,19 +192,29 @@ void NAMENSEINGABE::setze(const char* text, int32_t grenze, const PUFFER_BILD& g
     std::memcpy(eingabe, text, n);
     eingabe_laenge = static_cast<int32_t>(n);
     schliesse_ab();
+    // It is cut to the field's width as well, as typing would have stopped it.
+    while (eingabe_laenge > 0 && breite() > breitengrenze) {
+        --eingabe_laenge;
+        schliesse_ab();
+    }
 }
 
 bool NAMENSEINGABE::taste(UINT zeichen) {
     const int32_t vorher = eingabe_laenge;
-    char c = zeichen == ' ' ? ' ' : namenszeichen(zeichen);
     if (zeichen == 8) {
         if (eingabe_laenge > 0) --eingabe_laenge;
-    } else if (c != 0 && eingabe_laenge < HOECHSTENS) {
-        eingabe[eingabe_laenge++] = c;
+        schliesse_ab();
+        return eingabe_laenge != vorher;
     }
+    char neu[2];
+    const int32_t n = namenszeichen(zeichen, neu);
+    if (n == 0 || eingabe_laenge + n > HOECHSTENS) return false;
+    std::memcpy(eingabe + eingabe_laenge, neu, static_cast<size_t>(n));
+    eingabe_laenge += n;
     schliesse_ab();
-    if (eingabe_laenge > vorher && breite() > breitengrenze) {
-        --eingabe_laenge;
+    // What would make the name wider than its field is not taken, not even half of an "ss".
+    if (breite() > breitengrenze) {
+        eingabe_laenge = vorher;
         schliesse_ab();
     }
     return eingabe_laenge != vorher;

@@ -4,6 +4,7 @@
 // OK, the answer sent as the closing message of its pair, and the one line
 // of name entry that four pop-ups offer.
 #pragma once
+#include "app/schrifttext.h"
 #include "gfx/buttons.h"
 #include "gfx/listbox.h"
 #include "gfx/puffer_bild.h"
@@ -105,13 +106,13 @@ private:
 
 // One line of typed name: the characters, then the caret mark '_'. Typing
 // appends, Backspace removes from the end; at most 30 characters and no
-// wider than the limit in the 16-pixel font. Letters and digits the font
-// draws are taken, and the umlauts as the font's codes 26..31.
+// wider than the limit in the 16-pixel font. Letters, digits and the space
+// are taken, the umlauts as the font's codes 26..31 and the sharp s as "ss".
 class NAMENSEINGABE {
 public:
     static constexpr int32_t HOECHSTENS = 30;
 
-    // The text is in the font's code; a longer one is cut to what fits.
+    // The text is in the font's code; a longer or wider one is cut to what fits.
     // The field lies at (x, y) of the pop-up's background `grund`, which
     // shows under the text.
     void setze(const char* text, int32_t breitengrenze, const PUFFER_BILD& grund, int32_t x, int32_t y);
@@ -135,10 +136,8 @@ private:
     int32_t breite() const;
 };
 
-// A typed Windows-1252 character in the font's code: letters and digits as
-// they are, the umlauts as 26..31; 0 for anything the field refuses.
-char namenszeichen(UINT zeichen);
-// Between the font's code and Windows-1252 (title files are kept in the
-// latter): the umlauts 26..31 and the bytes 0xC4 ... 0xFC change places.
-std::string schriftcode_nach_cp1252(const std::string& text);
-std::string cp1252_nach_schriftcode(const std::string& text);
+// What a typed Windows-1252 character adds to a name, in the font's code:
+// letters, digits and the space as they are, an umlaut as its code, the
+// sharp s as "ss" (the one rule of app/schrifttext.h); nothing for any
+// other character. Answers how many characters went into `aus`.
+int namenszeichen(UINT zeichen, char (&aus)[2]);

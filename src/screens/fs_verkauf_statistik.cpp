@@ -38,6 +38,9 @@ constexpr uint8_t FARBE_GELIEFERT = 28;
 constexpr int32_t GRUNDLINIE = 212;
 constexpr int32_t SKALA_RECHTS = 123;
 constexpr int32_t BALKEN_SPITZE = 200;
+// Month m's bars start at BALKEN_X + BALKEN_SCHRITT x m, 8 pixels wide in all.
+constexpr int32_t BALKEN_X = 136, BALKEN_SCHRITT = 12;
+constexpr int32_t BALKEN_ENDE = BALKEN_X + BALKEN_SCHRITT * (STATISTIK_MONATE - 1) + 8;
 
 // The product row: a click there opens the picker.
 constexpr RECT PRODUKT_ZEILE{20, 335, 216, 352};
@@ -150,7 +153,11 @@ int32_t FS_VERKAUF_STATISTIK::zeichne_grafik() {
         geld_text(text, sizeof text, oben - j * oben / 10, true);
         grafik.zeichne_text(text, b, SKALA_RECHTS - berechne_textbreite(text, b), 5 + 20 * j, d.schrift_1, 16, 16, 10);
     }
-    grafik.zeichne_text(ueberschrift(text, sizeof text, d.monat, d.jahr), b, 140, 223, d.schrift_1, 16, 16, 10);
+    // The heading ends under the last bar: from x 140 on, its usual width
+    // would run past the chart's right edge and lose its last digit.
+    ueberschrift(text, sizeof text, d.monat, d.jahr);
+    grafik.zeichne_text(text, b, std::min(140, BALKEN_ENDE - berechne_textbreite(text, b)), 223, d.schrift_1, 16, 16,
+                        10);
 
     const auto balken_zeichnen = [&](int32_t x, int32_t breite, int32_t h, uint8_t farbe) {
         if (h <= 0) return false;
@@ -161,13 +168,13 @@ int32_t FS_VERKAUF_STATISTIK::zeichne_grafik() {
     if (ansicht == 0) {
         const uint8_t farbe = FIRMEN_PALETTENFARBE[d.firmenfarbe[std::clamp<int32_t>(g->firma, 0, 3)] & 3];
         for (int32_t m = 0; m < STATISTIK_MONATE; ++m) {
-            const int32_t x = 136 + 12 * m, h = balkenhoehe(werte[m], oben);
+            const int32_t x = BALKEN_X + BALKEN_SCHRITT * m, h = balkenhoehe(werte[m], oben);
             if (balken_zeichnen(x, 8, h, farbe)) balken[m] = POINT{x, GRUNDLINIE - h};
         }
     } else {
         for (int32_t m = 0; m < STATISTIK_MONATE; ++m) {
-            balken_zeichnen(136 + 12 * m, 4, balkenhoehe(bedarf[m], oben), FARBE_BEDARF);
-            const int32_t x = 140 + 12 * m, h = balkenhoehe(werte[m], oben);
+            balken_zeichnen(BALKEN_X + BALKEN_SCHRITT * m, 4, balkenhoehe(bedarf[m], oben), FARBE_BEDARF);
+            const int32_t x = BALKEN_X + 4 + BALKEN_SCHRITT * m, h = balkenhoehe(werte[m], oben);
             if (balken_zeichnen(x, 4, h, FARBE_GELIEFERT)) balken[m] = POINT{x, GRUNDLINIE - h};
         }
     }

@@ -11,6 +11,7 @@
 #include "vehicles/fahrzeug_liste.h"
 #include "vehicles/lkw_feld.h"
 #include "vehicles/stadtauto.h"
+#include "vehicles/waggon.h"
 
 #include <string>
 #include <vector>
@@ -18,13 +19,19 @@
 namespace {
 
 // Cells with a lane, bridge-lane or tunnel-lane mark, or a junction count,
-// on which no vehicle stands or from which none is just leaving.
+// on which no vehicle or wagon stands or from which none is just leaving.
 int32_t marken_ohne_fahrzeug() {
     if (spiel_daten == nullptr) return 0;
     std::vector<bool> besetzt(KARTE_ZELLEN, false);
+    const auto belege = [&](int32_t x, int32_t y, int32_t vorher_x, int32_t vorher_y) {
+        besetzt[static_cast<size_t>(feld_index(x, y))] = true;
+        besetzt[static_cast<size_t>(feld_index(vorher_x, vorher_y))] = true;
+    };
     for (const FAHRZEUG* f : alle_fahrzeuge()) {
-        besetzt[static_cast<size_t>(feld_index(f->x, f->y))] = true;
-        besetzt[static_cast<size_t>(feld_index(f->vorher_x, f->vorher_y))] = true;
+        belege(f->x, f->y, f->vorher_x, f->vorher_y);
+        // A train's wagons hold the cells behind its locomotive.
+        for (const WAGGON* w : f->waggons)
+            if (w != nullptr) belege(w->x, w->y, w->vorher_x, w->vorher_y);
     }
     int32_t n = 0;
     for (int32_t i = 0; i < KARTE_ZELLEN; ++i) {

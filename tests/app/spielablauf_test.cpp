@@ -1,7 +1,7 @@
 // The game flow and the screen manager through the main window's messages:
-// the start menu's choices, the stand-in screens and their common closing
-// steps, the timetable rule, the purchase close, the empty screens, the
-// free-game start and the end of a game.
+// the start menu's choices, the screens and their common closing steps, the
+// timetable rule, the purchase close, the empty screens, the free-game start
+// and the end of a game.
 #include "app/gegner.h"
 #include "app/programm_fixture.h"
 #include "app/statistik.h"

@@ -1,6 +1,6 @@
-// The stand-ins are one search away: every PLATZHALTER(...) tag in the code
-// names what replaces it, and the README's list of what is not there yet
-// names exactly the tags that are still in the code, no more and no fewer.
+// A part of the program built hollow at first carried a comment tag
+// PLATZHALTER(<what replaces it>) until it was built. Every part is built
+// now: no tag may come back into the code, and none may be left malformed.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -45,40 +45,6 @@ void sammle_tags(const std::string& text, std::set<std::string>& namen, std::str
     }
 }
 
-// The names the README's section lists: the `quoted` names of each bullet
-// before the bullet's first ": ".
-std::set<std::string> readme_namen(const std::string& readme) {
-    std::set<std::string> namen;
-    const size_t a = readme.find("## What is not there yet");
-    if (a == std::string::npos) return namen;
-    const size_t e = readme.find("\n## ", a + 1);
-    std::istringstream ein(readme.substr(a, e == std::string::npos ? std::string::npos : e - a));
-    std::string punkt;
-    auto nimm = [&] {
-        const std::string kopf = punkt.substr(0, punkt.find(": "));
-        for (size_t p = kopf.find('`'); p != std::string::npos; p = kopf.find('`', p + 1)) {
-            const size_t q = kopf.find('`', p + 1);
-            if (q == std::string::npos) break;
-            namen.insert(kopf.substr(p + 1, q - p - 1));
-            p = q;
-        }
-        punkt.clear();
-    };
-    for (std::string z; std::getline(ein, z);) {
-        if (z.rfind("- ", 0) == 0) {
-            nimm();
-            punkt.append(z, 2);
-        } else if (!punkt.empty() && z.rfind("  ", 0) == 0) {
-            punkt += ' ';
-            punkt.append(z, 2);
-        } else if (!punkt.empty()) {
-            nimm();
-        }
-    }
-    nimm();
-    return namen;
-}
-
 TEST(Platzhalter, TagsLesen) {
     struct Fall {
         const char* text;
@@ -101,13 +67,9 @@ TEST(Platzhalter, TagsLesen) {
         EXPECT_EQ(namen, f.namen) << f.text;
         EXPECT_EQ(!fehler.empty(), f.fehler) << f.text;
     }
-    const std::string readme =
-        "## What is not there yet\n\nText with `grep -rn PLATZHALTER src`.\n\n"
-        "- `A`, `B C`: what they are, with `welt SEED`\n  and more `D: x`.\n- `E`: one\n\n## Next\n- `F`: no\n";
-    EXPECT_EQ(readme_namen(readme), (std::set<std::string>{"A", "B C", "E"}));
 }
 
-TEST(Platzhalter, ReadmeFolgtDenTags) {
+TEST(Platzhalter, KeinerMehrImCode) {
     const fs::path quellen = MONTANOR_QUELLEN;
     std::set<std::string> tags;
     std::string fehler;
@@ -119,12 +81,7 @@ TEST(Platzhalter, ReadmeFolgtDenTags) {
         if (!f.empty()) fehler += e.path().string() + ": " + f;
     }
     EXPECT_TRUE(fehler.empty()) << fehler;
-    const std::set<std::string> gelistet = readme_namen(lies(quellen.parent_path() / "README.md"));
-    for (const std::string& t : tags)
-        EXPECT_TRUE(gelistet.count(t)) << "PLATZHALTER(" << t
-                                       << ") is not listed in the README's \"What is not there yet\"";
-    for (const std::string& g : gelistet)
-        EXPECT_TRUE(tags.count(g)) << "the README lists `" << g << "`, but no stand-in carries its tag any more";
+    for (const std::string& t : tags) ADD_FAILURE() << "PLATZHALTER(" << t << ") is back in the code";
 }
 
 }  // namespace

@@ -58,10 +58,21 @@ TEST_F(Verwaltung, TerminalnamenNachDerNaechstenStadt) {
     STADT& b = gruende(2, 140, 100);
     std::strcpy(a.name, "Amselgrund");
     std::strcpy(b.name, "Birkenau");
-    const char* erwartet[] = {"Amselgrund Nord",   "Amselgrund Ost",     "Amselgrund Sued", "Amselgrund West",
-                              "Amselgrund Mitte",  "Amselgrund Zentral", "Amselgrund Wald", "Amselgrund Vorder",
-                              "Amselgrund Hinter", "Amselgrund Berg",    "Amselgrund See",  "Amselgrund Neben",
-                              "Amselgrund 1",      "Amselgrund 2"};
+    const char* erwartet[] = {"Amselgrund Nord",
+                              "Amselgrund Ost",
+                              "Amselgrund S\x1F"
+                              "d",
+                              "Amselgrund West",
+                              "Amselgrund Mitte",
+                              "Amselgrund Zentral",
+                              "Amselgrund Wald",
+                              "Amselgrund Vorder",
+                              "Amselgrund Hinter",
+                              "Amselgrund Berg",
+                              "Amselgrund See",
+                              "Amselgrund Neben",
+                              "Amselgrund 1",
+                              "Amselgrund 2"};
     for (const char* e : erwartet) {
         // (133, 113) lies 20 cells from both centres: the lower slot wins.
         v().erzeuge_terminalname(133, 113, text);

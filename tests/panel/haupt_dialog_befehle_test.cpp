@@ -15,12 +15,17 @@
 #include "panel/optionen_fenster.h"
 #include "panel/suchen_fenster.h"
 #include "panel/panel_befehle.h"
+#include "screens/fs_gebaude_kauf.h"
+#include "screens/fs_produkt_hilfe.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
+#include "buildings/gebaeude_tabelle.h"
+#include "buildings/lkw_terminal.h"
 #include "buildings/stadt.h"
 #include "buildings/stadt_verwaltung.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <set>
 #include <vector>
@@ -57,45 +62,50 @@ protected:
     }
 };
 
-TEST_F(PanelBefehlTest, JederKnopfErreichtSeinWerkzeugOderSeinenPlatzhalter) {
+TEST_F(PanelBefehlTest, JederKnopfErreichtSeinWerkzeugUndWasErOeffnet) {
+    using OFFEN = std::function<CWnd*()>;  // what the button opened; empty: it opens nothing
     struct FALL {
         int32_t knopf;
         int32_t werkzeug;
-        const char* platzhalter;  // null: nothing is opened
+        OFFEN offen;
     };
     d().gebaeude_auswahl = -1;
     const FALL faelle[] = {
-        {KNOPF_SPIEL, WERKZEUG_MENUE_SPIEL, nullptr},
-        {KNOPF_DATEI, WERKZEUG_MENUE_DATEI, nullptr},
+        {KNOPF_SPIEL, WERKZEUG_MENUE_SPIEL, {}},
+        {KNOPF_DATEI, WERKZEUG_MENUE_DATEI, {}},
         // The options pop-up opens; cancelled, the pointer is back.
-        {KNOPF_OPTIONEN, WERKZEUG_ZEIGER, nullptr},
-        {KNOPF_ANZEIGE, WERKZEUG_MENUE_ANZEIGE, nullptr},
+        {KNOPF_OPTIONEN, WERKZEUG_ZEIGER, [] { return static_cast<CWnd*>(haupt_dialog->optionen_fenster); }},
+        {KNOPF_ANZEIGE, WERKZEUG_MENUE_ANZEIGE, {}},
         // The help opens; closed, the pointer is back.
-        {KNOPF_PRODUKTHILFE, WERKZEUG_ZEIGER, nullptr},
-        {KNOPF_ROTATION, WERKZEUG_MENUE_ROTATION, nullptr},
-        {KNOPF_BERICHTE, WERKZEUG_MENUE_BERICHTE, nullptr},
+        {KNOPF_PRODUKTHILFE, WERKZEUG_ZEIGER, [this] { return static_cast<CWnd*>(haupt().fs_produkt_hilfe); }},
+        {KNOPF_ROTATION, WERKZEUG_MENUE_ROTATION, {}},
+        {KNOPF_BERICHTE, WERKZEUG_MENUE_BERICHTE, {}},
         // The balance opens; its OK gives the pointer back.
-        {KNOPF_BILANZ, WERKZEUG_ZEIGER, nullptr},
-        {KNOPF_NEWS, WERKZEUG_MENUE_NEWS, nullptr},
-        {KNOPF_INFO, WERKZEUG_INFO, nullptr},
-        {KNOPF_ZOOM, WERKZEUG_ZOOM, nullptr},
+        {KNOPF_BILANZ, WERKZEUG_ZEIGER, [] { return static_cast<CWnd*>(haupt_dialog->bilanz_fenster); }},
+        {KNOPF_NEWS, WERKZEUG_MENUE_NEWS, {}},
+        {KNOPF_INFO, WERKZEUG_INFO, {}},
+        {KNOPF_ZOOM, WERKZEUG_ZOOM, {}},
         // The purchase screen opens; cancelled with no type chosen, the pointer is back.
-        {KNOPF_GEBAEUDE, WERKZEUG_ZEIGER, nullptr},
-        {KNOPF_WEGE, WERKZEUG_SCHIENE, nullptr},
-        {KNOPF_ABRISS, WERKZEUG_HEBEN_SENKEN, nullptr},
-        {KNOPF_ZEIGER, WERKZEUG_ZEIGER, nullptr},
+        {KNOPF_GEBAEUDE, WERKZEUG_ZEIGER, [this] { return static_cast<CWnd*>(haupt().fs_gebaude_kauf); }},
+        {KNOPF_WEGE, WERKZEUG_SCHIENE, {}},
+        {KNOPF_ABRISS, WERKZEUG_HEBEN_SENKEN, {}},
+        {KNOPF_ZEIGER, WERKZEUG_ZEIGER, {}},
     };
     for (const FALL& f : faelle) {
         SCOPED_TRACE(f.knopf);
+        bool geoeffnet = false;
         const std::string aus = ausgabe_von([&] {
+            const int32_t vorher = d().vollbild_offen + d().dialog_offen;
             knopf(f.knopf);
+            const bool etwas_offen = d().vollbild_offen + d().dialog_offen > vorher;
+            geoeffnet = f.offen ? f.offen() != nullptr && f.offen()->GetSafeHwnd() != nullptr : etwas_offen;
             if (CWnd* optionen = haupt_dialog->optionen_fenster) optionen->SendMessage(WM_COMMAND, POPUP_ABBRUCH, 0);
             if (CWnd* bilanz = haupt_dialog->bilanz_fenster) bilanz->SendMessage(WM_COMMAND, POPUP_PROD_OK, 0);
             haupt().SendMessage(WM_ALLE_SCHLIESSEN, 0, 0);
         });
         EXPECT_EQ(spiel_feld->werkzeug, f.werkzeug);
-        if (f.platzhalter != nullptr) EXPECT_NE(aus.find(f.platzhalter), std::string::npos) << aus;
-        else EXPECT_EQ(aus.find("stand-in"), std::string::npos) << aus;
+        EXPECT_EQ(geoeffnet, static_cast<bool>(f.offen)) << "a button opens its own window, a menu button none";
+        EXPECT_EQ(aus.find("msgbox"), std::string::npos) << aus;
         // Whatever it opened, the game is free again.
         EXPECT_EQ(d().vollbild_offen, 0);
         EXPECT_TRUE(tasten_an());
@@ -168,6 +178,57 @@ TEST_F(PanelBefehlTest, DateiPopupsUndFragenOeffnenUndSchliessen) {
         EXPECT_EQ(d().kasse[0], kasse);
         EXPECT_EQ(haupt_dialog->aktiver_knopf, KNOPF_ZEIGER);
     }
+}
+
+// More terminals than the search list shows: the arrows page by ten rows,
+// never past either end and without moving the choice; a row picked on a
+// later page brings that terminal into view. The search comes straight from
+// its command, as a script sends it, with no zoom chosen in the zoom menu.
+TEST_F(PanelBefehlTest, SuchenBlaettertInZehnerSeiten) {
+    int32_t frei = 1;
+    for (int32_t k = 0; k < 23; ++k) {
+        while (gebaeude_tabelle->eintraege[frei] != nullptr) ++frei;
+        auto* t = dynamic_cast<LKW_TERMINAL*>(
+            GEBAEUDE_TABELLE::erzeuge_objekt(GEBAEUDETYP_LKW_TERMINAL, 20 + 3 * k, 200, -1));
+        ASSERT_NE(t, nullptr);
+        t->typ = GEBAEUDETYP_LKW_TERMINAL;
+        t->firma = 0;
+        std::snprintf(t->name, sizeof t->name, "Hafen %d", k);
+        gebaeude_tabelle->eintraege[frei] = t;
+    }
+    ASSERT_EQ(d().zoom_ziel, 0);
+    const int32_t zoom = spiel_feld->zoom;
+    befehl(BEFEHL_SUCHEN);
+    nachrichten();  // the search is posted
+    SUCHEN_FENSTER* s = haupt_dialog->suchen_fenster;
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(s->liste, nullptr);
+    LISTBOX& l = *s->liste;
+    const int32_t n = l.hole_anzahl();
+    ASSERT_GE(n, 23);
+    ASSERT_LE(n, 30) << "the rows below fit three pages";
+    const auto seite = [&](UINT befehl, int32_t erste) {
+        s->SendMessage(WM_COMMAND, befehl, 0);
+        EXPECT_EQ(l.hole_erste_zeile(), erste) << befehl;
+        EXPECT_EQ(l.hole_auswahl(), 0) << "paging never moves the choice";
+    };
+    seite(40130, 0);  // up at the top: nothing
+    seite(40131, 10);
+    seite(40131, 20);
+    seite(40131, 20);  // a fourth page would be empty
+    seite(40130, 10);
+    // The fourth row of the second page.
+    l.SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(20, 3 * 17 + 8));
+    nachrichten();
+    ASSERT_EQ(s->gewaehlte_zeile, 13);
+    const GEBAEUDE* ziel = gebaeude_tabelle->hole(s->zeilen_index[13]);
+    ASSERT_NE(ziel, nullptr);
+    s->SendMessage(WM_COMMAND, POPUP_OK, 0);
+    nachrichten();
+    EXPECT_EQ(haupt_dialog->suchen_fenster, nullptr);
+    EXPECT_EQ(spiel_feld->feld_x, ziel->x);
+    EXPECT_EQ(spiel_feld->feld_y, ziel->y);
+    EXPECT_EQ(spiel_feld->zoom, zoom) << "the view keeps its zoom";
 }
 
 TEST_F(PanelBefehlTest, NeustartFragtUndOeffnetDieSpieleinstellungen) {

@@ -4,6 +4,7 @@
 #include "app/stamm_daten.h"
 #include "landscape/bau_regeln.h"
 #include "panel/level_fixture.h"
+#include "panel/panel_befehle.h"
 
 #include "gemeinsam/firmenfarben_pruefung.h"
 
@@ -63,13 +64,6 @@ TEST(GeldText, JedeVarianteDerRegel) {
     // A short buffer is cut, never overrun.
     char kurz[5];
     EXPECT_STREQ(formatiere_geld(kurz, sizeof kurz, 1234567, GELD_ART::KASSE), "1.23");
-}
-
-TEST(Schriftcode, UmlauteWerdenZuDenZeichenDerSchrift) {
-    char text[32];
-    EXPECT_STREQ(in_schriftcode("März", text, sizeof text), "M\x1Drz");
-    EXPECT_STREQ(in_schriftcode("ÄÖÜäöüß", text, sizeof text), "\x1A\x1B\x1C\x1D\x1E\x1Fss");
-    EXPECT_STREQ(in_schriftcode("1:16-Übersicht", text, 6), "1:16-");
 }
 
 class Panel : public LevelFixture {
@@ -268,6 +262,26 @@ TEST_F(Panel, AbrisskostenNachWasAufDemFeldSteht) {
         c.setze();
         EXPECT_EQ(panel().berechne_abrisskosten(5, 5), c.kosten);
     }
+}
+
+// From the land tool to demolition in the same sub-menu: the demolition
+// read-out leaves nothing of the land tool's mouse hints below it.
+TEST_F(Panel, AbrissZeigtKeineHinweiseDesLandwerkzeugs) {
+    flache_welt();
+    spiel_daten->schrift_1.lade("D:\\korvat\\font_1.rwm", nullptr, 1);
+    const int32_t b = panel().flaeche.breite;
+    const auto hinweise_sichtbar = [&] {
+        for (int32_t y = 300; y <= 337; ++y)
+            for (int32_t x = 0; x < 160; ++x)
+                if (panel().flaeche.pixel[y * b + x] != panel().vorlage.pixel[y * b + x]) return true;
+        return false;
+    };
+    panel().SendMessage(WM_COMMAND, BEFEHL_HEBEN_SENKEN, 0);
+    panel().zeichne_gelaendekosten();
+    ASSERT_TRUE(hinweise_sichtbar()) << "the land tool shows its hints";
+    panel().SendMessage(WM_COMMAND, BEFEHL_ABREISSEN, 0);
+    panel().zeichne_abrisskosten();
+    EXPECT_FALSE(hinweise_sichtbar());
 }
 
 TEST_F(Panel, DatumUndKasseStehenImBild) {

@@ -1,6 +1,7 @@
 // The info pages of the panel: what each page shows of its object or cell,
 // the refresh that redraws only the values and leaves the same picture as a
 // full draw, the rename item, and a shown object deleted under its page.
+#include "app/schrifttext.h"
 #include "app/stamm_daten.h"
 #include "buildings/laden.h"
 #include "landscape/landschaft_fixture.h"
@@ -87,7 +88,7 @@ protected:
     }
     static std::string schrift(const char* utf8) {
         char t[64];
-        return in_schriftcode(utf8, t, sizeof t);
+        return kopiere_schrifttext(t, sizeof t, utf8);
     }
     // The info area of the panel picture.
     std::vector<uint8_t> info_bereich(const PUFFER_BILD& b) const {
@@ -195,6 +196,15 @@ TEST_F(InfoSeiten, FahrzeugseiteZeigtZielKostenUndLadung) {
     EXPECT_EQ(s.symbole[0].produkt, INFO_LEERES_SYMBOL);
     ASSERT_EQ(s.kasten_anzahl, 1);
     EXPECT_FALSE(s.kaesten[0].voll);
+    // A truck as it is bought: product 0, nothing on board, shows the empty
+    // icon; so does one waiting at a stop for goods that are not there.
+    for (const int32_t produkt : {0, 12}) {
+        lkw.ladung_produkt = produkt;
+        lkw.ladung_menge = 0;
+        s = seite(20);
+        EXPECT_EQ(s.symbole[0].produkt, INFO_LEERES_SYMBOL) << produkt;
+        EXPECT_FALSE(s.kaesten[0].voll) << produkt;
+    }
     lkw.ladung_produkt = 12;
     lkw.ladung_menge = 1;
     lkw.fahrtkosten = 999;

@@ -106,7 +106,11 @@ TEST(Textdatei, ZeilenUndUmlaute) {
         {"\n\nx\n", {"", "", "x"}, "empty lines stay"},
         {std::string(120, 'b') + "\n", {std::string(99, 'b'), std::string(21, 'b')}, "a long line goes on"},
         {neunundneunzig + "\nz", {neunundneunzig, "", "z"}, "a full row and its line end: an empty row"},
-        {"\xDF\x80", {"\xDF\x80"}, "other bytes stay as they are"},
+        {"Stra\xDF"
+         "e \x80!",
+         {"Strasse !"},
+         "the sharp s as ss, a byte the font lacks left out"},
+        {std::string(98, 'c') + "\xDFx", {std::string(98, 'c') + "ss", "x"}, "rows are cut by the file's bytes"},
     };
     for (const FALL& f : faelle)
         EXPECT_EQ(zerlege_textdatei(reinterpret_cast<const uint8_t*>(f.bytes.data()), f.bytes.size()), f.zeilen)

@@ -1,6 +1,8 @@
 // The pop-up frame: the name entry's limits and umlauts, the title's code
 // between the font and the file, centring over the map view, and Enter as OK.
 #include "app/programm_fixture.h"
+#include "gfx/text.h"
+#include "app/stamm_daten.h"
 #include "gfx/listbox.h"
 #include "mapview/spiel_feld.h"
 #include "platform/system.h"
@@ -49,7 +51,8 @@ TEST_F(PopupRahmenTest, NamensfeldNimmtBuchstabenZiffernUndUmlaute) {
         {"\xC4\xD6\xDC\xE4\xF6\xFC", "\x1A\x1B\x1C\x1D\x1E\x1F", "the umlauts as the font's codes"},
         {"Stra\xDF"
          "e",
-         "Strae", "the sharp s is refused"},
+         "Strasse", "the sharp s as the font writes it"},
+        {std::string(29, 'i') + "\xDF", std::string(29, 'i'), "an ss that would pass 30 characters is refused whole"},
         {"a!b.c,d-e\xE9", "abcde", "punctuation and letters the font lacks are refused"},
         {"ab\x08\x08\x08\x08", "", "Backspace on an empty field leaves it empty"},
         {std::string(31, 'i'), std::string(30, 'i'), "the 31st character is refused"},
@@ -104,6 +107,25 @@ TEST_F(PopupRahmenTest, MittigUeberDerKarteUndEnterIstOk) {
     EXPECT_EQ(titel, "LeerQ");
     EXPECT_EQ(d().dialog_offen, 0);
     EXPECT_TRUE(tasten_an());
+}
+
+// A title from a slot file that is wider than the save field (30 W are
+// 450 pixels) comes into the field cut at its end, as typing would have
+// stopped it; and the full field takes no further W.
+TEST_F(PopupRahmenTest, TitelAusDerDateiWieGetipptGekuerzt) {
+    const std::string titel(30, 'W');
+    { std::ofstream(wandle_pfad(haupt_dialog->slot_pfad(0, ".dir"))) << titel << "\n"; }
+    haupt_dialog->SendMessage(WM_COMMAND, BEFEHL_SPEICHERN, 0);
+    SPEICHER_FENSTER* f = haupt_dialog->speicher_fenster;
+    ASSERT_NE(f, nullptr);
+    const std::string name = f->name.text();
+    EXPECT_FALSE(name.empty());
+    EXPECT_LT(name.size(), titel.size());
+    EXPECT_EQ(titel.compare(0, name.size(), name), 0) << "cut at its end: " << name;
+    EXPECT_LE(berechne_textbreite(f->name.eingabe, stamm_daten->zeichenbreiten_1), 289) << "with its caret";
+    f->SendMessage(WM_CHAR, 'W', 0);
+    EXPECT_EQ(f->name.text(), name) << "one more W would not fit";
+    f->SendMessage(WM_COMMAND, POPUP_ABBRUCH, 0);
 }
 
 TEST_F(PopupRahmenTest, LadelisteMitLeeremTitelUndAutosave) {

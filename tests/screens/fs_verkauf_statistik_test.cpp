@@ -17,6 +17,7 @@
 
 #include "gemeinsam/firmenfarben_pruefung.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -351,6 +352,35 @@ TEST_F(VerkaufsStatistik, BalkenDerBeidenAnsichten) {
     EXPECT_EQ(s->zeichne_grafik(), 0);
     EXPECT_EQ(std::vector<uint8_t>(s->grafik.pixel, s->grafik.pixel + GRAFIK_BREITE * GRAFIK_HOEHE), vorher);
     s->SendMessage(WM_COMMAND, ID_PROD1_ABBRUCH, 0);
+}
+
+// The heading of the twelve months stays whole inside the chart in every
+// month of the year: its last digit is drawn, with the chart's background
+// still beside it at the right edge.
+TEST_F(VerkaufsStatistik, UeberschriftBleibtImBild) {
+    LADEN* l = baue(GEBAEUDETYP_SPIELWARENLADEN);
+    ASSERT_NE(l, nullptr);
+    d().jahr = 1965;
+    for (int32_t monat = 0; monat < 12; ++monat) {
+        SCOPED_TRACE(monat);
+        d().monat = monat;
+        FS_VERKAUF_STATISTIK* s = oeffne();
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(s->hintergrund.geladen());
+        // The rightmost column in the heading's rows where the chart differs from its background.
+        int32_t rechts = -1;
+        for (int32_t y = 223; y < 223 + 16; ++y)
+            for (int32_t x = 0; x < GRAFIK_BREITE; ++x) {
+                const uint8_t grund = s->hintergrund.pixel[static_cast<size_t>(y + GRAFIK_Y) * 640 + x + GRAFIK_X];
+                if (grafik_pixel(*s, x, y) != grund) rechts = std::max(rechts, x);
+            }
+        EXPECT_GT(rechts, GRAFIK_BREITE - 40) << "the heading ends near the right edge";
+        EXPECT_LT(rechts, GRAFIK_BREITE - 2) << "and is not cut there";
+        s->SendMessage(WM_COMMAND, ID_PROD_OK, 0);
+        nachrichten();
+        if (fs_verkauf != nullptr) fs_verkauf->SendMessage(WM_COMMAND, ID_PROD_OK, 0);
+        nachrichten();
+    }
 }
 
 // The whole screen at 640 x 480 for a toy shop with a year of figures and a

@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <stdexcept>
+#include <string>
 
 TEST(Datensatz, OrdnerbaumUndBilderFuerInstallationNull) {
     TEMP_ORDNER ordner;
@@ -29,6 +30,17 @@ TEST(Datensatz, OrdnerbaumUndBilderFuerInstallationNull) {
         EXPECT_EQ(b.breite(), f.breite) << f.datei;
         EXPECT_EQ(b.hoehe(), f.hoehe) << f.datei;
     }
+    // The backgrounds and button sheets of the screens and pop-ups become
+    // surfaces, whose rows the game lays out in whole words: each width is a
+    // multiple of 4, or a centred pop-up sits a pixel off its place.
+    int32_t bilder = 0;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(ordner.pfad())) {
+        const std::string name = e.path().filename().string();
+        if (e.path().extension() != ".rwm" || (name.rfind("scr_", 0) != 0 && name.rfind("scb_", 0) != 0)) continue;
+        ++bilder;
+        EXPECT_EQ(lies_rwm(e.path()).breite() % 4, 0) << e.path();
+    }
+    EXPECT_GT(bilder, 60);
     // Every file of the table is written, and nothing beside it.
     for (const DATENSATZ_DATEI& d : datensatz_dateien())
         EXPECT_TRUE(std::filesystem::is_regular_file(ordner.pfad() / d.pfad)) << d.pfad;

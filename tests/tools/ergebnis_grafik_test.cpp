@@ -5,6 +5,7 @@
 
 #include "bild_zaehlen.h"
 #include "palette.h"
+#include "app/schrifttext.h"
 #include "panel/ergebnis_fenster.h"
 #include "panel/haupt_dialog.h"
 #include "schrift.h"
@@ -46,6 +47,7 @@ TEST(ErgebnisGrafik, JedeZeilePasstInDieListe) {
         for (int aufgabe : {0, 8, 9})
             for (const std::string& z : ergebnis_zeilen(art, aufgabe, 100, 100)) {
                 char code[128];
-                EXPECT_LE(EINZUG + textbreite_schrift_1(in_schriftcode(z.c_str(), code, sizeof code)), LISTE_W) << z;
+                EXPECT_LE(EINZUG + textbreite_schrift_1(kopiere_schrifttext(code, sizeof code, z.c_str())), LISTE_W)
+                    << z;
             }
 }

@@ -3,6 +3,9 @@
 // every mark and port it takes is given back.
 #include "vehicles/zug_fixture.h"
 
+#include "tracks/netz_knoten.h"
+#include "vehicles/lkw_feld.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -203,6 +206,38 @@ TEST_F(ZugFahrt, WendeAmGeradeBedientenBahnsteig) {
     ASSERT_EQ(z.waggons[0]->x, z.x + 1);
     EXPECT_EQ(z.waggons[0]->fahrtrichtung & 0xF, RICHTUNG_WEST);
     for (int32_t i = 1; i < 6; ++i) EXPECT_EQ(z.waggons[i]->fahrtrichtung & 0xF, RICHTUNG_OST) << "wagon " << i;
+}
+
+// A train that keeps coming back to the stop it has just served: up to the
+// fourth time its next route is the shortest, through a port another train
+// holds; from the fifth on the search keeps off the held ports where it
+// stands and takes the way round.
+TEST_F(ZugFahrt, AbDerFuenftenRueckkehrUmBelegteAnschluesseHerum) {
+    strecke();
+    // A second way from the junction at x 108 to the one at x 115, round by y 105.
+    gleis(108, 101, 108, 105);
+    gleis(108, 105, 115, 105);
+    gleis(115, 105, 115, 101);
+    ZUG& z = zug(100, 101, {{100, 101}, {120, 101}});
+    ASSERT_GE(fahre_bis([&] { return z.x == 108 && z.y == 101; }), 0);
+    ASSERT_EQ(z.fahrtrichtung >> 4, RICHTUNG_OST);
+    NETZ_KNOTEN* kreuzung = wege_netz->hole_knoten(lkw_feld::knotennummer(108, 101));
+    ASSERT_NE(kreuzung, nullptr);
+    ASSERT_NE(kreuzung->nachbar[anschluss_von_richtung(RICHTUNG_SUED)], 0) << "the junction leads round as well";
+    // 1 when the train turned off its heading to leave the junction by the way round.
+    const auto biegt_ab = [&](int32_t umwege) {
+        kreuzung->anschluss_belegt[anschluss_von_richtung(RICHTUNG_OST)] = 1;
+        z.umwege = umwege;
+        z.halt = 0;  // so that B is the next stop once more
+        z.umgesetzt = -1;
+        z.waehle_naechstes_ziel();
+        EXPECT_EQ(z.halt, 1);
+        EXPECT_GT(z.route.anzahl(), 0) << "a way to B is found either way";
+        return z.umgesetzt == 1;
+    };
+    EXPECT_FALSE(biegt_ab(0));
+    EXPECT_FALSE(biegt_ab(4)) << "four returns: still the shortest way";
+    EXPECT_TRUE(biegt_ab(5)) << "the fifth: round the held port";
 }
 
 TEST_F(ZugFahrt, EinLkwImWegWirdAbgewartetNichtUmgedreht) {

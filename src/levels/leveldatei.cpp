@@ -476,4 +476,3 @@ bool schreibe_beiseite_und_ersetze(const std::string& pfad, const std::function<
     }
     return schreibe_datei_sicher(wandle_pfad(pfad), bytes.daten(), bytes.groesse(), grund);
 }
-}

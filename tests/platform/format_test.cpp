@@ -151,7 +151,10 @@ TEST(DateiSchreiber, BlockDerNichtWachsenKannScheitert) {
     DATEI_SCHREIBER s(block);
     ASSERT_TRUE(s.schreibe_u32(1));
     const uint8_t b = 0;
-    EXPECT_FALSE(s.schreibe(&b, SIZE_MAX - 2));
+    // Through a volatile, so that the compiler does not check a copy of
+    // that size on a path the block never takes.
+    const volatile size_t riesig = SIZE_MAX - 2;
+    EXPECT_FALSE(s.schreibe(&b, riesig));
     EXPECT_TRUE(s.fehler());
     EXPECT_EQ(s.letztes_ergebnis(), -1);
     EXPECT_FALSE(s.schreibe_u32(2));

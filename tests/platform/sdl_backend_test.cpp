@@ -122,8 +122,9 @@ TEST(SdlAbbildung, SpielrechteckUndSpielpunktImFenster) {
             EXPECT_GE(p.x, std::max<LONG>(f.spiel.left, 0));
             EXPECT_LT(p.x, f.spiel.right);
         }
-        if (w.right < f.ziel.right)
+        if (w.right < f.ziel.right) {
             EXPECT_GE(fenster_zu_spiel(f.ziel, 640, 480, w.right, w.top).x, f.spiel.right);
+        }
     }
     for (const RECT& ziel : {RECT{10, 20, 1290, 980}, RECT{0, 0, 640, 480}, RECT{448, 156, 1472, 924}}) {
         for (const POINT p : {POINT{0, 0}, POINT{320, 240}, POINT{639, 479}}) {

@@ -54,14 +54,20 @@ struct IM_BILD {
     }
 };
 
-void voller_neuaufbau(benchmark::State& state) {
-    VOLLE_WELT& w = welt();
-    SPIEL_FELD& v = *w.feld;
-    if (!w.taugt(state)) return;
+// The full world as it claims to be, with the map graphics to draw it.
+bool taugt_zum_zeichnen(VOLLE_WELT& w, benchmark::State& state) {
+    if (!w.taugt(state)) return false;
     if (!spiel_daten->kacheln.geladen()) {
         state.SkipWithError("no map graphics: build the data set or set MONTANOR_DATEN");
-        return;
+        return false;
     }
+    return true;
+}
+
+void voller_neuaufbau(benchmark::State& state) {
+    VOLLE_WELT& w = welt();
+    if (!taugt_zum_zeichnen(w, state)) return;
+    SPIEL_FELD& v = *w.feld;
     v.zoom = static_cast<int32_t>(state.range(0));
     spiel_daten->rotation = static_cast<int32_t>(state.range(1));
     v.setze_ursprung_auf(128, 128);
@@ -100,12 +106,8 @@ BENCHMARK(voller_neuaufbau)
 // queue, the queue put in order and drawn.
 void bewegte_schicht(benchmark::State& state) {
     VOLLE_WELT& w = welt();
+    if (!taugt_zum_zeichnen(w, state)) return;
     SPIEL_FELD& v = *w.feld;
-    if (!w.taugt(state)) return;
-    if (!spiel_daten->kacheln.geladen()) {
-        state.SkipWithError("no map graphics: build the data set or set MONTANOR_DATEN");
-        return;
-    }
     v.zoom = 1;
     spiel_daten->rotation = 0;
     v.setze_ursprung_auf(128, 128);

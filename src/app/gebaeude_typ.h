@@ -55,4 +55,8 @@ constexpr bool ist_terminal(int32_t t) { return t >= GEBAEUDETYP_LKW_TERMINAL &&
 constexpr bool ist_rohstoffstelle(int32_t t) { return t >= GEBAEUDETYP_MINE && t <= GEBAEUDETYP_STAHLWERK; }
 constexpr bool ist_fabrik(int32_t t) { return t >= GEBAEUDETYP_AUTOINDUSTRIE && t <= GEBAEUDETYP_SCHMUCKINDUSTRIE; }
 constexpr bool ist_laden(int32_t t) { return t >= GEBAEUDETYP_SPIELWARENLADEN && t <= GEBAEUDETYP_AUTOHAUS; }
+// The culture house and the sports facilities.
 constexpr bool ist_freizeitbau(int32_t t) { return t >= GEBAEUDETYP_KULTURHAUS && t <= GEBAEUDETYP_KART_ANLAGE; }
+constexpr bool ist_sportstaette(int32_t t) { return t >= GEBAEUDETYP_TENNISPLATZ && t <= GEBAEUDETYP_KART_ANLAGE; }
+// What is built in towns, among the town houses: shops and leisure buildings.
+constexpr bool ist_stadtbau(int32_t t) { return ist_laden(t) || ist_freizeitbau(t); }

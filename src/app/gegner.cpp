@@ -1,5 +1,5 @@
 // A rival company: construction from its profile, its turn, its planning
-// lists and the record GEGNER_SATZ written and read field by field.
+// lists and the record GEGNER_SATZ, whose field list is written once.
 #include "app/gegner.h"
 
 #include "platform/format/datei_leser.h"
@@ -8,6 +8,7 @@
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <utility>
@@ -181,44 +182,117 @@ void GEGNER::fuehre_zug_aus() {
     spiel_daten->gegner_am_zug = -1;
 }
 
+namespace {
+
+// Every field of the record in file order, handed to `v` for one rival when
+// it is written or read, or for two at once when a record read aside is
+// taken over; `stichjahr` and `restwert` are kept elsewhere in the file.
+template <class V, class... G>
+void satz_felder(V& v, G&... g) {
+    v.wert(g.zustand...);
+    v.wert(g.merker_2...);
+    v.wert(g.merker_3...);
+    v.wert(g.merker_4...);
+    v.wert(g.merker_1...);
+    v.wert(g.firmennummer...);
+    v.wert(g.profilnummer...);
+    v.wert(g.wartezeit...);
+    v.liste(g.eintraege_1...);
+    v.liste(g.werte_1...);
+    v.liste(g.werte_2...);
+    v.liste(g.eintraege_2...);
+    v.wert(g.arbeitsdaten.arbeitswert_3...);
+    v.wert(g.arbeitsdaten.arbeitswert_5...);
+    v.wert(g.arbeitsdaten.arbeitswert_4...);
+    v.liste(g.arbeitsdaten.werte_3...);
+    v.wert(g.arbeitsdaten.arbeitswert_6...);
+    v.wert(g.arbeitsdaten.arbeitswert_17...);
+    v.wert(g.arbeitsdaten.arbeitswert_7...);
+    v.wert(g.arbeitsdaten.arbeitswert_1...);
+    v.wert(g.arbeitsdaten.byte_merker...);
+    v.wert(g.arbeitsdaten.arbeitswert_2...);
+    v.wert(g.merker_5...);
+    v.liste(g.arbeitsdaten.paarliste...);
+    v.wert(g.arbeitsdaten.arbeitswert_15...);
+    v.wert(g.arbeitsdaten.arbeitswert_8...);
+    v.wert(g.arbeitsdaten.arbeitswert_9...);
+    v.wert(g.arbeitsdaten.arbeitswert_16...);
+    v.wert(g.arbeitsdaten.arbeitswert_12...);
+    v.wert(g.arbeitsdaten.arbeitswert_13...);
+    v.wert(g.arbeitsdaten.arbeitswert_14...);
+    v.wert(g.arbeitsdaten.arbeitswert_10...);
+    v.wert(g.arbeitsdaten.arbeitswert_11...);
+    v.wert(g.merker_6...);
+    v.verweis(g.eintrag_1...);
+    v.verweis(g.arbeitsdaten.eintrag_2...);
+    v.verweis(g.arbeitsdaten.eintrag_3...);
+    v.verweis(g.arbeitsdaten.eintrag_4...);
+}
+
+// Writes the record; an entry reference goes as the entry's id.
+struct SCHREIBEN {
+    DATEI_SCHREIBER& s;
+    template <class T>
+    void wert(const T& w) {
+        feld(s, w);
+    }
+    template <class LISTE>
+    void liste(const LISTE& l) {
+        l.speichere(s);
+    }
+    void verweis(const GEGNER_EINTRAG* e) { s.schreibe_i32(e != nullptr ? e->eintrag_id : -1); }
+};
+
+// Reads the record; after a list that failed it reads nothing more.
+struct LESEN {
+    DATEI_LESER& l;
+    bool gut = true;
+    template <class T>
+    void wert(T& w) {
+        if (gut) feld(l, w);
+    }
+    template <class LISTE>
+    void liste(LISTE& liste) {
+        gut = gut && !l.fehler() && liste.lade(l);
+    }
+    // The stored entry ids are not looked up again: the references start
+    // as none, as after a turn.
+    void verweis(GEGNER_EINTRAG*& e) {
+        int32_t id = -1;
+        if (gut) l.lies_i32(id);
+        e = nullptr;
+    }
+};
+
+// Takes over a record read aside: its lists move over whole.
+struct UEBERNEHMEN {
+    template <class T>
+    void wert(T& ziel, const T& quelle) {
+        ziel = quelle;
+    }
+    template <class T, size_t N>
+    void wert(T (&ziel)[N], const T (&quelle)[N]) {
+        std::copy(quelle, quelle + N, ziel);
+    }
+    template <class LISTE>
+    void liste(LISTE& ziel, LISTE& quelle) {
+        leere(ziel);
+        ziel.tausche(quelle);
+    }
+    void verweis(GEGNER_EINTRAG*& ziel, GEGNER_EINTRAG* quelle) { ziel = quelle; }
+
+    static void leere(PUNKT_LISTE& l) { l.loesche_alle(); }
+    template <class LISTE>
+    static void leere(LISTE& l) {
+        l.leere();
+    }
+};
+
+}  // namespace
+
 bool GEGNER::speichere(DATEI_SCHREIBER& s) const {
-    const GEGNER_ARBEITSDATEN& a = arbeitsdaten;
-    s.schreibe_i32(zustand);
-    s.schreibe_i32(merker_2);
-    s.schreibe_i32(merker_3);
-    s.schreibe_i32(merker_4);
-    s.schreibe_i32(merker_1);
-    s.schreibe_i32(firmennummer);
-    s.schreibe_i32(profilnummer);
-    s.schreibe_i32(wartezeit);
-    eintraege_1.speichere(s);
-    werte_1.speichere(s);
-    werte_2.speichere(s);
-    eintraege_2.speichere(s);
-    s.schreibe_i32(a.arbeitswert_3);
-    s.schreibe_i32(a.arbeitswert_5);
-    s.schreibe_i32(a.arbeitswert_4);
-    a.werte_3.speichere(s);
-    s.schreibe_i32(a.arbeitswert_6);
-    s.schreibe_u8(a.arbeitswert_17);
-    s.schreibe_i32(a.arbeitswert_7);
-    s.schreibe_i32(a.arbeitswert_1);
-    s.schreibe(a.byte_merker, sizeof a.byte_merker);
-    s.schreibe_i32(a.arbeitswert_2);
-    for (int32_t w : merker_5) s.schreibe_i32(w);
-    a.paarliste.speichere(s);
-    s.schreibe_i32(a.arbeitswert_15);
-    s.schreibe_i32(a.arbeitswert_8);
-    s.schreibe_i32(a.arbeitswert_9);
-    s.schreibe_i32(a.arbeitswert_16);
-    s.schreibe_i32(a.arbeitswert_12);
-    s.schreibe_i32(a.arbeitswert_13);
-    s.schreibe_i32(a.arbeitswert_14);
-    s.schreibe_i32(a.arbeitswert_10);
-    s.schreibe_i32(a.arbeitswert_11);
-    s.schreibe_i32(merker_6);
-    for (const GEGNER_EINTRAG* e : {eintrag_1, a.eintrag_2, a.eintrag_3, a.eintrag_4})
-        s.schreibe_i32(e != nullptr ? e->eintrag_id : -1);
+    SCHREIBEN v{s};
+    satz_felder(v, *this);
     return !s.fehler();
 }
 
@@ -227,130 +301,22 @@ int GEGNER::speichere(HFILE datei) const {
     return speichere(s) ? 1 : 0;
 }
 
-namespace {
-
-// The record as read, held aside until every field has been read.
-struct GEGNER_SATZ {
-    int32_t zustand = 0, merker_2 = 0, merker_3 = 0, merker_4 = 0, merker_1 = 0;
-    int32_t firmennummer = 0, profilnummer = 0, wartezeit = 0;
-    EINTRAG_LISTE eintraege_1, eintraege_2;
-    WERTE_LISTE werte_1, werte_2;
-    int32_t merker_5[3] = {0, 0, 0};
-    int32_t merker_6 = 0;
-    int32_t eintrag_ids[4] = {-1, -1, -1, -1};
-    GEGNER_ARBEITSDATEN a;
-};
-
-// Moves the pairs of `von` into the empty list `nach`, keeping their order.
-void uebertrage_paare(PUNKT_LISTE& von, PUNKT_LISTE& nach) {
-    PUNKT_LISTE umgekehrt;
-    int32_t x = 0, y = 0;
-    while (von.entnehme_vorne(x, y) != 0) umgekehrt.fuege_vorne_ein(x, y);
-    while (umgekehrt.entnehme_vorne(x, y) != 0) nach.fuege_vorne_ein(x, y);
-}
-
-bool lies_satz(DATEI_LESER& l, GEGNER_SATZ& r) {
-    GEGNER_ARBEITSDATEN& a = r.a;
-    if (!l.passt(1, GEGNER_SATZ_MINDESTGROESSE)) {
-        l.setze_fehler();
-        return false;
-    }
-    l.lies_i32(r.zustand);
-    l.lies_i32(r.merker_2);
-    l.lies_i32(r.merker_3);
-    l.lies_i32(r.merker_4);
-    l.lies_i32(r.merker_1);
-    l.lies_i32(r.firmennummer);
-    l.lies_i32(r.profilnummer);
-    l.lies_i32(r.wartezeit);
-    if (!r.eintraege_1.lade(l) || !r.werte_1.lade(l) || !r.werte_2.lade(l) || !r.eintraege_2.lade(l)) return false;
-    l.lies_i32(a.arbeitswert_3);
-    l.lies_i32(a.arbeitswert_5);
-    l.lies_i32(a.arbeitswert_4);
-    if (!a.werte_3.lade(l)) return false;
-    l.lies_i32(a.arbeitswert_6);
-    l.lies_u8(a.arbeitswert_17);
-    l.lies_i32(a.arbeitswert_7);
-    l.lies_i32(a.arbeitswert_1);
-    l.lies(a.byte_merker, sizeof a.byte_merker);
-    l.lies_i32(a.arbeitswert_2);
-    for (int32_t& w : r.merker_5) l.lies_i32(w);
-    if (l.fehler() || a.paarliste.lade(l) == 0) return false;
-    l.lies_i32(a.arbeitswert_15);
-    l.lies_i32(a.arbeitswert_8);
-    l.lies_i32(a.arbeitswert_9);
-    l.lies_i32(a.arbeitswert_16);
-    l.lies_i32(a.arbeitswert_12);
-    l.lies_i32(a.arbeitswert_13);
-    l.lies_i32(a.arbeitswert_14);
-    l.lies_i32(a.arbeitswert_10);
-    l.lies_i32(a.arbeitswert_11);
-    l.lies_i32(r.merker_6);
-    for (int32_t& id : r.eintrag_ids) l.lies_i32(id);
-    return !l.fehler();
-}
-
-}  // namespace
-
 bool GEGNER::lade(DATEI_LESER& l) {
-    GEGNER_SATZ r;
+    // The record is read aside, into a rival of no company, and taken over
+    // only when it read whole.
+    GEGNER r;
+    LESEN v{l};
+    if (l.passt(1, GEGNER_SATZ_MINDESTGROESSE)) satz_felder(v, r);
+    else l.setze_fehler();
     // The company and profile numbers index the cash, name and profile
     // tables: a record with others is as unusable as a short one.
-    if (!lies_satz(l, r) || r.firmennummer < 1 || r.firmennummer > 3 || r.profilnummer < 0 ||
+    if (!v.gut || l.fehler() || r.firmennummer < 1 || r.firmennummer > 3 || r.profilnummer < 0 ||
         r.profilnummer >= ANZAHL_PROFILE) {
         zustand = -1;
         return false;
     }
-
-    zustand = r.zustand;
-    merker_2 = r.merker_2;
-    merker_3 = r.merker_3;
-    merker_4 = r.merker_4;
-    merker_1 = r.merker_1;
-    firmennummer = r.firmennummer;
-    profilnummer = r.profilnummer;
-    wartezeit = r.wartezeit;
-    eintraege_1.leere();
-    eintraege_1.tausche(r.eintraege_1);
-    eintraege_2.leere();
-    eintraege_2.tausche(r.eintraege_2);
-    werte_1.leere();
-    werte_1.tausche(r.werte_1);
-    werte_2.leere();
-    werte_2.tausche(r.werte_2);
-    for (int i = 0; i < 3; ++i) merker_5[i] = r.merker_5[i];
-    merker_6 = r.merker_6;
-
-    GEGNER_ARBEITSDATEN& a = arbeitsdaten;
-    std::memcpy(a.byte_merker, r.a.byte_merker, sizeof a.byte_merker);
-    a.arbeitswert_1 = r.a.arbeitswert_1;
-    a.arbeitswert_2 = r.a.arbeitswert_2;
-    a.arbeitswert_3 = r.a.arbeitswert_3;
-    a.arbeitswert_4 = r.a.arbeitswert_4;
-    a.arbeitswert_5 = r.a.arbeitswert_5;
-    a.arbeitswert_6 = r.a.arbeitswert_6;
-    a.arbeitswert_7 = r.a.arbeitswert_7;
-    a.arbeitswert_8 = r.a.arbeitswert_8;
-    a.arbeitswert_9 = r.a.arbeitswert_9;
-    a.arbeitswert_10 = r.a.arbeitswert_10;
-    a.arbeitswert_11 = r.a.arbeitswert_11;
-    a.arbeitswert_12 = r.a.arbeitswert_12;
-    a.arbeitswert_13 = r.a.arbeitswert_13;
-    a.arbeitswert_14 = r.a.arbeitswert_14;
-    a.arbeitswert_15 = r.a.arbeitswert_15;
-    a.arbeitswert_16 = r.a.arbeitswert_16;
-    a.arbeitswert_17 = r.a.arbeitswert_17;
-    a.werte_3.leere();
-    a.werte_3.tausche(r.a.werte_3);
-    a.paarliste.loesche_alle();
-    uebertrage_paare(r.a.paarliste, a.paarliste);
-
-    // The stored entry ids are not looked up again: the references start
-    // as none, as after a turn.
-    eintrag_1 = nullptr;
-    a.eintrag_2 = nullptr;
-    a.eintrag_3 = nullptr;
-    a.eintrag_4 = nullptr;
+    UEBERNEHMEN u;
+    satz_felder(u, *this, r);
     return true;
 }
 

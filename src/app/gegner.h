@@ -115,6 +115,9 @@ public:
     // A rival for company slot + 1 made from profile `profil`: takes the
     // profile's turn pause, start capital and name.
     GEGNER(int32_t slot, int32_t profil);
+    // A rival of no company, with the start values of its fields: a record
+    // is read into one aside, which touches no company's cash or name.
+    GEGNER() = default;
     ~GEGNER() = default;
 
     // The turn: takes the rival out of play and hands the turn slot back.

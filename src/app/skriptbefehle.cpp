@@ -168,10 +168,13 @@ std::string werkzeug(const std::vector<std::string>& arg) {
     } else if (name == "abreissen") {
         v.werkzeug = WERKZEUG_ABREISSEN;
     } else if (name == "strasse" || name == "schiene") {
-        const long long art = arg.size() > 1 ? n[0] : (name == "strasse" ? 3 : 4);
-        if (name == "strasse" ? (art < 2 || art > 3) : (art < 4 || art > 6)) return "no such way kind";
+        const long long gegeben = arg.size() > 1 ? n[0] : (name == "strasse" ? 3 : 4);
+        // A number too large for a way kind must not wrap round into one.
+        const int32_t art = gegeben == static_cast<int32_t>(gegeben) ? static_cast<int32_t>(gegeben) : 0;
+        const bool strasse = ist_baubare_wegart(art) && ist_strassenart(art);
+        if (name == "strasse" ? !strasse : !ist_schienenart(art)) return "no such way kind";
         v.werkzeug = name == "strasse" ? WERKZEUG_STRASSE : WERKZEUG_SCHIENE;
-        if (wege_netz != nullptr) wege_netz->setze_wegtyp(static_cast<int32_t>(art - 1));
+        if (wege_netz != nullptr) wege_netz->setze_wegtyp(art - 1);
     } else if (name == "bruecke" || name == "tunnel") {
         if (v.werkzeug != WERKZEUG_STRASSE && v.werkzeug != WERKZEUG_SCHIENE) return "choose a way kind first";
         (name == "bruecke" ? v.brueckenmodus : v.tunnelmodus) = 1;

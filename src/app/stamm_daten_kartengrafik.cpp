@@ -129,7 +129,7 @@ void lade_haeuser() {
 void lade_betriebe(bool mit_blaettern) {
     SPIEL_DATEN& sd = *spiel_daten;
     for (int t = 10; t <= 31; ++t) {
-        if (t > 20 && t < 27) continue;
+        if (ist_laden(t)) continue;
         const bool animiert = hat_animiertes_bild(t) && sd.rotation == 0 && sd.Animationen == 1;
         lade(sd.gebaeude_blaetter[t], gebaeude_datei(suffix(t) + (animiert ? "a" : "")));
         const int blatt = animationsblatt(t);

@@ -23,7 +23,7 @@ int32_t knoten_bei(int32_t x, int32_t y) {
 
 int32_t ausrichtung(const GEBAEUDE& g) {
     const int32_t t = bau_regeln != nullptr ? bau_regeln->hole_gebaeudetyp(g.x, g.y) : g.typ;
-    return t >= 6 && t <= 9 ? t : g.typ;
+    return ist_bahnterminal(t) ? t : g.typ;
 }
 
 }  // namespace

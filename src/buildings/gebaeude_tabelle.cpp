@@ -184,7 +184,7 @@ int32_t GEBAEUDE_TABELLE::baue_gebaeude(int32_t x, int32_t y) {
     SPIEL_DATEN& sd = *spiel_daten;
     const int32_t t = sd.gebaeude_auswahl + sd.ausrichtung;
 
-    if (t >= 6 && t <= 9) {
+    if (ist_bahnterminal(t)) {
         // The charge comes first; the anchor is the building row next to the first platform.
         buche_kosten(0, statistik_daten.gebaeudekauf_kosten, preis(t));
         zaehle_kauf(t);

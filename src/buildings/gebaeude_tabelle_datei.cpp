@@ -129,7 +129,7 @@ bool GEBAEUDE_TABELLE::pruefe_block(DATEI_LESER& datei) {
         const SATZ_ART& art = SATZ_ARTEN[k.typ];
         const int64_t vorher = datei.rest();
         // A rail terminal's record is checked against its anchor: its platforms must lie on the map.
-        const bool gut = (k.typ >= GEBAEUDETYP_BAHNTERMINAL && k.typ <= GEBAEUDETYP_BAHNTERMINAL + 3)
+        const bool gut = ist_bahnterminal(k.typ)
                              ? BAHN_TERMINAL::pruefe_satz_an(datei, k.typ, static_cast<int32_t>(k.x),
                                                              static_cast<int32_t>(k.y))
                              : art.pruefe(datei);

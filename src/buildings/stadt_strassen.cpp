@@ -235,7 +235,7 @@ void STADT::sammle_strassenplaetze() {
             if (p < 1 || !auf_innenkarte(x, y)) continue;
             const FELD& f = karte()[feld_index(x, y)];
             const int32_t typ = static_cast<int32_t>(f.lies(feld_bits::wegtyp));
-            if (typ == 1 || typ > 4) continue;
+            if (typ == WEGTYP_STADTSTRASSE || typ > WEGTYP_SCHIENE) continue;
             if (f.lies(feld_bits::teile_art) < 1 || hat_objekt(x, y) || teil(x, y) >= 15) continue;
             const int32_t n = static_cast<int32_t>(f.lies(feld_bits::stadtnum));
             if (n != 0 && n != nummer) continue;
@@ -315,7 +315,7 @@ void STADT::baue_strasse() {
     };
     const int32_t typ = static_cast<int32_t>(z->lies(feld_bits::wegtyp));
     const int32_t s = static_cast<int32_t>(z->lies(feld_bits::teile_diff));
-    if (typ >= 1 && typ <= 3) {
+    if (ist_strassenart(typ)) {
         if (p >= 1 && teil(x, y) < 15 && s < 5)
             lege_teil(x, y, s == 0 ? vereinige_wegteile(p - 1, teil(x, y)) + 1 : HANGTEIL[s]);
         zur_stadtstrasse();

@@ -46,7 +46,7 @@ bool seite_offen(int32_t nx, int32_t ny, int32_t gegen) {
     const FELD* n = feld_bei(karte(), nx, ny);
     if (n == nullptr) return false;
     const uint32_t typ = n->lies(feld_bits::wegtyp);
-    if (typ == 0 || typ >= 4) return true;
+    if (typ == 0 || typ >= WEGTYP_SCHIENE) return true;
     if (typ != WEGTYP_STADTSTRASSE) return false;
     return (ausfahrten(static_cast<int32_t>(n->lies(feld_bits::wegteil)) - 1) & gegen) == 0;
 }

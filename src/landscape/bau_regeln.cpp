@@ -125,7 +125,7 @@ int32_t BAU_REGELN::hole_gebaeudetyp(int32_t x, int32_t y) const {
     const uint32_t index = z.geb_num();
     if (index == 0) return -2;
     const int32_t t = static_cast<int32_t>(z.geb_typ());
-    if (t < 6 || t > 9) return t;
+    if (!ist_bahnterminal(t)) return t;
     // A terminal cell whose building is missing (a damaged level) has no
     // anchor to compare with: it reports what it stores.
     const GEBAEUDE* b = gebaeude_tabelle ? gebaeude_tabelle->eintraege[index] : nullptr;
@@ -170,16 +170,17 @@ int32_t BAU_REGELN::pruefe_bauplatz(int32_t x, int32_t y, int32_t w, int32_t d, 
             return 0;
 
     // 4. The rule of the type.
-    if (t >= 6 && t <= 9) {
+    if (ist_bahnterminal(t)) {
         if (!rechteck_bebaubar(x, y, w, d, false)) return 0;
         return pruefe_bahnterminal(t, x, y);
     }
-    if (t >= 0 && t <= 3) {
+    if (ist_lkw_terminal(t)) {
         if (!rechteck_bebaubar(x, y, 1, 1, true)) return 0;
         return pruefe_lkw_terminal_abstand(x, y);
     }
-    if (t >= 21 && t <= 31) return pruefe_stadtbauplatz(x, y);
-    if (t >= 10 && t <= 20) return rechteck_bebaubar(x, y, w, d, true) ? 1 : 0;
+    if (ist_stadtbau(t)) return pruefe_stadtbauplatz(x, y);
+    if (ist_rohstoffstelle(t) || ist_fabrik(t) || t == GEBAEUDETYP_LAGERHALLE)
+        return rechteck_bebaubar(x, y, w, d, true) ? 1 : 0;
     return 1;  // 4 and 5 are never placed on their own
 }
 
@@ -206,8 +207,8 @@ int32_t BAU_REGELN::pruefe_stadtbauplatz(int32_t x, int32_t y) {
     if (spiel_daten == nullptr) return 0;
     spiel_daten->letzte_stadtnummer = -1;
     const int32_t typ = spiel_daten->gebaeude_auswahl;
-    if (typ == 27) return pruefe_kulturhaus_bauplatz(x, y);
-    if (typ >= 28 && typ <= 31) return pruefe_sportstaette_bauplatz(x, y);
+    if (typ == GEBAEUDETYP_KULTURHAUS) return pruefe_kulturhaus_bauplatz(x, y);
+    if (ist_sportstaette(typ)) return pruefe_sportstaette_bauplatz(x, y);
     if (!ist_laden(typ)) return 0;
 
     // Shop: a 2 x 2 footprint that may replace town houses and town streets.
@@ -345,7 +346,7 @@ bool verletzt(BEREICHS_TEST test, const REICHWEITE& r, int32_t x, int32_t y, int
 }  // namespace
 
 int32_t BAU_REGELN::pruefe_bahnterminal(int32_t t, int32_t x, int32_t y) const {
-    if (spiel_daten == nullptr || t < 6 || t > 9) return 0;
+    if (spiel_daten == nullptr || !ist_bahnterminal(t)) return 0;
     const bool waagrecht = t == 6 || t == 8;
     // Head line and platform line, each four cells along x (6, 8) or y (7, 9).
     int32_t kopf_x = x, kopf_y = y, gleis_x = x, gleis_y = y;
@@ -368,7 +369,7 @@ int32_t BAU_REGELN::pruefe_bahnterminal(int32_t t, int32_t x, int32_t y) const {
         if (gleis == nullptr) return 0;
         const int32_t art = static_cast<int32_t>(gleis->lies(feld_bits::wegtyp));
         if (art == 0) continue;
-        if (art < 4 || art > 6 || gleis->lies(feld_bits::wegteil) != gerade) return 0;
+        if (!ist_schienenart(art) || gleis->lies(feld_bits::wegteil) != gerade) return 0;
         if (gleis_art != 0 && art != gleis_art) return 0;
         gleis_art = art;
     }

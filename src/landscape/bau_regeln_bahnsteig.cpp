@@ -25,7 +25,7 @@ int32_t gespeicherter_typ(int32_t x, int32_t y) {
 
 bool ist_bahnterminal_zelle(int32_t x, int32_t y) {
     const int32_t t = gespeicherter_typ(x, y);
-    return t >= 4 && t <= 9;
+    return ist_bahnsteig(t) || ist_bahnterminal(t);
 }
 
 // Cells outside the map carry no bridge.

@@ -24,8 +24,6 @@ constexpr NACHBAR NACHBARN[4] = {
 };
 const NACHBAR& nachbar(int32_t bit) { return NACHBARN[bit == 1 ? 0 : bit == 2 ? 1 : bit == 4 ? 2 : 3]; }
 
-constexpr bool ist_strassenart(int32_t k) { return k >= 1 && k <= 3; }
-constexpr bool ist_kreuzung(uint32_t wegteil) { return wegteil == 16 || wegteil == 17; }
 constexpr bool genau_ein_ausgang(uint32_t m) { return m == 1 || m == 2 || m == 4 || m == 8; }
 
 FELD* karte() { return spiel_daten->karte; }
@@ -136,7 +134,7 @@ void BAU_REGELN::setze_wegteil_schiene(int32_t x, int32_t y) {
     if (f == nullptr) return;
     const int32_t typ = static_cast<int32_t>(f->lies(feld_bits::wegtyp));
     const bool schiene = typ >= WEGTYP_SCHIENE;
-    const bool kreuzung = ist_strassenart(typ) && ist_kreuzung(f->lies(feld_bits::wegteil));
+    const bool kreuzung = ist_strassenart(typ) && ist_bahnuebergang(f->lies(feld_bits::wegteil));
     if (!schiene && !kreuzung) return;
     const int32_t c = wege_netz->berechne_schienenteil(x, y);
     if (f->lies(feld_bits::wegteil) != static_cast<uint32_t>(c + 1)) {
@@ -151,7 +149,7 @@ void BAU_REGELN::aktualisiere_verbindungen(int32_t x, int32_t y) {
     if (f == nullptr) return;
     const int32_t typ = static_cast<int32_t>(f->lies(feld_bits::wegtyp));
     if (typ == 0) return;
-    const bool kreuzung = ist_kreuzung(f->lies(feld_bits::wegteil));
+    const bool kreuzung = ist_bahnuebergang(f->lies(feld_bits::wegteil));
     if (ist_strassenart(typ)) {
         aktualisiere_strassenausgaenge(x, y);
         if (kreuzung) aktualisiere_gleisausgaenge(x, y);
@@ -215,7 +213,7 @@ void BAU_REGELN::aktualisiere_strassenausgaenge(int32_t x, int32_t y) {
     // A truck terminal has its one exit whatever lies around it.
     if (belegungsnummer(karte(), x, y) != 0) {
         const int32_t typ = hole_gebaeudetyp(x, y);
-        if (typ >= 0 && typ <= 3) f->setze(feld_bits::richtung, 1u << typ);
+        if (ist_lkw_terminal(typ)) f->setze(feld_bits::richtung, 1u << typ);
     }
     if (f->knotennummer() != 0) f->setze(feld_bits::knoten, 1);
     f->setze(feld_bits::ende, genau_ein_ausgang(f->lies(feld_bits::richtung)) ? 1 : 0);
@@ -246,7 +244,7 @@ void BAU_REGELN::aktualisiere_gleisausgaenge(int32_t x, int32_t y) {
         }
     } else {
         // A level crossing is plain rail with the piece of its rail.
-        if (ist_strassenart(k) && ist_kreuzung(f->lies(feld_bits::wegteil))) {
+        if (ist_strassenart(k) && ist_bahnuebergang(f->lies(feld_bits::wegteil))) {
             eigen = f->lies(feld_bits::wegteil) == 16 ? 1 : 0;
             k = WEGTYP_SCHIENE;
         }

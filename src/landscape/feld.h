@@ -87,6 +87,27 @@ struct FELD {
 };
 static_assert(sizeof(FELD) == 12, "a map cell is 12 bytes in memory and on file");
 
+// Way kinds, as stored in a cell's `wegtyp` (0: no way). The first three
+// are roads, the town street and the two the player builds; the last three
+// are rails.
+constexpr int32_t WEGTYP_STADTSTRASSE = 1;
+constexpr int32_t WEGTYP_BUNDESSTRASSE = 2;
+constexpr int32_t WEGTYP_ASPHALTSTRASSE = 3;
+constexpr int32_t WEGTYP_SCHIENE = 4;
+constexpr int32_t WEGTYP_MONORAIL = 5;
+constexpr int32_t WEGTYP_SUPRALEITER = 6;
+
+// The kinds of way by `wegtyp`: every range of kinds is asked here.
+constexpr bool ist_strassenart(int32_t k) { return k >= WEGTYP_STADTSTRASSE && k <= WEGTYP_ASPHALTSTRASSE; }
+constexpr bool ist_schienenart(int32_t k) { return k >= WEGTYP_SCHIENE && k <= WEGTYP_SUPRALEITER; }
+// Any way at all.
+constexpr bool ist_wegart(int32_t k) { return k >= WEGTYP_STADTSTRASSE && k <= WEGTYP_SUPRALEITER; }
+// The kinds the player builds: every one but the town street, which only
+// the towns lay.
+constexpr bool ist_baubare_wegart(int32_t k) { return k >= WEGTYP_BUNDESSTRASSE && k <= WEGTYP_SUPRALEITER; }
+// The pieces of a level crossing, the rail laid across a road cell.
+constexpr bool ist_bahnuebergang(uint32_t wegteil) { return wegteil == 16 || wegteil == 17; }
+
 constexpr int32_t KARTE_GROESSE = 256;
 constexpr int32_t KARTE_ZELLEN = KARTE_GROESSE * KARTE_GROESSE;
 constexpr int32_t KEIN_FELD = -2;
@@ -144,17 +165,22 @@ constexpr int32_t stadthaus_id(const FELD* karte, int32_t x, int32_t y) {
         return 0;
     return static_cast<int32_t>(z->stadtb());
 }
+// A road cell: a road kind with a piece on it. A road kind without a piece
+// is a way still being laid, which nothing may join or drive on yet.
+constexpr bool ist_strassenfeld(const FELD& f) {
+    return ist_strassenart(static_cast<int32_t>(f.lies(feld_bits::wegtyp))) && f.lies(feld_bits::wegteil) != 0;
+}
 constexpr bool ist_strassenfeld(const FELD* karte, int32_t x, int32_t y) {
     const FELD* z = feld_bei(karte, x, y);
-    if (!z) return false;
-    const uint32_t typ = z->lies(feld_bits::wegtyp);
-    return typ >= 1 && typ <= 3 && z->lies(feld_bits::wegteil) != 0;
+    return z != nullptr && ist_strassenfeld(*z);
 }
-// Rail kinds 4..6, and the level crossings (pieces 16 and 17) on roads.
+// Rail kinds, and the level crossings on roads.
+constexpr bool ist_schienenfeld(const FELD& f) {
+    return f.lies(feld_bits::wegtyp) >= WEGTYP_SCHIENE || f.lies(feld_bits::wegteil) >= 16;
+}
 constexpr bool ist_schienenfeld(const FELD* karte, int32_t x, int32_t y) {
     const FELD* z = feld_bei(karte, x, y);
-    if (!z) return false;
-    return z->lies(feld_bits::wegtyp) >= 4 || z->lies(feld_bits::wegteil) >= 16;
+    return z != nullptr && ist_schienenfeld(*z);
 }
 constexpr bool ist_blockiert(const FELD* karte, int32_t x, int32_t y) {
     const int32_t n = belegungsnummer(karte, x, y);

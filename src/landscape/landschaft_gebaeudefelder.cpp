@@ -122,7 +122,7 @@ void setze_lkw_terminal(LANDSCHAFT& l, int32_t x, int32_t y, int32_t t, int32_t 
         const uint32_t typ = n->lies(feld_bits::wegtyp);
         const int32_t form = l.berechne_teile_diff(nx, ny);
         const bool rampe_laengs = (t == 0 || t == 2) ? (form == 1 || form == 3) : (form == 2 || form == 4);
-        if (form == 0 && typ >= 1 && typ <= 3) {
+        if (form == 0 && ist_strassenart(static_cast<int32_t>(typ))) {
             int32_t maske = b;
             for (const SCHRITT& s : SCHRITTE)
                 if (s.bit != b && ist_strassenfeld(karte(), nx + s.dx, ny + s.dy)) maske |= s.bit;
@@ -180,8 +180,8 @@ void LANDSCHAFT::setze_gebaeudefelder(int32_t x, int32_t y, int32_t index, int32
     const int32_t t = t0 + spiel_daten->ausrichtung;
     const int32_t stadt = spiel_daten->letzte_stadtnummer;
 
-    if (t0 >= 21 && t0 <= 31) {
-        if (t0 <= 26) raeume_ladenplatz(x, y, w, d);
+    if (ist_stadtbau(t0)) {
+        if (ist_laden(t0)) raeume_ladenplatz(x, y, w, d);
         for (int32_t i = 0; i < w; ++i) {
             for (int32_t j = 0; j < d; ++j) {
                 FELD* f = belege_zelle(x + i, y + j, t0, index);

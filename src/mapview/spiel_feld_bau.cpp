@@ -265,7 +265,8 @@ void SPIEL_FELD::klick_abriss(POINT p) {
     };
     auto eigen_und_frei = [&]() { return f.lies(feld_bits::spieler) == 0 && f.lies(feld_bits::belegt) == 0; };
     if (ist_strassenfeld(sd.karte, x, y) && eigen_und_frei()) reisse_weg_ab();
-    const uint32_t wegtyp = f.lies(feld_bits::wegtyp), teil = f.lies(feld_bits::wegteil);
-    const bool schiene = (wegtyp >= 4 && wegtyp <= 6) || (wegtyp >= 1 && wegtyp <= 3 && (teil == 16 || teil == 17));
+    const int32_t wegtyp = static_cast<int32_t>(f.lies(feld_bits::wegtyp));
+    const bool schiene = ist_schienenart(wegtyp) ||
+                         (ist_strassenart(wegtyp) && ist_bahnuebergang(f.lies(feld_bits::wegteil)));
     if (terminalart() == 0 && schiene && eigen_und_frei()) reisse_weg_ab();
 }

@@ -92,8 +92,8 @@ void SPIEL_FELD::reihe_beschriftung_ein(int32_t x, int32_t y, int32_t px, int32_
     const int32_t t = static_cast<int32_t>(f.geb_typ());
     const GEBAEUDE* g = gebaeude_tabelle->hole(static_cast<int32_t>(f.geb_num()));
     if (g == nullptr || t >= ANZAHL_GEBAEUDE_TYPEN) return;
-    const bool beschriftet = t <= 9 || (t >= 14 && t <= 26);
-    const bool fabrik = t >= 14 && t <= 19;
+    const bool beschriftet = ist_terminal(t) || ist_fabrik(t) || t == GEBAEUDETYP_LAGERHALLE || ist_laden(t);
+    const bool fabrik = ist_fabrik(t);
     if (!beschriftet) return;
     int32_t lx = 0, ly = 0;
     beschriftungsfeld(sd.rotation & 3, t, g->x, g->y, sd.gebaeude_typen[t].breite, sd.gebaeude_typen[t].tiefe, lx, ly);

@@ -70,7 +70,7 @@ void SPIEL_FELD::zeichne_gelaendefeld(int32_t x, int32_t y, int32_t px, int32_t 
                                        clip_links, clip_rechts, clip_oben, clip_unten);
 
     const uint32_t wegtyp = f.lies(feld_bits::wegtyp);
-    if (wegtyp >= 1 && wegtyp <= 6) {
+    if (ist_wegart(static_cast<int32_t>(wegtyp))) {
         int32_t weg_spalte = -1;
         if (f.lies(feld_bits::tportal)) {
             if (spalte >= 1 && spalte <= 4) weg_spalte = spalte + 16;

@@ -168,7 +168,7 @@ void SPIEL_FELD::zeichne_objektfeld(int32_t x, int32_t y, int32_t px, int32_t py
         const int32_t wegtyp = static_cast<int32_t>((f.belegung() >> 4) & 0x0F);
         // Only parts 1..11 and way kinds 2..6 have frames; anything else
         // would name a column or row beyond the sheet.
-        if (wegtyp >= 2 && wegtyp <= 6 && p >= 1 && p <= 11) {
+        if (ist_baubare_wegart(wegtyp) && p >= 1 && p <= 11) {
             const int32_t zeile = 64 * (wegtyp - 2);
             if (p < 9) {
                 sd.objekt_puffer_a.kopiere_aus_block(sd.bruecken_blatt, px, py - durch_zoom(16, z),
@@ -203,8 +203,8 @@ void SPIEL_FELD::zeichne_gebaeudefeld(int32_t x, int32_t y, int32_t px, int32_t 
                                56, 0, z);
         return;
     }
-    if (t == 4 || t == 5) return;  // platform rows are ground pieces only
-    if (t >= 6 && t <= 9) {
+    if (ist_bahnsteig(t)) return;  // platform rows are ground pieces only
+    if (ist_bahnterminal(t)) {
         const bool laengs_x = (t == 6 || t == 8);
         const int32_t n = laengs_x ? i : j;
         if (n < 0 || n > 3) return;
@@ -215,7 +215,7 @@ void SPIEL_FELD::zeichne_gebaeudefeld(int32_t x, int32_t y, int32_t px, int32_t 
         zeichne_ausschnitt(ziel, bild, terminal_ausschnitt(rotation, laengs_x, n, H), px, py, z);
         return;
     }
-    const PIXEL_BLOCK& bild = (t >= 21 && t <= 26) ? sd.laden_blaetter[6 * c + t - 21] : sd.gebaeude_blaetter[t];
+    const PIXEL_BLOCK& bild = ist_laden(t) ? sd.laden_blaetter[6 * c + t - 21] : sd.gebaeude_blaetter[t];
     const int32_t w = sd.gebaeude_typen[t].breite;
     const int32_t d = sd.gebaeude_typen[t].tiefe;
     if (i < 0 || i >= w || j < 0 || j >= d) return;  // a cell the building's footprint does not hold

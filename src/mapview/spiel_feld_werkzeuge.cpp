@@ -165,7 +165,7 @@ void SPIEL_FELD::klick_info(POINT p) {
         if (wegtyp == 1) {
             sd.info_anzeige = 22;
             merke_feld();
-        } else if (wegtyp >= 2 && wegtyp <= 6) {
+        } else if (ist_baubare_wegart(wegtyp)) {
             sd.info_anzeige = 23;
             merke_feld();
         }
@@ -177,7 +177,7 @@ void SPIEL_FELD::klick_info(POINT p) {
             if (t >= 0 && t != 20 && panel != nullptr) panel->info_gebaeude = g;
             if (t >= 0 && t <= 3) {
                 sd.info_anzeige = 16;
-            } else if (t >= 4 && t <= 9) {
+            } else if (ist_bahnsteig(t) || ist_bahnterminal(t)) {
                 sd.info_anzeige = 17;
             } else if (t == 10) {
                 const int32_t produkt = g != nullptr ? g->hole_produkt() : -1;
@@ -188,7 +188,7 @@ void SPIEL_FELD::klick_info(POINT p) {
                 sd.info_anzeige = 4;
             } else if (t == 13) {
                 sd.info_anzeige = 5;
-            } else if (t >= 14 && t <= 19) {
+            } else if (ist_fabrik(t)) {
                 sd.info_anzeige = t - 7;
             } else if (t >= 21 && t <= 24) {
                 sd.info_anzeige = t + 3;

@@ -22,7 +22,7 @@ int32_t legende_von(int32_t t) {
         case 18: return 8;
         case 19: return 11;
         case 20: return 14;
-        default: return t >= 21 && t <= 26 ? 15 : -1;
+        default: return ist_laden(t) ? 15 : -1;
     }
 }
 
@@ -53,15 +53,16 @@ void SPIEL_FELD::zeichne_uebersicht() {
         const uint32_t wegtyp = f.lies(feld_bits::wegtyp);
         if (wegtyp == 1 || wegtyp == 2) symbol(0, FEST_ZEILE);
         if (wegtyp == 3 && legende[0] && legende[16]) symbol(64 * c, zeile_o);
-        if (wegtyp >= 4 && wegtyp <= 6 && legende[o] && legende[13 + wegtyp]) symbol(64 * c, zeile_o);
+        if (ist_schienenart(static_cast<int32_t>(wegtyp)) && legende[o] && legende[13 + wegtyp])
+            symbol(64 * c, zeile_o);
         const int32_t t = bau_regeln != nullptr ? bau_regeln->hole_gebaeudetyp(x, y) : -2;
-        if (t >= 0 && t <= 9) {
+        if (ist_terminal(t)) {
             if (legende[o]) symbol(0, zeile_o);
-        } else if (t >= 10 && t <= 13) {
+        } else if (ist_rohstoffstelle(t)) {
             if (legende[17 - t]) symbol(64 * (t - 9), FEST_ZEILE);
-        } else if (t >= 14 && t <= 26) {
+        } else if (ist_fabrik(t) || t == GEBAEUDETYP_LAGERHALLE || ist_laden(t)) {
             if (legende[o] && legende[legende_von(t)]) symbol(0, zeile_o);
-        } else if (t >= 27 && t <= 31) {
+        } else if (ist_freizeitbau(t)) {
             symbol(0, FEST_ZEILE);
         }
         if (!gezeichnet)

@@ -27,7 +27,7 @@ constexpr int32_t BREITE = 160;
 
 bool im_editor() { return spiel_daten != nullptr && spiel_daten->spielmodus == MODUS_EDITOR; }
 
-int32_t satz(uint32_t wegtyp) { return wegtyp <= 6 ? ABRISS_SATZ[wegtyp] : 0; }
+int32_t satz(uint32_t wegtyp) { return wegtyp <= WEGTYP_SUPRALEITER ? ABRISS_SATZ[wegtyp] : 0; }
 
 }  // namespace
 
@@ -101,7 +101,7 @@ void HAUPTDIALOG::zeichne_info_neubau() {
     const int32_t t = d.gebaeude_auswahl;
     if (t >= 0 && t < ANZAHL_GEBAEUDE_TYPEN) {
         schreibe_name_und_preis(t, GELD_ART::KOSTEN);
-        if (t < 10) {
+        if (ist_terminal(t)) {
             char zeile[32];
             schreibe(kopiere_schrifttext(zeile, sizeof zeile, "Ausrichtung ändern"), 8, 215);
             schreibe("mit Pfeiltasten", 8, 232);
@@ -172,7 +172,7 @@ void HAUPTDIALOG::zeichne_info_neubau_laden() {
             for (int32_t dy = 0; dy < 2; ++dy) {
                 abriss += stadthaus_abrisskosten(x + dx, y + dy);
                 const int32_t w = lies_feld(d.karte, x + dx, y + dy, feld_bits::wegtyp);
-                if (w >= 1 && w <= 6) abriss += satz(static_cast<uint32_t>(w));
+                if (ist_wegart(w)) abriss += satz(static_cast<uint32_t>(w));
             }
         schreibe(kopiere_schrifttext(zeile, sizeof zeile, "Nötige Abrisskosten:"), 8, 400);
         schreibe(formatiere_geld(betrag, sizeof betrag, abriss, GELD_ART::KOSTEN), 8, 417);
@@ -204,8 +204,8 @@ int32_t HAUPTDIALOG::berechne_abrisskosten(int32_t x, int32_t y) const {
     if (b != KEIN_FELD) {
         if (k == 4 && eigen) {
             kosten = wegteil == 0 ? 0 : 4 * satz(wegtyp);
-        } else if (eigen && b < 27) {
-            const bool rohstoff = b >= 10 && b <= 13;
+        } else if (eigen && b < GEBAEUDETYP_KULTURHAUS) {
+            const bool rohstoff = ist_rohstoffstelle(b);
             if (!rohstoff || im_editor()) {
                 const int32_t preis_typ = k == 5 ? 6 : k == 1 ? 0 : b;
                 kosten = d.gebaeude_typen[preis_typ].preis / 10;
@@ -214,9 +214,7 @@ int32_t HAUPTDIALOG::berechne_abrisskosten(int32_t x, int32_t y) const {
             kosten = -1;
         }
     }
-    const bool strasse = wegtyp >= 1 && wegtyp <= 3 && wegteil != 0;
-    const bool schiene = wegtyp >= 4 || wegteil >= 16;
-    if ((strasse || schiene) && k == 0) {
+    if ((ist_strassenfeld(f) || ist_schienenfeld(f)) && k == 0) {
         if (!eigen) {
             kosten = -1;
         } else if (f.lies(feld_bits::belegt) == 0) {

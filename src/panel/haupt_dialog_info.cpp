@@ -459,7 +459,7 @@ void seite_weg(SEITEN_BAU& b, const FELD* karte, int32_t x, int32_t y, const cha
     char* besitzer = b.zeile(8, 180, 152);
     char* abriss = b.zeile(60, 200, 100);
     const int32_t wegtyp = lies_feld(karte, x, y, feld_bits::wegtyp);
-    if (wegtyp >= 2 && wegtyp <= 6) {
+    if (ist_baubare_wegart(wegtyp)) {
         const WEG_ART& w = WEG_ARTEN[wegtyp - 2];
         kopiere_text(art, 56, w.name);
         const int32_t spieler = lies_feld(karte, x, y, feld_bits::spieler);

@@ -18,7 +18,7 @@ constexpr int32_t NAME_X = 32, NAME_Y = 90, NAME_W = 192;
 GEBAEUDE* terminal_bei(int32_t index) {
     GEBAEUDE* g = gebaeude_tabelle != nullptr ? gebaeude_tabelle->hole(index) : nullptr;
     // Only the terminals carry a name.
-    return g != nullptr && g->typ < 10 ? g : nullptr;
+    return g != nullptr && ist_terminal(g->typ) ? g : nullptr;
 }
 
 STADT* stadt_bei(int32_t index) {

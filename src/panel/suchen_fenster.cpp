@@ -41,7 +41,7 @@ void SUCHEN_FENSTER::fuelle_liste() {
     int32_t zeile = 0;
     for (int32_t i = 0; gebaeude_tabelle != nullptr && i < GEBAEUDE_EINTRAEGE; ++i) {
         GEBAEUDE* g = gebaeude_tabelle->hole(i);
-        if (g == nullptr || g->typ >= 10 || g->firma != 0) continue;
+        if (g == nullptr || !ist_terminal(g->typ) || g->firma != 0) continue;
         zeilen_index[zeile++] = i;
         const char* name = g->hole_name();
         liste->fuege_eintrag_hinzu(name != nullptr ? name : "");

@@ -103,9 +103,9 @@ void FS_FAHRPLAN_NEU::waehle_terminal(int32_t x, int32_t y) {
             h.x[k] = static_cast<uint8_t>(cx);
             h.y[k] = static_cast<uint8_t>(cy);
         };
-        if (t >= 0 && t <= 3) {
+        if (ist_lkw_terminal(t)) {
             for (int32_t k = 0; k < 4; ++k) setze(k, bx, by);
-        } else if (t >= 6 && t <= 9) {
+        } else if (ist_bahnterminal(t)) {
             static constexpr int32_t DX[4] = {0, 1, 0, -1}, DY[4] = {-1, 0, 1, 0};
             const int32_t n = g->hole_spuranzahl();
             for (int32_t k = 0; k < 4; ++k) {

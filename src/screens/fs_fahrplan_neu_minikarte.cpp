@@ -23,8 +23,6 @@ GEBAEUDE* gebaeude(int32_t index) {
     return (index > 0 && gebaeude_tabelle != nullptr) ? gebaeude_tabelle->hole(index) : nullptr;
 }
 int32_t typ_bei(int32_t x, int32_t y) { return bau_regeln != nullptr ? bau_regeln->hole_gebaeudetyp(x, y) : -1; }
-bool lkw_terminal(int32_t t) { return t >= 0 && t <= 3; }
-bool bahn_terminal(int32_t t) { return t >= 6 && t <= 9; }
 void fuelle_zelle(PUFFER_BILD& b, int32_t x, int32_t y, uint8_t farbe) { b.fuelle_rechteck(2 * x, 2 * y, 2, 2, farbe); }
 
 // The four cells by the platforms of a rail terminal of type t at (x, y).
@@ -90,9 +88,9 @@ void FS_FAHRPLAN_NEU::stop_marken(bool voll) {
                 static constexpr int32_t AUS_X[4] = {0, 1, 0, -1}, AUS_Y[4] = {-1, 0, 1, 0};
                 treffer = wege_netz != nullptr &&
                           wege_netz->hole_terminalart(static_cast<uint8_t>(x), static_cast<uint8_t>(y)) == 1 &&
-                          lkw_terminal(t) && erreicht(x, y) && (!voll || erreicht(x + AUS_X[t], y + AUS_Y[t]));
+                          ist_lkw_terminal(t) && erreicht(x, y) && (!voll || erreicht(x + AUS_X[t], y + AUS_Y[t]));
             } else {
-                treffer = bahn_terminal(t) && pruefe_terminal_erreichbar(n) == 1;
+                treffer = ist_bahnterminal(t) && pruefe_terminal_erreichbar(n) == 1;
             }
             if (!treffer || letzter_marker + 1 >= 1024) continue;
             int32_t qx = 0, qy = 0;
@@ -109,7 +107,7 @@ void FS_FAHRPLAN_NEU::stop_marken(bool voll) {
         GEBAEUDE* g = gebaeude(belegungsnummer(karte(), h.x[0], h.y[0]));
         if (g == nullptr) continue;
         const int32_t t = typ_bei(g->x, g->y);
-        if (!lkw_terminal(t) && !bahn_terminal(t)) continue;
+        if (!ist_lkw_terminal(t) && !ist_bahnterminal(t)) continue;
         int32_t qx = 0, qy = 0;
         terminal_quadrat(belegungsnummer(karte(), h.x[0], h.y[0]), t, qx, qy);
         minikarte.fuelle_rechteck(2 * qx, 2 * qy, 8, 8, MINI_HALT);
@@ -141,7 +139,8 @@ void FS_FAHRPLAN_NEU::zeichne_minikarte() {
         for (int32_t y = 0; y < 255; ++y) {
             if (erreicht(x, y)) continue;
             const int32_t art = static_cast<int32_t>(karte()[feld_index(x, y)].lies(feld_bits::wegtyp));
-            if (lkw ? (art >= 1 && art <= 3) : (art == 1 || art == eigene_art)) fuelle_zelle(minikarte, x, y, WEG_FERN);
+            if (lkw ? ist_strassenart(art) : (art == WEGTYP_STADTSTRASSE || art == eigene_art))
+                fuelle_zelle(minikarte, x, y, WEG_FERN);
         }
     for (int32_t x = 0; x < 255; ++x)
         for (int32_t y = 0; y < 255; ++y) {
@@ -150,8 +149,9 @@ void FS_FAHRPLAN_NEU::zeichne_minikarte() {
             GEBAEUDE* g = gebaeude(n);
             if (g == nullptr || z.lies(feld_bits::stadtnum) != 0 || g->x != x || g->y != y) continue;
             const int32_t t = typ_bei(x, y);
-            const bool zeigen = lkw ? (z.lies(feld_bits::gebaeude) && lkw_terminal(static_cast<int32_t>(z.geb_typ())))
-                                    : (bahn_terminal(t) && pruefe_terminal_erreichbar(n) == 0);
+            const bool zeigen = lkw ? (z.lies(feld_bits::gebaeude) &&
+                                       ist_lkw_terminal(static_cast<int32_t>(z.geb_typ())))
+                                    : (ist_bahnterminal(t) && pruefe_terminal_erreichbar(n) == 0);
             if (!zeigen) continue;
             int32_t qx = 0, qy = 0;
             terminal_quadrat(n, t, qx, qy);

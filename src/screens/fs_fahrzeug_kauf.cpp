@@ -18,12 +18,12 @@ FS_FAHRZEUG_KAUF::FS_FAHRZEUG_KAUF()
     : FAHRZEUG_KAUF_BILDSCHIRM({WM_FAHRZEUG_KAUF_LISTE, 153, "lokk", WM_FAHRZEUG_KAUF_ZU}) {}
 
 FAHRZEUG* erzeuge_zug(int32_t x, int32_t y, int32_t modell, int32_t schienenart) {
-    if (!auf_karte(x, y) || schienenart < 4 || schienenart > 6) return nullptr;
+    if (!auf_karte(x, y) || !ist_schienenart(schienenart)) return nullptr;
     return new ZUG(x, y, "Zug", modell, schienenart, 1);
 }
 
 void FS_FAHRZEUG_KAUF::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t schienenart) {
-    if (schienenart < 4 || schienenart > 6) schienenart = 4;
+    if (!ist_schienenart(schienenart)) schienenart = WEGTYP_SCHIENE;
     schienen_index = schienenart - 2;
     const SPIEL_DATEN& d = *spiel_daten;
     position = schienenart == 4 ? d.kauf_auswahl[1] : schienenart == 5 ? d.kauf_auswahl[2] : 0;

@@ -122,7 +122,7 @@ bool schiene_passierbar(const FELD& f, int32_t x, int32_t y, const ZUG_REGEL& r,
     const uint32_t teil = f.lies(feld_bits::wegteil);
     const int32_t typ = static_cast<int32_t>(f.lies(feld_bits::wegtyp));
     const bool teil_passt = (teil <= 15 && typ == t) || (t == WEGTYP_SCHIENE && teil == r.kreuzung_schiene) ||
-                            (t == WEGTYP_SCHIENE && typ <= 3 && teil == r.gerade_quer) || typ == 0;
+                            (t == WEGTYP_SCHIENE && typ <= WEGTYP_ASPHALTSTRASSE && teil == r.gerade_quer) || typ == 0;
     if (!teil_passt) return false;
     if (ziel) return portal_passt(f, r) && bruecke_passt(f, r, true, t);
     return true;
@@ -385,11 +385,12 @@ int32_t WEGE_NETZ::berechne_schienenteil(int32_t x, int32_t y) const {
         if (n == nullptr) return false;
         const uint32_t typ = n->lies(feld_bits::wegtyp);
         const uint32_t nteil = n->lies(feld_bits::wegteil);
-        const bool schienenartig = typ >= 4 || nteil == 16 || nteil == 17;
+        const bool schienenartig = typ >= WEGTYP_SCHIENE || ist_bahnuebergang(nteil);
         // A crossing's rail runs north-south on piece 17, east-west on 16.
         const uint32_t kreuzung_zu_mir = (d.bit == 1 || d.bit == 4) ? 17 : 16;
         bool zaehlt = (schienenartig && typ == eigen) ||
-                      (eigen == WEGTYP_SCHIENE && typ >= 1 && typ <= 3 && nteil == kreuzung_zu_mir);
+                      (eigen == WEGTYP_SCHIENE && ist_strassenart(static_cast<int32_t>(typ)) &&
+                       nteil == kreuzung_zu_mir);
         if (zaehlt && n->lies(feld_bits::tportal)) {
             const uint32_t zugewandt = static_cast<uint32_t>(richtungs_index(d.bit) + 1);
             zaehlt = n->lies(feld_bits::teile_diff) == zugewandt;
@@ -415,9 +416,9 @@ int32_t WEGE_NETZ::pruefe_wegteile_verbunden(int32_t d, int32_t a, int32_t b) co
 int32_t WEGE_NETZ::hole_terminalart(uint8_t x, uint8_t y) const {
     if (stadthaus_id(karte(), x, y) >= 1) return 0;
     const int32_t t = bau_regeln->hole_gebaeudetyp(x, y);
-    if (t >= 0 && t <= 3) return 1;
-    if (t == 4 || t == 5) return 4;
-    if (t >= 6 && t <= 9) return 5;
+    if (ist_lkw_terminal(t)) return 1;
+    if (ist_bahnsteig(t)) return 4;
+    if (ist_bahnterminal(t)) return 5;
     return 0;
 }
 

@@ -15,14 +15,6 @@
 class DATEI_LESER;
 class DATEI_SCHREIBER;
 
-// Way kinds, as stored in a cell's `wegtyp`.
-constexpr int32_t WEGTYP_STADTSTRASSE = 1;
-constexpr int32_t WEGTYP_BUNDESSTRASSE = 2;
-constexpr int32_t WEGTYP_ASPHALTSTRASSE = 3;
-constexpr int32_t WEGTYP_SCHIENE = 4;
-constexpr int32_t WEGTYP_MONORAIL = 5;
-constexpr int32_t WEGTYP_SUPRALEITER = 6;
-
 // Directions as exit bits.
 constexpr int32_t RICHTUNG_NORD = 1;
 constexpr int32_t RICHTUNG_OST = 2;

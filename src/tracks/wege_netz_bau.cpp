@@ -103,12 +103,6 @@ struct ACHSE {
 
 int32_t teil_von(const FELD& f) { return static_cast<int32_t>(f.lies(feld_bits::wegteil)) - 1; }
 
-bool traegt_strasse(const FELD& f) {
-    const uint32_t typ = f.lies(feld_bits::wegtyp);
-    return typ >= 1 && typ <= 3 && f.lies(feld_bits::wegteil) != 0;
-}
-bool traegt_schiene(const FELD& f) { return f.lies(feld_bits::wegtyp) >= 4 || f.lies(feld_bits::wegteil) >= 16; }
-
 // A rail step ignores ways of a kind its own cannot join: kind 4 meets no
 // monorail or maglev, those meet only their own kind.
 bool schienenart_passt(const FELD& f, int32_t art) {
@@ -130,8 +124,8 @@ int32_t ausgaenge(const FELD& f, bool schiene) {
 // Does the cross neighbour carry a way of the family that the cell may join?
 bool familie_nachbar(const FELD* n, bool schiene, int32_t art) {
     if (n == nullptr) return false;
-    if (!schiene) return traegt_strasse(*n);
-    return traegt_schiene(*n) && schienenart_passt(*n, art);
+    if (!schiene) return ist_strassenfeld(*n);
+    return ist_schienenfeld(*n) && schienenart_passt(*n, art);
 }
 
 // A cross neighbour joins an end cell when it carries the family and has
@@ -183,8 +177,8 @@ void baue_schritt(WEGE_NETZ& netz, bool schiene, const ACHSE& a, int32_t von, in
         }
         if (f.lies(feld_bits::teile_art) == 0 && !f.lies(feld_bits::brueckenende)) abgelehnt = true;
         const int32_t p = a.teil(teil_von(f));
-        if (!schiene && traegt_schiene(f) && p != 0 && p != 16) abgelehnt = true;
-        if (schiene && traegt_strasse(f) && p != 0 && p != 15) abgelehnt = true;
+        if (!schiene && ist_schienenfeld(f) && p != 0 && p != 16) abgelehnt = true;
+        if (schiene && ist_strassenfeld(f) && p != 0 && p != 15) abgelehnt = true;
         if (f.lies(feld_bits::baum)) entferne_baeume(x, y);
         if (gebaeudetyp == a.bahnsteig()) bahnsteig = true;
         if (i == bis) break;
@@ -195,7 +189,7 @@ void baue_schritt(WEGE_NETZ& netz, bool schiene, const ACHSE& a, int32_t von, in
         for (int32_t i = lo; i <= hi; ++i) {
             const int32_t x = a.x(i, q), y = a.y(i, q);
             FELD& f = karte()[feld_index(x, y)];
-            const bool strasse_da = traegt_strasse(f), schiene_da = traegt_schiene(f);
+            const bool strasse_da = ist_strassenfeld(f), schiene_da = ist_schienenfeld(f);
             const int32_t p = a.teil(teil_von(f));
             if (!schiene) {
                 if (schiene_da && p == 0) {

@@ -93,7 +93,7 @@ int32_t WEGE_NETZ::pruefe_bruecke(int32_t x1, int32_t y1, int32_t x2, int32_t y2
 int32_t WEGE_NETZ::baue_bruecke(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t besitzer) {
     if (besitzer < 0 || besitzer > 3) return 0;
     const int32_t art = gewaehlter_wegtyp;
-    if (art < WEGTYP_BUNDESSTRASSE || art > WEGTYP_SUPRALEITER) return 0;
+    if (!ist_baubare_wegart(art)) return 0;
     const int32_t n = pruefe_bruecke(x1, y1, x2, y2);
     if (n == 0) return 0;
     // Work from the lower end: the bridge is the same whichever end the

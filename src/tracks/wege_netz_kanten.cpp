@@ -21,10 +21,7 @@ constexpr bool einzelrichtung(int32_t d) { return d == 1 || d == 2 || d == 4 || 
 
 constexpr int32_t bitzahl(int32_t m) { return (m & 1) + ((m >> 1) & 1) + ((m >> 2) & 1) + ((m >> 3) & 1); }
 
-bool ist_kreuzung(const FELD& f) {
-    const uint32_t t = f.lies(feld_bits::wegteil);
-    return t == 16 || t == 17;
-}
+bool ist_kreuzung(const FELD& f) { return ist_bahnuebergang(f.lies(feld_bits::wegteil)); }
 
 int32_t ausgaenge(const FELD& f, bool schiene) {
     return static_cast<int32_t>(f.lies(schiene ? feld_bits::gleisr : feld_bits::richtung));
@@ -42,7 +39,7 @@ int32_t teil_fuer_lauf(const FELD& f, bool schiene) {
 bool strasse_gilt(const FELD& f, int32_t d) { return f.lies(feld_bits::wegtyp) <= 3 && (ausgaenge(f, false) & d); }
 
 bool schiene_gilt(const FELD& f, int32_t d) {
-    return (f.lies(feld_bits::wegtyp) >= 4 || ist_kreuzung(f)) && (ausgaenge(f, true) & d);
+    return (f.lies(feld_bits::wegtyp) >= WEGTYP_SCHIENE || ist_kreuzung(f)) && (ausgaenge(f, true) & d);
 }
 
 FELD& zelle(int32_t x, int32_t y) { return spiel_daten->karte[feld_index(x, y)]; }
@@ -180,7 +177,7 @@ int32_t WEGE_NETZ::laufe_zu_den_enden(int32_t x, int32_t y, int32_t d, int32_t a
         if (am_ende(zelle(e.x, e.y), e, false)) ergebnis = 1;
     }
     const FELD& start = zelle(x, y);
-    if (start.lies(feld_bits::wegtyp) <= 3 && !ist_kreuzung(start)) return ergebnis;
+    if (start.lies(feld_bits::wegtyp) <= WEGTYP_ASPHALTSTRASSE && !ist_kreuzung(start)) return ergebnis;
 
     if (!(ausgaenge(start, true) & d)) return 0;
     if (!laufe_kante(x, y, d, true, art, e)) return 0;

@@ -77,7 +77,7 @@ void WEGE_NETZ::baue_tunnel(int32_t x, int32_t y) {
     if (spiel_daten == nullptr) return;
     if (markierung != nullptr) markierung->loesche_markierungen();
     const int32_t art = gewaehlter_wegtyp;
-    if (art < WEGTYP_BUNDESSTRASSE || art > WEGTYP_SUPRALEITER) return;
+    if (!ist_baubare_wegart(art)) return;
     int32_t zx = x, zy = y;
     const int32_t k = pruefe_tunnel(x, y, &zx, &zy);
     if (k < 1) return;

@@ -92,13 +92,14 @@ int32_t WEGE_NETZ::hole_ausfahrten(int32_t x, int32_t y, int32_t art) const {
     const int32_t teil = static_cast<int32_t>(f->lies(feld_bits::wegteil));
     if (teil > 17) return 0;
     const AUSFAHRT_ZEILE& z = AUSFAHRTEN[teil];
-    if (art >= 1 && art <= 3) {
-        if (typ > 3) return 0;
+    if (ist_strassenart(art)) {
+        if (typ > WEGTYP_ASPHALTSTRASSE) return 0;
         if (z.strasse < 0)
             return strassen_ausfahrten_nach_richtung(teil, static_cast<int32_t>(f->lies(feld_bits::richtung)));
         return z.strasse;
     }
-    if (art == WEGTYP_SCHIENE) return (typ == WEGTYP_SCHIENE || teil == 16 || teil == 17) ? z.schiene : 0;
+    if (art == WEGTYP_SCHIENE)
+        return (typ == WEGTYP_SCHIENE || ist_bahnuebergang(static_cast<uint32_t>(teil))) ? z.schiene : 0;
     if (art == WEGTYP_MONORAIL || art == WEGTYP_SUPRALEITER) return typ == art ? z.schwebend : 0;
     return 0;
 }
@@ -107,7 +108,7 @@ int32_t WEGE_NETZ::hole_gespeicherte_ausfahrten(int32_t x, int32_t y, int32_t ar
     (void)unbenutzt;
     const FELD* f = zelle(x, y);
     if (f == nullptr) return 0;
-    const bool schiene = art >= 4;
+    const bool schiene = art >= WEGTYP_SCHIENE;
     int32_t m = static_cast<int32_t>(f->lies(schiene ? feld_bits::gleisr : feld_bits::richtung));
     const uint32_t teil = f->lies(feld_bits::wegteil);
     if (teil == 16) m = schiene ? 10 : 5;
@@ -124,7 +125,7 @@ int32_t WEGE_NETZ::hole_fahrspur(int32_t x, int32_t y, int32_t kurs) const {
     const FELD* f = zelle(x, y);
     if (f == nullptr) return 0;
     const uint32_t typ = f->lies(feld_bits::wegtyp);
-    if (typ >= 4 && typ <= 6) return 0;
+    if (ist_schienenart(static_cast<int32_t>(typ))) return 0;
     const int32_t teil = static_cast<int32_t>(f->lies(feld_bits::wegteil));
     int32_t spur2 = spur2_nach_teil(teil);
     if (spur2 == 0) {

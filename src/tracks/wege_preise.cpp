@@ -19,7 +19,7 @@ constexpr int32_t wegpreise[7] = {
 }  // namespace
 
 int32_t wegpreis_je_feld(int32_t wegtyp) {
-    if (wegtyp < 1 || wegtyp > 6) return 0;
+    if (!ist_wegart(wegtyp)) return 0;
     return wegpreise[wegtyp];
 }
 
@@ -42,7 +42,7 @@ int64_t tunnelpreis(int32_t wegtyp, int32_t felder, bool editor) {
     return int64_t(felder) * tunnelpreis_je_feld(wegtyp);
 }
 
-int32_t bahnsteigpreis_je_feld(int32_t wegtyp) { return wegtyp >= 4 ? wegpreis_je_feld(wegtyp) : 0; }
+int32_t bahnsteigpreis_je_feld(int32_t wegtyp) { return wegtyp >= WEGTYP_SCHIENE ? wegpreis_je_feld(wegtyp) : 0; }
 
 int32_t abrisspreis_wegfeld(int32_t wegtyp, bool editor) {
     // Clearing a road costs more than laying it: the surface has to go.
@@ -56,10 +56,6 @@ int32_t abrisspreis_bauwerk_je_feld(int32_t wegtyp, bool editor) {
 }
 
 int32_t verlegepreis(const FELD& feld, int32_t wegtyp) {
-    const uint32_t typ = feld.lies(feld_bits::wegtyp);
-    const uint32_t teil = feld.lies(feld_bits::wegteil);
-    const bool strasse = typ >= 1 && typ <= 3 && teil != 0;
-    const bool schiene = typ >= 4 || teil >= 16;
-    if (strasse || schiene) return 0;
+    if (ist_strassenfeld(feld) || ist_schienenfeld(feld)) return 0;
     return strassenpreis_je_feld(wegtyp);
 }

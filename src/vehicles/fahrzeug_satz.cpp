@@ -82,7 +82,7 @@ const char* fester_teil_fehler(const FAHRZEUG& f) {
     // The running costs gathered since the last booking: never below 0.
     if (f.fahrtkosten < 0) return "Fahrtkosten negativ";
     if (f.ladung_produkt < -1 || f.ladung_produkt >= ANZAHL_PRODUKTE || f.ladung_menge < 0) return "Ladung ungueltig";
-    if (f.wegart != 1 && (f.wegart < 4 || f.wegart > 6)) return "Wegart ungueltig";
+    if (f.wegart != WEGTYP_STADTSTRASSE && !ist_schienenart(f.wegart)) return "Wegart ungueltig";
     // A train runs on the rail kind of its type code, with a locomotive of
     // that kind and a top speed a frame can step through.
     if (ist_zug(f.typ) && (f.wegart != f.typ + 2 || !ist_lok_modell(f.modell, f.wegart)))

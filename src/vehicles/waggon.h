@@ -3,12 +3,16 @@
 // drawing state and its save record.
 #pragma once
 #include "platform/nicht_kopierbar.h"
+#include "vehicles/zellen_lage.h"
+
 #include <cstdint>
 
 class DATEI_LESER;
 class DATEI_SCHREIBER;
 
-class WAGGON : NICHT_KOPIERBAR {
+// The wagon is its cell position, which the train copies whole when it
+// turns about.
+class WAGGON : NICHT_KOPIERBAR, public ZUG_LAGE {
 public:
     // A wagon on cell (x, y) for cargo slot `platz`; it marks no cell (the
     // train lines it up and marks where it stands). The name is not kept.
@@ -38,12 +42,8 @@ public:
     // Whether the wagon holds a mark on (fx, fy): not while it only spans it.
     bool haelt_feld(int32_t fx, int32_t fy) const;
 
-    // The position block, laid out as the vehicle's.
-    uint8_t x = 0, y = 0;
-    int32_t schritt = 0;
-    uint8_t anzeige_x = 0, anzeige_y = 0;
-    uint8_t fahrtrichtung_neu = 0, fahrtrichtung = 0, fahrtrichtung_alt = 0;
-    uint8_t vorher_x = 0, vorher_y = 0;
+    // The rest of the position block, laid out as the vehicle's behind the
+    // cell position.
     int32_t platz = 0;
     uint8_t block[64] = {};  // the block's bytes nobody reads, carried through the record
 

@@ -8,6 +8,16 @@
 
 #include <cstdint>
 
+// The cell position by itself: what a wagon moves by, and what the train
+// keeps of its own places in its history.
+struct ZUG_LAGE {
+    uint8_t x = 0, y = 0;
+    int32_t schritt = 0;
+    uint8_t anzeige_x = 0, anzeige_y = 0;
+    uint8_t fahrtrichtung_neu = 0, fahrtrichtung = 0, fahrtrichtung_alt = 0;
+    uint8_t vorher_x = 0, vorher_y = 0;
+};
+
 template <class T>
 void schreibe_zellen_lage(uint8_t* pos, const T& t) {
     pos[0] = t.x;

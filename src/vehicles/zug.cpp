@@ -73,7 +73,7 @@ ZUG::ZUG(int32_t sx, int32_t sy, const char* name, int32_t m, int32_t art, int32
     // Bought at a rail terminal: stop 0 names the first cell of each platform.
     GEBAEUDE* b = gebaeude_auf(x, y);
     const int32_t t = b != nullptr ? gebaeudetyp(b->x, b->y) : KEIN_FELD;
-    if (t >= 6 && t <= 9) {
+    if (ist_bahnterminal(t)) {
         constexpr int32_t SCHRITT[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
         const int32_t n = b->hole_spuranzahl();
         FAHRPLAN_HALT& h = halte[0];
@@ -159,19 +159,6 @@ ZUG_LAGE ZUG::lage() const {
     return l;
 }
 
-void ZUG::setze_lage(const ZUG_LAGE& l) {
-    x = l.x;
-    y = l.y;
-    schritt = l.schritt;
-    anzeige_x = l.anzeige_x;
-    anzeige_y = l.anzeige_y;
-    fahrtrichtung_neu = l.fahrtrichtung_neu;
-    fahrtrichtung = l.fahrtrichtung;
-    fahrtrichtung_alt = l.fahrtrichtung_alt;
-    vorher_x = l.vorher_x;
-    vorher_y = l.vorher_y;
-}
-
 void ZUG::berechne_tempo() {
     if (tempo_aktuell < tempo_modell) {
         anfahrzaehler += 1;
@@ -236,7 +223,7 @@ void ZUG::setze_auf_feld() {
     GEBAEUDE* b = gebaeude_auf(x, y);
     const int32_t t = gebaeudetyp(x, y);
     // Only a train on a platform row has a far end to jump to.
-    if (b == nullptr || (t != 4 && t != 5)) return;
+    if (b == nullptr || !ist_bahnsteig(t)) return;
     leere_feld(vorher_x, vorher_y);
     leere_feld(x, y);
     int32_t d = 0;

@@ -3,6 +3,7 @@
 // reserves the ports it leaves junctions by, turns about at the end of a
 // platform or when it meets another train head-on, and loads wagon by wagon.
 #pragma once
+#include "landscape/feld.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/waggon.h"
 
@@ -14,22 +15,13 @@ constexpr int32_t LOK_ERSTES_MODELL[3] = {10, 15, 18};
 constexpr int32_t LOK_MODELLE[3] = {5, 3, 1};
 // 1 when model m is a locomotive of rail kind `wegart` (4..6).
 constexpr bool ist_lok_modell(int32_t m, int32_t wegart) {
-    return wegart >= 4 && wegart <= 6 && m >= LOK_ERSTES_MODELL[wegart - 4] &&
+    return ist_schienenart(wegart) && m >= LOK_ERSTES_MODELL[wegart - 4] &&
            m < LOK_ERSTES_MODELL[wegart - 4] + LOK_MODELLE[wegart - 4];
 }
 // The vehicle type code of a train of rail kind `wegart`.
 constexpr int32_t zugtyp_von(int32_t wegart) {
     return wegart == 5 ? FAHRZEUGTYP_MONORAIL : wegart == 6 ? FAHRZEUGTYP_SUPRALEITER : FAHRZEUGTYP_SCHIENE;
 }
-
-// The part of a position block the train keeps in its history.
-struct ZUG_LAGE {
-    uint8_t x = 0, y = 0;
-    int32_t schritt = 0;
-    uint8_t anzeige_x = 0, anzeige_y = 0;
-    uint8_t fahrtrichtung_neu = 0, fahrtrichtung = 0, fahrtrichtung_alt = 0;
-    uint8_t vorher_x = 0, vorher_y = 0;
-};
 
 class ZUG : public FAHRZEUG {
 public:
@@ -94,8 +86,8 @@ public:
     // the same cells whether it ran or was read from a file.
     void nimm_gehaltene_felder();
 
+    // The locomotive's cell position.
     ZUG_LAGE lage() const;
-    void setze_lage(const ZUG_LAGE& l);
 
 private:
     // Wagons given back at unloading, kept for the next ones a loading stop

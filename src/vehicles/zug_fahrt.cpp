@@ -79,7 +79,7 @@ int32_t ZUG::kreuzung(int32_t cx, int32_t cy, int32_t n, int32_t pb, int32_t b, 
         int32_t m = 0, p = 0;
         if (route.hole_vorne(m, p) == 1 && p != pb) fahrplan_geaendert = 0;
         else route.tausche(alte_route);
-    } else if (fahrplan_geaendert == 1 && (c_typ == 4 || c_typ == 5)) {
+    } else if (fahrplan_geaendert == 1 && ist_bahnsteig(c_typ)) {
         // Edited while heading for this platform: the train runs straight
         // on along the row. Entering the row at its end, its destination
         // becomes the row's far end, and it leaves this cell through the

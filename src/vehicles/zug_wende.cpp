@@ -128,16 +128,7 @@ void ZUG::wende() {
     for (int32_t i = 0; i < n; ++i) {
         const WAGGON& w = *waggons[i];
         PLATZ& pl = plaetze[i + 2];
-        pl.lage.x = w.x;
-        pl.lage.y = w.y;
-        pl.lage.schritt = w.schritt;
-        pl.lage.anzeige_x = w.anzeige_x;
-        pl.lage.anzeige_y = w.anzeige_y;
-        pl.lage.fahrtrichtung_neu = w.fahrtrichtung_neu;
-        pl.lage.fahrtrichtung = w.fahrtrichtung;
-        pl.lage.fahrtrichtung_alt = w.fahrtrichtung_alt;
-        pl.lage.vorher_x = w.vorher_x;
-        pl.lage.vorher_y = w.vorher_y;
+        pl.lage = static_cast<const ZUG_LAGE&>(w);
         pl.tunnel = w.im_tunnel;
         pl.bruecke = w.auf_bruecke;
         pl.verdeckt = w.verdeckt;

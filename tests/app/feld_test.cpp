@@ -143,4 +143,30 @@ TEST(Feld, GemeinsameLesarten) {
     EXPECT_TRUE(ist_strassenfeld(k, 14, 10));
 }
 
+// Which way kinds count as road, as rail, as a way at all and as one the
+// player builds; 7 fits the cell's three bits but names no way.
+TEST(Feld, Wegarten) {
+    struct Fall {
+        int32_t wegtyp;
+        bool strasse, schiene, weg, baubar;
+    };
+    const Fall faelle[] = {
+        {0, false, false, false, false},
+        {WEGTYP_STADTSTRASSE, true, false, true, false},
+        {WEGTYP_BUNDESSTRASSE, true, false, true, true},
+        {WEGTYP_ASPHALTSTRASSE, true, false, true, true},
+        {WEGTYP_SCHIENE, false, true, true, true},
+        {WEGTYP_MONORAIL, false, true, true, true},
+        {WEGTYP_SUPRALEITER, false, true, true, true},
+        {7, false, false, false, false},
+        {KEIN_FELD, false, false, false, false},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(ist_strassenart(f.wegtyp), f.strasse) << f.wegtyp;
+        EXPECT_EQ(ist_schienenart(f.wegtyp), f.schiene) << f.wegtyp;
+        EXPECT_EQ(ist_wegart(f.wegtyp), f.weg) << f.wegtyp;
+        EXPECT_EQ(ist_baubare_wegart(f.wegtyp), f.baubar) << f.wegtyp;
+    }
+}
+
 }  // namespace

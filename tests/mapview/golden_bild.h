@@ -68,6 +68,22 @@ inline size_t vergleiche_mit_golden(const std::filesystem::path& golden_pfad, co
     return abweichend;
 }
 
+// Whether this run writes the goldens anew instead of checking them.
+inline bool goldene_neu_schreiben() {
+    const char* neu = std::getenv("MONTANOR_GOLDEN_NEU");
+    return neu != nullptr && std::string(neu) == "1";
+}
+
+// A picture compared with its golden one, written first as the new golden
+// when this run writes them anew; the count of pixels that differ.
+inline size_t pruefe_golden(const std::filesystem::path& golden, const AUSSCHNITT_BILD& bild, const RGBQUAD* farben) {
+    if (goldene_neu_schreiben()) {
+        std::filesystem::create_directories(golden.parent_path());
+        if (!schreibe_bmp(golden, bild, farben)) return bild.pixel.size();
+    }
+    return vergleiche_mit_golden(golden, bild, farben, ABWEICHUNG_ORDNER);
+}
+
 // The cut `ausschnitt` of the platform screen (screen pixels, right and
 // bottom edge outside) compared with the golden picture NAME.bmp of the
 // test's folder (MONTANOR_GOLDEN_NEU=1 writes it anew); the count of pixels
@@ -86,10 +102,5 @@ inline size_t vergleiche_bildschirm_mit_golden(const std::string& name, const RE
         const uint8_t* zeile = b.pixel + static_cast<size_t>(y) * static_cast<size_t>(b.breite);
         bild.pixel.insert(bild.pixel.end(), zeile + ausschnitt.left, zeile + ausschnitt.right);
     }
-    const std::filesystem::path golden = std::filesystem::path(GOLDEN_ORDNER) / (name + ".bmp");
-    if (std::getenv("MONTANOR_GOLDEN_NEU") != nullptr) {
-        std::filesystem::create_directories(GOLDEN_ORDNER);
-        if (!schreibe_bmp(golden, bild, b.farben)) return bild.pixel.size();
-    }
-    return vergleiche_mit_golden(golden, bild, b.farben, ABWEICHUNG_ORDNER);
+    return pruefe_golden(std::filesystem::path(GOLDEN_ORDNER) / (name + ".bmp"), bild, b.farben);
 }

@@ -18,21 +18,13 @@
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
 
+#include "gemeinsam/ausgabe.h"
 #include "gemeinsam/welt_pruefung.h"
 
 #include <cstring>
 #include <functional>
 
 namespace {
-
-// What the headless driver prints while the action runs.
-std::string ausgabe_von(const std::function<void()>& tun) {
-    ::testing::internal::CaptureStdout();
-    setze_ausgabe_aktiv(true);
-    tun();
-    setze_ausgabe_aktiv(false);
-    return ::testing::internal::GetCapturedStdout();
-}
 
 bool enthaelt(const std::string& s, const std::string& teil) { return s.find(teil) != std::string::npos; }
 

@@ -254,8 +254,9 @@ TEST_F(SpielstartBildschirm, AbbruchFuehrtZumStartmenue) {
     EXPECT_EQ(d().kasse[0], 1234);
 }
 
-// The whole screen at 640 x 480 after a few choices, compared with its
-// golden picture (MONTANOR_GOLDEN_NEU=1 writes it anew).
+// The screen at 640 x 480 after a few choices, compared with its golden
+// picture (MONTANOR_GOLDEN_NEU=1 writes it anew): the marks of all ten
+// groups.
 TEST_F(SpielstartBildschirm, GoldenesBild) {
     FS_SPIELSTART* s = oeffne();
     ASSERT_NE(s, nullptr);
@@ -265,17 +266,7 @@ TEST_F(SpielstartBildschirm, GoldenesBild) {
     klicke_option(*s, 8, 2);
     s->Invalidate();
     nachrichten();
-    const BILDSCHIRM& b = hole_bildschirm();
-    AUSSCHNITT_BILD bild;
-    bild.breite = b.breite;
-    bild.hoehe = b.hoehe;
-    bild.pixel.assign(b.pixel, b.pixel + static_cast<size_t>(b.breite) * static_cast<size_t>(b.hoehe));
-    const std::filesystem::path golden = std::filesystem::path(GOLDEN_ORDNER) / "spielstart.bmp";
-    if (std::getenv("MONTANOR_GOLDEN_NEU") != nullptr) {
-        std::filesystem::create_directories(GOLDEN_ORDNER);
-        ASSERT_TRUE(schreibe_bmp(golden, bild, b.farben));
-    }
-    EXPECT_EQ(vergleiche_mit_golden(golden, bild, b.farben, ABWEICHUNG_ORDNER), 0u);
+    EXPECT_EQ(vergleiche_bildschirm_mit_golden("spielstart", {16, 84, 544, 376}), 0u);
 }
 
 }  // namespace

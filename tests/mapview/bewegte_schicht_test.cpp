@@ -12,8 +12,6 @@
 #include "vehicles/zug.h"
 #include "tracks/wege_netz.h"
 
-#include <cstdlib>
-
 namespace {
 
 // A real truck put where the test wants it (as the level reader puts one
@@ -61,8 +59,6 @@ protected:
 }  // namespace
 
 TEST_F(BewegteSchicht, UeberDieBrueckeUndInDenTunnelWieGolden) {
-    const char* neu = std::getenv("MONTANOR_GOLDEN_NEU");
-    const bool schreiben = neu != nullptr && std::string(neu) == "1";
     struct Bild {
         const char* name;
         int32_t x, y, lage, schritt;
@@ -99,11 +95,7 @@ TEST_F(BewegteSchicht, UeberDieBrueckeUndInDenTunnelWieGolden) {
             }
             const AUSSCHNITT_BILD bild = frisch(1);
             const std::string name = GOLDEN_ORDNER + "/fahrzeug_" + b.name + "_r" + std::to_string(rotation) + ".bmp";
-            if (schreiben) {
-                schreibe_bmp(name, bild, d().kacheln.farben);
-                continue;
-            }
-            EXPECT_EQ(vergleiche_mit_golden(name, bild, d().kacheln.farben, ABWEICHUNG_ORDNER), 0u)
+            EXPECT_EQ(pruefe_golden(name, bild, d().kacheln.farben), 0u)
                 << name << " (actual and difference pictures in " << ABWEICHUNG_ORDNER.string() << ")";
         }
         for (GEBAEUDE*& g : gebaeude_tabelle->eintraege) {
@@ -200,8 +192,6 @@ struct TEST_ZUG {
 }  // namespace
 
 TEST_F(BewegteSchicht, ZugMitWaggonsInJederDrehungUndVergroesserung) {
-    const char* neu = std::getenv("MONTANOR_GOLDEN_NEU");
-    const bool schreiben = neu != nullptr && std::string(neu) == "1";
     d().Gebaeudenamen = 0;
     d().Produktion = 0;
     for (int32_t rotation = 0; rotation < 4; ++rotation) {
@@ -227,10 +217,8 @@ TEST_F(BewegteSchicht, ZugMitWaggonsInJederDrehungUndVergroesserung) {
             }
             if (zoom == 1 && rotation < 2) {
                 const std::string name = GOLDEN_ORDNER + "/zug_r" + std::to_string(rotation) + ".bmp";
-                if (schreiben) schreibe_bmp(name, mit, d().kacheln.farben);
-                else
-                    EXPECT_EQ(vergleiche_mit_golden(name, mit, d().kacheln.farben, ABWEICHUNG_ORDNER), 0u)
-                        << name << " (actual and difference pictures in " << ABWEICHUNG_ORDNER.string() << ")";
+                EXPECT_EQ(pruefe_golden(name, mit, d().kacheln.farben), 0u)
+                    << name << " (actual and difference pictures in " << ABWEICHUNG_ORDNER.string() << ")";
             }
             // A wagon hidden in a tunnel is not drawn: as if it were not there.
             z.waggons[1]->verdeckt = 1;

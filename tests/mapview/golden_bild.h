@@ -9,6 +9,7 @@
 #include "platform/gdi.h"
 #include "platform/format/sichere_datei.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -67,19 +68,39 @@ inline size_t vergleiche_mit_golden(const std::filesystem::path& golden_pfad, co
     return abweichend;
 }
 
-// The whole platform screen compared with the golden picture NAME.bmp of
-// the test's folder (MONTANOR_GOLDEN_NEU=1 writes it anew); the count of
-// pixels that differ.
-inline size_t vergleiche_bildschirm_mit_golden(const std::string& name) {
+// Whether this run writes the goldens anew instead of checking them.
+inline bool goldene_neu_schreiben() {
+    const char* neu = std::getenv("MONTANOR_GOLDEN_NEU");
+    return neu != nullptr && std::string(neu) == "1";
+}
+
+// A picture compared with its golden one, written first as the new golden
+// when this run writes them anew; the count of pixels that differ.
+inline size_t pruefe_golden(const std::filesystem::path& golden, const AUSSCHNITT_BILD& bild, const RGBQUAD* farben) {
+    if (goldene_neu_schreiben()) {
+        std::filesystem::create_directories(golden.parent_path());
+        if (!schreibe_bmp(golden, bild, farben)) return bild.pixel.size();
+    }
+    return vergleiche_mit_golden(golden, bild, farben, ABWEICHUNG_ORDNER);
+}
+
+// The cut `ausschnitt` of the platform screen (screen pixels, right and
+// bottom edge outside) compared with the golden picture NAME.bmp of the
+// test's folder (MONTANOR_GOLDEN_NEU=1 writes it anew); the count of pixels
+// that differ. A golden holds only the part its test is about, so that it
+// stays small and a change elsewhere on the screen leaves it alone. A cut
+// that leaves the screen differs in every pixel.
+inline size_t vergleiche_bildschirm_mit_golden(const std::string& name, const RECT& ausschnitt) {
     const BILDSCHIRM& b = hole_bildschirm();
     AUSSCHNITT_BILD bild;
-    bild.breite = b.breite;
-    bild.hoehe = b.hoehe;
-    bild.pixel.assign(b.pixel, b.pixel + static_cast<size_t>(b.breite) * static_cast<size_t>(b.hoehe));
-    const std::filesystem::path golden = std::filesystem::path(GOLDEN_ORDNER) / (name + ".bmp");
-    if (std::getenv("MONTANOR_GOLDEN_NEU") != nullptr) {
-        std::filesystem::create_directories(GOLDEN_ORDNER);
-        if (!schreibe_bmp(golden, bild, b.farben)) return bild.pixel.size();
+    bild.breite = ausschnitt.right - ausschnitt.left;
+    bild.hoehe = ausschnitt.bottom - ausschnitt.top;
+    if (ausschnitt.left < 0 || ausschnitt.top < 0 || bild.breite <= 0 || bild.hoehe <= 0 ||
+        ausschnitt.right > b.breite || ausschnitt.bottom > b.hoehe)
+        return static_cast<size_t>(std::max(bild.breite, 1)) * static_cast<size_t>(std::max(bild.hoehe, 1));
+    for (int32_t y = ausschnitt.top; y < ausschnitt.bottom; ++y) {
+        const uint8_t* zeile = b.pixel + static_cast<size_t>(y) * static_cast<size_t>(b.breite);
+        bild.pixel.insert(bild.pixel.end(), zeile + ausschnitt.left, zeile + ausschnitt.right);
     }
-    return vergleiche_mit_golden(golden, bild, b.farben, ABWEICHUNG_ORDNER);
+    return pruefe_golden(std::filesystem::path(GOLDEN_ORDNER) / (name + ".bmp"), bild, b.farben);
 }

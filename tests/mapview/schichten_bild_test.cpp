@@ -6,7 +6,6 @@
 
 #include "gemeinsam/temp_ordner.h"
 #include <cstdio>
-#include <cstdlib>
 #include <unistd.h>
 
 namespace {
@@ -14,8 +13,6 @@ namespace {
 class SchichtenBild : public SchichtenFixture {};
 
 TEST_F(SchichtenBild, FixtureJeDrehungUndZoomWieGolden) {
-    const char* neu = std::getenv("MONTANOR_GOLDEN_NEU");
-    const bool schreiben = neu != nullptr && std::string(neu) == "1";
     for (int32_t rotation = 0; rotation < 4; ++rotation) {
         d().rotation = rotation;
         // The building pictures are drawn per rotation.
@@ -27,11 +24,7 @@ TEST_F(SchichtenBild, FixtureJeDrehungUndZoomWieGolden) {
             ASSERT_GT(bild.breite, 0);
             const std::string name = GOLDEN_ORDNER + "/fixture_r" + std::to_string(rotation) + "_z" +
                                      std::to_string(zoom) + ".bmp";
-            if (schreiben) {
-                schreibe_bmp(name, bild, d().kacheln.farben);
-                continue;
-            }
-            EXPECT_EQ(vergleiche_mit_golden(name, bild, d().kacheln.farben, ABWEICHUNG_ORDNER), 0u)
+            EXPECT_EQ(pruefe_golden(name, bild, d().kacheln.farben), 0u)
                 << name << " (actual and difference pictures in " << ABWEICHUNG_ORDNER.string() << ")";
         }
         for (GEBAEUDE*& g : gebaeude_tabelle->eintraege) {

@@ -2,8 +2,8 @@
 // the progress pop-up and the end of the game, the lines of the pop-ups,
 // and the panel's pairs over a running game.
 #include "gfx/listbox.h"
+#include "levels/level_fixture.h"
 #include "panel/ergebnis_fenster.h"
-#include "panel/level_fixture.h"
 #include "panel/text_fenster.h"
 
 #include <gtest/gtest.h>

@@ -24,6 +24,8 @@
 #include "buildings/stadt.h"
 #include "buildings/stadt_verwaltung.h"
 
+#include "gemeinsam/ausgabe.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -31,14 +33,6 @@
 #include <vector>
 
 namespace {
-
-std::string ausgabe_von(const std::function<void()>& tun) {
-    ::testing::internal::CaptureStdout();
-    setze_ausgabe_aktiv(true);
-    tun();
-    setze_ausgabe_aktiv(false);
-    return ::testing::internal::GetCapturedStdout();
-}
 
 class PanelBefehlTest : public ProgrammTest {
 protected:

@@ -3,7 +3,7 @@
 // demolition read-out's cost rules.
 #include "app/stamm_daten.h"
 #include "landscape/bau_regeln.h"
-#include "panel/level_fixture.h"
+#include "levels/level_fixture.h"
 #include "panel/panel_befehle.h"
 
 #include "gemeinsam/firmenfarben_pruefung.h"

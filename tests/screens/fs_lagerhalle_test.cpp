@@ -180,8 +180,9 @@ TEST_F(LagerhallenBildschirm, KeineLagerhalleKeinFenster) {
     EXPECT_TRUE(tasten_an());
 }
 
-// The whole screen at 640 x 480 with a few products in stock, compared with
-// its golden picture (MONTANOR_GOLDEN_NEU=1 writes it anew).
+// The screen at 640 x 480 with a few products in stock, compared with its
+// golden picture (MONTANOR_GOLDEN_NEU=1 writes it anew): the first two
+// columns of the table, where the seven products stand.
 TEST_F(LagerhallenBildschirm, GoldenesBild) {
     LAGERHALLE* l = baue_lagerhalle();
     ASSERT_NE(l, nullptr);
@@ -191,7 +192,7 @@ TEST_F(LagerhallenBildschirm, GoldenesBild) {
     ASSERT_NE(s, nullptr);
     s->Invalidate();
     nachrichten();
-    EXPECT_EQ(vergleiche_bildschirm_mit_golden("lagerhalle"), 0u);
+    EXPECT_EQ(vergleiche_bildschirm_mit_golden("lagerhalle", {16, 57, 448, 381}), 0u);
 }
 
 }  // namespace

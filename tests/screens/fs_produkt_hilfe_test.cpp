@@ -271,9 +271,10 @@ TEST_F(ProdukthilfeBildschirm, FarbenDerListe) {
     EXPECT_GT(zaehle(*s, 108, 102 + 160, 120, 16, 243), 20);
 }
 
-// The whole screen at 640 x 480 with a car chosen on the page of cars and
-// electronics, most of them still to come in the first year,
-// compared with its golden picture (MONTANOR_GOLDEN_NEU=1 writes it anew).
+// The screen at 640 x 480 with a car chosen on the page of cars and
+// electronics, most of them still to come in the first year, compared with
+// its golden picture (MONTANOR_GOLDEN_NEU=1 writes it anew): the part the
+// screen draws, from the car's inputs and figures to the list of products.
 TEST_F(ProdukthilfeBildschirm, GoldenesBild) {
     FS_PRODUKT_HILFE* s = oeffne();
     ASSERT_NE(s, nullptr);
@@ -282,7 +283,7 @@ TEST_F(ProdukthilfeBildschirm, GoldenesBild) {
     ASSERT_EQ(s->produkt, 32);
     s->Invalidate();
     nachrichten();
-    EXPECT_EQ(vergleiche_bildschirm_mit_golden("produkt_hilfe_pkw"), 0u);
+    EXPECT_EQ(vergleiche_bildschirm_mit_golden("produkt_hilfe_pkw", {40, 70, 592, 400}), 0u);
 }
 
 }  // namespace

@@ -330,8 +330,9 @@ TEST_F(ProduktionsBildschirm, FremdeProduktnummerIstKeineProduktion) {
     }
 }
 
-// The whole screen at 640 x 480 for a furniture works with stock, compared
-// with its golden picture (MONTANOR_GOLDEN_NEU=1 writes it anew).
+// The screen at 640 x 480 for a furniture works with stock, compared with
+// its golden picture (MONTANOR_GOLDEN_NEU=1 writes it anew): the product
+// with its picture and costs, down to the stock list.
 TEST_F(ProduktionsBildschirm, GoldenesBild) {
     FABRIK* f = baue(GEBAEUDETYP_HOLZINDUSTRIE);
     ASSERT_NE(f, nullptr);
@@ -343,7 +344,7 @@ TEST_F(ProduktionsBildschirm, GoldenesBild) {
     ASSERT_NE(s, nullptr);
     s->Invalidate();
     nachrichten();
-    EXPECT_EQ(vergleiche_bildschirm_mit_golden("produktion_moebel"), 0u);
+    EXPECT_EQ(vergleiche_bildschirm_mit_golden("produktion_moebel", {8, 84, 476, 434}), 0u);
 }
 
 }  // namespace

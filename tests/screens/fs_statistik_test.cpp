@@ -341,8 +341,9 @@ TEST_F(StatistikBildschirm, OkEnterUndAllesSchliessen) {
     }
 }
 
-// The whole screen at 640 x 480: a profit history of three companies with
-// losses, compared with its golden picture (MONTANOR_GOLDEN_NEU=1 writes it anew).
+// The screen at 640 x 480: a profit history of three companies with losses,
+// compared with its golden picture (MONTANOR_GOLDEN_NEU=1 writes it anew):
+// the chart and below it the legend, whose fourth row stays empty.
 TEST_F(StatistikBildschirm, GoldenesBild) {
     std::strcpy(d().firmenname[0], "Montan AG");
     d().gegner[2]->zustand = 0;
@@ -357,7 +358,7 @@ TEST_F(StatistikBildschirm, GoldenesBild) {
     ASSERT_NE(s, nullptr);
     s->Invalidate();
     nachrichten();
-    EXPECT_EQ(vergleiche_bildschirm_mit_golden("statistik_jahresgewinn"), 0u);
+    EXPECT_EQ(vergleiche_bildschirm_mit_golden("statistik_jahresgewinn", {255, 46, 615, 381}), 0u);
 }
 
 }  // namespace

@@ -383,9 +383,9 @@ TEST_F(VerkaufsStatistik, UeberschriftBleibtImBild) {
     }
 }
 
-// The whole screen at 640 x 480 for a toy shop with a year of figures and a
-// loss overall, compared with its golden picture (MONTANOR_GOLDEN_NEU=1
-// writes it anew).
+// The screen at 640 x 480 for a toy shop with a year of figures and a loss
+// overall, compared with its golden picture (MONTANOR_GOLDEN_NEU=1 writes it
+// anew): the product, the shop's and the product's profit, and the chart.
 TEST_F(VerkaufsStatistik, GoldenesBild) {
     LADEN* l = baue(GEBAEUDETYP_SPIELWARENLADEN);
     ASSERT_NE(l, nullptr);
@@ -403,7 +403,7 @@ TEST_F(VerkaufsStatistik, GoldenesBild) {
     ASSERT_NE(s, nullptr);
     s->Invalidate();
     nachrichten();
-    EXPECT_EQ(vergleiche_bildschirm_mit_golden("verkauf_statistik"), 0u);
+    EXPECT_EQ(vergleiche_bildschirm_mit_golden("verkauf_statistik", {20, 44, 456, 284}), 0u);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "iso_geometrie.h"
 #include "palette.h"
 
+#include "gemeinsam/hangform_suche.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,13 +82,7 @@ TEST(GelaendeLicht, NachbarnEinesHuegelsOhneNaht) {
                     for (int ny = std::max(0, y - 1); ny <= std::min(N, y + 1); ++ny)
                         h[x][y] = std::min(h[x][y], h[nx][ny] + 1);
     auto form = [&](int x, int y) {
-        for (int f = 0; f < ANZAHL_HANGFORMEN; ++f) {
-            const ECKEN e = hangform_ecken(f);
-            if (e.rechts == h[x + 1][y] - h[x][y] && e.unten == h[x + 1][y + 1] - h[x][y] &&
-                e.links == h[x][y + 1] - h[x][y])
-                return f;
-        }
-        return -1;
+        return hangform_mit_ecken(h[x + 1][y] - h[x][y], h[x + 1][y + 1] - h[x][y], h[x][y + 1] - h[x][y]);
     };
     // The mean light of a cell's pixels within a strip along one of its edges.
     auto rand_licht = [](int f, bool entlang_a, bool bei_eins) {

@@ -7,11 +7,11 @@
 #include "app/stamm_daten.h"
 #include "app/statistik.h"
 #include "gfx/text.h"
+#include "levels/level_fixture.h"
 #include "levels/leveldatei.h"
 #include "levels/textdatei.h"
 #include "panel/bilanz_fenster.h"
 #include "panel/haupt_dialog.h"
-#include "panel/level_fixture.h"
 #include "panel/popup_rahmen.h"
 
 #include "gemeinsam/temp_ordner.h"

@@ -7,6 +7,8 @@
 #include "schild_grafik.h"
 #include "wege_grafik.h"
 
+#include "gemeinsam/hangform_suche.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -43,13 +45,7 @@ TEST(Kartengrafik, ZellenTeilenDieEbeneOhneLueckeUndUeberlappung) {
     for (int x = 0; x < 6; ++x)
         for (int y = 0; y < 6; ++y) h[x][y] = (x + 2 * y) / 3 % 2 + (x == 3 && y == 2 ? 1 : 0);
     auto form = [&](int x, int y) {
-        for (int f = 0; f < ANZAHL_HANGFORMEN; ++f) {
-            const ECKEN e = hangform_ecken(f);
-            if (e.rechts == h[x + 1][y] - h[x][y] && e.unten == h[x + 1][y + 1] - h[x][y] &&
-                e.links == h[x][y + 1] - h[x][y])
-                return f;
-        }
-        return -1;
+        return hangform_mit_ecken(h[x + 1][y] - h[x][y], h[x + 1][y + 1] - h[x][y], h[x][y + 1] - h[x][y]);
     };
     std::vector<int> zaehler(400 * 300, 0);
     auto ursprung = [&](int x, int y, int& px, int& py) {

@@ -3,9 +3,9 @@
 // left as it was.
 #include "platform/format/datei_leser.h"
 #include "platform/format/datei_schreiber.h"
-#include "app/spiel_fixture.h"
 #include "app/test_datei.h"
 #include "platform/system.h"
+#include "tracks/netz_fixture.h"
 #include "tracks/wege_netz.h"
 
 #include <memory>
@@ -32,17 +32,8 @@ void satz(Bytes& b, const SATZ& s) {
     for (uint8_t v : s.gegen) b.push_back(v);
 }
 
-class Netzblock : public SpielFixture {
+class Netzblock : public NetzFixture {
 protected:
-    void SetUp() override {
-        SpielFixture::SetUp();
-        netz = std::make_unique<WEGE_NETZ>();
-    }
-    void TearDown() override {
-        netz.reset();
-        SpielFixture::TearDown();
-    }
-
     Bytes gespeichert(WEGE_NETZ& n) {
         HFILE f = datei.oeffne(OF_CREATE | OF_READWRITE);
         EXPECT_NE(f, HFILE_ERROR);
@@ -78,7 +69,6 @@ protected:
         return b;
     }
 
-    std::unique_ptr<WEGE_NETZ> netz;
     TEST_DATEI datei{"netzblock"};
 };
 

@@ -1,7 +1,7 @@
 // Shortest routes over the node graph: the worked cases with their ties,
 // and the game's search against the plain sorted-list search on many
 // random graphs, with and without an avoided node.
-#include "app/spiel_fixture.h"
+#include "tracks/netz_fixture.h"
 #include "tracks/wege_netz.h"
 #include "referenz_routen.h"
 
@@ -12,21 +12,11 @@
 
 namespace {
 
-class Routen : public SpielFixture {
+class Routen : public NetzFixture {
 protected:
-    void SetUp() override {
-        SpielFixture::SetUp();
-        netz = std::make_unique<WEGE_NETZ>();
-    }
-    void TearDown() override {
-        netz.reset();
-        SpielFixture::TearDown();
-    }
     // A node with this id, without touching the map.
     void knoten(int32_t id) { netz->knotentabelle[id] = std::make_unique<NETZ_KNOTEN>(); }
     const ROUTEN_EINTRAG& r(int32_t id) const { return netz->routentabelle[id]; }
-
-    std::unique_ptr<WEGE_NETZ> netz;
 };
 
 void erwarte_gleich(const WEGE_NETZ& netz, const REFERENZ_ROUTEN& ref, const char* fall) {

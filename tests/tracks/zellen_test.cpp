@@ -1,22 +1,14 @@
 // The way cell queries: exits per vehicle kind, stored exits, lanes and
 // tunnel lanes, on single cells written by hand.
-#include "app/spiel_fixture.h"
+#include "tracks/netz_fixture.h"
 #include "tracks/wege_netz.h"
 
 #include <memory>
 
 namespace {
 
-class Zellen : public SpielFixture {
+class Zellen : public NetzFixture {
 protected:
-    void SetUp() override {
-        SpielFixture::SetUp();
-        netz = std::make_unique<WEGE_NETZ>();
-    }
-    void TearDown() override {
-        netz.reset();
-        SpielFixture::TearDown();
-    }
     FELD& f(int32_t x, int32_t y) { return d().karte[feld_index(x, y)]; }
     void zelle(int32_t typ, int32_t teil, int32_t richtung, int32_t gleisr = 0) {
         FELD& z = f(5, 5);
@@ -26,7 +18,6 @@ protected:
         z.setze(feld_bits::richtung, static_cast<uint32_t>(richtung));
         z.setze(feld_bits::gleisr, static_cast<uint32_t>(gleisr));
     }
-    std::unique_ptr<WEGE_NETZ> netz;
 };
 
 TEST_F(Zellen, AusfahrtenJeFahrzeugart) {

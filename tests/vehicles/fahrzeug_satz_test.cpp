@@ -8,7 +8,7 @@
 #include "vehicles/fahrzeug_liste.h"
 
 #include "app/test_datei.h"
-#include "landscape/landschaft_fixture.h"
+#include "vehicles/fahrzeug_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,19 +21,8 @@ using Bytes = std::vector<uint8_t>;
 
 int32_t lies_i32(const Bytes& b, size_t o) { return i32_bei(b, o); }
 
-class FahrzeugSatz : public LandschaftFixture {
+class FahrzeugSatz : public FahrzeugFixture {
 protected:
-    void SetUp() override {
-        LandschaftFixture::SetUp();
-        leere_welt();
-        letzte_fahrzeug_id = 0;
-    }
-    void TearDown() override {
-        loesche_alle_fahrzeuge();
-        letzte_fahrzeug_id = 0;
-        LandschaftFixture::TearDown();
-    }
-
     // A truck whose every field of the record holds its own value.
     static void fuelle(FAHRZEUG& v, int32_t id) {
         v.erstes_wort = 0x11223344;

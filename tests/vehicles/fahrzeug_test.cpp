@@ -4,7 +4,7 @@
 
 #include "vehicles/fahrzeug_liste.h"
 
-#include "landscape/landschaft_fixture.h"
+#include "vehicles/fahrzeug_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,18 +12,8 @@
 
 namespace {
 
-class Fahrzeuge : public LandschaftFixture {
+class Fahrzeuge : public FahrzeugFixture {
 protected:
-    void SetUp() override {
-        LandschaftFixture::SetUp();
-        leere_welt();
-        letzte_fahrzeug_id = 0;
-    }
-    void TearDown() override {
-        loesche_alle_fahrzeuge();
-        letzte_fahrzeug_id = 0;
-        LandschaftFixture::TearDown();
-    }
     // A listed vehicle standing on (x, y), its cell marked as occupied.
     FAHRZEUG* steht(int32_t typ, int32_t x, int32_t y) {
         auto* v = new FAHRZEUG();

@@ -4,6 +4,8 @@
 #include "tracks/wege_netz.h"
 #include "vehicles/lkw_fixture.h"
 
+#include "gemeinsam/tunnel_huegel.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -220,17 +222,8 @@ TEST_F(LkwFahrt, UeberBrueckeUndDurchTunnel) {
          100, 101, 112, 101, 106, 100, false},
         {"tunnel through a hill",
          [](LkwFahrt& t) {
-             for (int32_t x = 98; x <= 103; ++x) {
-                 for (int32_t y = 111; y <= 117; ++y) t.form(x, y, 0, 5);
-                 for (int32_t y = 100; y <= 106; ++y) t.form(x, y, 0, 4);
-                 for (int32_t y = 107; y <= 110; ++y) t.form(x, y, 0, 6);
-             }
-             t.form(100, 110, 1, 5);
-             t.form(100, 107, 3, 4);
-             t.netz().gewaehlter_wegtyp = WEGTYP_ASPHALTSTRASSE;
-             spiel_feld->werkzeug = WERKZEUG_STRASSE;
-             t.netz().baue_tunnel(100, 110);
-             ASSERT_EQ(t.f(100, 107).lies(feld_bits::tportal), 1u);
+             baue_tunnelhuegel(WERKZEUG_STRASSE, WEGTYP_ASPHALTSTRASSE, 98, 100, 117);
+             if (::testing::Test::HasFatalFailure()) return;
              t.strasse(WEGTYP_ASPHALTSTRASSE, 100, 110, 100, 115);
              t.strasse(WEGTYP_ASPHALTSTRASSE, 100, 107, 100, 102);
              ASSERT_GT(t.kaufe(3, 101, 115), 0);

@@ -4,6 +4,8 @@
 #include "vehicles/lkw_fixture.h"
 #include "vehicles/netz_suche.h"
 
+#include "gemeinsam/tunnel_huegel.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -56,17 +58,8 @@ public:
         strasse(WEGTYP_ASPHALTSTRASSE, 108, 100, 112, 100);
     }
     void tunnel() {
-        for (int32_t x = 98; x <= 103; ++x) {
-            for (int32_t y = 111; y <= 117; ++y) form(x, y, 0, 5);
-            for (int32_t y = 100; y <= 106; ++y) form(x, y, 0, 4);
-            for (int32_t y = 107; y <= 110; ++y) form(x, y, 0, 6);
-        }
-        form(100, 110, 1, 5);
-        form(100, 107, 3, 4);
-        netz().gewaehlter_wegtyp = WEGTYP_ASPHALTSTRASSE;
-        spiel_feld->werkzeug = WERKZEUG_STRASSE;
-        netz().baue_tunnel(100, 110);
-        ASSERT_EQ(f(100, 107).lies(feld_bits::tportal), 1u);
+        baue_tunnelhuegel(WERKZEUG_STRASSE, WEGTYP_ASPHALTSTRASSE, 98, 100, 117);
+        if (HasFatalFailure()) return;
         strasse(WEGTYP_ASPHALTSTRASSE, 100, 110, 100, 115);
         strasse(WEGTYP_ASPHALTSTRASSE, 100, 107, 100, 102);
     }

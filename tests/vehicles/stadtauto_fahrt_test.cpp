@@ -6,6 +6,8 @@
 #include "vehicles/stadtauto_fixture.h"
 #include "vehicles/fahrzeug_felder.h"
 
+#include "gemeinsam/tunnel_huegel.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -287,17 +289,8 @@ TEST_F(StadtautoFahrt, UeberBrueckeUndDurchTunnel) {
          101, 100, 2, 106, 100, false, 110, 100},
         {"tunnel through a hill",
          [](StadtautoFahrt& t) {
-             for (int32_t x = 98; x <= 103; ++x) {
-                 for (int32_t y = 111; y <= 117; ++y) t.form(x, y, 0, 5);
-                 for (int32_t y = 100; y <= 106; ++y) t.form(x, y, 0, 4);
-                 for (int32_t y = 107; y <= 110; ++y) t.form(x, y, 0, 6);
-             }
-             t.form(100, 110, 1, 5);
-             t.form(100, 107, 3, 4);
-             t.netz().gewaehlter_wegtyp = WEGTYP_ASPHALTSTRASSE;
-             spiel_feld->werkzeug = WERKZEUG_STRASSE;
-             t.netz().baue_tunnel(100, 110);
-             ASSERT_EQ(t.f(100, 107).lies(feld_bits::tportal), 1u);
+             baue_tunnelhuegel(WERKZEUG_STRASSE, WEGTYP_ASPHALTSTRASSE, 98, 100, 117);
+             if (::testing::Test::HasFatalFailure()) return;
              t.strasse(WEGTYP_ASPHALTSTRASSE, 100, 110, 100, 116);
              t.strasse(WEGTYP_ASPHALTSTRASSE, 100, 107, 100, 100);
              t.zur_stadt(1, 100, 100, 100, 116);

@@ -6,6 +6,8 @@
 #include "tracks/netz_knoten.h"
 #include "vehicles/lkw_feld.h"
 
+#include "gemeinsam/tunnel_huegel.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -273,17 +275,8 @@ TEST_F(ZugFahrt, DurchTunnelUndUeberBruecke) {
     const Fall faelle[] = {
         {"tunnel through a hill",
          [](ZugFahrt& t) {
-             for (int32_t x = 97; x <= 103; ++x) {
-                 for (int32_t y = 111; y <= 121; ++y) t.form(x, y, 0, 5);
-                 for (int32_t y = 96; y <= 106; ++y) t.form(x, y, 0, 4);
-                 for (int32_t y = 107; y <= 110; ++y) t.form(x, y, 0, 6);
-             }
-             t.form(100, 110, 1, 5);
-             t.form(100, 107, 3, 4);
-             t.netz().gewaehlter_wegtyp = WEGTYP_SCHIENE;
-             spiel_feld->werkzeug = WERKZEUG_SCHIENE;
-             t.netz().baue_tunnel(100, 110);
-             ASSERT_EQ(t.f(100, 107).lies(feld_bits::tportal), 1u);
+             baue_tunnelhuegel(WERKZEUG_SCHIENE, WEGTYP_SCHIENE, 97, 96, 121);
+             if (::testing::Test::HasFatalFailure()) return;
              t.bahnhof(7, 99, 116);
              t.bahnhof(7, 99, 98);
              t.gleis(100, 110, 100, 119);

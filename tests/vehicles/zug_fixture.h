@@ -46,4 +46,11 @@ public:
     int32_t gleis(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t art = WEGTYP_SCHIENE) {
         return schiene(art, x1, y1, x2, y2);
     }
+    // Terminal A (x 100) and terminal B (x 120) of the same orientation, both
+    // on y 100; one line along y 101 joins their platforms.
+    void bahnhoefe_a_und_b() {
+        bahnhof(8, 100, 100);
+        bahnhof(8, 120, 100);
+        gleis(100, 101, 123, 101);
+    }
 };

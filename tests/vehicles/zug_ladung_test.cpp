@@ -17,11 +17,8 @@ class ZugLadung : public ZugFixture {
 protected:
     void SetUp() override {
         ZugFixture::SetUp();
-        // Terminal A (x 100) with a gold mine beside it, terminal B (x 120)
-        // with a warehouse; one line along y 101 joins their platforms.
-        bahnhof(8, 100, 100);
-        bahnhof(8, 120, 100);
-        gleis(100, 101, 123, 101);
+        // Terminal A with a gold mine beside it, terminal B with a warehouse.
+        bahnhoefe_a_und_b();
         d().gebaeude_auswahl = GEBAEUDETYP_MINE;
         d().minen_art = 0;
         const int32_t m = gebaeude_tabelle->baue_gebaeude(104, 103);

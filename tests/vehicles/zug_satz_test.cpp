@@ -23,9 +23,7 @@ class ZugSatz : public ZugFixture {
 protected:
     void SetUp() override {
         ZugFixture::SetUp();
-        bahnhof(8, 100, 100);
-        bahnhof(8, 120, 100);
-        gleis(100, 101, 123, 101);
+        bahnhoefe_a_und_b();
     }
     // A train with wagons in slots 0, 1 and 3 (two of them loaded), driven
     // until it runs between the terminals.

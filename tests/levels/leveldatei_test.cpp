@@ -1,7 +1,7 @@
 // The level file through the panel's writer and readers: a save and a load
 // give the same game, every section stands at its place, older files load
 // with their defaults, and a damaged file or a failed save changes nothing.
-#include "panel/level_fixture.h"
+#include "levels/level_fixture.h"
 #include "vehicles/fahrzeug_liste.h"
 
 #include <cmath>

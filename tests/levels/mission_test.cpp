@@ -16,22 +16,15 @@
 #include "panel/wahl_fenster.h"
 #include "platform/treiber.h"
 
+#include "gemeinsam/ausgabe.h"
+
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ausgabe_von(const std::function<void()>& tun) {
-    ::testing::internal::CaptureStdout();
-    setze_ausgabe_aktiv(true);
-    tun();
-    setze_ausgabe_aktiv(false);
-    return ::testing::internal::GetCapturedStdout();
-}
 
 size_t anzahl(const std::string& s, const std::string& teil) {
     size_t n = 0;
@@ -211,6 +204,8 @@ TEST_F(Mission, SzenarioOkOhneLevelBleibtOffenUndHaeltDieMaus) {
     SZENARIO_WAHL_FENSTER* f = haupt_dialog->szenario_wahl_fenster;
     ASSERT_NE(f, nullptr);
     f->SendMessage(WM_COMMAND, POPUP_OK, 0);
+    // A start that went wrong could have taken the panel with it.
+    ASSERT_NE(haupt_dialog, nullptr);
     ASSERT_EQ(haupt_dialog->szenario_wahl_fenster, f) << "an empty set keeps the choice open";
     EXPECT_TRUE(geklemmt_auf(f)) << "and the mouse inside it";
     EXPECT_EQ(f->ok_knopf->gedrueckt, 0);

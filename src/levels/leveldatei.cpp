@@ -491,17 +491,27 @@ void halte_spielstand_platz_bereit() {
         halte_spielstand_platz_bereit(bytes.groesse());
 }
 
+namespace {
+
+// The file put together in the kept block; none, with the reason, when a
+// write failed or the memory could not be had.
+const SCHREIB_BLOCK* baue_in_spielstand_block(const std::function<bool(DATEI_SCHREIBER&)>& schreibe,
+                                              std::string* grund) {
+    SCHREIB_BLOCK& bytes = spielstand_block();
+    if (baue_datei(bytes, schreibe)) return &bytes;
+    if (grund != nullptr) *grund = "Spielstand nicht zusammengestellt";
+    return nullptr;
+}
+
+}  // namespace
+
 bool schreibe_beiseite_und_ersetze(const std::string& pfad, const std::function<bool(DATEI_SCHREIBER&)>& schreibe,
                                    std::string* grund) {
     // Put together in memory, then written beside the target and renamed
     // over it by the one write-aside helper: a failed save never destroys
     // the slot it replaces.
-    SCHREIB_BLOCK& bytes = spielstand_block();
-    if (!baue_datei(bytes, schreibe)) {
-        if (grund != nullptr) *grund = "Spielstand nicht zusammengestellt";
-        return false;
-    }
-    return schreibe_datei_sicher(wandle_pfad(pfad), bytes.daten(), bytes.groesse(), grund);
+    const SCHREIB_BLOCK* bytes = baue_in_spielstand_block(schreibe, grund);
+    return bytes != nullptr && schreibe_datei_sicher(wandle_pfad(pfad), bytes->daten(), bytes->groesse(), grund);
 }
 
 bool schreibe_im_hintergrund(const std::string& pfad, const std::function<bool(DATEI_SCHREIBER&)>& schreibe,
@@ -509,14 +519,11 @@ bool schreibe_im_hintergrund(const std::string& pfad, const std::function<bool(D
     // Put together now, as the game stands in this tick; only the disk
     // write and the rename go to the worker, through the same write-aside
     // helper, so a failed save still never destroys the file it replaces.
-    SCHREIB_BLOCK& bytes = spielstand_block();
-    if (!baue_datei(bytes, schreibe)) {
-        if (grund != nullptr) *grund = "Spielstand nicht zusammengestellt";
-        return false;
-    }
+    const SCHREIB_BLOCK* bytes = baue_in_spielstand_block(schreibe, grund);
+    if (bytes == nullptr) return false;
     SPIELSTAND_PLATZ& platz = spielstand_platz();
     platz.pfad = pfad;
-    platz.schreiber.starte(wandle_pfad(pfad), bytes.daten(), bytes.groesse());
+    platz.schreiber.starte(wandle_pfad(pfad), bytes->daten(), bytes->groesse());
     return true;
 }
 

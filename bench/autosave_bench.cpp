@@ -3,7 +3,9 @@
 // what the player meets, a first save that costs more than the later ones.
 // The session begins as a player's does, with the load of a saved game
 // through the panel. Meant for a fresh process (run it alone); each tick's
-// process CPU time is a counter of its own.
+// CPU time on the game's thread is a counter of its own, and its wall time
+// beside it: the disk write runs on a worker while the game goes on, and
+// what the player meets is how long the game's thread is held.
 #include "app/gegner.h"
 #include "app/spiel_app.h"
 #include "app/spiel_daten.h"
@@ -24,9 +26,9 @@
 
 namespace {
 
-double cpu_ms() {
+double ms(clockid_t uhr) {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(uhr, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
@@ -64,19 +66,24 @@ void BM_Erste_Januare(benchmark::State& state) {
     welt.umgebung.headless().stelle_uhr_vor(100000);
     for (GEGNER* g : d.gegner)
         if (g != nullptr) g->zustand = 0, g->wartezeit = 1000;
-    double zeiten[ANZAHL] = {};
+    double zeiten[ANZAHL] = {}, wand[ANZAHL] = {};
     for (auto _ : state) {
         for (int32_t i = 0; i < ANZAHL; ++i) {
-            const double vorher = cpu_ms();
+            const double vorher = ms(CLOCK_THREAD_CPUTIME_ID), wand_vorher = ms(CLOCK_MONOTONIC);
             if (!januar_tick(welt, app, 1970 + i)) {
                 state.SkipWithError("the year did not change");
                 return;
             }
-            zeiten[i] = cpu_ms() - vorher;
+            zeiten[i] = ms(CLOCK_THREAD_CPUTIME_ID) - vorher;
+            wand[i] = ms(CLOCK_MONOTONIC) - wand_vorher;
         }
     }
-    for (int32_t i = 0; i < ANZAHL; ++i) state.counters["januar_" + std::to_string(i + 1) + "_ms"] = zeiten[i];
+    for (int32_t i = 0; i < ANZAHL; ++i) {
+        state.counters["januar_" + std::to_string(i + 1) + "_ms"] = zeiten[i];
+        state.counters["januar_" + std::to_string(i + 1) + "_wand_ms"] = wand[i];
+    }
     state.counters["groesster_ms"] = *std::max_element(zeiten, zeiten + ANZAHL);
+    state.counters["groesster_wand_ms"] = *std::max_element(wand, wand + ANZAHL);
     state.counters["lkw"] = welt.lkw;
     state.counters["staedte"] = welt.staedte;
 }

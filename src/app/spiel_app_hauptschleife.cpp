@@ -97,6 +97,7 @@ BOOL SPIEL_APP::OnIdle(LONG zaehler) {
     if (spiel_daten == nullptr) return TRUE;
     SPIEL_DATEN& d = *spiel_daten;
 
+    if (haupt_dialog != nullptr) haupt_dialog->melde_autosave(false);
     musik_jetzt = timeGetTime();
     musik_abstand = musik_jetzt - musik_basis;
 

@@ -15,6 +15,7 @@
 #include "gfx/sound_system.h"
 #include "landscape/landschaft.h"
 #include "levels/level_laden.h"
+#include "levels/leveldatei.h"
 #include "mapview/spiel_feld.h"
 #include "panel/haupt_dialog.h"
 #include "platform/gdi.h"
@@ -291,6 +292,9 @@ void HAUPTFENSTER::starte_freies_spiel() {
 
     if (haupt_dialog != nullptr) haupt_dialog->SendMessage(WM_SPIELER_AUF, 0, 0);
     d.spiel_beendet = 0;
+    // No file was loaded for this game: the first autosave's memory is
+    // readied here, outside any tick.
+    halte_spielstand_platz_bereit();
 }
 
 LRESULT HAUPTFENSTER::on_select_gegner_auf(WPARAM, LPARAM) {

@@ -36,9 +36,15 @@ bool schreibe_spielstand(const std::string& pfad, std::string* grund) {
     return schreibe_beiseite_und_ersetze(pfad, schreibe_spielstand_in, grund);
 }
 
+bool schreibe_spielstand_im_hintergrund(const std::string& pfad, std::string* grund) {
+    return schreibe_im_hintergrund(pfad, schreibe_spielstand_in, grund);
+}
+
 bool schreibe_spielstand_mit_titel(const std::string& level_pfad, const std::string& titel_pfad, const char* titel,
                                    size_t& fehlteil, std::string* grund) {
     fehlteil = 1;
+    // The slots are written in the order the player asked for them.
+    warte_auf_hintergrund_speicherung();
     SCHREIB_BLOCK level;
     if (titel == nullptr || !baue_spielstand(level)) {
         if (grund != nullptr) *grund = "Spielstand nicht zusammengestellt";

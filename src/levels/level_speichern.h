@@ -22,6 +22,10 @@ bool baue_spielstand(SCHREIB_BLOCK& bytes);
 // Writes the running game to `pfad`, beside the old file first; the old
 // file stays when anything fails, and `grund` (when given) says why.
 bool schreibe_spielstand(const std::string& pfad, std::string* grund = nullptr);
+// As schreibe_spielstand, with the disk write on a worker thread (see
+// schreibe_im_hintergrund): false only when the game could not be put
+// together; a failed write is fetched later by hole_speicherfehler.
+bool schreibe_spielstand_im_hintergrund(const std::string& pfad, std::string* grund = nullptr);
 // A save slot: the level file and the title file, replaced together so that
 // no likely failure leaves the new game under the old title; the game is
 // renamed into place first and the title last. False with the failing file

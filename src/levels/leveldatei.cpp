@@ -30,10 +30,28 @@ size_t position(const DATEI_LESER& l, size_t laenge) { return laenge - static_ca
 
 // The block every save is put together in, kept from one file to the next:
 // a fresh one of a megabyte and more is faulted in page by page, and the
-// autosave would pay that in the tick that writes it.
+// autosave would pay that in the tick that writes it. With it the write
+// that may still be taking the block to disk on the worker thread.
+struct SPIELSTAND_PLATZ {
+    SCHREIB_BLOCK block;
+    // Declared after the block, so that it goes first: its destructor waits
+    // for the worker that still reads the block.
+    DATEI_IM_HINTERGRUND schreiber;
+    // The file with the worker, as the game names it.
+    std::string pfad;
+    // A write the worker finished but could not make, until it is reported.
+    bool fehler_offen = false;
+    std::string fehler_pfad, fehler_grund;
+};
+
+SPIELSTAND_PLATZ& spielstand_platz() {
+    static SPIELSTAND_PLATZ platz;
+    return platz;
+}
+
 SCHREIB_BLOCK& spielstand_block() {
-    static SCHREIB_BLOCK block;
-    return block;
+    warte_auf_hintergrund_speicherung();
+    return spielstand_platz().block;
 }
 
 // The track network's block: count, then {id, four neighbours, four edge
@@ -432,6 +450,8 @@ bool schreibe_leveldatei(DATEI_SCHREIBER& s, int32_t modus) {
 }
 
 bool lies_ganze_datei(const std::string& pfad, std::vector<uint8_t>& daten) {
+    // A load of the file still being written takes it whole, never the old one.
+    warte_auf_hintergrund_speicherung();
     // Read-only, so that levels on read-only media load; a folder or a pipe
     // under a level's name is no level.
     return lies_datei_ganz(wandle_pfad(pfad), daten, LEVEL_DATEI_HOECHSTENS);
@@ -464,15 +484,65 @@ void halte_spielstand_platz_bereit(size_t groesse) {
     spielstand_block().reserviere_beruehrt(groesse + groesse / 8);
 }
 
+void halte_spielstand_platz_bereit() {
+    if (spiel_daten == nullptr) return;
+    SCHREIB_BLOCK& bytes = spielstand_block();
+    if (baue_datei(bytes, [](DATEI_SCHREIBER& s) { return schreibe_leveldatei(s, spiel_daten->spielmodus); }))
+        halte_spielstand_platz_bereit(bytes.groesse());
+}
+
+namespace {
+
+// The file put together in the kept block; none, with the reason, when a
+// write failed or the memory could not be had.
+const SCHREIB_BLOCK* baue_in_spielstand_block(const std::function<bool(DATEI_SCHREIBER&)>& schreibe,
+                                              std::string* grund) {
+    SCHREIB_BLOCK& bytes = spielstand_block();
+    if (baue_datei(bytes, schreibe)) return &bytes;
+    if (grund != nullptr) *grund = "Spielstand nicht zusammengestellt";
+    return nullptr;
+}
+
+}  // namespace
+
 bool schreibe_beiseite_und_ersetze(const std::string& pfad, const std::function<bool(DATEI_SCHREIBER&)>& schreibe,
                                    std::string* grund) {
     // Put together in memory, then written beside the target and renamed
     // over it by the one write-aside helper: a failed save never destroys
     // the slot it replaces.
-    SCHREIB_BLOCK& bytes = spielstand_block();
-    if (!baue_datei(bytes, schreibe)) {
-        if (grund != nullptr) *grund = "Spielstand nicht zusammengestellt";
-        return false;
-    }
-    return schreibe_datei_sicher(wandle_pfad(pfad), bytes.daten(), bytes.groesse(), grund);
+    const SCHREIB_BLOCK* bytes = baue_in_spielstand_block(schreibe, grund);
+    return bytes != nullptr && schreibe_datei_sicher(wandle_pfad(pfad), bytes->daten(), bytes->groesse(), grund);
+}
+
+bool schreibe_im_hintergrund(const std::string& pfad, const std::function<bool(DATEI_SCHREIBER&)>& schreibe,
+                             std::string* grund) {
+    // Put together now, as the game stands in this tick; only the disk
+    // write and the rename go to the worker, through the same write-aside
+    // helper, so a failed save still never destroys the file it replaces.
+    const SCHREIB_BLOCK* bytes = baue_in_spielstand_block(schreibe, grund);
+    if (bytes == nullptr) return false;
+    SPIELSTAND_PLATZ& platz = spielstand_platz();
+    platz.pfad = pfad;
+    platz.schreiber.starte(wandle_pfad(pfad), bytes->daten(), bytes->groesse());
+    return true;
+}
+
+void warte_auf_hintergrund_speicherung() {
+    SPIELSTAND_PLATZ& platz = spielstand_platz();
+    if (!platz.schreiber.offen()) return;
+    std::string grund;
+    if (platz.schreiber.warte(&grund)) return;
+    platz.fehler_offen = true;
+    platz.fehler_pfad = platz.pfad;
+    platz.fehler_grund = grund;
+}
+
+bool hole_speicherfehler(bool warten, std::string& pfad, std::string& grund) {
+    SPIELSTAND_PLATZ& platz = spielstand_platz();
+    if (warten || platz.schreiber.fertig()) warte_auf_hintergrund_speicherung();
+    if (!platz.fehler_offen) return false;
+    platz.fehler_offen = false;
+    pfad = platz.fehler_pfad;
+    grund = platz.fehler_grund;
+    return true;
 }

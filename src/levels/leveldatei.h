@@ -157,7 +157,24 @@ bool baue_datei(SCHREIB_BLOCK& bytes, const std::function<bool(DATEI_SCHREIBER&)
 // the old file stays otherwise, and `grund` (when given) says why.
 bool schreibe_beiseite_und_ersetze(const std::string& pfad, const std::function<bool(DATEI_SCHREIBER&)>& schreibe,
                                    std::string* grund = nullptr);
+// As schreibe_beiseite_und_ersetze, but only the putting together happens
+// now: writing the file and renaming it go to a worker thread, and the call
+// returns at once. False (with `grund`) when the file could not be put
+// together; nothing is written then. Every later save, load and read of a
+// level file waits for the worker first.
+bool schreibe_im_hintergrund(const std::string& pfad, const std::function<bool(DATEI_SCHREIBER&)>& schreibe,
+                             std::string* grund = nullptr);
+// Waits for a file with the worker; a failed write is kept for
+// hole_speicherfehler.
+void warte_auf_hintergrund_speicherung();
+// A failed write of the worker that was not reported yet: true with the
+// file's name and the reason, once. It waits for the worker when `warten`,
+// and otherwise only looks at a write that has finished.
+bool hole_speicherfehler(bool warten, std::string& pfad, std::string& grund);
 // Readies the memory that the saves are put together in for a game whose
 // level file has `groesse` bytes: a load calls it, so that the first
 // autosave of a session, in the tick that writes it, finds its memory in place.
 void halte_spielstand_platz_bereit(size_t groesse);
+// The same for a game that no file was loaded for, a world just generated:
+// it is put together once, which sizes the memory and touches it.
+void halte_spielstand_platz_bereit();

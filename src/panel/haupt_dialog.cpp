@@ -126,6 +126,8 @@ HAUPTDIALOG::HAUPTDIALOG() {
 }
 
 HAUPTDIALOG::~HAUPTDIALOG() {
+    // An autosave still on its way to disk is told while the panel can.
+    melde_autosave(true);
     schliesse_untermenue();
     schliesse_alle_fenster();
     delete stadtwachstum_fenster;

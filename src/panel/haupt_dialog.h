@@ -252,7 +252,12 @@ public:
     // The title of a slot's title file (its first line, at most 99
     // characters); false when the file does not exist: the slot is empty.
     static bool lies_titel(const std::string& pfad, std::string& titel);
+    // The autosave: put together in this tick, written to disk by a worker
+    // while the game goes on.
     virtual void speichere_autosave();
+    // The box of an autosave the worker could not write; when `warten`, it
+    // waits for the worker, and otherwise only looks at a finished write.
+    void melde_autosave(bool warten);
     int32_t lade_neues_spiel();
     // Starts stage 0 of career `nummer`; 1 when its level was read, 0 when
     // it was refused (nothing of the running game has changed then).

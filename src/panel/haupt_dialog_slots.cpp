@@ -5,6 +5,7 @@
 #include "app/spiel_daten.h"
 #include "app/statistik.h"
 #include "levels/level_speichern.h"
+#include "levels/leveldatei.h"
 #include "panel/haupt_dialog.h"
 
 #include <cstdio>
@@ -44,7 +45,16 @@ bool HAUPTDIALOG::lies_titel(const std::string& pfad, std::string& titel) { retu
 
 void HAUPTDIALOG::speichere_autosave() {
     if (spiel_daten == nullptr) return;
-    speichere_level((spiel_daten->pfad(PFAD_BEWERB) + "\\autosave.lvl").c_str());
+    // Last year's autosave, should it have failed, is told before this one.
+    melde_autosave(true);
+    const std::string pfad = spiel_daten->pfad(PFAD_BEWERB) + "\\autosave.lvl";
+    std::string grund;
+    if (!schreibe_spielstand_im_hintergrund(pfad, &grund)) melde_speicherfehler(pfad, grund);
+}
+
+void HAUPTDIALOG::melde_autosave(bool warten) {
+    std::string pfad, grund;
+    if (hole_speicherfehler(warten, pfad, grund)) melde_speicherfehler(pfad, grund);
 }
 
 int32_t HAUPTDIALOG::lade_neues_spiel() {

@@ -458,6 +458,43 @@ TEST_F(LevelDatei, MisslungenesSpeichernNenntDenGrund) {
     EXPECT_EQ(titel, "Alter Stand");
 }
 
+// The autosave goes to disk on a worker while the game goes on. When it
+// fails, the old autosave stays, and the box and the reason come once the
+// worker is done, once: at the latest at the next autosave or load.
+TEST_F(LevelDatei, MisslungenerAutosaveWirdGemeldetWennErFertigIst) {
+    fuelle_spielstand();
+    panel().speichere_autosave();
+    panel().melde_autosave(true);
+    const BYTES alt = lies_datei(pfad("autosave.lvl"));
+    ASSERT_FALSE(alt.empty());
+    EXPECT_TRUE(boxen_.boxen.empty());
+
+    struct rlimit vorher {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &vorher), 0);
+    struct rlimit eng = vorher;
+    eng.rlim_cur = 64 * 1024;
+    void (*alte_behandlung)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &eng), 0);
+    spiel_daten->jahr += 1;
+    panel().speichere_autosave();
+    // Joined by the load of another slot; told by the panel afterwards.
+    warte_auf_hintergrund_speicherung();
+    ::setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, alte_behandlung);
+    EXPECT_TRUE(boxen_.boxen.empty()) << "the save itself returns before the disk has it";
+    testing::internal::CaptureStderr();
+    panel().melde_autosave(false);
+    panel().melde_autosave(true);
+    const std::string fehler = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(boxen_.boxen.size(), 1u);
+    EXPECT_EQ(boxen_.boxen[0],
+              "Der Montanor: Der Spielstand konnte nicht gespeichert werden:\n " + panel().slot_pfad(10, ".lvl"));
+    EXPECT_NE(fehler.find("montanor: save failed: " + pfad("autosave.lvl") + ": "), std::string::npos) << fehler;
+    EXPECT_NE(fehler.find(std::strerror(EFBIG)), std::string::npos) << fehler;
+    EXPECT_EQ(lies_datei(pfad("autosave.lvl")), alt);
+    EXPECT_EQ(panel().lade_spielstand(10), 1);
+}
+
 // The game is renamed into its slot before its title: a save killed
 // between the two leaves the new game under the old title, never the old
 // game under the new one.
@@ -576,6 +613,8 @@ TEST_F(LevelDatei, SlotsUndTiteldateien) {
     EXPECT_EQ(panel().lade_spielstand(3), 1);
     // The autosave is slot 10 and has no title file.
     panel().speichere_autosave();
+    // It is on disk once the worker is done.
+    panel().melde_autosave(true);
     EXPECT_TRUE(std::filesystem::exists(pfad("autosave.lvl")));
     EXPECT_EQ(panel().lade_spielstand(10), 1);
     EXPECT_EQ(panel().lade_spielstand(11), 0);

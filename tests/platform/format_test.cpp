@@ -335,6 +335,42 @@ TEST(SichereDatei, FehlgeschlagenesSchreibenLaesstDasZielWieEsWar) {
     EXPECT_EQ(dateien, 2u);  // ziel.dat and gesperrt/a.dat
 }
 
+// The write on the worker ends as the write in place does: the file on
+// success, the old file and the reason on failure; each result is fetched
+// once, and a writer that goes away waits for its worker.
+TEST(SichereDatei, SchreibenImHintergrund) {
+    TEMP_ORDNER o;
+    const fs::path ziel = o.pfad() / "ziel.dat";
+    const Bytes neu(300000, 9);
+    Bytes zurueck;
+    {
+        DATEI_IM_HINTERGRUND h;
+        EXPECT_TRUE(h.warte()) << "nothing was started";
+        ASSERT_TRUE(schreibe_datei_sicher(ziel, Bytes{1}));
+        h.starte(ziel, neu.data(), neu.size());
+        EXPECT_TRUE(h.offen());
+        std::string fehler = "unberuehrt";
+        EXPECT_TRUE(h.warte(&fehler));
+        EXPECT_EQ(fehler, "unberuehrt");
+        EXPECT_FALSE(h.offen());
+        EXPECT_TRUE(h.fertig());
+        ASSERT_TRUE(lies_datei_ganz(ziel, zurueck, neu.size()));
+        EXPECT_EQ(zurueck, neu);
+
+        // A folder under the name beside the target takes no file: the
+        // target stays as it was.
+        fs::create_directories(o.pfad() / "ordner");
+        h.starte(o.pfad() / "ordner", neu.data(), neu.size());
+        EXPECT_FALSE(h.warte(&fehler));
+        EXPECT_NE(fehler.find("ordner"), std::string::npos) << fehler;
+        EXPECT_TRUE(h.warte()) << "a result is fetched once";
+
+        h.starte(o.pfad() / "zuletzt.dat", neu.data(), neu.size());
+    }
+    ASSERT_TRUE(lies_datei_ganz(o.pfad() / "zuletzt.dat", zurueck, neu.size()));
+    EXPECT_EQ(zurueck, neu) << "the writer's end waits for the worker";
+}
+
 TEST(SichereDatei, ZweiDateienWerdenErstErsetztWennBeideGeschriebenSind) {
     TEMP_ORDNER o;
     const fs::path a = o.pfad() / "a.dir", b = o.pfad() / "b.lvl";

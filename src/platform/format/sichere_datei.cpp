@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <system_error>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -127,6 +128,41 @@ bool schreibe_dateien_sicher(const std::vector<DATEI_TEIL>& teile, std::string* 
         }
     }
     return true;
+}
+
+DATEI_IM_HINTERGRUND::~DATEI_IM_HINTERGRUND() {
+    if (arbeiter_.joinable())
+        arbeiter_.join();
+}
+
+void DATEI_IM_HINTERGRUND::starte(const fs::path& ziel, const void* daten, size_t laenge) {
+    // A result nobody fetched would be lost unseen: the earlier write is
+    // waited for here at the latest, and the caller fetches it first.
+    if (arbeiter_.joinable())
+        arbeiter_.join();
+    offen_ = true;
+    fertig_.store(false, std::memory_order_relaxed);
+    fehler_.clear();
+    const auto schreibe = [this, ziel, daten, laenge] {
+        gut_ = schreibe_datei_sicher(ziel, daten, laenge, &fehler_);
+        fertig_.store(true, std::memory_order_release);
+    };
+    try {
+        arbeiter_ = std::thread(schreibe);
+    } catch (const std::system_error&) {
+        schreibe();
+    }
+}
+
+bool DATEI_IM_HINTERGRUND::warte(std::string* fehler) {
+    if (!offen_)
+        return true;
+    if (arbeiter_.joinable())
+        arbeiter_.join();
+    offen_ = false;
+    if (!gut_ && fehler != nullptr)
+        *fehler = fehler_;
+    return gut_;
 }
 
 bool lies_datei_ganz(const fs::path& pfad, std::vector<uint8_t>& aus, uint64_t hoechstens, std::string* fehler) {

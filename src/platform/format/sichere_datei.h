@@ -3,9 +3,13 @@
 // file it replaces; and read whole, regular files only.
 #pragma once
 #include <cstddef>
+#include "platform/nicht_kopierbar.h"
+
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 // False with the reason in `fehler` (when given) when the target is a
@@ -20,6 +24,36 @@ inline bool schreibe_datei_sicher(const std::filesystem::path& ziel, const std::
                                   std::string* fehler = nullptr) {
     return schreibe_datei_sicher(ziel, daten.data(), daten.size(), fehler);
 }
+
+// One file written as schreibe_datei_sicher writes it, but on a worker
+// thread, so that the caller goes on while the disk takes the bytes: a
+// first write of a large file and the rename over the old one can cost the
+// kernel many milliseconds. One write at a time; its result waits to be
+// fetched, and the destructor waits for the worker.
+class DATEI_IM_HINTERGRUND : NICHT_KOPIERBAR {
+public:
+    ~DATEI_IM_HINTERGRUND();
+    // Starts the write of `laenge` bytes at `daten` to `ziel`. The bytes
+    // must stay as they are until warte returned. A write started before
+    // must have been fetched by warte. When no thread can be had, the file
+    // is written at once, and its result waits all the same.
+    void starte(const std::filesystem::path& ziel, const void* daten, size_t laenge);
+    // A write was started and its result not fetched yet.
+    bool offen() const { return offen_; }
+    // The worker has finished: warte would not wait.
+    bool fertig() const { return !offen_ || fertig_.load(std::memory_order_acquire); }
+    // Waits for the worker and fetches its result: false with the reason in
+    // `fehler` (when given) when the file could not be written; the target
+    // is then as it was. True when the write succeeded or none was open.
+    bool warte(std::string* fehler = nullptr);
+
+private:
+    std::thread arbeiter_;
+    std::atomic<bool> fertig_{false};
+    bool offen_ = false;
+    bool gut_ = true;
+    std::string fehler_;
+};
 
 // One file of a group that is replaced as one.
 struct DATEI_TEIL {

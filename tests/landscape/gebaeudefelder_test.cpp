@@ -27,10 +27,7 @@ class Gebaeudefelder : public LandschaftFixture {
 protected:
     void SetUp() override {
         LandschaftFixture::SetUp();
-        leere_welt();
-        setze_statistik_zurueck();
-        d().spielmodus = MODUS_FREIES_SPIEL;
-        d().kasse[0] = 1000000;
+        leere_welt_fuers_freie_spiel();
     }
 
 public:

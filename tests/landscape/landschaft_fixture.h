@@ -4,6 +4,7 @@
 // buildings and towns by hand.
 #pragma once
 #include "app/spiel_fixture.h"
+#include "app/statistik.h"
 #include "buildings/bahn_terminal.h"
 #include "buildings/gebaeude.h"
 #include "buildings/gebaeude_tabelle.h"
@@ -43,6 +44,15 @@ public:
         }
         stadt_verwaltung->loesche_alle();
         d().letzte_stadtnummer = -1;
+    }
+
+    // An empty world where the player builds and shapes land in a free game,
+    // with a million in cash and fresh statistics to read the costs from.
+    void leere_welt_fuers_freie_spiel() {
+        leere_welt();
+        setze_statistik_zurueck();
+        d().spielmodus = MODUS_FREIES_SPIEL;
+        d().kasse[0] = 1000000;
     }
 
     // A building object of the type in the next free entry, anchored at

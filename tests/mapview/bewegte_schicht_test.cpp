@@ -98,11 +98,7 @@ TEST_F(BewegteSchicht, UeberDieBrueckeUndInDenTunnelWieGolden) {
             EXPECT_EQ(pruefe_golden(name, bild, d().kacheln.farben), 0u)
                 << name << " (actual and difference pictures in " << ABWEICHUNG_ORDNER.string() << ")";
         }
-        for (GEBAEUDE*& g : gebaeude_tabelle->eintraege) {
-            delete g;
-            g = nullptr;
-        }
-        stadt_verwaltung->loesche_alle();
+        raeume_fixture_ab();
     }
 }
 
@@ -228,10 +224,6 @@ TEST_F(BewegteSchicht, ZugMitWaggonsInJederDrehungUndVergroesserung) {
             z.anzahl_waggons = 1;
             EXPECT_EQ(verdeckt.pixel, frisch(zoom).pixel);
         }
-        for (GEBAEUDE*& g : gebaeude_tabelle->eintraege) {
-            delete g;
-            g = nullptr;
-        }
-        stadt_verwaltung->loesche_alle();
+        raeume_fixture_ab();
     }
 }

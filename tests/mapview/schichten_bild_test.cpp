@@ -27,11 +27,7 @@ TEST_F(SchichtenBild, FixtureJeDrehungUndZoomWieGolden) {
             EXPECT_EQ(pruefe_golden(name, bild, d().kacheln.farben), 0u)
                 << name << " (actual and difference pictures in " << ABWEICHUNG_ORDNER.string() << ")";
         }
-        for (GEBAEUDE*& g : gebaeude_tabelle->eintraege) {
-            delete g;
-            g = nullptr;
-        }
-        stadt_verwaltung->loesche_alle();
+        raeume_fixture_ab();
     }
 }
 

@@ -151,6 +151,16 @@ protected:
         }
     }
 
+    // The fixture's buildings and towns gone again, before the next rotation
+    // builds them anew.
+    void raeume_fixture_ab() {
+        for (GEBAEUDE*& g : gebaeude_tabelle->eintraege) {
+            delete g;
+            g = nullptr;
+        }
+        stadt_verwaltung->loesche_alle();
+    }
+
     // Draws both layers whole at the zoom with the fixture's middle at the anchor.
     void zeichne(int32_t zoom) {
         feld().zoom = zoom;

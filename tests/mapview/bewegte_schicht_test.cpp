@@ -106,10 +106,7 @@ TEST_F(BewegteSchicht, UeberDieBrueckeUndInDenTunnelWieGolden) {
             EXPECT_EQ(vergleiche_mit_golden(name, bild, d().kacheln.farben, ABWEICHUNG_ORDNER), 0u)
                 << name << " (actual and difference pictures in " << ABWEICHUNG_ORDNER.string() << ")";
         }
-        for (GEBAEUDE*& g : gebaeude_tabelle->eintraege) {
-            delete g;
-            g = nullptr;
-        }
+        for (std::unique_ptr<GEBAEUDE>& g : gebaeude_tabelle->eintraege) g.reset();
         stadt_verwaltung->loesche_alle();
     }
 }
@@ -240,10 +237,7 @@ TEST_F(BewegteSchicht, ZugMitWaggonsInJederDrehungUndVergroesserung) {
             z.anzahl_waggons = 1;
             EXPECT_EQ(verdeckt.pixel, frisch(zoom).pixel);
         }
-        for (GEBAEUDE*& g : gebaeude_tabelle->eintraege) {
-            delete g;
-            g = nullptr;
-        }
+        for (std::unique_ptr<GEBAEUDE>& g : gebaeude_tabelle->eintraege) g.reset();
         stadt_verwaltung->loesche_alle();
     }
 }

@@ -12,15 +12,20 @@ void besitze_global(std::unique_ptr<T>& eigen, T*& global, std::unique_ptr<T> ne
     global = eigen.get();
 }
 
-// Deletes the owner's object. While it goes the global still names it, as
-// its destructor and what that calls may ask for it; afterwards a global
-// that named it names nothing, and one that names another object keeps it.
+// Deletes the owner's object while the global still names it; the object's
+// destructor, and what that calls, may ask the global for it, which names
+// nothing afterwards. Whoever deletes such an object through its global
+// empties the global (the test environment takes down every global so):
+// when the global no longer names the owner's object, that object has gone
+// already, and the owner only forgets it.
 template <class T>
 void gib_global_frei(std::unique_ptr<T>& eigen, T*& global) {
     if (eigen == nullptr)
         return;
-    const bool benannt = global == eigen.get();
+    if (global != eigen.get()) {
+        static_cast<void>(eigen.release());
+        return;
+    }
     eigen.reset();
-    if (benannt)
-        global = nullptr;
+    global = nullptr;
 }

@@ -36,7 +36,7 @@ struct WELT {
                 g->typ = typ;
                 g->x = x;
                 g->y = y;
-                gebaeude_tabelle->eintraege[index] = g;
+                gebaeude_tabelle->eintraege[index].reset(g);
                 const int32_t w = typ == 8 ? 4 : (typ == 21 ? 2 : 1), d = typ == 1 ? 1 : 2;
                 for (int32_t cx = x; cx < x + w; ++cx) {
                     for (int32_t cy = y; cy < y + d; ++cy) {

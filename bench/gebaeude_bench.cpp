@@ -37,7 +37,7 @@ struct VOLLE_TABELLE {
                 const int32_t x = 2 + 8 * i, y = 2 + 8 * j;
                 GEBAEUDE* g = GEBAEUDE_TABELLE::erzeuge_objekt(t, x, y, 5 + index % 3);
                 g->typ = t;
-                gebaeude_tabelle->eintraege[index] = g;
+                gebaeude_tabelle->eintraege[index].reset(g);
                 const GEBAEUDE_TYP& gt = spiel_daten->gebaeude_typen[t];
                 for (int32_t cx = x; cx < x + gt.breite; ++cx)
                     for (int32_t cy = y; cy < y + gt.tiefe; ++cy) {

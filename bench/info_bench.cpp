@@ -27,7 +27,7 @@ struct INFO_WELT {
         spiel_srand(1);
         spiel_daten->stadtgroesse = 4;
         const int32_t s = stadt_verwaltung->gruende_stadt(120, 120);
-        const STADT* stadt = s >= 0 ? stadt_verwaltung->staedte[s] : nullptr;
+        const STADT* stadt = s >= 0 ? stadt_verwaltung->staedte[s].get() : nullptr;
         for (int32_t y = 0; stadt != nullptr && y < STADT_SEITE && laden == 0; ++y)
             for (int32_t x = 0; x < STADT_SEITE && laden == 0; ++x) {
                 const int32_t cx = stadt->ursprung_x + x, cy = stadt->ursprung_y + y;

@@ -162,7 +162,7 @@ struct MONATS_WELT {
         for (int32_t i = 0; i < STADT_PLAETZE; ++i)
             stadt_verwaltung->gruende_stadt(14 + 27 * (i % 9), 14 + 27 * (i / 9));
         int32_t index = 1;
-        for (const STADT* s : stadt_verwaltung->staedte) {
+        for (const std::unique_ptr<STADT>& s : stadt_verwaltung->staedte) {
             if (s == nullptr) continue;
             for (int32_t t = 21; t <= 26; ++t, ++index)
                 setze(t, s->ursprung_x + 4 + 3 * (t - 21), s->ursprung_y + 8, index, s->nummer);
@@ -172,13 +172,13 @@ struct MONATS_WELT {
             for (int32_t x = 0; x <= 250 && index < GEBAEUDE_EINTRAEGE; x += 4, ++index)
                 setze(ANDERE[index % 4], x, y, index, 0);
         gebaeude = index - 1;
-        for (const STADT* s : stadt_verwaltung->staedte) staedte += s != nullptr ? 1 : 0;
+        for (const std::unique_ptr<STADT>& s : stadt_verwaltung->staedte) staedte += s != nullptr ? 1 : 0;
     }
     static void setze(int32_t t, int32_t x, int32_t y, int32_t index, int32_t stadt) {
         GEBAEUDE* g = GEBAEUDE_TABELLE::erzeuge_objekt(t, x, y, 5);
         g->typ = t;
         g->firma = t == 10 ? FIRMA_NEUTRAL : 0;
-        gebaeude_tabelle->eintraege[index] = g;
+        gebaeude_tabelle->eintraege[index].reset(g);
         if (t >= 21 && t <= 26) {
             LADEN* l = static_cast<LADEN*>(g);
             for (int32_t i = 0; i < l->anzahl; ++i) l->lager[i].zaehler = 1'000'000;

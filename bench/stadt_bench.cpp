@@ -21,7 +21,7 @@ struct STAEDTE {
         // Six shops in a row in every town, on the cells of its square that
         // hold them, and as far as the building table has room.
         int32_t index = 1;
-        for (const STADT* s : stadt_verwaltung->staedte) {
+        for (const std::unique_ptr<STADT>& s : stadt_verwaltung->staedte) {
             if (s == nullptr) continue;
             for (int32_t t = 21; t <= 26; ++t) {
                 while (index < GEBAEUDE_EINTRAEGE && gebaeude_tabelle->eintraege[index] != nullptr) ++index;
@@ -42,7 +42,7 @@ struct STAEDTE {
         l->firma = 0;
         for (int32_t i = 0; i < l->anzahl; ++i) l->lager[i].zaehler = 1'000'000;
         l->setze_werbung(1);
-        gebaeude_tabelle->eintraege[index] = l;
+        gebaeude_tabelle->eintraege[index].reset(l);
         for (int32_t i = 0; i < gt.breite; ++i)
             for (int32_t j = 0; j < gt.tiefe; ++j) {
                 FELD* f = feld_bei(spiel_daten->karte, x + i, y + j);
@@ -70,7 +70,7 @@ BENCHMARK(BM_Stadt_Monatsverkauf)->Unit(benchmark::kMicrosecond);
 void BM_Stadt_Wachstumsschritt(benchmark::State& state) {
     staedte();
     for (auto _ : state) {
-        for (STADT* s : stadt_verwaltung->staedte)
+        for (const std::unique_ptr<STADT>& s : stadt_verwaltung->staedte)
             if (s != nullptr) s->wachstums_wartezeit = 0;
         stadt_verwaltung->aktualisiere_staedte();
     }

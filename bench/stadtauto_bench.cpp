@@ -31,7 +31,7 @@ struct VERKEHR {
         for (int32_t i = 0; i < STADT_PLAETZE; ++i)
             stadt_verwaltung->gruende_stadt(14 + 27 * (i % 9), 14 + 27 * (i / 9));
         spiel_daten->Stadtverkehr = 1;
-        for (STADT* s : stadt_verwaltung->staedte) {
+        for (const std::unique_ptr<STADT>& s : stadt_verwaltung->staedte) {
             if (s == nullptr) continue;
             s->aktualisiere_stadtverkehr();
             ++staedte;

@@ -133,13 +133,13 @@ struct VOLLE_WELT {
     // buildings by kind, trucks, trains and wagons.
     void zaehle() {
         staedte = einwohner = gebaeude = laeden = fabriken = lagerhallen = lkw_terminals = 0;
-        for (const STADT* s : stadt_verwaltung->staedte) {
+        for (const std::unique_ptr<STADT>& s : stadt_verwaltung->staedte) {
             if (s == nullptr) continue;
             staedte += 1;
             einwohner += s->stadt_einw;
         }
         for (int32_t i = 1; i < GEBAEUDE_EINTRAEGE; ++i) {
-            const GEBAEUDE* g = gebaeude_tabelle->eintraege[i];
+            const GEBAEUDE* g = gebaeude_tabelle->eintraege[i].get();
             if (g == nullptr) continue;
             gebaeude += 1;
             laeden += ist_laden(g->typ) ? 1 : 0;
@@ -215,7 +215,7 @@ struct VOLLE_WELT {
 private:
     static int32_t zaehle_staedte() {
         int32_t n = 0;
-        for (const STADT* s : stadt_verwaltung->staedte) n += s != nullptr ? 1 : 0;
+        for (const std::unique_ptr<STADT>& s : stadt_verwaltung->staedte) n += s != nullptr ? 1 : 0;
         return n;
     }
 
@@ -332,14 +332,14 @@ private:
     // Shops of every kind in each town, stocked to sell for years; then each
     // kind of factory and the warehouses on open land.
     void baue_betriebe() {
-        for (const STADT* s : stadt_verwaltung->staedte) {
+        for (const std::unique_ptr<STADT>& s : stadt_verwaltung->staedte) {
             if (s == nullptr) continue;
             for (int32_t t = GEBAEUDETYP_SPIELWARENLADEN; t <= GEBAEUDETYP_AUTOHAUS; ++t) {
                 int32_t index = 0;
                 for (int32_t dy = 0; dy < 16 && index == 0; dy += 2)
                     for (int32_t dx = 0; dx < 16 && index == 0; dx += 2)
                         index = kaufe(t, s->ursprung_x + dx, s->ursprung_y + dy);
-                auto* l = index > 0 ? dynamic_cast<LADEN*>(gebaeude_tabelle->eintraege[index]) : nullptr;
+                auto* l = index > 0 ? dynamic_cast<LADEN*>(gebaeude_tabelle->eintraege[index].get()) : nullptr;
                 if (l == nullptr) continue;
                 for (int32_t i = 0; i < l->anzahl; ++i) l->lager[i].zaehler = 1'000'000;
                 l->setze_werbung(1);

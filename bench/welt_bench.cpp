@@ -60,8 +60,8 @@ void erzeuge(benchmark::State& state, int32_t jahreszeit) {
         }
         landschaft->gen_stand = LANDSCHAFT::GEN_FORTSCHRITT_STAND{};
         state.PauseTiming();
-        for (const STADT* s : stadt_verwaltung->staedte) staedte += s != nullptr ? 1 : 0;
-        for (const GEBAEUDE* g : gebaeude_tabelle->eintraege) gebaeude += g != nullptr ? 1 : 0;
+        for (const std::unique_ptr<STADT>& s : stadt_verwaltung->staedte) staedte += s != nullptr ? 1 : 0;
+        for (const std::unique_ptr<GEBAEUDE>& g : gebaeude_tabelle->eintraege) gebaeude += g != nullptr ? 1 : 0;
         state.ResumeTiming();
     }
     state.counters["staedte"] = benchmark::Counter(static_cast<double>(staedte), benchmark::Counter::kAvgIterations);

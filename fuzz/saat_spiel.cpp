@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
 
     int32_t lkw_zahl = 0, einwohner = 0;
     for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster) ++lkw_zahl;
-    for (const STADT* t : stadt_verwaltung->staedte)
+    for (const std::unique_ptr<STADT>& t : stadt_verwaltung->staedte)
         if (t != nullptr) einwohner += t->stadt_einw;
     std::printf("fuzz_saat: %zu bytes saved, %d trucks, %d inhabitants\n", frei.size(), lkw_zahl, einwohner);
     loesche_alle_fahrzeuge();

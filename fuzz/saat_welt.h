@@ -97,9 +97,10 @@ inline bool baue_saatwelt(SPIEL_UMGEBUNG& umgebung, const std::filesystem::path&
         GEBAEUDE* g = gebaeude_tabelle->hole(i);
         if (g == nullptr) continue;
         GEBAEUDE_TABELLE einer;
-        einer.eintraege[i] = g;
+        // Lent for the write only: the game's table keeps the building.
+        einer.eintraege[i].reset(g);
         const std::vector<uint8_t> b = geschrieben(einer);
-        einer.eintraege[i] = nullptr;
+        static_cast<void>(einer.eintraege[i].release());
         DATEI_LESER l(b.data(), b.size());
         if (!GEBAEUDE_TABELLE::pruefe_block(l)) {
             std::fprintf(stderr, "seed world: the record of building %d (type %d) is refused\n", i, g->typ);

@@ -46,6 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge) {
         FUZZ_PRUEFE(std::memchr(name, 0, sizeof name) != nullptr);
     }
     stadt_verwaltung->loesche_alle();
-    for (STADT* s : stadt_verwaltung->staedte) FUZZ_PRUEFE(s == nullptr);
+    for (const std::unique_ptr<STADT>& s : stadt_verwaltung->staedte) FUZZ_PRUEFE(s == nullptr);
     return 0;
 }

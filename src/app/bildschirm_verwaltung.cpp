@@ -76,13 +76,12 @@ void stelle_wieder_her(HAUPTFENSTER& h, const VORHER& v) {
 // its window. A screen that closed itself while it was made has emptied its
 // field again by the time this returns; one that is still there without a
 // window failed, and the game is put back as it was before the opening steps.
-template <typename T>
-void erzeuge_bildschirm(HAUPTFENSTER& h, T*& feld, CWnd* eltern, int32_t argument, const VORHER& vorher) {
-    feld = new T();
+template <typename F>
+void erzeuge_bildschirm(HAUPTFENSTER& h, F& feld, CWnd* eltern, int32_t argument, const VORHER& vorher) {
+    mache_bildschirm(feld);
     feld->erzeuge(0, RECT{0, 0, 0, 0}, eltern, argument);
     if (feld != nullptr && feld->GetSafeHwnd() == nullptr) {
-        delete feld;
-        feld = nullptr;
+        loesche_bildschirm(feld);
         stelle_wieder_her(h, vorher);
     }
 }
@@ -90,8 +89,8 @@ void erzeuge_bildschirm(HAUPTFENSTER& h, T*& feld, CWnd* eltern, int32_t argumen
 // What every opening message does: the opening steps, then the screen. A
 // screen that is open already stays as it is: a second one in its field
 // would leave the first without an owner.
-template <typename T>
-void oeffne_bildschirm(HAUPTFENSTER& h, T*& feld, CWnd* eltern, int32_t argument) {
+template <typename F>
+void oeffne_bildschirm(HAUPTFENSTER& h, F& feld, CWnd* eltern, int32_t argument) {
     if (feld != nullptr) return;
     const VORHER v = merke(h);
     h.oeffne_schritte();
@@ -100,10 +99,9 @@ void oeffne_bildschirm(HAUPTFENSTER& h, T*& feld, CWnd* eltern, int32_t argument
 
 // What every closing message does first: the screen goes, then the closing
 // steps of its kind.
-template <typename T>
-void schliesse_bildschirm(HAUPTFENSTER& h, T*& feld, int art) {
-    delete feld;
-    feld = nullptr;
+template <typename F>
+void schliesse_bildschirm(HAUPTFENSTER& h, F& feld, int art) {
+    loesche_bildschirm(feld);
     h.schliesse_schritte(art);
 }
 
@@ -158,8 +156,9 @@ void HAUPTFENSTER::schliesse_schritte(int art) {
 void HAUPTFENSTER::zeige_wartendes_fenster() {
     if (haupt_dialog == nullptr) return;
     HAUPTDIALOG& p = *haupt_dialog;
-    POPUP_RAHMEN* reihe[] = {p.fahrzeugnews_fenster, p.produktnews_fenster,  p.wirtschaftsnews_fenster,
-                             p.bilanz_fenster,       p.gebaeudenews_fenster, p.gegnernews_fenster};
+    POPUP_RAHMEN* reihe[] = {p.fahrzeugnews_fenster.get(),    p.produktnews_fenster.get(),
+                             p.wirtschaftsnews_fenster.get(), p.bilanz_fenster.get(),
+                             p.gebaeudenews_fenster.get(),    p.gegnernews_fenster.get()};
     for (POPUP_RAHMEN* f : reihe) {
         if (f == nullptr || spiel_daten->vollbild_offen != 0) continue;
         f->zeige_wieder();
@@ -195,8 +194,7 @@ LRESULT HAUPTFENSTER::on_verkauf_auf(WPARAM, LPARAM) {
 }
 
 LRESULT HAUPTFENSTER::on_verkauf_zu(WPARAM, LPARAM) {
-    delete fs_verkauf_statistik;
-    fs_verkauf_statistik = nullptr;
+    fs_verkauf_statistik.reset();
     schliesse_bildschirm(*this, fs_verkauf, 0);
     return 0;
 }
@@ -210,15 +208,14 @@ LRESULT HAUPTFENSTER::on_verkauf_statistik_auf(WPARAM, LPARAM) {
         return 0;
     }
     if (spiel_daten->Installation == 0 && sound_system != nullptr) sound_system->pausiere_titel_4();
-    fs_verkauf_statistik = new FS_VERKAUF_STATISTIK();
+    fs_verkauf_statistik = std::make_unique<FS_VERKAUF_STATISTIK>();
     // The statistics serve the shop the sales screen shows, wherever the
     // map's cursor cell has gone meanwhile.
     fs_verkauf_statistik->erzeuge(0, RECT{0, 0, 0, 0}, this,
                                   fs_verkauf != nullptr ? fs_verkauf->gebaeude_index : belegung_am_cursor(),
                                   fs_verkauf != nullptr ? fs_verkauf->produkt : 0);
     if (fs_verkauf_statistik != nullptr && fs_verkauf_statistik->GetSafeHwnd() == nullptr) {
-        delete fs_verkauf_statistik;
-        fs_verkauf_statistik = nullptr;
+        fs_verkauf_statistik.reset();
         if (fs_verkauf != nullptr) fs_verkauf->ShowWindow(SW_SHOW);
         stelle_wieder_her(*this, v);
     }
@@ -231,12 +228,10 @@ LRESULT HAUPTFENSTER::on_verkauf_statistik_zu(WPARAM, LPARAM l) {
         fs_verkauf->SendMessage(WM_COMMAND, l == 0 ? ID_PROD_OK : ID_PROD_ABBRUCH, 0);
     } else if (fs_verkauf_statistik != nullptr) {
         // Without a sales screen nobody else restores the game.
-        delete fs_verkauf_statistik;
-        fs_verkauf_statistik = nullptr;
+        fs_verkauf_statistik.reset();
         schliesse_schritte(0);
     }
-    delete fs_verkauf_statistik;
-    fs_verkauf_statistik = nullptr;
+    fs_verkauf_statistik.reset();
     return 0;
 }
 
@@ -271,8 +266,7 @@ LRESULT HAUPTFENSTER::on_gebaude_kauf_auf(WPARAM, LPARAM) {
 }
 
 LRESULT HAUPTFENSTER::on_gebaude_kauf_zu(WPARAM, LPARAM) {
-    delete fs_gebaude_kauf;
-    fs_gebaude_kauf = nullptr;
+    fs_gebaude_kauf.reset();
     setze_vollbild(0);
     if (haupt_dialog != nullptr) {
         zeige_wartendes_fenster();
@@ -324,8 +318,7 @@ LRESULT HAUPTFENSTER::on_fahrplan_auf(WPARAM w, LPARAM) {
     fs_fahrplan_neu = new FS_FAHRPLAN_NEU();
     fs_fahrplan_neu->erzeuge(0, RECT{0, 0, 0, 0}, this, f);
     if (fs_fahrplan_neu != nullptr && fs_fahrplan_neu->GetSafeHwnd() == nullptr) {
-        delete fs_fahrplan_neu;
-        fs_fahrplan_neu = nullptr;
+        loesche_bildschirm(fs_fahrplan_neu);
         stelle_wieder_her(*this, v);
     }
     return 0;
@@ -363,15 +356,13 @@ void HAUPTFENSTER::beende_fahrzeug_kauf(WPARAM w) {
 }
 
 LRESULT HAUPTFENSTER::on_fahrzeug_kauf_zu(WPARAM w, LPARAM) {
-    delete fs_fahrzeug_kauf;
-    fs_fahrzeug_kauf = nullptr;
+    fs_fahrzeug_kauf.reset();
     beende_fahrzeug_kauf(w);
     return 0;
 }
 
 LRESULT HAUPTFENSTER::on_fahrzeug_kauf_lkw_zu(WPARAM w, LPARAM) {
-    delete fs_fahrzeug_kauf_lkw;
-    fs_fahrzeug_kauf_lkw = nullptr;
+    fs_fahrzeug_kauf_lkw.reset();
     beende_fahrzeug_kauf(w);
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "mapview/spiel_feld.h"
 #include "panel/haupt_dialog.h"
 #include "platform/gdi.h"
+#include "platform/globaler_besitz.h"
 #include "platform/system.h"
 #include "vehicles/fahrzeug_liste.h"
 
@@ -25,15 +26,11 @@ namespace {
 
 // A screen is told to close itself by the command of its own cancel or OK
 // button; one without a window is simply deleted.
-template <typename T>
-void schliesse_bildschirm(T*& fs, UINT befehl) {
+template <typename F>
+void schliesse_bildschirm(F& fs, UINT befehl) {
     if (fs == nullptr) return;
-    if (fs->GetSafeHwnd() != nullptr) {
-        fs->SendMessage(WM_COMMAND, befehl, 0);
-    } else {
-        delete fs;
-        fs = nullptr;
-    }
+    if (fs->GetSafeHwnd() != nullptr) fs->SendMessage(WM_COMMAND, befehl, 0);
+    else loesche_bildschirm(fs);
 }
 
 }  // namespace
@@ -70,7 +67,7 @@ HAUPTFENSTER::HAUPTFENSTER() {
 int HAUPTFENSTER::OnCreate(CREATESTRUCT* cs) {
     if (CWnd::OnCreate(cs) == -1) return -1;
     fenster_dc_ = GetDC(m_hWnd);
-    stamm_daten = new STAMM_DATEN();
+    besitze_global(eigene_stamm_daten_, stamm_daten, std::make_unique<STAMM_DATEN>());
     stamm_daten->fenster_dc = fenster_dc_;
     registriere_tastenkuerzel_tabelle();
     lade_tastenkuerzel();
@@ -79,10 +76,7 @@ int HAUPTFENSTER::OnCreate(CREATESTRUCT* cs) {
 }
 
 void HAUPTFENSTER::loesche_alle_bildschirme() {
-    auto weg = [](auto*& fs) {
-        delete fs;
-        fs = nullptr;
-    };
+    auto weg = [](auto& fs) { loesche_bildschirm(fs); };
     weg(fs_produktion);
     weg(fs_bestenliste);
     weg(fs_select_gegner);
@@ -227,12 +221,9 @@ LRESULT HAUPTFENSTER::on_musik_ende(WPARAM w, LPARAM) {
 
 LRESULT HAUPTFENSTER::on_programm_abbrechen(WPARAM, LPARAM) {
     abgebrochen_ = true;
-    delete gen_fortschritt;
-    gen_fortschritt = nullptr;
-    delete fs_tutorial;
-    fs_tutorial = nullptr;
-    delete fs_logo;
-    fs_logo = nullptr;
+    loesche_bildschirm(gen_fortschritt);
+    fs_tutorial.reset();
+    fs_logo.reset();
 
     schliesse_bildschirm(fs_start, ID_LOAD_ABBRUCH);
     schliesse_bildschirm(fs_spielstart, ID_PROD_ABBRUCH);
@@ -290,8 +281,7 @@ HAUPTFENSTER::~HAUPTFENSTER() {
         if (d->schrift_1.geladen()) d->schrift_1.gib_frei();
         if (d->schrift_2.geladen()) d->schrift_2.gib_frei();
     }
-    delete stamm_daten;
-    stamm_daten = nullptr;
+    gib_global_frei(eigene_stamm_daten_, stamm_daten);
     loesche_alle_fahrzeuge();
     zeige_taskleiste();
     if (d != nullptr) {

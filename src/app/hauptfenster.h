@@ -13,6 +13,9 @@
 #include "screens/fs_fahrplan_neu.h"
 
 #include <cstdint>
+#include <memory>
+
+class STAMM_DATEN;
 
 class HAUPTFENSTER : public CWnd {
 public:
@@ -135,24 +138,24 @@ public:
     void on_animationen();
 
     // The screens; null while closed.
-    FS_PRODUKTION* fs_produktion = nullptr;
-    FS_BESTENLISTE* fs_bestenliste = nullptr;
-    FS_SELECT_GEGNER* fs_select_gegner = nullptr;
-    FS_VERKAUF_STATISTIK* fs_verkauf_statistik = nullptr;
-    FS_LAGERHALLE* fs_lagerhalle = nullptr;
-    FS_FAHRZEUG_KAUF* fs_fahrzeug_kauf = nullptr;
-    FS_FAHRZEUG_KAUF_LKW* fs_fahrzeug_kauf_lkw = nullptr;
-    FS_NEUE_WELT* fs_neue_welt = nullptr;
-    FS_START* fs_start = nullptr;
-    FS_PRODUKT_HILFE* fs_produkt_hilfe = nullptr;
-    FS_GEBAUDE_KAUF* fs_gebaude_kauf = nullptr;
-    FS_EDITORSTART* fs_editorstart = nullptr;
-    FS_SPIELSTART* fs_spielstart = nullptr;
-    FS_STATISTIK* fs_statistik = nullptr;
-    FS_KARRIERE* fs_karriere = nullptr;
-    FS_SPIELENDE* fs_spielende = nullptr;
-    FS_LOGO* fs_logo = nullptr;
-    FS_TUTORIAL* fs_tutorial = nullptr;
+    std::unique_ptr<FS_PRODUKTION> fs_produktion;
+    std::unique_ptr<FS_BESTENLISTE> fs_bestenliste;
+    std::unique_ptr<FS_SELECT_GEGNER> fs_select_gegner;
+    std::unique_ptr<FS_VERKAUF_STATISTIK> fs_verkauf_statistik;
+    std::unique_ptr<FS_LAGERHALLE> fs_lagerhalle;
+    std::unique_ptr<FS_FAHRZEUG_KAUF> fs_fahrzeug_kauf;
+    std::unique_ptr<FS_FAHRZEUG_KAUF_LKW> fs_fahrzeug_kauf_lkw;
+    std::unique_ptr<FS_NEUE_WELT> fs_neue_welt;
+    std::unique_ptr<FS_START> fs_start;
+    std::unique_ptr<FS_PRODUKT_HILFE> fs_produkt_hilfe;
+    std::unique_ptr<FS_GEBAUDE_KAUF> fs_gebaude_kauf;
+    std::unique_ptr<FS_EDITORSTART> fs_editorstart;
+    std::unique_ptr<FS_SPIELSTART> fs_spielstart;
+    std::unique_ptr<FS_STATISTIK> fs_statistik;
+    std::unique_ptr<FS_KARRIERE> fs_karriere;
+    std::unique_ptr<FS_SPIELENDE> fs_spielende;
+    std::unique_ptr<FS_LOGO> fs_logo;
+    std::unique_ptr<FS_TUTORIAL> fs_tutorial;
     HACCEL tastenkuerzel = nullptr;
 
 protected:
@@ -165,6 +168,8 @@ protected:
 
 private:
     HDC fenster_dc_ = nullptr;
+    // The static tables, made with the window; the global names them.
+    std::unique_ptr<STAMM_DATEN> eigene_stamm_daten_;
     // Set when a missing data file ended the program: it then ends with a
     // non-zero exit code, as a failed start must not look like a clean end.
     bool abgebrochen_ = false;
@@ -174,6 +179,26 @@ private:
 extern FS_VERKAUF* fs_verkauf;
 extern FS_FAHRPLAN_NEU* fs_fahrplan_neu;
 extern FS_GEN_FORTSCHRITT* gen_fortschritt;
+
+// Makes a new screen in its field, or deletes it and empties the field: a
+// field of the main window, or one of the three globals above.
+template <class T>
+void mache_bildschirm(std::unique_ptr<T>& fs) {
+    fs = std::make_unique<T>();
+}
+template <class T>
+void mache_bildschirm(T*& fs) {
+    fs = new T();
+}
+template <class T>
+void loesche_bildschirm(std::unique_ptr<T>& fs) {
+    fs.reset();
+}
+template <class T>
+void loesche_bildschirm(T*& fs) {
+    delete fs;
+    fs = nullptr;
+}
 
 // The accelerator resource of the keyboard shortcuts.
 constexpr int TASTENKUERZEL_RESSOURCE = 108;

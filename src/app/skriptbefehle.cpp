@@ -48,8 +48,8 @@ std::string welt(const std::vector<std::string>& arg) {
         // defaults, but the smallest start capital; the world comes from SEED.
         if (haupt->fs_start != nullptr) haupt->SendMessage(WM_START_ZU, 0, START_ABBRUCH);
         setze_feste_saat(true, static_cast<uint32_t>(saat));
-        delete haupt->fs_spielstart;
-        haupt->fs_spielstart = new FS_SPIELSTART();
+        haupt->fs_spielstart.reset();
+        haupt->fs_spielstart = std::make_unique<FS_SPIELSTART>();
         haupt->fs_spielstart->wahl_startkapital = 0;
         haupt->fs_spielstart->uebernimm_wahl();
         haupt->SendMessage(WM_SPIELSTART_ZU, 0, 0);

@@ -103,14 +103,13 @@ BOOL SPIEL_APP::OnIdle(LONG zaehler) {
 
     // The towns grow before play: one step per pass and nothing else.
     if (haupt_dialog != nullptr && haupt_dialog->stadtwachstum_fenster != nullptr) {
-        STADTWACHSTUM_FENSTER* w = haupt_dialog->stadtwachstum_fenster;
+        STADTWACHSTUM_FENSTER* w = haupt_dialog->stadtwachstum_fenster.get();
         if (stadt_verwaltung != nullptr) stadt_verwaltung->aktualisiere_staedte();
         idle_gleich_wieder();
         w->schritt += 1;
         w->zeichne_fortschritt();
         if (w->phase != 1) return TRUE;
-        delete w;
-        haupt_dialog->stadtwachstum_fenster = nullptr;
+        haupt_dialog->stadtwachstum_fenster.reset();
         gib_produkte_frei(d);
         if (spiel_feld != nullptr) spiel_feld->aktualisiere_ansicht();
         d.musik_neustart = 0;
@@ -303,7 +302,7 @@ void SPIEL_APP::aktualisiere_bild() {
         if (d.kasse[0] != d.kasse_angezeigt[0] || d.kasse[1] != d.kasse_angezeigt[1] ||
             d.kasse[2] != d.kasse_angezeigt[2] || d.kasse[3] != d.kasse_angezeigt[3]) {
             // The rival info shows every rival's cash: any change redraws it.
-            GEGNERINFO_FENSTER* info = haupt_dialog != nullptr ? haupt_dialog->gegnerinfo_fenster : nullptr;
+            GEGNERINFO_FENSTER* info = haupt_dialog != nullptr ? haupt_dialog->gegnerinfo_fenster.get() : nullptr;
             if (info != nullptr && (d.kasse[1] != d.kasse_angezeigt[1] || d.kasse[2] != d.kasse_angezeigt[2] ||
                                     d.kasse[3] != d.kasse_angezeigt[3]))
                 info->aktualisiere();
@@ -394,7 +393,7 @@ void SPIEL_APP::spiele_umgebungsklang() {
         const int32_t typ = saegewerk ? 11 : 13;
         if (gebaeude_tabelle == nullptr) return;
         for (int32_t i = 1; i < GEBAEUDE_EINTRAEGE; ++i) {
-            const GEBAEUDE* g = gebaeude_tabelle->eintraege[i];
+            const GEBAEUDE* g = gebaeude_tabelle->eintraege[i].get();
             if (g == nullptr || g->typ != typ || d.pruefe_sichtbar(g->x, g->y) == 0) continue;
             spiele(saegewerk ? 22 : 24, UMGEBUNGS_KANAL, balance_von(g->x, g->y));
             return;
@@ -407,7 +406,7 @@ void SPIEL_APP::spiele_umgebungsklang() {
         int32_t anzahl = 0;
         const int32_t* t = d.stadt_schwellen;
         for (int32_t s = 0; s < STADT_PLAETZE && anzahl < 5; ++s) {
-            const STADT* st = stadt_verwaltung->staedte[s];
+            const STADT* st = stadt_verwaltung->staedte[s].get();
             if (st == nullptr) continue;
             if (d.pruefe_sichtbar(st->ursprung_x + 13, st->ursprung_y + 13) == 0) continue;
             const int32_t n = st->stadt_einw;

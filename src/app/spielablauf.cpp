@@ -70,14 +70,13 @@ void schwarze_ebenen() {
 }  // namespace
 
 LRESULT HAUPTFENSTER::on_logo_auf(WPARAM, LPARAM) {
-    fs_logo = new FS_LOGO();
+    fs_logo = std::make_unique<FS_LOGO>();
     fs_logo->erzeuge(0, RECT{0, 0, 0, 0}, this);
     return 0;
 }
 
 LRESULT HAUPTFENSTER::on_logo_zu(WPARAM, LPARAM) {
-    delete fs_logo;
-    fs_logo = nullptr;
+    fs_logo.reset();
     return 0;
 }
 
@@ -93,15 +92,14 @@ LRESULT HAUPTFENSTER::on_start_auf(WPARAM, LPARAM) {
     }
     d.vollbild_offen = 1;
     d.spiel_beendet = 1;
-    delete fs_start;
-    fs_start = new FS_START();
+    fs_start.reset();
+    fs_start = std::make_unique<FS_START>();
     fs_start->erzeuge(0, RECT{0, 0, 0, 0}, this);
     return 0;
 }
 
 LRESULT HAUPTFENSTER::on_start_zu(WPARAM, LPARAM l) {
-    delete fs_start;
-    fs_start = nullptr;
+    fs_start.reset();
     spiel_daten->vollbild_offen = 0;
     switch (l) {
         case START_NEUES_SPIEL: starte_neues_spiel(); break;
@@ -191,15 +189,14 @@ LRESULT HAUPTFENSTER::on_spielstart_auf(WPARAM, LPARAM) {
     for (GEGNER* g : spiel_daten->gegner)
         if (g != nullptr) g->zustand = 0;
     setze_vollbild(1);
-    fs_spielstart = new FS_SPIELSTART();
+    fs_spielstart = std::make_unique<FS_SPIELSTART>();
     fs_spielstart->erzeuge(0, RECT{0, 0, 0, 0}, this);
     return 0;
 }
 
 LRESULT HAUPTFENSTER::on_spielstart_zu(WPARAM, LPARAM l) {
     if (l != 0) {
-        delete fs_spielstart;
-        fs_spielstart = nullptr;
+        fs_spielstart.reset();
         SendMessage(WM_START_AUF, 0, 0);
         return 0;
     }
@@ -226,8 +223,7 @@ void HAUPTFENSTER::starte_freies_spiel() {
     d.ziel_erreicht = 0;
     d.punkte_prozent = 0;
 
-    delete fs_spielstart;
-    fs_spielstart = nullptr;
+    fs_spielstart.reset();
     spiel_srand_zeit();
     d.musik_neustart = 1;
     if (haupt_dialog != nullptr) haupt_dialog->vollbild_aktiv = haupt_dialog->vollbild_auf = 0;
@@ -300,15 +296,14 @@ void HAUPTFENSTER::starte_freies_spiel() {
 LRESULT HAUPTFENSTER::on_select_gegner_auf(WPARAM, LPARAM) {
     if (fs_select_gegner != nullptr) return 0;
     oeffne_schritte();
-    fs_select_gegner = new FS_SELECT_GEGNER();
+    fs_select_gegner = std::make_unique<FS_SELECT_GEGNER>();
     fs_select_gegner->erzeuge(0, RECT{0, 0, 0, 0}, spiel_feld != nullptr ? static_cast<CWnd*>(spiel_feld) : this, 0);
     return 0;
 }
 
 // The town growth that follows turns keys and sound back on.
 LRESULT HAUPTFENSTER::on_select_gegner_zu(WPARAM, LPARAM) {
-    delete fs_select_gegner;
-    fs_select_gegner = nullptr;
+    fs_select_gegner.reset();
     setze_vollbild(0);
     if (haupt_dialog == nullptr) return 0;
     zeige_wartendes_fenster();
@@ -332,14 +327,13 @@ LRESULT HAUPTFENSTER::on_spielende_auf(WPARAM, LPARAM l) {
     d.spiel_beendet = 1;
     setze_vollbild(1);
     if (haupt_dialog != nullptr) haupt_dialog->schliesse_alle_fenster();
-    fs_spielende = new FS_SPIELENDE();
+    fs_spielende = std::make_unique<FS_SPIELENDE>();
     fs_spielende->erzeuge(0, RECT{0, 0, 0, 0}, this, static_cast<int32_t>(l));
     return 0;
 }
 
 LRESULT HAUPTFENSTER::on_spielende_zu(WPARAM, LPARAM) {
-    delete fs_spielende;
-    fs_spielende = nullptr;
+    fs_spielende.reset();
     // Every game that reaches the end screen ends with it, a mission given
     // up by retiring too: the start menu never lies over a game that runs on.
     if (spiel_daten->spielmodus != MODUS_EDITOR) SendMessage(WM_SPIEL_BEENDEN, 0, 0);
@@ -356,8 +350,7 @@ LRESULT HAUPTFENSTER::on_spiel_beenden(WPARAM, LPARAM) {
     // The map view took the vehicles, buildings and towns with it; the
     // network's nodes go with the map, so no later world finds them.
     leere_welt();
-    delete gen_fortschritt;
-    gen_fortschritt = nullptr;
+    loesche_bildschirm(gen_fortschritt);
     SPIEL_DATEN& d = *spiel_daten;
     d.setze_werkzeugwahl_zurueck();
     return 0;
@@ -375,7 +368,6 @@ LRESULT HAUPTFENSTER::on_gen_fortschritt_auf(WPARAM, LPARAM) {
 LRESULT HAUPTFENSTER::on_gen_fortschritt_zu(WPARAM, LPARAM) {
     if (gen_fortschritt == nullptr) return 0;
     gen_fortschritt->SendMessage(WM_COMMAND, ID_PROD_OK, 0);
-    delete gen_fortschritt;
-    gen_fortschritt = nullptr;
+    loesche_bildschirm(gen_fortschritt);
     return 0;
 }

@@ -348,14 +348,14 @@ void HAUPTFENSTER::on_taste_panel_seite() {
     };
     setze(spiel_feld, links ? w - d.puffer_breite - 2 : 0, 0);
     setze(haupt_dialog, links ? 0 : d.puffer_breite + 2, 0);
-    setze(spiel_feld->rand_oben, l + (links ? 182 : 20), o);
-    setze(spiel_feld->rand_unten, l + (links ? 182 : 20), h + o - 20);
-    setze(spiel_feld->rand_links, l + (links ? 162 : 0), o + 20);
-    setze(spiel_feld->rand_rechts, l + w - (links ? 20 : 182), o + 20);
-    setze(spiel_feld->ecke_oben_links, l + (links ? 162 : 0), o);
-    setze(spiel_feld->ecke_oben_rechts, l + w - (links ? 20 : 182), o);
-    setze(spiel_feld->ecke_unten_links, l + (links ? 162 : 0), h + o - 20);
-    setze(spiel_feld->ecke_unten_rechts, l + w - (links ? 20 : 182), h + o - 20);
+    setze(spiel_feld->rand_oben.get(), l + (links ? 182 : 20), o);
+    setze(spiel_feld->rand_unten.get(), l + (links ? 182 : 20), h + o - 20);
+    setze(spiel_feld->rand_links.get(), l + (links ? 162 : 0), o + 20);
+    setze(spiel_feld->rand_rechts.get(), l + w - (links ? 20 : 182), o + 20);
+    setze(spiel_feld->ecke_oben_links.get(), l + (links ? 162 : 0), o);
+    setze(spiel_feld->ecke_oben_rechts.get(), l + w - (links ? 20 : 182), o);
+    setze(spiel_feld->ecke_unten_links.get(), l + (links ? 162 : 0), h + o - 20);
+    setze(spiel_feld->ecke_unten_rechts.get(), l + w - (links ? 20 : 182), h + o - 20);
 }
 
 void HAUPTFENSTER::on_animationen() {
@@ -364,7 +364,7 @@ void HAUPTFENSTER::on_animationen() {
     if (d.Animationen) {
         bool neu_geladen[GEBAEUDE_TYP_PLAETZE] = {};
         for (int32_t i = 0; gebaeude_tabelle != nullptr && i < GEBAEUDE_EINTRAEGE; ++i) {
-            const GEBAEUDE* g = gebaeude_tabelle->eintraege[i];
+            const GEBAEUDE* g = gebaeude_tabelle->eintraege[i].get();
             const ANIMIERT* a = g != nullptr ? animation_von(g->typ) : nullptr;
             if (a == nullptr) continue;
             PUFFER_BILD& blatt = d.animationen_blatt[a->art];

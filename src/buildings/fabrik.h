@@ -25,7 +25,7 @@ public:
     // it is no input, or when the factory has no slot left to keep it in.
     int32_t pruefe_annahme(int32_t produkt) override;
     void setze_produkt(int32_t p) override { produkt = p; }
-    int32_t hole_produkt() override { return produkt; }
+    int32_t hole_produkt() const override { return produkt; }
 
     // Units of p a batch of the current recipe consumes, slots aside.
     int32_t rezeptmenge(int32_t p) const;

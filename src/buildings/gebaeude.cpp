@@ -32,10 +32,10 @@ void GEBAEUDE::gib_frei(uint8_t, uint8_t) {}
 void GEBAEUDE::berechne_einzugsbereich() {}
 int32_t GEBAEUDE::hole_spuranzahl() { return 0; }
 void GEBAEUDE::baue_bahnsteig() {}
-const char* GEBAEUDE::hole_name() { return nullptr; }
+const char* GEBAEUDE::hole_name() const { return nullptr; }
 void GEBAEUDE::setze_name(const char*) {}
 void GEBAEUDE::setze_produkt(int32_t) {}
-int32_t GEBAEUDE::hole_produkt() { return -1; }
+int32_t GEBAEUDE::hole_produkt() const { return -1; }
 int32_t GEBAEUDE::hole_bestand(int32_t, int32_t&, int32_t&) { return 0; }
 int32_t GEBAEUDE::hole_verkauft(int32_t) { return 0; }
 int32_t GEBAEUDE::hole_produktgewinn(int32_t) { return 0; }
@@ -73,7 +73,7 @@ bool GEBAEUDE::steht_in_stadt(int32_t stadt) const {
 
 void GEBAEUDE::wirke_ringe(int32_t stadt, int32_t breite, int32_t tiefe, int32_t wert_1, int32_t wert_2) const {
     if (stadt_verwaltung == nullptr || stadt < 0 || stadt >= STADT_PLAETZE) return;
-    STADT* s = stadt_verwaltung->staedte[stadt];
+    STADT* s = stadt_verwaltung->staedte[stadt].get();
     if (s == nullptr) return;
     const int32_t werte[2] = {wert_1, wert_2};
     for (int32_t k = 1; k <= 2; ++k) {

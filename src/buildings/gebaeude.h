@@ -52,10 +52,10 @@ public:
     virtual void berechne_einzugsbereich();
     virtual int32_t hole_spuranzahl();
     virtual void baue_bahnsteig();
-    virtual const char* hole_name();
+    virtual const char* hole_name() const;
     virtual void setze_name(const char* name);
     virtual void setze_produkt(int32_t produkt);
-    virtual int32_t hole_produkt();
+    virtual int32_t hole_produkt() const;
     // Whole units of the product; writes the fraction only when the building
     // holds a slot for it (callers preset 0 and 1).
     virtual int32_t hole_bestand(int32_t produkt, int32_t& zaehler, int32_t& nenner);

@@ -129,15 +129,11 @@ void reisse_lkw_terminal_ab(GEBAEUDE_TABELLE& tabelle, int32_t x, int32_t y, int
 
 int32_t GEBAEUDE_TABELLE::animation_des_typs(int32_t t) { return (t >= 0 && t < 32) ? ZUSATZ[t].animation : -1; }
 
-GEBAEUDE_TABELLE::GEBAEUDE_TABELLE() {
-    for (GEBAEUDE*& e : eintraege) e = nullptr;
-}
+GEBAEUDE_TABELLE::GEBAEUDE_TABELLE() = default;
 
 GEBAEUDE_TABELLE::~GEBAEUDE_TABELLE() {
-    for (GEBAEUDE*& e : eintraege) {
-        delete e;
-        e = nullptr;
-    }
+    // In index order, as the buildings of a demolished world go.
+    for (std::unique_ptr<GEBAEUDE>& e : eintraege) e.reset();
 }
 
 GEBAEUDE* GEBAEUDE_TABELLE::erzeuge_objekt(int32_t t, int32_t x, int32_t y, int32_t produkt) {
@@ -192,7 +188,7 @@ int32_t GEBAEUDE_TABELLE::baue_gebaeude(int32_t x, int32_t y) {
         GEBAEUDE* b = erzeuge_objekt(t, ax, ay, 0);
         b->typ = t;
         b->firma = 0;
-        eintraege[i] = b;
+        eintraege[i].reset(b);
         return i;
     }
 
@@ -212,7 +208,7 @@ int32_t GEBAEUDE_TABELLE::baue_gebaeude(int32_t x, int32_t y) {
     } else {
         b->firma = FIRMA_FREIZEIT;
     }
-    eintraege[i] = b;
+    eintraege[i].reset(b);
     erzeuge_animation(x, y, t);
     // The four orientations of a truck terminal cost alike, and the raw
     // sites cost nothing, so world generation charges nothing.
@@ -242,8 +238,7 @@ int32_t GEBAEUDE_TABELLE::reisse_ab_gebaeude(int32_t index) {
         const GEBAEUDE_TYP& g = sd.gebaeude_typen[t];
         if (landschaft != nullptr) landschaft->loesche_gebaeudefelder(x, y, g.breite, g.tiefe);
         if (t != GEBAEUDETYP_MINE) loesche_animation(x, y);
-        delete b;
-        eintraege[index] = nullptr;
+        eintraege[index].reset();
         return 1;  // the raw sites cost nothing to remove
     } else if (t >= GEBAEUDETYP_AUTOINDUSTRIE && t <= GEBAEUDETYP_AUTOHAUS) {
         const GEBAEUDE_TYP& g = sd.gebaeude_typen[t];
@@ -254,8 +249,7 @@ int32_t GEBAEUDE_TABELLE::reisse_ab_gebaeude(int32_t index) {
         // A leisure building stays with its cells, influence and entry.
         return 0;
     }
-    delete b;
-    eintraege[index] = nullptr;
+    eintraege[index].reset();
     buche_kosten(0, statistik_daten.abriss_kosten, preis(t) / 10);
     buche_firmenwert(0, -wert);
     zaehle_gebaeude(0, -1);
@@ -308,7 +302,7 @@ int32_t GEBAEUDE_TABELLE::aktualisiere_fahrplanhalte(int32_t x, int32_t y, int32
 
 void GEBAEUDE_TABELLE::aktualisiere_rohstoffproduzenten() {
     for (int32_t i = 1; i < GEBAEUDE_EINTRAEGE; ++i) {
-        GEBAEUDE* b = eintraege[i];
+        GEBAEUDE* b = eintraege[i].get();
         if (b == nullptr) continue;
         const int32_t t = bau_regeln != nullptr ? bau_regeln->hole_gebaeudetyp(b->x, b->y) : b->typ;
         if (ist_rohstoffstelle(t)) b->aktualisiere();
@@ -321,10 +315,7 @@ void GEBAEUDE_TABELLE::aktualisiere_kapazitaeten() {
 }
 
 void GEBAEUDE_TABELLE::loesche_alle() {
-    for (int32_t i = 1; i < GEBAEUDE_EINTRAEGE; ++i) {
-        delete eintraege[i];
-        eintraege[i] = nullptr;
-    }
+    for (int32_t i = 1; i < GEBAEUDE_EINTRAEGE; ++i) eintraege[i].reset();
 }
 
 void GEBAEUDE_TABELLE::loesche_markierungen() {

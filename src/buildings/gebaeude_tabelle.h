@@ -6,6 +6,7 @@
 #pragma once
 #include "platform/nicht_kopierbar.h"
 #include <cstdint>
+#include <memory>
 
 class DATEI_LESER;
 class DATEI_SCHREIBER;
@@ -61,10 +62,10 @@ public:
     static int32_t animation_des_typs(int32_t t);
 
     GEBAEUDE* hole(int32_t index) const {
-        return (index > 0 && index < GEBAEUDE_EINTRAEGE) ? eintraege[index] : nullptr;
+        return (index > 0 && index < GEBAEUDE_EINTRAEGE) ? eintraege[index].get() : nullptr;
     }
 
-    GEBAEUDE* eintraege[GEBAEUDE_EINTRAEGE];
+    std::unique_ptr<GEBAEUDE> eintraege[GEBAEUDE_EINTRAEGE];
 
 private:
     bool lies_gebaeude(DATEI_LESER& datei);

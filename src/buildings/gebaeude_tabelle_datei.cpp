@@ -108,7 +108,7 @@ bool GEBAEUDE_TABELLE::speichere(DATEI_SCHREIBER& datei) {
         if (eintraege[i] != nullptr) ++n;
     bool gut = datei.schreibe_u32(n);
     for (int32_t i = 1; i < GEBAEUDE_EINTRAEGE; ++i) {
-        GEBAEUDE* b = eintraege[i];
+        GEBAEUDE* b = eintraege[i].get();
         if (b == nullptr) continue;
         // The header names the building's own type: the record that follows
         // is its class's, and the reader chooses the class by this byte.
@@ -149,7 +149,7 @@ bool GEBAEUDE_TABELLE::lies_gebaeude(DATEI_LESER& datei) {
         // A saw mill read from a file fells no tree: its record holds it all.
         GEBAEUDE* b = t == GEBAEUDETYP_SAEGEWERK ? new SAEGEWERK(x, y, 0) : erzeuge_objekt(t, x, y, 0);
         if (b == nullptr) return false;
-        eintraege[k.index] = b;
+        eintraege[k.index].reset(b);
         const int32_t animation = animation_des_typs(t);
         if (animation >= 0 && spiel_daten != nullptr && spiel_daten->Animationen == 1 && spiel_feld != nullptr)
             spiel_feld->erzeuge_animation(x, y, animation);

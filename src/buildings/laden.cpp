@@ -102,7 +102,7 @@ const STADT* LADEN::fenster(int32_t& x0, int32_t& x1, int32_t& y0, int32_t& y1) 
     if (spiel_daten == nullptr || stadt_verwaltung == nullptr) return nullptr;
     const int32_t n = stadtnummer();
     if (n == 0) return nullptr;
-    const STADT* s = stadt_verwaltung->staedte[n - 1];
+    const STADT* s = stadt_verwaltung->staedte[n - 1].get();
     if (s == nullptr) return nullptr;
     // The window x-3..x+4, y-3..y+4, cut to the town's square and the map.
     x0 = std::max({x - 3, s->ursprung_x, 0});

@@ -40,7 +40,7 @@ public:
     int32_t lagere_ware_ein(int32_t produkt, int32_t menge, int32_t teiler) override;
     int32_t pruefe_annahme(int32_t produkt) override;
     void setze_produkt(int32_t p) override { produkt = p; }
-    int32_t hole_produkt() override { return produkt; }
+    int32_t hole_produkt() const override { return produkt; }
     int32_t hole_bestand(int32_t produkt, int32_t& zaehler, int32_t& nenner) override;
     int32_t hole_verkauft(int32_t p) override;
     int32_t hole_produktgewinn(int32_t p) override;

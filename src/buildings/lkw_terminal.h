@@ -59,7 +59,7 @@ public:
     int32_t entnimm_ware(int32_t produkt, int32_t menge, int32_t teiler, int32_t firma) override;
     int32_t lagere_ware_ein(int32_t produkt, int32_t menge, int32_t teiler) override;
     void beeinflusse_stadt(int32_t, int32_t) override {}
-    const char* hole_name() override { return name; }
+    const char* hole_name() const override { return name; }
     // Copies at most 34 characters, whatever the caller passes.
     void setze_name(const char* text) override;
 

@@ -29,7 +29,7 @@ void begrenze_auf_kapazitaet(LAGERPLATZ& lager, int32_t kapazitaet) {
 
 void aktualisiere_rohstoffanzeigen(const GEBAEUDE& g, int32_t seite) {
     if (haupt_dialog == nullptr) return;
-    ROHSTOFF_FENSTER* fenster = haupt_dialog->rohstoff_fenster;
+    ROHSTOFF_FENSTER* fenster = haupt_dialog->rohstoff_fenster.get();
     if (fenster != nullptr && fenster->zeigt(g)) fenster->zeichne_werte();
     // The info page refreshes only while it shows this very site.
     const auto* gezeigt = static_cast<const GEBAEUDE*>(haupt_dialog->info_gebaeude);

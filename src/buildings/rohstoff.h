@@ -26,7 +26,7 @@ class ROHSTOFFSTELLE : public GEBAEUDE {
 public:
     // Sells for the product the site makes, while its slot holds it.
     int32_t entnimm_ware(int32_t produkt, int32_t menge, int32_t teiler, int32_t firma) override;
-    int32_t hole_produkt() override { return produkt; }
+    int32_t hole_produkt() const override { return produkt; }
     int32_t hole_bestand(int32_t p, int32_t& zaehler, int32_t& nenner) override;
     int32_t hole_kapazitaet(int32_t) override { return kapazitaet; }
     int32_t hole_preis(int32_t p) override { return p == produkt ? preis : 0; }

@@ -41,8 +41,7 @@ ROHSTOFF_FENSTER::~ROHSTOFF_FENSTER() {
     hintergrund.gib_frei();
     knopfbild.gib_frei();
     zahl_puffer.gib_frei();
-    delete knopf;
-    knopf = nullptr;
+    knopf.reset();
     DestroyWindow();
 }
 
@@ -87,7 +86,7 @@ BOOL ROHSTOFF_FENSTER::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t index) 
                   eltern != nullptr ? eltern->GetSafeHwnd() : nullptr))
         return FALSE;
 
-    knopf = new BUTTONS();
+    knopf = std::make_unique<BUTTONS>();
     const int32_t knopf_y = bild_nummer == 6 ? 316 : 111;
     knopf->erzeuge_mit_dc(0x5000000B, RECT{312, knopf_y, 312 + 108, knopf_y + 40}, this, ROHSTOFF_OK, 108, 40, 0, 0, 0,
                           40, &knopfbild.dc, sd.kacheln.fenster_palette);

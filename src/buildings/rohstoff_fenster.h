@@ -7,6 +7,7 @@
 #include "platform/fenster.h"
 
 #include <cstdint>
+#include <memory>
 
 class BUTTONS;
 class GEBAEUDE;
@@ -34,7 +35,7 @@ public:
     int32_t fenster_y = 0, fenster_x = 0;
     int32_t bild_nummer = 0;
     int32_t bild_breite = 0, bild_hoehe = 0;
-    BUTTONS* knopf = nullptr;
+    std::unique_ptr<BUTTONS> knopf;
     PUFFER_BILD hintergrund;
     PUFFER_BILD knopfbild;
 

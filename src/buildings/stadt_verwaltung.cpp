@@ -52,7 +52,6 @@ bool lies_kopf(DATEI_LESER& datei, int32_t (&flags)[STADTNAMEN], int32_t (&reser
 }  // namespace
 
 STADT_VERWALTUNG::STADT_VERWALTUNG() {
-    for (STADT*& s : staedte) s = nullptr;
     // Names and flags hold something sensible before any file is read, so
     // a town founded without a names file still gets a name and a free flag.
     for (int32_t i = 0; i < STADTNAMEN; ++i) {
@@ -64,10 +63,8 @@ STADT_VERWALTUNG::STADT_VERWALTUNG() {
 }
 
 STADT_VERWALTUNG::~STADT_VERWALTUNG() {
-    for (STADT*& s : staedte) {
-        delete s;
-        s = nullptr;
-    }
+    // In slot order, as a town table emptied by hand goes.
+    for (std::unique_ptr<STADT>& s : staedte) s.reset();
 }
 
 void STADT_VERWALTUNG::kopiere_name(int32_t i, char* ziel) const {
@@ -108,7 +105,7 @@ int32_t STADT_VERWALTUNG::gruende_stadt(int32_t x, int32_t y) {
     if (spiel_daten == nullptr || !auf_karte(x, y)) return -1;
     const int32_t n = lies_feld(spiel_daten->karte, x, y, feld_bits::stadtnum);
     if (n >= 1) {
-        STADT* s = n <= STADT_PLAETZE ? staedte[n - 1] : nullptr;
+        STADT* s = n <= STADT_PLAETZE ? staedte[n - 1].get() : nullptr;
         if (s == nullptr) return -1;
         s->wachse_bis_ziel();
         return n;
@@ -116,12 +113,9 @@ int32_t STADT_VERWALTUNG::gruende_stadt(int32_t x, int32_t y) {
     int32_t slot = 0;
     while (slot < STADT_PLAETZE && staedte[slot] != nullptr) ++slot;
     if (slot >= STADT_PLAETZE) return -1;
-    auto* s = new STADT(slot + 1, x, y, 0);
-    if (s->erzeugt == 0) {
-        delete s;
-        return -1;
-    }
-    staedte[slot] = s;
+    auto s = std::make_unique<STADT>(slot + 1, x, y, 0);
+    if (s->erzeugt == 0) return -1;
+    staedte[slot] = std::move(s);
     return slot;
 }
 
@@ -129,48 +123,45 @@ void STADT_VERWALTUNG::loesche_stadt(int32_t x, int32_t y) {
     if (spiel_daten == nullptr) return;
     const int32_t n = lies_feld(spiel_daten->karte, x, y, feld_bits::stadtnum);
     if (n < 1 || n > STADT_PLAETZE || staedte[n - 1] == nullptr) return;
-    STADT* s = staedte[n - 1];
-    staedte[n - 1] = nullptr;
+    const std::unique_ptr<STADT> s = std::move(staedte[n - 1]);
     s->raeume_stadtgebiet();
-    delete s;
 }
 
 int32_t STADT_VERWALTUNG::loesche_alle() {
-    for (STADT*& s : staedte) {
+    for (std::unique_ptr<STADT>& s : staedte) {
         if (s == nullptr) continue;
         s->raeume_stadtgebiet();
-        delete s;
-        s = nullptr;
+        s.reset();
     }
     for (int32_t& f : name_belegt) f = 0;
     return 0;
 }
 
 void STADT_VERWALTUNG::aktualisiere_staedte() {
-    for (STADT* s : staedte)
+    for (const std::unique_ptr<STADT>& s : staedte)
         if (s != nullptr) s->aktualisiere();
 }
 
 void STADT_VERWALTUNG::aktualisiere_verkaeufe() {
-    for (STADT* s : staedte)
+    for (const std::unique_ptr<STADT>& s : staedte)
         if (s != nullptr) s->aktualisiere_verkauf();
 }
 
 void STADT_VERWALTUNG::aktualisiere_stadtverkehr() {
-    for (STADT* s : staedte)
+    for (const std::unique_ptr<STADT>& s : staedte)
         if (s != nullptr) s->aktualisiere_stadtverkehr();
 }
 
 void STADT_VERWALTUNG::erzeuge_terminalname(int32_t x, int32_t y, char* text) {
     STADT* beste = nullptr;
     int32_t abstand = 65535;
-    for (STADT* s : staedte) {
+    for (const std::unique_ptr<STADT>& s : staedte) {
         if (s == nullptr) continue;
         const double dx = s->ursprung_x + 13 - x, dy = s->ursprung_y + 13 - y;
         const int32_t d = static_cast<int32_t>(std::sqrt(dx * dx + dy * dy));
         if (d < abstand) {
             abstand = d;
-            beste = s;
+            beste = s.get();
         }
     }
     if (beste == nullptr) {
@@ -192,13 +183,13 @@ void STADT_VERWALTUNG::erzeuge_terminalname(int32_t x, int32_t y, char* text) {
 
 bool STADT_VERWALTUNG::speichere(DATEI_SCHREIBER& datei) {
     uint32_t anzahl = 0;
-    for (const STADT* s : staedte)
+    for (const std::unique_ptr<STADT>& s : staedte)
         if (s != nullptr) ++anzahl;
     bool ok = true;
     for (int32_t f : name_belegt) ok = ok && datei.schreibe_u32(f != 0 ? 1u : 0u);
     for (int32_t r : reserviert) ok = ok && datei.schreibe_i32(r);
     ok = ok && datei.schreibe_u32(anzahl);
-    for (const STADT* s : staedte) {
+    for (const std::unique_ptr<STADT>& s : staedte) {
         if (s == nullptr || !ok) continue;
         ok = datei.schreibe_u32(static_cast<uint32_t>(s->nummer)) && datei.schreibe_i32(s->ursprung_x) &&
              datei.schreibe_i32(s->ursprung_y) && s->speichere(datei);
@@ -241,8 +232,7 @@ bool STADT_VERWALTUNG::lade(DATEI_LESER& datei) {
     if (datei.fehler()) return false;
 
     for (int32_t i = 0; i < STADT_PLAETZE; ++i) {
-        delete staedte[i];
-        staedte[i] = neu[i].release();
+        staedte[i] = std::move(neu[i]);
         if (staedte[i] != nullptr) staedte[i]->zaehle_einwohner();
     }
     std::memcpy(name_belegt, flags, sizeof flags);

@@ -5,6 +5,7 @@
 #pragma once
 #include "platform/nicht_kopierbar.h"
 #include <cstdint>
+#include <memory>
 
 class DATEI_LESER;
 class DATEI_SCHREIBER;
@@ -53,7 +54,7 @@ public:
     // Copies name entry i into a town name field of 35 bytes.
     void kopiere_name(int32_t i, char* ziel) const;
 
-    STADT* staedte[STADT_PLAETZE];
+    std::unique_ptr<STADT> staedte[STADT_PLAETZE];
     int32_t name_belegt[STADTNAMEN];
     int32_t reserviert[STADTBLOCK_RESERVE];
     char namen[STADTNAMEN][STADTNAME_LAENGE];

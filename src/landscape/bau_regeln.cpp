@@ -69,7 +69,7 @@ GEBAEUDE* gebaeude_bei(int32_t x, int32_t y) {
 // The town in the slot of town number n, or null.
 const STADT* stadt_nummer(int32_t n) {
     if (stadt_verwaltung == nullptr || n < 1 || n > STADT_PLAETZE) return nullptr;
-    return stadt_verwaltung->staedte[n - 1];
+    return stadt_verwaltung->staedte[n - 1].get();
 }
 
 // The town-side contact scan: the first contact names the town, a contact of
@@ -107,7 +107,7 @@ bool im_stadtgebiet(const STADT& s, int32_t x, int32_t y, int32_t w, int32_t d) 
 int32_t schliesse_stadtregel(const KONTAKT_SUCHE& suche, bool fussabdruck_ok, int32_t x, int32_t y, int32_t w,
                              int32_t d) {
     if (suche.stadt == 0) return 0;
-    STADT* s = stadt_verwaltung ? stadt_verwaltung->staedte[suche.stadt - 1] : nullptr;
+    STADT* s = stadt_verwaltung ? stadt_verwaltung->staedte[suche.stadt - 1].get() : nullptr;
     if (s == nullptr || !im_stadtgebiet(*s, x, y, w, d)) return 0;
     s->sammle_laeden(spiel_daten->gebaeude_auswahl);
     spiel_daten->letzte_stadtnummer = suche.stadt;
@@ -128,7 +128,7 @@ int32_t BAU_REGELN::hole_gebaeudetyp(int32_t x, int32_t y) const {
     if (!ist_bahnterminal(t)) return t;
     // A terminal cell whose building is missing (a damaged level) has no
     // anchor to compare with: it reports what it stores.
-    const GEBAEUDE* b = gebaeude_tabelle ? gebaeude_tabelle->eintraege[index] : nullptr;
+    const GEBAEUDE* b = gebaeude_tabelle ? gebaeude_tabelle->eintraege[index].get() : nullptr;
     if (b == nullptr) return t;
     if (t == 6 || t == 8) return y == b->y ? t : 5;
     return x == b->x ? t : 4;

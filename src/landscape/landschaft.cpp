@@ -6,6 +6,7 @@
 #include "app/stamm_daten.h"
 #include "landscape/bau_regeln.h"
 #include "landscape/markierung.h"
+#include "platform/globaler_besitz.h"
 #include "platform/zufall.h"
 #include "tracks/wege_netz.h"
 
@@ -17,19 +18,16 @@ LANDSCHAFT* landschaft = nullptr;
 LANDSCHAFT::LANDSCHAFT() {
     // Each pointer is set before the wipe, so the wipe runs with all three in
     // place; a failed allocation leaves its pointer null and we carry on.
-    markierung = new (std::nothrow) MARKIERUNG();
-    wege_netz = new (std::nothrow) WEGE_NETZ();
-    bau_regeln = new (std::nothrow) BAU_REGELN();
+    besitze_global(eigene_markierung_, markierung, std::unique_ptr<MARKIERUNG>(new (std::nothrow) MARKIERUNG()));
+    besitze_global(eigenes_wege_netz_, wege_netz, std::unique_ptr<WEGE_NETZ>(new (std::nothrow) WEGE_NETZ()));
+    besitze_global(eigene_bau_regeln_, bau_regeln, std::unique_ptr<BAU_REGELN>(new (std::nothrow) BAU_REGELN()));
     loesche_karte();
 }
 
 LANDSCHAFT::~LANDSCHAFT() {
-    if (markierung != nullptr) delete markierung;
-    markierung = nullptr;
-    if (wege_netz != nullptr) delete wege_netz;
-    wege_netz = nullptr;
-    if (bau_regeln != nullptr) delete bau_regeln;
-    bau_regeln = nullptr;
+    gib_global_frei(eigene_markierung_, markierung);
+    gib_global_frei(eigenes_wege_netz_, wege_netz);
+    gib_global_frei(eigene_bau_regeln_, bau_regeln);
     gib_berge_frei();
 }
 

@@ -5,6 +5,11 @@
 #pragma once
 #include "platform/nicht_kopierbar.h"
 #include <cstdint>
+#include <memory>
+
+class BAU_REGELN;
+class MARKIERUNG;
+class WEGE_NETZ;
 
 class LANDSCHAFT : NICHT_KOPIERBAR {
 public:
@@ -135,6 +140,13 @@ public:
     // Step 0 has no share rule, but a stamp that fits nowhere must not stop
     // the generator: it is given up after this many draws.
     static constexpr int32_t BERG_VERSUCHE_SCHRITT_0 = 10000;
+
+private:
+    // The three this engine made; the globals of the same names point at
+    // them while they live.
+    std::unique_ptr<MARKIERUNG> eigene_markierung_;
+    std::unique_ptr<WEGE_NETZ> eigenes_wege_netz_;
+    std::unique_ptr<BAU_REGELN> eigene_bau_regeln_;
 };
 
 // The three slope groups: flat (0), rising (a corner above the north-west

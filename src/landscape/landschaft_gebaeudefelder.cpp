@@ -151,7 +151,7 @@ void setze_lkw_terminal(LANDSCHAFT& l, int32_t x, int32_t y, int32_t t, int32_t 
 void beeinflusse_ueberlappende(GEBAEUDE* g, int32_t x, int32_t y, int32_t w, int32_t d, int32_t gewicht) {
     if (g == nullptr || stadt_verwaltung == nullptr) return;
     for (int32_t s = 0; s < STADT_PLAETZE; ++s) {
-        const STADT* st = stadt_verwaltung->staedte[s];
+        const STADT* st = stadt_verwaltung->staedte[s].get();
         if (st != nullptr && st->pruefe_ueberlappung(x, y, w, d)) g->beeinflusse_stadt(s, gewicht);
     }
 }

@@ -361,7 +361,7 @@ int32_t LANDSCHAFT::pruefe_stadtplatz(int32_t x, int32_t y, int32_t klasse) cons
     const FELD* karte = spiel_daten->karte;
     // Another town's centre within reach would make the areas overlap.
     if (stadt_verwaltung != nullptr) {
-        for (const STADT* s : stadt_verwaltung->staedte) {
+        for (const std::unique_ptr<STADT>& s : stadt_verwaltung->staedte) {
             if (s == nullptr) continue;
             const int32_t cx = s->ursprung_x + STADT_SEITE / 2;
             const int32_t cy = s->ursprung_y + STADT_SEITE / 2;
@@ -422,7 +422,7 @@ void LANDSCHAFT::erzeuge_staedte() {
             // no place for a new town.
             const bool frei = lies_feld(sd.karte, x, y, feld_bits::stadtnum) == 0;
             const int32_t s = (frei && stadt_verwaltung != nullptr) ? stadt_verwaltung->gruende_stadt(x, y) : -1;
-            STADT* stadt = (s >= 0 && s < STADT_PLAETZE) ? stadt_verwaltung->staedte[s] : nullptr;
+            STADT* stadt = (s >= 0 && s < STADT_PLAETZE) ? stadt_verwaltung->staedte[s].get() : nullptr;
             if (stadt == nullptr) {
                 // No town could be founded (a full town table among other
                 // causes): counted as a failure, or the search would never end.
@@ -436,9 +436,8 @@ void LANDSCHAFT::erzeuge_staedte() {
                     fehler = 0;
                 } else {
                     // Too small for its class: taken away again.
-                    stadt_verwaltung->staedte[s] = nullptr;
-                    stadt->raeume_stadtgebiet();
-                    delete stadt;
+                    const std::unique_ptr<STADT> weg = std::move(stadt_verwaltung->staedte[s]);
+                    weg->raeume_stadtgebiet();
                     ++fehler;
                 }
             }
@@ -551,7 +550,7 @@ void LANDSCHAFT::erzeuge_industrien() {
 
     // Big towns get their chemical and steel works close by.
     if (stadt_verwaltung != nullptr) {
-        for (const STADT* s : stadt_verwaltung->staedte) {
+        for (const std::unique_ptr<STADT>& s : stadt_verwaltung->staedte) {
             if (s == nullptr || s->stadt_einw <= GROSSSTADT_EINW) continue;
             if (baue_industrie_bei_stadt(*this, *s, TYP_CHEMIE, r1, r2)) {
                 ++chemie;

@@ -67,7 +67,7 @@ std::string load(const std::vector<std::string>& arg) {
 void schaue_auf_groesste_stadt() {
     int32_t x = 128, y = 128, groesste = -1;
     if (stadt_verwaltung != nullptr)
-        for (const STADT* s : stadt_verwaltung->staedte)
+        for (const std::unique_ptr<STADT>& s : stadt_verwaltung->staedte)
             if (s != nullptr && s->stadt_einw > groesste) {
                 groesste = s->stadt_einw;
                 x = s->ursprung_x + STADT_SEITE / 2;

@@ -353,7 +353,7 @@ constexpr LEVEL_FELD FELDER[] = {
      [](DATEI_SCHREIBER& s, int32_t) {
          // A town's pending site becomes its house before the map is written.
          if (stadt_verwaltung != nullptr)
-             for (STADT* stadt : stadt_verwaltung->staedte)
+             for (const std::unique_ptr<STADT>& stadt : stadt_verwaltung->staedte)
                  if (stadt != nullptr) stadt->vollende_baustelle();
          return s.schreibe(spiel_daten->karte, sizeof(FELD) * KARTE_ZELLEN);
      }},

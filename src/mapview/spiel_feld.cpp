@@ -11,6 +11,7 @@
 #include "mapview/scroll_zone.h"
 #include "panel/haupt_dialog.h"
 #include "platform/gdi.h"
+#include "platform/globaler_besitz.h"
 #include "platform/system.h"
 #include "vehicles/fahrzeug_liste.h"
 
@@ -110,14 +111,10 @@ void SPIEL_FELD::registriere_mauszeiger_bilder() {
 SPIEL_FELD::SPIEL_FELD() {
     // A game's towns and buildings live as long as its map view. A test that
     // set up its own before constructing a view keeps them, and they stay its own.
-    if (stadt_verwaltung == nullptr) {
-        stadt_verwaltung = new STADT_VERWALTUNG();
-        eigene_stadt_verwaltung_ = true;
-    }
-    if (gebaeude_tabelle == nullptr) {
-        gebaeude_tabelle = new GEBAEUDE_TABELLE();
-        eigene_gebaeude_tabelle_ = true;
-    }
+    if (stadt_verwaltung == nullptr)
+        besitze_global(eigene_stadt_verwaltung_, stadt_verwaltung, std::make_unique<STADT_VERWALTUNG>());
+    if (gebaeude_tabelle == nullptr)
+        besitze_global(eigene_gebaeude_tabelle_, gebaeude_tabelle, std::make_unique<GEBAEUDE_TABELLE>());
     animations_takt = tunnelmodus = bild_bereit = brueckenmodus = bahnsteigmodus = 0;
     einblendungen = nullptr;
     animationen = nullptr;
@@ -138,25 +135,13 @@ SPIEL_FELD::~SPIEL_FELD() {
     loesche_animationen();
     // Every vehicle of the game goes with its map.
     loesche_alle_fahrzeuge();
-    for (SCROLL_ZONE** z : {&rand_oben, &rand_unten, &rand_links, &rand_rechts, &ecke_oben_links, &ecke_oben_rechts,
-                            &ecke_unten_links, &ecke_unten_rechts}) {
-        delete *z;
-        *z = nullptr;
-    }
-    if (eigene_stadt_verwaltung_ && stadt_verwaltung != nullptr) {
-        delete stadt_verwaltung;
-        stadt_verwaltung = nullptr;
-    }
-    if (eigener_dialog_ && haupt_dialog != nullptr) {
-        delete haupt_dialog;
-        haupt_dialog = nullptr;
-    }
-    if (eigene_gebaeude_tabelle_ && gebaeude_tabelle != nullptr) {
-        delete gebaeude_tabelle;
-        gebaeude_tabelle = nullptr;
-    }
-    delete debug_fenster;
-    debug_fenster = nullptr;
+    for (std::unique_ptr<SCROLL_ZONE>* z : {&rand_oben, &rand_unten, &rand_links, &rand_rechts, &ecke_oben_links,
+                                            &ecke_oben_rechts, &ecke_unten_links, &ecke_unten_rechts})
+        z->reset();
+    gib_global_frei(eigene_stadt_verwaltung_, stadt_verwaltung);
+    gib_global_frei(eigener_dialog_, haupt_dialog);
+    gib_global_frei(eigene_gebaeude_tabelle_, gebaeude_tabelle);
+    debug_fenster.reset();
     DestroyWindow();
 }
 
@@ -175,7 +160,7 @@ void SPIEL_FELD::setze_startgeometrie() {
     setze_position_waagrecht(0.0);
     setze_bereich_senkrecht(-12.0, bereich_v);
     setze_position_senkrecht(-12.0);
-    debug_fenster = nullptr;
+    debug_fenster.reset();
     ziehstart_x = ziehstart_y = -1;
     sd.rotation = 0;
     ursprung_u = 0.0;
@@ -212,21 +197,18 @@ void SPIEL_FELD::erzeuge_ohne_fenster() {
 int SPIEL_FELD::OnCreate(CREATESTRUCT* cs) {
     if (CWnd::OnCreate(cs) == -1) return -1;
     const SPIEL_DATEN& sd = *spiel_daten;
-    if (haupt_dialog == nullptr) {
-        haupt_dialog = new HAUPTDIALOG();
-        eigener_dialog_ = true;
-    }
+    if (haupt_dialog == nullptr) besitze_global(eigener_dialog_, haupt_dialog, std::make_unique<HAUPTDIALOG>());
     const int32_t L = sd.bildschirm_links, T = sd.bildschirm_oben;
     const int32_t W = sd.bildschirm_breite, H = sd.bildschirm_hoehe;
     // Each zone: its arrow, then its vertical and horizontal line codes.
-    rand_oben = new SCROLL_ZONE(153, 0, -1);
-    rand_unten = new SCROLL_ZONE(152, 1, -1);
-    rand_rechts = new SCROLL_ZONE(154, -1, 1);
-    rand_links = new SCROLL_ZONE(151, -1, 0);
-    ecke_oben_links = new SCROLL_ZONE(155, 0, 0);
-    ecke_oben_rechts = new SCROLL_ZONE(156, 0, 1);
-    ecke_unten_rechts = new SCROLL_ZONE(158, 1, 1);
-    ecke_unten_links = new SCROLL_ZONE(157, 1, 0);
+    rand_oben = std::make_unique<SCROLL_ZONE>(153, 0, -1);
+    rand_unten = std::make_unique<SCROLL_ZONE>(152, 1, -1);
+    rand_rechts = std::make_unique<SCROLL_ZONE>(154, -1, 1);
+    rand_links = std::make_unique<SCROLL_ZONE>(151, -1, 0);
+    ecke_oben_links = std::make_unique<SCROLL_ZONE>(155, 0, 0);
+    ecke_oben_rechts = std::make_unique<SCROLL_ZONE>(156, 0, 1);
+    ecke_unten_rechts = std::make_unique<SCROLL_ZONE>(158, 1, 1);
+    ecke_unten_links = std::make_unique<SCROLL_ZONE>(157, 1, 0);
     const DWORD stil = WS_POPUP | WS_CHILD | WS_VISIBLE;
     rand_oben->erzeuge(stil, this, L + 182, T, W - 202, 20);
     rand_unten->erzeuge(stil, this, L + 182, T + H - 20, W - 202, 20);

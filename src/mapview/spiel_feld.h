@@ -7,6 +7,7 @@
 #include "platform/fenster.h"
 
 #include <cstdint>
+#include <memory>
 
 // Tool codes of the map view: what a click on the map does.
 constexpr int32_t WERKZEUG_HEBEN_SENKEN = 0;
@@ -132,6 +133,9 @@ struct LAUF_MASSE {
 LAUF_MASSE lauf_masse(int32_t bildschirm_breite, int32_t zoom);
 
 class DEBUG_FENSTER;
+class GEBAEUDE_TABELLE;
+class HAUPTDIALOG;
+class STADT_VERWALTUNG;
 class FAHRZEUG;
 class SCROLL_ZONE;
 
@@ -311,7 +315,7 @@ public:
     int32_t tunnelmodus = 0;
     double bereich_v = 0.0, bereich_u = 0.0;
     int32_t ausdehnung_x = 0, ausdehnung_y = 0;
-    DEBUG_FENSTER* debug_fenster = nullptr;
+    std::unique_ptr<DEBUG_FENSTER> debug_fenster;
     int32_t ziehstart_x = -1, ziehstart_y = -1;
     int32_t feld_x = -1, feld_y = -1;
     int32_t altes_feld_x = -1, altes_feld_y = -1;
@@ -320,14 +324,14 @@ public:
     int32_t mitte_versatz = 0;
     double ursprung_u = 0.0;
     double ursprung_v = -12.0;
-    SCROLL_ZONE* rand_oben = nullptr;
-    SCROLL_ZONE* rand_unten = nullptr;
-    SCROLL_ZONE* rand_links = nullptr;
-    SCROLL_ZONE* rand_rechts = nullptr;
-    SCROLL_ZONE* ecke_oben_rechts = nullptr;
-    SCROLL_ZONE* ecke_unten_rechts = nullptr;
-    SCROLL_ZONE* ecke_oben_links = nullptr;
-    SCROLL_ZONE* ecke_unten_links = nullptr;
+    std::unique_ptr<SCROLL_ZONE> rand_oben;
+    std::unique_ptr<SCROLL_ZONE> rand_unten;
+    std::unique_ptr<SCROLL_ZONE> rand_links;
+    std::unique_ptr<SCROLL_ZONE> rand_rechts;
+    std::unique_ptr<SCROLL_ZONE> ecke_oben_rechts;
+    std::unique_ptr<SCROLL_ZONE> ecke_unten_rechts;
+    std::unique_ptr<SCROLL_ZONE> ecke_oben_links;
+    std::unique_ptr<SCROLL_ZONE> ecke_unten_links;
     int32_t streifen_links = 0, streifen_rechts = 0, streifen_oben = 0, streifen_unten = 0;
     int32_t clip_links = 0, clip_rechts = 0, clip_oben = 0, clip_unten = 0;
 
@@ -366,10 +370,10 @@ private:
     double hole_koordinate(bool waagrecht) const;
     void kopiere_ins_fenster(HDC dc, int32_t x, int32_t y, int32_t w, int32_t h);
     int32_t erzeugt_ = 0;
-    // What the constructor made, so that only that is deleted again.
-    bool eigene_stadt_verwaltung_ = false;
-    bool eigene_gebaeude_tabelle_ = false;
-    bool eigener_dialog_ = false;
+    // What the view made itself, so that only that is deleted again.
+    std::unique_ptr<STADT_VERWALTUNG> eigene_stadt_verwaltung_;
+    std::unique_ptr<GEBAEUDE_TABELLE> eigene_gebaeude_tabelle_;
+    std::unique_ptr<HAUPTDIALOG> eigener_dialog_;
 };
 
 extern SPIEL_FELD* spiel_feld;

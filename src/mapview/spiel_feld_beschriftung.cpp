@@ -40,10 +40,10 @@ constexpr const char* FESTE_NAMEN[13] = {
 // Terminals and towns carry their names; a factory's sign shows the product
 // it makes now (-1: the sign of no product).
 const char* terminal_name(const GEBAEUDE* g) {
-    const char* name = g != nullptr ? const_cast<GEBAEUDE*>(g)->hole_name() : nullptr;
+    const char* name = g != nullptr ? g->hole_name() : nullptr;
     return name != nullptr ? name : "";
 }
-int32_t aktuelles_produkt(const GEBAEUDE* g) { return g != nullptr ? const_cast<GEBAEUDE*>(g)->hole_produkt() : -1; }
+int32_t aktuelles_produkt(const GEBAEUDE* g) { return g != nullptr ? g->hole_produkt() : -1; }
 const char* stadt_name(const STADT* s) { return s != nullptr ? s->name : ""; }
 
 // The cell of a building's footprint that carries its label in the rotation.
@@ -120,7 +120,7 @@ void SPIEL_FELD::zeichne_stadtnamen() {
     const int32_t e = lauf.a;
     const int32_t b0 = lauf.b0;
     const int32_t x0 = lauf.x0, y0 = lauf.y0;
-    for (STADT* s : stadt_verwaltung->staedte) {
+    for (const std::unique_ptr<STADT>& s : stadt_verwaltung->staedte) {
         if (s == nullptr) continue;
         const int32_t X = s->ursprung_x + 13;
         const int32_t Y = s->ursprung_y + 13;
@@ -147,7 +147,7 @@ void SPIEL_FELD::zeichne_stadtnamen() {
                 o = (16 * ((x0 - y0) - (X - Y))) / z - (8 * h) / z + 17;
                 break;
         }
-        zeichne_schild(stadt_name(s), STADT_SCHILD_ZEILE, l, o);
+        zeichne_schild(stadt_name(s.get()), STADT_SCHILD_ZEILE, l, o);
     }
 }
 

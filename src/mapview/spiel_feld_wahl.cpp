@@ -363,7 +363,7 @@ void SPIEL_FELD::schreibe_feldinspektor() {
         inspektor_zeile(fenster, y, "geb_einw: %ld ", einw);
         const int32_t nummer = static_cast<int32_t>(f.lies(stadtnum));
         const STADT* stadt = (stadt_verwaltung != nullptr && nummer <= STADT_PLAETZE)
-                                 ? stadt_verwaltung->staedte[nummer - 1]
+                                 ? stadt_verwaltung->staedte[nummer - 1].get()
                                  : nullptr;
         inspektor_zeile(fenster, y, "stadt_einw: %ld ", stadt != nullptr ? static_cast<long>(stadt->stadt_einw) : 0L);
     }

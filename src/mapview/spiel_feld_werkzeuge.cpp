@@ -138,7 +138,7 @@ void SPIEL_FELD::klick_info(POINT p) {
     HAUPTDIALOG* panel = haupt_dialog;
     FAHRZEUG* gezeigt = nullptr;
     if (panel != nullptr && panel->info_fahrzeug != nullptr) {
-        static_cast<FAHRZEUG*>(panel->info_fahrzeug)->angezeigt = 0;
+        panel->info_fahrzeug->angezeigt = 0;
         panel->info_fahrzeug = nullptr;
     }
     if (fahrzeug_liste != nullptr) {

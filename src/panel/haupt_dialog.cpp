@@ -130,41 +130,25 @@ HAUPTDIALOG::~HAUPTDIALOG() {
     melde_autosave(true);
     schliesse_untermenue();
     schliesse_alle_fenster();
-    delete stadtwachstum_fenster;
-    stadtwachstum_fenster = nullptr;
-    delete stadtwachstum_start_fenster;
-    stadtwachstum_start_fenster = nullptr;
-    // The pop-ups the close-all leaves alone go with the panel as well.
-    delete lade_fenster;
-    lade_fenster = nullptr;
-    delete speicher_fenster;
-    speicher_fenster = nullptr;
-    delete beenden_fenster;
-    beenden_fenster = nullptr;
-    delete zurueckziehen_fenster;
-    zurueckziehen_fenster = nullptr;
-    delete naechster_level_fenster;
-    naechster_level_fenster = nullptr;
-    delete optionen_fenster;
-    optionen_fenster = nullptr;
-    delete terminal_name_fenster;
-    terminal_name_fenster = nullptr;
-    delete stadt_name_fenster;
-    stadt_name_fenster = nullptr;
-    delete spieler_fenster;
-    spieler_fenster = nullptr;
-    delete mission_wahl_fenster;
-    mission_wahl_fenster = nullptr;
-    delete szenario_wahl_fenster;
-    szenario_wahl_fenster = nullptr;
-    delete mission_gescheitert_fenster;
-    mission_gescheitert_fenster = nullptr;
-    delete mission_erfolg_fenster;
-    mission_erfolg_fenster = nullptr;
-    delete karriere_level_fenster;
-    karriere_level_fenster = nullptr;
-    delete karriere_stand_fenster;
-    karriere_stand_fenster = nullptr;
+    stadtwachstum_fenster.reset();
+    stadtwachstum_start_fenster.reset();
+    // The pop-ups the close-all leaves alone go with the panel as well, in
+    // this order and before its window.
+    lade_fenster.reset();
+    speicher_fenster.reset();
+    beenden_fenster.reset();
+    zurueckziehen_fenster.reset();
+    naechster_level_fenster.reset();
+    optionen_fenster.reset();
+    terminal_name_fenster.reset();
+    stadt_name_fenster.reset();
+    spieler_fenster.reset();
+    mission_wahl_fenster.reset();
+    szenario_wahl_fenster.reset();
+    mission_gescheitert_fenster.reset();
+    mission_erfolg_fenster.reset();
+    karriere_level_fenster.reset();
+    karriere_stand_fenster.reset();
     for (PUFFER_BILD* b : {&flaeche, &vorlage, &knopf_bild, &info_bild, &legenden_bild}) b->gib_frei();
     if (haupt_dialog == this) haupt_dialog = nullptr;
     DestroyWindow();
@@ -320,10 +304,7 @@ void HAUPTDIALOG::aktualisiere_anzeige() {
 }
 
 void HAUPTDIALOG::schliesse_alle_fenster() {
-    const auto loesche = [](auto*& fenster) {
-        delete fenster;
-        fenster = nullptr;
-    };
+    const auto loesche = [](auto& fenster) { fenster.reset(); };
     fuer_berichte(loesche);
     loesche(bilanz_fenster);
     fuer_nachrichten(loesche);

@@ -10,10 +10,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
 class ROHSTOFF_FENSTER;
+class FAHRZEUG;
+class GEBAEUDE;
 struct INFO_SEITE;
 class STADTWACHSTUM_FENSTER;
 class STADTWACHSTUM_START_FENSTER;
@@ -267,8 +270,8 @@ public:
     int32_t bestaetigung_art = 0;
     int32_t baustatus = 0;
     char monatsnamen[12][20] = {};
-    void* info_fahrzeug = nullptr;
-    void* info_gebaeude = nullptr;
+    FAHRZEUG* info_fahrzeug = nullptr;
+    GEBAEUDE* info_gebaeude = nullptr;
     // A vehicle or building that is deleted leaves the info page: the page
     // it showed closes, so that no click or monthly pass reaches it again.
     void vergiss_objekt(const void* objekt);
@@ -281,7 +284,7 @@ public:
     // it for the site under the map cursor, close it again.
     LRESULT on_rohstoff_auf(WPARAM w, LPARAM l);
     LRESULT on_rohstoff_zu(WPARAM w, LPARAM l);
-    ROHSTOFF_FENSTER* rohstoff_fenster = nullptr;
+    std::unique_ptr<ROHSTOFF_FENSTER> rohstoff_fenster;
 
     // The new free game's chain (haupt_dialog_spielbeginn.cpp): the player
     // pop-up, then the rival choice, then the start year and town growth.
@@ -296,26 +299,26 @@ public:
     void beende_startwahl(int32_t jahrzehnte);
 
     // The pop-ups the main loop looks at; null while closed, owned here.
-    STADTWACHSTUM_FENSTER* stadtwachstum_fenster = nullptr;
-    STADTWACHSTUM_START_FENSTER* stadtwachstum_start_fenster = nullptr;
-    SPIELER_FENSTER* spieler_fenster = nullptr;
-    GEGNERINFO_FENSTER* gegnerinfo_fenster = nullptr;
-    BILANZ_FENSTER* bilanz_fenster = nullptr;
-    FAHRZEUGNEWS_FENSTER* fahrzeugnews_fenster = nullptr;
-    PRODUKTNEWS_FENSTER* produktnews_fenster = nullptr;
-    WIRTSCHAFTSNEWS_FENSTER* wirtschaftsnews_fenster = nullptr;
-    GEBAEUDENEWS_FENSTER* gebaeudenews_fenster = nullptr;
-    GEGNERNEWS_FENSTER* gegnernews_fenster = nullptr;
-    VORSTAND_FENSTER* vorstand_fenster = nullptr;
-    LADE_FENSTER* lade_fenster = nullptr;
-    SPEICHER_FENSTER* speicher_fenster = nullptr;
-    BEENDEN_FENSTER* beenden_fenster = nullptr;
-    ZURUECKZIEHEN_FENSTER* zurueckziehen_fenster = nullptr;
-    NAECHSTER_LEVEL_FENSTER* naechster_level_fenster = nullptr;
-    OPTIONEN_FENSTER* optionen_fenster = nullptr;
-    SUCHEN_FENSTER* suchen_fenster = nullptr;
-    TERMINAL_NAME_FENSTER* terminal_name_fenster = nullptr;
-    STADT_NAME_FENSTER* stadt_name_fenster = nullptr;
+    std::unique_ptr<STADTWACHSTUM_FENSTER> stadtwachstum_fenster;
+    std::unique_ptr<STADTWACHSTUM_START_FENSTER> stadtwachstum_start_fenster;
+    std::unique_ptr<SPIELER_FENSTER> spieler_fenster;
+    std::unique_ptr<GEGNERINFO_FENSTER> gegnerinfo_fenster;
+    std::unique_ptr<BILANZ_FENSTER> bilanz_fenster;
+    std::unique_ptr<FAHRZEUGNEWS_FENSTER> fahrzeugnews_fenster;
+    std::unique_ptr<PRODUKTNEWS_FENSTER> produktnews_fenster;
+    std::unique_ptr<WIRTSCHAFTSNEWS_FENSTER> wirtschaftsnews_fenster;
+    std::unique_ptr<GEBAEUDENEWS_FENSTER> gebaeudenews_fenster;
+    std::unique_ptr<GEGNERNEWS_FENSTER> gegnernews_fenster;
+    std::unique_ptr<VORSTAND_FENSTER> vorstand_fenster;
+    std::unique_ptr<LADE_FENSTER> lade_fenster;
+    std::unique_ptr<SPEICHER_FENSTER> speicher_fenster;
+    std::unique_ptr<BEENDEN_FENSTER> beenden_fenster;
+    std::unique_ptr<ZURUECKZIEHEN_FENSTER> zurueckziehen_fenster;
+    std::unique_ptr<NAECHSTER_LEVEL_FENSTER> naechster_level_fenster;
+    std::unique_ptr<OPTIONEN_FENSTER> optionen_fenster;
+    std::unique_ptr<SUCHEN_FENSTER> suchen_fenster;
+    std::unique_ptr<TERMINAL_NAME_FENSTER> terminal_name_fenster;
+    std::unique_ptr<STADT_NAME_FENSTER> stadt_name_fenster;
 
     // Missions, scenarios, goals and briefings (haupt_dialog_mission.cpp).
     LRESULT on_mission_wahl_auf(WPARAM w, LPARAM l);
@@ -328,10 +331,10 @@ public:
     LRESULT on_karriere_text_zu(WPARAM w, LPARAM l);
     // A level's start event: the random event it begins with, and its news.
     void starte_level_ereignis();
-    MISSION_WAHL_FENSTER* mission_wahl_fenster = nullptr;
-    SZENARIO_WAHL_FENSTER* szenario_wahl_fenster = nullptr;
-    SPIELZIEL_FENSTER* spielziel_fenster = nullptr;
-    KARRIERE_TEXT_FENSTER* karriere_text_fenster = nullptr;
+    std::unique_ptr<MISSION_WAHL_FENSTER> mission_wahl_fenster;
+    std::unique_ptr<SZENARIO_WAHL_FENSTER> szenario_wahl_fenster;
+    std::unique_ptr<SPIELZIEL_FENSTER> spielziel_fenster;
+    std::unique_ptr<KARRIERE_TEXT_FENSTER> karriere_text_fenster;
 
     // The message pairs (haupt_dialog_paare.cpp).
     LRESULT on_laden_auf(WPARAM w, LPARAM l);
@@ -370,10 +373,10 @@ public:
     LRESULT on_mission_ergebnis_zu(UINT nachricht, WPARAM w, LPARAM l);
     LRESULT on_karriere_level_zu(WPARAM w, LPARAM l);
     LRESULT on_karriere_stand_zu(WPARAM w, LPARAM l);
-    MISSION_GESCHEITERT_FENSTER* mission_gescheitert_fenster = nullptr;
-    MISSION_ERFOLG_FENSTER* mission_erfolg_fenster = nullptr;
-    KARRIERE_LEVEL_FENSTER* karriere_level_fenster = nullptr;
-    KARRIERE_STAND_FENSTER* karriere_stand_fenster = nullptr;
+    std::unique_ptr<MISSION_GESCHEITERT_FENSTER> mission_gescheitert_fenster;
+    std::unique_ptr<MISSION_ERFOLG_FENSTER> mission_erfolg_fenster;
+    std::unique_ptr<KARRIERE_LEVEL_FENSTER> karriere_level_fenster;
+    std::unique_ptr<KARRIERE_STAND_FENSTER> karriere_stand_fenster;
     // Common steps of the pairs: the open's keys off, mark off, drag dropped
     // and (`dialog`) the clock stopped; the first waiting pop-up of a list
     // shown; the keys on when nothing blocks any more.
@@ -393,22 +396,22 @@ public:
     // and then the running task goes on as it was.
     bool starte_naechste_stufe();
     template <class T>
-    LRESULT oeffne_datei(T*& fenster, LRESULT (HAUPTDIALOG::*schliesse)(WPARAM, LPARAM));
+    LRESULT oeffne_datei(std::unique_ptr<T>& fenster, LRESULT (HAUPTDIALOG::*schliesse)(WPARAM, LPARAM));
     template <class T>
-    LRESULT oeffne_frage(T*& fenster);
+    LRESULT oeffne_frage(std::unique_ptr<T>& fenster);
     template <class T>
-    void schliesse_frage(T*& fenster);
+    void schliesse_frage(std::unique_ptr<T>& fenster);
     // Makes pop-up T in `fenster` with the arguments after the panel.
     template <class T, class... A>
-    void mache_popup(T*& fenster, A... argumente);
+    void mache_popup(std::unique_ptr<T>& fenster, A... argumente);
     // The close of a pop-up: the mark back, the pop-up gone, and the first
     // of `reihe` that waits hidden shown in its place.
     template <class T>
-    void schliesse_popup(T*& fenster, std::initializer_list<CWnd*> reihe);
+    void schliesse_popup(std::unique_ptr<T>& fenster, std::initializer_list<CWnd*> reihe);
     template <class T>
-    LRESULT oeffne_namensfenster(T*& fenster, LPARAM index);
+    LRESULT oeffne_namensfenster(std::unique_ptr<T>& fenster, LPARAM index);
     template <class T>
-    LRESULT nach_umbenennen(T*& fenster, std::initializer_list<CWnd*> reihe, bool namen_gezeigt);
+    LRESULT nach_umbenennen(std::unique_ptr<T>& fenster, std::initializer_list<CWnd*> reihe, bool namen_gezeigt);
     // True when the news menu's highlight went with its news.
     bool panel_nach_news();
     // What the close question's no puts back.

@@ -47,9 +47,9 @@ void weiter_wie_bisher() {
 // January autosave can keep a task counted but not yet left (its load
 // would count the task again), and no annual balance opens over it.
 template <class T>
-void zeige_ergebnis(T*& fenster, HAUPTDIALOG* panel, UINT antwort, LPARAM enter) {
+void zeige_ergebnis(std::unique_ptr<T>& fenster, HAUPTDIALOG* panel, UINT antwort, LPARAM enter) {
     if (fenster != nullptr) loesche_popup(fenster);
-    fenster = new T();
+    fenster = std::make_unique<T>();
     if (fenster->erzeuge(panel)) {
         spiel_daten->dialog_offen = 1;
         return;

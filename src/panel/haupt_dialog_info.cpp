@@ -101,7 +101,7 @@ const char* typ_name(int32_t typ) {
 STADT* stadt_von(int32_t x, int32_t y) {
     if (spiel_daten == nullptr || stadt_verwaltung == nullptr) return nullptr;
     const int32_t n = lies_feld(spiel_daten->karte, x, y, feld_bits::stadtnum);
-    return n >= 1 && n <= STADT_PLAETZE ? stadt_verwaltung->staedte[n - 1] : nullptr;
+    return n >= 1 && n <= STADT_PLAETZE ? stadt_verwaltung->staedte[n - 1].get() : nullptr;
 }
 
 // "Abriss: " and a tenth of the type's price for the player's own building.
@@ -530,13 +530,13 @@ void seite_stadt(SEITEN_BAU& b, INFO_SEITE& seite, int32_t modus, const HAUPTDIA
 void HAUPTDIALOG::baue_info_seite(int32_t modus, INFO_SEITE& seite) {
     SEITEN_BAU b(seite);
     if (spiel_daten == nullptr) return;
-    auto* g = static_cast<GEBAEUDE*>(info_gebaeude);
+    GEBAEUDE* g = info_gebaeude;
     for (const ROHSTOFF_SEITE& r : ROHSTOFF_SEITEN)
         if (r.modus == modus) return seite_rohstoff(b, r, modus, g);
     if (modus >= 7 && modus <= 12 && g != nullptr) return seite_fabrik(b, *g);
     if (modus >= 16 && modus <= 19 && g != nullptr) return seite_terminal(b, seite, *g);
     if (modus >= 24 && modus <= 29 && g != nullptr) return seite_laden(b, seite, g);
-    if (modus == 20 && info_fahrzeug != nullptr) return seite_fahrzeug(b, static_cast<const FAHRZEUG*>(info_fahrzeug));
+    if (modus == 20 && info_fahrzeug != nullptr) return seite_fahrzeug(b, info_fahrzeug);
     if (modus == 23) return seite_weg(b, spiel_daten->karte, info_x, info_y, text_nicht_moeglich_);
     if (modus == 15 || modus == 21 || modus == 22) seite_stadt(b, seite, modus, *this, g, text_nicht_moeglich_);
 }

@@ -56,7 +56,7 @@ struct WAHL {
 };
 
 template <class T>
-WAHL schliesse_wahl(SPIEL_DATEN& d, T*& fenster) {
+WAHL schliesse_wahl(SPIEL_DATEN& d, std::unique_ptr<T>& fenster) {
     d.dialog_offen = 0;
     zeige_markierung(1);
     const WAHL w = fenster != nullptr ? WAHL{fenster->satz, fenster->gewaehlt} : WAHL{0, -1};
@@ -113,14 +113,14 @@ namespace {
 
 // Opens a choice pop-up; without its pictures it answers as cancel.
 template <class T>
-void oeffne_wahl(HAUPTDIALOG& panel, T*& fenster, UINT antwort) {
-    auto* neu = new T();
+void oeffne_wahl(HAUPTDIALOG& panel, std::unique_ptr<T>& fenster, UINT antwort) {
+    auto neu = std::make_unique<T>();
     if (!neu->erzeuge(&panel)) {
-        delete neu;
+        neu.reset();
         panel.SendMessage(antwort, 0, 1);
         return;
     }
-    fenster = neu;
+    fenster = std::move(neu);
     spiel_daten->vollbild_offen = 1;
 }
 
@@ -247,7 +247,7 @@ namespace {
 // Opens a text pop-up with its two numbers; without its pictures nothing is
 // open, and the mark and the keys come back.
 template <class T>
-void oeffne_text(HAUPTDIALOG& panel, T*& fenster, WPARAM a, LPARAM b) {
+void oeffne_text(HAUPTDIALOG& panel, std::unique_ptr<T>& fenster, WPARAM a, LPARAM b) {
     SPIEL_DATEN& d = *spiel_daten;
     panel.oeffne_schritte(false, false);
     if (fenster != nullptr) {
@@ -256,14 +256,14 @@ void oeffne_text(HAUPTDIALOG& panel, T*& fenster, WPARAM a, LPARAM b) {
         if (fenster->IsWindowVisible()) d.vollbild_offen = 0;
         loesche_popup(fenster);
     }
-    auto* neu = new T();
+    auto neu = std::make_unique<T>();
     if (!neu->erzeuge(&panel, static_cast<int32_t>(a), static_cast<int32_t>(b))) {
-        delete neu;
+        neu.reset();
         zeige_markierung(1);
         panel.tasten_an_wenn_frei();
         return;
     }
-    fenster = neu;
+    fenster = std::move(neu);
     d.vollbild_offen = 1;
 }
 
@@ -282,8 +282,9 @@ LRESULT HAUPTDIALOG::on_karriere_text_auf(WPARAM w, LPARAM l) {
 // What the goal's and the briefing's closes share once the pop-up is gone:
 // the next waiting pop-up, the reports menu or the pointer, the keys.
 static void nach_text(HAUPTDIALOG& panel) {
-    panel.zeige_naechstes({panel.fahrzeugnews_fenster, panel.produktnews_fenster, panel.wirtschaftsnews_fenster,
-                           panel.bilanz_fenster, panel.gebaeudenews_fenster, panel.gegnernews_fenster});
+    panel.zeige_naechstes({panel.fahrzeugnews_fenster.get(), panel.produktnews_fenster.get(),
+                           panel.wirtschaftsnews_fenster.get(), panel.bilanz_fenster.get(),
+                           panel.gebaeudenews_fenster.get(), panel.gegnernews_fenster.get()});
     if (spiel_feld != nullptr && spiel_feld->werkzeug == WERKZEUG_MENUE_BERICHTE) {
         for (int32_t i = 0; i < 4; ++i) panel.eintrag_markiert[i] = 0;
         panel.zeichne_untermenue();

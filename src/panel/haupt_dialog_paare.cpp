@@ -42,7 +42,7 @@ void setze_werkzeug(int32_t w) {
 // A pop-up of the same kind goes before the new one; when it was in front,
 // nothing is in front any more.
 template <class T>
-void ersetze_popup(T*& fenster) {
+void ersetze_popup(std::unique_ptr<T>& fenster) {
     if (fenster == nullptr) return;
     if (fenster->IsWindowVisible()) spiel_daten->vollbild_offen = 0;
     loesche_popup(fenster);
@@ -147,8 +147,8 @@ void HAUPTDIALOG::tasten_an_wenn_frei() {
 }
 
 template <class T, class... A>
-void HAUPTDIALOG::mache_popup(T*& fenster, A... argumente) {
-    fenster = new T();
+void HAUPTDIALOG::mache_popup(std::unique_ptr<T>& fenster, A... argumente) {
+    fenster = std::make_unique<T>();
     // One that cannot open goes again, and the keys come back when nothing
     // else is in front.
     if (!fenster->erzeuge(this, argumente...)) {
@@ -160,7 +160,7 @@ void HAUPTDIALOG::mache_popup(T*& fenster, A... argumente) {
 }
 
 template <class T>
-void HAUPTDIALOG::schliesse_popup(T*& fenster, std::initializer_list<CWnd*> reihe) {
+void HAUPTDIALOG::schliesse_popup(std::unique_ptr<T>& fenster, std::initializer_list<CWnd*> reihe) {
     if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
     loesche_popup(fenster);
     zeige_naechstes(reihe);
@@ -185,11 +185,11 @@ void HAUPTDIALOG::zurueck_zum_zeiger() {
 
 // The load or save pop-up; one that cannot open is closed as cancelled.
 template <class T>
-LRESULT HAUPTDIALOG::oeffne_datei(T*& fenster, LRESULT (HAUPTDIALOG::*schliesse)(WPARAM, LPARAM)) {
+LRESULT HAUPTDIALOG::oeffne_datei(std::unique_ptr<T>& fenster, LRESULT (HAUPTDIALOG::*schliesse)(WPARAM, LPARAM)) {
     oeffne_schritte(false, true);
     if (fenster != nullptr) return 0;
     sd().vollbild_offen = 1;
-    fenster = new T();
+    fenster = std::make_unique<T>();
     if (!fenster->erzeuge(this)) (this->*schliesse)(0, 1);
     return 0;
 }
@@ -255,8 +255,9 @@ LRESULT HAUPTDIALOG::on_speichern_zu(WPARAM, LPARAM l) {
     const int32_t slot = speicher_fenster != nullptr ? speicher_fenster->slot : -1;
     const std::string titel = speicher_fenster != nullptr ? schriftcode_nach_cp1252(speicher_fenster->name.text())
                                                           : std::string();
-    schliesse_popup(speicher_fenster, {fahrzeugnews_fenster, produktnews_fenster, wirtschaftsnews_fenster,
-                                       bilanz_fenster, gebaeudenews_fenster, gegnernews_fenster});
+    schliesse_popup(speicher_fenster,
+                    {fahrzeugnews_fenster.get(), produktnews_fenster.get(), wirtschaftsnews_fenster.get(),
+                     bilanz_fenster.get(), gebaeudenews_fenster.get(), gegnernews_fenster.get()});
     // The slot save writes both files beside the old ones and shows the box
     // of a failure itself; the slot keeps its old game then.
     if (l == 0) speichere_spielstand(slot, titel.c_str());
@@ -270,14 +271,13 @@ LRESULT HAUPTDIALOG::on_speichern_zu(WPARAM, LPARAM l) {
 // The questions ------------------------------------------------------------------------
 
 template <class T>
-LRESULT HAUPTDIALOG::oeffne_frage(T*& fenster) {
+LRESULT HAUPTDIALOG::oeffne_frage(std::unique_ptr<T>& fenster) {
     oeffne_schritte(false, true);
     if (fenster != nullptr) return 0;
     sd().vollbild_offen = 1;
-    fenster = new T();
+    fenster = std::make_unique<T>();
     if (!fenster->erzeuge(this, this)) {
-        delete fenster;
-        fenster = nullptr;
+        fenster.reset();
         sd().dialog_offen = 0;
         sd().vollbild_offen = 0;
         an_hauptfenster(WM_TASTENKUERZEL_AN);
@@ -309,7 +309,7 @@ void HAUPTDIALOG::frage_verneint(bool musik) {
 // The close of a question: the clock and the mark back, the pop-up gone,
 // the pointer tool.
 template <class T>
-void HAUPTDIALOG::schliesse_frage(T*& fenster) {
+void HAUPTDIALOG::schliesse_frage(std::unique_ptr<T>& fenster) {
     SPIEL_DATEN& d = sd();
     d.dialog_offen = 0;
     if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
@@ -347,7 +347,7 @@ void HAUPTDIALOG::frage_vor_dem_schliessen() {
     d.dialog_offen = 1;
     d.vollbild_offen = 1;
     bestaetigung_art = BEENDEN_PROGRAMM;
-    beenden_fenster = new BEENDEN_FENSTER();
+    beenden_fenster = std::make_unique<BEENDEN_FENSTER>();
     if (!beenden_fenster->erzeuge(this, this)) beantworte_schliessfrage(1);
 }
 
@@ -457,8 +457,8 @@ LRESULT HAUPTDIALOG::on_suchen_auf(WPARAM, LPARAM) {
 
 LRESULT HAUPTDIALOG::on_suchen_zu(WPARAM, LPARAM l) {
     SPIEL_DATEN& d = sd();
-    schliesse_popup(suchen_fenster, {wirtschaftsnews_fenster, bilanz_fenster, produktnews_fenster, fahrzeugnews_fenster,
-                                     gegnernews_fenster});
+    schliesse_popup(suchen_fenster, {wirtschaftsnews_fenster.get(), bilanz_fenster.get(), produktnews_fenster.get(),
+                                     fahrzeugnews_fenster.get(), gegnernews_fenster.get()});
     eintrag_markiert[4] = 0;
     if (l == 0 && spiel_feld != nullptr) {
         // The view comes to the chosen terminal at the last chosen zoom (the
@@ -500,19 +500,19 @@ LRESULT HAUPTDIALOG::on_suchen_zu(WPARAM, LPARAM l) {
 // Rename ---------------------------------------------------------------------------
 
 template <class T>
-LRESULT HAUPTDIALOG::oeffne_namensfenster(T*& fenster, LPARAM index) {
+LRESULT HAUPTDIALOG::oeffne_namensfenster(std::unique_ptr<T>& fenster, LPARAM index) {
     an_hauptfenster(WM_TASTENKUERZEL_AUS);
     if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 0;
     if (fenster != nullptr) return 0;
-    auto* neu = new T();
+    auto neu = std::make_unique<T>();
     // Only a terminal or a town has a name to change: any other index opens nothing.
     if (!neu->erzeuge(this, static_cast<int32_t>(index))) {
-        delete neu;
+        neu.reset();
         if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 1;
         tasten_an_wenn_frei();
         return 0;
     }
-    fenster = neu;
+    fenster = std::move(neu);
     sd().dialog_offen = 1;
     sd().vollbild_offen = 1;
     return 0;
@@ -522,7 +522,8 @@ LRESULT HAUPTDIALOG::on_terminal_name_auf(WPARAM, LPARAM l) { return oeffne_name
 LRESULT HAUPTDIALOG::on_stadt_name_auf(WPARAM, LPARAM l) { return oeffne_namensfenster(stadt_name_fenster, l); }
 
 template <class T>
-LRESULT HAUPTDIALOG::nach_umbenennen(T*& fenster, std::initializer_list<CWnd*> reihe, bool namen_gezeigt) {
+LRESULT HAUPTDIALOG::nach_umbenennen(std::unique_ptr<T>& fenster, std::initializer_list<CWnd*> reihe,
+                                     bool namen_gezeigt) {
     SPIEL_DATEN& d = sd();
     d.dialog_offen = 0;
     an_hauptfenster(WM_TASTENKUERZEL_AN);
@@ -541,16 +542,17 @@ LRESULT HAUPTDIALOG::nach_umbenennen(T*& fenster, std::initializer_list<CWnd*> r
 }
 
 LRESULT HAUPTDIALOG::on_terminal_name_zu(WPARAM, LPARAM) {
-    return nach_umbenennen(terminal_name_fenster,
-                           {fahrzeugnews_fenster, produktnews_fenster, wirtschaftsnews_fenster, bilanz_fenster,
-                            gebaeudenews_fenster, gegnernews_fenster, spielziel_fenster, karriere_text_fenster},
-                           sd().Gebaeudenamen == 1);
+    return nach_umbenennen(
+        terminal_name_fenster,
+        {fahrzeugnews_fenster.get(), produktnews_fenster.get(), wirtschaftsnews_fenster.get(), bilanz_fenster.get(),
+         gebaeudenews_fenster.get(), gegnernews_fenster.get(), spielziel_fenster.get(), karriere_text_fenster.get()},
+        sd().Gebaeudenamen == 1);
 }
 
 LRESULT HAUPTDIALOG::on_stadt_name_zu(WPARAM, LPARAM) {
     return nach_umbenennen(stadt_name_fenster,
-                           {fahrzeugnews_fenster, produktnews_fenster, wirtschaftsnews_fenster, bilanz_fenster,
-                            gebaeudenews_fenster, gegnernews_fenster},
+                           {fahrzeugnews_fenster.get(), produktnews_fenster.get(), wirtschaftsnews_fenster.get(),
+                            bilanz_fenster.get(), gebaeudenews_fenster.get(), gegnernews_fenster.get()},
                            sd().Stadtname == 1);
 }
 
@@ -560,9 +562,9 @@ namespace {
 
 // A news of the same kind replaces the one open.
 template <class T>
-void oeffne_news(T*& fenster, CWnd* panel, int32_t nummer) {
+void oeffne_news(std::unique_ptr<T>& fenster, CWnd* panel, int32_t nummer) {
     ersetze_popup(fenster);
-    fenster = new T();
+    fenster = std::make_unique<T>();
     if (!fenster->erzeuge(panel, nummer)) loesche_popup(fenster);
 }
 
@@ -630,19 +632,19 @@ LRESULT HAUPTDIALOG::on_news_zu(UINT nachricht, WPARAM, LPARAM) {
             // The first news of a level's start brings the sound in.
             if (sd().musik_neustart == 1 && sound_system != nullptr) sound_system->spiele_weiter();
             sd().musik_neustart = 0;
-            zeige_naechstes(
-                {fahrzeugnews_fenster, gebaeudenews_fenster, produktnews_fenster, gegnernews_fenster, bilanz_fenster});
+            zeige_naechstes({fahrzeugnews_fenster.get(), gebaeudenews_fenster.get(), produktnews_fenster.get(),
+                             gegnernews_fenster.get(), bilanz_fenster.get()});
             break;
     }
     // The closed news is gone from the queue: the economy news and the
     // balance come first, then the other news; after a rival's news the
     // building news comes before the vehicle news.
     if (nachricht == WM_GEGNERNEWS_ZU)
-        zeige_naechstes(
-            {wirtschaftsnews_fenster, bilanz_fenster, produktnews_fenster, gebaeudenews_fenster, fahrzeugnews_fenster});
+        zeige_naechstes({wirtschaftsnews_fenster.get(), bilanz_fenster.get(), produktnews_fenster.get(),
+                         gebaeudenews_fenster.get(), fahrzeugnews_fenster.get()});
     else if (nachricht != WM_WIRTSCHAFTSNEWS_ZU)
-        zeige_naechstes({wirtschaftsnews_fenster, bilanz_fenster, produktnews_fenster, fahrzeugnews_fenster,
-                         gebaeudenews_fenster, gegnernews_fenster});
+        zeige_naechstes({wirtschaftsnews_fenster.get(), bilanz_fenster.get(), produktnews_fenster.get(),
+                         fahrzeugnews_fenster.get(), gebaeudenews_fenster.get(), gegnernews_fenster.get()});
     panel_nach_news();
     tasten_an_wenn_frei();
     return 0;
@@ -657,8 +659,9 @@ LRESULT HAUPTDIALOG::on_vorstand_auf(WPARAM w, LPARAM) {
 }
 
 LRESULT HAUPTDIALOG::on_vorstand_zu(WPARAM, LPARAM) {
-    schliesse_popup(vorstand_fenster, {fahrzeugnews_fenster, gebaeudenews_fenster, produktnews_fenster,
-                                       wirtschaftsnews_fenster, bilanz_fenster, gegnernews_fenster});
+    schliesse_popup(vorstand_fenster,
+                    {fahrzeugnews_fenster.get(), gebaeudenews_fenster.get(), produktnews_fenster.get(),
+                     wirtschaftsnews_fenster.get(), bilanz_fenster.get(), gegnernews_fenster.get()});
     for (int32_t i = 0; i < 4; ++i) eintrag_markiert[i] = 0;
     zeichne_untermenue();
     tasten_an_wenn_frei();
@@ -671,11 +674,8 @@ LRESULT HAUPTDIALOG::on_bilanz_auf(WPARAM, LPARAM) {
     SPIEL_DATEN& d = sd();
     oeffne_schritte(true, false);
     // The balance takes the place of the reports and news in front.
-    fuer_berichte([](auto*& fenster) {
-        delete fenster;
-        fenster = nullptr;
-    });
-    fuer_nachrichten([](auto*& fenster) { loesche_popup(fenster); });
+    fuer_berichte([](auto& fenster) { fenster.reset(); });
+    fuer_nachrichten([](auto& fenster) { loesche_popup(fenster); });
     if (bilanz_fenster != nullptr) {
         if (bilanz_fenster->IsWindowVisible()) bilanz_fenster->zeige_wieder();
         return 0;
@@ -686,8 +686,9 @@ LRESULT HAUPTDIALOG::on_bilanz_auf(WPARAM, LPARAM) {
 }
 
 LRESULT HAUPTDIALOG::on_bilanz_zu(WPARAM, LPARAM) {
-    schliesse_popup(bilanz_fenster, {fahrzeugnews_fenster, produktnews_fenster, wirtschaftsnews_fenster,
-                                     gebaeudenews_fenster, gegnernews_fenster});
+    schliesse_popup(bilanz_fenster,
+                    {fahrzeugnews_fenster.get(), produktnews_fenster.get(), wirtschaftsnews_fenster.get(),
+                     gebaeudenews_fenster.get(), gegnernews_fenster.get()});
     if (spiel_feld != nullptr && spiel_feld->werkzeug == WERKZEUG_MENUE_BILANZ) zeiger_knopf();
     tasten_an_wenn_frei();
     return 0;
@@ -704,8 +705,9 @@ LRESULT HAUPTDIALOG::on_gegnerinfo_auf(WPARAM, LPARAM) {
 
 LRESULT HAUPTDIALOG::on_gegnerinfo_zu(WPARAM, LPARAM l) {
     SPIEL_DATEN& d = sd();
-    schliesse_popup(gegnerinfo_fenster, {wirtschaftsnews_fenster, bilanz_fenster, produktnews_fenster,
-                                         gebaeudenews_fenster, fahrzeugnews_fenster, gegnernews_fenster});
+    schliesse_popup(gegnerinfo_fenster,
+                    {wirtschaftsnews_fenster.get(), bilanz_fenster.get(), produktnews_fenster.get(),
+                     gebaeudenews_fenster.get(), fahrzeugnews_fenster.get(), gegnernews_fenster.get()});
     for (int32_t i = 0; i < 5; ++i) eintrag_markiert[i] = 0;
     zeichne_untermenue();
     if (l == 1) {

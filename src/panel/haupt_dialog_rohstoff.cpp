@@ -28,8 +28,8 @@ LRESULT HAUPTDIALOG::on_rohstoff_auf(WPARAM, LPARAM) {
     if (spiel_daten != nullptr) spiel_daten->vollbild_offen = 1;
     an_hauptfenster(WM_TASTENKUERZEL_AUS);
     if (rohstoff_fenster != nullptr) return 0;
-    auto* fenster = new ROHSTOFF_FENSTER();
-    rohstoff_fenster = fenster;
+    rohstoff_fenster = std::make_unique<ROHSTOFF_FENSTER>();
+    ROHSTOFF_FENSTER* fenster = rohstoff_fenster.get();
     if (!fenster->erzeuge(0, RECT{0, 0, 0, 0}, this, index)) on_rohstoff_zu(0, 0);
     return 0;
 }

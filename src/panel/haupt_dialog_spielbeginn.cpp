@@ -25,10 +25,10 @@ namespace {
 // Makes a start pop-up in `fenster`; false when it cannot be shown, and then
 // nothing of it is left.
 template <class T>
-bool mache_startfenster(T*& fenster, CWnd* panel) {
+bool mache_startfenster(std::unique_ptr<T>& fenster, CWnd* panel) {
     auto neu = std::make_unique<T>();
     if (!neu->erzeuge(panel)) return false;
-    fenster = neu.release();
+    fenster = std::move(neu);
     return true;
 }
 
@@ -54,8 +54,7 @@ LRESULT HAUPTDIALOG::on_spieler_zu(WPARAM, LPARAM) {
     if (spieler_fenster == nullptr || spiel_daten == nullptr) return 0;
     const int32_t farbe = spieler_fenster->farbwahl;
     const std::string name = spieler_fenster->name.text();
-    delete spieler_fenster;
-    spieler_fenster = nullptr;
+    spieler_fenster.reset();
     beende_spielerwahl(farbe, name.c_str());
     return 0;
 }
@@ -79,8 +78,9 @@ void HAUPTDIALOG::beende_spielerwahl(int32_t farbe, const char* name) {
     if (d.spielmodus == MODUS_FREIES_SPIEL) {
         an_hauptfenster(WM_SELECT_GEGNER_AUF);
     } else {
-        zeige_naechstes({spielziel_fenster, karriere_text_fenster, fahrzeugnews_fenster, produktnews_fenster,
-                         wirtschaftsnews_fenster, bilanz_fenster, gebaeudenews_fenster});
+        zeige_naechstes({spielziel_fenster.get(), karriere_text_fenster.get(), fahrzeugnews_fenster.get(),
+                         produktnews_fenster.get(), wirtschaftsnews_fenster.get(), bilanz_fenster.get(),
+                         gebaeudenews_fenster.get()});
         for (GEGNER* g : d.gegner)
             if (g != nullptr) g->zustand = 0;
         if (d.vollbild_offen == 0) an_hauptfenster(WM_TASTENKUERZEL_AN);
@@ -103,8 +103,7 @@ LRESULT HAUPTDIALOG::on_stadtwachstum_start_auf(WPARAM, LPARAM) {
 LRESULT HAUPTDIALOG::on_stadtwachstum_start_zu(WPARAM, LPARAM) {
     if (stadtwachstum_start_fenster == nullptr || spiel_daten == nullptr) return 0;
     const int32_t wahl = stadtwachstum_start_fenster->startwahl;
-    delete stadtwachstum_start_fenster;
-    stadtwachstum_start_fenster = nullptr;
+    stadtwachstum_start_fenster.reset();
     beende_startwahl(wahl);
     return 0;
 }
@@ -131,7 +130,7 @@ void HAUPTDIALOG::beende_startwahl(int32_t jahrzehnte) {
     }
     // The main loop runs the growth, one step per idle pass, and ends the start.
     if (stadtwachstum_fenster == nullptr) {
-        stadtwachstum_fenster = new STADTWACHSTUM_FENSTER();
+        stadtwachstum_fenster = std::make_unique<STADTWACHSTUM_FENSTER>();
         stadtwachstum_fenster->erzeuge(this);
     }
     stadtwachstum_fenster->schritte_gesamt = jahrzehnte * WACHSTUM_SCHRITTE_JE_JAHRZEHNT;

@@ -23,7 +23,7 @@ GEBAEUDE* terminal_bei(int32_t index) {
 
 STADT* stadt_bei(int32_t index) {
     if (stadt_verwaltung == nullptr || index < 0 || index >= STADT_PLAETZE) return nullptr;
-    return stadt_verwaltung->staedte[index];
+    return stadt_verwaltung->staedte[index].get();
 }
 
 }  // namespace

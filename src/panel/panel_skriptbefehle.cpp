@@ -57,7 +57,7 @@ bool lies_wert(const std::string& name, long long n, std::string& text) {
         return true;
     }
     if (name == "stadtautos" && n >= 0 && n < STADT_PLAETZE) {
-        const STADT* s = stadt_verwaltung != nullptr ? stadt_verwaltung->staedte[n] : nullptr;
+        const STADT* s = stadt_verwaltung != nullptr ? stadt_verwaltung->staedte[n].get() : nullptr;
         text = std::to_string(s != nullptr ? s->anzahl_autos : 0);
         return true;
     }

@@ -5,6 +5,8 @@
 #include "mapview/spiel_feld.h"
 #include "platform/fenster.h"
 
+#include <memory>
+
 inline void an_hauptfenster(UINT nachricht, WPARAM w = 0, LPARAM l = 0) {
     if (CWnd* haupt = AfxGetMainWnd()) haupt->SendMessage(nachricht, w, l);
 }
@@ -15,11 +17,10 @@ inline void zeige_markierung(int32_t an) {
 }
 
 template <class T>
-void loesche_popup(T*& fenster) {
+void loesche_popup(std::unique_ptr<T>& fenster) {
     RECT bereich{0, 0, 0, 0};
     if (fenster != nullptr && fenster->GetSafeHwnd() != nullptr) fenster->GetWindowRect(&bereich);
-    delete fenster;
-    fenster = nullptr;
+    fenster.reset();
     if (spiel_feld != nullptr && spiel_feld->GetSafeHwnd() != nullptr && bereich.right > bereich.left) {
         POINT a{bereich.left, bereich.top}, b{bereich.right, bereich.bottom};
         spiel_feld->ScreenToClient(&a);

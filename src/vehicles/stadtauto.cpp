@@ -289,7 +289,7 @@ bool STADTAUTO::lade(DATEI_LESER& l) {
 
 STADT* STADTAUTO::stadt_von(int32_t nummer) {
     if (stadt_verwaltung == nullptr || nummer < 1 || nummer > STADT_PLAETZE) return nullptr;
-    return stadt_verwaltung->staedte[nummer - 1];
+    return stadt_verwaltung->staedte[nummer - 1].get();
 }
 
 namespace {
@@ -319,7 +319,7 @@ void STADTAUTO::entferne_ausgesonderte() {
 
 void STADTAUTO::zaehle_je_stadt() {
     if (stadt_verwaltung == nullptr) return;
-    for (STADT* s : stadt_verwaltung->staedte)
+    for (const std::unique_ptr<STADT>& s : stadt_verwaltung->staedte)
         if (s != nullptr) s->anzahl_autos = 0;
     for (const FAHRZEUG* f : alle_fahrzeuge())
         if (f->typ == FAHRZEUGTYP_STADTAUTO)

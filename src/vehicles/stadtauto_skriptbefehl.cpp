@@ -55,7 +55,7 @@ std::string verkehr(const std::vector<std::string>& argumente) {
     }
     melde_zeile("verkehr autos " + std::to_string(gesamt) + " freie_marken " + std::to_string(marken_ohne_fahrzeug()));
     for (int32_t n = 1; stadt_verwaltung != nullptr && n <= STADT_PLAETZE; ++n) {
-        const STADT* s = stadt_verwaltung->staedte[n - 1];
+        const STADT* s = stadt_verwaltung->staedte[n - 1].get();
         if (s == nullptr || (s->anzahl_autos == 0 && autos[n] == 0)) continue;
         melde_zeile(skript_zeile("verkehr stadt", n, "mitte", s->ursprung_x + STADT_SEITE / 2,
                                  s->ursprung_y + STADT_SEITE / 2, "einwohner", s->stadt_einw, "autos", autos[n],

@@ -565,7 +565,7 @@ TEST_F(HauptschleifeTest, ZurueckgehalteneMausbewegungKommtNach) {
 TEST_F(HauptschleifeTest, StadtwachstumErsetztDenGanzenDurchlauf) {
     auto* w = new STADTWACHSTUM_FENSTER();
     w->schritte_gesamt = 3;
-    panel_.stadtwachstum_fenster = w;
+    panel_.stadtwachstum_fenster.reset(w);
     d().dialog_offen = d().vollbild_offen = 1;
     d().kasse[0] = 1;
     d().jahr = 1980;
@@ -592,8 +592,8 @@ TEST_F(HauptschleifeTest, BildarbeitNachIhrenUhren) {
     ZAEHL_FAHRZEUG* b = neues_fahrzeug();
     auto* bilanz = new ZAEHL_BILANZ();
     auto* info = new ZAEHL_GEGNERINFO();
-    panel_.bilanz_fenster = bilanz;
-    panel_.gegnerinfo_fenster = info;
+    panel_.bilanz_fenster.reset(bilanz);
+    panel_.gegnerinfo_fenster.reset(info);
 
     pass(25);
     EXPECT_EQ(a->aktualisiert, 0) << "a frame needs at least 26 ms";

@@ -110,7 +110,7 @@ TEST_F(PruefsummeTest, JedeAenderungBewegtIhrenTeil) {
              d.gegner[2] = nullptr;
          },
          {"gegner"}},
-        {"a building", [](SPIEL_DATEN&) { gebaeude_tabelle->eintraege[7] = new GEBAEUDE(30, 40); }, {"gebaeude"}},
+        {"a building", [](SPIEL_DATEN&) { gebaeude_tabelle->eintraege[7].reset(new GEBAEUDE(30, 40)); }, {"gebaeude"}},
         {"a vehicle", [](SPIEL_DATEN&) { neues_fahrzeug(3); }, {"fahrzeuge"}},
         {"a vehicle moved", [](SPIEL_DATEN&) { fahrzeug_liste->fahrzeug->x += 1; }, {"fahrzeuge"}},
         {"a train with a wagon",

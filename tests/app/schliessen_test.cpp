@@ -42,7 +42,7 @@ TEST_F(Schliessen, ImSpielFragtEsUndNeinStelltAllesWiederHer) {
     neues_spiel();
     ASSERT_NE(haupt_dialog, nullptr);
     haupt_dialog->SendMessage(WM_PRODUKTNEWS_AUF, 1, 0);
-    PRODUKTNEWS_FENSTER* news = haupt_dialog->produktnews_fenster;
+    PRODUKTNEWS_FENSTER* news = haupt_dialog->produktnews_fenster.get();
     ASSERT_NE(news, nullptr);
     nachrichten();
     const int32_t dialog = d().dialog_offen, vollbild = d().vollbild_offen;
@@ -51,18 +51,18 @@ TEST_F(Schliessen, ImSpielFragtEsUndNeinStelltAllesWiederHer) {
     ASSERT_FALSE(tasten_an());
 
     ASSERT_TRUE(schliessknopf());
-    BEENDEN_FENSTER* frage = haupt_dialog->beenden_fenster;
+    BEENDEN_FENSTER* frage = haupt_dialog->beenden_fenster.get();
     ASSERT_NE(frage, nullptr);
     EXPECT_TRUE(frage->IsWindowVisible());
     EXPECT_EQ(d().dialog_offen, 1) << "the clock stands while it asks";
     EXPECT_TRUE(gehalten_in(frage));
     ASSERT_TRUE(schliessknopf());
-    EXPECT_EQ(haupt_dialog->beenden_fenster, frage);
+    EXPECT_EQ(haupt_dialog->beenden_fenster.get(), frage);
 
     frage->SendMessage(WM_COMMAND, POPUP_ABBRUCH, 0);
     nachrichten();
     EXPECT_EQ(haupt_dialog->beenden_fenster, nullptr);
-    EXPECT_EQ(haupt_dialog->produktnews_fenster, news);
+    EXPECT_EQ(haupt_dialog->produktnews_fenster.get(), news);
     EXPECT_EQ(d().dialog_offen, dialog);
     EXPECT_EQ(d().vollbild_offen, vollbild);
     EXPECT_EQ(haupt_dialog->bestaetigung_art, art);

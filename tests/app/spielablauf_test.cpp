@@ -107,12 +107,12 @@ TEST_F(SpielablaufTest, SpielLadenLaedtDieGewaehlteZeile) {
     haupt().fs_start->SendMessage(WM_COMMAND, ID_START_SPIEL_LADEN, 0);
     EXPECT_EQ(haupt().fs_start, nullptr);
     ASSERT_NE(haupt_dialog, nullptr);
-    LADE_FENSTER* laden = haupt_dialog->lade_fenster;
+    LADE_FENSTER* laden = haupt_dialog->lade_fenster.get();
     ASSERT_NE(laden, nullptr);
     // Ten slot rows, then the autosave; the empty row 0 does not load.
     ASSERT_EQ(laden->liste->hole_anzahl(), 11);
     laden->SendMessage(WM_COMMAND, POPUP_OK, 0);
-    EXPECT_EQ(haupt_dialog->lade_fenster, laden);
+    EXPECT_EQ(haupt_dialog->lade_fenster.get(), laden);
     laden->gewaehlt = AUTOSAVE_ZEILE;
     laden->SendMessage(WM_COMMAND, POPUP_OK, 0);
     EXPECT_EQ(haupt_dialog->lade_fenster, nullptr);
@@ -174,9 +174,9 @@ TEST_F(SpielablaufTest, ZweimalGeoeffnetBleibtEinBildschirm) {
         void* (*feld)(HAUPTFENSTER&);
     };
     const Fall faelle[] = {
-        {WM_GEBAUDE_KAUF_AUF, [](HAUPTFENSTER& h) -> void* { return h.fs_gebaude_kauf; }},
-        {WM_STATISTIK_AUF, [](HAUPTFENSTER& h) -> void* { return h.fs_statistik; }},
-        {WM_PRODUKT_HILFE_AUF, [](HAUPTFENSTER& h) -> void* { return h.fs_produkt_hilfe; }},
+        {WM_GEBAUDE_KAUF_AUF, [](HAUPTFENSTER& h) -> void* { return h.fs_gebaude_kauf.get(); }},
+        {WM_STATISTIK_AUF, [](HAUPTFENSTER& h) -> void* { return h.fs_statistik.get(); }},
+        {WM_PRODUKT_HILFE_AUF, [](HAUPTFENSTER& h) -> void* { return h.fs_produkt_hilfe.get(); }},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.auf);
@@ -238,8 +238,8 @@ TEST_F(SpielablaufTest, WartendeNachrichtKommtNachDemBildschirm) {
     ASSERT_NE(haupt().fs_statistik, nullptr);
     haupt_dialog->SendMessage(WM_PRODUKTNEWS_AUF, 0, 0);
     haupt_dialog->SendMessage(WM_FAHRZEUGNEWS_AUF, 3, 0);
-    PRODUKTNEWS_FENSTER* produktnews = haupt_dialog->produktnews_fenster;
-    FAHRZEUGNEWS_FENSTER* fahrzeugnews = haupt_dialog->fahrzeugnews_fenster;
+    PRODUKTNEWS_FENSTER* produktnews = haupt_dialog->produktnews_fenster.get();
+    FAHRZEUGNEWS_FENSTER* fahrzeugnews = haupt_dialog->fahrzeugnews_fenster.get();
     ASSERT_NE(produktnews, nullptr);
     ASSERT_NE(fahrzeugnews, nullptr);
     EXPECT_FALSE(produktnews->IsWindowVisible());
@@ -400,14 +400,14 @@ TEST_F(SpielablaufTest, SpielendeFuehrtInsStartmenue) {
     d().welt_param[3] = 4;
     d().welt_schalter[1] = 0;
     haupt().SendMessage(WM_SPIELENDE_AUF, 0, 37);
-    FS_SPIELENDE* ende = haupt().fs_spielende;
+    FS_SPIELENDE* ende = haupt().fs_spielende.get();
     ASSERT_NE(ende, nullptr);
     EXPECT_EQ(ende->ergebnis, 37);
     EXPECT_NE(spiel_feld, nullptr) << "the game stays until the screen's OK";
     EXPECT_EQ(d().spiel_beendet, 1);
     // A second end while the screen shows opens no second screen.
     haupt().SendMessage(WM_SPIELENDE_AUF, 0, 38);
-    EXPECT_EQ(haupt().fs_spielende, ende);
+    EXPECT_EQ(haupt().fs_spielende.get(), ende);
     ende->SendMessage(WM_CHAR, 13, 0);
     EXPECT_EQ(haupt().fs_spielende, nullptr);
     EXPECT_EQ(spiel_feld, nullptr);
@@ -443,7 +443,7 @@ TEST_F(SpielablaufTest, FreiesSpielMitStartkapitalUndGegnern) {
         d().lesezeichen[4] = LESEZEICHEN{10, 20};
         d().monat = 7;
         d().jahr = 1999;
-        haupt().fs_spielstart = new FS_SPIELSTART();
+        haupt().fs_spielstart = std::make_unique<FS_SPIELSTART>();
         haupt().fs_spielstart->wahl_startkapital = f.wahl;
         haupt().fs_spielstart->uebernimm_wahl();
         haupt().SendMessage(WM_SPIELSTART_ZU, 0, 0);
@@ -495,7 +495,7 @@ TEST_F(SpielablaufTest, FreiesSpielMitStartkapitalUndGegnern) {
 // The free game's start up to the player pop-up.
 void bis_zum_spieler(HAUPTFENSTER& h) {
     if (h.fs_start != nullptr) h.SendMessage(WM_START_ZU, 0, START_ABBRUCH);
-    h.fs_spielstart = new FS_SPIELSTART();
+    h.fs_spielstart = std::make_unique<FS_SPIELSTART>();
     h.fs_spielstart->uebernimm_wahl();
     h.SendMessage(WM_SPIELSTART_ZU, 0, 0);
 }
@@ -517,7 +517,7 @@ TEST_F(SpielablaufTest, SpielerWaehltNameUndFarbe) {
     for (const FALL& f : faelle) {
         SCOPED_TRACE(f.name);
         bis_zum_spieler(haupt());
-        SPIELER_FENSTER* s = haupt_dialog->spieler_fenster;
+        SPIELER_FENSTER* s = haupt_dialog->spieler_fenster.get();
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->farbwahl, 0);
         EXPECT_EQ(s->name.text(), "Spieler 1");
@@ -547,7 +547,7 @@ TEST_F(SpielablaufTest, SpielerNameBleibtImFeld) {
     std::memset(d().firmenname[0], 0, sizeof d().firmenname[0]);
     std::memset(d().firmenname[0], 'i', sizeof d().firmenname[0] - 1);
     bis_zum_spieler(haupt());
-    SPIELER_FENSTER* s = haupt_dialog->spieler_fenster;
+    SPIELER_FENSTER* s = haupt_dialog->spieler_fenster.get();
     ASSERT_NE(s, nullptr);
     EXPECT_LE(s->name.eingabe_laenge, NAMENSEINGABE::HOECHSTENS);
     const int32_t laenge = s->name.eingabe_laenge;
@@ -560,7 +560,7 @@ TEST_F(SpielablaufTest, SpielerNameBleibtImFeld) {
 TEST_F(SpielablaufTest, GegnerwahlFolgtDerReihenfolgeUndGibtFrei) {
     bis_zum_spieler(haupt());
     haupt_dialog->spieler_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0);
-    FS_SELECT_GEGNER* g = haupt().fs_select_gegner;
+    FS_SELECT_GEGNER* g = haupt().fs_select_gegner.get();
     ASSERT_NE(g, nullptr);
     const auto klick = [&](int32_t reihe) {
         const RECT& r = g->portrait_rechtecke[reihe];
@@ -599,7 +599,7 @@ TEST_F(SpielablaufTest, GegnerwahlFolgtDerReihenfolgeUndGibtFrei) {
 TEST_F(SpielablaufTest, GegnerwahlMitEinemGegnerLaesstDieAnderenAussen) {
     bis_zum_spieler(haupt());
     haupt_dialog->spieler_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0);
-    FS_SELECT_GEGNER* g = haupt().fs_select_gegner;
+    FS_SELECT_GEGNER* g = haupt().fs_select_gegner.get();
     ASSERT_NE(g, nullptr);
     g->waehle(g->portrait_rechtecke[1].left, g->portrait_rechtecke[1].top);
     // A game before left beaten rivals and company 3's pictures behind.
@@ -626,7 +626,7 @@ TEST_F(SpielablaufTest, StartwahlUndStadtwachstum) {
     bis_zum_spieler(haupt());
     haupt_dialog->spieler_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0);
     haupt().fs_select_gegner->SendMessage(WM_COMMAND, ID_PROD1_OK, 0);
-    STADTWACHSTUM_START_FENSTER* w = haupt_dialog->stadtwachstum_start_fenster;
+    STADTWACHSTUM_START_FENSTER* w = haupt_dialog->stadtwachstum_start_fenster.get();
     ASSERT_NE(w, nullptr);
     struct KLICK {
         POINT p;
@@ -644,7 +644,7 @@ TEST_F(SpielablaufTest, StartwahlUndStadtwachstum) {
     w->SendMessage(WM_CHAR, 13, 0);
     EXPECT_EQ(haupt_dialog->stadtwachstum_start_fenster, nullptr);
     EXPECT_EQ(d().jahr, 1970);
-    STADTWACHSTUM_FENSTER* g = haupt_dialog->stadtwachstum_fenster;
+    STADTWACHSTUM_FENSTER* g = haupt_dialog->stadtwachstum_fenster.get();
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->schritte_gesamt, 480);
     // A stop after 100 steps ends the phase at once.

@@ -68,7 +68,7 @@ protected:
     GEBAEUDE* setze(int32_t i, int32_t t, int32_t x, int32_t y, int32_t firma = 0) {
         GEBAEUDE* b = GEBAEUDE_TABELLE::erzeuge_objekt(t, x, y, 7);
         b->typ = t;
-        gebaeude_tabelle->eintraege[i] = b;
+        gebaeude_tabelle->eintraege[i].reset(b);
         f(x, y).setze(feld_bits::gebaeude, 1);
         f(x, y).setze_belegung(static_cast<uint16_t>((t << 10) | i));
         f(x, y).setze(feld_bits::spieler, static_cast<uint32_t>(firma));
@@ -165,7 +165,7 @@ TEST_F(GebaeudeBlock, RegelnDesLesens) {
     auto* lkw = static_cast<LKW_TERMINAL*>(setze(9, 1, 100, 100, 1));
     lkw->setze_name("Am Kai");
     const Bytes b = schreibe();
-    for (GEBAEUDE* g : gebaeude_tabelle->eintraege) {
+    for (const std::unique_ptr<GEBAEUDE>& g : gebaeude_tabelle->eintraege) {
         if (g != nullptr) g->firma = 200;
     }
     ASSERT_TRUE(pruefe(b));
@@ -190,7 +190,7 @@ TEST_F(GebaeudeBlock, RegelnDesLesens) {
     EXPECT_EQ(static_cast<CHEMIEWERK*>(gebaeude_tabelle->hole(4))->kapazitaet, 96);
     EXPECT_EQ(static_cast<SAEGEWERK*>(gebaeude_tabelle->hole(6))->kapazitaet, 48);
     int32_t belegt = 0;
-    for (GEBAEUDE* g : gebaeude_tabelle->eintraege) belegt += g != nullptr;
+    for (const std::unique_ptr<GEBAEUDE>& g : gebaeude_tabelle->eintraege) belegt += g != nullptr;
     EXPECT_EQ(belegt, 6);
 }
 
@@ -256,7 +256,7 @@ TEST_F(GebaeudeBlock, BeschaedigteBloeckeWerdenGanzAbgelehnt) {
         // The reader refuses it too, without a crash or a leak, and leaves no half table.
         leere_welt();
         EXPECT_FALSE(lade(f.bytes)) << f.was;
-        for (GEBAEUDE* g : gebaeude_tabelle->eintraege) EXPECT_EQ(g, nullptr) << f.was;
+        for (const std::unique_ptr<GEBAEUDE>& g : gebaeude_tabelle->eintraege) EXPECT_EQ(g, nullptr) << f.was;
     }
 }
 

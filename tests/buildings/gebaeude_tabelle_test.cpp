@@ -184,15 +184,14 @@ TEST_F(GebaeudeTabelle, BahnterminalMitBahnsteigen) {
 }
 
 TEST_F(GebaeudeTabelle, VolleTabelleBautNichts) {
-    for (int32_t i = 1; i < GEBAEUDE_EINTRAEGE; ++i) gebaeude_tabelle->eintraege[i] = new GEBAEUDE(0, 0);
+    for (int32_t i = 1; i < GEBAEUDE_EINTRAEGE; ++i) gebaeude_tabelle->eintraege[i].reset(new GEBAEUDE(0, 0));
     waehle(15);
     EXPECT_EQ(gebaeude_tabelle->baue_gebaeude(10, 10), 0);
     EXPECT_EQ(d().kasse[0], START_KASSE);
     EXPECT_EQ(d().gebaeude_zaehler[0], 0);
     EXPECT_EQ(st().anzahl_gebaeude_monate[0][12], 0);
     // A freed index is taken by the next building.
-    delete gebaeude_tabelle->eintraege[57];
-    gebaeude_tabelle->eintraege[57] = nullptr;
+    gebaeude_tabelle->eintraege[57].reset();
     EXPECT_EQ(gebaeude_tabelle->baue_gebaeude(10, 10), 57);
 }
 
@@ -291,9 +290,9 @@ TEST_F(GebaeudeTabelle, MonatsarbeitNurFuerRohstoffe) {
     for (int32_t t : {0, 6, 10, 11, 12, 13, 14, 20, 21, 27}) {
         const int32_t x = 10 + 7 * (t % 8), y = 10 + 7 * (t / 8);
         const int32_t i = baue(t, x, y);
-        delete gebaeude_tabelle->eintraege[i];
+        gebaeude_tabelle->eintraege[i].reset();
         zeugen[t] = new ZAEHLER(x, y);
-        gebaeude_tabelle->eintraege[i] = zeugen[t];
+        gebaeude_tabelle->eintraege[i].reset(zeugen[t]);
     }
     gebaeude_tabelle->aktualisiere_rohstoffproduzenten();
     gebaeude_tabelle->aktualisiere_kapazitaeten();

@@ -30,7 +30,7 @@ public:
         const int32_t i = baue(typ, x, y);
         for (int32_t cx = x; cx < x + 2; ++cx)
             for (int32_t cy = y; cy < y + 2; ++cy) f(cx, cy).setze(feld_bits::stadtnum, static_cast<uint32_t>(stadt));
-        return *static_cast<LADEN*>(gebaeude_tabelle->eintraege[i]);
+        return *static_cast<LADEN*>(gebaeude_tabelle->eintraege[i].get());
     }
 };
 

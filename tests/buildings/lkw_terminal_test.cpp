@@ -146,7 +146,7 @@ TEST_F(Terminal, EinzugsbereichNachBesitzerUndAbstand) {
         t.berechne_einzugsbereich();
         EXPECT_EQ(t.einzugsbereich.anzahl(), c.gelistet ? 1 : 0) << c.was;
         // The scan marks are cleared again.
-        for (GEBAEUDE* g : gebaeude_tabelle->eintraege) {
+        for (const std::unique_ptr<GEBAEUDE>& g : gebaeude_tabelle->eintraege) {
             if (g != nullptr) {
                 EXPECT_EQ(g->markiert, 0) << c.was;
             }

@@ -78,9 +78,9 @@ TEST_F(RohstoffFenster, ZeigtUndAktualisiertNurSeinenBau) {
     EXPECT_EQ(d().vollbild_offen, 1);
     EXPECT_EQ(feld_->markierung_sichtbar, 0);
     // A second open message opens no second window.
-    ROHSTOFF_FENSTER* erstes = panel_.rohstoff_fenster;
+    ROHSTOFF_FENSTER* erstes = panel_.rohstoff_fenster.get();
     panel_.on_rohstoff_auf(0, 0);
-    EXPECT_EQ(panel_.rohstoff_fenster, erstes);
+    EXPECT_EQ(panel_.rohstoff_fenster.get(), erstes);
     nachrichten();
 
     const std::vector<uint8_t> kapazitaet = kasten(224, 97, 32, 16);

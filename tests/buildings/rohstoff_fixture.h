@@ -61,7 +61,7 @@ public:
         g->y = y;
         g->typ = typ;
         g->firma = firma;
-        gebaeude_tabelle->eintraege[index] = g;
+        gebaeude_tabelle->eintraege[index].reset(g);
         for (int32_t i = 0; i < w; ++i) {
             for (int32_t j = 0; j < h; ++j) {
                 f(x + i, y + j).setze(feld_bits::gebaeude, 1);

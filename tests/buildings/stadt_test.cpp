@@ -412,7 +412,7 @@ TEST_F(Stadt, SpielerstrasseWirdUebernommen) {
 TEST_F(Stadt, RaeumenEntferntStrassenUndHaeuser) {
     d().stadtgroesse = 2;
     ASSERT_EQ(v().gruende_stadt(128, 128), 0);
-    STADT* s = v().staedte[0];
+    STADT* s = v().staedte[0].get();
     const int32_t name = s->namen_index;
     // A road of the player inside the square stays.
     weg(116, 116, 2, 1);

@@ -44,7 +44,7 @@ TEST_F(StadtVerkauf, JederLadenEinmalImMonat) {
     EXPECT_EQ(fremd.laeufe, 1);
     EXPECT_EQ(grenz.laeufe, 1);
     // No marks are left on the shops.
-    for (GEBAEUDE* g : gebaeude_tabelle->eintraege)
+    for (const std::unique_ptr<GEBAEUDE>& g : gebaeude_tabelle->eintraege)
         if (g != nullptr) {
             EXPECT_EQ(g->markiert, 0);
         }

@@ -46,7 +46,7 @@ TEST_F(Verwaltung, GruendenAntwortetMitSlotOderNummer) {
     EXPECT_GT(v().staedte[1]->stadt_einw, vorher);
     EXPECT_EQ(v().staedte[2], nullptr);
     // All slots taken: nothing is founded.
-    for (int32_t s = 2; s < STADT_PLAETZE; ++s) v().staedte[s] = new STADT(s + 1, 0, 0);
+    for (int32_t s = 2; s < STADT_PLAETZE; ++s) v().staedte[s].reset(new STADT(s + 1, 0, 0));
     EXPECT_EQ(v().gruende_stadt(30, 30), -1);
 }
 
@@ -184,7 +184,7 @@ TEST_F(Verwaltung, BeschaedigteBloeckeWerdenAbgelehnt) {
     std::vector<uint8_t> leer(gut.begin(), gut.begin() + STADTBLOCK_KOPF + 4);
     u32_bei(leer, n_at, 0);
     EXPECT_TRUE(lade_block(leer));
-    for (STADT* s : v().staedte) EXPECT_EQ(s, nullptr);
+    for (const std::unique_ptr<STADT>& s : v().staedte) EXPECT_EQ(s, nullptr);
 }
 
 TEST_F(Verwaltung, LoescheAlleGibtNamenFrei) {
@@ -194,7 +194,7 @@ TEST_F(Verwaltung, LoescheAlleGibtNamenFrei) {
     EXPECT_EQ(belegt, 2);
     v().loesche_alle();
     for (int32_t f : v().name_belegt) EXPECT_EQ(f, 0);
-    for (STADT* s : v().staedte) EXPECT_EQ(s, nullptr);
+    for (const std::unique_ptr<STADT>& s : v().staedte) EXPECT_EQ(s, nullptr);
     for (const FELD& z : d().karte) ASSERT_EQ(z.lies(feld_bits::stadtnum), 0u);
 }
 

@@ -25,7 +25,7 @@ TEST_F(WeltStaedte, JedeJahreszeitGruendetStaedteMitNamen) {
 
         int32_t staedte = 0;
         std::set<std::string> namen;
-        for (const STADT* s : v().staedte) {
+        for (const std::unique_ptr<STADT>& s : v().staedte) {
             if (s == nullptr) continue;
             ++staedte;
             const ZAEHLUNG z = zaehle(*s);

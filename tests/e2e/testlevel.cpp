@@ -95,7 +95,7 @@ void strasse(int32_t x1, int32_t x2, int32_t y, int32_t firma) {
 // The first site on the ground of town slot `stadt` where a building of the
 // type stands; its corner is printed. False when none fits.
 bool baue_in_stadt(KARTEN_BAU& bau, int32_t typ, int32_t stadt, const char* was) {
-    const STADT* s = stadt_verwaltung->staedte[stadt];
+    const STADT* s = stadt_verwaltung->staedte[stadt].get();
     for (int32_t y = s->ursprung_y; y < s->ursprung_y + STADT_SEITE; ++y)
         for (int32_t x = s->ursprung_x; x < s->ursprung_x + STADT_SEITE; ++x) {
             if (lies_feld(spiel_daten->karte, x, y, feld_bits::stadtnum) != stadt + 1) continue;

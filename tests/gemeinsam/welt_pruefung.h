@@ -24,7 +24,7 @@ inline WELT_BEFUND pruefe_welt() {
     WELT_BEFUND b;
     const FELD* karte = spiel_daten->karte;
     for (int32_t i = 1; gebaeude_tabelle != nullptr && i < GEBAEUDE_EINTRAEGE; ++i) {
-        const GEBAEUDE* g = gebaeude_tabelle->eintraege[i];
+        const GEBAEUDE* g = gebaeude_tabelle->eintraege[i].get();
         if (g == nullptr) continue;
         ++b.gebaeude;
         const FELD* anker = feld_bei(karte, g->x, g->y);

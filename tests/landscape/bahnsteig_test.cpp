@@ -38,7 +38,7 @@ public:
         d().kasse[0] = 1000000;
         panel->baustatus = 3;
     }
-    BAHN_TERMINAL& terminal(int32_t i) { return *static_cast<BAHN_TERMINAL*>(gebaeude_tabelle->eintraege[i]); }
+    BAHN_TERMINAL& terminal(int32_t i) { return *static_cast<BAHN_TERMINAL*>(gebaeude_tabelle->eintraege[i].get()); }
     int32_t status() const { return panel->baustatus; }
     // The occupant word a cell of terminal i of type u holds.
     uint16_t wort(int32_t u, int32_t i) const { return static_cast<uint16_t>((u << 10) | i); }

@@ -39,7 +39,7 @@ public:
         g->typ = typ;
         g->x = x;
         g->y = y;
-        gebaeude_tabelle->eintraege[index] = g;
+        gebaeude_tabelle->eintraege[index].reset(g);
         if (z != nullptr) *z = g;
         return index;
     }
@@ -231,7 +231,7 @@ TEST_F(Gebaeudefelder, BahnterminalBelegtSeinenBlockUndLegtDasBahnsteiggleis) {
         b->typ = c.t;
         b->x = c.ax;
         b->y = c.ay;
-        gebaeude_tabelle->eintraege[i] = b;
+        gebaeude_tabelle->eintraege[i].reset(b);
         waehle(6, c.t - 6);
         landschaft->setze_gebaeudefelder(10, 20, i, 1, 1);  // the block is fixed, whatever w and d say
         for (int32_t x = c.x0 - 1; x <= c.x1 + 1; ++x) {

@@ -38,10 +38,7 @@ public:
     void leere_welt() {
         landschaft->loesche_karte();
         fester_boden();
-        for (GEBAEUDE*& g : gebaeude_tabelle->eintraege) {
-            delete g;
-            g = nullptr;
-        }
+        for (std::unique_ptr<GEBAEUDE>& g : gebaeude_tabelle->eintraege) g.reset();
         stadt_verwaltung->loesche_alle();
         d().letzte_stadtnummer = -1;
     }
@@ -67,7 +64,7 @@ public:
         g->typ = typ;
         g->x = ax;
         g->y = ay;
-        gebaeude_tabelle->eintraege[index] = g;
+        gebaeude_tabelle->eintraege[index].reset(g);
         for (int32_t cx = fx; cx < fx + w; ++cx) {
             for (int32_t cy = fy; cy < fy + t; ++cy) {
                 f(cx, cy).setze(feld_bits::gebaeude, 1);
@@ -88,7 +85,7 @@ public:
         const int32_t ax = typ == 9 ? fx + 1 : fx;
         const int32_t ay = typ == 6 ? fy + 1 : fy;
         const int32_t i = baue(typ, fx, fy, waagrecht ? 4 : 2, waagrecht ? 2 : 4, ax, ay);
-        static_cast<BAHN_TERMINAL*>(gebaeude_tabelle->eintraege[i])->spuren = n;
+        static_cast<BAHN_TERMINAL*>(gebaeude_tabelle->eintraege[i].get())->spuren = n;
         // Platforms 2..n: lines of four cells further from the head line.
         for (int32_t k = 2; k <= n; ++k) {
             for (int32_t j = 0; j < 4; ++j) {
@@ -111,7 +108,7 @@ public:
         s->nummer = nummer;
         s->ursprung_x = x0;
         s->ursprung_y = y0;
-        stadt_verwaltung->staedte[nummer - 1] = s;
+        stadt_verwaltung->staedte[nummer - 1].reset(s);
         return *s;
     }
     // A town cell, with a town house when haus >= 1.

@@ -127,7 +127,7 @@ TEST_F(Markierung, Einzugsgebiete) {
             baue(c.typ, x, y, 1, 1, x, y);
         } else if (c.typ >= 6 && c.typ <= 9) {
             const int32_t i = baue(c.typ, x, y, 1, 1, x, y);
-            static_cast<BAHN_TERMINAL*>(gebaeude_tabelle->eintraege[i])->spuren = c.spuren;
+            static_cast<BAHN_TERMINAL*>(gebaeude_tabelle->eintraege[i].get())->spuren = c.spuren;
         } else {
             baue(c.typ, x, y, 1, 1, x, y);
         }

@@ -34,7 +34,7 @@ protected:
         if (haupt().fs_start != nullptr) haupt().SendMessage(WM_START_ZU, 0, START_ABBRUCH);
         haupt().SendMessage(WM_SPIELSTART_AUF, 0, 0);
         nachrichten();
-        return haupt().fs_spielstart;
+        return haupt().fs_spielstart.get();
     }
     static int32_t& wert(FS_SPIELSTART& s, int g) {
         int32_t* felder[] = {&s.wahl_jahreszeit, &s.wahl_welt_1, &s.wahl_welt_0,       &s.wahl_welt_2,

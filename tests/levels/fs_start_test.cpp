@@ -20,7 +20,7 @@ int32_t goldlinie(const PUFFER_BILD& b, int32_t x, int32_t y, int32_t dx) {
 }
 
 TEST_F(Startmenue, SechsKnoepfeInEinerSpalteImRahmen) {
-    FS_START* menue = haupt().fs_start;
+    FS_START* menue = haupt().fs_start.get();
     ASSERT_NE(menue, nullptr);
     ASSERT_TRUE(menue->hintergrund.geladen());
     std::vector<int32_t> oben;

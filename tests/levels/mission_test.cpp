@@ -122,7 +122,7 @@ TEST_F(Mission, ListeNachTitelnUndSaetzen) {
                   "Ihr Ziel:\n3 M\xF6"
                   "belfabriken\n");
     startknopf(ID_START_NEUE_MISSION);
-    MISSION_WAHL_FENSTER* f = haupt_dialog != nullptr ? haupt_dialog->mission_wahl_fenster : nullptr;
+    MISSION_WAHL_FENSTER* f = haupt_dialog != nullptr ? haupt_dialog->mission_wahl_fenster.get() : nullptr;
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(d().laden_vom_start, 1);
     ASSERT_EQ(f->liste->hole_anzahl(), 3);
@@ -153,7 +153,7 @@ TEST_F(Mission, ListeNachTitelnUndSaetzen) {
     EXPECT_EQ(d().laden_vom_start, 0);
     for (const LESEZEICHEN& z : d().lesezeichen) EXPECT_EQ(z.x, -1);
     // The player pop-up first; the goal waits hidden behind it.
-    SPIELZIEL_FENSTER* ziel = haupt_dialog->spielziel_fenster;
+    SPIELZIEL_FENSTER* ziel = haupt_dialog->spielziel_fenster.get();
     ASSERT_NE(ziel, nullptr);
     EXPECT_FALSE(ziel->IsWindowVisible());
     EXPECT_EQ(ziel->satz, 0);
@@ -183,7 +183,7 @@ TEST_F(Mission, ListeNachTitelnUndSaetzen) {
 TEST_F(Mission, LeereMissionsreiheAntwortetWieAbbruch) {
     startknopf(ID_START_NEUE_MISSION);
     ASSERT_NE(haupt_dialog, nullptr);
-    MISSION_WAHL_FENSTER* f = haupt_dialog->mission_wahl_fenster;
+    MISSION_WAHL_FENSTER* f = haupt_dialog->mission_wahl_fenster.get();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->liste->hole_anzahl(), 0);
     f->SendMessage(WM_COMMAND, POPUP_OK, 0);
@@ -201,12 +201,12 @@ TEST_F(Mission, LeereMissionsreiheAntwortetWieAbbruch) {
 TEST_F(Mission, SzenarioOkOhneLevelBleibtOffenUndHaeltDieMaus) {
     startknopf(ID_START_NEUES_SCENARIO);
     ASSERT_NE(haupt_dialog, nullptr);
-    SZENARIO_WAHL_FENSTER* f = haupt_dialog->szenario_wahl_fenster;
+    SZENARIO_WAHL_FENSTER* f = haupt_dialog->szenario_wahl_fenster.get();
     ASSERT_NE(f, nullptr);
     f->SendMessage(WM_COMMAND, POPUP_OK, 0);
     // A start that went wrong could have taken the panel with it.
     ASSERT_NE(haupt_dialog, nullptr);
-    ASSERT_EQ(haupt_dialog->szenario_wahl_fenster, f) << "an empty set keeps the choice open";
+    ASSERT_EQ(haupt_dialog->szenario_wahl_fenster.get(), f) << "an empty set keeps the choice open";
     EXPECT_TRUE(geklemmt_auf(f)) << "and the mouse inside it";
     EXPECT_EQ(f->ok_knopf->gedrueckt, 0);
     EXPECT_EQ(d().dialog_offen, 1);
@@ -220,7 +220,7 @@ TEST_F(Mission, EigeneLevelAlsSzenario) {
     fs::copy_file(ordner_ / "szenario" / "s0_0.lvl", ordner_ / "bewerb" / "s_4.lvl");
     schreibe_text(ordner_ / "bewerb" / "s_4.dir", "Meine Welt");
     startknopf(ID_START_NEUES_SCENARIO);
-    SZENARIO_WAHL_FENSTER* f = haupt_dialog->szenario_wahl_fenster;
+    SZENARIO_WAHL_FENSTER* f = haupt_dialog->szenario_wahl_fenster.get();
     ASSERT_NE(f, nullptr);
     f->waehle_satz(260 + 3, 263 + 3);
     EXPECT_EQ(f->satz, 3);
@@ -299,7 +299,7 @@ TEST_F(Mission, KarriereMitAuftragUndWiedergeoeffnetemAuftrag) {
     ASSERT_NE(haupt_dialog, nullptr);
     EXPECT_EQ(d().spielmodus, MODUS_KARRIERE);
     EXPECT_EQ(spielziel_daten.karriere, 0);
-    KARRIERE_TEXT_FENSTER* t = haupt_dialog->karriere_text_fenster;
+    KARRIERE_TEXT_FENSTER* t = haupt_dialog->karriere_text_fenster.get();
     ASSERT_NE(t, nullptr);
     EXPECT_FALSE(t->IsWindowVisible()) << "behind the player pop-up";
     EXPECT_EQ(t->abbruch_knopf, nullptr) << "at the start of a stage only OK";
@@ -313,7 +313,7 @@ TEST_F(Mission, KarriereMitAuftragUndWiedergeoeffnetemAuftrag) {
     // it: the stage is not read again.
     d().kasse[0] = 5;
     haupt_dialog->SendMessage(WM_COMMAND, BEFEHL_SPIELZIEL, 0);
-    t = haupt_dialog->karriere_text_fenster;
+    t = haupt_dialog->karriere_text_fenster.get();
     ASSERT_NE(t, nullptr);
     ASSERT_NE(t->abbruch_knopf, nullptr);
     t->SendMessage(WM_COMMAND, ID_PROD_ABBRUCH, 0);
@@ -334,7 +334,7 @@ TEST_F(Mission, FehlenderTextZeigtEineLeereSeite) {
         [&] { haupt_dialog->mission_wahl_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0); });
     EXPECT_EQ(anzahl(aus, "Folgende Textdatei konnte nicht gefunden werden"), 2u) << "retry asks again";
     ASSERT_NE(haupt_dialog, nullptr);
-    SPIELZIEL_FENSTER* ziel = haupt_dialog->spielziel_fenster;
+    SPIELZIEL_FENSTER* ziel = haupt_dialog->spielziel_fenster.get();
     ASSERT_NE(ziel, nullptr);
     EXPECT_EQ(ziel->liste->hole_anzahl(), 0);
     spieler_ok();

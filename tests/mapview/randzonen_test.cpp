@@ -52,9 +52,9 @@ TEST_F(Randzonen, LiegenUeberDemRandUndVerdeckenNichts) {
         RECT lage;
     };
     const Fall faelle[] = {
-        {v.rand_oben, {182, 0, 1004, 20}},      {v.rand_unten, {182, 748, 1004, 768}},
-        {v.rand_links, {162, 20, 182, 748}},    {v.rand_rechts, {1004, 20, 1024, 748}},
-        {v.ecke_oben_links, {162, 0, 182, 20}}, {v.ecke_unten_rechts, {1004, 748, 1024, 768}},
+        {v.rand_oben.get(), {182, 0, 1004, 20}},      {v.rand_unten.get(), {182, 748, 1004, 768}},
+        {v.rand_links.get(), {162, 20, 182, 748}},    {v.rand_rechts.get(), {1004, 20, 1024, 748}},
+        {v.ecke_oben_links.get(), {162, 0, 182, 20}}, {v.ecke_unten_rechts.get(), {1004, 748, 1024, 768}},
     };
     for (const Fall& c : faelle) {
         RECT r;

@@ -65,7 +65,7 @@ protected:
         g->typ = typ;
         g->x = x;
         g->y = y;
-        gebaeude_tabelle->eintraege[index] = g;
+        gebaeude_tabelle->eintraege[index].reset(g);
         const GEBAEUDE_TYP& t = d().gebaeude_typen[typ];
         for (int32_t cx = x; cx < x + t.breite; ++cx)
             for (int32_t cy = y; cy < y + t.tiefe; ++cy) {
@@ -132,7 +132,7 @@ protected:
         baue(21, 104, 102);
         baue(19, 100, 102);
         // A town of three houses around its centre (105, 105).
-        stadt_verwaltung->staedte[0] = new STADT();
+        stadt_verwaltung->staedte[0].reset(new STADT());
         stadt_verwaltung->staedte[0]->nummer = 1;
         stadt_verwaltung->staedte[0]->ursprung_x = 105 - 13;
         stadt_verwaltung->staedte[0]->ursprung_y = 105 - 13;
@@ -154,10 +154,7 @@ protected:
     // The fixture's buildings and towns gone again, before the next rotation
     // builds them anew.
     void raeume_fixture_ab() {
-        for (GEBAEUDE*& g : gebaeude_tabelle->eintraege) {
-            delete g;
-            g = nullptr;
-        }
+        for (std::unique_ptr<GEBAEUDE>& g : gebaeude_tabelle->eintraege) g.reset();
         stadt_verwaltung->loesche_alle();
     }
 

@@ -98,7 +98,7 @@ TEST_F(Schichten, BrueckenrampeZeigtNurDenBodenUndTerminalsDavorWerdenNachgezeic
     f(MX, MY).setze(feld_bits::brueckenende, 0);
     f(MX + 1, MY).setze(feld_bits::gebaeude, 1);
     f(MX + 1, MY).setze_belegung(static_cast<uint16_t>((0 << 10) | 1));
-    gebaeude_tabelle->eintraege[1] = new GEBAEUDE();
+    gebaeude_tabelle->eintraege[1].reset(new GEBAEUDE());
     gebaeude_tabelle->eintraege[1]->x = MX + 1;
     gebaeude_tabelle->eintraege[1]->y = MY;
     zeichne_nur(MX, MY, 0);
@@ -165,7 +165,7 @@ TEST_F(Schichten, UngueltigeFeldwerteZeichnenNichts) {
              z.setze(feld_bits::teile_diff, 15);
          }},
     };
-    gebaeude_tabelle->eintraege[1] = new GEBAEUDE();
+    gebaeude_tabelle->eintraege[1].reset(new GEBAEUDE());
     gebaeude_tabelle->eintraege[1]->x = MX;
     gebaeude_tabelle->eintraege[1]->y = MY;
     for (const Fall& fall : objekte) {
@@ -244,7 +244,7 @@ namespace {
 // A plate is the sheet's body W + 7 wide and its right edge column, centred
 // on the label cell's column; a factory's sign lies over it.
 TEST_F(Schichten, SchildUndProduktionsschildAmBeschriftungsfeld) {
-    gebaeude_tabelle->eintraege[1] = new GEBAEUDE();
+    gebaeude_tabelle->eintraege[1].reset(new GEBAEUDE());
     gebaeude_tabelle->eintraege[1]->typ = 19;
     gebaeude_tabelle->eintraege[1]->x = MX;
     gebaeude_tabelle->eintraege[1]->y = MY;
@@ -288,7 +288,7 @@ namespace {
 // frame p - 7 for product p, in the sheet of the owner's colour.
 TEST_F(Schichten, ProduktionsschildZeigtDasProduktDerFabrik) {
     auto* fabrik = new SCHMUCKINDUSTRIE(MX, MY);
-    gebaeude_tabelle->eintraege[1] = fabrik;
+    gebaeude_tabelle->eintraege[1].reset(fabrik);
     for (int32_t x = MX; x < MX + 3; ++x)
         for (int32_t y = MY; y < MY + 3; ++y) {
             f(x, y).setze(feld_bits::gebaeude, 1);
@@ -334,8 +334,7 @@ TEST_F(Schichten, BeschriftungsfeldJeDrehungUndTyp) {
     };
     for (const Fall& fall : faelle) {
         landschaft->loesche_karte();
-        delete gebaeude_tabelle->eintraege[1];
-        gebaeude_tabelle->eintraege[1] = nullptr;
+        gebaeude_tabelle->eintraege[1].reset();
         baue(fall.typ, MX, MY);
         d().rotation = fall.rotation;
         const GEBAEUDE_TYP& t = d().gebaeude_typen[fall.typ];

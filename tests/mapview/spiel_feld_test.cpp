@@ -67,14 +67,14 @@ TEST_F(SpielFeld, JeBildschirmgroesseMitPanelUndRandzonen) {
             int ressource;
         };
         const Zone zonen[] = {
-            {v.rand_oben, {182, 0, c.b - 20, 20}, 153},
-            {v.rand_unten, {182, c.h - 20, c.b - 20, c.h}, 152},
-            {v.rand_links, {162, 20, 182, c.h - 20}, 151},
-            {v.rand_rechts, {c.b - 20, 20, c.b, c.h - 20}, 154},
-            {v.ecke_oben_links, {162, 0, 182, 20}, 155},
-            {v.ecke_oben_rechts, {c.b - 20, 0, c.b, 20}, 156},
-            {v.ecke_unten_links, {162, c.h - 20, 182, c.h}, 157},
-            {v.ecke_unten_rechts, {c.b - 20, c.h - 20, c.b, c.h}, 158},
+            {v.rand_oben.get(), {182, 0, c.b - 20, 20}, 153},
+            {v.rand_unten.get(), {182, c.h - 20, c.b - 20, c.h}, 152},
+            {v.rand_links.get(), {162, 20, 182, c.h - 20}, 151},
+            {v.rand_rechts.get(), {c.b - 20, 20, c.b, c.h - 20}, 154},
+            {v.ecke_oben_links.get(), {162, 0, 182, 20}, 155},
+            {v.ecke_oben_rechts.get(), {c.b - 20, 0, c.b, 20}, 156},
+            {v.ecke_unten_links.get(), {162, c.h - 20, 182, c.h}, 157},
+            {v.ecke_unten_rechts.get(), {c.b - 20, c.h - 20, c.b, c.h}, 158},
         };
         for (const Zone& z : zonen) {
             ASSERT_NE(z.z, nullptr);

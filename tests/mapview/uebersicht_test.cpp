@@ -62,8 +62,7 @@ TEST_F(Uebersicht, LegendeSchaltetNurIhreArt) {
             f(x, y).setze(feld_bits::gebaeude, 0);
             f(x, y).setze_belegung(0);
         }
-    delete gebaeude_tabelle->eintraege[werk];
-    gebaeude_tabelle->eintraege[werk] = nullptr;
+    gebaeude_tabelle->eintraege[werk].reset();
     feld().zeichne_uebersicht();
     EXPECT_EQ(bild(), ohne_werk);
     // The map's last rows are never drawn.
@@ -83,8 +82,8 @@ TEST_F(Uebersicht, FeldinspektorSchreibtNurMitFenster) {
     feld().OnMouseMove(0, POINT{0, 0});
     EXPECT_EQ(feld().debug_fenster, nullptr);
     // With one, the cell's fields stand at their rows.
-    DEBUG_FENSTER* fenster = new DEBUG_FENSTER();
-    feld().debug_fenster = fenster;
+    feld().debug_fenster = std::make_unique<DEBUG_FENSTER>();
+    DEBUG_FENSTER* fenster = feld().debug_fenster.get();
     feld().OnMouseMove(0, POINT{0, 0});
     const std::string kopf = "x: " + std::to_string(feld().feld_x) + " y: " + std::to_string(feld().feld_y);
     EXPECT_EQ(fenster->text_bei(5, 20).substr(0, kopf.size()), kopf);

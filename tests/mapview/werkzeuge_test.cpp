@@ -206,7 +206,7 @@ TEST_F(Werkzeuge, InfoZeigtDieSeiteDesFeldes) {
     f(107, 107).setze(feld_bits::belegt, 1);
     klick(107, 107);
     EXPECT_EQ(d().info_anzeige, 20);
-    EXPECT_EQ(dialog_->info_fahrzeug, static_cast<void*>(lkw));
+    EXPECT_EQ(dialog_->info_fahrzeug, lkw);
     EXPECT_EQ(lkw->angezeigt, 1);
     klick(103, 101);
     EXPECT_EQ(lkw->angezeigt, 0);

@@ -117,7 +117,7 @@ TEST_F(BilanzTest, ZeilenLesenDieStatistikDesSpielers) {
 
 TEST_F(BilanzTest, BilanzOeffnetUndKreditKnoepfe) {
     haupt_dialog->SendMessage(WM_BILANZ_AUF, 0, 0);
-    BILANZ_FENSTER* b = haupt_dialog->bilanz_fenster;
+    BILANZ_FENSTER* b = haupt_dialog->bilanz_fenster.get();
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(d().vollbild_offen, 1);
     EXPECT_EQ(d().dialog_offen, 0) << "the clock runs on";
@@ -136,7 +136,7 @@ TEST_F(BilanzTest, BilanzOeffnetUndKreditKnoepfe) {
 
 TEST_F(BilanzTest, VorstandsbalkenAusFrischemHintergrund) {
     haupt_dialog->SendMessage(WM_VORSTAND_AUF, 0, 0);
-    VORSTAND_FENSTER* v = haupt_dialog->vorstand_fenster;
+    VORSTAND_FENSTER* v = haupt_dialog->vorstand_fenster.get();
     ASSERT_NE(v, nullptr);
     const auto punkt = [v](int32_t x, int32_t y) { return v->diagramm.pixel[y * v->diagramm.breite + x]; };
     v->zeichne_diagramm(40);
@@ -179,7 +179,7 @@ TEST_F(BilanzTest, WirtschaftsnewsBringtDenKlangAmLevelstart) {
     d().musik_neustart = 1;
     sound_system->cd_spielt = 0;
     haupt_dialog->SendMessage(WM_WIRTSCHAFTSNEWS_AUF, 0, 0);
-    WIRTSCHAFTSNEWS_FENSTER* w = haupt_dialog->wirtschaftsnews_fenster;
+    WIRTSCHAFTSNEWS_FENSTER* w = haupt_dialog->wirtschaftsnews_fenster.get();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(d().letzte_wirtschaftsnews, 0);
     EXPECT_EQ(sound_system->cd_spielt, 0) << "the start's music waits for the close";

@@ -68,19 +68,19 @@ TEST_F(PanelBefehlTest, JederKnopfErreichtSeinWerkzeugUndWasErOeffnet) {
         {KNOPF_SPIEL, WERKZEUG_MENUE_SPIEL, {}},
         {KNOPF_DATEI, WERKZEUG_MENUE_DATEI, {}},
         // The options pop-up opens; cancelled, the pointer is back.
-        {KNOPF_OPTIONEN, WERKZEUG_ZEIGER, [] { return static_cast<CWnd*>(haupt_dialog->optionen_fenster); }},
+        {KNOPF_OPTIONEN, WERKZEUG_ZEIGER, [] { return static_cast<CWnd*>(haupt_dialog->optionen_fenster.get()); }},
         {KNOPF_ANZEIGE, WERKZEUG_MENUE_ANZEIGE, {}},
         // The help opens; closed, the pointer is back.
-        {KNOPF_PRODUKTHILFE, WERKZEUG_ZEIGER, [this] { return static_cast<CWnd*>(haupt().fs_produkt_hilfe); }},
+        {KNOPF_PRODUKTHILFE, WERKZEUG_ZEIGER, [this] { return static_cast<CWnd*>(haupt().fs_produkt_hilfe.get()); }},
         {KNOPF_ROTATION, WERKZEUG_MENUE_ROTATION, {}},
         {KNOPF_BERICHTE, WERKZEUG_MENUE_BERICHTE, {}},
         // The balance opens; its OK gives the pointer back.
-        {KNOPF_BILANZ, WERKZEUG_ZEIGER, [] { return static_cast<CWnd*>(haupt_dialog->bilanz_fenster); }},
+        {KNOPF_BILANZ, WERKZEUG_ZEIGER, [] { return static_cast<CWnd*>(haupt_dialog->bilanz_fenster.get()); }},
         {KNOPF_NEWS, WERKZEUG_MENUE_NEWS, {}},
         {KNOPF_INFO, WERKZEUG_INFO, {}},
         {KNOPF_ZOOM, WERKZEUG_ZOOM, {}},
         // The purchase screen opens; cancelled with no type chosen, the pointer is back.
-        {KNOPF_GEBAEUDE, WERKZEUG_ZEIGER, [this] { return static_cast<CWnd*>(haupt().fs_gebaude_kauf); }},
+        {KNOPF_GEBAEUDE, WERKZEUG_ZEIGER, [this] { return static_cast<CWnd*>(haupt().fs_gebaude_kauf.get()); }},
         {KNOPF_WEGE, WERKZEUG_SCHIENE, {}},
         {KNOPF_ABRISS, WERKZEUG_HEBEN_SENKEN, {}},
         {KNOPF_ZEIGER, WERKZEUG_ZEIGER, {}},
@@ -93,8 +93,9 @@ TEST_F(PanelBefehlTest, JederKnopfErreichtSeinWerkzeugUndWasErOeffnet) {
             knopf(f.knopf);
             const bool etwas_offen = d().vollbild_offen + d().dialog_offen > vorher;
             geoeffnet = f.offen ? f.offen() != nullptr && f.offen()->GetSafeHwnd() != nullptr : etwas_offen;
-            if (CWnd* optionen = haupt_dialog->optionen_fenster) optionen->SendMessage(WM_COMMAND, POPUP_ABBRUCH, 0);
-            if (CWnd* bilanz = haupt_dialog->bilanz_fenster) bilanz->SendMessage(WM_COMMAND, POPUP_PROD_OK, 0);
+            if (CWnd* optionen = haupt_dialog->optionen_fenster.get())
+                optionen->SendMessage(WM_COMMAND, POPUP_ABBRUCH, 0);
+            if (CWnd* bilanz = haupt_dialog->bilanz_fenster.get()) bilanz->SendMessage(WM_COMMAND, POPUP_PROD_OK, 0);
             haupt().SendMessage(WM_ALLE_SCHLIESSEN, 0, 0);
         });
         EXPECT_EQ(spiel_feld->werkzeug, f.werkzeug);
@@ -112,10 +113,10 @@ TEST_F(PanelBefehlTest, StreifenErreichenIhrePopups) {
         std::function<CWnd*()> offen;  // what the strip opened
     };
     const FALL faelle[] = {
-        {BEFEHL_VORSTAND, [] { return static_cast<CWnd*>(haupt_dialog->vorstand_fenster); }},
-        {BEFEHL_GEGNERINFO, [] { return static_cast<CWnd*>(haupt_dialog->gegnerinfo_fenster); }},
-        {BEFEHL_STATISTIK, [this] { return static_cast<CWnd*>(haupt().fs_statistik); }},
-        {BEFEHL_NEUES_GEBAEUDE, [this] { return static_cast<CWnd*>(haupt().fs_gebaude_kauf); }},
+        {BEFEHL_VORSTAND, [] { return static_cast<CWnd*>(haupt_dialog->vorstand_fenster.get()); }},
+        {BEFEHL_GEGNERINFO, [] { return static_cast<CWnd*>(haupt_dialog->gegnerinfo_fenster.get()); }},
+        {BEFEHL_STATISTIK, [this] { return static_cast<CWnd*>(haupt().fs_statistik.get()); }},
+        {BEFEHL_NEUES_GEBAEUDE, [this] { return static_cast<CWnd*>(haupt().fs_gebaude_kauf.get()); }},
     };
     for (const FALL& f : faelle) {
         SCOPED_TRACE(f.befehl);
@@ -145,11 +146,12 @@ TEST_F(PanelBefehlTest, DateiPopupsUndFragenOeffnenUndSchliessen) {
         UINT nein;
     };
     const FALL faelle[] = {
-        {BEFEHL_LADEN, [] { return static_cast<CWnd*>(haupt_dialog->lade_fenster); }, POPUP_ABBRUCH},
-        {BEFEHL_SPEICHERN, [] { return static_cast<CWnd*>(haupt_dialog->speicher_fenster); }, POPUP_ABBRUCH},
-        {BEFEHL_BEENDEN, [] { return static_cast<CWnd*>(haupt_dialog->beenden_fenster); }, POPUP_ABBRUCH},
-        {BEFEHL_NEUES_SPIEL, [] { return static_cast<CWnd*>(haupt_dialog->beenden_fenster); }, POPUP_ABBRUCH},
-        {BEFEHL_ZURUECKZIEHEN, [] { return static_cast<CWnd*>(haupt_dialog->zurueckziehen_fenster); }, POPUP_ABBRUCH},
+        {BEFEHL_LADEN, [] { return static_cast<CWnd*>(haupt_dialog->lade_fenster.get()); }, POPUP_ABBRUCH},
+        {BEFEHL_SPEICHERN, [] { return static_cast<CWnd*>(haupt_dialog->speicher_fenster.get()); }, POPUP_ABBRUCH},
+        {BEFEHL_BEENDEN, [] { return static_cast<CWnd*>(haupt_dialog->beenden_fenster.get()); }, POPUP_ABBRUCH},
+        {BEFEHL_NEUES_SPIEL, [] { return static_cast<CWnd*>(haupt_dialog->beenden_fenster.get()); }, POPUP_ABBRUCH},
+        {BEFEHL_ZURUECKZIEHEN, [] { return static_cast<CWnd*>(haupt_dialog->zurueckziehen_fenster.get()); },
+         POPUP_ABBRUCH},
     };
     for (const FALL& f : faelle) {
         SCOPED_TRACE(f.befehl);
@@ -188,13 +190,13 @@ TEST_F(PanelBefehlTest, SuchenBlaettertInZehnerSeiten) {
         t->typ = GEBAEUDETYP_LKW_TERMINAL;
         t->firma = 0;
         std::snprintf(t->name, sizeof t->name, "Hafen %d", k);
-        gebaeude_tabelle->eintraege[frei] = t;
+        gebaeude_tabelle->eintraege[frei].reset(t);
     }
     ASSERT_EQ(d().zoom_ziel, 0);
     const int32_t zoom = spiel_feld->zoom;
     befehl(BEFEHL_SUCHEN);
     nachrichten();  // the search is posted
-    SUCHEN_FENSTER* s = haupt_dialog->suchen_fenster;
+    SUCHEN_FENSTER* s = haupt_dialog->suchen_fenster.get();
     ASSERT_NE(s, nullptr);
     ASSERT_NE(s->liste, nullptr);
     LISTBOX& l = *s->liste;
@@ -429,7 +431,7 @@ TEST_F(PanelBefehlTest, StadtverkehrAusUndWiederAnInDenStaedtenDesSpiels) {
                 if (k->fahrzeug->firma >= 1 && k->fahrzeug->firma <= STADT_PLAETZE) ++autos[k->fahrzeug->firma];
             }
         for (int32_t n = 1; n <= STADT_PLAETZE; ++n)
-            if (const STADT* s = stadt_verwaltung->staedte[n - 1]) {
+            if (const STADT* s = stadt_verwaltung->staedte[n - 1].get()) {
                 EXPECT_EQ(s->anzahl_autos, autos[n]) << n;
             }
         return gesamt;

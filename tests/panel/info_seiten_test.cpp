@@ -23,8 +23,8 @@ namespace {
 class PROBE : public GEBAEUDE {
 public:
     using GEBAEUDE::GEBAEUDE;
-    const char* hole_name() override { return name; }
-    int32_t hole_produkt() override { return produkt; }
+    const char* hole_name() const override { return name; }
+    int32_t hole_produkt() const override { return produkt; }
     int32_t hole_bestand(int32_t p, int32_t& zaehler, int32_t& nenner) override {
         zaehler = bestand[p & 7] * 4 + 3;  // a fraction that the page does not show
         nenner = 4;
@@ -69,11 +69,11 @@ protected:
     // A probe building of the type on the table at (x, y), shown by the page.
     PROBE& probe(int32_t typ, int32_t x = 100, int32_t y = 100) {
         const int32_t i = baue(typ, x, y);
-        delete gebaeude_tabelle->eintraege[i];
+        gebaeude_tabelle->eintraege[i].reset();
         auto* p = new PROBE(x, y);
         p->typ = typ;
         p->firma = 0;
-        gebaeude_tabelle->eintraege[i] = p;
+        gebaeude_tabelle->eintraege[i].reset(p);
         panel().info_gebaeude = p;
         return *p;
     }
@@ -422,7 +422,7 @@ TEST_F(InfoSeiten, AuffrischungGleichtDerVollenZeichnung) {
     PROBE& fabrik = probe(GEBAEUDETYP_AUTOINDUSTRIE, 130, 130);
     struct Fall {
         int32_t modus;
-        void* gebaeude;
+        GEBAEUDE* gebaeude;
         std::function<void()> aendere;
     };
     const Fall faelle[] = {

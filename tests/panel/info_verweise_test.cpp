@@ -24,7 +24,7 @@ protected:
     // A toy shop on town ground, shown on the info page as a click shows it.
     LADEN& gezeigter_laden() {
         const int32_t i = baue(GEBAEUDETYP_SPIELWARENLADEN, 100, 100);
-        auto* l = static_cast<LADEN*>(gebaeude_tabelle->eintraege[i]);
+        auto* l = static_cast<LADEN*>(gebaeude_tabelle->eintraege[i].get());
         l->kundenstock = 100;
         haupt_dialog->info_gebaeude = l;
         d().info_anzeige = 24;
@@ -51,8 +51,7 @@ TEST_F(InfoVerweise, EinAbgerissenesGebaeudeSchliesstNurSeineSeite) {
     LADEN& l = gezeigter_laden();
     const int32_t i = baue(GEBAEUDETYP_SPIELWARENLADEN, 110, 100);
     // Another building goes: the page stays.
-    delete gebaeude_tabelle->eintraege[i];
-    gebaeude_tabelle->eintraege[i] = nullptr;
+    gebaeude_tabelle->eintraege[i].reset();
     EXPECT_EQ(haupt_dialog->info_gebaeude, &l);
     EXPECT_EQ(d().info_anzeige, 24);
     // The shown one goes: the page closes.

@@ -83,7 +83,7 @@ TEST_P(MausHalten, ProduktnewsHaeltDieMausUndDieKarteBleibtUnberuehrt) {
     wege_netz->setze_wegtyp(2);
     maus(EINGABE::MAUS_BEWEGT, 600, 60);
     haupt_dialog->SendMessage(WM_PRODUKTNEWS_AUF, 1, 0);
-    PRODUKTNEWS_FENSTER* news = haupt_dialog->produktnews_fenster;
+    PRODUKTNEWS_FENSTER* news = haupt_dialog->produktnews_fenster.get();
     ASSERT_NE(news, nullptr);
     ASSERT_TRUE(news->IsWindowVisible());
     nachrichten();
@@ -101,7 +101,7 @@ TEST_P(MausHalten, ProduktnewsHaeltDieMausUndDieKarteBleibtUnberuehrt) {
     maus(EINGABE::MAUS_BEWEGT, 620, 140);
     maus(EINGABE::KNOPF_LOSGELASSEN, 620, 140);
     EXPECT_EQ(d().kasse[0], kasse);
-    EXPECT_EQ(haupt_dialog->produktnews_fenster, news) << "the edge is no button";
+    EXPECT_EQ(haupt_dialog->produktnews_fenster.get(), news) << "the edge is no button";
 
     // OK frees the pointer: the map can be reached again.
     news->SendMessage(WM_CHAR, 13, 0);
@@ -123,7 +123,7 @@ TEST_P(MausHalten, ProduktauswahlHaeltDieMausVorDemOkDesBildschirms) {
     spiel_feld->feld_x = x;
     spiel_feld->feld_y = y;
     haupt().SendMessage(WM_PRODUKTION_AUF, 0, 0);
-    FS_PRODUKTION* s = haupt().fs_produktion;
+    FS_PRODUKTION* s = haupt().fs_produktion.get();
     ASSERT_NE(s, nullptr);
     nachrichten();
     klicke(40 + s->versatz_x, 100 + s->versatz_y);  // the product row
@@ -134,7 +134,7 @@ TEST_P(MausHalten, ProduktauswahlHaeltDieMausVorDemOkDesBildschirms) {
     ASSERT_GT(r.top, 0) << "the picker lies in the middle of the screen";
 
     klicke(568 + s->versatz_x, 392 + s->versatz_y);  // the screen's OK
-    EXPECT_EQ(haupt().fs_produktion, s);
+    EXPECT_EQ(haupt().fs_produktion.get(), s);
     EXPECT_TRUE(s->produkt_auswahl->IsWindowVisible());
     EXPECT_LT(zeiger().y, r.bottom);
 }
@@ -147,7 +147,7 @@ TEST_P(MausHalten, VerdecktesPopupHaeltDieMausErstWennEsErscheint) {
     nachrichten();
     ASSERT_EQ(d().vollbild_offen, 1);
     haupt_dialog->SendMessage(WM_GEGNERINFO_AUF, 0, 0);
-    GEGNERINFO_FENSTER* info = haupt_dialog->gegnerinfo_fenster;
+    GEGNERINFO_FENSTER* info = haupt_dialog->gegnerinfo_fenster.get();
     ASSERT_NE(info, nullptr);
     ASSERT_FALSE(info->IsWindowVisible());
     EXPECT_FALSE(hole_cursor_klemme(nullptr));

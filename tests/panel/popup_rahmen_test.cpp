@@ -78,7 +78,7 @@ TEST_F(PopupRahmenTest, TitelZwischenSchriftUndDatei) {
 
 TEST_F(PopupRahmenTest, MittigUeberDerKarteUndEnterIstOk) {
     haupt_dialog->SendMessage(WM_COMMAND, BEFEHL_SPEICHERN, 0);
-    SPEICHER_FENSTER* f = haupt_dialog->speicher_fenster;
+    SPEICHER_FENSTER* f = haupt_dialog->speicher_fenster.get();
     ASSERT_NE(f, nullptr);
     RECT karte, fenster;
     spiel_feld->GetWindowRect(&karte);
@@ -97,7 +97,7 @@ TEST_F(PopupRahmenTest, MittigUeberDerKarteUndEnterIstOk) {
     EXPECT_TRUE(datei_lesbar(haupt_dialog->slot_pfad(0, ".lvl")));
     // The slot is taken now: a second save asks first, and no saves nothing.
     haupt_dialog->SendMessage(WM_COMMAND, BEFEHL_SPEICHERN, 0);
-    f = haupt_dialog->speicher_fenster;
+    f = haupt_dialog->speicher_fenster.get();
     ASSERT_NE(f, nullptr);
     f->SendMessage(WM_CHAR, 13, 0);
     ASSERT_NE(f->ueberschreib_frage, nullptr);
@@ -116,7 +116,7 @@ TEST_F(PopupRahmenTest, TitelAusDerDateiWieGetipptGekuerzt) {
     const std::string titel(30, 'W');
     { std::ofstream(wandle_pfad(haupt_dialog->slot_pfad(0, ".dir"))) << titel << "\n"; }
     haupt_dialog->SendMessage(WM_COMMAND, BEFEHL_SPEICHERN, 0);
-    SPEICHER_FENSTER* f = haupt_dialog->speicher_fenster;
+    SPEICHER_FENSTER* f = haupt_dialog->speicher_fenster.get();
     ASSERT_NE(f, nullptr);
     const std::string name = f->name.text();
     EXPECT_FALSE(name.empty());
@@ -134,7 +134,7 @@ TEST_F(PopupRahmenTest, LadelisteMitLeeremTitelUndAutosave) {
     { std::ofstream leer(wandle_pfad(haupt_dialog->slot_pfad(2, ".dir"))); }
     haupt_dialog->speichere_autosave();
     haupt_dialog->SendMessage(WM_COMMAND, BEFEHL_LADEN, 0);
-    LADE_FENSTER* f = haupt_dialog->lade_fenster;
+    LADE_FENSTER* f = haupt_dialog->lade_fenster.get();
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(f->liste->hole_anzahl(), 11);
     char text[LISTE_TEXTBLOCK];
@@ -178,7 +178,7 @@ TEST_F(PopupRahmenTest, StadtUmbenennenDurchSeineNachricht) {
     EXPECT_TRUE(tasten_an());
 
     haupt_dialog->SendMessage(WM_STADT_NAME_AUF, 0, stadt);
-    STADT_NAME_FENSTER* f = haupt_dialog->stadt_name_fenster;
+    STADT_NAME_FENSTER* f = haupt_dialog->stadt_name_fenster.get();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(d().dialog_offen, 1);
     EXPECT_EQ(f->name.text(), std::string(stadt_verwaltung->staedte[stadt]->name));

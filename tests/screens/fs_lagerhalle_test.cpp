@@ -35,7 +35,7 @@ protected:
     LAGERHALLE* baue_lagerhalle() { return dynamic_cast<LAGERHALLE*>(baue(GEBAEUDETYP_LAGERHALLE)); }
     FS_LAGERHALLE* oeffne() {
         haupt().SendMessage(WM_LAGERHALLE_AUF, 0, 0);
-        return haupt().fs_lagerhalle;
+        return haupt().fs_lagerhalle.get();
     }
     // Pixels of colour c in a rectangle of the table.
     static int32_t zaehle(const FS_LAGERHALLE& s, int32_t x, int32_t y, int32_t w, int32_t h, uint8_t c) {

@@ -25,7 +25,7 @@ protected:
     }
     FS_PRODUKT_HILFE* oeffne() {
         haupt().SendMessage(WM_PRODUKT_HILFE_AUF, 0, 0);
-        return haupt().fs_produkt_hilfe;
+        return haupt().fs_produkt_hilfe.get();
     }
     // A press at (x, y) of the 640 x 480 area.
     static void druecke(FS_PRODUKT_HILFE& s, int32_t x, int32_t y) {

@@ -67,7 +67,7 @@ protected:
     }
     FS_PRODUKTION* oeffne() {
         haupt().SendMessage(WM_PRODUKTION_AUF, 0, 0);
-        return haupt().fs_produktion;
+        return haupt().fs_produktion.get();
     }
     // A click on the screen's product row, then one in the picker at (x, y)
     // of its own window; the pick arrives posted.

@@ -44,7 +44,7 @@ protected:
     FS_STATISTIK* oeffne() {
         haupt().SendMessage(WM_STATISTIK_AUF, 0, 0);
         nachrichten();
-        return haupt().fs_statistik;
+        return haupt().fs_statistik.get();
     }
     // A click on row `zeile` of a list, as the player picks it.
     static void klicke(LISTBOX& l, int32_t zeile) { l.SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(20, zeile * 17 + 8)); }
@@ -328,7 +328,7 @@ TEST_F(StatistikBildschirm, OkEnterUndAllesSchliessen) {
         EXPECT_EQ(d().vollbild_offen, 1);
         EXPECT_FALSE(tasten_an());
         s->SendMessage(WM_CHAR, 'x', 0);
-        ASSERT_EQ(haupt().fs_statistik, s) << "other characters do nothing";
+        ASSERT_EQ(haupt().fs_statistik.get(), s) << "other characters do nothing";
         switch (weg) {
             case OK: s->SendMessage(WM_COMMAND, ID_PROD_OK, 0); break;
             case ENTER_TASTE: druecke_taste(VK_RETURN); break;

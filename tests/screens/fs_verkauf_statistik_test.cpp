@@ -46,7 +46,7 @@ protected:
         if (fs_verkauf == nullptr) return nullptr;
         fs_verkauf->SendMessage(WM_COMMAND, ID_STATISTIK, 0);
         nachrichten();
-        return haupt().fs_verkauf_statistik;
+        return haupt().fs_verkauf_statistik.get();
     }
     // A click on the product row, then one in the picker's grid cell; the
     // pick arrives posted.
@@ -124,7 +124,7 @@ TEST_F(VerkaufsStatistik, OeffnenWechselnUndZurueck) {
     fs_verkauf->produkt = 9;
     fs_verkauf->SendMessage(WM_COMMAND, ID_STATISTIK, 0);
     nachrichten();
-    FS_VERKAUF_STATISTIK* s = haupt().fs_verkauf_statistik;
+    FS_VERKAUF_STATISTIK* s = haupt().fs_verkauf_statistik.get();
     ASSERT_NE(s, nullptr);
     EXPECT_FALSE(fs_verkauf->IsWindowVisible()) << "the sales screen steps aside";
     EXPECT_TRUE(s->IsWindowVisible());
@@ -152,14 +152,14 @@ TEST_F(VerkaufsStatistik, OeffnenWechselnUndZurueck) {
     EXPECT_EQ(s->ansicht, 1);
     s->SendMessage(WM_COMMAND, ID_STATISTIK, 0);
     nachrichten();
-    EXPECT_EQ(haupt().fs_verkauf_statistik, s);
+    EXPECT_EQ(haupt().fs_verkauf_statistik.get(), s);
     EXPECT_FALSE(s->IsWindowVisible());
     ASSERT_NE(fs_verkauf, nullptr);
     EXPECT_TRUE(fs_verkauf->IsWindowVisible());
     EXPECT_EQ(fs_verkauf->produkt, 9) << "the statistics' choice is their own";
     fs_verkauf->SendMessage(WM_COMMAND, ID_STATISTIK, 0);
     nachrichten();
-    ASSERT_EQ(haupt().fs_verkauf_statistik, s);
+    ASSERT_EQ(haupt().fs_verkauf_statistik.get(), s);
     EXPECT_TRUE(s->IsWindowVisible());
     EXPECT_FALSE(fs_verkauf->IsWindowVisible());
     EXPECT_EQ(s->produkt, 10);
@@ -196,7 +196,7 @@ TEST_F(VerkaufsStatistik, OkUndAbbruchGehenAnDenVerkauf) {
         fs_verkauf->SendMessage(WM_COMMAND, ID_PREIS_UP, 0);
         fs_verkauf->SendMessage(WM_COMMAND, ID_PREIS_UP, 0);
         fs_verkauf->SendMessage(WM_COMMAND, ID_STATISTIK, 0);
-        FS_VERKAUF_STATISTIK* s = haupt().fs_verkauf_statistik;
+        FS_VERKAUF_STATISTIK* s = haupt().fs_verkauf_statistik.get();
         ASSERT_NE(s, nullptr);
         switch (f.ende) {
             case ENDE::OK: s->SendMessage(WM_COMMAND, ID_PROD_OK, 0); break;
@@ -219,7 +219,7 @@ TEST_F(VerkaufsStatistik, OhneVerkaufGibtDasSchliessenDasSpielZurueck) {
     LADEN* l = baue(GEBAEUDETYP_SPORTGESCHAEFT);
     ASSERT_NE(l, nullptr);
     haupt().SendMessage(WM_VERKAUF_STATISTIK_AUF, 0, 0);
-    FS_VERKAUF_STATISTIK* s = haupt().fs_verkauf_statistik;
+    FS_VERKAUF_STATISTIK* s = haupt().fs_verkauf_statistik.get();
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(fs_verkauf, nullptr);
     EXPECT_FALSE(tasten_an());
@@ -296,7 +296,7 @@ TEST_F(VerkaufsStatistik, BalkenDerBeidenAnsichten) {
     ASSERT_NE(fs_verkauf, nullptr);
     fs_verkauf->produkt = 27;
     fs_verkauf->SendMessage(WM_COMMAND, ID_STATISTIK, 0);
-    FS_VERKAUF_STATISTIK* s = haupt().fs_verkauf_statistik;
+    FS_VERKAUF_STATISTIK* s = haupt().fs_verkauf_statistik.get();
     ASSERT_NE(s, nullptr);
     nachrichten();
 
@@ -399,7 +399,7 @@ TEST_F(VerkaufsStatistik, GoldenesBild) {
     ASSERT_NE(fs_verkauf, nullptr);
     fs_verkauf->produkt = 9;
     fs_verkauf->SendMessage(WM_COMMAND, ID_STATISTIK, 0);
-    FS_VERKAUF_STATISTIK* s = haupt().fs_verkauf_statistik;
+    FS_VERKAUF_STATISTIK* s = haupt().fs_verkauf_statistik.get();
     ASSERT_NE(s, nullptr);
     s->Invalidate();
     nachrichten();

@@ -89,7 +89,7 @@ TEST_F(KaufBildschirme, GebaeudelisteNachJahrUndAuswahl) {
     d().monat = 0;
     d().gebaeude_auswahl = 17;
     haupt().SendMessage(WM_GEBAUDE_KAUF_AUF, 0, 0);
-    FS_GEBAUDE_KAUF* s = haupt().fs_gebaude_kauf;
+    FS_GEBAUDE_KAUF* s = haupt().fs_gebaude_kauf.get();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->kategorie, 1);
     EXPECT_EQ(s->gebaeude_liste->hole_anzahl(), 5) << "Produktion in January 1960";
@@ -116,7 +116,7 @@ TEST_F(KaufBildschirme, GebaeudeKategoriewechselUndAbbruch) {
     d().monat = 6;
     d().gebaeude_auswahl = -1;
     haupt().SendMessage(WM_GEBAUDE_KAUF_AUF, 0, 0);
-    FS_GEBAUDE_KAUF* s = haupt().fs_gebaude_kauf;
+    FS_GEBAUDE_KAUF* s = haupt().fs_gebaude_kauf.get();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->gewaehlter_typ(), 0);
     s->kategorie_liste->auswahl = 2;
@@ -141,7 +141,7 @@ TEST_F(KaufBildschirme, LkwModellwechselFuerDenFahrplan) {
     fs_fahrplan_neu->fahrzeug = lkw;
     fs_fahrplan_neu->ladeplan[3][0] = 12;
     haupt().SendMessage(WM_FAHRZEUG_KAUF_LKW_AUF, 0, 0);
-    FS_FAHRZEUG_KAUF_LKW* s = haupt().fs_fahrzeug_kauf_lkw;
+    FS_FAHRZEUG_KAUF_LKW* s = haupt().fs_fahrzeug_kauf_lkw.get();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->modell_liste->hole_anzahl(), 1) << "only model 0 in 1960";
     const int64_t kasse = d().kasse[0] = 1000000;
@@ -243,7 +243,7 @@ TEST_F(KaufBildschirme, LokomotiveAufDemBahnsteigUndAbbruch) {
     spiel_feld->feld_x = 100;
     spiel_feld->feld_y = 100;
     haupt().SendMessage(WM_FAHRZEUG_KAUF_AUF, 0, 0);
-    FS_FAHRZEUG_KAUF* s = haupt().fs_fahrzeug_kauf;
+    FS_FAHRZEUG_KAUF* s = haupt().fs_fahrzeug_kauf.get();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->schienen_index, 3);
     ASSERT_EQ(s->modell_liste->hole_anzahl(), 3) << "Monorail 15, 16 and 17 by 2001";

@@ -37,17 +37,17 @@ public:
     TERMINAL_ATTRAPPE* halte_mit_attrappen(LKW& l, int32_t n) {
         for (int32_t k = 0; k < n; ++k) {
             auto* g = new TERMINAL_ATTRAPPE();
-            gebaeude_tabelle->eintraege[k + 1] = g;
+            gebaeude_tabelle->eintraege[k + 1].reset(g);
             f(10 + 2 * k, 10).setze(feld_bits::gebaeude, 1);
             f(10 + 2 * k, 10).setze_belegung(static_cast<uint16_t>(k + 1));
             l.halte[k].x[0] = static_cast<uint8_t>(10 + 2 * k);
             l.halte[k].y[0] = 10;
         }
         l.anzahl_halte = n;
-        return static_cast<TERMINAL_ATTRAPPE*>(gebaeude_tabelle->eintraege[1]);
+        return static_cast<TERMINAL_ATTRAPPE*>(gebaeude_tabelle->eintraege[1].get());
     }
     TERMINAL_ATTRAPPE& attrappe(int32_t k) {
-        return *static_cast<TERMINAL_ATTRAPPE*>(gebaeude_tabelle->eintraege[k + 1]);
+        return *static_cast<TERMINAL_ATTRAPPE*>(gebaeude_tabelle->eintraege[k + 1].get());
     }
     // The truck arrives at stop h: it unloads, chooses the next stop, loads.
     int32_t halte_an(LKW& l, int32_t h) {
@@ -100,8 +100,7 @@ TEST_F(LkwLadung, WasAnJedemHaltGeliefertUndGeladenWird) {
         }
         loesche_alle_fahrzeuge();
         for (int32_t j = 0; j < n; ++j) {
-            delete gebaeude_tabelle->eintraege[j + 1];
-            gebaeude_tabelle->eintraege[j + 1] = nullptr;
+            gebaeude_tabelle->eintraege[j + 1].reset();
         }
     }
 }
@@ -131,8 +130,7 @@ TEST_F(LkwLadung, AbgerissenesTerminalLaesstDieLadungAufDemLkw) {
     l.ladung_produkt = 5;
     l.ladung_menge = 1;
     // Stop 1's terminal is gone, and its cell is a town street now.
-    delete gebaeude_tabelle->eintraege[2];
-    gebaeude_tabelle->eintraege[2] = nullptr;
+    gebaeude_tabelle->eintraege[2].reset();
     f(12, 10).setze(feld_bits::gebaeude, 0);
     f(12, 10).setze(feld_bits::stadtnum, 1);
     f(12, 10).setze_belegung(1);

@@ -225,7 +225,7 @@ protected:
         stadt(2, 140, 90, 2100);
         stadtstrasse(2, 140, 100, 160, 100);
         stadtstrasse(2, 150, 95, 150, 100);
-        for (STADT* s : stadt_verwaltung->staedte)
+        for (const std::unique_ptr<STADT>& s : stadt_verwaltung->staedte)
             if (s != nullptr) s->aktualisiere_stadtverkehr();
         bilder(333);
     }
@@ -299,10 +299,9 @@ TEST_F(StadtVerkehrLevel, SpeichernLadenUndWiederSpeichern) {
 TEST_F(StadtVerkehrLevel, StadtautoOhneHeimatstadtIstBeschaedigt) {
     welt();
     // Town 2 gone from the block while its cars stay in the vehicle list.
-    STADT* zwei = stadt_verwaltung->staedte[1];
-    stadt_verwaltung->staedte[1] = nullptr;
+    std::unique_ptr<STADT> zwei = std::move(stadt_verwaltung->staedte[1]);
     const Bytes datei = speichere();
-    stadt_verwaltung->staedte[1] = zwei;
+    stadt_verwaltung->staedte[1] = std::move(zwei);
     LEVEL_INHALT inhalt;
     std::string grund;
     EXPECT_FALSE(pruefe_leveldatei(datei.data(), datei.size(), LEVEL_PRUEFUNG{}, inhalt, grund));

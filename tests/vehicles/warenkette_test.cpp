@@ -50,12 +50,12 @@ protected:
         ASSERT_GT(m, 0);
         landschaft->setze_gebaeudefelder(60, 60, m, 2, 2);
         d().gebaeude_auswahl = -1;
-        mine = static_cast<MINE*>(gebaeude_tabelle->eintraege[m]);
-        werk = static_cast<FABRIK*>(gebaeude_tabelle->eintraege[baue(GEBAEUDETYP_SCHMUCKINDUSTRIE, 82, 63)]);
+        mine = static_cast<MINE*>(gebaeude_tabelle->eintraege[m].get());
+        werk = static_cast<FABRIK*>(gebaeude_tabelle->eintraege[baue(GEBAEUDETYP_SCHMUCKINDUSTRIE, 82, 63)].get());
         werk->setze_produkt(GOLDSCHMUCK);
         // The town: two villas of class 5 (640 each) beside the jeweller.
         gruende(1, 85, 55);
-        juwelier = static_cast<LADEN*>(gebaeude_tabelle->eintraege[baue(GEBAEUDETYP_JUWELIER, 97, 64)]);
+        juwelier = static_cast<LADEN*>(gebaeude_tabelle->eintraege[baue(GEBAEUDETYP_JUWELIER, 97, 64)].get());
         for (int32_t x = 97; x <= 98; ++x)
             for (int32_t y = 64; y <= 65; ++y) f(x, y).setze(feld_bits::stadtnum, 1);
         stadtfeld(99, 66, 1, 39);

@@ -25,9 +25,9 @@ protected:
         ASSERT_GT(m, 0);
         landschaft->setze_gebaeudefelder(104, 103, m, 2, 2);
         d().gebaeude_auswahl = -1;
-        mine = static_cast<MINE*>(gebaeude_tabelle->eintraege[m]);
+        mine = static_cast<MINE*>(gebaeude_tabelle->eintraege[m].get());
         mine->lager = {GOLD, 6, 1};
-        lager = static_cast<LAGERHALLE*>(gebaeude_tabelle->eintraege[baue(GEBAEUDETYP_LAGERHALLE, 120, 103)]);
+        lager = static_cast<LAGERHALLE*>(gebaeude_tabelle->eintraege[baue(GEBAEUDETYP_LAGERHALLE, 120, 103)].get());
     }
     int32_t im_lager(int32_t p) {
         int32_t z = 0, n = 1;

@@ -136,6 +136,9 @@ struct VOLLE_WELT {
         for (const std::unique_ptr<STADT>& s : stadt_verwaltung->staedte) {
             if (s == nullptr) continue;
             staedte += 1;
+            // Counted from the map: the town's own figure dates from its
+            // last tick, before the businesses, rails and roads took houses.
+            s->zaehle_einwohner();
             einwohner += s->stadt_einw;
         }
         for (int32_t i = 1; i < GEBAEUDE_EINTRAEGE; ++i) {

@@ -5,7 +5,7 @@
 // through the panel. Meant for a fresh process (run it alone); each tick's
 // process CPU time is a counter of its own.
 #include "app/gegner.h"
-#include "app/spiel_app.h"
+#include "rahmen/spiel_app.h"
 #include "app/spiel_daten.h"
 #include "panel/haupt_dialog.h"
 #include "levels/leveldatei.h"

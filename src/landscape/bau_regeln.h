@@ -5,6 +5,14 @@
 #pragma once
 #include <cstdint>
 
+// Construction status: why the last platform addition built nothing.
+constexpr int32_t BAUSTATUS_OK = 0;
+constexpr int32_t BAUSTATUS_MAX_SPUREN = 1;
+constexpr int32_t BAUSTATUS_GEBAEUDE_IM_WEG = 2;
+constexpr int32_t BAUSTATUS_WEG_IM_WEG = 3;
+constexpr int32_t BAUSTATUS_GELAENDE_UNGEEIGNET = 4;
+constexpr int32_t BAUSTATUS_ZU_NAHE = 5;
+
 class BAU_REGELN {
 public:
     // The building type standing on the cell, 0..63, or -2 for none. Rail

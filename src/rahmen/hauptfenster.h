@@ -170,10 +170,5 @@ private:
     bool abgebrochen_ = false;
 };
 
-// Screens reached through globals, because other windows open them too.
-extern FS_VERKAUF* fs_verkauf;
-extern FS_FAHRPLAN_NEU* fs_fahrplan_neu;
-extern FS_GEN_FORTSCHRITT* gen_fortschritt;
-
 // The accelerator resource of the keyboard shortcuts.
 constexpr int TASTENKUERZEL_RESSOURCE = 108;

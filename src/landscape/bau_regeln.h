@@ -5,13 +5,16 @@
 #pragma once
 #include <cstdint>
 
-// Construction status: why the last platform addition built nothing.
-constexpr int32_t BAUSTATUS_OK = 0;
-constexpr int32_t BAUSTATUS_MAX_SPUREN = 1;
-constexpr int32_t BAUSTATUS_GEBAEUDE_IM_WEG = 2;
-constexpr int32_t BAUSTATUS_WEG_IM_WEG = 3;
-constexpr int32_t BAUSTATUS_GELAENDE_UNGEEIGNET = 4;
-constexpr int32_t BAUSTATUS_ZU_NAHE = 5;
+// Construction status: why the last platform addition built nothing, the
+// codes 0 to 5 in this order.
+enum BAUSTATUS : int32_t {
+    BAUSTATUS_OK,
+    BAUSTATUS_MAX_SPUREN,
+    BAUSTATUS_GEBAEUDE_IM_WEG,
+    BAUSTATUS_WEG_IM_WEG,
+    BAUSTATUS_GELAENDE_UNGEEIGNET,
+    BAUSTATUS_ZU_NAHE,
+};
 
 class BAU_REGELN {
 public:

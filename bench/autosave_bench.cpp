@@ -7,7 +7,7 @@
 // beside it: the disk write runs on a worker while the game goes on, and
 // what the player meets is how long the game's thread is held.
 #include "app/gegner.h"
-#include "app/spiel_app.h"
+#include "rahmen/spiel_app.h"
 #include "app/spiel_daten.h"
 #include "panel/haupt_dialog.h"
 #include "levels/leveldatei.h"

@@ -2,7 +2,7 @@
 // programs, and a world of rolling hills with straight roads and trees.
 #pragma once
 #include "app/spiel_daten.h"
-#include "landscape/feld.h"
+#include "app/feld.h"
 #include "landscape/landschaft.h"
 
 #include <algorithm>

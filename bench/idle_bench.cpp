@@ -9,7 +9,7 @@
 // is put back as it was built at each benchmark's start and after every
 // game year of ticks, so that the towns do not grow away from the counters.
 #include "app/gegner.h"
-#include "app/spiel_app.h"
+#include "rahmen/spiel_app.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "app/statistik.h"

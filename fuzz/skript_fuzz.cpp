@@ -2,8 +2,8 @@
 // ends with an exit code (0, 1 or 2 for a script error), never with a
 // crash or an abort. Waits and drags are kept short, so that a run takes
 // a bounded time; the data set comes from MONTANOR_DATEN.
-#include "app/skriptbefehle.h"
-#include "app/spiel_app.h"
+#include "rahmen/skriptbefehle.h"
+#include "rahmen/spiel_app.h"
 #include "fuzz_hilfe.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"

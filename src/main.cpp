@@ -4,8 +4,8 @@
 //   montanor [--size WxH] [--data DIR] [--seed N]
 //   montanor --headless [--size WxH] [--data DIR] [--seed N] --script FILE
 //   montanor --help
-#include "app/skriptbefehle.h"
-#include "app/spiel_app.h"
+#include "rahmen/skriptbefehle.h"
+#include "rahmen/spiel_app.h"
 #include "platform/backend.h"
 #include "platform/format/sichere_datei.h"
 #include "platform/headless/headless.h"

@@ -5,7 +5,7 @@
 #include "app/gegner.h"
 #include "app/statistik.h"
 #include "gfx/sound_system.h"
-#include "mapview/spiel_feld.h"
+#include "gfx/welt_meldungen.h"
 
 #include <cmath>
 #include <cstring>
@@ -163,23 +163,5 @@ const std::string& SPIEL_DATEN::pfad(int art) const {
 }
 
 int32_t SPIEL_DATEN::pruefe_sichtbar(int32_t x, int32_t y) const {
-    if (spiel_feld == nullptr) return 0;
-    const SPIEL_FELD& f = *spiel_feld;
-    int32_t s = 0;
-    switch (f.zoom) {
-        case 2: s = 1; break;
-        case 4: s = 2; break;
-        case 16: s = 4; break;
-        default: s = 0; break;
-    }
-    const int32_t a = f.mitte_versatz + static_cast<int32_t>(std::trunc(f.ursprung_u + f.ursprung_v));
-    const int32_t b = f.mitte_versatz + static_cast<int32_t>(std::trunc(f.ursprung_v - f.ursprung_u));
-    const int32_t w = (f.ausdehnung_x + 4) << s;
-    const int32_t h = (f.ausdehnung_y + 4) << s;
-    const int32_t p = x + y;
-    const int32_t q = y - x;
-    if (rotation == 0 || rotation == 2) {
-        return (a + b - w - h <= p && p <= a + b + w + h && b - a + h - w <= q && q <= b - a + w - h) ? 1 : 0;
-    }
-    return (a + b + h - w <= p && p <= a + b + w - h && b - a - w - h <= q && q <= b - a + w + h) ? 1 : 0;
+    return welt_meldungen().ist_sichtbar(x, y, rotation);
 }

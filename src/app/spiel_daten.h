@@ -11,7 +11,7 @@
 #include "gfx/pixel_block.h"
 #include "gfx/puffer_bild.h"
 #include "gfx/wing_bild.h"
-#include "landscape/feld.h"
+#include "app/feld.h"
 
 #include <array>
 #include <cstdint>

@@ -6,7 +6,6 @@
 #include "app/produkt_tabelle.h"
 #include "app/schrifttext.h"
 #include "app/spiel_daten.h"
-#include "mapview/spiel_feld.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -451,9 +450,6 @@ STAMM_DATEN::STAMM_DATEN() : fenster_dc(nullptr) {
             }
         }
     }
-
-    // 5. No map view exists before a game starts.
-    spiel_feld = nullptr;
 
     // 6. Terrain, track and font tables. Combinations of corner differences
     // that the terrain never makes keep shape 0.

@@ -5,7 +5,7 @@
 #include "buildings/gebaeude_satz.h"
 #include "buildings/rohstoff.h"
 #include "gfx/sound_system.h"
-#include "mapview/spiel_feld.h"
+#include "gfx/welt_meldungen.h"
 
 namespace {
 int32_t kapazitaet_im_jahr() { return 5 * rohstoff_jahrzehnt() + 40; }
@@ -26,7 +26,7 @@ void CHEMIEWERK::aktualisiere() {
     berechne_kapazitaet();
     lager = {PRODUKT, kapazitaet, 1};
     if (spiel_daten != nullptr && spiel_daten->pruefe_sichtbar(x, y) && sound_system != nullptr)
-        sound_system->spiele_effekt(23, 3, spiel_feld != nullptr ? spiel_feld->berechne_balance(x, y) : 0);
+        sound_system->spiele_effekt(23, 3, welt_meldungen().balance(x, y));
     aktualisiere_rohstoffanzeigen(*this, INFOSEITE);
 }
 

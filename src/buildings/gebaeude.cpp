@@ -5,13 +5,13 @@
 #include "app/spiel_daten.h"
 #include "buildings/stadt.h"
 #include "buildings/stadt_verwaltung.h"
+#include "gfx/welt_meldungen.h"
 #include "landscape/bau_regeln.h"
-#include "panel/haupt_dialog.h"
 
 GEBAEUDE::~GEBAEUDE() {
-    // The panel's info page and the shop and site passes that refresh it
-    // must not read a building that is gone.
-    if (haupt_dialog != nullptr) haupt_dialog->vergiss_objekt(this);
+    // The windows that show a building (the panel's info page, the site
+    // window) must not read one that is gone.
+    welt_meldungen().objekt_weg(this);
 }
 
 bool GEBAEUDE::lade(DATEI_LESER&) { return true; }

@@ -14,9 +14,9 @@
 #include "buildings/mine.h"
 #include "buildings/saegewerk.h"
 #include "buildings/stahlwerk.h"
+#include "gfx/welt_meldungen.h"
 #include "landscape/bau_regeln.h"
 #include "landscape/landschaft.h"
-#include "mapview/spiel_feld.h"
 #include "tracks/wege_netz.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
@@ -55,12 +55,10 @@ int32_t preis(int32_t t) { return (t >= 0 && t < GEBAEUDE_TYP_PLAETZE) ? spiel_d
 
 void erzeuge_animation(int32_t x, int32_t y, int32_t t) {
     const int32_t art = GEBAEUDE_TABELLE::animation_des_typs(t);
-    if (art >= 0 && spiel_daten->Animationen == 1 && spiel_feld != nullptr) spiel_feld->erzeuge_animation(x, y, art);
+    if (art >= 0 && spiel_daten->Animationen == 1) welt_meldungen().animation_an(x, y, art);
 }
 
-void loesche_animation(int32_t x, int32_t y) {
-    if (spiel_feld != nullptr) spiel_feld->loesche_animation(x, y);
-}
+void loesche_animation(int32_t x, int32_t y) { welt_meldungen().animation_aus(x, y); }
 
 // The purchase bookings of a building of the player: count and value.
 void zaehle_kauf(int32_t t) {

@@ -15,7 +15,7 @@
 #include "buildings/mine.h"
 #include "buildings/saegewerk.h"
 #include "buildings/stahlwerk.h"
-#include "mapview/spiel_feld.h"
+#include "gfx/welt_meldungen.h"
 
 namespace {
 
@@ -151,8 +151,8 @@ bool GEBAEUDE_TABELLE::lies_gebaeude(DATEI_LESER& datei) {
         if (b == nullptr) return false;
         eintraege[k.index].reset(b);
         const int32_t animation = animation_des_typs(t);
-        if (animation >= 0 && spiel_daten != nullptr && spiel_daten->Animationen == 1 && spiel_feld != nullptr)
-            spiel_feld->erzeuge_animation(x, y, animation);
+        if (animation >= 0 && spiel_daten != nullptr && spiel_daten->Animationen == 1)
+            welt_meldungen().animation_an(x, y, animation);
         if (!b->lade(datei)) return false;
         b->typ = t;
         // The warehouse is a company's building too: its owner comes from

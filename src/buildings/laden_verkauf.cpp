@@ -3,9 +3,8 @@
 #include "app/spiel_daten.h"
 #include "app/statistik.h"
 #include "buildings/laden.h"
+#include "gfx/welt_meldungen.h"
 #include "landscape/bau_regeln.h"
-#include "mapview/spiel_feld.h"
-#include "panel/haupt_dialog.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
 
@@ -108,13 +107,7 @@ int32_t LADEN::lagere_ware_ein(int32_t p, int32_t a, int32_t q) {
     const int32_t u = verkauft[i] <= bedarf ? std::min(bedarf - verkauft[i], lager[i].ganze()) : 0;
     if (u >= 1) verkaufe(i, u);
 
-    if (spiel_feld != nullptr && spiel_feld->werkzeug == WERKZEUG_INFO && haupt_dialog != nullptr &&
-        spiel_daten != nullptr && spiel_daten->info_anzeige == konstanten(eigener_typ).info_seite &&
-        haupt_dialog->GetSafeHwnd() != nullptr) {
-        const GEBAEUDE* gezeigt = static_cast<const GEBAEUDE*>(haupt_dialog->info_gebaeude);
-        if (gezeigt != nullptr && gezeigt->x == x && gezeigt->y == y)
-            haupt_dialog->SendMessage(WM_INFO_AKTUALISIEREN, 0, 0);
-    }
+    welt_meldungen().gebaeude_geaendert(*this, konstanten(eigener_typ).info_seite);
 
     // A rival's train that has filled the month's demand stays at the shop's
     // terminal rather than bring more.

@@ -7,8 +7,7 @@
 #include "app/statistik.h"
 #include "buildings/gebaeude_satz.h"
 #include "buildings/rohstoff_fenster.h"
-#include "mapview/spiel_feld.h"
-#include "panel/haupt_dialog.h"
+#include "gfx/welt_meldungen.h"
 
 int32_t rohstoff_jahrzehnt() { return spiel_daten != nullptr ? (spiel_daten->jahr - 1960) / 10 : 0; }
 
@@ -27,17 +26,7 @@ void begrenze_auf_kapazitaet(LAGERPLATZ& lager, int32_t kapazitaet) {
     if (lager.ganze() > kapazitaet) lager.zaehler = kapazitaet * lager.nenner;
 }
 
-void aktualisiere_rohstoffanzeigen(const GEBAEUDE& g, int32_t seite) {
-    if (haupt_dialog == nullptr) return;
-    ROHSTOFF_FENSTER* fenster = haupt_dialog->rohstoff_fenster.get();
-    if (fenster != nullptr && fenster->zeigt(g)) fenster->zeichne_werte();
-    // The info page refreshes only while it shows this very site.
-    const auto* gezeigt = static_cast<const GEBAEUDE*>(haupt_dialog->info_gebaeude);
-    if (spiel_feld != nullptr && spiel_feld->werkzeug == WERKZEUG_INFO && spiel_daten != nullptr &&
-        spiel_daten->info_anzeige == seite && gezeigt != nullptr && gezeigt->x == g.x && gezeigt->y == g.y &&
-        haupt_dialog->GetSafeHwnd() != nullptr)
-        haupt_dialog->SendMessage(WM_INFO_AKTUALISIEREN, 0, 0);
-}
+void aktualisiere_rohstoffanzeigen(const GEBAEUDE& g, int32_t seite) { welt_meldungen().gebaeude_geaendert(g, seite); }
 
 int32_t ROHSTOFFSTELLE::entnimm_ware(int32_t p, int32_t menge, int32_t teiler, int32_t k) {
     if (p != produkt || lager.produkt != p) return 0;

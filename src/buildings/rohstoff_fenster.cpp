@@ -9,9 +9,8 @@
 #include "gfx/bild_kopie.h"
 #include "gfx/buttons.h"
 #include "gfx/sound_system.h"
+#include "gfx/welt_meldungen.h"
 #include "landscape/bau_regeln.h"
-#include "mapview/spiel_feld.h"
-#include "panel/haupt_dialog.h"
 #include "platform/gdi.h"
 #include "platform/listbox.h"
 
@@ -78,7 +77,7 @@ BOOL ROHSTOFF_FENSTER::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t index) 
     zahl_puffer.erzeuge(sd.kacheln, 64, 16);
 
     RECT karte{0, 0, sd.bildschirm_breite, sd.bildschirm_hoehe};
-    if (spiel_feld != nullptr && spiel_feld->GetSafeHwnd() != nullptr) spiel_feld->GetWindowRect(&karte);
+    welt_meldungen().kartenrechteck(karte);
     fenster_x = karte.left + (karte.right - karte.left - bild_breite) / 2;
     fenster_y = (karte.bottom - karte.top - bild_hoehe) / 2;
     if (!CreateEx(WS_EX_TOPMOST | WS_EX_NOPARENTNOTIFY, nullptr, "", WS_POPUP | WS_CHILD | WS_VISIBLE | WS_BORDER,
@@ -166,7 +165,7 @@ BOOL ROHSTOFF_FENSTER::OnCommand(WPARAM w, LPARAM) {
 
 void ROHSTOFF_FENSTER::on_prod_ok() {
     ClipCursor(nullptr);
-    if (haupt_dialog != nullptr) haupt_dialog->SendMessage(WM_ROHSTOFF_ZU, 0, 0);
+    welt_meldungen().rohstoff_fenster_zu();
 }
 
 void ROHSTOFF_FENSTER::OnChar(UINT zeichen, UINT, UINT) {

@@ -4,7 +4,7 @@
 #include "app/spiel_daten.h"
 #include "buildings/gebaeude_satz.h"
 #include "buildings/rohstoff.h"
-#include "mapview/spiel_feld.h"
+#include "gfx/welt_meldungen.h"
 
 namespace {
 int32_t kapazitaet_im_jahr() { return 5 * rohstoff_jahrzehnt() + 24; }
@@ -58,7 +58,7 @@ void SAEGEWERK::faelle_baum(bool neu_zeichnen) {
     arbeit[1] = static_cast<uint8_t>(zweiter);
     arbeit[2] = 1;
     spiel_daten->objekte_geaendert = 1;
-    if (neu_zeichnen && spiel_feld != nullptr) spiel_feld->aktualisiere_ansicht();
+    if (neu_zeichnen) welt_meldungen().ansicht_aktualisieren();
 }
 
 void SAEGEWERK::berechne_kapazitaet() {

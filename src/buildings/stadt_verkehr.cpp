@@ -1,8 +1,8 @@
 // The town's traffic: the search for a free street to put a car down on,
 // and the number of cars a town keeps for its population.
-#include "app/hauptfenster.h"
 #include "app/spiel_daten.h"
 #include "buildings/stadt.h"
+#include "gfx/welt_meldungen.h"
 #include "platform/zufall.h"
 #include "tracks/wege_netz.h"
 #include "vehicles/fahrzeug_liste.h"
@@ -81,7 +81,7 @@ void STADT::aktualisiere_stadtverkehr() {
 }
 
 void STADT::ergaenze_stadtauto() {
-    if (!verkehr_an() || gen_fortschritt != nullptr) return;
+    if (!verkehr_an() || welt_meldungen().generierung_laeuft()) return;
     const int32_t soll = autos_fuer(stadt_einw);
     if (soll > anzahl_autos) erzeuge_stadtauto();
 }

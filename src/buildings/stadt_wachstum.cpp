@@ -6,9 +6,9 @@
 #include "app/stamm_daten.h"
 #include "buildings/stadt.h"
 #include "buildings/stadt_verwaltung.h"
+#include "gfx/welt_meldungen.h"
 #include "landscape/bau_regeln.h"
 #include "landscape/landschaft.h"
-#include "mapview/spiel_feld.h"
 #include "platform/zufall.h"
 #include "tracks/wege_netz.h"
 
@@ -401,15 +401,15 @@ void STADT::wachse_bis_ziel() {
     for (int32_t schritt = 0; ziel > stadt_einw && fehlversuche < 50 && schritt < SCHRITTE_MAX; ++schritt) {
         aktualisiere();
         if (gebaut == 1) {
-            if (spiel_feld != nullptr) spiel_feld->neuaufbau = 0;
+            welt_meldungen().neuaufbau_erledigt();
             spiel_daten->objekte_geaendert = 1;
-            if (spiel_feld != nullptr) spiel_feld->aktualisiere_ansicht();
+            welt_meldungen().ansicht_aktualisieren();
             gebaut = 0;
         }
     }
     vollende_baustelle();
     spiel_daten->objekte_geaendert = 1;
-    if (spiel_feld != nullptr) spiel_feld->aktualisiere_ansicht();
+    welt_meldungen().ansicht_aktualisieren();
 }
 
 // ---------------------------------------------------------------------------

@@ -4,9 +4,8 @@
 
 #include "platform/format/datei_leser.h"
 #include "app/nachrichten.h"
-#include "app/spiel_app.h"
 #include "gfx/sound_system.h"
-#include "mapview/spiel_feld.h"
+#include "gfx/welt_meldungen.h"
 #include "platform/fenster.h"
 #include "platform/format/bmp_datei.h"
 #include "platform/system.h"
@@ -172,21 +171,13 @@ void melde_datendatei_fehler(const std::string& spiel_pfad, const std::string& g
 }
 
 LADE_RAHMEN::LADE_RAHMEN(const std::string& pfad) {
-    if (spiel_feld != nullptr) {
-        spiel_feld->mauszeiger = LoadCursor(nullptr, IDC_WAIT);
-        SetCursor(spiel_feld->mauszeiger);
-    }
+    welt_meldungen().wartezeiger(true);
     // Reading from the CD while it plays music would make both stutter;
     // the music stays paused until its owner resumes it.
     if (!pfad.empty() && pfad[0] == cd_laufwerk && sound_system != nullptr) sound_system->pausiere_musik();
 }
 
-LADE_RAHMEN::~LADE_RAHMEN() {
-    if (spiel_feld != nullptr) {
-        spiel_feld->mauszeiger = LoadCursor(nullptr, IDC_ARROW);
-        SetCursor(spiel_feld->mauszeiger);
-    }
-}
+LADE_RAHMEN::~LADE_RAHMEN() { welt_meldungen().wartezeiger(false); }
 
 std::unique_ptr<DIB_BILD> LADE_RAHMEN::lade(const std::string& pfad) {
     std::unique_ptr<DIB_BILD> bild = lade_dib(pfad);

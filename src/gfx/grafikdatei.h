@@ -29,6 +29,10 @@ struct DIB_BILD {
     uint8_t* zeile(int32_t y);
 };
 
+// Letter of the first CD drive ('Z' when there is none): a load from it
+// pauses the music.
+inline char cd_laufwerk = 'Z';
+
 // Widest and highest picture the game accepts; the largest sheet is far
 // below this, so anything bigger is a damaged header.
 constexpr int32_t GROESSTE_BILDSEITE = 8192;

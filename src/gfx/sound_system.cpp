@@ -5,7 +5,7 @@
 #include "app/nachrichten.h"
 #include "app/spiel_daten.h"
 #include "gfx/grafikdatei.h"
-#include "mapview/spiel_feld.h"
+#include "gfx/welt_meldungen.h"
 #include "platform/fenster.h"
 #include "platform/system.h"
 #include "platform/zufall.h"
@@ -147,7 +147,7 @@ void SOUND_SYSTEM::spiele_effekt(int32_t effekt, int32_t k, int32_t balance) {
         return;
     }
     // Without a map view the effects play as at the closest zoom.
-    const int32_t zoom = spiel_feld != nullptr ? spiel_feld->zoom : 1;
+    const int32_t zoom = welt_meldungen().zoom();
     if (zoom == 16 || effekte_pausiert != 0) return;
     const int32_t lautstaerke = -(zoom / 2) * 800;
 

@@ -5,6 +5,17 @@
 #pragma once
 #include <cstdint>
 
+// Construction status: why the last platform addition built nothing, the
+// codes 0 to 5 in this order.
+enum BAUSTATUS : int32_t {
+    BAUSTATUS_OK,
+    BAUSTATUS_MAX_SPUREN,
+    BAUSTATUS_GEBAEUDE_IM_WEG,
+    BAUSTATUS_WEG_IM_WEG,
+    BAUSTATUS_GELAENDE_UNGEEIGNET,
+    BAUSTATUS_ZU_NAHE,
+};
+
 class BAU_REGELN {
 public:
     // The building type standing on the cell, 0..63, or -2 for none. Rail

@@ -7,7 +7,7 @@
 #include "app/spiel_daten.h"
 #include "buildings/gebaeude.h"
 #include "buildings/gebaeude_tabelle.h"
-#include "panel/haupt_dialog.h"
+#include "gfx/welt_meldungen.h"
 #include "tracks/wege_netz.h"
 
 namespace {
@@ -117,10 +117,6 @@ int32_t pruefe_und_baue(int32_t x, int32_t y) {
 
 void BAU_REGELN::baue_bahnsteig(int32_t x, int32_t y) {
     if (spiel_daten == nullptr) return;
-    if (haupt_dialog != nullptr) haupt_dialog->baustatus = BAUSTATUS_OK;
-    const int32_t status = pruefe_und_baue(x, y);
-    if (haupt_dialog != nullptr) {
-        haupt_dialog->baustatus = status;
-        haupt_dialog->zeichne_baufehler();
-    }
+    welt_meldungen().baustatus(BAUSTATUS_OK, false);
+    welt_meldungen().baustatus(pruefe_und_baue(x, y), true);
 }

@@ -3,10 +3,10 @@
 // moving walks with their prices, and the dry runs behind the panel's read-out.
 #include "landscape/landschaft.h"
 
-#include "app/spiel_app.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "app/statistik.h"
+#include "gfx/welt_meldungen.h"
 #include "landscape/markierung.h"
 
 #include <cstdlib>
@@ -156,7 +156,7 @@ void pruefe_bereich(LANDSCHAFT& l, int32_t x, int32_t y, int32_t firma, bool zae
                     z->setze(feld_bits::cursor, 2);
                     l.blockiert_x = cx;
                     l.blockiert_y = cy;
-                    maus_wartet = 1;
+                    welt_meldungen().maus_nachholen();
                 }
                 return;
             }

@@ -9,8 +9,8 @@
 #include "buildings/gebaeude_tabelle.h"
 #include "buildings/stadt.h"
 #include "buildings/stadt_verwaltung.h"
+#include "gfx/welt_meldungen.h"
 #include "landscape/bau_regeln.h"
-#include "mapview/spiel_feld.h"
 #include "platform/system.h"
 #include "platform/zufall.h"
 
@@ -349,7 +349,7 @@ void LANDSCHAFT::erzeuge_welt() {
 
     sd.gelaende_geaendert = 1;
     sd.objekte_geaendert = 1;
-    if (spiel_feld != nullptr) spiel_feld->aktualisiere_ansicht();
+    welt_meldungen().ansicht_aktualisieren();
     gib_berge_frei();
 }
 

@@ -5,8 +5,9 @@
 #include "app/spiel_daten.h"
 #include "buildings/gebaeude.h"
 #include "buildings/gebaeude_tabelle.h"
+#include "gfx/welt_meldungen.h"
 #include "landscape/bau_regeln.h"
-#include "mapview/spiel_feld.h"
+#include "landscape/werkzeug.h"
 #include "tracks/wege_netz.h"
 #include "tracks/wege_preise.h"
 
@@ -92,22 +93,24 @@ void MARKIERUNG::markiere_einzugsgebiet(int32_t x, int32_t y) {
             markiere_rechteck(bx - 3, by - 3, bx + g.breite + 2, by + g.tiefe + 2, 2);
         }
     }
-    if (spiel_feld != nullptr) spiel_feld->aktualisiere_ansicht();
+    welt_meldungen().ansicht_aktualisieren();
 }
 
 void MARKIERUNG::zeige_wegvorschau(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     kosten = 0;
-    if (spiel_feld == nullptr || wege_netz == nullptr) return;
+    WELT_MELDUNGEN& ansicht = welt_meldungen();
+    const int32_t werkzeug = ansicht.werkzeug();
+    if (werkzeug < 0 || wege_netz == nullptr) return;
     WEGE_NETZ& netz = *wege_netz;
     int32_t gefunden = 0;
-    if (spiel_feld->werkzeug == WERKZEUG_STRASSE) gefunden = netz.suche_strassenweg(x1, y1, x2, y2);
-    else if (spiel_feld->werkzeug == WERKZEUG_SCHIENE) gefunden = netz.suche_schienenweg(x1, y1, x2, y2);
+    if (werkzeug == WERKZEUG_STRASSE) gefunden = netz.suche_strassenweg(x1, y1, x2, y2);
+    else if (werkzeug == WERKZEUG_SCHIENE) gefunden = netz.suche_schienenweg(x1, y1, x2, y2);
     else return;
 
     if (gefunden != 1) {
-        spiel_feld->loesche_einblendungen();
+        ansicht.einblendungen_loeschen();
         loesche_markierungen();
-        spiel_feld->aktualisiere_ansicht();
+        ansicht.ansicht_aktualisieren();
         return;
     }
 
@@ -127,7 +130,7 @@ void MARKIERUNG::zeige_wegvorschau(int32_t x1, int32_t y1, int32_t x2, int32_t y
     }
     if (abgelehnt) netz.loesche_weg();
 
-    spiel_feld->loesche_einblendungen();
+    ansicht.einblendungen_loeschen();
     loesche_markierungen();
     for (const WEGPUNKT* p = netz.wegliste; p != nullptr; p = p->naechster) markiere(p->x, p->y, 1);
 
@@ -151,8 +154,8 @@ void MARKIERUNG::zeige_tunnelvorschau(int32_t x, int32_t y) {
 
     const int32_t s = lies_feld(karte(), x, y, feld_bits::teile_diff);
     if (s < 1 || s > 4) {
-        if (spiel_feld != nullptr && auf_karte(spiel_feld->feld_x, spiel_feld->feld_y))
-            markiere(spiel_feld->feld_x, spiel_feld->feld_y, 1);
+        int32_t mx = 0, my = 0;
+        if (welt_meldungen().feld_unter_maus(mx, my) && auf_karte(mx, my)) markiere(mx, my, 1);
         markiert = 1;
         return;
     }

@@ -43,3 +43,6 @@ public:
     int32_t phase = 0;
     int32_t berge_fertig = 0, staedte_fertig = 0, waelder_fertig = 0, industrie_fertig = 0;
 };
+
+// The open screen, reached through a global because other windows open it too.
+inline FS_GEN_FORTSCHRITT* gen_fortschritt = nullptr;

@@ -5,7 +5,7 @@
 #include "app/ereignis.h"
 #include "app/spiel_daten.h"
 #include "app/statistik.h"
-#include "landscape/feld.h"
+#include "app/feld.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,14 +2,13 @@
 // objects it owns, painting, palettes and the cursor per tool.
 #include "mapview/spiel_feld.h"
 
-#include "app/spiel_app.h"
 #include "app/spiel_daten.h"
 #include "buildings/gebaeude_tabelle.h"
 #include "buildings/stadt_verwaltung.h"
 #include "gfx/bild_kopie.h"
+#include "gfx/welt_meldungen.h"
 #include "mapview/debug_fenster.h"
 #include "mapview/scroll_zone.h"
-#include "panel/haupt_dialog.h"
 #include "platform/gdi.h"
 #include "platform/globaler_besitz.h"
 #include "platform/system.h"
@@ -139,7 +138,10 @@ SPIEL_FELD::~SPIEL_FELD() {
                                             &ecke_oben_rechts, &ecke_unten_links, &ecke_unten_rechts})
         z->reset();
     gib_global_frei(eigene_stadt_verwaltung_, stadt_verwaltung);
-    gib_global_frei(eigener_dialog_, haupt_dialog);
+    if (eigenes_panel_ != nullptr) {
+        welt_meldungen().panel_loeschen(eigenes_panel_);
+        eigenes_panel_ = nullptr;
+    }
     gib_global_frei(eigene_gebaeude_tabelle_, gebaeude_tabelle);
     debug_fenster.reset();
     DestroyWindow();
@@ -197,7 +199,7 @@ void SPIEL_FELD::erzeuge_ohne_fenster() {
 int SPIEL_FELD::OnCreate(CREATESTRUCT* cs) {
     if (CWnd::OnCreate(cs) == -1) return -1;
     const SPIEL_DATEN& sd = *spiel_daten;
-    if (haupt_dialog == nullptr) besitze_global(eigener_dialog_, haupt_dialog, std::make_unique<HAUPTDIALOG>());
+    eigenes_panel_ = welt_meldungen().panel_erzeugen();
     const int32_t L = sd.bildschirm_links, T = sd.bildschirm_oben;
     const int32_t W = sd.bildschirm_breite, H = sd.bildschirm_hoehe;
     // Each zone: its arrow, then its vertical and horizontal line codes.
@@ -219,9 +221,10 @@ int SPIEL_FELD::OnCreate(CREATESTRUCT* cs) {
     ecke_unten_rechts->erzeuge(stil, this, L + W - 20, T + H - 20, 20, 20);
     ecke_unten_links->erzeuge(stil, this, L + 162, T + H - 20, 20, 20);
     // The panel places itself at the screen's left edge.
-    if (eigener_dialog_) {
-        haupt_dialog->CreateEx(0, nullptr, nullptr, WS_POPUP | WS_CHILD | WS_VISIBLE | WS_BORDER, L, T, 162, H, m_hWnd);
-        haupt_dialog->UpdateWindow();
+    if (eigenes_panel_ != nullptr) {
+        eigenes_panel_->CreateEx(0, nullptr, nullptr, WS_POPUP | WS_CHILD | WS_VISIBLE | WS_BORDER, L, T, 162, H,
+                                 m_hWnd);
+        eigenes_panel_->UpdateWindow();
     }
     return 0;
 }

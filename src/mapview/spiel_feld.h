@@ -2,24 +2,13 @@
 // control panel, its view geometry and scroll ranges, the redraw protocol
 // that composes the layer buffers, and the objects it owns for a game.
 #pragma once
-#include "landscape/feld.h"
+#include "app/feld.h"
+#include "landscape/werkzeug.h"
 #include "mapview/zeichen_puffer.h"
 #include "platform/fenster.h"
 
 #include <cstdint>
 #include <memory>
-
-// Tool codes of the map view: what a click on the map does.
-constexpr int32_t WERKZEUG_HEBEN_SENKEN = 0;
-constexpr int32_t WERKZEUG_ABREISSEN = 1;
-constexpr int32_t WERKZEUG_SCHIENE = 3;
-constexpr int32_t WERKZEUG_GEBAEUDE = 11;
-constexpr int32_t WERKZEUG_STRASSE = 12;
-constexpr int32_t WERKZEUG_STADT = 18;
-constexpr int32_t WERKZEUG_INFO = 20;
-constexpr int32_t WERKZEUG_BAHNSTEIG = 28;
-constexpr int32_t WERKZEUG_ZOOM = 85;
-constexpr int32_t WERKZEUG_ZEIGER = 99;
 
 // Window messages the map view answers beyond the platform's own handlers.
 constexpr UINT WM_HSCROLL_KARTE = 0x0114;         // WM_HSCROLL
@@ -239,6 +228,8 @@ public:
     void reihe_waggons_ein(FAHRZEUG* fahrzeug);
     // Stereo balance of a sound at the cell, -2000 (left) .. 2000 (right).
     int32_t berechne_balance(int32_t x, int32_t y) const;
+    // 1 when the cell lies in the part of the map the view shows at the rotation.
+    int32_t ist_sichtbar(int32_t x, int32_t y, int32_t rotation) const;
 
     // Picking and tools -------------------------------------------------------
     // Picks the cell under the client point for the current rotation and,
@@ -373,9 +364,17 @@ private:
     // What the view made itself, so that only that is deleted again.
     std::unique_ptr<STADT_VERWALTUNG> eigene_stadt_verwaltung_;
     std::unique_ptr<GEBAEUDE_TABELLE> eigene_gebaeude_tabelle_;
-    std::unique_ptr<HAUPTDIALOG> eigener_dialog_;
+    CWnd* eigenes_panel_ = nullptr;  // the panel this view made, none when it found one
 };
 
 extern SPIEL_FELD* spiel_feld;
+
+// The mouse throttle of the main window: a move over the map view that
+// comes within 250 ms of the last handled one is replaced by the newest
+// queued move, and the idle loop delivers the last one later.
+inline int32_t maus_wartet = 0;
+inline uint32_t maus_jetzt = 0;
+inline uint32_t maus_zeit = 0;
+inline uint32_t maus_abstand = 0;
 
 #include "mapview/spiel_feld_lauf.h"

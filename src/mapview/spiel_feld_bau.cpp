@@ -12,10 +12,10 @@
 #include "buildings/gebaeude_tabelle.h"
 #include "buildings/stadt_verwaltung.h"
 #include "gfx/sound_system.h"
+#include "gfx/welt_meldungen.h"
 #include "landscape/bau_regeln.h"
 #include "landscape/landschaft.h"
 #include "landscape/markierung.h"
-#include "panel/haupt_dialog.h"
 #include "tracks/wege_netz.h"
 #include "vehicles/fahrzeug_liste.h"
 
@@ -52,7 +52,7 @@ void SPIEL_FELD::hebe_senke(bool heben) {
     if (markierung != nullptr) markierung->markiert = 1;
     aktualisiere_ansicht();
     erzeuge_einblendungen();
-    if (haupt_dialog != nullptr) haupt_dialog->zeichne_gelaendekosten();
+    welt_meldungen().zeige(PANEL_ANZEIGE::GELAENDEKOSTEN);
 }
 
 void SPIEL_FELD::klick_weg(POINT p) {
@@ -65,12 +65,7 @@ void SPIEL_FELD::klick_weg(POINT p) {
     ziehstart_x = ziehstart_y = -1;
     waehle_feld(0, p.x, p.y);
     if (wege_netz != nullptr) wege_netz->baue_tunnel(feld_x, feld_y);
-    if (haupt_dialog != nullptr) {
-        HAUPTDIALOG& h = *haupt_dialog;
-        const int32_t punkt = im_editor_modus() ? 2 : h.punkt_anzahl - 2;
-        if (punkt >= 0 && punkt < 7) h.punkt_an[punkt] = 0;
-        h.zeichne_untermenue();
-    }
+    welt_meldungen().untermenuepunkt_aus(im_editor_modus() ? 2 : -2);
     sd.gelaende_geaendert = 1;
     sd.objekte_geaendert = 1;
     tunnelmodus = 0;
@@ -98,12 +93,7 @@ void SPIEL_FELD::loslassen_weg() {
     } else if (brueckenmodus == 1 && sd.kasse[0] > 0) {
         if (wege_netz != nullptr) wege_netz->baue_bruecke(ziehstart_x, ziehstart_y, feld_x, feld_y, 0);
         if (lies_feld(sd.karte, ziehstart_x, ziehstart_y, feld_bits::brueckenende) == 1) spiele(EFFEKT_GEBAUT);
-        if (haupt_dialog != nullptr) {
-            HAUPTDIALOG& h = *haupt_dialog;
-            const int32_t punkt = (im_editor_modus() && werkzeug == WERKZEUG_STRASSE) ? 1 : h.punkt_anzahl - 3;
-            if (punkt >= 0 && punkt < 7) h.punkt_an[punkt] = 0;
-            h.zeichne_untermenue();
-        }
+        welt_meldungen().untermenuepunkt_aus((im_editor_modus() && werkzeug == WERKZEUG_STRASSE) ? 1 : -3);
         sd.gelaende_geaendert = 1;
         sd.objekte_geaendert = 1;
         ziehstart_x = ziehstart_y = -1;

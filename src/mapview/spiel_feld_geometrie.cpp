@@ -196,6 +196,26 @@ void verschiebung_640(int32_t rotation, int32_t& dx, int32_t& dy) {
 }
 }  // namespace
 
+int32_t SPIEL_FELD::ist_sichtbar(int32_t x, int32_t y, int32_t rotation) const {
+    int32_t s = 0;
+    switch (zoom) {
+        case 2: s = 1; break;
+        case 4: s = 2; break;
+        case 16: s = 4; break;
+        default: s = 0; break;
+    }
+    const int32_t a = mitte_versatz + static_cast<int32_t>(std::trunc(ursprung_u + ursprung_v));
+    const int32_t b = mitte_versatz + static_cast<int32_t>(std::trunc(ursprung_v - ursprung_u));
+    const int32_t w = (ausdehnung_x + 4) << s;
+    const int32_t h = (ausdehnung_y + 4) << s;
+    const int32_t p = x + y;
+    const int32_t q = y - x;
+    if (rotation == 0 || rotation == 2) {
+        return (a + b - w - h <= p && p <= a + b + w + h && b - a + h - w <= q && q <= b - a + w - h) ? 1 : 0;
+    }
+    return (a + b + h - w <= p && p <= a + b + w - h && b - a - w - h <= q && q <= b - a + w + h) ? 1 : 0;
+}
+
 int32_t SPIEL_FELD::zelle_nach_bild(int32_t x, int32_t y, int32_t& px, int32_t& py) const {
     const int32_t rotation = spiel_daten != nullptr ? spiel_daten->rotation & 3 : 0;
     const int32_t breite = spiel_daten != nullptr ? spiel_daten->bildschirm_breite : 1024;

@@ -5,16 +5,15 @@
 // the panel's cost read-outs).
 #include "mapview/spiel_feld.h"
 
-#include "app/spiel_app.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "buildings/stadt.h"
 #include "buildings/stadt_verwaltung.h"
+#include "gfx/welt_meldungen.h"
 #include "landscape/bau_regeln.h"
 #include "landscape/landschaft.h"
 #include "landscape/markierung.h"
 #include "mapview/debug_fenster.h"
-#include "panel/haupt_dialog.h"
 #include "platform/system.h"
 #include "tracks/wege_netz.h"
 
@@ -208,8 +207,8 @@ void SPIEL_FELD::bei_neuem_feld(UINT tasten) {
     const bool editor = sd.spielmodus == MODUS_EDITOR;
     FELD* karte = sd.karte;
 
-    if (werkzeug == WERKZEUG_HEBEN_SENKEN && (rotation == 0 || !editor) && haupt_dialog != nullptr)
-        haupt_dialog->zeichne_gelaendekosten();
+    if (werkzeug == WERKZEUG_HEBEN_SENKEN && (rotation == 0 || !editor))
+        welt_meldungen().zeige(PANEL_ANZEIGE::GELAENDEKOSTEN);
 
     // The cursor mark sits on the drawn cell; for a height point that is
     // the cell whose tile carries the point at its top corner.
@@ -221,8 +220,8 @@ void SPIEL_FELD::bei_neuem_feld(UINT tasten) {
     altes_feld_x = feld_x;
     altes_feld_y = feld_y;
 
-    if (werkzeug == WERKZEUG_ABREISSEN && (rotation == 1 || !editor) && haupt_dialog != nullptr)
-        haupt_dialog->zeichne_abrisskosten();
+    if (werkzeug == WERKZEUG_ABREISSEN && (rotation == 1 || !editor))
+        welt_meldungen().zeige(PANEL_ANZEIGE::ABRISSKOSTEN);
 
     if (landschaft != nullptr && landschaft->blockiert == 1) {
         schreibe_feld(karte, landschaft->blockiert_x, landschaft->blockiert_y, feld_bits::cursor, 0);
@@ -239,7 +238,7 @@ void SPIEL_FELD::bei_neuem_feld(UINT tasten) {
                 else markierung->zeige_wegvorschau(ziehstart_x, ziehstart_y, feld_x, feld_y);
             }
         }
-        if (!editor && haupt_dialog != nullptr) haupt_dialog->zeichne_wegbaukosten();
+        if (!editor) welt_meldungen().zeige(PANEL_ANZEIGE::WEGBAUKOSTEN);
     }
 
     if (werkzeug == WERKZEUG_GEBAEUDE && markierung != nullptr) {
@@ -273,10 +272,8 @@ void SPIEL_FELD::bei_neuem_feld(UINT tasten) {
                 markierung->markiere_rechteck(x - 3, y - 3, x + eigen_w + 2, y + eigen_d + 2, 2);
             }
             markierung->markiere_rechteck(x, y, x + w - 1, y + d - 1, passt ? 1 : 3);
-            if (haupt_dialog != nullptr) {
-                if (auswahl >= 21 && auswahl <= 26) haupt_dialog->zeichne_info_neubau_laden();
-                else haupt_dialog->zeichne_info_neubau();
-            }
+            welt_meldungen().zeige(auswahl >= 21 && auswahl <= 26 ? PANEL_ANZEIGE::NEUBAU_LADEN
+                                                                  : PANEL_ANZEIGE::NEUBAU);
         }
     }
 

@@ -10,10 +10,10 @@
 #include "buildings/gebaeude.h"
 #include "buildings/gebaeude_tabelle.h"
 #include "gfx/sound_system.h"
+#include "gfx/welt_meldungen.h"
 #include "landscape/bau_regeln.h"
 #include "landscape/landschaft.h"
 #include "landscape/markierung.h"
-#include "panel/haupt_dialog.h"
 #include "tracks/wege_netz.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
@@ -112,7 +112,7 @@ void SPIEL_FELD::klick_zeiger(UINT tasten, POINT p) {
     const int32_t kategorie = stamm_daten->hole_gebaeude_kategorie(
         static_cast<int32_t>(karte[feld_index(x, y)].geb_typ()));
     if (kategorie >= 5 && kategorie <= 8) {
-        if (haupt_dialog != nullptr) haupt_dialog->SendMessage(WM_ROHSTOFF_AUF, 0, 0);
+        welt_meldungen().rohstoff_fenster_auf();
     } else if (CWnd* r = rahmen(*this)) {
         if (kategorie >= 9 && kategorie <= 14) r->SendMessage(WM_PRODUKTION_AUF, 0, 0);
         else if (kategorie == 15) r->SendMessage(WM_LAGERHALLE_AUF, 0, 0);
@@ -135,27 +135,18 @@ void SPIEL_FELD::klick_info(POINT p) {
     sd.info_anzeige = 0;
     ziehstart_x = ziehstart_y = -1;
     waehle_feld(0, p.x, p.y);
-    HAUPTDIALOG* panel = haupt_dialog;
+    WELT_MELDUNGEN& panel = welt_meldungen();
     FAHRZEUG* gezeigt = nullptr;
-    if (panel != nullptr && panel->info_fahrzeug != nullptr) {
-        panel->info_fahrzeug->angezeigt = 0;
-        panel->info_fahrzeug = nullptr;
-    }
     if (fahrzeug_liste != nullptr) {
         const POINT m = lies_mauspunkt();
         klick_x = m.x;
         klick_y = m.y;
         gezeigt = FAHRZEUG::suche_an_bildpunkt(klick_x, klick_y);
-        if (panel != nullptr) panel->info_fahrzeug = gezeigt;
     }
+    panel.info_fahrzeug(gezeigt);
     const FELD* karte = sd.karte;
     const int32_t x = feld_x, y = feld_y;
-    auto merke_feld = [&]() {
-        if (panel != nullptr) {
-            panel->info_x = x;
-            panel->info_y = y;
-        }
-    };
+    auto merke_feld = [&]() { panel.info_feld(x, y); };
     if (lies_feld(karte, x, y, feld_bits::belegt) != 0 && gezeigt != nullptr) {
         merke_feld();
         sd.info_anzeige = 20;
@@ -174,7 +165,7 @@ void SPIEL_FELD::klick_info(POINT p) {
             merke_feld();
             const int32_t t = bau_regeln != nullptr ? bau_regeln->hole_gebaeudetyp(x, y) : -2;
             GEBAEUDE* g = gebaeude_tabelle != nullptr ? gebaeude_tabelle->hole(objekt) : nullptr;
-            if (t >= 0 && t != 20 && panel != nullptr) panel->info_gebaeude = g;
+            if (t >= 0 && t != 20) panel.info_gebaeude(g);
             if (t >= 0 && t <= 3) {
                 sd.info_anzeige = 16;
             } else if (ist_bahnsteig(t) || ist_bahnterminal(t)) {
@@ -202,7 +193,7 @@ void SPIEL_FELD::klick_info(POINT p) {
         }
         if (stadthaus_id(karte, x, y) > 0) sd.info_anzeige = 21;
     }
-    if (panel != nullptr) panel->SendMessage(WM_INFO_AKTUALISIEREN, 0, 0);
+    panel.info_zeigen();
 }
 
 void SPIEL_FELD::klick_zoom(POINT p) {
@@ -213,7 +204,7 @@ void SPIEL_FELD::klick_zoom(POINT p) {
     // Only the zooms the view can draw; anything else stays as it was.
     if (sd.zoom_ziel != 1 && sd.zoom_ziel != 2 && sd.zoom_ziel != 4) return;
     zoom = sd.zoom_ziel;
-    if (haupt_dialog != nullptr) haupt_dialog->aktualisiere_anzeige();
+    welt_meldungen().zeige(PANEL_ANZEIGE::ALLE);
     if (sound_system != nullptr) sound_system->setze_effekte_fort();
     const int32_t x = feld_x, y = feld_y;
     ursprung_u = (x - y) * 0.5;

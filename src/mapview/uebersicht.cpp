@@ -5,8 +5,8 @@
 
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
+#include "gfx/welt_meldungen.h"
 #include "landscape/bau_regeln.h"
-#include "panel/haupt_dialog.h"
 
 namespace {
 
@@ -35,7 +35,8 @@ void SPIEL_FELD::zeichne_uebersicht() {
     bild.fuelle_rechteck(0, 0, sd.puffer_breite, sd.puffer_hoehe, 0);
     const int32_t rotation = sd.rotation & 3;
     static const uint8_t ALLE[20] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-    const uint8_t* legende = haupt_dialog != nullptr ? haupt_dialog->uebersicht_legende : ALLE;
+    const uint8_t* gewaehlt = welt_meldungen().uebersicht_legende();
+    const uint8_t* legende = gewaehlt != nullptr ? gewaehlt : ALLE;
     const PIXEL_BLOCK& ueber = sd.ueber_blatt;
     const int32_t z = 16;
     laufe_sichtbare_felder([&](int32_t x, int32_t y, int32_t px, int32_t py) {

@@ -77,14 +77,6 @@ constexpr UINT WM_GEBAEUDENEWS_ZU = WM_USER + 99;
 constexpr UINT WM_STADTWACHSTUM_START_AUF = WM_USER + 124;
 constexpr UINT WM_STADTWACHSTUM_START_ZU = WM_USER + 125;
 
-// Construction status: why the last platform addition built nothing.
-constexpr int32_t BAUSTATUS_OK = 0;
-constexpr int32_t BAUSTATUS_MAX_SPUREN = 1;
-constexpr int32_t BAUSTATUS_GEBAEUDE_IM_WEG = 2;
-constexpr int32_t BAUSTATUS_WEG_IM_WEG = 3;
-constexpr int32_t BAUSTATUS_GELAENDE_UNGEEIGNET = 4;
-constexpr int32_t BAUSTATUS_ZU_NAHE = 5;
-
 // Button indices: the game's 15 buttons, then the editor's 9.
 constexpr int32_t KNOPF_SPIEL = 0;
 constexpr int32_t KNOPF_DATEI = 1;

@@ -6,7 +6,6 @@
 #include "panel/haupt_dialog.h"
 
 #include "app/gegner.h"
-#include "app/hauptfenster.h"
 #include "app/nachrichten.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
@@ -15,8 +14,10 @@
 #include "buildings/stadt.h"
 #include "buildings/stadt_verwaltung.h"
 #include "gfx/sound_system.h"
+#include "landscape/bau_regeln.h"
 #include "landscape/landschaft.h"
 #include "landscape/markierung.h"
+#include "levels/fs_leere_bildschirme.h"
 #include "levels/level_laden.h"
 #include "mapview/spiel_feld.h"
 #include "panel/panel_befehle.h"

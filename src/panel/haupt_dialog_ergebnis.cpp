@@ -2,9 +2,7 @@
 // shared open of the four result pop-ups, their answers (back to the start
 // menu, the same task again, the next task, the end of the game by the
 // score), and the start of the next task.
-#include "app/hauptfenster.h"
 #include "app/nachrichten.h"
-#include "app/spiel_app.h"
 #include "app/spiel_daten.h"
 #include "app/statistik.h"
 #include "gfx/sound_system.h"

@@ -13,7 +13,7 @@
 #include "gfx/bild_kopie.h"
 #include "gfx/sound_system.h"
 #include "landscape/bau_regeln.h"
-#include "landscape/feld.h"
+#include "app/feld.h"
 #include "landscape/markierung.h"
 #include "mapview/spiel_feld.h"
 #include "panel/haupt_dialog.h"

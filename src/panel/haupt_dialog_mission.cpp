@@ -3,10 +3,10 @@
 // event. A level the reader refuses starts nothing: what the handler set for
 // it is put back, and the player is where he was before the choice.
 #include "app/nachrichten.h"
-#include "app/spiel_app.h"
 #include "app/spiel_daten.h"
 #include "app/statistik.h"
 #include "gfx/sound_system.h"
+#include "gfx/welt_meldungen.h"
 #include "landscape/landschaft.h"
 #include "mapview/spiel_feld.h"
 #include "panel/bilanz_fenster.h"
@@ -103,7 +103,7 @@ void zum_startmenue() {
 void HAUPTDIALOG::starte_level_ereignis() {
     if (spiel_daten == nullptr || spielziel_daten.level_ereignis <= 0) return;
     spiel_daten->ereignis = static_cast<int8_t>(spielziel_daten.level_ereignis);
-    if (SPIEL_APP* app = dynamic_cast<SPIEL_APP*>(AfxGetApp())) app->starte_ereignis();
+    welt_meldungen().ereignis_starten();
     SendMessage(WM_WIRTSCHAFTSNEWS_AUF, static_cast<WPARAM>(spielziel_daten.level_ereignis + 1), 0);
 }
 

@@ -2,13 +2,12 @@
 // (keys, the map's mark, a half-dragged way, the game-blocking flags, the
 // pop-ups waiting behind it), the dispatch of the panel's own messages, and
 // the pairs of the file pop-ups and the three questions.
-#include "app/hauptfenster.h"
 #include "app/nachrichten.h"
-#include "app/spiel_app.h"
 #include "app/statistik.h"
 #include "app/spiel_daten.h"
-#include "app/tastenkuerzel.h"
+#include "app/tasten_befehle.h"
 #include "gfx/sound_system.h"
+#include "gfx/welt_meldungen.h"
 #include "landscape/landschaft.h"
 #include "buildings/rohstoff_fenster.h"
 #include "mapview/spiel_feld.h"
@@ -335,8 +334,7 @@ void HAUPTDIALOG::frage_vor_dem_schliessen() {
     v.dialog_offen = d.dialog_offen;
     v.vollbild_offen = d.vollbild_offen;
     v.bestaetigung_art = bestaetigung_art;
-    const auto* haupt = static_cast<const HAUPTFENSTER*>(AfxGetMainWnd());
-    v.tasten = haupt != nullptr && haupt->hole_tastenkuerzel() != nullptr;
+    v.tasten = welt_meldungen().tastenkuerzel_an();
     GetClipCursor(&v.maus_rahmen);
     const RECT schirm{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     v.maus_gehalten = v.maus_rahmen.left != schirm.left || v.maus_rahmen.top != schirm.top ||

@@ -1,8 +1,8 @@
 // The level files the panel reads and writes by slot: the save slots with
 // their title files, the autosave, the prepared new-game level and the first
 // stage of a career.
-#include "app/spiel_app.h"
 #include "app/spiel_daten.h"
+#include "app/nachrichten.h"
 #include "app/statistik.h"
 #include "levels/level_speichern.h"
 #include "levels/leveldatei.h"

@@ -2,7 +2,6 @@
 #include "screens/fahrzeug_kauf_bildschirm.h"
 
 #include "app/fahrzeug_typ.h"
-#include "app/hauptfenster.h"
 #include "app/nachrichten.h"
 #include "app/spiel_daten.h"
 #include "app/statistik.h"
@@ -11,7 +10,7 @@
 #include "gfx/bild_kopie.h"
 #include "gfx/buttons.h"
 #include "gfx/listbox.h"
-#include "landscape/feld.h"
+#include "app/feld.h"
 #include "screens/fs_fahrplan_neu.h"
 #include "vehicles/fahrzeug.h"
 #include "mapview/spiel_feld.h"

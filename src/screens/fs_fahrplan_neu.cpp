@@ -9,9 +9,9 @@
 #include "buildings/gebaeude_tabelle.h"
 #include "gfx/bild_kopie.h"
 #include "gfx/buttons.h"
-#include "landscape/feld.h"
+#include "gfx/welt_meldungen.h"
+#include "app/feld.h"
 #include "mapview/spiel_feld.h"
-#include "panel/haupt_dialog.h"
 #include "screens/fahrplan_bild.h"
 #include "vehicles/fahrzeug_liste.h"
 #include "vehicles/netz_suche.h"
@@ -197,8 +197,8 @@ void FS_FAHRPLAN_NEU::zeige_kartenausschnitt() {
 void FS_FAHRPLAN_NEU::zeichne_symbol(int32_t r, int32_t c) {
     const int32_t p = static_cast<int8_t>(ladeplan[r][c]);
     const int32_t x = 4 + 36 * c, y = 27 + 66 * r;
-    if (haupt_dialog != nullptr && haupt_dialog->info_bild.geladen())
-        kopiere_pixel(haltefeld, x, y, haupt_dialog->info_bild, 32 * (p + 1), 0, 32, 32);
+    const PUFFER_BILD* symbole = welt_meldungen().produktsymbole();
+    if (symbole != nullptr && symbole->geladen()) kopiere_pixel(haltefeld, x, y, *symbole, 32 * (p + 1), 0, 32, 32);
     else haltefeld.fuelle_rechteck(x, y, 32, 32, static_cast<uint8_t>(p < 0 ? 0 : 96 + p % 8));
 }
 

@@ -131,3 +131,6 @@ private:
     void terminal_quadrat(int32_t index, int32_t typ, int32_t& qx, int32_t& qy) const;
     void verschiebe_ansicht(int8_t& achse, int32_t schritt);
 };
+
+// The open screen, reached through a global because other windows open it too.
+inline FS_FAHRPLAN_NEU* fs_fahrplan_neu = nullptr;

@@ -6,7 +6,7 @@
 #include "buildings/gebaeude.h"
 #include "buildings/gebaeude_tabelle.h"
 #include "landscape/bau_regeln.h"
-#include "landscape/feld.h"
+#include "app/feld.h"
 #include "tracks/wege_netz.h"
 #include "screens/fs_fahrplan_neu.h"
 

@@ -1,13 +1,13 @@
 // The locomotive purchase screen.
 #include "screens/fs_fahrzeug_kauf.h"
 
-#include "app/hauptfenster.h"
 #include "app/nachrichten.h"
 #include "app/spiel_daten.h"
 #include "buildings/gebaeude.h"
 #include "gfx/listbox.h"
 #include "landscape/bau_regeln.h"
 #include "mapview/spiel_feld.h"
+#include "screens/fs_fahrplan_neu.h"
 #include "screens/kauf_regeln.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/zug.h"

@@ -1,12 +1,12 @@
 // The truck purchase screen.
 #include "screens/fs_fahrzeug_kauf_lkw.h"
 
-#include "app/hauptfenster.h"
 #include "app/nachrichten.h"
 #include "app/spiel_daten.h"
 #include "buildings/gebaeude.h"
 #include "gfx/listbox.h"
 #include "platform/zufall.h"
+#include "screens/fs_fahrplan_neu.h"
 #include "screens/kauf_regeln.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"

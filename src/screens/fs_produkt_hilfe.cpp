@@ -8,8 +8,8 @@
 #include "app/stamm_daten.h"
 #include "gfx/bild_kopie.h"
 #include "gfx/buttons.h"
+#include "gfx/welt_meldungen.h"
 #include "mapview/spiel_feld.h"
-#include "panel/haupt_dialog.h"
 #include "platform/gdi.h"
 #include "screens/kauf_regeln.h"
 
@@ -146,7 +146,7 @@ void FS_PRODUKT_HILFE::zeichne_alles() {
     verkauf_text(zeile, sizeof zeile);
     text(zeile, 40, 382, FARBE_TEXT);
     // The list column: the page's products with their panel icons.
-    const PUFFER_BILD* symbole = haupt_dialog != nullptr ? &haupt_dialog->info_bild : nullptr;
+    const PUFFER_BILD* symbole = welt_meldungen().produktsymbole();
     for (int32_t r = 0; r < HILFE_ZEILEN; ++r) {
         const int32_t q = erste_zeile + r;
         if (q > HILFE_LETZTES_PRODUKT) break;

@@ -15,8 +15,8 @@
 #include "gfx/buttons.h"
 #include "gfx/listbox.h"
 #include "gfx/sound_system.h"
-#include "landscape/feld.h"
-#include "panel/haupt_dialog.h"
+#include "gfx/welt_meldungen.h"
+#include "app/feld.h"
 #include "platform/gdi.h"
 #include "screens/kauf_regeln.h"
 #include "screens/produkt_auswahl.h"
@@ -104,7 +104,7 @@ void FS_VERKAUF::zeichne_lagerbestand() {
     const SPIEL_DATEN& d = *spiel_daten;
     GEBAEUDE* g = gebaeude();
     // The product icons of the panel's info area.
-    const PUFFER_BILD* symbole = haupt_dialog != nullptr ? &haupt_dialog->info_bild : nullptr;
+    const PUFFER_BILD* symbole = welt_meldungen().produktsymbole();
     int32_t y = 85;
     char text[40];
     for (int32_t i = 0; i < anzahl_produkte() && g != nullptr; ++i) {

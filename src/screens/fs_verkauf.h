@@ -54,3 +54,6 @@ private:
     void schreibe_zahlen();
     void kopiere_zum_fenster(int32_t x, int32_t y, int32_t w, int32_t h);
 };
+
+// The open screen, reached through a global because other windows open it too.
+inline FS_VERKAUF* fs_verkauf = nullptr;

@@ -7,7 +7,7 @@
 #include "app/spiel_daten.h"
 #include "buildings/gebaeude.h"
 #include "buildings/gebaeude_tabelle.h"
-#include "landscape/feld.h"
+#include "app/feld.h"
 #include "platform/skriptbefehl.h"
 #include "platform/system.h"
 

@@ -3,7 +3,7 @@
 // cells, the terminal query and the way kind chosen for building.
 #pragma once
 #include "platform/nicht_kopierbar.h"
-#include "landscape/feld.h"
+#include "app/feld.h"
 #include "platform/typen.h"
 #include "tracks/eimer_liste.h"
 #include "tracks/netz_knoten.h"

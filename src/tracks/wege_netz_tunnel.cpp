@@ -3,9 +3,10 @@
 #include "tracks/wege_netz.h"
 
 #include "app/spiel_daten.h"
+#include "gfx/welt_meldungen.h"
 #include "landscape/bau_regeln.h"
 #include "landscape/markierung.h"
-#include "mapview/spiel_feld.h"
+#include "landscape/werkzeug.h"
 #include "tracks/wege_buchung.h"
 #include "tracks/wege_preise.h"
 
@@ -86,7 +87,8 @@ void WEGE_NETZ::baue_tunnel(int32_t x, int32_t y) {
     const int32_t h = static_cast<int32_t>(start.lies(feld_bits::hoehe));
 
     // Writes.
-    const bool schiene = spiel_feld != nullptr ? spiel_feld->werkzeug == WERKZEUG_SCHIENE : art >= WEGTYP_SCHIENE;
+    const int32_t werkzeug = welt_meldungen().werkzeug();
+    const bool schiene = werkzeug >= 0 ? werkzeug == WERKZEUG_SCHIENE : art >= WEGTYP_SCHIENE;
     const FELD_BITS ausgang = schiene ? feld_bits::gleisr : feld_bits::richtung;
     const uint32_t teil = w.dy != 0 ? 1 : 2;
     const auto portal = [&](int32_t px, int32_t py, int32_t richtung) {

@@ -1,7 +1,7 @@
 // Way prices for builders and previews alike.
 #include "tracks/wege_preise.h"
 
-#include "landscape/feld.h"
+#include "app/feld.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "app/spiel_daten.h"
 #include "buildings/gebaeude.h"
 #include "buildings/gebaeude_tabelle.h"
-#include "panel/haupt_dialog.h"
 #include "platform/zufall.h"
+#include "gfx/welt_meldungen.h"
 #include "tracks/wege_netz.h"
 #include "vehicles/fahrzeug_felder.h"
 #include "vehicles/fahrzeug_liste.h"
@@ -118,7 +118,7 @@ FAHRZEUG::~FAHRZEUG() {
     // it in the next save.
     if (entladender_zug == this) entladender_zug = nullptr;
     FAHRZEUG_FELDER::gib_ab(*this);
-    if (haupt_dialog != nullptr) haupt_dialog->vergiss_objekt(this);
+    welt_meldungen().objekt_weg(this);
     if (spiel_daten != nullptr)
         for (GEGNER* g : spiel_daten->gegner)
             if (g != nullptr) g->vergiss_fahrzeug(this);

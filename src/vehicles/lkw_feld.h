@@ -2,7 +2,7 @@
 // cells, bridge spans and in tunnels, junction counts and port reservations.
 #pragma once
 #include "app/spiel_daten.h"
-#include "landscape/feld.h"
+#include "app/feld.h"
 #include "tracks/wege_netz.h"
 #include "vehicles/fahrzeug.h"
 

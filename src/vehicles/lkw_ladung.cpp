@@ -1,8 +1,7 @@
 // The truck's unloading and loading at the stop it has reached: goods
 // loaded at one stop go to the next stop that does not load the same product.
 #include "buildings/gebaeude.h"
-#include "mapview/spiel_feld.h"
-#include "panel/haupt_dialog.h"
+#include "gfx/welt_meldungen.h"
 #include "vehicles/lkw.h"
 
 namespace {
@@ -58,9 +57,7 @@ int32_t LKW::belade() {
             ladung_menge = ladung_menge + k < 1 ? ladung_menge + k : 1;
         }
     }
-    if (angezeigt == 1 && spiel_feld != nullptr && spiel_feld->werkzeug == WERKZEUG_INFO && haupt_dialog != nullptr &&
-        haupt_dialog->GetSafeHwnd() != nullptr)
-        haupt_dialog->SendMessage(WM_INFO_AKTUALISIEREN, 0, 0);
+    if (angezeigt == 1) welt_meldungen().info_geaendert();
     if (angehalten == 1) return 0;
     if (voll_laden[s] == 0) return 1;
     return ladung_menge >= 1 ? 1 : 0;

@@ -5,7 +5,7 @@
 // 0 not) for the timetable screen's minimap.
 #pragma once
 #include "app/spiel_daten.h"
-#include "landscape/feld.h"
+#include "app/feld.h"
 #include "tracks/wege_netz.h"
 #include "vehicles/koord_schlange.h"
 

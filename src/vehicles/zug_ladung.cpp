@@ -3,8 +3,7 @@
 // changes, loaded there and unloaded at the next stop whose plan differs.
 #include "app/spiel_daten.h"
 #include "buildings/gebaeude.h"
-#include "mapview/spiel_feld.h"
-#include "panel/haupt_dialog.h"
+#include "gfx/welt_meldungen.h"
 #include "vehicles/fahrzeug_liste.h"
 #include "vehicles/waggon.h"
 #include "vehicles/zug.h"
@@ -39,9 +38,7 @@ void zaehle(LIEFERUNG (&l)[LADEPLAN_PAARE], int32_t produkt, int32_t einheiten) 
 }
 
 void melde_info(const FAHRZEUG& f) {
-    if (f.angezeigt == 1 && spiel_feld != nullptr && spiel_feld->werkzeug == WERKZEUG_INFO && haupt_dialog != nullptr &&
-        haupt_dialog->GetSafeHwnd() != nullptr)
-        haupt_dialog->SendMessage(WM_INFO_AKTUALISIEREN, 0, 0);
+    if (f.angezeigt == 1) welt_meldungen().info_geaendert();
 }
 
 }  // namespace

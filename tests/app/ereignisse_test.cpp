@@ -6,7 +6,7 @@
 #include "platform/format/datei_schreiber.h"
 #include "app/ereignis.h"
 #include "app/ereignis_tabelle.h"
-#include "app/spiel_app.h"
+#include "rahmen/spiel_app.h"
 #include "platform/system.h"
 #include "spiel_fixture.h"
 

@@ -1,6 +1,6 @@
 // The map cell: its bit layout, the index of the map, and the readings and
 // writes at and beyond the map's edge.
-#include "landscape/feld.h"
+#include "app/feld.h"
 
 #include <gtest/gtest.h>
 

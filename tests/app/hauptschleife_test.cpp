@@ -3,7 +3,7 @@
 // and map view standing in for the game's windows.
 #include "app/ereignis.h"
 #include "app/gegner.h"
-#include "app/spiel_app.h"
+#include "rahmen/spiel_app.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "app/statistik.h"

@@ -1,9 +1,9 @@
 // The whole program on the headless backend in a fresh game folder, for
 // tests that drive the main window, its screens and the control panel.
 #pragma once
-#include "app/hauptfenster.h"
+#include "rahmen/hauptfenster.h"
 #include "app/nachrichten.h"
-#include "app/spiel_app.h"
+#include "rahmen/spiel_app.h"
 #include "app/spiel_daten.h"
 #include "buildings/gebaeude_tabelle.h"
 #include "landscape/bau_regeln.h"

@@ -1,7 +1,7 @@
 // The checksum of the game state: the hash itself, and which part moves when
 // which piece of state changes, and that what a save does not keep (the
 // view, the clocks, the redraw marks, the screen) moves nothing.
-#include "app/pruefsumme.h"
+#include "levels/pruefsumme.h"
 
 #include "app/gegner.h"
 #include "buildings/stadt_verwaltung.h"

@@ -2,7 +2,8 @@
 // steps shows in the state it leaves, and closing the main window writes
 // the options back and removes every global object.
 #include "app/gegner.h"
-#include "app/spiel_app.h"
+#include "gfx/grafikdatei.h"
+#include "rahmen/spiel_app.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "gfx/sound_system.h"

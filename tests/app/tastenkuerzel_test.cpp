@@ -2,7 +2,7 @@
 // building orientation, the view bookmarks, the display keys, the keys that
 // stay quiet in a pause, and the panel side.
 #include "app/programm_fixture.h"
-#include "app/tastenkuerzel.h"
+#include "rahmen/tastenkuerzel.h"
 #include "mapview/spiel_feld.h"
 #include "panel/haupt_dialog.h"
 #include "panel/panel_befehle.h"

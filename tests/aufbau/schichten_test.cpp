@@ -1,16 +1,19 @@
-// The layering of the source tree as a checked rule. A header may include
-// headers of its own layer and of the layers below it, never of one above;
-// game code never reaches past the platform's services into a backend, the
-// driver interface or the platform's internals. The .cpp files of the game
-// subsystems call each other freely (the subsystems link as one group); the
-// platform's, its format folder's included, know no game folder at all,
-// since the data builder links them without the game. An include in angle
-// brackets that names a project path counts like one in quotes.
+// The layering of the source tree as a checked rule. A file may include
+// headers of its own layer and of the layers below it, never of one above:
+// each game folder is one layer, so the folders form no cycle and each
+// library links only the ones below it. Game code never reaches past the
+// platform's services into a backend, the driver interface or the
+// platform's internals; the platform's files, its format folder's included,
+// know no game folder at all, since the data builder links them without the
+// game. An include in angle brackets that names a project path counts like
+// one in quotes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -22,7 +25,9 @@ namespace {
 
 // The layers from the bottom up. The game state (app) lies below the
 // subsystems that work on it; the frame (the application object and the
-// main window) lies above everything, because it opens every screen.
+// main window) lies above everything, because it opens every screen. What
+// the world has to tell the screens above it goes through the receiver of
+// gfx/welt_meldungen.h, which the frame registers.
 struct SCHICHT {
     const char* name;
     const char* ordner;  // folder below src/
@@ -30,8 +35,8 @@ struct SCHICHT {
 constexpr SCHICHT schichten[] = {
     {"platform", "platform"},    // window, drawing, files, time, sound services
     {"gfx", "gfx"},              // pictures, text, buttons, lists, sound system
-    {"landscape", "landscape"},  // map cells, terrain, construction rules
-    {"app", "app"},              // game state, static tables, rivals, statistics, files
+    {"app", "app"},              // game state, map cells, static tables, rivals, statistics
+    {"landscape", "landscape"},  // terrain, world generator, construction rules, marker
     {"tracks", "tracks"},        // the track network
     {"buildings", "buildings"},  // buildings, building table, towns
     {"vehicles", "vehicles"},    // vehicles and their list
@@ -39,9 +44,8 @@ constexpr SCHICHT schichten[] = {
     {"screens", "screens"},      // the full-screen windows
     {"levels", "levels"},        // game flow and its screens, level and save files
     {"panel", "panel"},          // the control panel and its pop-ups (load, save)
-    {"frame", "app"},            // the application object and the main window
+    {"frame", "rahmen"},         // the application object, the main window, the driver's commands
 };
-constexpr const char* rahmen_dateien[] = {"app/hauptfenster.h", "app/spiel_app.h"};
 
 // What game code must not include: the backends, the driver interface and
 // the platform's internals.
@@ -54,12 +58,10 @@ bool ist_kern_header(std::string_view pfad) { return pfad.starts_with("platform/
 // The layer of a file given relative to src/ ("app/spiel_daten.h"); -1 for
 // a file outside every layer (main.cpp).
 int schicht_von(std::string_view datei) {
-    for (const char* r : rahmen_dateien)
-        if (datei == r) return static_cast<int>(std::size(schichten)) - 1;
     const size_t strich = datei.find('/');
     if (strich == std::string_view::npos) return -1;
     const std::string_view ordner = datei.substr(0, strich);
-    for (size_t i = 0; i + 1 < std::size(schichten); ++i)
+    for (size_t i = 0; i < std::size(schichten); ++i)
         if (ordner == schichten[i].ordner) return static_cast<int>(i);
     return -1;
 }
@@ -93,11 +95,58 @@ std::vector<std::string> eingebunden(const std::string& inhalt) {
     return aus;
 }
 
+// The upward includes of .cpp files inside the world that are still to go:
+// the world's model (construction rules, network, buildings, vehicles)
+// still calls across itself both ways. Each row is one file and the folder
+// above it that it may still reach; a new upward include anywhere else
+// breaks the rule, and a row no file needs any more must go.
+struct NOCH_OFFEN {
+    const char* datei;
+    const char* ordner;
+};
+constexpr NOCH_OFFEN noch_offen[] = {
+    // gfx below the game state that holds its pictures, yet reading it:
+    {"gfx/grafikdatei.cpp", "app"},   // a missing file ends the program by the main window's message
+    {"gfx/listbox.cpp", "app"},       // the list draws with the game's font
+    {"gfx/sound_system.cpp", "app"},  // the options and the sound folder
+    // The rules and the marker check the network and the buildings, which ask the rules in turn:
+    {"landscape/bau_regeln.cpp", "tracks"},
+    {"landscape/bau_regeln.cpp", "buildings"},
+    {"landscape/bau_regeln_bahnsteig.cpp", "tracks"},
+    {"landscape/bau_regeln_bahnsteig.cpp", "buildings"},
+    {"landscape/bau_regeln_wege.cpp", "tracks"},
+    {"landscape/markierung.cpp", "tracks"},
+    {"landscape/markierung.cpp", "buildings"},
+    // The landscape makes the network, and its building cells and generated towns are buildings:
+    {"landscape/landschaft.cpp", "tracks"},
+    {"landscape/landschaft_gebaeudefelder.cpp", "tracks"},
+    {"landscape/landschaft_gebaeudefelder.cpp", "buildings"},
+    {"landscape/landschaft_weltgenerator.cpp", "buildings"},
+    // The network joins terminals and keeps vehicles' cells clear:
+    {"tracks/wege_netz.cpp", "buildings"},
+    {"tracks/wege_netz_abriss.cpp", "buildings"},
+    {"tracks/wege_netz_abriss.cpp", "vehicles"},
+    {"tracks/wege_netz_bahnsteig.cpp", "buildings"},
+    {"tracks/wege_netz_bau.cpp", "vehicles"},
+    {"tracks/wege_netz_kanten.cpp", "vehicles"},
+    // Buildings trade with the vehicles at their terminals, towns run their cars:
+    {"buildings/gebaeude_tabelle.cpp", "vehicles"},
+    {"buildings/laden_verkauf.cpp", "vehicles"},
+    {"buildings/stadt_verkehr.cpp", "vehicles"},
+    // A rival's records name its vehicles by id:
+    {"app/gegner.cpp", "vehicles"},
+};
+
+bool ist_noch_offen(std::string_view datei, std::string_view ziel) {
+    for (const NOCH_OFFEN& o : noch_offen)
+        if (datei == o.datei && ziel.starts_with(std::string(o.ordner) + "/")) return true;
+    return false;
+}
+
 // Every breach of the rules by one file (path relative to src/ and its text).
 std::vector<std::string> verstoesse(const std::string& datei, const std::string& inhalt) {
     std::vector<std::string> aus;
     const int eigene = schicht_von(datei);
-    const bool header = datei.ends_with(".h");
     const bool spielcode = eigene > 0;  // every layer but the platform; main.cpp is the entry
     for (const std::string& ziel : eingebunden(inhalt)) {
         if (spielcode) {
@@ -107,13 +156,71 @@ std::vector<std::string> verstoesse(const std::string& datei, const std::string&
                 aus.push_back(datei + " includes " + ziel + ", an internal header of the platform");
         }
         const int ihre = schicht_von(ziel);
-        if (eigene == 0 && !header && ihre > 0)
+        if (eigene == 0 && ihre > 0)
             aus.push_back(datei + " (platform) includes " + ziel + " (" + schichten[ihre].name +
                           "), but the platform knows no game");
-        if (header && eigene >= 0 && ihre > eigene)
+        else if (eigene > 0 && ihre > eigene && !(datei.ends_with(".cpp") && ist_noch_offen(datei, ziel)))
             aus.push_back(datei + " (" + schichten[eigene].name + ") includes " + ziel + " (" + schichten[ihre].name +
                           "), a layer above it");
     }
+    return aus;
+}
+
+// Which folders include which: an edge from a file's folder to the folder of
+// each project header it names, without the rows still open.
+using ORDNER_GRAPH = std::map<std::string, std::set<std::string>>;
+
+void trage_ein(ORDNER_GRAPH& graph, const std::string& datei, const std::string& inhalt) {
+    const std::string von = datei.substr(0, datei.find('/'));
+    for (const std::string& ziel : eingebunden(inhalt)) {
+        const size_t strich = ziel.find('/');
+        if (strich == std::string::npos || (datei.ends_with(".cpp") && ist_noch_offen(datei, ziel))) continue;
+        const std::string nach = ziel.substr(0, strich);
+        if (nach != von) graph[von].insert(nach);
+    }
+}
+
+// A cycle of folders as "a -> b -> a", empty when there is none.
+std::string zyklus_in(const ORDNER_GRAPH& graph) {
+    std::map<std::string, int> zustand;  // 0 unseen, 1 on the path, 2 done
+    std::vector<std::string> pfad;
+    std::string gefunden;
+    auto besuche = [&](auto&& selbst, const std::string& k) -> void {
+        zustand[k] = 1;
+        pfad.push_back(k);
+        const auto it = graph.find(k);
+        if (it != graph.end()) {
+            for (const std::string& n : it->second) {
+                if (!gefunden.empty()) break;
+                if (zustand[n] == 1) {
+                    for (auto p = std::find(pfad.begin(), pfad.end(), n); p != pfad.end(); ++p) gefunden += *p + " -> ";
+                    gefunden += n;
+                } else if (zustand[n] == 0) {
+                    selbst(selbst, n);
+                }
+            }
+        }
+        pfad.pop_back();
+        zustand[k] = 2;
+    };
+    for (const auto& [k, _] : graph)
+        if (gefunden.empty() && zustand[k] == 0) besuche(besuche, k);
+    return gefunden;
+}
+
+// Every file of the source tree (path relative to src/, text).
+std::vector<std::pair<std::string, std::string>> quellbaum() {
+    const fs::path wurzel = MONTANOR_QUELLEN;
+    std::vector<std::pair<std::string, std::string>> aus;
+    for (const auto& e : fs::recursive_directory_iterator(wurzel)) {
+        const std::string endung = e.path().extension().string();
+        if (!e.is_regular_file() || (endung != ".h" && endung != ".cpp")) continue;
+        std::ifstream ein(e.path());
+        std::stringstream inhalt;
+        inhalt << ein.rdbuf();
+        aus.emplace_back(e.path().lexically_relative(wurzel).generic_string(), inhalt.str());
+    }
+    std::sort(aus.begin(), aus.end());
     return aus;
 }
 
@@ -125,31 +232,44 @@ TEST(Schichten, RegelnAnBeispielen) {
         const char* was;
     };
     const Fall faelle[] = {
-        {"app/spiel_daten.h", "#include \"gfx/wing_bild.h\"\n#include \"landscape/feld.h\"\n", 0, "down is fine"},
+        {"app/spiel_daten.h", "#include \"gfx/wing_bild.h\"\n#include \"app/feld.h\"\n", 0, "down is fine"},
         {"app/spiel_daten.h", "#include \"tracks/wege_netz.h\"\n", 1, "the game state above the network"},
-        {"landscape/feld.h", "  #include \"app/spiel_daten.h\" // note\n", 1, "indented include"},
-        {"tracks/wege_netz.cpp", "#include \"mapview/spiel_feld.h\"\n", 0, ".cpp files call up freely"},
+        {"app/feld.h", "  #include \"landscape/landschaft.h\" // note\n", 1, "indented include"},
+        {"tracks/wege_netz.cpp", "#include \"mapview/spiel_feld.h\"\n", 1, "the network calls no map view"},
+        {"buildings/gebaeude.cpp", "#include \"panel/haupt_dialog.h\"\n", 1, "a building calls no panel"},
+        {"vehicles/lkw.cpp", "#include \"screens/fs_fahrplan_neu.h\"\n", 1, "nor a screen"},
+        {"landscape/x.cpp", "#include \"levels/leveldatei.h\"\n#include \"rahmen/spiel_app.h\"\n", 2,
+         "nor the level files or the frame"},
+        {"gfx/grafikdatei.cpp", "#include \"gfx/welt_meldungen.h\"\n", 0, "the world reports through its receiver"},
+        {"mapview/x.cpp", "#include \"panel/haupt_dialog.h\"\n", 1, "the map view reaches its panel through it too"},
+        {"screens/x.cpp", "#include \"panel/haupt_dialog.h\"\n", 1, "the screens lie below the panel"},
+        {"panel/x.cpp", "#include \"screens/fs_bildschirm.h\"\n#include \"levels/leveldatei.h\"\n", 0,
+         "the panel opens screens and level files"},
+        {"gfx/listbox.cpp", "#include \"app/spiel_daten.h\"\n", 0, "a row still open"},
+        {"gfx/listbox.h", "#include \"app/spiel_daten.h\"\n", 1, "the open rows hold for .cpp files only"},
+        {"gfx/buttons.cpp", "#include \"app/spiel_daten.h\"\n", 1, "and for their own file only"},
         {"gfx/text.h", "#include \"platform/gdi.h\"\n#include <vector>\n", 0, "platform services"},
         {"platform/gdi.h", "#include \"app/spiel_daten.h\"\n", 1, "the platform knows no game"},
-        {"app/hauptfenster.h", "#include \"screens/fs_start.h\"\n#include \"levels/x.h\"\n", 0,
+        {"rahmen/hauptfenster.h", "#include \"screens/fs_start.h\"\n#include \"levels/x.h\"\n", 0,
          "the frame sits on top"},
-        {"app/spiel_app.h", "#include \"mapview/spiel_feld.h\"\n", 0, "the application object is frame"},
-        {"app/skriptbefehle.cpp", "#include \"platform/headless/headless.h\"\n", 1, "a backend in game code"},
+        {"rahmen/spiel_app.cpp", "#include \"panel/haupt_dialog.h\"\n", 0, "the application object is frame"},
+        {"app/spiel_daten.cpp", "#include \"rahmen/spiel_app.h\"\n", 1, "the game state below the frame"},
+        {"rahmen/skriptbefehle.cpp", "#include \"platform/headless/headless.h\"\n", 1, "a backend in game code"},
         {"mapview/x.cpp", "#include \"platform/sdl/sdl_backend.h\"\n", 1, "SDL in game code"},
         {"gfx/x.cpp", "#include \"platform/intern.h\"\n#include \"platform/gdi_kern.h\"\n", 2, "internals"},
         {"panel/x.cpp", "#include \"platform/treiber.h\"\n#include \"platform/backend.h\"\n", 2, "driver side"},
         {"app/x.cpp", "#include \"platform/skriptbefehl.h\"\n", 0, "command registration is for the game"},
         {"platform/headless/treiber.cpp", "#include \"platform/intern.h\"\n", 0, "the platform's own"},
         {"main.cpp", "#include \"platform/sdl/sdl_backend.h\"\n#include \"platform/intern.h\"\n", 0, "the entry"},
-        {"levels/x.h", "#include \"app/hauptfenster.h\"\n", 1, "the frame above the levels"},
+        {"levels/x.h", "#include \"rahmen/hauptfenster.h\"\n", 1, "the frame above the levels"},
         {"panel/x.h", "#include \"levels/leveldatei.h\"\n", 0, "the panel's pop-ups load and save levels"},
         {"levels/x.h", "#include \"panel/haupt_dialog.h\"\n", 1, "the level file below the panel"},
         {"platform/gdi.cpp", "#include \"app/spiel_daten.h\"\n", 1, "a platform .cpp knows no game either"},
         {"platform/format/bmp_datei.cpp", "#include \"gfx/grafikdatei.h\"\n", 1, "nor does the format folder"},
-        {"platform/headless/treiber.cpp", "#include \"app/hauptfenster.h\"\n", 1, "nor a backend"},
+        {"platform/headless/treiber.cpp", "#include \"rahmen/hauptfenster.h\"\n", 1, "nor a backend"},
         {"platform/format/wav_datei.cpp", "#include \"platform/format/wav_datei.h\"\n#include <vector>\n", 0,
          "the format folder's own and the library"},
-        {"landscape/feld.h", "#include <app/spiel_daten.h>\n", 1, "a project path in angle brackets"},
+        {"app/feld.h", "#include <landscape/landschaft.h>\n", 1, "a project path in angle brackets"},
         {"gfx/x.cpp", "#include <platform/sdl/sdl_backend.h>\n", 1, "a backend in angle brackets"},
         {"gfx/x.h", "# include \"tracks/wege_netz.h\"\n", 1, "a spaced directive"},
         {"gfx/x.h", "#include <SDL2/SDL.h>\n#include <gtest/gtest.h>\n", 0, "outside headers"},
@@ -161,25 +281,56 @@ TEST(Schichten, RegelnAnBeispielen) {
 }
 
 TEST(Schichten, DerQuellbaumHaeltSie) {
-    const fs::path wurzel = MONTANOR_QUELLEN;
+    const auto dateien = quellbaum();
+    EXPECT_GT(dateien.size(), 100u) << "the source tree was not found at " << MONTANOR_QUELLEN;
     std::vector<std::string> alle;
-    size_t dateien = 0;
-    for (const auto& e : fs::recursive_directory_iterator(wurzel)) {
-        const std::string endung = e.path().extension().string();
-        if (!e.is_regular_file() || (endung != ".h" && endung != ".cpp")) continue;
-        const std::string relativ = e.path().lexically_relative(wurzel).generic_string();
+    for (const auto& [relativ, inhalt] : dateien) {
         // A folder that is in no layer must be placed before it is used.
         if (relativ.find('/') != std::string::npos && schicht_von(relativ) < 0)
             alle.push_back(relativ + " lies in a folder that has no layer");
-        std::ifstream ein(e.path());
-        std::stringstream inhalt;
-        inhalt << ein.rdbuf();
-        for (std::string& v : verstoesse(relativ, inhalt.str())) alle.push_back(std::move(v));
-        ++dateien;
+        for (std::string& v : verstoesse(relativ, inhalt)) alle.push_back(std::move(v));
     }
-    EXPECT_GT(dateien, 100u) << "the source tree was not found at " << wurzel;
-    std::sort(alle.begin(), alle.end());
     for (const std::string& v : alle) ADD_FAILURE() << v;
+}
+
+TEST(Schichten, ZyklenWerdenGefunden) {
+    struct Fall {
+        std::vector<std::pair<const char*, const char*>> kanten;
+        bool zyklus;
+        const char* was;
+    };
+    const Fall faelle[] = {
+        {{{"panel", "mapview"}, {"mapview", "app"}, {"panel", "app"}}, false, "a diamond downward"},
+        {{{"mapview", "panel"}, {"panel", "mapview"}}, true, "two folders both ways"},
+        {{{"gfx", "app"}, {"app", "landscape"}, {"landscape", "gfx"}}, true, "round three folders"},
+        {{}, false, "no edges"},
+    };
+    for (const Fall& f : faelle) {
+        ORDNER_GRAPH graph;
+        for (const auto& [von, nach] : f.kanten) graph[von].insert(nach);
+        EXPECT_EQ(!zyklus_in(graph).empty(), f.zyklus) << f.was << ": " << zyklus_in(graph);
+    }
+    // Read from files: a .cpp counts like a header.
+    ORDNER_GRAPH graph;
+    trage_ein(graph, "panel/x.cpp", "#include \"mapview/spiel_feld.h\"\n");
+    trage_ein(graph, "mapview/y.cpp", "#include \"panel/haupt_dialog.h\"\n#include \"mapview/z.h\"\n");
+    EXPECT_EQ(zyklus_in(graph), "mapview -> panel -> mapview");
+}
+
+TEST(Schichten, DieOrdnerBildenKeinenZyklus) {
+    ORDNER_GRAPH graph;
+    std::set<std::string> gebraucht;
+    for (const auto& [relativ, inhalt] : quellbaum()) {
+        if (relativ.find('/') == std::string::npos || relativ.starts_with("platform/")) continue;
+        trage_ein(graph, relativ, inhalt);
+        for (const std::string& ziel : eingebunden(inhalt))
+            if (relativ.ends_with(".cpp") && ist_noch_offen(relativ, ziel) && schicht_von(ziel) > schicht_von(relativ))
+                gebraucht.insert(relativ + " " + ziel.substr(0, ziel.find('/')));
+    }
+    EXPECT_EQ(zyklus_in(graph), "");
+    for (const NOCH_OFFEN& o : noch_offen)
+        EXPECT_TRUE(gebraucht.count(std::string(o.datei) + " " + o.ordner))
+            << o.datei << " no longer includes from " << o.ordner << ": its row must go";
 }
 
 }  // namespace

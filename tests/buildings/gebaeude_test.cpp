@@ -7,13 +7,24 @@
 #include "buildings/gebaeude_tabelle.h"
 #include "buildings/stadt.h"
 
+#include "gemeinsam/meldungen_protokoll.h"
 #include "landscape/landschaft_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 namespace {
+
+// A building that goes says so, so that no window keeps pointing at it.
+TEST(Gebaeude, MeldetSeinEnde) {
+    MELDUNGEN_PROTOKOLL protokoll;
+    auto* g = new GEBAEUDE(12, 34);
+    const void* adresse = g;
+    delete g;
+    EXPECT_EQ(protokoll.weg, (std::vector<const void*>{adresse}));
+}
 
 TEST(Gebaeude, DieStandardantwortenAendernNichts) {
     GEBAEUDE g(12, 34);

@@ -6,7 +6,7 @@
 #include "app/spiel_daten.h"
 #include "buildings/gebaeude.h"
 #include "buildings/gebaeude_tabelle.h"
-#include "landscape/feld.h"
+#include "app/feld.h"
 #include "tracks/wege_netz.h"
 
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include "landscape/landschaft_fixture.h"
 
 #include "app/statistik.h"
+#include "gemeinsam/meldungen_protokoll.h"
 #include "panel/haupt_dialog.h"
 
 #include <utility>
@@ -118,6 +119,16 @@ TEST_F(Bahnsteig, KlickNebenKeinTerminal) {
         EXPECT_EQ(status(), BAUSTATUS_OK);
     }
     EXPECT_EQ(panel->gezeichnet, 3);
+}
+
+// The rules know no panel: they report the status, cleared before the
+// attempt and drawn after it, to whoever listens.
+TEST_F(Bahnsteig, DerStatusGehtAnDenEmpfaenger) {
+    baue_bahnterminal(8, 100, 100, 4);
+    MELDUNGEN_PROTOKOLL protokoll;
+    regeln().baue_bahnsteig(101, 100);
+    EXPECT_EQ(protokoll.zeilen, (std::vector<std::string>{"baustatus 0", "baustatus 1 zeichnen"}));
+    EXPECT_EQ(status(), 3) << "the panel heard nothing";
 }
 
 // A type-8 terminal anchored at (100, 100) with one platform: the new row is

@@ -2,7 +2,7 @@
 // window and buttons, the vehicle stopped while it is open, Enter as OK.
 #include "app/programm_fixture.h"
 #include "gfx/buttons.h"
-#include "landscape/feld.h"
+#include "app/feld.h"
 #include "mapview/spiel_feld.h"
 #include "vehicles/fahrzeug_liste.h"
 #include "screens/fs_fahrplan_neu.h"

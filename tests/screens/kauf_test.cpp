@@ -12,7 +12,7 @@
 #include "gfx/listbox.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
-#include "landscape/feld.h"
+#include "app/feld.h"
 #include "mapview/spiel_feld.h"
 
 #include <string>

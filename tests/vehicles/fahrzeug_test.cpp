@@ -5,6 +5,8 @@
 #include "vehicles/fahrzeug_liste.h"
 
 #include "vehicles/fahrzeug_fixture.h"
+#include "gemeinsam/meldungen_protokoll.h"
+#include "landscape/landschaft_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +196,15 @@ TEST_F(Fahrzeuge, TunnelUndBrueckeBelegt) {
 }  // namespace
 
 namespace {
+
+// A vehicle that goes says so, so that no window keeps pointing at it.
+TEST(FahrzeugListe, EinFahrzeugMeldetSeinEnde) {
+    MELDUNGEN_PROTOKOLL protokoll;
+    auto* f = new FAHRZEUG();
+    const void* adresse = f;
+    delete f;
+    EXPECT_EQ(protokoll.weg, (std::vector<const void*>{adresse}));
+}
 
 TEST(FahrzeugListe, EinfuegenVorneUndAusketten) {
     FAHRZEUG* a = new FAHRZEUG();

@@ -3,7 +3,7 @@
 // of a car and its checks, and a level saved and read back with its cars.
 #include "platform/format/datei_leser.h"
 #include "platform/format/datei_schreiber.h"
-#include "app/pruefsumme.h"
+#include "levels/pruefsumme.h"
 #include "app/test_datei.h"
 #include "levels/leveldatei.h"
 #include "levels/level_laden.h"

@@ -175,11 +175,6 @@ private:
     bool abgebrochen_ = false;
 };
 
-// Screens reached through globals, because other windows open them too.
-extern FS_VERKAUF* fs_verkauf;
-extern FS_FAHRPLAN_NEU* fs_fahrplan_neu;
-extern FS_GEN_FORTSCHRITT* gen_fortschritt;
-
 // Makes a new screen in its field, or deletes it and empties the field: a
 // field of the main window, or one of the three globals above.
 template <class T>

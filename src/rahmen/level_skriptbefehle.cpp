@@ -3,11 +3,11 @@
 // points the save and load pop-ups and the new game use, and `levelwelt`,
 // `modus`, `ziel` and `schreibe`, with which the data build makes the levels
 // of the missions, scenarios and the career.
-#include "levels/level_skriptbefehle.h"
+#include "rahmen/level_skriptbefehle.h"
 
 #include "app/ereignis.h"
 #include "app/gegner.h"
-#include "app/hauptfenster.h"
+#include "rahmen/hauptfenster.h"
 #include "app/nachrichten.h"
 #include "app/skript_hilfe.h"
 #include "app/spiel_daten.h"

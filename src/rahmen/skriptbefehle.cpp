@@ -3,19 +3,19 @@
 // the given view rotation and zoom (16: the overview). The map view's own
 // commands: `feld`, `werkzeug`, `karte`, `zelle`. `pruefsumme` prints the
 // checksum of the game state, `datum` the calendar, `zustand` what the player sees.
-#include "app/skriptbefehle.h"
+#include "rahmen/skriptbefehle.h"
 
 #include "app/gegner.h"
-#include "app/hauptfenster.h"
+#include "rahmen/hauptfenster.h"
 #include "app/nachrichten.h"
 #include "app/skript_hilfe.h"
-#include "app/pruefsumme.h"
+#include "levels/pruefsumme.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "app/statistik.h"
 #include "landscape/landschaft.h"
 #include "landscape/markierung.h"
-#include "levels/level_skriptbefehle.h"
+#include "rahmen/level_skriptbefehle.h"
 #include "mapview/spiel_feld.h"
 #include "screens/kauf_skriptbefehle.h"
 #include "panel/haupt_dialog.h"

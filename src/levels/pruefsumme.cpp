@@ -3,7 +3,7 @@
 // field by field (a subsystem that saves itself simply saves into it); the
 // part's sum is FNV-1a over those bytes. A subsystem adds its part with one
 // row in `teile` below.
-#include "app/pruefsumme.h"
+#include "levels/pruefsumme.h"
 
 #include "platform/format/datei_schreiber.h"
 #include "app/gegner.h"

@@ -2,9 +2,9 @@
 // that press the control panel's buttons and choose its strips, the display
 // switches, the building orientation, the view bookmarks, the panel side
 // and the building animations.
-#include "app/tastenkuerzel.h"
+#include "rahmen/tastenkuerzel.h"
 
-#include "app/hauptfenster.h"
+#include "rahmen/hauptfenster.h"
 #include "app/spiel_daten.h"
 #include "buildings/gebaeude.h"
 #include "buildings/gebaeude_tabelle.h"

@@ -33,8 +33,6 @@ private:
     void fuehre_tick_aus();
 };
 
-// Letter of the first CD drive ('Z' when there is none).
-extern char cd_laufwerk;
 // Milliseconds per simulation tick (a quarter of a month).
 extern int32_t tick_laenge;
 // Counter of the ambient sounds.
@@ -44,14 +42,6 @@ extern int32_t umgebung_zaehler;
 extern uint32_t musik_jetzt;
 extern uint32_t musik_basis;
 extern uint32_t musik_abstand;
-
-// The mouse throttle of the main window: a move over the map view that
-// comes within 250 ms of the last handled one is replaced by the newest
-// queued move, and the idle loop delivers the last one later.
-extern int32_t maus_wartet;
-extern uint32_t maus_jetzt;
-extern uint32_t maus_zeit;
-extern uint32_t maus_abstand;
 
 // The options file read at start-up: "<current folder>\korvat.ini".
 extern const char* const OPTIONEN_DATEI;

@@ -1,11 +1,11 @@
 // The main window: creation with the screen geometry and the static tables,
 // the hook before dispatch (mouse throttle and shortcuts), the logo and
 // start-menu messages, the orderly shutdown and the options write-back.
-#include "app/hauptfenster.h"
+#include "rahmen/hauptfenster.h"
 
 #include "app/nachrichten.h"
-#include "app/tastenkuerzel.h"
-#include "app/spiel_app.h"
+#include "rahmen/tastenkuerzel.h"
+#include "rahmen/spiel_app.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "gfx/sound_system.h"
@@ -17,10 +17,6 @@
 #include "platform/globaler_besitz.h"
 #include "platform/system.h"
 #include "vehicles/fahrzeug_liste.h"
-
-FS_VERKAUF* fs_verkauf = nullptr;
-FS_FAHRPLAN_NEU* fs_fahrplan_neu = nullptr;
-FS_GEN_FORTSCHRITT* gen_fortschritt = nullptr;
 
 namespace {
 

@@ -1,10 +1,7 @@
-// The keyboard shortcuts of a running game: the accelerator table and the
-// command ids its keys send to the main window.
+// The command ids the keyboard shortcuts send to the main window, which
+// hands them on to the panel as the commands of its buttons and strips.
 #pragma once
 #include <cstdint>
-
-// Registers the accelerator table under its resource number (once).
-void registriere_tastenkuerzel_tabelle();
 
 enum TASTEN_BEFEHL : int32_t {
     TASTE_ZOOM_1 = 40337,

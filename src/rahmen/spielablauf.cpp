@@ -3,13 +3,13 @@
 // world, the new-game settings, the rival choice, the end-of-game screen and
 // the end of the running game.
 #include "app/gegner.h"
-#include "app/hauptfenster.h"
+#include "rahmen/hauptfenster.h"
 #include "app/nachrichten.h"
-#include "app/spiel_app.h"
+#include "rahmen/spiel_app.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "app/statistik.h"
-#include "app/tastenkuerzel.h"
+#include "rahmen/tastenkuerzel.h"
 #include "buildings/stadt.h"
 #include "buildings/stadt_verwaltung.h"
 #include "gfx/sound_system.h"

@@ -3,7 +3,7 @@
 // calendar, the monthly and yearly work and the news, and the ambient sounds.
 #include "app/gegner.h"
 #include "app/nachrichten.h"
-#include "app/spiel_app.h"
+#include "rahmen/spiel_app.h"
 #include "app/spiel_daten.h"
 #include "app/statistik.h"
 #include "buildings/gebaeude.h"

@@ -1,26 +1,23 @@
 // Start-up of the program: finds the data drive, creates the game state,
 // the rivals, the landscape engine and the main window, reads the options,
 // fills the data-folder table, loads the fonts and opens the start menu.
-#include "app/spiel_app.h"
+#include "rahmen/spiel_app.h"
 
 #include "app/gegner.h"
-#include "app/hauptfenster.h"
+#include "rahmen/hauptfenster.h"
 #include "app/nachrichten.h"
 #include "app/spiel_daten.h"
+#include "gfx/grafikdatei.h"
 #include "gfx/sound_system.h"
 #include "landscape/landschaft.h"
+#include "rahmen/rahmen_meldungen.h"
 #include "platform/system.h"
 #include "platform/zufall.h"
 
 #include <string>
 
-char cd_laufwerk = 'Z';
 int32_t tick_laenge = 15000;
 int32_t umgebung_zaehler = 0;
-int32_t maus_wartet = 0;
-uint32_t maus_jetzt = 0;
-uint32_t maus_zeit = 0;
-uint32_t maus_abstand = 0;
 const char* const OPTIONEN_DATEI = "korvat.ini";
 
 namespace {
@@ -74,6 +71,9 @@ void fuelle_pfade(SPIEL_DATEN& d, const std::string& ordner) {
 }  // namespace
 
 BOOL SPIEL_APP::InitInstance() {
+    // The screens hear what the world reports from the first step on.
+    static RAHMEN_MELDUNGEN meldungen;
+    setze_welt_meldungen(&meldungen);
     sound_system = nullptr;
 
     for (char laufwerk = 'A'; laufwerk <= 'Z'; ++laufwerk) {

@@ -1,13 +1,13 @@
 // The screen manager: the main window opens and closes every full-screen
 // screen through its message pair, with the common steps that switch the
 // keys, the sound and the screen-open flags off and on again.
-#include "app/hauptfenster.h"
+#include "rahmen/hauptfenster.h"
 
 #include "app/nachrichten.h"
-#include "app/spiel_app.h"
+#include "rahmen/spiel_app.h"
 #include "app/spiel_daten.h"
 #include "gfx/sound_system.h"
-#include "landscape/feld.h"
+#include "app/feld.h"
 #include "mapview/spiel_feld.h"
 #include "panel/bilanz_fenster.h"
 #include "panel/haupt_dialog.h"

@@ -3,7 +3,7 @@
 // reserves the ports it leaves junctions by, turns about at the end of a
 // platform or when it meets another train head-on, and loads wagon by wagon.
 #pragma once
-#include "landscape/feld.h"
+#include "app/feld.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/waggon.h"
 

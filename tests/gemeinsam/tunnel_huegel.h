@@ -4,7 +4,7 @@
 // (100, 107), and the ways to the two mouths are the caller's.
 #pragma once
 #include "app/spiel_daten.h"
-#include "landscape/feld.h"
+#include "app/feld.h"
 #include "mapview/spiel_feld.h"
 #include "tracks/wege_netz.h"
 

@@ -7,6 +7,7 @@
 #include "platform/fenster.h"
 
 #include <cstdint>
+#include <vector>
 
 // Tool codes of the map view: what a click on the map does.
 constexpr int32_t WERKZEUG_HEBEN_SENKEN = 0;
@@ -308,6 +309,8 @@ public:
     int32_t bahnsteigmodus = 0;
     int32_t bild_bereit = 0;
     ZEICHEN_PUFFER zeichen_puffer;
+    // What a moving-layer pass copies to the window: one rectangle per job.
+    std::vector<RECT> fenster_rechtecke = std::vector<RECT>(ZEICHEN_PUFFER::PLAETZE);
     int32_t tunnelmodus = 0;
     double bereich_v = 0.0, bereich_u = 0.0;
     int32_t ausdehnung_x = 0, ausdehnung_y = 0;

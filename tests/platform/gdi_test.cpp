@@ -677,7 +677,7 @@ TEST_F(GdiTest, VieleRechteckeInEinemAufrufWieEinBitBltJeRechteck) {
     ASSERT_TRUE(FillRect(dc, &alles, PALETTEINDEX(1)));
     EXPECT_TRUE(BitBltRechtecke(dc, q.dc, rechtecke, static_cast<int>(std::size(rechtecke))));
     EXPECT_EQ(bildschirm(), einzeln);
-    EXPECT_NE(bildpunkt(10 + 40, 5 + 30), 1) << "a rectangle reached the window";
+    EXPECT_EQ(bildpunkt(10, 5), q.at(0, 0)) << "nothing was copied";
     EXPECT_FALSE(BitBltRechtecke(dc, nullptr, rechtecke, 1));
     ReleaseDC(unten.GetSafeHwnd(), dc);
 }

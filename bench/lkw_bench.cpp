@@ -118,9 +118,7 @@ struct LKW_WELT {
         }
         for (const bool g : gefahren) fahrende += g ? 1 : 0;
     }
-    static void bild() {
-        for (FAHRZEUG* f : alle_fahrzeuge()) f->aktualisiere();
-    }
+    static void bild() { aktualisiere_alle_fahrzeuge(); }
     int32_t anzahl = 0, fahrende = 0;
     int32_t nummer = 0;
 };

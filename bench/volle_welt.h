@@ -183,13 +183,7 @@ struct VOLLE_WELT {
     }
 
     // One frame of vehicle updates.
-    static void bild() {
-        for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr;) {
-            FAHRZEUG_LISTE* naechster = k->naechster;
-            if (k->fahrzeug != nullptr) k->fahrzeug->aktualisiere();
-            k = naechster;
-        }
-    }
+    static void bild() { aktualisiere_alle_fahrzeuge(); }
 
     // Every cell marked, both layers dirty, the view brought up to date.
     void zeichne_alles() {

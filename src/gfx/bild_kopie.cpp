@@ -51,6 +51,26 @@ int kopiere_rechteck(HDC ziel, int x, int y, int w, int h, HDC quelle, int sx, i
     return 1;
 }
 
+int kopiere_rechtecke(HDC ziel, HDC quelle, RECT* rechtecke, int anzahl) {
+    long long zb, zh, qb, qh;
+    ausdehnung(ziel, zb, zh);
+    ausdehnung(quelle, qb, qh);
+    // A rectangle copied to where it comes from is cut to the smaller of
+    // the two surfaces on each axis.
+    const long long b = std::min(zb, qb), h = std::min(zh, qh);
+    int n = 0;
+    for (int k = 0; k < anzahl; ++k) {
+        const RECT& r = rechtecke[k];
+        const long long links = std::max<long long>(r.left, 0), oben = std::max<long long>(r.top, 0);
+        const long long rechts = std::min<long long>(r.right, b), unten = std::min<long long>(r.bottom, h);
+        if (rechts > links && unten > oben)
+            rechtecke[n++] = RECT{static_cast<LONG>(links), static_cast<LONG>(oben), static_cast<LONG>(rechts),
+                                  static_cast<LONG>(unten)};
+    }
+    if (n > 0) BitBltRechtecke(ziel, quelle, rechtecke, n);
+    return 1;
+}
+
 int kopiere_rechteck_gdi(HDC ziel, int x, int y, int w, int h, HDC quelle, int sx, int sy, DWORD rop) {
     long long zb, zh;
     ausdehnung(ziel, zb, zh);

@@ -7,6 +7,11 @@
 // destination, cut to both surfaces; answers 1.
 int kopiere_rechteck(HDC ziel, int x, int y, int w, int h, HDC quelle, int sx, int sy);
 
+// Copies each rectangle (right and bottom exclusive) from the same place of
+// the source to the destination, cut to both surfaces, as kopiere_rechteck
+// does one by one. The rectangles are cut in place; answers 1.
+int kopiere_rechtecke(HDC ziel, HDC quelle, RECT* rechtecke, int anzahl);
+
 // The same with a raster operation, cut to the destination only (the
 // platform's copy still keeps to the source); answers 1.
 int kopiere_rechteck_gdi(HDC ziel, int x, int y, int w, int h, HDC quelle, int sx, int sy, DWORD rop);

@@ -413,3 +413,53 @@ void kopiere_gezoomt_zeilen(ZIEL_FLAECHE ziel, QUELL_FLAECHE quelle, int32_t w, 
     if (zoom == 2) kopiere_zeilen<2, false>(ziel.pixel, ziel.breite, quelle.pixel, quelle.breite, w, h, schluessel, 0);
     else kopiere_zeilen<4, false>(ziel.pixel, ziel.breite, quelle.pixel, quelle.breite, w, h, schluessel, 0);
 }
+
+namespace {
+
+// Eight pixels of `oben` over eight of `unten`: each pixel of `oben` that is
+// not 0 wins.
+uint64_t ueber(uint64_t oben, uint64_t unten) {
+    constexpr uint64_t NIEDRIG = 0x7F7F7F7F7F7F7F7Full;
+    // The top bit of each byte set where that byte is not 0, then spread
+    // over the whole byte.
+    const uint64_t gesetzt = (((oben & NIEDRIG) + NIEDRIG) | oben) & ~NIEDRIG;
+    const uint64_t maske = (gesetzt >> 7) * 0xFF;
+    return (oben & maske) | (unten & ~maske);
+}
+
+}  // namespace
+
+void lege_schichten(const ZIEL_FLAECHE& ziel, const QUELL_FLAECHE& unten, const QUELL_FLAECHE& mitte,
+                    const QUELL_FLAECHE* oben, int32_t x, int32_t y, int32_t w, int32_t h) {
+    if (leer(ziel) || leer(unten) || leer(mitte) || (oben != nullptr && leer(*oben)) || w <= 0 || h <= 0) return;
+    const int32_t x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const auto x1 = static_cast<int32_t>(std::min<int64_t>(int64_t{x} + w, ziel.breite));
+    const auto y1 = static_cast<int32_t>(std::min<int64_t>(int64_t{y} + h, ziel.hoehe));
+    if (x1 <= x0) return;
+    const auto n = static_cast<size_t>(x1 - x0);
+    for (int32_t r = y0; r < y1; ++r) {
+        const size_t anfang = static_cast<size_t>(r) * static_cast<size_t>(ziel.breite) + static_cast<size_t>(x0);
+        uint8_t* d = ziel.pixel + anfang;
+        const uint8_t* pu = unten.pixel + anfang;
+        const uint8_t* pm = mitte.pixel + anfang;
+        const uint8_t* po = oben != nullptr ? oben->pixel + anfang : nullptr;
+        size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            uint64_t wu = 0, wm = 0;
+            std::memcpy(&wu, pu + i, 8);
+            std::memcpy(&wm, pm + i, 8);
+            uint64_t wort = ueber(wm, wu);
+            if (po != nullptr) {
+                uint64_t wo = 0;
+                std::memcpy(&wo, po + i, 8);
+                wort = ueber(wo, wort);
+            }
+            std::memcpy(d + i, &wort, 8);
+        }
+        for (; i < n; ++i) {
+            uint8_t p = pm[i] != 0 ? pm[i] : pu[i];
+            if (po != nullptr && po[i] != 0) p = po[i];
+            d[i] = p;
+        }
+    }
+}

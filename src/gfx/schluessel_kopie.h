@@ -72,6 +72,14 @@ void kopiere_mit_schluessel_klippend(const ZIEL_FLAECHE& ziel, const QUELL_FLAEC
                                      int32_t sx, int32_t sy, int32_t w, int32_t h, uint8_t schluessel, int32_t zoom,
                                      const KLIPP_RECHTECK& klipp, bool einfarbig, uint8_t farbe);
 
+// Composes layers over the rectangle (x, y, w, h) of `ziel`, cut to it:
+// `unten` copied plainly, then `mitte` and, when given, `oben` over it
+// leaving out colour 0. That is what a plain copy and one keyed copy per
+// layer at zoom 1 give, in one pass a row instead of three calls a row.
+// Every layer is of the destination's size.
+void lege_schichten(const ZIEL_FLAECHE& ziel, const QUELL_FLAECHE& unten, const QUELL_FLAECHE& mitte,
+                    const QUELL_FLAECHE* oben, int32_t x, int32_t y, int32_t w, int32_t h);
+
 // Sets the rectangle, cut to the view, to one colour.
 void fuelle_flaeche(ZIEL_FLAECHE ziel, int32_t x, int32_t y, int32_t w, int32_t h, uint8_t farbe);
 

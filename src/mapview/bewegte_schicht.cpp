@@ -7,6 +7,7 @@
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "gfx/bild_kopie.h"
+#include "gfx/schluessel_kopie.h"
 #include "gfx/sound_system.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
@@ -89,6 +90,28 @@ void kopiere_ohne_schluessel(PUFFER_BILD& ziel, const PUFFER_BILD& quelle, int32
     for (int32_t r = y0; r < y1; ++r)
         std::memcpy(ziel.pixel + static_cast<size_t>(r) * ziel.breite + x0,
                     quelle.pixel + static_cast<size_t>(r) * quelle.breite + x0, static_cast<size_t>(x1 - x0));
+}
+
+// The static layers composed over a rectangle of the picture: the terrain,
+// object layer A over it and, with `mit_b`, layer B over both, each keyed
+// with 0 at zoom 1. Layers of another size than the picture take one copy
+// each.
+void setze_schichten_zusammen(PUFFER_BILD& bild, const SPIEL_DATEN& sd, int32_t x, int32_t y, int32_t w, int32_t h,
+                              bool mit_b) {
+    const PUFFER_BILD& g = sd.gelaende_puffer;
+    const PUFFER_BILD& a = sd.objekt_puffer_a;
+    const PUFFER_BILD& b = sd.objekt_puffer_b;
+    const auto gleich = [&bild](const PUFFER_BILD& p) {
+        return p.pixel != nullptr && p.breite == bild.breite && p.hoehe() == bild.hoehe();
+    };
+    if (bild.pixel == nullptr || !gleich(g) || !gleich(a) || !gleich(b)) {
+        kopiere_ohne_schluessel(bild, g, x, y, w, h);
+        bild.kopiere_aus_puffer(a, x, y, x, y, w, h, 0, 1);
+        if (mit_b) bild.kopiere_aus_puffer(b, x, y, x, y, w, h, 0, 1);
+        return;
+    }
+    const QUELL_FLAECHE oben = quelle_von(b);
+    lege_schichten(ziel_von(bild), quelle_von(g), quelle_von(a), mit_b ? &oben : nullptr, x, y, w, h);
 }
 
 // Where a sprite was last drawn; (-1, -1, -1, -1) when nowhere.
@@ -302,10 +325,12 @@ void SPIEL_FELD::zeichne_bewegte_objekte(int32_t modus) {
     const ZEICHEN_EINTRAG* kopf = zeichen_puffer.erster();
     for (const ZEICHEN_EINTRAG* e = kopf; e != nullptr; e = e->naechster) {
         if (e->kennung <= 10) {
-            const int32_t rw = e->rechts - e->links, rh = e->unten - e->oben;
-            kopiere_ohne_schluessel(bild, sd.gelaende_puffer, e->links, e->oben, rw, rh);
-            bild.kopiere_aus_puffer(sd.objekt_puffer_a, e->links, e->oben, e->links, e->oben, rw, rh, 0, 1);
-            bild.kopiere_aus_puffer(sd.objekt_puffer_b, e->links, e->oben, e->links, e->oben, rw, rh, 0, 1);
+            // Layer B goes over every sprite's rectangle once more after the
+            // sprites, and a keyed copy over it wins wherever B is not 0
+            // whatever lay there before: so only an animation frame's
+            // rectangle, which that last round leaves out, needs B now.
+            setze_schichten_zusammen(bild, sd, e->links, e->oben, e->rechts - e->links, e->unten - e->oben,
+                                     e->kennung == 10);
         } else if (e->kennung == 11 && e->bild_nr >= 0 && e->bild_nr < 12) {
             sd.gelaende_puffer.kopiere_aus_puffer(sd.animationen_blatt[e->bild_nr], e->links, e->oben, e->wert_3,
                                                   e->wert_4, e->wert_5, e->wert_6, 0, z);
@@ -342,10 +367,14 @@ void SPIEL_FELD::zeichne_bewegte_objekte(int32_t modus) {
             bild.kopiere_aus_puffer(sd.animationen_blatt[e->bild_nr], e->links, e->oben, e->wert_3, e->wert_4,
                                     e->wert_5, e->wert_6, 0, z);
 
-    if (modus == 1 && dc != nullptr && bild.dc != nullptr)
+    if (modus == 1 && dc != nullptr && bild.dc != nullptr) {
+        // In one call: thousands of copies one by one would each look up
+        // the windows above the map anew.
+        int32_t n = 0;
         for (const ZEICHEN_EINTRAG* e = kopf; e != nullptr; e = e->naechster)
-            kopiere_rechteck(dc, e->links, e->oben, e->rechts - e->links, e->unten - e->oben, bild.dc, e->links,
-                             e->oben);
+            fenster_rechtecke[static_cast<size_t>(n++)] = RECT{e->links, e->oben, e->rechts, e->unten};
+        kopiere_rechtecke(dc, bild.dc, fenster_rechtecke.data(), n);
+    }
     zeichen_puffer.leere();
     if (erzeugt_ && m_hWnd != nullptr) zeichne_einblendungen();
     if (dc != nullptr) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 // Window messages the map view answers beyond the platform's own handlers.
 constexpr UINT WM_HSCROLL_KARTE = 0x0114;         // WM_HSCROLL
@@ -303,6 +304,8 @@ public:
     int32_t bahnsteigmodus = 0;
     int32_t bild_bereit = 0;
     ZEICHEN_PUFFER zeichen_puffer;
+    // What a moving-layer pass copies to the window: one rectangle per job.
+    std::vector<RECT> fenster_rechtecke = std::vector<RECT>(ZEICHEN_PUFFER::PLAETZE);
     int32_t tunnelmodus = 0;
     double bereich_v = 0.0, bereich_u = 0.0;
     int32_t ausdehnung_x = 0, ausdehnung_y = 0;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 
-ZEICHEN_PUFFER::ZEICHEN_PUFFER() : pool_(PLAETZE), folge_(PLAETZE) {}
+ZEICHEN_PUFFER::ZEICHEN_PUFFER() : pool_(PLAETZE), folge_(PLAETZE), geordnet_pool_(PLAETZE) {}
 
 int32_t ZEICHEN_PUFFER::reihe_ein(int32_t links, int32_t oben, int32_t rechts, int32_t unten, int32_t wert_1,
                                   int32_t wert_2, int32_t wert_3, int32_t wert_4, int32_t wert_5, int32_t wert_6,
@@ -55,9 +55,12 @@ void ZEICHEN_PUFFER::ordne() {
         folge_[i] = hoch | (0xFFFFFFFFu - static_cast<uint32_t>(i));
     }
     std::sort(folge_.begin(), folge_.begin() + static_cast<std::ptrdiff_t>(n));
-    const auto job = [this](uint64_t wort) { return &pool_[0xFFFFFFFFu - static_cast<uint32_t>(wort)]; };
-    kopf_ = n > 0 ? job(folge_[0]) : nullptr;
-    for (size_t i = 0; i < n; ++i) job(folge_[i])->naechster = i + 1 < n ? job(folge_[i + 1]) : nullptr;
+    for (size_t i = 0; i < n; ++i) {
+        ZEICHEN_EINTRAG& e = geordnet_pool_[i];
+        e = pool_[0xFFFFFFFFu - static_cast<uint32_t>(folge_[i])];
+        e.naechster = i + 1 < n ? &geordnet_pool_[i + 1] : nullptr;
+    }
+    kopf_ = n > 0 ? &geordnet_pool_[0] : nullptr;
     geordnet_ = true;
 }
 

@@ -54,6 +54,10 @@ private:
     // One word per job for the sort: its key above, its filing number
     // turned around below, so that of equal keys the later job comes first.
     std::vector<uint64_t> folge_;
+    // The jobs copied side by side in their order: a pass walks the queue
+    // several times, and a walk through the pool in sorted order would
+    // jump about thousands of jobs.
+    std::vector<ZEICHEN_EINTRAG> geordnet_pool_;
     ZEICHEN_EINTRAG* kopf_ = nullptr;
     int32_t anzahl_ = 0;
     bool geordnet_ = true;

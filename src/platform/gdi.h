@@ -121,6 +121,10 @@ constexpr DWORD SRCCOPY = 0x00CC0020u;
 constexpr DWORD BLACKNESS = 0x00000042u;
 constexpr DWORD WHITENESS = 0x00FF0062u;
 BOOL BitBlt(HDC ziel, int x, int y, int breite, int hoehe, HDC quelle, int qx, int qy, DWORD rop);
+// Many SRCCOPY BitBlts from one DC to another, each rectangle (right and
+// bottom exclusive) to the same place it comes from: what one BitBlt per
+// rectangle does, with the windows above the destination looked up once.
+BOOL BitBltRechtecke(HDC ziel, HDC quelle, const RECT* rechtecke, int anzahl);
 // Copies a DIB (bottom-up for a positive height) into the DC, 1:1 or
 // scaled; with DIB_PAL_COLORS the colour table holds WORD palette indices.
 constexpr UINT DIB_RGB_COLORS = 0;

@@ -120,6 +120,20 @@ BOOL BitBlt(HDC ziel, int x, int y, int breite, int hoehe, HDC quelle, int qx, i
     return TRUE;
 }
 
+BOOL BitBltRechtecke(HDC ziel, HDC quelle, const RECT* rechtecke, int anzahl) {
+    FLAECHE teile[MAX_TEILE];
+    const int n = ziel_teile(ziel, teile);
+    FLAECHE q;
+    if (n < 0 || !flaeche_von(quelle, q))
+        return FALSE;
+    for (int k = 0; k < anzahl; ++k) {
+        const RECT& r = rechtecke[k];
+        for (int i = 0; i < n; ++i)
+            kopiere(teile[i], r.left, r.top, r.right - r.left, r.bottom - r.top, q, r.left, r.top);
+    }
+    return TRUE;
+}
+
 BOOL WinGBitBlt(HDC ziel, int x, int y, int breite, int hoehe, HDC quelle, int qx, int qy) {
     return BitBlt(ziel, x, y, breite, hoehe, quelle, qx, qy, SRCCOPY);
 }

@@ -318,9 +318,7 @@ void SPIEL_APP::aktualisiere_bild() {
         }
 
         if (d.dialog_offen == 0 && d.pausiert == 0) {
-            // A vehicle may leave the list during its update: the range has
-            // taken the next one already.
-            for (FAHRZEUG* f : alle_fahrzeuge()) f->aktualisiere();
+            aktualisiere_alle_fahrzeuge();
         } else {
             for (FAHRZEUG* f : alle_fahrzeuge()) f->sichtbar = d.pruefe_sichtbar(f->x, f->y);
         }

@@ -24,7 +24,11 @@ constexpr int32_t TYP_STADTAUTO = FAHRZEUGTYP_STADTAUTO;
 
 constexpr int32_t WAGGONS_HOECHSTENS = 6;
 
-class FAHRZEUG : NICHT_KOPIERBAR {
+// Aligned to the cache line: the fields a frame reads of every vehicle
+// (position, step, speed, the new-stop and departure marks) fill the
+// object's first two lines, and a vehicle starting within a line would
+// spread them over three.
+class alignas(64) FAHRZEUG : NICHT_KOPIERBAR {
 public:
     // A blank vehicle that touches neither the map nor the id counter; the
     // derived classes build their part through the constructor below.

@@ -22,6 +22,13 @@ struct FAHRZEUG_LISTE {
 
 extern FAHRZEUG_LISTE* fahrzeug_liste;
 
+// A walk over thousands of vehicles would wait for the memory at each node
+// and each vehicle: at node k it asks for the next node's vehicle (the lines
+// a frame reads: position, speed, marks, rectangle, kind, cargo, the wait
+// at the stop) and for the node after, which the step before asked for.
+// Only hints: of the nodes after `naechster` nothing is read.
+void liste_voraus(const FAHRZEUG_LISTE* naechster);
+
 // Every listed vehicle in list order, newest first, without the empty nodes:
 // `for (FAHRZEUG* f : alle_fahrzeuge())`. The next node is taken before the
 // body runs, so the body may take the vehicle it is given off the list (no
@@ -44,7 +51,10 @@ public:
             while (k != nullptr && k->fahrzeug == nullptr) k = k->naechster;
             return k;
         }
-        void merke_naechsten() { naechster_ = knoten_ != nullptr ? knoten_->naechster : nullptr; }
+        void merke_naechsten() {
+            naechster_ = knoten_ != nullptr ? knoten_->naechster : nullptr;
+            if (naechster_ != nullptr) liste_voraus(naechster_);
+        }
         FAHRZEUG_LISTE* knoten_;
         FAHRZEUG_LISTE* naechster_ = nullptr;
     };
@@ -52,6 +62,10 @@ public:
     iterator end() const { return iterator(nullptr); }
 };
 inline FAHRZEUG_BEREICH alle_fahrzeuge() { return {}; }
+// One frame of every listed vehicle in list order, as the range walks them:
+// a vehicle may take itself off the list during its update (no other one).
+void aktualisiere_alle_fahrzeuge();
+
 // The last id handed out to a truck or train; 0 at the start.
 extern int32_t letzte_fahrzeug_id;
 

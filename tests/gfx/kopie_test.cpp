@@ -3,8 +3,10 @@
 // and the fills, against small pixel grids.
 #include "gfx_hilfe.h"
 
+#include "gfx/bild_kopie.h"
 #include "gfx/schluessel_kopie.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -384,3 +386,79 @@ TEST(SchluesselKopieWege, StueckeGanzInnenGebenDasBildDesSchneidendenWeges) {
 }
 
 }  // namespace
+
+// Many rectangles copied in one call land as one copy each would, cut to
+// the smaller of the two surfaces on each axis.
+TEST_F(KopieTest, RechteckeInEinemAufrufWieEinzeln) {
+    PUFFER_BILD quelle, einzeln;
+    quelle.erzeuge(farben_, 10, 4);
+    einzeln.erzeuge(farben_, 8, 6);
+    ASSERT_TRUE(quelle.geladen() && einzeln.geladen());
+    for (int32_t y = 0; y < 4; ++y)
+        for (int32_t x = 0; x < 10; ++x) quelle.pixel[y * quelle.breite + x] = static_cast<uint8_t>(1 + x + 10 * y);
+    einzeln.fuelle_rechteck(0, 0, 8, 6, 9);
+    RECT rechtecke[] = {{1, 1, 3, 2}, {-2, -1, 2, 1}, {6, 2, 12, 9}, {4, 0, 4, 3}, {5, 3, 2, 1}, {9, 0, 11, 2}};
+    for (const RECT& r : rechtecke)
+        kopiere_rechteck(einzeln.dc, r.left, r.top, r.right - r.left, r.bottom - r.top, quelle.dc, r.left, r.top);
+    EXPECT_EQ(kopiere_rechtecke(ziel_.dc, quelle.dc, rechtecke, static_cast<int>(std::size(rechtecke))), 1);
+    EXPECT_EQ(ziel_gitter(), als_gitter(einzeln, 0, 0, 8, 6));
+    EXPECT_EQ(ziel_.pixel[1 * ziel_.breite + 1], 12) << "nothing was copied";
+    quelle.gib_frei();
+    einzeln.gib_frei();
+}
+
+// Layers composed in one pass a row give the picture of a plain copy of the
+// bottom layer and a keyed copy of each layer above, over rectangles inside,
+// on every edge, beyond them and empty, with and without a top layer, on
+// layers whose pixels are 0 in runs and alone (the eight-pixel words must
+// keep each byte to itself, 0x80 and 0x01 included).
+TEST(SchluesselKopieWege, SchichtenInEinemZugWieEineKopieJeSchicht) {
+    constexpr int32_t B = 45, H = 23;
+    uint32_t zufall = 17;
+    auto naechste = [&zufall] { return zufall = zufall * 1103515245u + 12345u, zufall >> 16; };
+    const auto schicht = [&](int32_t null_anteil) {
+        std::vector<uint8_t> s(static_cast<size_t>(B * H));
+        const uint8_t besondere[] = {0x80, 0x01, 0x7F, 0xFF, 0x81};
+        for (size_t i = 0; i < s.size(); ++i) {
+            const uint32_t z = naechste() % 100;
+            if (static_cast<int32_t>(z) < null_anteil || (i / 11) % 5 == 0) s[i] = 0;
+            else s[i] = z % 7 == 0 ? besondere[z % 5] : static_cast<uint8_t>(1 + naechste() % 255);
+        }
+        return s;
+    };
+    const std::vector<uint8_t> unten = schicht(0), mitte = schicht(50), oben = schicht(70);
+    std::vector<uint8_t> alt(static_cast<size_t>(B * H));
+    for (uint8_t& p : alt) p = static_cast<uint8_t>(naechste());
+    struct FALL {
+        int32_t x, y, w, h;
+    };
+    const FALL faelle[] = {
+        {0, 0, B, H},   {3, 2, 17, 9}, {5, 4, 8, 3},         {6, 1, 7, 5},  {-4, -3, 12, 8},
+        {40, 20, 9, 9}, {0, 0, 1, 1},  {B - 1, H - 1, 4, 4}, {10, 5, 0, 6}, {10, 5, 6, -2},
+        {B, 0, 5, 5},   {-9, 0, 5, 5}, {2, 7, 63, 2},
+    };
+    const ZIEL_FLAECHE leer_ziel{};
+    for (const FALL& f : faelle) {
+        for (bool mit_oben : {false, true}) {
+            std::vector<uint8_t> soll = alt, ist = alt;
+            const ZIEL_FLAECHE z_soll{soll.data(), B, H}, z_ist{ist.data(), B, H};
+            const QUELL_FLAECHE qu{unten.data(), B, H}, qm{mitte.data(), B, H}, qo{oben.data(), B, H};
+            // The bottom layer copied plainly, then each layer above keyed.
+            for (int32_t r = std::max(f.y, 0); r < std::min(f.y + f.h, H); ++r)
+                for (int32_t c = std::max(f.x, 0); c < std::min(f.x + f.w, B); ++c)
+                    soll[static_cast<size_t>(r * B + c)] = unten[static_cast<size_t>(r * B + c)];
+            kopiere_mit_schluessel(z_soll, qm, f.x, f.y, f.x, f.y, f.w, f.h, 0, 1, OHNE_KLIPPEN, false, 0);
+            if (mit_oben)
+                kopiere_mit_schluessel(z_soll, qo, f.x, f.y, f.x, f.y, f.w, f.h, 0, 1, OHNE_KLIPPEN, false, 0);
+            lege_schichten(z_ist, qu, qm, mit_oben ? &qo : nullptr, f.x, f.y, f.w, f.h);
+            EXPECT_EQ(ist, soll) << f.x << "," << f.y << " " << f.w << "x" << f.h << (mit_oben ? " with top" : "");
+        }
+    }
+    // An empty destination or layer draws nothing.
+    std::vector<uint8_t> ist = alt;
+    lege_schichten(leer_ziel, QUELL_FLAECHE{unten.data(), B, H}, QUELL_FLAECHE{mitte.data(), B, H}, nullptr, 0, 0, B,
+                   H);
+    lege_schichten(ZIEL_FLAECHE{ist.data(), B, H}, QUELL_FLAECHE{}, QUELL_FLAECHE{mitte.data(), B, H}, nullptr, 0, 0, B,
+                   H);
+    EXPECT_EQ(ist, alt);
+}

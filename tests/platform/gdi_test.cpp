@@ -646,3 +646,38 @@ TEST_F(GdiTest, NurDasVorderfensterSetztDieFarbenDesBildschirms) {
     for (HPALETTE p : {p1, p2, p3, p4, p5})
         DeleteObject(p);
 }
+
+TEST_F(GdiTest, VieleRechteckeInEinemAufrufWieEinBitBltJeRechteck) {
+    // The map view copies thousands of rectangles a frame in one call; each
+    // must land as its own BitBlt would, off the window that lies above,
+    // cut to the window and to the source.
+    MALFENSTER unten;
+    ASSERT_TRUE(unten.CreateEx(0, nullptr, "unten", WS_POPUP | WS_VISIBLE, 10, 5, 100, 80, nullptr));
+    MALFENSTER oben;
+    ASSERT_TRUE(oben.CreateEx(0, nullptr, "oben", WS_POPUP | WS_VISIBLE, 50, 30, 20, 20, nullptr));
+    FLAECHE_T q(90, 70);
+    q.muster(3);
+    const RECT rechtecke[] = {
+        {0, 0, 10, 10},   {30, 20, 55, 40}, {38, 23, 62, 47}, {85, 60, 120, 90}, {-5, -5, 4, 4},
+        {20, 20, 20, 30}, {60, 50, 50, 60}, {42, 28, 44, 30}, {0, 65, 100, 80},  {89, 0, 95, 69},
+    };
+    HDC dc = GetDC(unten.GetSafeHwnd());
+    RECT alles{0, 0, 100, 80};
+    const auto bildschirm = [] {
+        std::vector<uint8_t> b;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 130; ++x)
+                b.push_back(bildpunkt(x, y));
+        return b;
+    };
+    ASSERT_TRUE(FillRect(dc, &alles, PALETTEINDEX(1)));
+    for (const RECT& r : rechtecke)
+        BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, q.dc, r.left, r.top, SRCCOPY);
+    const std::vector<uint8_t> einzeln = bildschirm();
+    ASSERT_TRUE(FillRect(dc, &alles, PALETTEINDEX(1)));
+    EXPECT_TRUE(BitBltRechtecke(dc, q.dc, rechtecke, static_cast<int>(std::size(rechtecke))));
+    EXPECT_EQ(bildschirm(), einzeln);
+    EXPECT_EQ(bildpunkt(10, 5), q.at(0, 0)) << "nothing was copied";
+    EXPECT_FALSE(BitBltRechtecke(dc, nullptr, rechtecke, 1));
+    ReleaseDC(unten.GetSafeHwnd(), dc);
+}

@@ -10,6 +10,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 // The light of each tile column (the slope shape as seen on screen) as a
@@ -52,6 +56,61 @@ constexpr uint8_t BAYER[4][4] = {
     {3, 11, 1, 9},
     {15, 7, 13, 5},
 };
+
+// The lanes of a row of samples that take the lighter of the two tables:
+// lane i has the dither's column (dx + i) & 3.
+uint64_t hellere_spalten(int32_t anteil, int32_t dx, int32_t zeile) {
+    uint64_t muster = 0;
+    for (int32_t m = 0; m < 4; ++m)
+        if (anteil > BAYER[zeile & 3][(dx + m) & 3]) muster |= uint64_t{1} << m;
+    return muster * 0x1111111111111111ull;
+}
+
+// A row of samples through one of two tables per lane, the key colour left
+// out; the plain way of the loop below.
+void tone_zeile(uint8_t* d, const uint8_t* s, int32_t w, const uint8_t* dunkel, const uint8_t* hell, uint64_t heller) {
+    for (int32_t i = 0; i < w; ++i) {
+        const uint8_t p = s[i];
+        if (p != 0) d[i] = ((heller >> (i & 63)) & 1) ? hell[p] : dunkel[p];
+    }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define TON_VEKTOREN 1
+// The same with byte permutes, 64 lanes at a time: each table is four
+// registers, looked up by the index's low seven bits in two halves and
+// joined by its top bit. Loads and stores are masked to the row.
+__attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi"))) void tone_zeilen_vbmi(
+    uint8_t* ziel, long ziel_schritt, const uint8_t* quelle, long quell_schritt, int32_t w, int32_t h,
+    const uint8_t* dunkel, const uint8_t* hell, const uint64_t* heller_je_zeile) {
+    const __m512i d0 = _mm512_loadu_si512(dunkel), d1 = _mm512_loadu_si512(dunkel + 64),
+                  d2 = _mm512_loadu_si512(dunkel + 128), d3 = _mm512_loadu_si512(dunkel + 192);
+    const __m512i h0 = _mm512_loadu_si512(hell), h1 = _mm512_loadu_si512(hell + 64),
+                  h2 = _mm512_loadu_si512(hell + 128), h3 = _mm512_loadu_si512(hell + 192);
+    for (int32_t j = 0; j < h; ++j) {
+        const uint8_t* s = quelle + j * quell_schritt;
+        uint8_t* d = ziel + j * ziel_schritt;
+        for (int32_t i = 0; i < w; i += 64) {
+            const __mmask64 reihe = w - i >= 64 ? ~__mmask64{0} : (uint64_t{1} << (w - i)) - 1;
+            const __m512i v = _mm512_maskz_loadu_epi8(reihe, s + i);
+            const __mmask64 oben = _mm512_movepi8_mask(v);
+            const __m512i a = _mm512_mask_blend_epi8(oben, _mm512_permutex2var_epi8(d0, v, d1),
+                                                     _mm512_permutex2var_epi8(d2, v, d3));
+            const __m512i b = _mm512_mask_blend_epi8(oben, _mm512_permutex2var_epi8(h0, v, h1),
+                                                     _mm512_permutex2var_epi8(h2, v, h3));
+            const __m512i r = _mm512_mask_blend_epi8(heller_je_zeile[j & 3], a, b);
+            _mm512_mask_storeu_epi8(d + i, _mm512_mask_test_epi8_mask(reihe, v, v), r);
+        }
+    }
+}
+
+bool vbmi_da() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw");
+}
+// Chosen once, when the program starts, from what the processor offers.
+const bool VBMI = vbmi_da();
+#endif
 
 double helligkeit(const RGBQUAD& c) { return 0.299 * c.rgbRed + 0.587 * c.rgbGreen + 0.114 * c.rgbBlue; }
 
@@ -211,6 +270,30 @@ void GELAENDE_RELIEF::baue_kantenkarte() {
                     if (x % (1 << stufe) == 0 && y % (1 << stufe) == 0) ++anzahl_[stufe][spalte][code];
             }
     }
+    // The bands' weight by distance from the edge, fading out over their
+    // width on screen, and what a band of one step adds over a whole cell.
+    for (int32_t stufe = 0; stufe < 3; ++stufe) {
+        const int32_t breite = BAND_BREITE[stufe] << stufe;
+        for (int32_t d = 0; d < 32; ++d)
+            gewicht_[stufe][d] = static_cast<int16_t>(std::max(0, 16 * (breite - d) - 8) / breite);
+        for (int32_t spalte = 0; spalte < 15; ++spalte) {
+            pixel_[stufe][spalte] = 0;
+            for (int32_t kante = 0; kante < 4; ++kante) band_summe_[stufe][spalte][kante] = 0;
+            for (int32_t code = 0; code < 128; ++code) {
+                pixel_[stufe][spalte] += anzahl_[stufe][spalte][code];
+                band_summe_[stufe][spalte][code >> 5] += anzahl_[stufe][spalte][code] * gewicht_[stufe][code & 31];
+            }
+        }
+    }
+    // Which samples of each row lie within a band's reach of an edge.
+    for (int32_t stufe = 0; stufe < 3; ++stufe)
+        for (int32_t spalte = 0; spalte < 15; ++spalte)
+            for (int32_t j = 0; j < (40 >> stufe); ++j) {
+                uint64_t maske = 0;
+                for (int32_t i = 0; i < (64 >> stufe); ++i)
+                    if (gewicht_[stufe][kanten_[spalte][j << stufe][i << stufe] & 31] > 0) maske |= uint64_t{1} << i;
+                bandpixel_[stufe][spalte][j] = maske;
+            }
     kantenkarte_ = true;
 }
 
@@ -248,9 +331,11 @@ bool GELAENDE_RELIEF::zell_ton(int32_t x, int32_t y, int32_t spalte, int32_t zei
     const int32_t grund = ton_fuer(spalte, zeile & 15,
                                    ebene_[zeile & 15] * (1.0 + SPALTEN_LICHT[spalte] + hoehen_licht));
 
-    const int32_t breite = BAND_BREITE[zoom >= 4 ? 2 : zoom - 1] * zoom;
-    bool stufe_an[4] = {false, false, false, false};
-    for (int32_t kante = 0; kante < 4; ++kante) {
+    const int32_t stufe_z = zoom >= 4 ? 2 : zoom - 1;
+    int32_t band[4] = {0, 0, 0, 0};
+    int64_t ausgleich = 0;
+    // Level ground stays level to the eye: the bend shows on the slope.
+    for (int32_t kante = 0; kante < 4 && spalte != 0; ++kante) {
         // The edge from corner a to corner b; how the ground rises from each
         // of them across the cell, and across the neighbour beyond the edge.
         const int32_t a = kante, b = (kante + 1) & 3;
@@ -262,32 +347,34 @@ bool GELAENDE_RELIEF::zell_ton(int32_t x, int32_t y, int32_t spalte, int32_t zei
         // away is a crest, both rising a foot; a slope that goes on through
         // a level edge shows the step on its lower side.
         const int32_t knick = innen + aussen;
-        const bool stufe_kante = spalte != 0 && knick == 0 && ecke[a] == ecke[b] && innen < 0;
-        stufe_an[(kante + rotation) & 3] = stufe_kante;
-        // Level ground stays level to the eye: the bend shows on the slope.
-        int32_t band = 0;
-        if (spalte == 0) band = 0;
-        else if (knick < 0) band = KAMM_LICHT * -knick / 2;
-        else if (knick > 0) band = -FUSS_SCHATTEN * knick / 2;
-        else if (stufe_kante) band = -STUFEN_SCHATTEN;
         const int32_t bildkante = (kante + rotation) & 3;
-        for (int32_t d = 0; d < 32; ++d) {
-            const int32_t gewicht = std::max(0, 16 * (breite - d) - 8) * 16 / (16 * breite);
-            ton.ton[(bildkante << 5) | d] = static_cast<int16_t>(band * gewicht / 16);
+        if (knick < 0) band[bildkante] = KAMM_LICHT * -knick / 2;
+        else if (knick > 0) band[bildkante] = -FUSS_SCHATTEN * knick / 2;
+        else if (ecke[a] == ecke[b] && innen < 0) {
+            // The shade below a step stays in the cell's light, as the
+            // lower cell lies in it.
+            band[bildkante] = -STUFEN_SCHATTEN;
+            continue;
         }
+        // A crest or a foot band draws the bend, not the cell's light: what
+        // it adds on the whole is taken from the rest of the cell, so that
+        // its mean light stays the one of its shape and height.
+        ausgleich += band[bildkante] * band_summe_[stufe_z][spalte][bildkante];
     }
-    // A crest or a foot band draws the bend, not the cell's light: what it
-    // adds on the whole is taken from the rest of the cell, so that its mean
-    // light stays the one of its shape and height. The shade below a step
-    // stays, as the lower cell lies in it.
-    const uint16_t* anzahl = anzahl_[zoom >= 4 ? 2 : zoom - 1][spalte];
-    int64_t summe_band = 0, pixel = 0;
-    for (int32_t code = 0; code < 128; ++code) {
-        if (!stufe_an[code >> 5]) summe_band += static_cast<int64_t>(anzahl[code]) * ton.ton[code];
-        pixel += anzahl[code];
-    }
-    const int32_t mitte = grund - static_cast<int32_t>(pixel > 0 ? summe_band / pixel : 0);
-    for (int16_t& t : ton.ton) t = static_cast<int16_t>(t + mitte);
+    const int64_t pixel = pixel_[stufe_z][spalte];
+    const int32_t mitte = grund - static_cast<int32_t>(pixel > 0 ? ausgleich / (16 * pixel) : 0);
+    // Two tables and the share of the lighter one are the whole tone; the
+    // lighter one always exists.
+    auto begrenzt = [](int32_t t) { return std::clamp(t, -16 * STUFEN, 16 * STUFEN - 1); };
+    ton.eben = band[0] == 0 && band[1] == 0 && band[2] == 0 && band[3] == 0;
+    ton.mitte = static_cast<int16_t>(begrenzt(mitte));
+    if (ton.eben) return true;
+    std::fill(std::begin(ton.ton), std::end(ton.ton), ton.mitte);
+    const int16_t* gewicht = gewicht_[stufe_z];
+    for (int32_t kante = 0; kante < 4; ++kante)
+        if (band[kante] != 0)
+            for (int32_t d = 0; d < 32 && gewicht[d] > 0; ++d)
+                ton.ton[(kante << 5) | d] = static_cast<int16_t>(begrenzt(mitte + band[kante] * gewicht[d] / 16));
     return true;
 }
 
@@ -315,19 +402,49 @@ void GELAENDE_RELIEF::kopiere(const ZIEL_FLAECHE& ziel, const QUELL_FLAECHE& que
         zeilen_schritt = kb;
         spalten_schritt = 1;
     }
+    const uint8_t(*tab)[256] = tabellen_ + STUFEN;
+    // The whole cell in its middle tone: two tables, the lighter one in the
+    // dither's share of the pixels.
+    const int32_t k = ton.mitte >> 4, anteil = ton.mitte & 15;
+    const int32_t breite = i1 - i0, hoehe = j1 - j0;
+    const uint8_t* s0 = q + j0 * zeilen_schritt + static_cast<long>(i0) * spalten_schritt;
+    uint8_t* d0 = ziel.pixel + static_cast<long>(dy + j0) * ziel.breite + dx + i0;
+    uint64_t heller[4];
+    for (int32_t m = 0; m < 4; ++m) heller[m] = hellere_spalten(anteil, dx + i0, dy + j0 + m);
+#ifdef TON_VEKTOREN
+    if (VBMI && spalten_schritt == 1)
+        tone_zeilen_vbmi(d0, ziel.breite, s0, zeilen_schritt, breite, hoehe, tab[k], tab[k + 1], heller);
+    else
+#endif
+        for (int32_t j = 0; j < hoehe; ++j) {
+            if (spalten_schritt == 1) {
+                tone_zeile(d0 + static_cast<long>(j) * ziel.breite, s0 + j * zeilen_schritt, breite, tab[k], tab[k + 1],
+                           heller[j & 3]);
+                continue;
+            }
+            for (int32_t i = 0; i < breite; ++i) {
+                const uint8_t p = s0[j * zeilen_schritt + static_cast<long>(i) * spalten_schritt];
+                if (p != 0) d0[static_cast<long>(j) * ziel.breite + i] = tab[k + ((heller[j & 3] >> i) & 1)][p];
+            }
+        }
+    if (ton.eben) return;
+    // Then the pixels within reach of an edge in their band's tone.
     const int16_t* t = ton.ton;
+    const int32_t stufe_z = zoom == 4 ? 2 : zoom - 1;
     for (int32_t j = j0; j < j1; ++j) {
+        uint64_t band = bandpixel_[stufe_z][spalte][j] >> i0;
+        if (i1 - i0 < 64) band &= (uint64_t{1} << (i1 - i0)) - 1;
         const uint8_t* s = q + j * zeilen_schritt;
         const uint8_t* kante = kanten_[spalte][j * zoom];
         uint8_t* d = ziel.pixel + static_cast<long>(dy + j) * ziel.breite + dx;
         const uint8_t* bayer = BAYER[(dy + j) & 3];
-        for (int32_t i = i0; i < i1; ++i) {
+        while (band != 0) {
+            const int32_t i = i0 + __builtin_ctzll(band);
+            band &= band - 1;
             const uint8_t p = s[i * spalten_schritt];
             if (p == 0) continue;
             const int32_t wert = t[kante[i * zoom]];
-            int32_t k = (wert >> 4) + ((wert & 15) > bayer[(dx + i) & 3] ? 1 : 0);
-            k = std::clamp(k, -STUFEN, STUFEN);
-            d[i] = tabellen_[STUFEN + k][p];
+            d[i] = tab[(wert >> 4) + ((wert & 15) > bayer[(dx + i) & 3] ? 1 : 0)][p];
         }
     }
 }

@@ -10,8 +10,11 @@
 #include <cstdint>
 
 // The tone of one cell: a shift in palette-ramp steps, in sixteenths, for
-// every pixel code of its column's edge map (edge << 5 | distance).
+// every pixel code of its column's edge map (edge << 5 | distance); on a
+// cell without bands (`eben`) the one tone `mitte` everywhere.
 struct ZELL_TON {
+    bool eben;
+    int16_t mitte;
     int16_t ton[128];
 };
 
@@ -33,9 +36,6 @@ public:
     // place in the cell; the key colour 0 stays out.
     void kopiere(const ZIEL_FLAECHE& ziel, const QUELL_FLAECHE& quelle, int32_t dx, int32_t dy, int32_t sx, int32_t sy,
                  int32_t zoom, const KLIPP_RECHTECK& klipp, int32_t spalte, const ZELL_TON& ton) const;
-
-    // One palette step lighter (positive) or darker, for tests.
-    uint8_t getoent(uint8_t farbe, int32_t stufen) const;
 
 private:
     void baue_kantenkarte();
@@ -60,6 +60,14 @@ private:
     uint8_t kanten_[15][40][64]{};
     // Per zoom (1, 2, 4) and column: the pixels of the cell that zoom keeps, by edge code.
     uint16_t anzahl_[3][15][128]{};
+    // Per zoom: a band's weight by distance in sixteenths; per zoom, column
+    // and edge the sum of the weights over the cell's pixels; the pixels.
+    int16_t gewicht_[3][32]{};
+    int64_t band_summe_[3][15][4]{};
+    int64_t pixel_[3][15]{};
+    // Per zoom, column and row of samples: bit i set where sample i lies
+    // within a band's reach of an edge.
+    uint64_t bandpixel_[3][15][40]{};
     bool kantenkarte_ = false;
 };
 

@@ -47,21 +47,27 @@ protected:
     }
 
     // The mean brightness of the pixels a cell's ground tile leaves in the
-    // terrain layer, the cell drawn alone.
+    // terrain layer, the cell drawn alone into an empty layer. Only the
+    // cell's own box (with room for its height) is read and emptied again.
     double helligkeit(int32_t x, int32_t y) {
-        for (FELD& z : d().karte) z.setze(feld_bits::feldchange, 0);
         f(x, y).setze(feld_bits::feldchange, 1);
-        PUFFER_BILD& p = d().gelaende_puffer;
-        p.fuelle_rechteck(0, 0, d().puffer_breite, d().puffer_hoehe, 0);
         feld().zeichne_gelaende();
+        f(x, y).setze(feld_bits::feldchange, 0);
+        int32_t px = 0, py = 0;
+        feld().zelle_nach_bild(x, y, px, py);
+        const int32_t z = feld().zoom;
+        PUFFER_BILD& p = d().gelaende_puffer;
         const RGBQUAD* farben = d().kacheln.farben;
         double summe = 0;
         int64_t n = 0;
-        for (int32_t i = 0; i < p.breite * p.hoehe(); ++i)
-            if (p.pixel[i] != 0) {
-                const RGBQUAD& c = farben[p.pixel[i]];
+        for (int32_t by = std::max(0, py - 160 / z); by < std::min(p.hoehe(), py + 64 / z); ++by)
+            for (int32_t bx = std::max(0, px - 16); bx < std::min(p.breite, px + 64 / z + 16); ++bx) {
+                uint8_t& i = p.pixel[by * p.breite + bx];
+                if (i == 0) continue;
+                const RGBQUAD& c = farben[i];
                 summe += 0.299 * c.rgbRed + 0.587 * c.rgbGreen + 0.114 * c.rgbBlue;
                 ++n;
+                i = 0;
             }
         return n > 0 ? summe / static_cast<double>(n) : -1.0;
     }
@@ -79,6 +85,8 @@ TEST_F(GelaendeRelief, NachbarnAndererFormOderHoeheHebenSichAb) {
             feld().zoom = zoom;
             feld().setze_ursprung_auf(X0 + N / 2, Y0 + N / 2);
             feld().setze_scrollbereiche();
+            for (FELD& z : d().karte) z.setze(feld_bits::feldchange, 0);
+            d().gelaende_puffer.fuelle_rechteck(0, 0, d().puffer_breite, d().puffer_hoehe, 0);
             std::map<std::pair<int32_t, int32_t>, double> licht;
             for (int32_t x = X0; x < X0 + N; ++x)
                 for (int32_t y = Y0; y < Y0 + N; ++y) {
@@ -86,6 +94,9 @@ TEST_F(GelaendeRelief, NachbarnAndererFormOderHoeheHebenSichAb) {
                     ASSERT_GT(l, 0.0) << x << "," << y << " is drawn";
                     licht[std::pair{x, y}] = l;
                 }
+            // Every drawn pixel was counted for its cell.
+            const PUFFER_BILD& p = d().gelaende_puffer;
+            ASSERT_EQ(std::count_if(p.pixel, p.pixel + p.breite * p.hoehe(), [](uint8_t i) { return i != 0; }), 0);
             double lo = 1e9, hi = -1e9;
             for (const auto& [zelle, l] : licht) {
                 lo = std::min(lo, l);

@@ -201,7 +201,10 @@ void GELAENDE_RELIEF::stimme_auf(const WING_BILD& kacheln) {
 }
 
 void GELAENDE_RELIEF::miss_kacheln(const WING_BILD& kacheln) {
-    if (kacheln.pixel == nullptr || kacheln.breite < 15 * 64 || kacheln.hoehe() < 16 * 40) return;
+    if (kacheln.pixel == nullptr || kacheln.breite < 15 * 64 || kacheln.hoehe() < 16 * 40) {
+        gemessen_pixel_ = nullptr;
+        return;
+    }
     // A season's sheet may replace the pixels in place; a sum over a sparse
     // grid of them tells a new picture from the one measured.
     uint64_t summe = 0;
@@ -312,8 +315,10 @@ int32_t GELAENDE_RELIEF::ton_fuer(int32_t spalte, int32_t zeile, double soll) co
 
 bool GELAENDE_RELIEF::zell_ton(int32_t x, int32_t y, int32_t spalte, int32_t zeile, int32_t rotation, int32_t zoom,
                                ZELL_TON& ton) const {
-    // Open water lies level everywhere and keeps its own light.
-    if (spalte == 0 && zeile == 0) return false;
+    // Open water lies level everywhere and keeps its own light; before the
+    // tables are built, or on a sheet of another layout, the tile is drawn
+    // as it is.
+    if ((spalte == 0 && zeile == 0) || !gestimmt_ || !kantenkarte_ || gemessen_pixel_ == nullptr) return false;
     const int32_t h0 = hoehe_an(x, y, 0);
     // Corners in turn round the cell (north-west, north-east, south-east,
     // south-west) and the way out across the edge that follows each.

@@ -46,7 +46,7 @@ constexpr int32_t KAMM_LICHT = 24;
 constexpr int32_t FUSS_SCHATTEN = 24;
 constexpr int32_t STUFEN_SCHATTEN = 40;
 // Width of the bands on screen in pixels (down a column), per zoom 1, 2, 4.
-constexpr int32_t BAND_BREITE[3] = {4, 3, 2};
+constexpr int32_t BAND_BREITE[3] = {4, 3, 1};
 
 // An ordered dither over 4 x 4 screen pixels, so a tone between two table
 // steps mixes them finely and the pattern lines up from tile to tile.

@@ -83,6 +83,36 @@ void zeichne_schild(const char* text, int32_t r, int32_t l, int32_t o) {
                                     SCHRIFT_FARBE);
 }
 
+// At 1:4 the plates keep their full size while the land shrinks, and the
+// plates of neighbouring buildings and towns would cover each other: there
+// a plate that would overlap one drawn before it in the same pass is left
+// out. Town plates come first, then the buildings' in the queue's order, so
+// a town keeps its name and the plate higher up the screen stays readable.
+// Room for the plates of one pass is taken once; beyond it they draw as they
+// come.
+class PLATTEN_PLATZ {
+public:
+    void leere() { anzahl_ = 0; }
+    // True when the plate (l, o, w x h) may be drawn, and then notes it.
+    bool nimm(int32_t l, int32_t o, int32_t w, int32_t h) {
+        for (int32_t i = 0; i < anzahl_; ++i) {
+            const RECT& r = platten_[i];
+            if (l < r.right && r.left < l + w && o < r.bottom && r.top < o + h) return false;
+        }
+        if (anzahl_ < MAX_PLATTEN) platten_[anzahl_++] = RECT{l, o, l + w, o + h};
+        return true;
+    }
+
+private:
+    static constexpr int32_t MAX_PLATTEN = 512;
+    RECT platten_[MAX_PLATTEN]{};
+    int32_t anzahl_ = 0;
+};
+PLATTEN_PLATZ platten_platz;
+
+// The plate's width for a text: its body and its right edge.
+int32_t plattenbreite(const char* text) { return berechne_textbreite(text, stamm_daten->zeichenbreiten_1) + 8; }
+
 }  // namespace
 
 void SPIEL_FELD::reihe_beschriftung_ein(int32_t x, int32_t y, int32_t px, int32_t py) {
@@ -113,6 +143,8 @@ void SPIEL_FELD::reihe_beschriftung_ein(int32_t x, int32_t y, int32_t px, int32_
 
 void SPIEL_FELD::zeichne_stadtnamen() {
     SPIEL_DATEN& sd = *spiel_daten;
+    // The town names open the labels of a pass.
+    platten_platz.leere();
     if (zoom == 16 || sd.Stadtname != 1 || stadt_verwaltung == nullptr) return;
     const int32_t z = zoom;
     // The row start of the walk before its first row, its shift and row 0's left edge.
@@ -147,6 +179,7 @@ void SPIEL_FELD::zeichne_stadtnamen() {
                 o = (16 * ((x0 - y0) - (X - Y))) / z - (8 * h) / z + 17;
                 break;
         }
+        if (z == 4 && !platten_platz.nimm(l, o, plattenbreite(stadt_name(s.get())), SCHILD_ZEILE)) continue;
         zeichne_schild(stadt_name(s.get()), STADT_SCHILD_ZEILE, l, o);
     }
 }
@@ -166,6 +199,7 @@ void SPIEL_FELD::zeichne_beschriftungen() {
         const int32_t w = berechne_textbreite(text, stamm_daten->zeichenbreiten_1);
         const int32_t links = (-8 - w) / 2 + 32 / zoom + e->links;
         if (e->kennung > 3) continue;
+        if (zoom == 4 && !platten_platz.nimm(links, e->oben, w + 8, SCHILD_ZEILE)) continue;
         zeichne_schild(text, sd.firmenfarbe[e->kennung], links, e->oben);
     }
     for (const ZEICHEN_EINTRAG* e = zeichen_puffer.erster(); e != nullptr; e = e->naechster) {

@@ -6,6 +6,7 @@
 #include "app/stamm_daten.h"
 #include "buildings/gebaeude.h"
 #include "buildings/gebaeude_tabelle.h"
+#include "mapview/gelaende_relief.h"
 #include "tracks/wege_netz.h"
 
 namespace {
@@ -44,6 +45,7 @@ void SPIEL_FELD::zeichne_gelaende() {
     clip_oben = 0;
     clip_rechts = sd.puffer_breite;
     clip_unten = sd.puffer_hoehe;
+    if (sd.kacheln.geladen()) gelaende_relief().stimme_auf(sd.kacheln);
     laufe_sichtbare_felder([&](int32_t x, int32_t y, int32_t px, int32_t py) {
         FELD& f = sd.karte[feld_index(x, y)];
         if (f.lies(feld_bits::feldchange) == 0) return;
@@ -64,10 +66,19 @@ void SPIEL_FELD::zeichne_gelaendefeld(int32_t x, int32_t y, int32_t px, int32_t 
     // A slope code beyond the table (15) has no tile and no way column.
     const uint32_t form = f.lies(feld_bits::teile_diff);
     const int32_t spalte = st.gedrehte_hangform(rotation, form, -1);
-    if (spalte >= 0 && sd.kacheln.geladen())
-        ziel.kopiere_aus_bild_begrenzt(sd.kacheln, px, py, 64 * spalte,
-                                       40 * static_cast<int32_t>(f.lies(feld_bits::teile_art)), 64, 40, 0, z,
-                                       clip_links, clip_rechts, clip_oben, clip_unten);
+    if (spalte >= 0 && sd.kacheln.geladen()) {
+        // The ground in the light of its slope and height, with soft bands
+        // where the land bends, so that a player sees where it lies level.
+        const int32_t zeile = static_cast<int32_t>(f.lies(feld_bits::teile_art));
+        const GELAENDE_RELIEF& relief = gelaende_relief();
+        ZELL_TON ton;
+        if (relief.zell_ton(x, y, spalte, zeile, rotation, z, ton))
+            relief.kopiere(ziel_von(ziel), quelle_von(sd.kacheln), px, py, 64 * spalte, 40 * zeile, z,
+                           KLIPP_RECHTECK{clip_links, clip_rechts, clip_oben, clip_unten}, spalte, ton);
+        else
+            ziel.kopiere_aus_bild_begrenzt(sd.kacheln, px, py, 64 * spalte, 40 * zeile, 64, 40, 0, z, clip_links,
+                                           clip_rechts, clip_oben, clip_unten);
+    }
 
     const uint32_t wegtyp = f.lies(feld_bits::wegtyp);
     if (ist_wegart(static_cast<int32_t>(wegtyp))) {

@@ -4,6 +4,7 @@
 #include "mapview/spiel_feld.h"
 
 #include "app/spiel_daten.h"
+#include "mapview/gelaende_relief.h"
 
 void SPIEL_FELD::zeichne_streifen() {
     if (spiel_daten == nullptr || zoom == 16) return;
@@ -22,6 +23,7 @@ void SPIEL_FELD::zeichne_streifen() {
     const int32_t s = zoom_schritt();
     const int32_t links = streifen_links - (160 >> s), rechts = streifen_rechts + (160 >> s);
     const int32_t oben = streifen_oben - (96 >> s), unten = streifen_unten + (400 >> s);
+    if (sd.kacheln.geladen()) gelaende_relief().stimme_auf(sd.kacheln);
     laufe_sichtbare_felder([&](int32_t x, int32_t y, int32_t px, int32_t py) {
         if (px < links || px > rechts || py < oben || py > unten) {
             const FELD& f = sd.karte[feld_index(x, y)];

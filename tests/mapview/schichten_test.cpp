@@ -379,3 +379,42 @@ TEST_F(Schichten, BahnsteigstueckeAusserhalbDerGebaeudereihe) {
 }
 
 }  // namespace
+
+namespace {
+
+// At 1:4 the plates keep their size while the land shrinks: of two shops
+// side by side, whose plates would cover each other there, the one queued
+// later (lower on the screen) is left out, and the first stays whole. At
+// 1:1 and 1:2 they lie apart and both are drawn.
+TEST_F(Schichten, BeiEinsZuVierUeberdecktKeinSchildEinAnderes) {
+    baue(21, MX, MY);
+    baue(21, MX + 2, MY);
+    d().firmenfarbe[0] = 3;
+    const PUFFER_BILD& b = d().objekt_puffer_b;
+    const PUFFER_BILD& s = d().schilder;
+    const int32_t w = berechne_textbreite("SPIELWARENLADEN", stamm_daten->zeichenbreiten_1);
+    // Whether the plate over the label cell (x, y) shows its whole bottom row.
+    auto schild_da = [&](int32_t x, int32_t y) {
+        int32_t px = 0, py = 0;
+        feld().zelle_nach_bild(x, y, px, py);
+        const int32_t links = (-8 - w) / 2 + 32 / feld().zoom + px, unten = py - 1 - 19 + 14;
+        for (int32_t c = 0; c < w + 7; ++c)
+            if (pixel(b, links + c, unten) != s.pixel[(45 + 14) * s.breite + c]) return false;
+        return true;
+    };
+    struct Fall {
+        int32_t zoom;
+        bool zweites;
+    };
+    for (const Fall& fall : {Fall{1, true}, Fall{2, true}, Fall{4, false}}) {
+        feld().zoom = fall.zoom;
+        feld().setze_ursprung_auf(MX, MY);
+        feld().setze_scrollbereiche();
+        d().objekt_puffer_b.fuelle_rechteck(0, 0, d().puffer_breite, d().puffer_hoehe, 0);
+        feld().zeichne_objekte();
+        EXPECT_TRUE(schild_da(MX, MY)) << "zoom " << fall.zoom;
+        EXPECT_EQ(schild_da(MX + 2, MY), fall.zweites) << "zoom " << fall.zoom;
+    }
+}
+
+}  // namespace

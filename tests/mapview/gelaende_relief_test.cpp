@@ -1,0 +1,139 @@
+// The relief of the drawn ground: on a built hill every two neighbouring
+// cells whose slope or height differs read apart by their light, level
+// ground reads level, and the bands where the land bends lie along the
+// cell's edges, not across it.
+#include "schichten_fixture.h"
+
+#include "mapview/gelaende_relief.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <sstream>
+
+namespace {
+
+class GelaendeRelief : public SchichtenFixture {
+protected:
+    static constexpr int32_t X0 = 96, Y0 = 96, N = 12;
+
+    // A hill on a raised plain: a level top, slopes of every shape round it
+    // and a level foot, its corners kept within one step of each other as
+    // the terrain edits keep them. The ground variants of the meadow change
+    // from cell to cell as the world generator deals them.
+    void baue_huegel() {
+        landschaft->loesche_karte();
+        int32_t h[N + 1][N + 1];
+        for (int32_t x = 0; x <= N; ++x)
+            for (int32_t y = 0; y <= N; ++y) {
+                const double r = std::hypot(x - 6.0, (y - 6.5) * 1.2);
+                h[x][y] = 2 + std::min(3, static_cast<int32_t>(std::floor(std::max(0.0, 4.9 - 0.8 * r))));
+            }
+        for (int32_t runde = 0; runde < N; ++runde)
+            for (int32_t x = 0; x <= N; ++x)
+                for (int32_t y = 0; y <= N; ++y)
+                    for (int32_t nx = std::max(0, x - 1); nx <= std::min(N, x + 1); ++nx)
+                        for (int32_t ny = std::max(0, y - 1); ny <= std::min(N, y + 1); ++ny)
+                            h[x][y] = std::min(h[x][y], h[nx][ny] + 1);
+        for (int32_t x = X0 - 4; x <= X0 + N + 4; ++x)
+            for (int32_t y = Y0 - 4; y <= Y0 + N + 4; ++y) {
+                const int32_t hx = std::clamp(x - X0, 0, N), hy = std::clamp(y - Y0, 0, N);
+                f(x, y).setze(feld_bits::hoehe, static_cast<uint32_t>(h[hx][hy]));
+                f(x, y).setze(feld_bits::teile_art, static_cast<uint32_t>(1 + (x * 7 + y * 3) % 3));
+            }
+        for (int32_t x = X0 - 5; x <= X0 + N + 5; ++x)
+            for (int32_t y = Y0 - 5; y <= Y0 + N + 5; ++y)
+                f(x, y).setze(feld_bits::teile_diff, static_cast<uint32_t>(landschaft->berechne_teile_diff(x, y)));
+    }
+
+    // The mean brightness of the pixels a cell's ground tile leaves in the
+    // terrain layer, the cell drawn alone into an empty layer. Only the
+    // cell's own box (with room for its height) is read and emptied again.
+    double helligkeit(int32_t x, int32_t y) {
+        f(x, y).setze(feld_bits::feldchange, 1);
+        feld().zeichne_gelaende();
+        f(x, y).setze(feld_bits::feldchange, 0);
+        int32_t px = 0, py = 0;
+        feld().zelle_nach_bild(x, y, px, py);
+        const int32_t z = feld().zoom;
+        PUFFER_BILD& p = d().gelaende_puffer;
+        const RGBQUAD* farben = d().kacheln.farben;
+        double summe = 0;
+        int64_t n = 0;
+        for (int32_t by = std::max(0, py - 160 / z); by < std::min(p.hoehe(), py + 64 / z); ++by)
+            for (int32_t bx = std::max(0, px - 16); bx < std::min(p.breite, px + 64 / z + 16); ++bx) {
+                uint8_t& i = p.pixel[by * p.breite + bx];
+                if (i == 0) continue;
+                const RGBQUAD& c = farben[i];
+                summe += 0.299 * c.rgbRed + 0.587 * c.rgbGreen + 0.114 * c.rgbBlue;
+                ++n;
+                i = 0;
+            }
+        return n > 0 ? summe / static_cast<double>(n) : -1.0;
+    }
+};
+
+// Told apart: a neighbour of another slope shape or another height differs
+// by at least 8 % of the light's range, which is the span from the darkest
+// to the lightest cell of the hill; level neighbours of one height differ by
+// less than 3 %, whatever ground variant each shows.
+TEST_F(GelaendeRelief, NachbarnAndererFormOderHoeheHebenSichAb) {
+    baue_huegel();
+    for (int32_t rotation : {0, 1, 2, 3}) {
+        d().rotation = rotation;
+        for (int32_t zoom : {1, 2}) {
+            feld().zoom = zoom;
+            feld().setze_ursprung_auf(X0 + N / 2, Y0 + N / 2);
+            feld().setze_scrollbereiche();
+            for (FELD& z : d().karte) z.setze(feld_bits::feldchange, 0);
+            d().gelaende_puffer.fuelle_rechteck(0, 0, d().puffer_breite, d().puffer_hoehe, 0);
+            std::map<std::pair<int32_t, int32_t>, double> licht;
+            for (int32_t x = X0; x < X0 + N; ++x)
+                for (int32_t y = Y0; y < Y0 + N; ++y) {
+                    const double l = helligkeit(x, y);
+                    ASSERT_GT(l, 0.0) << x << "," << y << " is drawn";
+                    licht[std::pair{x, y}] = l;
+                }
+            // Every drawn pixel was counted for its cell.
+            const PUFFER_BILD& p = d().gelaende_puffer;
+            ASSERT_EQ(std::count_if(p.pixel, p.pixel + p.breite * p.hoehe(), [](uint8_t i) { return i != 0; }), 0);
+            double lo = 1e9, hi = -1e9;
+            for (const auto& [zelle, l] : licht) {
+                lo = std::min(lo, l);
+                hi = std::max(hi, l);
+            }
+            const double umfang = hi - lo;
+            ASSERT_GT(umfang, 20.0) << "the hill shows light and shade at all";
+            int32_t verschieden = 0, eben = 0;
+            std::ostringstream fehler;
+            for (int32_t x = X0; x < X0 + N; ++x)
+                for (int32_t y = Y0; y < Y0 + N; ++y)
+                    for (const auto& [nx, ny] : {std::pair{x + 1, y}, std::pair{x, y + 1}}) {
+                        if (nx >= X0 + N || ny >= Y0 + N) continue;
+                        const FELD &a = f(x, y), &b = f(nx, ny);
+                        const uint32_t fa = a.lies(feld_bits::teile_diff), fb = b.lies(feld_bits::teile_diff);
+                        const uint32_t ha = a.lies(feld_bits::hoehe), hb = b.lies(feld_bits::hoehe);
+                        const double abstand = std::abs(licht[std::pair{x, y}] - licht[std::pair{nx, ny}]) / umfang;
+                        if (fa != fb || ha != hb) {
+                            ++verschieden;
+                            if (abstand < 0.08)
+                                fehler << " (" << x << "," << y << ") shape " << fa << " height " << ha << " vs (" << nx
+                                       << "," << ny << ") shape " << fb << " height " << hb << ": " << abstand * 100
+                                       << " %\n";
+                        } else if (fa == 0) {
+                            ++eben;
+                            if (abstand >= 0.03)
+                                fehler << " level (" << x << "," << y << ") and (" << nx << "," << ny
+                                       << "): " << abstand * 100 << " %\n";
+                        }
+                    }
+            EXPECT_GT(verschieden, 60);
+            EXPECT_GT(eben, 30);
+            EXPECT_TRUE(fehler.str().empty())
+                << "rotation " << rotation << ", zoom " << zoom << ", range " << umfang << ":\n"
+                << fehler.str();
+        }
+    }
+}
+
+}  // namespace

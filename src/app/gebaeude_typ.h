@@ -55,6 +55,9 @@ constexpr bool ist_terminal(int32_t t) { return t >= GEBAEUDETYP_LKW_TERMINAL &&
 constexpr bool ist_rohstoffstelle(int32_t t) { return t >= GEBAEUDETYP_MINE && t <= GEBAEUDETYP_STAHLWERK; }
 constexpr bool ist_fabrik(int32_t t) { return t >= GEBAEUDETYP_AUTOINDUSTRIE && t <= GEBAEUDETYP_SCHMUCKINDUSTRIE; }
 constexpr bool ist_laden(int32_t t) { return t >= GEBAEUDETYP_SPIELWARENLADEN && t <= GEBAEUDETYP_AUTOHAUS; }
+// The factories, the warehouse and the shops: the buildings of finished
+// goods, which the map labels with a fixed name.
+constexpr bool ist_warenbau(int32_t t) { return t >= GEBAEUDETYP_AUTOINDUSTRIE && t <= GEBAEUDETYP_AUTOHAUS; }
 // The culture house and the sports facilities.
 constexpr bool ist_freizeitbau(int32_t t) { return t >= GEBAEUDETYP_KULTURHAUS && t <= GEBAEUDETYP_KART_ANLAGE; }
 constexpr bool ist_sportstaette(int32_t t) { return t >= GEBAEUDETYP_TENNISPLATZ && t <= GEBAEUDETYP_KART_ANLAGE; }

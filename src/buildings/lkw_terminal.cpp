@@ -37,7 +37,7 @@ void EINZUGSBEREICH::erfasse(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int
     for (int32_t x = x0; x <= x1; ++x) {
         for (int32_t y = y0; y <= y1; ++y) {
             const int32_t t = kartentyp(x, y);
-            if (t < 10) continue;  // none, off the map, terminals and platforms
+            if (t < GEBAEUDETYP_MINE) continue;  // none, off the map, terminals and platforms
             const int32_t index = static_cast<int32_t>(spiel_daten->karte[feld_index(x, y)].geb_num());
             GEBAEUDE* g = gebaeude(index);
             if (g == nullptr || g->markiert == 1) continue;

@@ -189,10 +189,10 @@ void LANDSCHAFT::setze_gebaeudefelder(int32_t x, int32_t y, int32_t index, int32
                     f->setze(feld_bits::stadtnum, (stadt >= 0 && stadt <= 63) ? static_cast<uint32_t>(stadt) : 0u);
             }
         }
-    } else if (t >= 10) {
+    } else if (t >= GEBAEUDETYP_MINE) {
         for (int32_t i = 0; i < w; ++i)
             for (int32_t j = 0; j < d; ++j) belege_zelle(x + i, y + j, t0, index);
-    } else if (t >= 6) {
+    } else if (t >= GEBAEUDETYP_BAHNTERMINAL) {
         setze_bahnterminal(x, y, t, index);
     } else if (t >= 0 && t <= 3) {
         setze_lkw_terminal(*this, x, y, t, index);

@@ -122,7 +122,7 @@ void SPIEL_FELD::reihe_beschriftung_ein(int32_t x, int32_t y, int32_t px, int32_
     const int32_t t = static_cast<int32_t>(f.geb_typ());
     const GEBAEUDE* g = gebaeude_tabelle->hole(static_cast<int32_t>(f.geb_num()));
     if (g == nullptr || t >= ANZAHL_GEBAEUDE_TYPEN) return;
-    const bool beschriftet = ist_terminal(t) || ist_fabrik(t) || t == GEBAEUDETYP_LAGERHALLE || ist_laden(t);
+    const bool beschriftet = ist_terminal(t) || ist_warenbau(t);
     const bool fabrik = ist_fabrik(t);
     if (!beschriftet) return;
     int32_t lx = 0, ly = 0;
@@ -193,8 +193,8 @@ void SPIEL_FELD::zeichne_beschriftungen() {
         if (t < 10) {
             const GEBAEUDE* g = gebaeude_tabelle != nullptr ? gebaeude_tabelle->hole(e->wert_1) : nullptr;
             text = terminal_name(g);
-        } else if (t >= 14 && t <= 26) {
-            text = FESTE_NAMEN[t - 14];
+        } else if (ist_warenbau(t)) {
+            text = FESTE_NAMEN[t - GEBAEUDETYP_AUTOINDUSTRIE];
         }
         const int32_t w = berechne_textbreite(text, stamm_daten->zeichenbreiten_1);
         const int32_t links = (-8 - w) / 2 + 32 / zoom + e->links;

@@ -61,7 +61,7 @@ void SPIEL_FELD::zeichne_uebersicht() {
             if (legende[o]) symbol(0, zeile_o);
         } else if (ist_rohstoffstelle(t)) {
             if (legende[17 - t]) symbol(64 * (t - 9), FEST_ZEILE);
-        } else if (ist_fabrik(t) || t == GEBAEUDETYP_LAGERHALLE || ist_laden(t)) {
+        } else if (ist_warenbau(t)) {
             if (legende[o] && legende[legende_von(t)]) symbol(0, zeile_o);
         } else if (ist_freizeitbau(t)) {
             symbol(0, FEST_ZEILE);

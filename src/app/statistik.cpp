@@ -293,9 +293,8 @@ bool STATISTIK::lade(DATEI_LESER& l) {
     // Built aside and taken over whole, so a failed read leaves the old block.
     STATISTIK neu{};
     bool gut = true;
-    fuer_alle_felder(neu, [&](int32_t* w, int32_t n) {
-        for (int32_t i = 0; i < n; ++i) gut = gut && l.lies_i32(w[i]);
-    });
+    // Each table in one read: the block is some 1,600 values.
+    fuer_alle_felder(neu, [&](int32_t* w, int32_t n) { gut = gut && l.lies_i32_feld(w, static_cast<size_t>(n)); });
     if (!gut) return false;
     // The rivals' words are flags worth 10 points each; anything else in a
     // file would count as points that were never earned.

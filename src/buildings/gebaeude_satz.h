@@ -14,9 +14,7 @@ inline bool schreibe_i32_reihe(DATEI_SCHREIBER& s, const int32_t* werte, int32_t
 }
 
 inline bool lies_i32_reihe(DATEI_LESER& l, int32_t* werte, int32_t n) {
-    for (int32_t i = 0; i < n; ++i)
-        if (!l.lies_i32(werte[i])) return false;
-    return true;
+    return n <= 0 || l.lies_i32_feld(werte, static_cast<size_t>(n));
 }
 
 inline bool schreibe_lager(DATEI_SCHREIBER& s, const LAGERPLATZ* lager, int32_t n) {

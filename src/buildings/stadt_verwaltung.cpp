@@ -38,13 +38,9 @@ bool lies_satzkopf(DATEI_LESER& datei, bool (&gesehen)[STADT_PLAETZE], int32_t& 
 // The flags (each 0 or 1) and the reserved area of the block's first field.
 bool lies_kopf(DATEI_LESER& datei, int32_t (&flags)[STADTNAMEN], int32_t (&reserve)[STADTBLOCK_RESERVE],
                uint32_t& anzahl) {
-    for (int32_t& f : flags) {
-        uint32_t v = 0;
-        if (!datei.lies_u32(v) || v > 1) return false;
-        f = static_cast<int32_t>(v);
-    }
-    for (int32_t& r : reserve)
-        if (!datei.lies_i32(r)) return false;
+    if (!datei.lies_i32_feld(flags, STADTNAMEN) || !datei.lies_i32_feld(reserve, STADTBLOCK_RESERVE)) return false;
+    for (int32_t f : flags)
+        if (f != 0 && f != 1) return false;
     if (!datei.lies_u32(anzahl) || anzahl > static_cast<uint32_t>(STADT_PLAETZE)) return false;
     return datei.passt(anzahl, STADT_SATZ_BYTES);
 }

@@ -65,21 +65,19 @@ bool pruefe_netz(DATEI_LESER& l, std::bitset<KNOTEN_NUMMERN>& ids, std::string& 
     if (anzahl >= KNOTEN_NUMMERN) return grund = "Netzblock: zu viele Knoten", false;
     if (!l.passt(anzahl, NETZ_SATZ)) return grund = "Netzblock: kuerzer als seine Knotenzahl", false;
     for (int32_t i = 0; i < anzahl; ++i) {
-        int32_t id = 0, nachbar[4], laenge[4];
-        uint8_t belegt[4], gegen[4];
-        l.lies_i32(id);
-        for (int32_t& n : nachbar) l.lies_i32(n);
-        for (int32_t& n : laenge) l.lies_i32(n);
-        l.lies(belegt, 4);
-        l.lies(gegen, 4);
+        // A record in one read, its fields picked out where they lie.
+        uint8_t satz[NETZ_SATZ];
+        l.lies(satz, sizeof satz);
+        const int32_t id = le_i32(satz);
         if (id < 1 || id >= KNOTEN_NUMMERN) return grund = "Netzblock: Knotennummer ausserhalb 1..4095", false;
         if (ids.test(static_cast<size_t>(id))) return grund = "Netzblock: Knotennummer doppelt", false;
         ids.set(static_cast<size_t>(id));
         for (int32_t p = 0; p < 4; ++p) {
-            if (nachbar[p] < 0 || nachbar[p] >= KNOTEN_NUMMERN) return grund = "Netzblock: Nachbar ungueltig", false;
-            if (laenge[p] < 0 || laenge[p] > 2 * KARTE_ZELLEN)
-                return grund = "Netzblock: Kantenlaenge ungueltig", false;
-            if (gegen[p] > 3 && gegen[p] != 0xFF) return grund = "Netzblock: Gegenanschluss ungueltig", false;
+            const int32_t nachbar = le_i32(satz + 4 + 4 * p), laenge = le_i32(satz + 20 + 4 * p);
+            const uint8_t gegen = satz[40 + p];
+            if (nachbar < 0 || nachbar >= KNOTEN_NUMMERN) return grund = "Netzblock: Nachbar ungueltig", false;
+            if (laenge < 0 || laenge > 2 * KARTE_ZELLEN) return grund = "Netzblock: Kantenlaenge ungueltig", false;
+            if (gegen > 3 && gegen != 0xFF) return grund = "Netzblock: Gegenanschluss ungueltig", false;
         }
     }
     return !l.fehler();

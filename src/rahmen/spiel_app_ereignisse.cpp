@@ -7,6 +7,7 @@
 #include "app/spiel_daten.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -81,8 +82,8 @@ bool lade_ereignis(DATEI_LESER& l, EREIGNIS& e) {
     l.lies_i32(neu.erstes_jahr);
     for (int8_t& p : neu.produkt) l.lies_i8(p);
     l.lies(reserviert, 3);
-    for (int32_t& w : neu.wert_neu) l.lies_i32(w);
-    for (int32_t& w : neu.wert_alt) l.lies_i32(w);
+    l.lies_i32_feld(neu.wert_neu, std::size(neu.wert_neu));
+    l.lies_i32_feld(neu.wert_alt, std::size(neu.wert_alt));
     l.lies_u8(neu.dauer);
     l.lies_u8(neu.restdauer);
     l.lies_u8(neu.starts);

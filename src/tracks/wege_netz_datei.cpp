@@ -68,17 +68,19 @@ int32_t WEGE_NETZ::lade(DATEI_LESER& leser) {
 
     std::array<std::unique_ptr<NETZ_KNOTEN>, KNOTEN_TABELLE> neu;
     for (int32_t s = 0; s < anzahl; ++s) {
-        int32_t id = 0;
-        if (!leser.lies_i32(id)) return ablehnen("Netzblock zu kurz fuer seine Knotenzahl");
+        // A record in one read, laid out as the writer puts it together.
+        uint8_t satz[SATZ_BYTES];
+        if (!leser.lies(satz, sizeof satz)) return ablehnen("Netzblock zu kurz fuer seine Knotenzahl");
+        const int32_t id = le_i32(satz);
         if (id < 1 || id > KNOTEN_MAX) return ablehnen("Netzblock: Knotennummer ausserhalb 1..4095");
         if (neu[static_cast<size_t>(id)]) return ablehnen("Netzblock: Knotennummer doppelt");
         auto k = std::make_unique<NETZ_KNOTEN>();
-        bool gut = true;
-        for (int32_t p = 0; p < 4; ++p) gut = gut && leser.lies_i32(k->nachbar[p]);
-        for (int32_t p = 0; p < 4; ++p) gut = gut && leser.lies_i32(k->kantenlaenge[p]);
-        for (int32_t p = 0; p < 4; ++p) gut = gut && leser.lies_u8(k->anschluss_belegt[p]);
-        for (int32_t p = 0; p < 4; ++p) gut = gut && leser.lies_u8(k->gegenanschluss[p]);
-        if (!gut) return ablehnen("Netzblock zu kurz fuer seine Knotenzahl");
+        for (int32_t p = 0; p < 4; ++p) {
+            k->nachbar[p] = le_i32(satz + 4 + 4 * p);
+            k->kantenlaenge[p] = le_i32(satz + 20 + 4 * p);
+            k->anschluss_belegt[p] = satz[36 + p];
+            k->gegenanschluss[p] = satz[40 + p];
+        }
         for (int32_t p = 0; p < 4; ++p) {
             if (k->nachbar[p] < 0 || k->nachbar[p] > KNOTEN_MAX)
                 return ablehnen("Netzblock: Nachbar ausserhalb 0..4095");

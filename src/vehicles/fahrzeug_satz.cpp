@@ -27,18 +27,12 @@ bool schreibe_reihe(DATEI_SCHREIBER& s, const int32_t* w, int32_t n) {
     return gut;
 }
 
-bool lies_reihe(DATEI_LESER& l, int32_t* w, int32_t n) {
-    for (int32_t i = 0; i < n; ++i)
-        if (!l.lies_i32(w[i])) return false;
-    return true;
-}
-
 // Reads the fixed part into f, in record order.
 bool lies_festen_teil(DATEI_LESER& l, FAHRZEUG& f) {
     bool gut = l.lies_i32(f.erstes_wort) && l.lies_i32(f.halt) && l.lies_i32(f.knoten_x) && l.lies_i32(f.knoten_y) &&
                l.lies_i32(f.anzahl_waggons) && l.lies_i32(f.am_halt) && l.lies_i32(f.aktiv) &&
                l.lies_i32(f.wartezeit) && l.lies_i32(f.typ) && l.lies_i32(f.id) && l.lies_i32(f.modell) &&
-               l.lies(&f.ladeplan[0][0][0], sizeof f.ladeplan) && lies_reihe(l, f.halt_bleiben, FAHRPLAN_HALTE) &&
+               l.lies(&f.ladeplan[0][0][0], sizeof f.ladeplan) && l.lies_i32_feld(f.halt_bleiben, FAHRPLAN_HALTE) &&
                l.lies_i32(f.angehalten) && l.lies(f.fuenf_bytes, 5) && l.lies_i32(f.fahrplan_geaendert) &&
                l.lies_i32(f.bild_links) && l.lies_i32(f.bild_rechts) && l.lies_i32(f.bild_oben) &&
                l.lies_i32(f.bild_unten) && l.lies_i32(f.bild_wort);
@@ -49,7 +43,7 @@ bool lies_festen_teil(DATEI_LESER& l, FAHRZEUG& f) {
     int32_t ziel_und_abfahrt = 0;
     gut = l.lies_i32(ziel_und_abfahrt) && l.lies_i32(f.angekommen) && l.lies_i32(f.im_tunnel) &&
           l.lies_i32(f.auf_bruecke) && l.lies_i32(f.verdeckt) && l.lies_i32(f.ladung_menge) &&
-          l.lies_i32(f.ladung_produkt) && lies_reihe(l, f.voll_laden, FAHRPLAN_HALTE) && l.lies_i32(f.wegart);
+          l.lies_i32(f.ladung_produkt) && l.lies_i32_feld(f.voll_laden, FAHRPLAN_HALTE) && l.lies_i32(f.wegart);
     if (!gut) return false;
     for (FAHRPLAN_HALT& h : f.halte)
         if (!l.lies(&h, sizeof h)) return false;

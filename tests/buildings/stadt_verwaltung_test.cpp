@@ -161,6 +161,7 @@ TEST_F(Verwaltung, BeschaedigteBloeckeWerdenAbgelehnt) {
         {"town number 64", [&](std::vector<uint8_t>& b) { u32_bei(b, erste, 64); }},
         {"town number twice", [&](std::vector<uint8_t>& b) { u32_bei(b, zweite, 1); }},
         {"name flag 2", [&](std::vector<uint8_t>& b) { u32_bei(b, 40, 2); }},
+        {"last name flag all ones", [&](std::vector<uint8_t>& b) { u32_bei(b, 4 * (STADTNAMEN - 1), 0xFFFFFFFFu); }},
         {"origin far off the map", [&](std::vector<uint8_t>& b) { u32_bei(b, erste + 4, 5000); }},
         {"town origin far off", [&](std::vector<uint8_t>& b) { u32_bei(b, erste + 16, 0x80000000u); }},
         {"way piece 40 in the plan", [&](std::vector<uint8_t>& b) { u32_bei(b, erste + 28 + 4 * 100, 40); }},

@@ -23,10 +23,10 @@ void SPIEL_MELDUNGEN::objekt_weg(const void* objekt) {
 
 void SPIEL_MELDUNGEN::gebaeude_geaendert(const GEBAEUDE& g, int32_t seite) {
     if (haupt_dialog == nullptr) return;
-    ROHSTOFF_FENSTER* fenster = haupt_dialog->rohstoff_fenster;
+    ROHSTOFF_FENSTER* fenster = haupt_dialog->rohstoff_fenster.get();
     if (fenster != nullptr && fenster->zeigt(g)) fenster->zeichne_werte();
     // The info page refreshes only while it shows this very building on its page.
-    const auto* gezeigt = static_cast<const GEBAEUDE*>(haupt_dialog->info_gebaeude);
+    const GEBAEUDE* gezeigt = haupt_dialog->info_gebaeude;
     if (info_werkzeug_an() && spiel_daten != nullptr && spiel_daten->info_anzeige == seite && gezeigt != nullptr &&
         gezeigt->x == g.x && gezeigt->y == g.y && offenes_panel() != nullptr)
         haupt_dialog->SendMessage(WM_INFO_AKTUALISIEREN, 0, 0);
@@ -133,7 +133,7 @@ void SPIEL_MELDUNGEN::untermenuepunkt_aus(int32_t punkt) {
 void SPIEL_MELDUNGEN::info_fahrzeug(FAHRZEUG* f) {
     if (haupt_dialog == nullptr) return;
     // The vehicle shown before is shown no more.
-    if (haupt_dialog->info_fahrzeug != nullptr) static_cast<FAHRZEUG*>(haupt_dialog->info_fahrzeug)->angezeigt = 0;
+    if (haupt_dialog->info_fahrzeug != nullptr) haupt_dialog->info_fahrzeug->angezeigt = 0;
     haupt_dialog->info_fahrzeug = f;
 }
 

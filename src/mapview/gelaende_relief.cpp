@@ -32,12 +32,11 @@ constexpr double SPALTEN_LICHT[15] = {
     -0.07, -0.07,                 // saddles
 };
 
-// Higher land a shade lighter, per height level, from two levels below the
-// common lowland to four above it and no further, so that the light of a
-// slope still rules and the lightest slopes keep room to be lighter.
+// Higher land a shade lighter, per half level of the cell's own and its
+// corners' heights, up to a ceiling, so that the light of a slope still
+// rules and the lightest slopes keep room to be lighter.
 constexpr double HOEHEN_LICHT = 0.045;
-constexpr double HOEHEN_MITTE = 2.0;
-constexpr double HOEHEN_LICHT_MIN = -0.09, HOEHEN_LICHT_MAX = 0.18;
+constexpr double HOEHEN_LICHT_MAX = 0.18;
 
 // The soft bands along a cell's edges, in sixteenths of a step at the edge:
 // a crest lit, a foot shaded, and the lower cell of a slope that climbs on

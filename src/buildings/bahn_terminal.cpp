@@ -28,7 +28,7 @@ int32_t ausrichtung(const GEBAEUDE& g) {
 
 }  // namespace
 
-BAHN_TERMINAL::BAHN_TERMINAL(int32_t x, int32_t y) : TERMINAL(x, y, FENSTER_FELDER) {}
+BAHN_TERMINAL::BAHN_TERMINAL(int32_t x, int32_t y, BENENNUNG benennung) : TERMINAL(x, y, FENSTER_FELDER, benennung) {}
 
 void BAHN_TERMINAL::einzugsfenster(int32_t t, int32_t x, int32_t y, int32_t p, int32_t& x0, int32_t& y0, int32_t& x1,
                                    int32_t& y1) {

@@ -11,7 +11,7 @@ constexpr int32_t BAHNSTEIGE_HOECHSTENS = 4;
 class BAHN_TERMINAL : public TERMINAL {
 public:
     // One platform.
-    BAHN_TERMINAL(int32_t x = 0, int32_t y = 0);
+    BAHN_TERMINAL(int32_t x = 0, int32_t y = 0, BENENNUNG benennung = BENENNUNG::NACH_STADT);
 
     static constexpr int32_t SATZ_GROESSE = 39;
     static constexpr int32_t RAND = 5;  // the catchment's margin around building and platforms

@@ -57,6 +57,8 @@ public:
     // The object a building of type t at (x, y) is made of (a mine makes
     // `produkt`); none for the platform cells 4, 5 and unknown types.
     static GEBAEUDE* erzeuge_objekt(int32_t t, int32_t x, int32_t y, int32_t produkt);
+    // The same for a building whose record a file holds, which fills it.
+    static GEBAEUDE* erzeuge_aus_datei(int32_t t, int32_t x, int32_t y);
 
     // The animated cell a building of type t adds, -1 none.
     static int32_t animation_des_typs(int32_t t);

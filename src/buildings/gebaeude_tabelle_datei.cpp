@@ -102,6 +102,16 @@ bool eigentum_von_karte(int32_t t) {
 
 }  // namespace
 
+GEBAEUDE* GEBAEUDE_TABELLE::erzeuge_aus_datei(int32_t t, int32_t x, int32_t y) {
+    // Its record holds all of it: a saw mill fells no tree, and a terminal
+    // asks no town for a name.
+    constexpr TERMINAL::BENENNUNG AUS_DEM_SATZ = TERMINAL::BENENNUNG::AUS_DEM_SATZ;
+    if (t == GEBAEUDETYP_SAEGEWERK) return new SAEGEWERK(x, y, 0);
+    if (ist_lkw_terminal(t)) return new LKW_TERMINAL(x, y, AUS_DEM_SATZ);
+    if (ist_bahnterminal(t)) return new BAHN_TERMINAL(x, y, AUS_DEM_SATZ);
+    return erzeuge_objekt(t, x, y, 0);
+}
+
 bool GEBAEUDE_TABELLE::speichere(DATEI_SCHREIBER& datei) {
     uint32_t n = 0;
     for (int32_t i = 1; i < GEBAEUDE_EINTRAEGE; ++i)
@@ -146,8 +156,7 @@ bool GEBAEUDE_TABELLE::lies_gebaeude(DATEI_LESER& datei) {
         KOPF k{};
         if (!lies_kopf(datei, k) || !kopf_gueltig(k) || eintraege[k.index] != nullptr) return false;
         const int32_t t = k.typ, x = static_cast<int32_t>(k.x), y = static_cast<int32_t>(k.y);
-        // A saw mill read from a file fells no tree: its record holds it all.
-        GEBAEUDE* b = t == GEBAEUDETYP_SAEGEWERK ? new SAEGEWERK(x, y, 0) : erzeuge_objekt(t, x, y, 0);
+        GEBAEUDE* b = erzeuge_aus_datei(t, x, y);
         if (b == nullptr) return false;
         eintraege[k.index].reset(b);
         const int32_t animation = animation_des_typs(t);

@@ -30,6 +30,8 @@ bool schreibe_verlauf(DATEI_SCHREIBER& s, const int32_t (&v)[LADEN_MONATE][LADEN
     return gut;
 }
 bool lies_verlauf(DATEI_LESER& l, int32_t (&v)[LADEN_MONATE][LADEN_PRODUKTE_HOECHSTENS], int32_t n) {
+    // A shop of the widest range holds its months as they lie in memory: one read.
+    if (n == LADEN_PRODUKTE_HOECHSTENS) return lies_i32_reihe(l, &v[0][0], LADEN_MONATE * n);
     for (int32_t m = 0; m < LADEN_MONATE; ++m)
         if (!lies_i32_reihe(l, v[m], n)) return false;
     return true;
@@ -40,8 +42,11 @@ bool schreibe_brueche(DATEI_SCHREIBER& s, const LIEFER_BRUCH* b, int32_t n) {
     return gut;
 }
 bool lies_brueche(DATEI_LESER& l, LIEFER_BRUCH* b, int32_t n) {
+    // The pairs in one read.
+    int32_t werte[2 * LADEN_PRODUKTE_HOECHSTENS];
+    if (n < 0 || n > LADEN_PRODUKTE_HOECHSTENS || !lies_i32_reihe(l, werte, 2 * n)) return false;
     for (int32_t i = 0; i < n; ++i) {
-        if (!l.lies_i32(b[i].zaehler) || !l.lies_i32(b[i].nenner)) return false;
+        b[i] = {werte[2 * i], werte[2 * i + 1]};
         // A delivered amount is a fraction like a stock: never negative, divisor at least 1.
         if (b[i].zaehler < 0 || b[i].nenner < 1) return false;
     }

@@ -95,11 +95,12 @@ bool LAGERPLATZ::speichere(DATEI_SCHREIBER& s) const {
 }
 
 bool LAGERPLATZ::lade(DATEI_LESER& l) {
-    int32_t p = 0, z = 0, n = 0;
-    if (!l.lies_i32(p) || !l.lies_i32(z) || !l.lies_i32(n) || !gueltig(p, z, n)) return false;
-    produkt = p;
-    zaehler = z;
-    nenner = n;
+    // Product, numerator and denominator in one read.
+    int32_t w[3];
+    if (!l.lies_i32_feld(w, 3) || !gueltig(w[0], w[1], w[2])) return false;
+    produkt = w[0];
+    zaehler = w[1];
+    nenner = w[2];
     return true;
 }
 

@@ -143,8 +143,9 @@ void EINZUGSBEREICH::produziere() {
 // ---------------------------------------------------------------------------
 // What both terminals share
 
-TERMINAL::TERMINAL(int32_t x, int32_t y, int32_t felder) : GEBAEUDE(x, y), einzugsbereich(felder) {
-    if (stadt_verwaltung != nullptr) stadt_verwaltung->erzeuge_terminalname(x, y, name);
+TERMINAL::TERMINAL(int32_t x, int32_t y, int32_t felder, BENENNUNG benennung) : GEBAEUDE(x, y), einzugsbereich(felder) {
+    if (benennung == BENENNUNG::NACH_STADT && stadt_verwaltung != nullptr)
+        stadt_verwaltung->erzeuge_terminalname(x, y, name);
     name[TERMINAL_NAME_LAENGE - 1] = '\0';
 }
 
@@ -176,7 +177,8 @@ void TERMINAL::uebernimm_firma() {
 // ---------------------------------------------------------------------------
 // The truck terminal
 
-LKW_TERMINAL::LKW_TERMINAL(int32_t x, int32_t y) : TERMINAL(x, y, (2 * REICHWEITE + 1) * (2 * REICHWEITE + 1)) {}
+LKW_TERMINAL::LKW_TERMINAL(int32_t x, int32_t y, BENENNUNG benennung)
+    : TERMINAL(x, y, (2 * REICHWEITE + 1) * (2 * REICHWEITE + 1), benennung) {}
 
 void LKW_TERMINAL::berechne_einzugsbereich() {
     einzugsbereich.erfasse(x - REICHWEITE, y - REICHWEITE, x + REICHWEITE, y + REICHWEITE, firma);

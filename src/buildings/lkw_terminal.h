@@ -55,6 +55,11 @@ private:
 // and the catchment that the goods pass through.
 class TERMINAL : public GEBAEUDE {
 public:
+    // Where a new terminal's name comes from: the nearest town, which counts
+    // its terminals up; or the record of a file read, which holds the name,
+    // so that no town is asked (a load would count up the towns it replaces).
+    enum class BENENNUNG : uint8_t { NACH_STADT, AUS_DEM_SATZ };
+
     void aktualisiere() override { einzugsbereich.produziere(); }
     int32_t entnimm_ware(int32_t produkt, int32_t menge, int32_t teiler, int32_t firma) override;
     int32_t lagere_ware_ein(int32_t produkt, int32_t menge, int32_t teiler) override;
@@ -67,9 +72,9 @@ public:
     EINZUGSBEREICH einzugsbereich;
 
 protected:
-    // Named after the nearest town with its next suffix; a catchment of
-    // `felder` cells at the most.
-    TERMINAL(int32_t x, int32_t y, int32_t felder);
+    // Named after the nearest town with its next suffix (or left unnamed
+    // for its record); a catchment of `felder` cells at the most.
+    TERMINAL(int32_t x, int32_t y, int32_t felder, BENENNUNG benennung);
     // The record's name field: the name and zeros behind it, never more
     // than 34 characters.
     bool schreibe_name(DATEI_SCHREIBER& datei) const;
@@ -79,7 +84,7 @@ protected:
 
 class LKW_TERMINAL : public TERMINAL {
 public:
-    LKW_TERMINAL(int32_t x = 0, int32_t y = 0);
+    LKW_TERMINAL(int32_t x = 0, int32_t y = 0, BENENNUNG benennung = BENENNUNG::NACH_STADT);
 
     static constexpr int32_t SATZ_GROESSE = 35;
     static constexpr int32_t REICHWEITE = 5;  // the catchment: x-5..x+5, y-5..y+5

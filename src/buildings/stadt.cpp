@@ -85,16 +85,36 @@ constexpr auto LANDWERT = [] {
     return t;
 }();
 
-// Every value of a street plan or zone grid read from a file, checked.
+// The zones of a new town: rings two cells wide from the edge of its square
+// inwards, 0 at the edge and 5 from the sixth ring on. Every town read from
+// a file is made with them first, so they are worked out once.
+constexpr auto NEUE_ZONEN = [] {
+    std::array<std::array<int32_t, STADT_SEITE>, STADT_SEITE> z{};
+    for (int32_t dx = 0; dx < STADT_SEITE; ++dx) {
+        for (int32_t dy = 0; dy < STADT_SEITE; ++dy) {
+            int32_t d = dx;
+            if (dy < d) d = dy;
+            if (STADT_SEITE - 1 - dx < d) d = STADT_SEITE - 1 - dx;
+            if (STADT_SEITE - 1 - dy < d) d = STADT_SEITE - 1 - dy;
+            z[dx][dy] = d / 2 < 5 ? d / 2 : 5;
+        }
+    }
+    return z;
+}();
+
+// Every value of a street plan or zone grid read from a file, checked. As
+// unsigned numbers a value below the range lies above it, so one largest
+// value over the grid tells, and the loop runs on whole vectors.
 bool plan_gueltig(const int32_t* raster) {
-    bool gut = true;
-    for (int32_t i = 0; i < STADT_FELDER; ++i) gut &= raster[i] >= 0 && raster[i] <= WEGTEIL_MAX;
-    return gut;
+    uint32_t hoechster = 0;
+    for (int32_t i = 0; i < STADT_FELDER; ++i) hoechster = std::max(hoechster, static_cast<uint32_t>(raster[i]));
+    return hoechster <= WEGTEIL_MAX;
 }
 bool zonen_gueltig(const int32_t* raster) {
-    bool gut = true;
-    for (int32_t i = 0; i < STADT_FELDER; ++i) gut &= raster[i] >= -1 && raster[i] <= ZONE_MAX;
-    return gut;
+    // -1..ZONE_MAX, counted from -1.
+    uint32_t hoechster = 0;
+    for (int32_t i = 0; i < STADT_FELDER; ++i) hoechster = std::max(hoechster, static_cast<uint32_t>(raster[i]) + 1u);
+    return hoechster <= static_cast<uint32_t>(ZONE_MAX) + 1u;
 }
 
 }  // namespace
@@ -102,16 +122,9 @@ bool zonen_gueltig(const int32_t* raster) {
 STADT::STADT(int32_t nummer_, int32_t x, int32_t y, int32_t ohne_erzeugung)
     : nummer(nummer_), ursprung_x(x), ursprung_y(y) {
     for (int32_t& l : laeden) l = 0;
-    for (int32_t dx = 0; dx < STADT_SEITE; ++dx) {
-        for (int32_t dy = 0; dy < STADT_SEITE; ++dy) {
-            int32_t d = dx;
-            if (dy < d) d = dy;
-            if (STADT_SEITE - 1 - dx < d) d = STADT_SEITE - 1 - dx;
-            if (STADT_SEITE - 1 - dy < d) d = STADT_SEITE - 1 - dy;
-            zonen[dx][dy] = d / 2 < 5 ? d / 2 : 5;
-            strassenplan[dx][dy] = 0;
-        }
-    }
+    static_assert(sizeof zonen == sizeof NEUE_ZONEN);
+    std::memcpy(zonen, NEUE_ZONEN.data(), sizeof zonen);
+    std::memset(strassenplan, 0, sizeof strassenplan);
     for (int32_t z = 0; z < 6; ++z) {
         listen_ende[z] = -1;
         felder_je_zone[z] = 0;

@@ -227,10 +227,9 @@ bool STADT_VERWALTUNG::lade(DATEI_LESER& datei) {
     }
     if (datei.fehler()) return false;
 
-    for (int32_t i = 0; i < STADT_PLAETZE; ++i) {
-        staedte[i] = std::move(neu[i]);
-        if (staedte[i] != nullptr) staedte[i]->zaehle_einwohner();
-    }
+    // Each town counted its inhabitants as it read its record, on the map
+    // already loaded: counting them again would walk every square twice.
+    for (int32_t i = 0; i < STADT_PLAETZE; ++i) staedte[i] = std::move(neu[i]);
     std::memcpy(name_belegt, flags, sizeof flags);
     std::memcpy(reserviert, reserve, sizeof reserve);
     return true;

@@ -18,6 +18,7 @@
 #include "tracks/wege_netz.h"
 #include "vehicles/fahrzeug_liste.h"
 #include "vehicles/stadtauto.h"
+#include "vehicles/zug.h"
 
 #include <array>
 #include <cstring>
@@ -64,11 +65,27 @@ void kopiere_karte_ohne_fahrzeugmarken(FELD* ziel, const uint8_t* quelle) {
     }
 }
 
+// The vehicles of the game a level replaces go without giving back their
+// marks: the map and the network they marked are read anew from the file.
+// A train giving back its marks traces the edges around it again, on a
+// network about to be replaced; that was the dearest part of the reset.
+void verwirf_fahrzeuge() {
+    for (FAHRZEUG* f : alle_fahrzeuge()) {
+        if (auto* zug = dynamic_cast<ZUG*>(f)) {
+            zug->haelt_marken = false;
+        } else {
+            // A truck or town car without a lane holds no cell and no port.
+            f->spur = 0;
+        }
+    }
+    loesche_alle_fahrzeuge();
+}
+
 // What the game carries from one level to the next and a load throws away:
 // its vehicles, the goal counters and the construction tools' choices.
 void setze_spielzustand_zurueck() {
     SPIEL_DATEN& d = *spiel_daten;
-    loesche_alle_fahrzeuge();
+    verwirf_fahrzeuge();
     // The ids start again with the level's vehicles.
     letzte_fahrzeug_id = 0;
     for (int32_t& z : d.gebaeude_zaehler) z = 0;

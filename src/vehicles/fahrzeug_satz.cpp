@@ -27,29 +27,41 @@ bool schreibe_reihe(DATEI_SCHREIBER& s, const int32_t* w, int32_t n) {
     return gut;
 }
 
-// Reads the fixed part into f, in record order.
+// Reads the fixed part into f, in record order: the record in one checked
+// read, its fields picked out where they lie.
 bool lies_festen_teil(DATEI_LESER& l, FAHRZEUG& f) {
-    bool gut = l.lies_i32(f.erstes_wort) && l.lies_i32(f.halt) && l.lies_i32(f.knoten_x) && l.lies_i32(f.knoten_y) &&
-               l.lies_i32(f.anzahl_waggons) && l.lies_i32(f.am_halt) && l.lies_i32(f.aktiv) &&
-               l.lies_i32(f.wartezeit) && l.lies_i32(f.typ) && l.lies_i32(f.id) && l.lies_i32(f.modell) &&
-               l.lies(&f.ladeplan[0][0][0], sizeof f.ladeplan) && l.lies_i32_feld(f.halt_bleiben, FAHRPLAN_HALTE) &&
-               l.lies_i32(f.angehalten) && l.lies(f.fuenf_bytes, 5) && l.lies_i32(f.fahrplan_geaendert) &&
-               l.lies_i32(f.bild_links) && l.lies_i32(f.bild_rechts) && l.lies_i32(f.bild_oben) &&
-               l.lies_i32(f.bild_unten) && l.lies_i32(f.bild_wort);
-    if (!gut) return false;
-    uint8_t pos[FAHRZEUG::POSITION_GROESSE];
-    if (!l.lies(pos, sizeof pos)) return false;
-    f.lies_position(pos);
-    int32_t ziel_und_abfahrt = 0;
-    gut = l.lies_i32(ziel_und_abfahrt) && l.lies_i32(f.angekommen) && l.lies_i32(f.im_tunnel) &&
-          l.lies_i32(f.auf_bruecke) && l.lies_i32(f.verdeckt) && l.lies_i32(f.ladung_menge) &&
-          l.lies_i32(f.ladung_produkt) && l.lies_i32_feld(f.voll_laden, FAHRPLAN_HALTE) && l.lies_i32(f.wegart);
-    if (!gut) return false;
-    for (FAHRPLAN_HALT& h : f.halte)
-        if (!l.lies(&h, sizeof h)) return false;
+    uint8_t satz[FAHRZEUG::SATZ_GROESSE];
+    if (!l.lies(satz, sizeof satz)) return false;
+    const uint8_t* p = satz;
+    const auto wort = [&p] {
+        const int32_t w = le_i32(p);
+        p += 4;
+        return w;
+    };
+    const auto bytes = [&p](void* ziel, size_t n) {
+        std::memcpy(ziel, p, n);
+        p += n;
+    };
+    for (int32_t* w : {&f.erstes_wort, &f.halt, &f.knoten_x, &f.knoten_y, &f.anzahl_waggons, &f.am_halt, &f.aktiv,
+                       &f.wartezeit, &f.typ, &f.id, &f.modell})
+        *w = wort();
+    bytes(&f.ladeplan[0][0][0], sizeof f.ladeplan);
+    for (int32_t& w : f.halt_bleiben) w = wort();
+    f.angehalten = wort();
+    bytes(f.fuenf_bytes, sizeof f.fuenf_bytes);
+    for (int32_t* w : {&f.fahrplan_geaendert, &f.bild_links, &f.bild_rechts, &f.bild_oben, &f.bild_unten, &f.bild_wort})
+        *w = wort();
+    f.lies_position(p);
+    p += FAHRZEUG::POSITION_GROESSE;
+    const int32_t ziel_und_abfahrt = wort();
+    for (int32_t* w : {&f.angekommen, &f.im_tunnel, &f.auf_bruecke, &f.verdeckt, &f.ladung_menge, &f.ladung_produkt})
+        *w = wort();
+    for (int32_t& w : f.voll_laden) w = wort();
+    f.wegart = wort();
+    for (FAHRPLAN_HALT& h : f.halte) bytes(&h, sizeof h);
     f.abfahrt = ziel_und_abfahrt & 0xFF;
     f.neues_ziel = static_cast<int32_t>(static_cast<uint32_t>(ziel_und_abfahrt) >> 16);
-    return true;
+    return p == satz + sizeof satz;
 }
 
 // Every index the record carries: a damaged one would later index the

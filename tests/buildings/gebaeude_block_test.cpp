@@ -168,6 +168,10 @@ TEST_F(GebaeudeBlock, RegelnDesLesens) {
     for (const std::unique_ptr<GEBAEUDE>& g : gebaeude_tabelle->eintraege) {
         if (g != nullptr) g->firma = 200;
     }
+    // A town beside the terminals: their names come from their records, so
+    // the town is not asked for names and counts none of its terminals up.
+    STADT& stadt = gruende(1, 80, 80);
+    stadt.terminalzaehler = 3;
     ASSERT_TRUE(pruefe(b));
     ASSERT_TRUE(lade(b));
 
@@ -187,6 +191,7 @@ TEST_F(GebaeudeBlock, RegelnDesLesens) {
         EXPECT_EQ(gebaeude_tabelle->hole(e.index)->firma, e.firma) << e.index;
     // The terminal keeps the player's name; raw sites read fixed capacities.
     EXPECT_STREQ(gebaeude_tabelle->hole(9)->hole_name(), "Am Kai");
+    EXPECT_EQ(stadt.terminalzaehler, 3);
     EXPECT_EQ(static_cast<CHEMIEWERK*>(gebaeude_tabelle->hole(4))->kapazitaet, 96);
     EXPECT_EQ(static_cast<SAEGEWERK*>(gebaeude_tabelle->hole(6))->kapazitaet, 48);
     int32_t belegt = 0;

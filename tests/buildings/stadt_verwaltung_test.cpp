@@ -165,7 +165,10 @@ TEST_F(Verwaltung, BeschaedigteBloeckeWerdenAbgelehnt) {
         {"origin far off the map", [&](std::vector<uint8_t>& b) { u32_bei(b, erste + 4, 5000); }},
         {"town origin far off", [&](std::vector<uint8_t>& b) { u32_bei(b, erste + 16, 0x80000000u); }},
         {"way piece 40 in the plan", [&](std::vector<uint8_t>& b) { u32_bei(b, erste + 28 + 4 * 100, 40); }},
+        {"way piece 18, one past the last", [&](std::vector<uint8_t>& b) { u32_bei(b, erste + 28 + 4 * 728, 18); }},
+        {"way piece -1", [&](std::vector<uint8_t>& b) { u32_bei(b, erste + 28, 0xFFFFFFFFu); }},
         {"zone below -1", [&](std::vector<uint8_t>& b) { u32_bei(b, erste + 2944 + 4 * 7, 0xFFFFFFFEu); }},
+        {"zone one past the largest", [&](std::vector<uint8_t>& b) { u32_bei(b, erste + 2944 + 4 * 728, 1000001); }},
         {"name without end", [&](std::vector<uint8_t>& b) { std::memset(&b[erste + 5860], 'A', 35); }},
         {"negative terminal count", [&](std::vector<uint8_t>& b) { u32_bei(b, erste + 5895, 0xFFFFFFFFu); }},
     };
@@ -181,6 +184,14 @@ TEST_F(Verwaltung, BeschaedigteBloeckeWerdenAbgelehnt) {
         EXPECT_EQ(v().staedte[0]->stadt_einw, einw) << c.was;
         EXPECT_NE(v().staedte[4], nullptr) << c.was;
     }
+    // The ends of the ranges are good: way piece 17, zones -1 and 1,000,000.
+    std::vector<uint8_t> raender = gut;
+    u32_bei(raender, erste + 28 + 4 * 5, 17);
+    u32_bei(raender, erste + 2944 + 4 * 5, 0xFFFFFFFFu);
+    u32_bei(raender, erste + 2944 + 4 * 6, 1000000);
+    bool geprueft = false;
+    EXPECT_TRUE(lade_block(raender, &geprueft));
+    EXPECT_TRUE(geprueft);
     // An empty block is good and removes every town.
     std::vector<uint8_t> leer(gut.begin(), gut.begin() + STADTBLOCK_KOPF + 4);
     u32_bei(leer, n_at, 0);

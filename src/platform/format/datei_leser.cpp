@@ -4,20 +4,6 @@
 #include <bit>
 #include <cstring>
 
-namespace {
-
-// A value of fixed width: its bytes read whole, then put together.
-template <typename T>
-bool lies_le(DATEI_LESER& leser, T& v, T (*zusammensetzen)(const uint8_t*)) {
-    uint8_t b[sizeof(T)];
-    if (!leser.lies(b, sizeof b))
-        return false;
-    v = zusammensetzen(b);
-    return true;
-}
-
-}  // namespace
-
 DATEI_LESER::DATEI_LESER(const uint8_t* daten, size_t laenge) : daten_(daten), rest_(static_cast<int64_t>(laenge)) {
     if (daten == nullptr && laenge > 0) {
         rest_ = 0;
@@ -33,7 +19,7 @@ bool DATEI_LESER::passt(int64_t anzahl, int64_t groesse) const {
     return anzahl <= rest_ / groesse;
 }
 
-bool DATEI_LESER::lies(void* ziel, size_t anzahl) {
+bool DATEI_LESER::lies_sonst(void* ziel, size_t anzahl) {
     if (fehler_ || anzahl > static_cast<uint64_t>(rest_))
         return versage();
     if (anzahl == 0)
@@ -77,30 +63,6 @@ bool DATEI_LESER::lies_kennung(const char (&kennung)[5], bool& gleich) {
     return true;
 }
 
-bool DATEI_LESER::lies_u8(uint8_t& v) {
-    return lies(&v, 1);
-}
-
-bool DATEI_LESER::lies_i8(int8_t& v) {
-    return lies_bits(&DATEI_LESER::lies_u8, v);
-}
-
-bool DATEI_LESER::lies_u16(uint16_t& v) {
-    return lies_le(*this, v, le_u16);
-}
-
-bool DATEI_LESER::lies_i16(int16_t& v) {
-    return lies_bits(&DATEI_LESER::lies_u16, v);
-}
-
-bool DATEI_LESER::lies_u32(uint32_t& v) {
-    return lies_le(*this, v, le_u32);
-}
-
-bool DATEI_LESER::lies_i32(int32_t& v) {
-    return lies_bits(&DATEI_LESER::lies_u32, v);
-}
-
 bool DATEI_LESER::lies_i32_feld(int32_t* ziel, size_t anzahl) {
     if (anzahl > static_cast<uint64_t>(rest_) / 4)
         return versage();
@@ -115,16 +77,4 @@ bool DATEI_LESER::lies_i32_feld(int32_t* ziel, size_t anzahl) {
         }
     }
     return true;
-}
-
-bool DATEI_LESER::lies_u64(uint64_t& v) {
-    uint32_t lo = 0, hi = 0;
-    if (!lies_u32(lo) || !lies_u32(hi))
-        return false;
-    v = (static_cast<uint64_t>(hi) << 32) | lo;
-    return true;
-}
-
-bool DATEI_LESER::lies_i64(int64_t& v) {
-    return lies_bits(&DATEI_LESER::lies_u64, v);
 }

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // A little-endian field inside a block already in memory (a record read
 // whole, then picked apart); the caller has checked that the bytes are there.
@@ -29,17 +30,33 @@ public:
     // Reads the `laenge` bytes at `daten`; they must outlive the reader.
     DATEI_LESER(const uint8_t* daten, size_t laenge);
 
-    bool lies(void* ziel, size_t anzahl);
-    bool lies_u8(uint8_t& v);
-    bool lies_i8(int8_t& v);
-    bool lies_u16(uint16_t& v);
-    bool lies_i16(int16_t& v);
-    bool lies_u32(uint32_t& v);
-    bool lies_i32(int32_t& v);
-    bool lies_u64(uint64_t& v);
-    bool lies_i64(int64_t& v);
+    // The reads are inline for bytes in memory: a load reads a whole level
+    // value by value, and a call per value cost more than the value.
+    [[gnu::always_inline]] bool lies(void* ziel, size_t anzahl) {
+        if (daten_ != nullptr && !fehler_ && anzahl <= static_cast<uint64_t>(rest_)) {
+            std::memcpy(ziel, daten_ + position_, anzahl);
+            position_ += static_cast<int64_t>(anzahl);
+            rest_ -= static_cast<int64_t>(anzahl);
+            return true;
+        }
+        return lies_sonst(ziel, anzahl);
+    }
+    [[gnu::always_inline]] bool lies_u8(uint8_t& v) { return lies(&v, 1); }
+    [[gnu::always_inline]] bool lies_i8(int8_t& v) { return lies_bits(&DATEI_LESER::lies_u8, v); }
+    [[gnu::always_inline]] bool lies_u16(uint16_t& v) { return lies_le(v, le_u16); }
+    [[gnu::always_inline]] bool lies_i16(int16_t& v) { return lies_bits(&DATEI_LESER::lies_u16, v); }
+    [[gnu::always_inline]] bool lies_u32(uint32_t& v) { return lies_le(v, le_u32); }
+    [[gnu::always_inline]] bool lies_i32(int32_t& v) { return lies_bits(&DATEI_LESER::lies_u32, v); }
+    [[gnu::always_inline]] bool lies_u64(uint64_t& v) {
+        uint32_t lo = 0, hi = 0;
+        if (!lies_u32(lo) || !lies_u32(hi))
+            return false;
+        v = (static_cast<uint64_t>(hi) << 32) | lo;
+        return true;
+    }
+    [[gnu::always_inline]] bool lies_i64(int64_t& v) { return lies_bits(&DATEI_LESER::lies_u64, v); }
     // An IEEE double, stored as its 64 bits in little-endian order.
-    bool lies_f64(double& v) { return lies_bits(&DATEI_LESER::lies_u64, v); }
+    [[gnu::always_inline]] bool lies_f64(double& v) { return lies_bits(&DATEI_LESER::lies_u64, v); }
     // `anzahl` little-endian values in one block (a plain array of a record).
     bool lies_i32_feld(int32_t* ziel, size_t anzahl);
     // Four bytes compared with a tag such as "RIFF"; false (not failed) when
@@ -62,10 +79,24 @@ public:
     void setze_fehler() { fehler_ = true; }
 
 private:
+    // Every read the inline path does not take: from a file, past the end,
+    // after a failure.
+    bool lies_sonst(void* ziel, size_t anzahl);
+
+    // A value of fixed width: its bytes read whole, then put together.
+    template <typename T>
+    [[gnu::always_inline]] bool lies_le(T& v, T (*zusammensetzen)(const uint8_t*)) {
+        uint8_t b[sizeof(T)];
+        if (!lies(b, sizeof b))
+            return false;
+        v = zusammensetzen(b);
+        return true;
+    }
+
     // A value stored as the bits of the unsigned value of its width (signed
     // values, doubles): read with `lies_u` and handed on as its own type.
     template <typename T, typename U>
-    bool lies_bits(bool (DATEI_LESER::*lies_u)(U&), T& v) {
+    [[gnu::always_inline]] bool lies_bits(bool (DATEI_LESER::*lies_u)(U&), T& v) {
         static_assert(sizeof(T) == sizeof(U));
         U u = 0;
         if (!(this->*lies_u)(u))

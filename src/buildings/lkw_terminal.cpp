@@ -29,7 +29,8 @@ GEBAEUDE* gebaeude(int32_t index) { return gebaeude_tabelle != nullptr ? gebaeud
 // ---------------------------------------------------------------------------
 // The catchment
 
-EINZUGSBEREICH::EINZUGSBEREICH(int32_t felder) : eintraege_(static_cast<size_t>(felder > 0 ? felder : 1)) {}
+EINZUGSBEREICH::EINZUGSBEREICH(int32_t felder)
+    : eintraege_(new EINZUGS_EINTRAG[static_cast<size_t>(felder > 0 ? felder : 1)]), platz_(felder > 0 ? felder : 1) {}
 
 void EINZUGSBEREICH::erfasse(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t firma) {
     anzahl_ = 0;
@@ -42,7 +43,7 @@ void EINZUGSBEREICH::erfasse(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int
             GEBAEUDE* g = gebaeude(index);
             if (g == nullptr || g->markiert == 1) continue;
             if (g->firma != firma && g->firma != FIRMA_NEUTRAL) continue;
-            if (anzahl_ >= static_cast<int32_t>(eintraege_.size())) continue;
+            if (anzahl_ >= platz_) continue;
             eintraege_[static_cast<size_t>(anzahl_++)] = {index, 0, 0, 1, t == GEBAEUDETYP_LAGERHALLE ? 1 : 0};
             g->markiert = 1;
         }

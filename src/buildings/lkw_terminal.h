@@ -4,7 +4,7 @@
 #pragma once
 #include "buildings/gebaeude.h"
 
-#include <vector>
+#include <memory>
 
 constexpr int32_t TERMINAL_NAME_LAENGE = 35;  // bytes, with the terminating zero
 
@@ -47,7 +47,11 @@ private:
     int32_t rotiere(int32_t produkt, int32_t lager, int32_t anzahl, int64_t ziel, int64_t& genommen, int32_t teiler,
                     int32_t firma);
 
-    std::vector<EINZUGS_EINTRAG> eintraege_;
+    // Left unfilled until `erfasse` lists the window (only the listed
+    // entries are ever read): a load makes every terminal anew, and zeros
+    // there would be written for nothing.
+    std::unique_ptr<EINZUGS_EINTRAG[]> eintraege_;
+    int32_t platz_ = 0;
     int32_t anzahl_ = 0;
 };
 

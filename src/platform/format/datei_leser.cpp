@@ -63,7 +63,7 @@ bool DATEI_LESER::lies_kennung(const char (&kennung)[5], bool& gleich) {
     return true;
 }
 
-bool DATEI_LESER::lies_i32_feld(int32_t* ziel, size_t anzahl) {
+bool DATEI_LESER::lies_i32_feld_sonst(int32_t* ziel, size_t anzahl) {
     if (anzahl > static_cast<uint64_t>(rest_) / 4)
         return versage();
     if (!lies(ziel, anzahl * 4))

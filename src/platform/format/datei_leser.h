@@ -58,7 +58,18 @@ public:
     // An IEEE double, stored as its 64 bits in little-endian order.
     [[gnu::always_inline]] bool lies_f64(double& v) { return lies_bits(&DATEI_LESER::lies_u64, v); }
     // `anzahl` little-endian values in one block (a plain array of a record).
-    bool lies_i32_feld(int32_t* ziel, size_t anzahl);
+    [[gnu::always_inline]] bool lies_i32_feld(int32_t* ziel, size_t anzahl) {
+        // Records hold many short rows (a value per product): inline too.
+        if (daten_ != nullptr && !fehler_ && anzahl <= static_cast<uint64_t>(rest_) / 4) {
+            const uint8_t* quelle = daten_ + position_;
+            for (size_t i = 0; i < anzahl; ++i)
+                ziel[i] = le_i32(quelle + 4 * i);
+            position_ += static_cast<int64_t>(4 * anzahl);
+            rest_ -= static_cast<int64_t>(4 * anzahl);
+            return true;
+        }
+        return lies_i32_feld_sonst(ziel, anzahl);
+    }
     // Four bytes compared with a tag such as "RIFF"; false (not failed) when
     // they differ.
     bool lies_kennung(const char (&kennung)[5], bool& gleich);
@@ -82,6 +93,7 @@ private:
     // Every read the inline path does not take: from a file, past the end,
     // after a failure.
     bool lies_sonst(void* ziel, size_t anzahl);
+    bool lies_i32_feld_sonst(int32_t* ziel, size_t anzahl);
 
     // A value of fixed width: its bytes read whole, then put together.
     template <typename T>

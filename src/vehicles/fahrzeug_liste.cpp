@@ -113,7 +113,7 @@ void liste_voraus(const FAHRZEUG_LISTE* naechster) {
 namespace {
 
 // How many vehicles ahead the frame asks for a vehicle's lines; its map
-// cell it asks for a vehicle later, when those lines have arrived.
+// cells it asks for a vehicle later, when those lines have arrived.
 constexpr int32_t VORAUS = 4;
 
 void frage_nach_fahrzeug(const FAHRZEUG* f) {
@@ -123,29 +123,43 @@ void frage_nach_fahrzeug(const FAHRZEUG* f) {
     __builtin_prefetch(p + 64);
 }
 
-void frage_nach_feld(const FAHRZEUG* f) {
-    if (f == nullptr || spiel_daten == nullptr) return;
+void frage_nach_zelle(int32_t x, int32_t y) {
+    if (x < 0 || x > 255 || y < 0 || y > 255) return;
     // A cell of 12 bytes may run over into the next line.
-    const char* p = reinterpret_cast<const char*>(&spiel_daten->karte[feld_index(f->x, f->y)]);
+    const char* p = reinterpret_cast<const char*>(&spiel_daten->karte[feld_index(x, y)]);
     __builtin_prefetch(p);
     __builtin_prefetch(p + sizeof(FELD) - 1);
+}
+
+// The cells the vehicle's frame reads: its own, the one it is drawn in
+// (behind it from the middle of a cell on), and the one ahead when it
+// reaches the middle of its cell in this frame.
+void frage_nach_feldern(const FAHRZEUG* f) {
+    if (f == nullptr || spiel_daten == nullptr) return;
+    frage_nach_zelle(f->x, f->y);
+    if (f->anzeige_x != f->x || f->anzeige_y != f->y) frage_nach_zelle(f->anzeige_x, f->anzeige_y);
+    else if (f->schritt < 16 && f->schritt + f->schritte >= 16) {
+        const int32_t d = f->fahrtrichtung_neu >> 4;
+        frage_nach_zelle(f->x + (d == 2 ? 1 : d == 8 ? -1 : 0), f->y + (d == 4 ? 1 : d == 1 ? -1 : 0));
+    }
 }
 
 }  // namespace
 
 void aktualisiere_alle_fahrzeuge() {
     // A vehicle's update is short and the memory far: the walk asks for the
-    // lines of the vehicle VORAUS places ahead and for the map cell of the
-    // one before it. The nodes lie side by side, so counting ahead costs
-    // little. Everything is read before the update, while it is sure to be
-    // listed.
+    // lines of the vehicle VORAUS places ahead and for the map cells of the
+    // one before it. A vehicle takes only itself off the list, so the nodes
+    // ahead stay while the walk runs on; every node is read before the
+    // update of the vehicle before it.
+    const FAHRZEUG_LISTE* voraus = fahrzeug_liste;
+    for (int32_t i = 0; i < VORAUS - 1 && voraus != nullptr; ++i) voraus = voraus->naechster;
     for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr;) {
         FAHRZEUG_LISTE* naechster = k->naechster;
-        const FAHRZEUG_LISTE* voraus = naechster;
-        for (int32_t i = 1; i < VORAUS - 1 && voraus != nullptr; ++i) voraus = voraus->naechster;
         if (voraus != nullptr) {
-            frage_nach_feld(voraus->fahrzeug);
-            if (voraus->naechster != nullptr) frage_nach_fahrzeug(voraus->naechster->fahrzeug);
+            frage_nach_feldern(voraus->fahrzeug);
+            voraus = voraus->naechster;
+            if (voraus != nullptr) frage_nach_fahrzeug(voraus->fahrzeug);
         }
         if (k->fahrzeug != nullptr) k->fahrzeug->aktualisiere();
         k = naechster;

@@ -133,7 +133,8 @@ void frage_nach_zelle(int32_t x, int32_t y) {
 
 // The cells the vehicle's frame reads: its own, the one it is drawn in
 // (behind it from the middle of a cell on), and the one ahead when it
-// reaches the middle of its cell in this frame.
+// reaches the middle of its cell in this frame; a move reads the object's
+// third line as well (the route, the index of vehicles by cell).
 void frage_nach_feldern(const FAHRZEUG* f) {
     if (f == nullptr || spiel_daten == nullptr) return;
     frage_nach_zelle(f->x, f->y);
@@ -141,6 +142,7 @@ void frage_nach_feldern(const FAHRZEUG* f) {
     else if (f->schritt < 16 && f->schritt + f->schritte >= 16) {
         const int32_t d = f->fahrtrichtung_neu >> 4;
         frage_nach_zelle(f->x + (d == 2 ? 1 : d == 8 ? -1 : 0), f->y + (d == 4 ? 1 : d == 1 ? -1 : 0));
+        __builtin_prefetch(reinterpret_cast<const char*>(f) + 128);
     }
 }
 

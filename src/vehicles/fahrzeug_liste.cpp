@@ -101,11 +101,14 @@ void FAHRZEUG_LISTE::loesche_wenn(bool (*wahl)(FAHRZEUG& fahrzeug)) {
 void liste_voraus(const FAHRZEUG_LISTE* naechster) {
     if (naechster->fahrzeug != nullptr) {
         // The object starts on a line of its own; its first two lines hold
-        // the fields every frame reads, the wagons lie further on.
-        const char* p = reinterpret_cast<const char*>(naechster->fahrzeug);
+        // the fields every frame reads. The drawing reads the wagons of
+        // every vehicle too, which lie further on and across a line's end.
+        const FAHRZEUG* f = naechster->fahrzeug;
+        const char* p = reinterpret_cast<const char*>(f);
         __builtin_prefetch(p);
         __builtin_prefetch(p + 64);
-        __builtin_prefetch(naechster->fahrzeug->waggons);
+        __builtin_prefetch(&f->waggons[0]);
+        __builtin_prefetch(&f->waggons[WAGGONS_HOECHSTENS - 1]);
     }
     if (naechster->naechster != nullptr) __builtin_prefetch(naechster->naechster);
 }

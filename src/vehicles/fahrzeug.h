@@ -108,37 +108,62 @@ public:
     static int32_t pruefe_tunnel_belegt(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     static int32_t pruefe_bruecke_belegt(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
-    uint32_t abfahrtszeit = 0, ankunftszeit = 0, fahrzeit = 0;
-    int32_t angezeigt = 0;
+    // The fields every frame reads of every vehicle, in its update and in
+    // its drawing, come first: with the object on a line of its own they
+    // fill two cache lines, and thousands of vehicles touch no more than
+    // those. The rest follow in the order of the record.
+    int32_t aktiv = 0;
+    int32_t wartezeit = 0;
+    int32_t am_halt = 0;
+    int32_t angekommen = 0;
     int32_t im_tunnel = 0;
     int32_t auf_bruecke = 0;
     int32_t verdeckt = 0;
-    int32_t angehalten = 0;
     uint8_t x = 0, y = 0;
     uint8_t position_frei[2] = {};  // carried in the record, read by nobody
     int32_t schritt = 0;
     uint8_t anzeige_x = 0, anzeige_y = 0;
     uint8_t fahrtrichtung_neu = 0, fahrtrichtung = 0, fahrtrichtung_alt = 0;
     uint8_t vorher_x = 0, vorher_y = 0;
-    int32_t letzter_halt = 0;
-    int32_t anzahl_halte = 0;
-    int32_t umwege = 0;
-    int32_t fahrtkosten = 0;
-    int32_t letzter_knoten = 0;
-    int32_t knotenport = 0;
+    uint8_t spur = 0;
     int32_t schritte = 0;
     int32_t tempo_aktuell = 0;
     int32_t anfahrzaehler = 0;
     int32_t tempo_modell = 0;
-    int32_t umgesetzt = 0;
-    uint8_t spur = 0;
-    uint8_t wendezaehler = 0;
+    int32_t fahrtkosten = 0;
     int32_t neues_ziel = 0;
     int32_t abfahrt = 0;
     int32_t sichtbar = 0;
     int32_t abfahrsignal = 0;
-    int32_t fahrplan_geaendert = 0;
+    int32_t modell = 0;
+    int32_t typ = 0;
+    int32_t ladung_produkt = -1;
+    int32_t ladung_menge = 0;
+    int32_t bild_links = -1, bild_rechts = -1, bild_oben = -1, bild_unten = -1;
+
+private:
+    // Kept by the index of vehicles by cell, and read at each move: the next
+    // vehicle of the chain this one is filed in, the cell it is filed under
+    // (-1 for none), and its place in the list's order (larger is earlier;
+    // 0 while unlisted).
+    FAHRZEUG* naechster_auf_feld = nullptr;
+    int32_t index_feld = -1;
+    uint64_t listen_rang = 0;
+
+public:
+    // Asked at each move, as the index is.
     PUNKT_LISTE route;
+    uint32_t abfahrtszeit = 0, ankunftszeit = 0, fahrzeit = 0;
+    int32_t angezeigt = 0;
+    int32_t angehalten = 0;
+    int32_t letzter_halt = 0;
+    int32_t anzahl_halte = 0;
+    int32_t umwege = 0;
+    int32_t letzter_knoten = 0;
+    int32_t knotenport = 0;
+    int32_t umgesetzt = 0;
+    uint8_t wendezaehler = 0;
+    int32_t fahrplan_geaendert = 0;
     // Moves on to the timetable's next stop: the one after the current, or
     // stop 0 past the last one or on an empty one. The change mark is cleared.
     void gehe_zum_naechsten_halt();
@@ -146,7 +171,6 @@ public:
     // a node, as (node, port) pairs from the start; empty when none is
     // reached. With `ohne` the search keeps out of the start node's held ports.
     void plane_route_zum_halt(int32_t start, int32_t halt_nr, bool ohne);
-    int32_t bild_links = -1, bild_rechts = -1, bild_oben = -1, bild_unten = -1;
     int32_t bild_wort = 0;  // carried with the rectangle in the record
     int32_t kosten_runde = 0;
     int32_t kosten_letzte_runde = 0;
@@ -157,19 +181,11 @@ public:
     int32_t halt = 0;
     uint8_t fuenf_bytes[5] = {};  // carried in the record, read by nobody
     int32_t id = 0;
-    int32_t modell = 0;
-    int32_t typ = 0;
     int32_t firma = 0;
     uint8_t ladeplan[FAHRPLAN_HALTE][LADEPLAN_PAARE][2] = {};
-    int32_t ladung_produkt = -1;
-    int32_t ladung_menge = 0;
     int32_t voll_laden[FAHRPLAN_HALTE] = {};
     int32_t halt_bleiben[FAHRPLAN_HALTE] = {};
-    int32_t am_halt = 0;
-    int32_t aktiv = 0;
-    int32_t wartezeit = 0;
     int32_t erstes_wort = 0;  // carried first in the record, read by nobody
-    int32_t angekommen = 0;
     int32_t wegart = 0;
     FAHRPLAN_HALT halte[FAHRPLAN_HALTE];
 
@@ -210,11 +226,5 @@ protected:
     friend class GEBAEUDE_TABELLE;
 
 private:
-    // Kept by the index of vehicles by cell: the next vehicle of the chain
-    // this one is filed in, the cell it is filed under (-1 for none), and
-    // its place in the list's order (larger is earlier; 0 while unlisted).
-    FAHRZEUG* naechster_auf_feld = nullptr;
-    int32_t index_feld = -1;
-    uint64_t listen_rang = 0;
     friend class FAHRZEUG_FELDER;
 };

@@ -11,7 +11,8 @@ class FAHRZEUG;
 // even in a jam. The list files and unfiles its vehicles; code that puts a
 // vehicle on another cell (a move, a load, a town car put down anew) says
 // so through `melde_feld`. The chains run through the vehicles themselves,
-// so nothing is allocated on the way.
+// and the table of chain heads grows only when a vehicle is listed, so a
+// move allocates nothing.
 class FAHRZEUG_FELDER {
 public:
     // A vehicle pushed at the head of the list: it takes the first place of

@@ -1,6 +1,7 @@
 // The list of all vehicles, newest first: a chain of nodes from the head
 // `fahrzeug_liste`, and the last vehicle id handed out.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 class FAHRZEUG;
@@ -8,6 +9,14 @@ class FAHRZEUG;
 struct FAHRZEUG_LISTE {
     FAHRZEUG* fahrzeug = nullptr;
     FAHRZEUG_LISTE* naechster = nullptr;
+
+    // Nodes come from blocks of their own, handed out downwards: the list,
+    // pushed at its head, then runs upwards through memory, and a frame's
+    // walk over thousands of vehicles reads four nodes a line in a stream
+    // the memory sees coming, where nodes scattered among the vehicles cost
+    // a wait each.
+    static void* operator new(std::size_t groesse);
+    static void operator delete(void* knoten, std::size_t groesse) noexcept;
 
     // Pushes a new vehicle at the head; every vehicle constructor calls it once.
     static void fuege_ein(FAHRZEUG* fahrzeug);

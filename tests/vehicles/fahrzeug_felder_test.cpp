@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -105,6 +107,58 @@ TEST_F(FahrzeugFelder, NenntInZufaelligenStausDenErstenDerListe) {
         vergleiche_alle("after the release of all vehicles");
         EXPECT_EQ(FAHRZEUG_FELDER::erster_auf_spur(OST, NORD, 1), nullptr);
     }
+    EXPECT_EQ(abweichungen, 0);
+}
+
+// The index keeps a table only as large as the list needs: it must grow as
+// vehicles come, and close the gaps the emptied cells leave. A thousand and
+// more vehicles crowded on a few cells, bought, moved and sold at random,
+// then sold to the last, name the same first vehicle per lane as the walk.
+TEST_F(FahrzeugFelder, NenntBeiTausendenFahrzeugenAufEngemRaumDenErstenDerListe) {
+    constexpr int32_t VON = 100, WEITE = 24;
+    constexpr int32_t ARTEN[4] = {FAHRZEUGTYP_LKW, FAHRZEUGTYP_STADTAUTO, FAHRZEUGTYP_LKW, FAHRZEUGTYP_SCHIENE};
+    std::vector<FAHRZEUG*> fahrzeuge;
+    const auto setze = [](FAHRZEUG& f) {
+        f.x = static_cast<uint8_t>(VON + spiel_rand() % WEITE);
+        f.y = static_cast<uint8_t>(VON + spiel_rand() % WEITE);
+        f.spur = static_cast<uint8_t>(1 + spiel_rand() % 2);
+    };
+    const auto vergleiche_raum = [this](const std::string& wann) {
+        for (int32_t x = VON - 1; x <= VON + WEITE; ++x)
+            for (int32_t y = VON - 1; y <= VON + WEITE; y += 3) vergleiche_um(x, y, wann);
+    };
+    const auto verkaufe_einen = [&fahrzeuge]() {
+        const size_t i = spiel_rand() % fahrzeuge.size();
+        FAHRZEUG_LISTE::entferne(fahrzeuge[i]);
+        delete fahrzeuge[i];
+        fahrzeuge.erase(fahrzeuge.begin() + static_cast<std::ptrdiff_t>(i));
+    };
+    spiel_srand(5);
+    size_t hoechstens = 0;
+    for (int32_t runde = 1; runde <= 4000; ++runde) {
+        const uint32_t wurf = spiel_rand() % 10;
+        if (wurf < 5 || fahrzeuge.empty()) {
+            auto* f = new FAHRZEUG();
+            f->typ = ARTEN[spiel_rand() % 4];
+            setze(*f);
+            FAHRZEUG_LISTE::fuege_ein(f);
+            fahrzeuge.push_back(f);
+        } else if (wurf < 8) {
+            FAHRZEUG& f = *fahrzeuge[spiel_rand() % fahrzeuge.size()];
+            setze(f);
+            FAHRZEUG_FELDER::melde_feld(f);
+        } else {
+            verkaufe_einen();
+        }
+        hoechstens = std::max(hoechstens, fahrzeuge.size());
+        if (runde % 500 == 0) vergleiche_raum("round " + std::to_string(runde));
+    }
+    EXPECT_GT(hoechstens, 1025u) << "the table grew less often than meant";
+    for (int32_t n = 0; !fahrzeuge.empty(); ++n) {
+        verkaufe_einen();
+        if (n % 250 == 0) vergleiche_raum(std::to_string(fahrzeuge.size()) + " left");
+    }
+    vergleiche_raum("all sold");
     EXPECT_EQ(abweichungen, 0);
 }
 

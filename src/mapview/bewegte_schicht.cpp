@@ -301,7 +301,7 @@ void SPIEL_FELD::zeichne_bewegte_objekte(int32_t modus) {
     }
 
     if (zoom < 16 && (sd.rotation & 3) == 0) {
-        for (ANIMATION* a = animationen; a != nullptr; a = a->naechster) {
+        for (ANIMATION* a = animationen.get(); a != nullptr; a = a->naechster.get()) {
             if (a->art >= 12) continue;
             if (!(a->altes_bild != a->bild || a->art == 0)) continue;
             if (sd.pruefe_sichtbar(a->x, a->y) != 1) continue;

@@ -15,9 +15,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class GEGNER;
+class SOUND_SYSTEM;
 
 // Game modes
 constexpr int32_t MODUS_EDITOR = 1;
@@ -84,7 +86,7 @@ public:
     // No bookmark set: every slot holds -1, -1.
     void leere_lesezeichen();
 
-    GEGNER* gegner[3];
+    std::unique_ptr<GEGNER> gegner[3];
     LESEZEICHEN lesezeichen[10];
     BESTEN_EINTRAG bestenliste[10];
     GEGNER_PROFIL gegner_profile[5];
@@ -179,6 +181,13 @@ public:
     PRODUKT produkte[ANZAHL_PRODUKTE];
     int64_t kasse[4];
     int64_t kasse_angezeigt[4];
+
+    // Takes the sound system that the start-up made; the global
+    // `sound_system` names it until this state goes.
+    void besitze_sound_system(std::unique_ptr<SOUND_SYSTEM> neu);
+
+private:
+    std::unique_ptr<SOUND_SYSTEM> eigenes_sound_system_;
 };
 
 extern SPIEL_DATEN* spiel_daten;

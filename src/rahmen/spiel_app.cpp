@@ -88,7 +88,7 @@ BOOL SPIEL_APP::InitInstance() {
 
     spiel_daten = new SPIEL_DATEN();
     SPIEL_DATEN& d = *spiel_daten;
-    for (int k = 0; k < 3; ++k) d.gegner[k] = new GEGNER(k, k);
+    for (int k = 0; k < 3; ++k) d.gegner[k] = std::make_unique<GEGNER>(k, k);
 
     const std::string ordner = hole_aktuellen_ordner();
     const std::string ini = ordner + "\\" + OPTIONEN_DATEI;
@@ -108,7 +108,7 @@ BOOL SPIEL_APP::InitInstance() {
 
     haupt->SendMessage(WM_LOGO_AUF, 0, 0);
 
-    sound_system = new SOUND_SYSTEM(haupt, RECT{0, 0, 0, 0});
+    d.besitze_sound_system(std::make_unique<SOUND_SYSTEM>(haupt, RECT{0, 0, 0, 0}));
 
     const std::string& daten = d.pfad(PFAD_DATEN);
     d.schrift_1.lade(daten + "\\font_1.rwm", nullptr, 1);

@@ -186,7 +186,7 @@ LRESULT HAUPTFENSTER::on_spielstart_auf(WPARAM, LPARAM) {
         sound_system->pausiere_effekte();
         sound_system->pausiere_musik();
     }
-    for (GEGNER* g : spiel_daten->gegner)
+    for (const std::unique_ptr<GEGNER>& g : spiel_daten->gegner)
         if (g != nullptr) g->zustand = 0;
     setze_vollbild(1);
     fs_spielstart = std::make_unique<FS_SPIELSTART>();
@@ -260,10 +260,9 @@ void HAUPTFENSTER::starte_freies_spiel() {
     d.woche = 0;
 
     for (int k = 0; k < 3; ++k) {
-        delete d.gegner[k];
-        d.gegner[k] = new GEGNER(k, k);
+        d.gegner[k] = std::make_unique<GEGNER>(k, k);
     }
-    for (GEGNER* g : d.gegner) g->zustand = 0;
+    for (const std::unique_ptr<GEGNER>& g : d.gegner) g->zustand = 0;
 
     d.gelaende_geaendert = d.objekte_geaendert = 1;
     d.leere_lesezeichen();

@@ -120,7 +120,7 @@ FAHRZEUG::~FAHRZEUG() {
     FAHRZEUG_FELDER::gib_ab(*this);
     welt_meldungen().objekt_weg(this);
     if (spiel_daten != nullptr)
-        for (GEGNER* g : spiel_daten->gegner)
+        for (const std::unique_ptr<GEGNER>& g : spiel_daten->gegner)
             if (g != nullptr) g->vergiss_fahrzeug(this);
     // The wagons a record brought along go with the vehicle, whatever kind read it.
     for (WAGGON*& w : waggons) {

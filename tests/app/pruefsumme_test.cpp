@@ -57,7 +57,7 @@ protected:
         SpielFixture::SetUp();
         umgebung_.oeffne_landschaft();
         umgebung_.oeffne_gebaeude_und_staedte();
-        for (int k = 0; k < 3; ++k) d().gegner[k] = new GEGNER(k, k);
+        for (int k = 0; k < 3; ++k) d().gegner[k] = std::make_unique<GEGNER>(k, k);
     }
 };
 
@@ -104,12 +104,7 @@ TEST_F(PruefsummeTest, JedeAenderungBewegtIhrenTeil) {
         {"a statistic", [](SPIEL_DATEN&) { statistik_daten.kredit[0] = 5000; }, {"statistik"}},
         {"a goal", [](SPIEL_DATEN&) { spielziel_daten.geldziel = 7; }, {"statistik"}},
         {"a rival", [](SPIEL_DATEN& d) { d.gegner[1]->zustand = 3; }, {"gegner"}},
-        {"a rival gone",
-         [](SPIEL_DATEN& d) {
-             delete d.gegner[2];
-             d.gegner[2] = nullptr;
-         },
-         {"gegner"}},
+        {"a rival gone", [](SPIEL_DATEN& d) { d.gegner[2].reset(); }, {"gegner"}},
         {"a building", [](SPIEL_DATEN&) { gebaeude_tabelle->eintraege[7].reset(new GEBAEUDE(30, 40)); }, {"gebaeude"}},
         {"a vehicle", [](SPIEL_DATEN&) { neues_fahrzeug(3); }, {"fahrzeuge"}},
         {"a vehicle moved", [](SPIEL_DATEN&) { fahrzeug_liste->fahrzeug->x += 1; }, {"fahrzeuge"}},

@@ -11,6 +11,7 @@
 #include "gfx/sound_system.h"
 #include "landscape/landschaft.h"
 #include "rahmen/rahmen_meldungen.h"
+#include "platform/globaler_besitz.h"
 #include "platform/system.h"
 #include "platform/zufall.h"
 
@@ -70,6 +71,18 @@ void fuelle_pfade(SPIEL_DATEN& d, const std::string& ordner) {
 
 }  // namespace
 
+SPIEL_APP::SPIEL_APP() = default;
+
+// A program that ended without its main window's close leaves nothing behind.
+SPIEL_APP::~SPIEL_APP() {
+    gib_landschaft_frei();
+    gib_spiel_daten_frei();
+}
+
+void SPIEL_APP::gib_landschaft_frei() { gib_global_frei(eigene_landschaft_, landschaft); }
+
+void SPIEL_APP::gib_spiel_daten_frei() { gib_global_frei(eigene_spiel_daten_, spiel_daten); }
+
 BOOL SPIEL_APP::InitInstance() {
     // The screens hear what the world reports from the first step on.
     static RAHMEN_MELDUNGEN meldungen;
@@ -86,7 +99,7 @@ BOOL SPIEL_APP::InitInstance() {
     umgebung_zaehler = 0;
     spiel_srand_zeit();
 
-    spiel_daten = new SPIEL_DATEN();
+    besitze_global(eigene_spiel_daten_, spiel_daten, std::make_unique<SPIEL_DATEN>());
     SPIEL_DATEN& d = *spiel_daten;
     for (int k = 0; k < 3; ++k) d.gegner[k] = std::make_unique<GEGNER>(k, k);
 
@@ -101,7 +114,7 @@ BOOL SPIEL_APP::InitInstance() {
 
     fuelle_pfade(d, ordner);
 
-    landschaft = new LANDSCHAFT();
+    besitze_global(eigene_landschaft_, landschaft, std::make_unique<LANDSCHAFT>());
 
     HAUPTFENSTER* haupt = new HAUPTFENSTER();
     m_pMainWnd = haupt;

@@ -113,16 +113,15 @@ TEST_F(PruefsummeTest, JedeAenderungBewegtIhrenTeil) {
              auto* z = new ZUG(WEGTYP_SCHIENE);
              z->id = 4;
              z->modell = 10;
-             auto* w = new WAGGON(5, 5, nullptr, 3, 0);
-             w->haelt_marken = false;
-             z->waggons[0] = w;
+             z->waggons[0] = std::make_unique<WAGGON>(5, 5, nullptr, 3, 0);
+             z->waggons[0]->haelt_marken = false;
              z->anzahl_waggons = 1;
          },
          {"fahrzeuge"}},
         {"a wagon loaded", [](SPIEL_DATEN&) { fahrzeug_liste->fahrzeug->waggons[0]->beladen = 1; }, {"fahrzeuge"}},
         {"where a wagon was drawn",
          [](SPIEL_DATEN&) {
-             WAGGON* w = fahrzeug_liste->fahrzeug->waggons[0];
+             WAGGON* w = fahrzeug_liste->fahrzeug->waggons[0].get();
              w->bild_links = 300;
              w->bild_unten = 77;
          },

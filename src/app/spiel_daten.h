@@ -19,7 +19,6 @@
 #include <string>
 
 class GEGNER;
-class SOUND_SYSTEM;
 
 // Game modes
 constexpr int32_t MODUS_EDITOR = 1;
@@ -64,6 +63,8 @@ struct UHR {
     uint32_t jetzt = 0;
     uint32_t abstand = 0;
 };
+
+class SOUND_SYSTEM;
 
 class SPIEL_DATEN : NICHT_KOPIERBAR {
 public:

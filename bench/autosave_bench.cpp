@@ -64,7 +64,7 @@ void BM_Erste_Januare(benchmark::State& state) {
         return;
     }
     welt.umgebung.headless().stelle_uhr_vor(100000);
-    for (GEGNER* g : d.gegner)
+    for (const std::unique_ptr<GEGNER>& g : d.gegner)
         if (g != nullptr) g->zustand = 0, g->wartezeit = 1000;
     double zeiten[ANZAHL] = {}, wand[ANZAHL] = {};
     for (auto _ : state) {

@@ -71,7 +71,7 @@ struct SPIEL {
         umgebung.headless().stelle_uhr_vor(100000);
         spiel_srand(1);
         SPIEL_DATEN& d = umgebung.oeffne_spielstand();
-        for (int k = 0; k < 3; ++k) d.gegner[k] = new GEGNER(k, k);
+        for (int k = 0; k < 3; ++k) d.gegner[k] = std::make_unique<GEGNER>(k, k);
         d.spielmodus = MODUS_FREIES_SPIEL;
         d.jahr = 1970;
         d.Umgebung = 1;
@@ -79,7 +79,7 @@ struct SPIEL {
         for (UHR* u : {&d.bild_uhr, &d.animations_uhr, &d.tick_uhr, &d.gegner_uhr}) *u = {jetzt, jetzt, 0};
         for (int k = 0; k < 4; ++k) d.kasse_angezeigt[k] = d.kasse[k];
         // The rivals have had their turn and wait for none.
-        for (GEGNER* g : d.gegner) g->zustand = 0, g->wartezeit = 1000;
+        for (const std::unique_ptr<GEGNER>& g : d.gegner) g->zustand = 0, g->wartezeit = 1000;
     }
 };
 
@@ -157,7 +157,7 @@ struct VOLLES_SPIEL {
         welt.umgebung.headless().stelle_uhr_vor(100000);
         const uint32_t jetzt = timeGetTime();
         for (UHR* u : {&d.bild_uhr, &d.animations_uhr, &d.tick_uhr, &d.gegner_uhr}) *u = {jetzt, jetzt, 0};
-        for (GEGNER* g : d.gegner)
+        for (const std::unique_ptr<GEGNER>& g : d.gegner)
             if (g != nullptr) g->zustand = 0, g->wartezeit = 1000;
     }
 };

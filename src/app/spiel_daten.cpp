@@ -6,6 +6,7 @@
 #include "app/statistik.h"
 #include "gfx/sound_system.h"
 #include "gfx/welt_meldungen.h"
+#include "platform/globaler_besitz.h"
 
 #include <cmath>
 #include <cstring>
@@ -37,7 +38,6 @@ void kopiere_text(char (&ziel)[N], const char* text) {
 }  // namespace
 
 SPIEL_DATEN::SPIEL_DATEN() {
-    for (GEGNER*& g : gegner) g = nullptr;
     for (LESEZEICHEN& l : lesezeichen) l = {-1, -1};
     for (BESTEN_EINTRAG& b : bestenliste) {
         std::memset(&b, 0, sizeof b);
@@ -147,13 +147,15 @@ void SPIEL_DATEN::setze_werkzeugwahl_zurueck() {
     for (int32_t& k : kauf_auswahl) k = 0;
 }
 
+// The sound system goes first, while the global still names it, then the
+// rivals, then the rest of the state.
 SPIEL_DATEN::~SPIEL_DATEN() {
-    delete sound_system;
-    sound_system = nullptr;
-    for (GEGNER*& g : gegner) {
-        delete g;
-        g = nullptr;
-    }
+    gib_global_frei(eigenes_sound_system_, sound_system);
+    for (std::unique_ptr<GEGNER>& g : gegner) g.reset();
+}
+
+void SPIEL_DATEN::besitze_sound_system(std::unique_ptr<SOUND_SYSTEM> neu) {
+    besitze_global(eigenes_sound_system_, sound_system, std::move(neu));
 }
 
 const std::string& SPIEL_DATEN::pfad(int art) const {

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class GEGNER;
@@ -63,6 +64,8 @@ struct UHR {
     uint32_t abstand = 0;
 };
 
+class SOUND_SYSTEM;
+
 class SPIEL_DATEN : NICHT_KOPIERBAR {
 public:
     SPIEL_DATEN();
@@ -84,7 +87,7 @@ public:
     // No bookmark set: every slot holds -1, -1.
     void leere_lesezeichen();
 
-    GEGNER* gegner[3];
+    std::unique_ptr<GEGNER> gegner[3];
     LESEZEICHEN lesezeichen[10];
     BESTEN_EINTRAG bestenliste[10];
     GEGNER_PROFIL gegner_profile[5];
@@ -179,6 +182,13 @@ public:
     PRODUKT produkte[ANZAHL_PRODUKTE];
     int64_t kasse[4];
     int64_t kasse_angezeigt[4];
+
+    // Takes the sound system that the start-up made; the global
+    // `sound_system` names it until this state goes.
+    void besitze_sound_system(std::unique_ptr<SOUND_SYSTEM> neu);
+
+private:
+    std::unique_ptr<SOUND_SYSTEM> eigenes_sound_system_;
 };
 
 extern SPIEL_DATEN* spiel_daten;

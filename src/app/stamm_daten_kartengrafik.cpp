@@ -225,7 +225,7 @@ void STAMM_DATEN::lade_gegner_grafik() {
     SPIEL_DATEN& sd = *spiel_daten;
     // A rival only has its trains, production signs, three of the shops and
     // its rail terminals in its own colour; one that has left loses them.
-    for (GEGNER* g : sd.gegner) {
+    for (const std::unique_ptr<GEGNER>& g : sd.gegner) {
         if (g == nullptr) continue;
         const int k = g->firmennummer;
         if (k < 1 || k > 3) continue;  // no company slot to fill

@@ -167,7 +167,7 @@ void uebernimm_wirtschaft(const LEVEL_INHALT& n, bool karriere) {
 // A career stage starts its rivals asleep and its bookmarks empty.
 void setze_karriere_gegner() {
     SPIEL_DATEN& d = *spiel_daten;
-    for (GEGNER* g : d.gegner) {
+    for (const std::unique_ptr<GEGNER>& g : d.gegner) {
         if (g == nullptr) continue;
         g->zustand = 0;
         g->stichjahr = 2060;
@@ -183,8 +183,7 @@ void uebernimm_gegner_und_schalter(const LEVEL_INHALT& n, const uint8_t* daten) 
     for (int32_t k = 0; k < 3; ++k) {
         DATEI_LESER l = leser_fuer(daten, n.gegner[k]);
         if (!n.hat_gegner || d.gegner[k] == nullptr || !d.gegner[k]->lade(l)) {
-            delete d.gegner[k];
-            d.gegner[k] = new GEGNER(k, k);
+            d.gegner[k] = std::make_unique<GEGNER>(k, k);
         }
     }
     if (n.hat_gegnerwerte) {
@@ -201,14 +200,14 @@ void uebernimm_gegner_und_schalter(const LEVEL_INHALT& n, const uint8_t* daten) 
     } else {
         // An older file that ends earlier: the rivals' words and the
         // bookmarks take their defaults.
-        for (GEGNER* g : d.gegner) {
+        for (const std::unique_ptr<GEGNER>& g : d.gegner) {
             g->stichjahr = 2060;
             g->restwert = 100;
         }
         d.leere_lesezeichen();
     }
     if (d.spielmodus != MODUS_FREIES_SPIEL)
-        for (GEGNER* g : d.gegner) g->zustand = 0;
+        for (const std::unique_ptr<GEGNER>& g : d.gegner) g->zustand = 0;
 }
 
 // Missions and career levels decide their own industries.
@@ -316,8 +315,7 @@ void setze_neues_spiel_zurueck() {
     for (int32_t& z : d.gebaeude_zaehler) z = 0;
     d.punkte_prozent = 0;
     for (int32_t k = 0; k < 3; ++k) {
-        delete d.gegner[k];
-        d.gegner[k] = new GEGNER(k, k);
+        d.gegner[k] = std::make_unique<GEGNER>(k, k);
     }
     d.letzte_produktnews = d.letzte_fahrzeugnews = d.letzte_gebaeudenews = d.letzte_wirtschaftsnews =
         d.letzte_gegnernews = -1;

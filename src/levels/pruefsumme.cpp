@@ -76,7 +76,7 @@ void teil_statistik(DATEI_SCHREIBER& s) {
 
 void teil_gegner(DATEI_SCHREIBER& s) {
     for (int i = 0; i < 3; ++i) {
-        const GEGNER* g = spiel_daten != nullptr ? spiel_daten->gegner[i] : nullptr;
+        const GEGNER* g = spiel_daten != nullptr ? spiel_daten->gegner[i].get() : nullptr;
         if (vorhanden(s, g)) g->speichere(s);
     }
 }

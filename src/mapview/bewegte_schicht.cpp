@@ -301,7 +301,7 @@ void SPIEL_FELD::zeichne_bewegte_objekte(int32_t modus) {
     }
 
     if (zoom < 16 && (sd.rotation & 3) == 0) {
-        for (ANIMATION* a = animationen; a != nullptr; a = a->naechster) {
+        for (ANIMATION* a = animationen.get(); a != nullptr; a = a->naechster.get()) {
             if (a->art >= 12) continue;
             if (!(a->altes_bild != a->bild || a->art == 0)) continue;
             if (sd.pruefe_sichtbar(a->x, a->y) != 1) continue;
@@ -389,7 +389,7 @@ void SPIEL_FELD::reihe_waggons_ein(FAHRZEUG* fahrzeug) {
     if (fahrzeug == nullptr || spiel_daten == nullptr) return;
     SPIEL_DATEN& sd = *spiel_daten;
     const int32_t w = sd.puffer_breite, h = sd.puffer_hoehe;
-    for (WAGGON* wg : fahrzeug->waggons) {
+    for (const std::unique_ptr<WAGGON>& wg : fahrzeug->waggons) {
         if (wg == nullptr) continue;
         const bool gezeichnet = lage_von(*wg) != 1;
         const bool auf_bruecke = lage_von(*wg) == 2;

@@ -80,7 +80,7 @@ struct ANIMATION {
     uint8_t altes_bild;
     uint8_t zaehler;
     uint8_t art;
-    ANIMATION* naechster;
+    std::unique_ptr<ANIMATION> naechster;
 };
 
 struct POINT_PAAR {
@@ -291,7 +291,7 @@ public:
     HCURSOR mauszeiger = nullptr;
     int32_t animations_takt = 0;
     int32_t klick_y = 0, klick_x = 0;
-    ANIMATION* animationen = nullptr;
+    std::unique_ptr<ANIMATION> animationen;
     ANIMATIONS_ART animations_arten[12];
     int16_t bruecken_spalten[4][12];
     SCROLL_ACHSE achse_waagrecht{0.0, 0.0, 0.0};

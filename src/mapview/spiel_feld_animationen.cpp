@@ -18,41 +18,36 @@ constexpr uint8_t NEUSTART_RUNDEN = 9;
 int32_t SPIEL_FELD::erzeuge_animation(int32_t x, int32_t y, int32_t art) {
     if (art < 0 || art >= ANIMATIONS_ARTEN) return 0;  // a kind without a record animates nothing
     const ANIMATIONS_ART& a = animations_arten[art];
-    ANIMATION* neu = new ANIMATION();
+    auto neu = std::make_unique<ANIMATION>();
     neu->x = static_cast<uint8_t>(x);
     neu->y = static_cast<uint8_t>(y);
     neu->art = static_cast<uint8_t>(art);
     neu->bild = art >= ERSTE_SPORTART ? a.bildzahl : 0;
     neu->altes_bild = neu->bild;
     neu->zaehler = a.takte;
-    neu->naechster = animationen;
-    animationen = neu;
+    neu->naechster = std::move(animationen);
+    animationen = std::move(neu);
     return spiel_daten->pruefe_sichtbar(x, y);
 }
 
 void SPIEL_FELD::loesche_animation(int32_t x, int32_t y) {
-    for (ANIMATION** stelle = &animationen; *stelle != nullptr; stelle = &(*stelle)->naechster) {
-        ANIMATION* a = *stelle;
-        if (a->x == x && a->y == y) {
-            *stelle = a->naechster;
-            delete a;
+    for (std::unique_ptr<ANIMATION>* stelle = &animationen; *stelle != nullptr; stelle = &(*stelle)->naechster) {
+        if ((*stelle)->x == x && (*stelle)->y == y) {
+            *stelle = std::move((*stelle)->naechster);
             return;
         }
     }
 }
 
 void SPIEL_FELD::loesche_animationen() {
-    while (animationen != nullptr) {
-        ANIMATION* a = animationen;
-        animationen = a->naechster;
-        delete a;
-    }
+    // One node after the other: a long chain must not free itself by recursion.
+    while (animationen != nullptr) animationen = std::move(animationen->naechster);
 }
 
 int32_t SPIEL_FELD::hat_animationen() const { return animationen != nullptr ? 1 : 0; }
 
 void SPIEL_FELD::aktualisiere_animationen() {
-    for (ANIMATION* a = animationen; a != nullptr; a = a->naechster) {
+    for (ANIMATION* a = animationen.get(); a != nullptr; a = a->naechster.get()) {
         const ANIMATIONS_ART& art = animations_arten[a->art];
         a->altes_bild = a->bild;
         // A record without frames (kind 7) must not divide by zero.
@@ -77,7 +72,7 @@ void SPIEL_FELD::starte_zufallsanimationen() {
     const int32_t monat = spiel_daten->monat;
     if (monat < 2 || monat > 9) return;
     const int32_t art = ERSTE_SPORTART + spiel_rand() % 4;
-    for (ANIMATION* a = animationen; a != nullptr; a = a->naechster) {
+    for (ANIMATION* a = animationen.get(); a != nullptr; a = a->naechster.get()) {
         if (a->art != art) continue;
         a->zaehler = NEUSTART_RUNDEN;
         a->bild = 1;
@@ -88,7 +83,7 @@ void SPIEL_FELD::zeichne_animationen_ins_gelaende() {
     SPIEL_DATEN& sd = *spiel_daten;
     const int32_t z = zoom;
     zeichen_puffer.leere();
-    for (ANIMATION* a = animationen; a != nullptr; a = a->naechster) {
+    for (ANIMATION* a = animationen.get(); a != nullptr; a = a->naechster.get()) {
         if (a->art >= ANIMATIONS_ARTEN) continue;
         const ANIMATIONS_ART& art = animations_arten[a->art];
         if (art.im_gelaende != 1) continue;

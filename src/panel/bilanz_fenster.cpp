@@ -191,7 +191,7 @@ void GEGNERINFO_FENSTER::aktualisiere() {
     stelle_her(arbeitsbild, hintergrund, 0, 0, 0, bild_breite, bild_hoehe);
     int32_t y = 64;
     for (int32_t k = 0; k < 3; ++k) {
-        const GEGNER* g = d.gegner[k];
+        const GEGNER* g = d.gegner[k].get();
         if (g == nullptr || g->zustand == 0) continue;
         char name[36];
         std::snprintf(name, sizeof name, "%.34s", d.firmenname[k + 1]);

@@ -191,7 +191,7 @@ void knopf_berichte(HAUPTDIALOG& p) {
         oeffne_menue(p, WERKZEUG_MENUE_BERICHTE, {{0, BEFEHL_STATISTIK}, {2, BEFEHL_SPIELZIEL}});
     } else {
         bool gegner_dabei = false;
-        for (const GEGNER* g : d.gegner)
+        for (const std::unique_ptr<GEGNER>& g : d.gegner)
             if (g != nullptr && g->zustand != 0) gegner_dabei = true;
         if (gegner_dabei)
             oeffne_menue(p, WERKZEUG_MENUE_BERICHTE,

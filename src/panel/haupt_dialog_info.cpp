@@ -443,7 +443,7 @@ void seite_fahrzeug(SEITEN_BAU& b, const FAHRZEUG* f) {
         b.symbol(8, 217, ware ? f->ladung_produkt : INFO_LEERES_SYMBOL);
     } else if (f->typ >= FAHRZEUGTYP_SCHIENE && f->typ <= FAHRZEUGTYP_SUPRALEITER) {
         for (int32_t k = 0; k < WAGGONS_HOECHSTENS; ++k) {
-            const WAGGON* w = f->waggons[k];
+            const WAGGON* w = f->waggons[k].get();
             b.kasten(46, 229 + 32 * k, w != nullptr && ist_produkt(w->produkt) && w->beladen != 0);
             if (w == nullptr) b.symbol(8, 217 + 32 * k, INFO_LEERES_SYMBOL);
             else if (ist_produkt(w->produkt)) b.symbol(8, 217 + 32 * k, w->produkt);

@@ -81,7 +81,7 @@ void HAUPTDIALOG::beende_spielerwahl(int32_t farbe, const char* name) {
         zeige_naechstes({spielziel_fenster.get(), karriere_text_fenster.get(), fahrzeugnews_fenster.get(),
                          produktnews_fenster.get(), wirtschaftsnews_fenster.get(), bilanz_fenster.get(),
                          gebaeudenews_fenster.get()});
-        for (GEGNER* g : d.gegner)
+        for (const std::unique_ptr<GEGNER>& g : d.gegner)
             if (g != nullptr) g->zustand = 0;
         if (d.vollbild_offen == 0) an_hauptfenster(WM_TASTENKUERZEL_AN);
     }
@@ -113,7 +113,7 @@ void HAUPTDIALOG::beende_startwahl(int32_t jahrzehnte) {
     zeige_markierung(1);
     d.jahr = 1960 + 10 * jahrzehnte;
     // Drawn in slot order, one number each.
-    for (GEGNER* g : d.gegner)
+    for (const std::unique_ptr<GEGNER>& g : d.gegner)
         if (g != nullptr) g->stichjahr = d.jahr + 10 + spiel_rand() % 11;
     d.monat = 0;
     d.woche = 0;

@@ -7,6 +7,7 @@
 #include "levels/fs_leere_bildschirme.h"
 #include "mapview/spiel_feld.h"
 #include "panel/haupt_dialog.h"
+#include "platform/globaler_besitz.h"
 #include "vehicles/fahrzeug.h"
 
 namespace {
@@ -16,6 +17,11 @@ HAUPTDIALOG* offenes_panel() {
 }
 bool info_werkzeug_an() { return spiel_feld != nullptr && spiel_feld->werkzeug == WERKZEUG_INFO; }
 }  // namespace
+
+SPIEL_MELDUNGEN::SPIEL_MELDUNGEN() = default;
+
+// The map view that asked for the panel gives it back before it goes.
+SPIEL_MELDUNGEN::~SPIEL_MELDUNGEN() { gib_global_frei(eigenes_panel_, haupt_dialog); }
 
 void SPIEL_MELDUNGEN::objekt_weg(const void* objekt) {
     if (haupt_dialog != nullptr) haupt_dialog->vergiss_objekt(objekt);
@@ -92,15 +98,14 @@ bool SPIEL_MELDUNGEN::kartenrechteck(RECT& r) const {
 CWnd* SPIEL_MELDUNGEN::panel_erzeugen() {
     // A panel that is there already (a test's own) stays the panel.
     if (haupt_dialog != nullptr) return nullptr;
-    haupt_dialog = new HAUPTDIALOG();
+    besitze_global(eigenes_panel_, haupt_dialog, std::make_unique<HAUPTDIALOG>());
     return haupt_dialog;
 }
 
 void SPIEL_MELDUNGEN::panel_loeschen(CWnd* panel) {
     // Only the panel that was made here; one a test put in its place stays.
-    if (panel == nullptr || panel != haupt_dialog) return;
-    delete haupt_dialog;
-    haupt_dialog = nullptr;
+    if (panel == nullptr || panel != eigenes_panel_.get()) return;
+    gib_global_frei(eigenes_panel_, haupt_dialog);
 }
 
 void SPIEL_MELDUNGEN::baustatus(int32_t status, bool zeichnen) {

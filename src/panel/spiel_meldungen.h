@@ -4,9 +4,16 @@
 #pragma once
 #include "gfx/welt_meldungen.h"
 
+#include <memory>
+
+class HAUPTDIALOG;
+
 // Every report is dropped while no map view or no panel is there to take it.
 class SPIEL_MELDUNGEN : public WELT_MELDUNGEN {
 public:
+    SPIEL_MELDUNGEN();
+    ~SPIEL_MELDUNGEN() override;
+
     void objekt_weg(const void* objekt) override;
     void gebaeude_geaendert(const GEBAEUDE& g, int32_t seite) override;
     void info_geaendert() override;
@@ -41,4 +48,8 @@ public:
     const PUFFER_BILD* produktsymbole() const override;
 
     bool generierung_laeuft() const override;
+
+private:
+    // The panel a map view asked for; the global `haupt_dialog` names it.
+    std::unique_ptr<HAUPTDIALOG> eigenes_panel_;
 };

@@ -78,10 +78,10 @@ void stelle_wieder_her(HAUPTFENSTER& h, const VORHER& v) {
 // window failed, and the game is put back as it was before the opening steps.
 template <typename F>
 void erzeuge_bildschirm(HAUPTFENSTER& h, F& feld, CWnd* eltern, int32_t argument, const VORHER& vorher) {
-    mache_bildschirm(feld);
+    h.mache_bildschirm(feld);
     feld->erzeuge(0, RECT{0, 0, 0, 0}, eltern, argument);
     if (feld != nullptr && feld->GetSafeHwnd() == nullptr) {
-        loesche_bildschirm(feld);
+        h.loesche_bildschirm(feld);
         stelle_wieder_her(h, vorher);
     }
 }
@@ -101,7 +101,7 @@ void oeffne_bildschirm(HAUPTFENSTER& h, F& feld, CWnd* eltern, int32_t argument)
 // steps of its kind.
 template <typename F>
 void schliesse_bildschirm(HAUPTFENSTER& h, F& feld, int art) {
-    loesche_bildschirm(feld);
+    h.loesche_bildschirm(feld);
     h.schliesse_schritte(art);
 }
 
@@ -315,7 +315,7 @@ LRESULT HAUPTFENSTER::on_fahrplan_auf(WPARAM w, LPARAM) {
     if (f == nullptr) return 0;
     const VORHER v = merke(*this);
     oeffne_schritte();
-    fs_fahrplan_neu = new FS_FAHRPLAN_NEU();
+    mache_bildschirm(fs_fahrplan_neu);
     fs_fahrplan_neu->erzeuge(0, RECT{0, 0, 0, 0}, this, f);
     if (fs_fahrplan_neu != nullptr && fs_fahrplan_neu->GetSafeHwnd() == nullptr) {
         loesche_bildschirm(fs_fahrplan_neu);

@@ -23,11 +23,15 @@ namespace {
 // A screen is told to close itself by the command of its own cancel or OK
 // button; one without a window is simply deleted.
 template <typename F>
-void schliesse_bildschirm(F& fs, UINT befehl) {
+void schliesse_bildschirm(HAUPTFENSTER& h, F& fs, UINT befehl) {
     if (fs == nullptr) return;
     if (fs->GetSafeHwnd() != nullptr) fs->SendMessage(WM_COMMAND, befehl, 0);
-    else loesche_bildschirm(fs);
+    else h.loesche_bildschirm(fs);
 }
+
+// The application object that made the game state and the landscape engine;
+// none when the main window runs under another.
+SPIEL_APP* spiel_app() { return dynamic_cast<SPIEL_APP*>(AfxGetApp()); }
 
 }  // namespace
 
@@ -72,7 +76,7 @@ int HAUPTFENSTER::OnCreate(CREATESTRUCT* cs) {
 }
 
 void HAUPTFENSTER::loesche_alle_bildschirme() {
-    auto weg = [](auto& fs) { loesche_bildschirm(fs); };
+    auto weg = [this](auto& fs) { loesche_bildschirm(fs); };
     weg(fs_produktion);
     weg(fs_bestenliste);
     weg(fs_select_gegner);
@@ -221,25 +225,25 @@ LRESULT HAUPTFENSTER::on_programm_abbrechen(WPARAM, LPARAM) {
     fs_tutorial.reset();
     fs_logo.reset();
 
-    schliesse_bildschirm(fs_start, ID_LOAD_ABBRUCH);
-    schliesse_bildschirm(fs_spielstart, ID_PROD_ABBRUCH);
-    schliesse_bildschirm(fs_spielende, ID_LAGER_OK);
-    schliesse_bildschirm(fs_select_gegner, ID_PROD1_OK);
-    schliesse_bildschirm(fs_neue_welt, ID_PROD_ABBRUCH);
-    schliesse_bildschirm(fs_karriere, ID_LOAD_ABBRUCH);
-    schliesse_bildschirm(fs_editorstart, ID_PROD_ABBRUCH);
-    schliesse_bildschirm(fs_bestenliste, ID_LAGER_OK);
-    schliesse_bildschirm(fs_fahrplan_neu, ID_FAHR_ABBRUCH);
-    schliesse_bildschirm(fs_produkt_hilfe, ID_LAGER_OK);
-    schliesse_bildschirm(fs_fahrzeug_kauf, ID_FAHRZEUG_ABBRUCH);
-    schliesse_bildschirm(fs_fahrzeug_kauf_lkw, ID_FAHRZEUG_ABBRUCH);
-    schliesse_bildschirm(fs_gebaude_kauf, ID_GEBAUDE_ABBRIUCH);
-    schliesse_bildschirm(fs_lagerhalle, ID_LAGER_OK);
-    schliesse_bildschirm(fs_produktion, ID_PROD_ABBRUCH);
-    schliesse_bildschirm(fs_statistik, ID_PROD_OK);
+    schliesse_bildschirm(*this, fs_start, ID_LOAD_ABBRUCH);
+    schliesse_bildschirm(*this, fs_spielstart, ID_PROD_ABBRUCH);
+    schliesse_bildschirm(*this, fs_spielende, ID_LAGER_OK);
+    schliesse_bildschirm(*this, fs_select_gegner, ID_PROD1_OK);
+    schliesse_bildschirm(*this, fs_neue_welt, ID_PROD_ABBRUCH);
+    schliesse_bildschirm(*this, fs_karriere, ID_LOAD_ABBRUCH);
+    schliesse_bildschirm(*this, fs_editorstart, ID_PROD_ABBRUCH);
+    schliesse_bildschirm(*this, fs_bestenliste, ID_LAGER_OK);
+    schliesse_bildschirm(*this, fs_fahrplan_neu, ID_FAHR_ABBRUCH);
+    schliesse_bildschirm(*this, fs_produkt_hilfe, ID_LAGER_OK);
+    schliesse_bildschirm(*this, fs_fahrzeug_kauf, ID_FAHRZEUG_ABBRUCH);
+    schliesse_bildschirm(*this, fs_fahrzeug_kauf_lkw, ID_FAHRZEUG_ABBRUCH);
+    schliesse_bildschirm(*this, fs_gebaude_kauf, ID_GEBAUDE_ABBRIUCH);
+    schliesse_bildschirm(*this, fs_lagerhalle, ID_LAGER_OK);
+    schliesse_bildschirm(*this, fs_produktion, ID_PROD_ABBRUCH);
+    schliesse_bildschirm(*this, fs_statistik, ID_PROD_OK);
     // The sales statistics close the sales screen with them.
-    if (fs_verkauf_statistik != nullptr) schliesse_bildschirm(fs_verkauf_statistik, ID_PROD1_ABBRUCH);
-    else schliesse_bildschirm(fs_verkauf, ID_PROD_ABBRUCH);
+    if (fs_verkauf_statistik != nullptr) schliesse_bildschirm(*this, fs_verkauf_statistik, ID_PROD1_ABBRUCH);
+    else schliesse_bildschirm(*this, fs_verkauf, ID_PROD_ABBRUCH);
 
     SendMessage(WM_CLOSE, 0, 0);
     return 0;
@@ -258,10 +262,8 @@ void HAUPTFENSTER::OnClose() {
     // Screens still open when the window closes (the start menu, a screen
     // over the map) go with it.
     loesche_alle_bildschirme();
-    delete spiel_feld;
-    spiel_feld = nullptr;
-    delete landschaft;
-    landschaft = nullptr;
+    loesche_spiel_feld();
+    if (SPIEL_APP* app = spiel_app()) app->gib_landschaft_frei();
     loesche_tastenkuerzel();
     const UINT code = abgebrochen_ ? 1 : 0;
     DestroyWindow();
@@ -270,7 +272,16 @@ void HAUPTFENSTER::OnClose() {
     ExitProcess(code);
 }
 
+void HAUPTFENSTER::setze_spiel_feld(std::unique_ptr<SPIEL_FELD> feld) {
+    besitze_global(eigenes_spiel_feld_, spiel_feld, std::move(feld));
+}
+
+void HAUPTFENSTER::loesche_spiel_feld() { gib_global_frei(eigenes_spiel_feld_, spiel_feld); }
+
 HAUPTFENSTER::~HAUPTFENSTER() {
+    // The close took the map view already; one left would outlive the game
+    // state it reads.
+    loesche_spiel_feld();
     SPIEL_DATEN* d = spiel_daten;
     if (d != nullptr) {
         if (d->tile.geladen()) d->tile.gib_frei();
@@ -282,8 +293,7 @@ HAUPTFENSTER::~HAUPTFENSTER() {
     zeige_taskleiste();
     if (d != nullptr) {
         schreibe_optionen_zurueck(*d);
-        delete d;
-        spiel_daten = nullptr;
+        if (SPIEL_APP* app = spiel_app()) app->gib_spiel_daten_frei();
     }
     if (fenster_dc_ != nullptr) {
         ReleaseDC(m_hWnd, fenster_dc_);

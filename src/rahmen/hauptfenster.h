@@ -9,12 +9,15 @@
 #include "levels/fs_spielstart.h"
 #include "levels/fs_start.h"
 #include "platform/fenster.h"
+#include "platform/globaler_besitz.h"
 #include "screens/bildschirme.h"
 #include "screens/fs_fahrplan_neu.h"
 
 #include <cstdint>
 #include <memory>
+#include <tuple>
 
+class SPIEL_FELD;
 class STAMM_DATEN;
 
 class HAUPTFENSTER : public CWnd {
@@ -27,6 +30,29 @@ public:
     void lade_tastenkuerzel();
     // Deletes every screen that is open.
     void loesche_alle_bildschirme();
+    // Makes a new screen in its field, or deletes it and empties the field: a
+    // field of the main window, or one of the three globals that other
+    // windows read, whose screens the main window owns all the same.
+    template <class T>
+    void mache_bildschirm(std::unique_ptr<T>& fs) {
+        fs = std::make_unique<T>();
+    }
+    template <class T>
+    void mache_bildschirm(T*& fs) {
+        besitze_global(eigener_bildschirm(fs), fs, std::make_unique<T>());
+    }
+    template <class T>
+    void loesche_bildschirm(std::unique_ptr<T>& fs) {
+        fs.reset();
+    }
+    template <class T>
+    void loesche_bildschirm(T*& fs) {
+        gib_global_frei(eigener_bildschirm(fs), fs);
+    }
+    // The map view of a game: the main window keeps it, the global
+    // `spiel_feld` names it, until the game or the program ends.
+    void setze_spiel_feld(std::unique_ptr<SPIEL_FELD> feld);
+    void loesche_spiel_feld();
     void loesche_tastenkuerzel();
     HACCEL hole_tastenkuerzel() const { return tastenkuerzel; }
     // The task bar of the desktop shell; there is none to push aside here.
@@ -167,33 +193,23 @@ protected:
     BOOL OnCommand(WPARAM w, LPARAM l) override;
 
 private:
+    template <class T>
+    std::unique_ptr<T>& eigener_bildschirm(T*) {
+        return std::get<std::unique_ptr<T>>(globale_bildschirme_);
+    }
+
     HDC fenster_dc_ = nullptr;
     // The static tables, made with the window; the global names them.
     std::unique_ptr<STAMM_DATEN> eigene_stamm_daten_;
+    // The screens behind the globals `fs_verkauf`, `fs_fahrplan_neu` and
+    // `gen_fortschritt`, and the map view behind `spiel_feld`.
+    std::tuple<std::unique_ptr<FS_VERKAUF>, std::unique_ptr<FS_FAHRPLAN_NEU>, std::unique_ptr<FS_GEN_FORTSCHRITT>>
+        globale_bildschirme_;
+    std::unique_ptr<SPIEL_FELD> eigenes_spiel_feld_;
     // Set when a missing data file ended the program: it then ends with a
     // non-zero exit code, as a failed start must not look like a clean end.
     bool abgebrochen_ = false;
 };
-
-// Makes a new screen in its field, or deletes it and empties the field: a
-// field of the main window, or one of the three globals above.
-template <class T>
-void mache_bildschirm(std::unique_ptr<T>& fs) {
-    fs = std::make_unique<T>();
-}
-template <class T>
-void mache_bildschirm(T*& fs) {
-    fs = new T();
-}
-template <class T>
-void loesche_bildschirm(std::unique_ptr<T>& fs) {
-    fs.reset();
-}
-template <class T>
-void loesche_bildschirm(T*& fs) {
-    delete fs;
-    fs = nullptr;
-}
 
 // The accelerator resource of the keyboard shortcuts.
 constexpr int TASTENKUERZEL_RESSOURCE = 108;

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,7 +83,7 @@ void schaue_auf_groesste_stadt() {
 // 1960, 500.000 in cash, three rivals, every display switch on, no
 // bookmarks, the goal block reset. An empty answer when it went well.
 std::string erzeuge_startwelt(uint32_t saat) {
-    CWnd* haupt = AfxGetMainWnd();
+    auto* haupt = static_cast<HAUPTFENSTER*>(AfxGetMainWnd());
     if (spiel_daten == nullptr || stamm_daten == nullptr || landschaft == nullptr || haupt == nullptr)
         return "the program has not started";
     SPIEL_DATEN& d = *spiel_daten;
@@ -91,7 +92,7 @@ std::string erzeuge_startwelt(uint32_t saat) {
     d.rotation = 0;
     // The map view brings the town manager and the building table, so the
     // world is generated into them: the level gets its towns and works.
-    SPIEL_FELD* feld = spiel_feld != nullptr ? nullptr : new SPIEL_FELD();
+    std::unique_ptr<SPIEL_FELD> feld = spiel_feld != nullptr ? nullptr : std::make_unique<SPIEL_FELD>();
     // The data build makes every level in one run: nothing of the level
     // made before (its town cars, works, nodes) may pass into this one.
     leere_welt();
@@ -107,7 +108,7 @@ std::string erzeuge_startwelt(uint32_t saat) {
     d.Stadtverkehr = verkehr;
     stamm_daten->lade_kartengrafik();
     if (feld != nullptr) {
-        spiel_feld = feld;
+        haupt->setze_spiel_feld(std::move(feld));
         spiel_feld->erzeuge(0, RECT{0, 0, 0, 0}, haupt);
     }
     d.woche = 0;

@@ -11,6 +11,7 @@
 #include "gfx/sound_system.h"
 #include "landscape/landschaft.h"
 #include "rahmen/rahmen_meldungen.h"
+#include "platform/globaler_besitz.h"
 #include "platform/system.h"
 #include "platform/zufall.h"
 
@@ -70,6 +71,18 @@ void fuelle_pfade(SPIEL_DATEN& d, const std::string& ordner) {
 
 }  // namespace
 
+SPIEL_APP::SPIEL_APP() = default;
+
+// A program that ended without its main window's close leaves nothing behind.
+SPIEL_APP::~SPIEL_APP() {
+    gib_landschaft_frei();
+    gib_spiel_daten_frei();
+}
+
+void SPIEL_APP::gib_landschaft_frei() { gib_global_frei(eigene_landschaft_, landschaft); }
+
+void SPIEL_APP::gib_spiel_daten_frei() { gib_global_frei(eigene_spiel_daten_, spiel_daten); }
+
 BOOL SPIEL_APP::InitInstance() {
     // The screens hear what the world reports from the first step on.
     static RAHMEN_MELDUNGEN meldungen;
@@ -86,9 +99,9 @@ BOOL SPIEL_APP::InitInstance() {
     umgebung_zaehler = 0;
     spiel_srand_zeit();
 
-    spiel_daten = new SPIEL_DATEN();
+    besitze_global(eigene_spiel_daten_, spiel_daten, std::make_unique<SPIEL_DATEN>());
     SPIEL_DATEN& d = *spiel_daten;
-    for (int k = 0; k < 3; ++k) d.gegner[k] = new GEGNER(k, k);
+    for (int k = 0; k < 3; ++k) d.gegner[k] = std::make_unique<GEGNER>(k, k);
 
     const std::string ordner = hole_aktuellen_ordner();
     const std::string ini = ordner + "\\" + OPTIONEN_DATEI;
@@ -101,14 +114,14 @@ BOOL SPIEL_APP::InitInstance() {
 
     fuelle_pfade(d, ordner);
 
-    landschaft = new LANDSCHAFT();
+    besitze_global(eigene_landschaft_, landschaft, std::make_unique<LANDSCHAFT>());
 
     HAUPTFENSTER* haupt = new HAUPTFENSTER();
     m_pMainWnd = haupt;
 
     haupt->SendMessage(WM_LOGO_AUF, 0, 0);
 
-    sound_system = new SOUND_SYSTEM(haupt, RECT{0, 0, 0, 0});
+    d.besitze_sound_system(std::make_unique<SOUND_SYSTEM>(haupt, RECT{0, 0, 0, 0}));
 
     const std::string& daten = d.pfad(PFAD_DATEN);
     d.schrift_1.lade(daten + "\\font_1.rwm", nullptr, 1);

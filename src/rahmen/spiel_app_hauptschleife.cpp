@@ -198,12 +198,12 @@ uint32_t SPIEL_APP::ruhezeit() const {
 void SPIEL_APP::fuehre_tick_aus() {
     SPIEL_DATEN& d = *spiel_daten;
     d.woche = (d.woche + 1) % 4;
-    for (GEGNER* g : d.gegner) {
+    for (const std::unique_ptr<GEGNER>& g : d.gegner) {
         if (g != nullptr && g->zustand != 0) g->wartezeit -= 1;
     }
 
     if (d.woche == 0) {
-        for (GEGNER* g : d.gegner) {
+        for (const std::unique_ptr<GEGNER>& g : d.gegner) {
             if (g != nullptr && g->zustand != 0 && g->restwert > 0) g->restwert -= 2;
         }
         for (FAHRZEUG* f : alle_fahrzeuge())

@@ -22,6 +22,7 @@
 #include "platform/system.h"
 #include "platform/zufall.h"
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -46,13 +47,13 @@ void stelle_uhren() {
 }
 
 // The map view beside the panel, over the whole game window.
-void erzeuge_kartenansicht(CWnd* haupt) {
+void erzeuge_kartenansicht(HAUPTFENSTER& haupt) {
     const SPIEL_DATEN& d = *spiel_daten;
-    spiel_feld = new SPIEL_FELD();
+    haupt.setze_spiel_feld(std::make_unique<SPIEL_FELD>());
     spiel_feld->erzeuge(0,
                         RECT{d.bildschirm_links, d.bildschirm_oben, d.bildschirm_links + d.bildschirm_breite - 18,
                              d.bildschirm_oben + d.bildschirm_hoehe - 41},
-                        haupt);
+                        &haupt);
 }
 
 void zeichne_karte_neu() {
@@ -117,7 +118,7 @@ void HAUPTFENSTER::beginne_spielansicht(int32_t modus) {
     spiel_daten->vollbild_offen = 0;
     spiel_daten->spielmodus = modus;
     stamm_daten->lade_kartengrafik();
-    erzeuge_kartenansicht(this);
+    erzeuge_kartenansicht(*this);
 }
 
 void HAUPTFENSTER::zurueck_zum_menue() {
@@ -186,7 +187,7 @@ LRESULT HAUPTFENSTER::on_spielstart_auf(WPARAM, LPARAM) {
         sound_system->pausiere_effekte();
         sound_system->pausiere_musik();
     }
-    for (GEGNER* g : spiel_daten->gegner)
+    for (const std::unique_ptr<GEGNER>& g : spiel_daten->gegner)
         if (g != nullptr) g->zustand = 0;
     setze_vollbild(1);
     fs_spielstart = std::make_unique<FS_SPIELSTART>();
@@ -231,7 +232,7 @@ void HAUPTFENSTER::starte_freies_spiel() {
     d.spielmodus = MODUS_FREIES_SPIEL;
     stamm_daten->lade_kartengrafik();
     d.vollbild_offen = 0;
-    erzeuge_kartenansicht(this);
+    erzeuge_kartenansicht(*this);
 
     d.jahr = 1960;
     d.ausrichtung = 0;
@@ -260,10 +261,9 @@ void HAUPTFENSTER::starte_freies_spiel() {
     d.woche = 0;
 
     for (int k = 0; k < 3; ++k) {
-        delete d.gegner[k];
-        d.gegner[k] = new GEGNER(k, k);
+        d.gegner[k] = std::make_unique<GEGNER>(k, k);
     }
-    for (GEGNER* g : d.gegner) g->zustand = 0;
+    for (const std::unique_ptr<GEGNER>& g : d.gegner) g->zustand = 0;
 
     d.gelaende_geaendert = d.objekte_geaendert = 1;
     d.leere_lesezeichen();
@@ -345,8 +345,7 @@ LRESULT HAUPTFENSTER::on_spielende_zu(WPARAM, LPARAM) {
 LRESULT HAUPTFENSTER::on_spiel_beenden(WPARAM, LPARAM) {
     ClipCursor(nullptr);
     stamm_daten->gib_kartengrafik_frei();
-    delete spiel_feld;
-    spiel_feld = nullptr;
+    loesche_spiel_feld();
     // The map view took the vehicles, buildings and towns with it; the
     // network's nodes go with the map, so no later world finds them.
     leere_welt();
@@ -358,7 +357,7 @@ LRESULT HAUPTFENSTER::on_spiel_beenden(WPARAM, LPARAM) {
 
 LRESULT HAUPTFENSTER::on_gen_fortschritt_auf(WPARAM, LPARAM) {
     if (gen_fortschritt != nullptr) return 0;
-    gen_fortschritt = new FS_GEN_FORTSCHRITT();
+    mache_bildschirm(gen_fortschritt);
     gen_fortschritt->erzeuge(0, RECT{0, 0, 0, 0}, this);
     gen_fortschritt->ShowWindow(SW_SHOW);
     gen_fortschritt->SendMessage(WM_PAINT, 0, 0);

@@ -105,16 +105,13 @@ void FS_SELECT_GEGNER::OnLButtonDown(UINT flags, POINT p) {
 
 void FS_SELECT_GEGNER::on_prod1_ok() {
     SPIEL_DATEN& d = *spiel_daten;
-    for (GEGNER*& g : d.gegner) {
-        delete g;
-        g = nullptr;
-    }
+    for (std::unique_ptr<GEGNER>& g : d.gegner) g.reset();
     for (const GEGNER_WAHL& w : wahl)
-        if (w.firma >= 0 && w.firma < 3) d.gegner[w.firma] = new GEGNER(w.firma, w.profil - 1);
+        if (w.firma >= 0 && w.firma < 3) d.gegner[w.firma] = std::make_unique<GEGNER>(w.firma, w.profil - 1);
     // A slot nobody chose still holds a company, out of play.
     for (int32_t s = 0; s < 3; ++s)
         if (d.gegner[s] == nullptr) {
-            d.gegner[s] = new GEGNER(s, 1);
+            d.gegner[s] = std::make_unique<GEGNER>(s, 1);
             d.gegner[s]->zustand = 0;
         }
     // The rivals beaten in the last game count for nothing in this one.

@@ -120,7 +120,7 @@ FS_STATISTIK::~FS_STATISTIK() {
 bool FS_STATISTIK::nimmt_teil(int32_t c) {
     if (c == 0) return true;
     if (c < 0 || c >= FIRMEN) return false;
-    const GEGNER* g = spiel_daten->gegner[c - 1];
+    const GEGNER* g = spiel_daten->gegner[c - 1].get();
     return g != nullptr && g->zustand != 0;
 }
 

@@ -120,13 +120,11 @@ FAHRZEUG::~FAHRZEUG() {
     FAHRZEUG_FELDER::gib_ab(*this);
     welt_meldungen().objekt_weg(this);
     if (spiel_daten != nullptr)
-        for (GEGNER* g : spiel_daten->gegner)
+        for (const std::unique_ptr<GEGNER>& g : spiel_daten->gegner)
             if (g != nullptr) g->vergiss_fahrzeug(this);
-    // The wagons a record brought along go with the vehicle, whatever kind read it.
-    for (WAGGON*& w : waggons) {
-        delete w;
-        w = nullptr;
-    }
+    // The wagons a record brought along go with the vehicle, whatever kind read
+    // it, while the vehicle is still whole.
+    for (std::unique_ptr<WAGGON>& w : waggons) w.reset();
 }
 
 GEBAEUDE* FAHRZEUG::gebaeude_unter() const {
@@ -173,7 +171,7 @@ FAHRZEUG* FAHRZEUG::suche_auf_feld(int32_t fx, int32_t fy) {
     for (FAHRZEUG* f : alle_fahrzeuge()) {
         const bool hier = (f->x == fx && f->y == fy) || (f->vorher_x == fx && f->vorher_y == fy);
         if (hier) return f->typ == FAHRZEUGTYP_STADTAUTO ? nullptr : f;
-        for (const WAGGON* w : f->waggons)
+        for (const std::unique_ptr<WAGGON>& w : f->waggons)
             if (w != nullptr && ((w->x == fx && w->y == fy) || (w->vorher_x == fx && w->vorher_y == fy))) return f;
     }
     return nullptr;
@@ -190,7 +188,7 @@ FAHRZEUG* FAHRZEUG::suche_an_bildpunkt(int32_t px, int32_t py) {
                 treffer = f;
             continue;
         }
-        for (const WAGGON* w : f->waggons) {
+        for (const std::unique_ptr<WAGGON>& w : f->waggons) {
             if (w == nullptr || w->verdeckt == 1) continue;
             if (px >= w->bild_links && px <= w->bild_rechts && py >= w->bild_oben && py <= w->bild_unten &&
                 (treffer == nullptr || w->bild_unten >= treffer->bild_unten)) {
@@ -248,7 +246,7 @@ int32_t pruefe_strecke(int32_t x1, int32_t y1, int32_t x2, int32_t y2, IM_BAUWER
             if (q == quer && l >= von && l <= bis) return 1;
             continue;
         }
-        for (const WAGGON* w : f->waggons) {
+        for (const std::unique_ptr<WAGGON>& w : f->waggons) {
             if (w == nullptr || !waggon_im_bauwerk(*w)) continue;
             const int32_t q = entlang_y ? w->x : w->y, l = entlang_y ? w->y : w->x;
             if (q == quer && l >= von && l <= bis) return 1;

@@ -8,6 +8,7 @@
 #include "app/punkt_liste.h"
 
 #include <cstdint>
+#include <memory>
 
 class DATEI_LESER;
 class DATEI_SCHREIBER;
@@ -175,7 +176,7 @@ public:
     int32_t kosten_runde = 0;
     int32_t kosten_letzte_runde = 0;
     uint8_t signalzaehler = 0;
-    WAGGON* waggons[WAGGONS_HOECHSTENS] = {};
+    std::unique_ptr<WAGGON> waggons[WAGGONS_HOECHSTENS];
     int32_t anzahl_waggons = 0;
     int32_t knoten_x = 0, knoten_y = 0;
     int32_t halt = 0;

@@ -207,9 +207,9 @@ bool FAHRZEUG::lade(DATEI_LESER& l) {
     anzahl_waggons = 0;
     uint32_t plaetze = 0;
     for (int32_t w = 0; w < waggon_zahl; ++w) {
-        WAGGON* neu = new WAGGON(0, 0, nullptr, -1, w);
+        waggons[w] = std::make_unique<WAGGON>(0, 0, nullptr, -1, w);
+        WAGGON* neu = waggons[w].get();
         neu->haelt_marken = false;  // until its record says where it stands
-        waggons[w] = neu;
         anzahl_waggons = w + 1;
         if (!neu->lade(l) || (plaetze & (1u << neu->platz)) != 0) return false;
         plaetze |= 1u << neu->platz;

@@ -30,7 +30,7 @@ int32_t marken_ohne_fahrzeug() {
     for (const FAHRZEUG* f : alle_fahrzeuge()) {
         belege(f->x, f->y, f->vorher_x, f->vorher_y);
         // A train's wagons hold the cells behind its locomotive.
-        for (const WAGGON* w : f->waggons)
+        for (const std::unique_ptr<WAGGON>& w : f->waggons)
             if (w != nullptr) belege(w->x, w->y, w->vorher_x, w->vorher_y);
     }
     int32_t n = 0;

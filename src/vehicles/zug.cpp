@@ -123,7 +123,7 @@ ZUG::~ZUG() {
         if (feld_markiert) leere_feld(x, y);
         if (vorher_markiert) leere_feld(vorher_x, vorher_y);
         for (int32_t i = 0; i < anzahl_waggons && i < WAGGONS_HOECHSTENS; ++i) {
-            const WAGGON* w = waggons[i];
+            const WAGGON* w = waggons[i].get();
             if (w == nullptr) continue;
             w->gib_feld_frei(w->x, w->y);
             w->gib_feld_frei(w->vorher_x, w->vorher_y);
@@ -135,10 +135,9 @@ ZUG::~ZUG() {
                 if (waggons[i] != nullptr) verfolge_neu(waggons[i]->x, waggons[i]->y);
         }
     }
-    for (WAGGON*& w : waggons) {
+    for (std::unique_ptr<WAGGON>& w : waggons) {
         if (w != nullptr && !haelt_marken) w->haelt_marken = false;
-        delete w;
-        w = nullptr;
+        w.reset();
     }
     anzahl_waggons = 0;
     if (wege_netz != nullptr) wege_netz->neu_verbinden = 0;

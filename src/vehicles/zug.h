@@ -95,7 +95,7 @@ private:
     std::unique_ptr<WAGGON> ersatz_waggons[WAGGONS_HOECHSTENS];
     int32_t ersatz_anzahl = 0;
     // A wagon for slot `platz` on cell (x, y), from the spares when there is one.
-    WAGGON* neuer_waggon(int32_t x, int32_t y, int32_t produkt, int32_t platz);
+    std::unique_ptr<WAGGON> neuer_waggon(int32_t x, int32_t y, int32_t produkt, int32_t platz);
 
     // The route search from node `start` to the nearest platform of stop
     // `halt` (the second search keeps off occupied ports at the start).

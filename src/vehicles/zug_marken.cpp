@@ -47,7 +47,7 @@ bool ZUG::haelt_vorher_feld() const {
 
 bool ZUG::waggon_haelt(int32_t fx, int32_t fy, const WAGGON* ausser) const {
     for (int32_t i = 0; i < anzahl_waggons && i < WAGGONS_HOECHSTENS; ++i) {
-        const WAGGON* w = waggons[i];
+        const WAGGON* w = waggons[i].get();
         if (w != nullptr && w != ausser && w->x == fx && w->y == fy && w->markiert_feld()) return true;
     }
     return false;
@@ -84,7 +84,7 @@ void ZUG::nimm_gehaltene_felder() {
 
 void ZUG::gib_alle_felder_frei() {
     for (int32_t i = 0; i < anzahl_waggons && i < WAGGONS_HOECHSTENS; ++i)
-        if (const WAGGON* w = waggons[i]; w != nullptr && w->markiert_feld())
+        if (const WAGGON* w = waggons[i].get(); w != nullptr && w->markiert_feld())
             if (FELD* f = zelle(w->x, w->y)) f->setze(feld_bits::belegt, 0);
     if (feld_markiert)
         if (FELD* f = zelle(x, y)) f->setze(feld_bits::belegt, 0);

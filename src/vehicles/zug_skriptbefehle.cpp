@@ -24,7 +24,7 @@ std::string zuege(const std::vector<std::string>& argumente) {
         std::string zeile = skript_zeile("zug", z->id, "x", z->x, "y", z->y, "halt", z->halt, "letzter",
                                          z->letzter_halt, "tunnel", z->im_tunnel, "bruecke", z->auf_bruecke, "waggons");
         for (int32_t i = 0; i < z->anzahl_waggons && i < WAGGONS_HOECHSTENS; ++i) {
-            const WAGGON* w = z->waggons[i];
+            const WAGGON* w = z->waggons[i].get();
             if (w == nullptr) continue;
             zeile += ' ';
             zeile += std::to_string(w->produkt);

@@ -25,7 +25,7 @@ void hinter(int32_t d, int32_t& dx, int32_t& dy) {
 }  // namespace
 
 void ZUG::stelle_waggon_auf(int32_t i, bool anhaengen) {
-    WAGGON* w = waggons[i];
+    WAGGON* w = waggons[i].get();
     if (w == nullptr) return;
     int32_t dx = 0, dy = 0;
     hinter(fahrtrichtung >> 4, dx, dy);
@@ -53,7 +53,7 @@ void ZUG::stelle_waggons_auf(bool anhaengen) {
     // All cells go back before any is marked: a wagon placed first must not
     // lose its mark to one that leaves the same cell after it.
     for (int32_t i = 0; i < anzahl_waggons; ++i)
-        if (const WAGGON* w = waggons[i]; w != nullptr && w->markiert_feld() && !lok_haelt(w->x, w->y))
+        if (const WAGGON* w = waggons[i].get(); w != nullptr && w->markiert_feld() && !lok_haelt(w->x, w->y))
             if (FELD* f = zelle(w->x, w->y)) f->setze(feld_bits::belegt, 0);
     for (int32_t i = 0; i < anzahl_waggons; ++i) stelle_waggon_auf(i, anhaengen);
     nimm_gehaltene_felder();
@@ -68,7 +68,7 @@ void ZUG::haenge_waggon_an(int32_t name, int32_t p, int32_t j) {
     // With one wagon per slot a train that appends has five at most; the
     // sixth pointer is only ever an empty one.
     if (waggons[WAGGONS_HOECHSTENS - 1] != nullptr) return;
-    for (int32_t i = WAGGONS_HOECHSTENS - 1; i > k; --i) waggons[i] = waggons[i - 1];
+    for (int32_t i = WAGGONS_HOECHSTENS - 1; i > k; --i) waggons[i] = std::move(waggons[i - 1]);
     int32_t dx = 0, dy = 0;
     hinter(fahrtrichtung >> 4, dx, dy);
     waggons[k] = neuer_waggon(x + dx, y + dy, p, j);
@@ -76,23 +76,24 @@ void ZUG::haenge_waggon_an(int32_t name, int32_t p, int32_t j) {
     stelle_waggons_auf(true);
 }
 
-WAGGON* ZUG::neuer_waggon(int32_t wx, int32_t wy, int32_t p, int32_t j) {
-    if (ersatz_anzahl == 0) return new WAGGON(wx, wy, nullptr, p, j);
-    WAGGON* w = ersatz_waggons[--ersatz_anzahl].release();
+std::unique_ptr<WAGGON> ZUG::neuer_waggon(int32_t wx, int32_t wy, int32_t p, int32_t j) {
+    if (ersatz_anzahl == 0) return std::make_unique<WAGGON>(wx, wy, nullptr, p, j);
+    std::unique_ptr<WAGGON> w = std::move(ersatz_waggons[--ersatz_anzahl]);
     w->~WAGGON();  // holds no mark: gives back nothing
-    return new (w) WAGGON(wx, wy, nullptr, p, j);
+    new (w.get()) WAGGON(wx, wy, nullptr, p, j);
+    return w;
 }
 
 void ZUG::entferne_waggon(int32_t i) {
     if (i < 0 || i >= anzahl_waggons || i >= WAGGONS_HOECHSTENS) return;
-    if (WAGGON* w = waggons[i]; w != nullptr) {
+    if (WAGGON* w = waggons[i].get(); w != nullptr) {
         // What the destructor would give back; the shell waits for the next load.
         if (w->haelt_marken && w->haelt_feld(w->x, w->y)) gib_frei_wenn_ungehalten(w->x, w->y, w);
         w->haelt_marken = false;
-        if (ersatz_anzahl < WAGGONS_HOECHSTENS) ersatz_waggons[ersatz_anzahl++].reset(w);
-        else delete w;
+        if (ersatz_anzahl < WAGGONS_HOECHSTENS) ersatz_waggons[ersatz_anzahl++] = std::move(waggons[i]);
+        else waggons[i].reset();
     }
-    for (int32_t k = i; k + 1 < WAGGONS_HOECHSTENS; ++k) waggons[k] = waggons[k + 1];
+    for (int32_t k = i; k + 1 < WAGGONS_HOECHSTENS; ++k) waggons[k] = std::move(waggons[k + 1]);
     waggons[WAGGONS_HOECHSTENS - 1] = nullptr;
     anzahl_waggons -= 1;
 }
@@ -104,7 +105,7 @@ void ZUG::bewege_waggons() {
     uint8_t vorne_richtung = fahrtrichtung;
     const int32_t rotation = spiel_daten != nullptr ? spiel_daten->rotation & 3 : 0;
     for (int32_t i = 0; i < anzahl_waggons; ++i) {
-        WAGGON* w = waggons[i];
+        WAGGON* w = waggons[i].get();
         if (w == nullptr) continue;
         const bool letzter = i == anzahl_waggons - 1;
         w->schritt = (w->schritt + 1) % 32;

@@ -102,7 +102,7 @@ protected:
         empfangen().clear();
 
         SPIEL_DATEN& d = umgebung_.oeffne_spielstand();
-        for (int k = 0; k < 3; ++k) d.gegner[k] = new GEGNER(k, k);
+        for (int k = 0; k < 3; ++k) d.gegner[k] = std::make_unique<GEGNER>(k, k);
         for (int k = 0; k < 4; ++k) d.kasse_angezeigt[k] = d.kasse[k];
         d.pfade[3 * PFAD_BEWERB + d.Installation] = ordner_.string();
         setze_statistik_zurueck();

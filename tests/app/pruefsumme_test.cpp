@@ -57,7 +57,7 @@ protected:
         SpielFixture::SetUp();
         umgebung_.oeffne_landschaft();
         umgebung_.oeffne_gebaeude_und_staedte();
-        for (int k = 0; k < 3; ++k) d().gegner[k] = new GEGNER(k, k);
+        for (int k = 0; k < 3; ++k) d().gegner[k] = std::make_unique<GEGNER>(k, k);
     }
 };
 
@@ -104,12 +104,7 @@ TEST_F(PruefsummeTest, JedeAenderungBewegtIhrenTeil) {
         {"a statistic", [](SPIEL_DATEN&) { statistik_daten.kredit[0] = 5000; }, {"statistik"}},
         {"a goal", [](SPIEL_DATEN&) { spielziel_daten.geldziel = 7; }, {"statistik"}},
         {"a rival", [](SPIEL_DATEN& d) { d.gegner[1]->zustand = 3; }, {"gegner"}},
-        {"a rival gone",
-         [](SPIEL_DATEN& d) {
-             delete d.gegner[2];
-             d.gegner[2] = nullptr;
-         },
-         {"gegner"}},
+        {"a rival gone", [](SPIEL_DATEN& d) { d.gegner[2].reset(); }, {"gegner"}},
         {"a building", [](SPIEL_DATEN&) { gebaeude_tabelle->eintraege[7].reset(new GEBAEUDE(30, 40)); }, {"gebaeude"}},
         {"a vehicle", [](SPIEL_DATEN&) { neues_fahrzeug(3); }, {"fahrzeuge"}},
         {"a vehicle moved", [](SPIEL_DATEN&) { fahrzeug_liste->fahrzeug->x += 1; }, {"fahrzeuge"}},
@@ -118,16 +113,15 @@ TEST_F(PruefsummeTest, JedeAenderungBewegtIhrenTeil) {
              auto* z = new ZUG(WEGTYP_SCHIENE);
              z->id = 4;
              z->modell = 10;
-             auto* w = new WAGGON(5, 5, nullptr, 3, 0);
-             w->haelt_marken = false;
-             z->waggons[0] = w;
+             z->waggons[0] = std::make_unique<WAGGON>(5, 5, nullptr, 3, 0);
+             z->waggons[0]->haelt_marken = false;
              z->anzahl_waggons = 1;
          },
          {"fahrzeuge"}},
         {"a wagon loaded", [](SPIEL_DATEN&) { fahrzeug_liste->fahrzeug->waggons[0]->beladen = 1; }, {"fahrzeuge"}},
         {"where a wagon was drawn",
          [](SPIEL_DATEN&) {
-             WAGGON* w = fahrzeug_liste->fahrzeug->waggons[0];
+             WAGGON* w = fahrzeug_liste->fahrzeug->waggons[0].get();
              w->bild_links = 300;
              w->bild_unten = 77;
          },

@@ -426,7 +426,7 @@ TEST_F(SpielablaufTest, NeueSpielEinstellungenAbgebrochen) {
     haupt().SendMessage(WM_START_ZU, 0, START_ABBRUCH);
     haupt().SendMessage(WM_SPIELSTART_AUF, 0, 0);
     ASSERT_NE(haupt().fs_spielstart, nullptr);
-    for (GEGNER* g : d().gegner) EXPECT_EQ(g->zustand, 0);
+    for (const std::unique_ptr<GEGNER>& g : d().gegner) EXPECT_EQ(g->zustand, 0);
     haupt().fs_spielstart->SendMessage(WM_COMMAND, ID_PROD_ABBRUCH, 0);
     EXPECT_EQ(haupt().fs_spielstart, nullptr);
     EXPECT_NE(haupt().fs_start, nullptr) << "cancel goes back to the menu";

@@ -310,7 +310,8 @@ namespace {
 // The animated cells a map view holds: (x, y, kind) per cell, newest first.
 std::vector<std::array<int32_t, 3>> animationen_von(const SPIEL_FELD& v) {
     std::vector<std::array<int32_t, 3>> aus;
-    for (const ANIMATION* a = v.animationen; a != nullptr; a = a->naechster) aus.push_back({a->x, a->y, a->art});
+    for (const ANIMATION* a = v.animationen.get(); a != nullptr; a = a->naechster.get())
+        aus.push_back({a->x, a->y, a->art});
     return aus;
 }
 

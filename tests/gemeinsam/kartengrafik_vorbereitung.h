@@ -15,8 +15,7 @@ inline void bereite_kartengrafik_vor(SPIEL_DATEN& d) {
     d.rotation = 0;
     for (int k = 0; k < 4; ++k) d.firmenfarbe[k] = static_cast<uint8_t>(k);
     for (int i = 0; i < 3; ++i) {
-        delete d.gegner[i];
-        d.gegner[i] = new GEGNER(i, i);
+        d.gegner[i] = std::make_unique<GEGNER>(i, i);
         d.gegner[i]->zustand = 1;
     }
 }

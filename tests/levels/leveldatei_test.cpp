@@ -645,7 +645,7 @@ TEST_F(LevelDatei, KarriereLevelBehaeltPunkteFarbenUndGegner) {
     EXPECT_EQ(d.firmenfarbe[0], 1);
     EXPECT_EQ(d.Baeume, 1);
     EXPECT_EQ(statistik_daten.kredit[2], 0);
-    for (GEGNER* g : d.gegner) {
+    for (const std::unique_ptr<GEGNER>& g : d.gegner) {
         EXPECT_EQ(g->zustand, 0);
         EXPECT_EQ(g->stichjahr, 2060);
     }
@@ -695,7 +695,7 @@ TEST_F(LevelDatei, VorbereitetesLevelDesDatensatzes) {
     EXPECT_EQ(d.jahr, 1960);
     EXPECT_EQ(d.monat, 0);
     EXPECT_EQ(d.kasse[0], 500000);
-    for (const GEGNER* g : d.gegner) EXPECT_NE(g->zustand, 0);
+    for (const std::unique_ptr<GEGNER>& g : d.gegner) EXPECT_NE(g->zustand, 0);
     for (int32_t s : {d.Gitternetz, d.Baeume, d.Stadtgebaeude, d.Stadtname, d.Gebaeudenamen, d.Produktion})
         EXPECT_EQ(s, 1);
     for (const LESEZEICHEN& z : d.lesezeichen) EXPECT_EQ(z.x, -1);

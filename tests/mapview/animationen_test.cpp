@@ -10,7 +10,7 @@ namespace {
 class Animationen : public SchichtenFixture {
 protected:
     ANIMATION* eintrag(int32_t x, int32_t y) {
-        for (ANIMATION* a = feld().animationen; a != nullptr; a = a->naechster)
+        for (ANIMATION* a = feld().animationen.get(); a != nullptr; a = a->naechster.get())
             if (a->x == x && a->y == y) return a;
         return nullptr;
     }
@@ -24,7 +24,7 @@ TEST_F(Animationen, SchleifenUndRuhendeArten) {
     ANIMATION* tennis = eintrag(20, 20);
     ASSERT_NE(schleife, nullptr);
     ASSERT_NE(tennis, nullptr);
-    EXPECT_EQ(feld().animationen, tennis) << "newest first";
+    EXPECT_EQ(feld().animationen.get(), tennis) << "newest first";
     EXPECT_EQ(tennis->bild, 16);
 
     d().monat = 0;  // no restarts in January
@@ -39,9 +39,9 @@ TEST_F(Animationen, SchleifenUndRuhendeArten) {
     feld().loesche_animation(30, 30);  // none there
     feld().loesche_animation(10, 10);
     EXPECT_EQ(eintrag(10, 10), nullptr);
-    EXPECT_EQ(feld().animationen, tennis);
+    EXPECT_EQ(feld().animationen.get(), tennis);
     feld().loesche_animationen();
-    EXPECT_EQ(feld().animationen, nullptr);
+    EXPECT_EQ(feld().animationen.get(), nullptr);
     EXPECT_EQ(feld().hat_animationen(), 0);
 }
 

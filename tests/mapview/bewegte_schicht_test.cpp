@@ -174,12 +174,12 @@ struct TEST_ZUG {
         z.schritt = 16;
         z.sichtbar = 1;
         for (int32_t i = 0; i < 2; ++i) {
-            auto* w = new WAGGON(103, 104, nullptr, 5, i);
+            z.waggons[i] = std::make_unique<WAGGON>(103, 104, nullptr, 5, i);
+            WAGGON* w = z.waggons[i].get();
             w->haelt_marken = false;
             w->fahrtrichtung = (1 << 4) | 2;
             w->schritt = i == 0 ? 16 : 0;
             w->beladen = i == 0 ? 1 : 0;
-            z.waggons[i] = w;
         }
         z.anzahl_waggons = 2;
     }
@@ -219,8 +219,7 @@ TEST_F(BewegteSchicht, ZugMitWaggonsInJederDrehungUndVergroesserung) {
             // A wagon hidden in a tunnel is not drawn: as if it were not there.
             z.waggons[1]->verdeckt = 1;
             const AUSSCHNITT_BILD verdeckt = frisch(zoom);
-            delete z.waggons[1];
-            z.waggons[1] = nullptr;
+            z.waggons[1].reset();
             z.anzahl_waggons = 1;
             EXPECT_EQ(verdeckt.pixel, frisch(zoom).pixel);
         }

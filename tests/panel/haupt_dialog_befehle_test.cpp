@@ -360,7 +360,7 @@ TEST_F(PanelBefehlTest, SpielmenueNachModus) {
 }
 
 TEST_F(PanelBefehlTest, BerichteZeigenGegnerinfoNurMitGegnern) {
-    for (GEGNER* g : d().gegner) g->zustand = 0;
+    for (const std::unique_ptr<GEGNER>& g : d().gegner) g->zustand = 0;
     knopf(KNOPF_BERICHTE);
     EXPECT_EQ(streifen(), (std::vector<int32_t>{40255, 40256}));
     d().gegner[1]->zustand = 5;

@@ -200,7 +200,7 @@ TEST_F(Panel, LegendeInDerUebersicht) {
 TEST_F(Panel, LegendeZeigtDieFirmenfarben) {
     SPIEL_DATEN& d = *spiel_daten;
     for (int32_t k = 0; k < 3; ++k)
-        if (d.gegner[k] == nullptr) d.gegner[k] = new GEGNER(k, k);
+        if (d.gegner[k] == nullptr) d.gegner[k] = std::make_unique<GEGNER>(k, k);
     spiel_feld->werkzeug = WERKZEUG_ZOOM;
     spiel_feld->zoom = 16;
     for (int32_t versatz = 0; versatz < 4; ++versatz) {

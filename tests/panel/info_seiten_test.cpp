@@ -228,11 +228,10 @@ TEST_F(InfoSeiten, FahrzeugseiteZeigtZielKostenUndLadung) {
 TEST_F(InfoSeiten, ZugZeigtSechsKaestenUndSeineWagen) {
     FAHRZEUG zug;
     zug.typ = FAHRZEUGTYP_SCHIENE;
-    WAGGON voll(0, 0, "", 3, 0), leer(0, 0, "", 5, 1), ohne(0, 0, "", -1, 2);
-    voll.beladen = 1;
-    zug.waggons[0] = &voll;
-    zug.waggons[1] = &leer;
-    zug.waggons[2] = &ohne;
+    zug.waggons[0] = std::make_unique<WAGGON>(0, 0, "", 3, 0);
+    zug.waggons[1] = std::make_unique<WAGGON>(0, 0, "", 5, 1);
+    zug.waggons[2] = std::make_unique<WAGGON>(0, 0, "", -1, 2);
+    zug.waggons[0]->beladen = 1;
     panel().info_fahrzeug = &zug;
     const INFO_SEITE s = seite(20);
     ASSERT_EQ(s.kasten_anzahl, 6);
@@ -248,7 +247,6 @@ TEST_F(InfoSeiten, ZugZeigtSechsKaestenUndSeineWagen) {
     EXPECT_EQ(s.symbole[2].y, 217 + 96);
     EXPECT_EQ(s.symbole[2].produkt, INFO_LEERES_SYMBOL);
     EXPECT_EQ(wert(s, 92, 197), "0.-");
-    for (WAGGON*& w : zug.waggons) w = nullptr;
     panel().info_fahrzeug = nullptr;
 }
 

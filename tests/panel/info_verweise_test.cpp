@@ -65,9 +65,9 @@ TEST_F(InfoVerweise, GeloeschteFahrzeugeLassenPanelZugUndGegnerLos) {
     haupt_dialog->info_fahrzeug = lkw;
     d().info_anzeige = 20;
     entladender_zug = lkw;
-    GEGNER gegner(0, 0);
-    GEGNER* vorher = d().gegner[0];
-    d().gegner[0] = &gegner;
+    std::unique_ptr<GEGNER> vorher = std::move(d().gegner[0]);
+    d().gegner[0] = std::make_unique<GEGNER>(0, 0);
+    GEGNER& gegner = *d().gegner[0];
     GEGNER_EINTRAG* e = gegner.eintraege_2.haenge_an();
     e->eintrag_fahrzeug = lkw;
     // As a load empties the vehicle list.
@@ -76,7 +76,7 @@ TEST_F(InfoVerweise, GeloeschteFahrzeugeLassenPanelZugUndGegnerLos) {
     EXPECT_EQ(d().info_anzeige, 0);
     EXPECT_EQ(entladender_zug, nullptr);
     EXPECT_EQ(e->eintrag_fahrzeug, nullptr);
-    d().gegner[0] = vorher;
+    d().gegner[0] = std::move(vorher);
 }
 
 }  // namespace

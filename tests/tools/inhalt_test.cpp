@@ -243,7 +243,7 @@ TEST_F(InhaltLaden, MissionUndKarrierestufeSetzenIhreIndustrien) {
                 EXPECT_EQ(d.gebaeude_typen[g->laden_typ].einfuehrung, 2079) << n;
             }
         }
-        for (const GEGNER* g : d.gegner) {
+        for (const std::unique_ptr<GEGNER>& g : d.gegner) {
             if (g != nullptr) {
                 EXPECT_EQ(g->zustand, 0) << n << ": no rival plays a mission or a career";
             }

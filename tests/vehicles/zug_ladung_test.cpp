@@ -100,7 +100,7 @@ TEST_F(ZugLadung, PlatzWechseltDasProduktAmHalt) {
     z.entferne_waggon(0);
     EXPECT_EQ(z.anzahl_waggons, 1);
     EXPECT_EQ(z.waggons[0]->platz, 3);
-    EXPECT_EQ(z.waggons[1], nullptr);
+    EXPECT_EQ(z.waggons[1].get(), nullptr);
 }
 
 TEST_F(ZugLadung, VollLadenWartetJe256Bilder) {

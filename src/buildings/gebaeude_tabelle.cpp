@@ -2,6 +2,7 @@
 // sites' month, the capacity pass and the timetable upkeep.
 #include "buildings/gebaeude_tabelle.h"
 
+#include "app/fahrzeug_zugriff.h"
 #include "app/spiel_daten.h"
 #include "app/statistik.h"
 #include "buildings/bahn_terminal.h"
@@ -18,10 +19,18 @@
 #include "landscape/bau_regeln.h"
 #include "landscape/landschaft.h"
 #include "tracks/wege_netz.h"
-#include "vehicles/fahrzeug.h"
-#include "vehicles/fahrzeug_liste.h"
 
 GEBAEUDE_TABELLE* gebaeude_tabelle = nullptr;
+
+void melde_gebaeude_an() {
+    setze_gebaeude_anker([](int32_t index, int32_t& x, int32_t& y) {
+        const GEBAEUDE* b = gebaeude_tabelle != nullptr ? gebaeude_tabelle->hole(index) : nullptr;
+        if (b == nullptr) return false;
+        x = b->x;
+        y = b->y;
+        return true;
+    });
+}
 
 namespace {
 
@@ -266,17 +275,7 @@ void GEBAEUDE_TABELLE::entferne_terminal_aus_fahrplaenen(int32_t x, int32_t y, i
                     getroffen = true;
         if (getroffen) sd.halt_x = sd.halt_y = -1;
     }
-    for (FAHRZEUG* f : alle_fahrzeuge()) {
-        const int32_t h = (f->halt >= 0 && f->halt < FAHRPLAN_HALTE) ? f->halt : 0;
-        const bool aktueller = f->halte[h].beginnt_bei(x, y);
-        if (aktueller) f->fahrplan_geaendert = 1;
-        for (int32_t k = 0; k < FAHRPLAN_HALTE; ++k) {
-            // The stop that moves down into k is tested again.
-            int32_t runden = FAHRPLAN_HALTE;
-            while (runden-- > 0 && !f->halte[k].leer() && f->halte[k].beginnt_bei(x, y)) f->entferne_halt(k);
-        }
-        if (aktueller || f->anzahl_halte == 1) f->halt = 0;
-    }
+    fahrzeug_zugriff().terminal_aus_fahrplaenen(x, y);
 }
 
 int32_t GEBAEUDE_TABELLE::aktualisiere_fahrplanhalte(int32_t x, int32_t y, int32_t typ, int32_t index) {
@@ -285,16 +284,13 @@ int32_t GEBAEUDE_TABELLE::aktualisiere_fahrplanhalte(int32_t x, int32_t y, int32
     const int32_t p = b->hole_spuranzahl();
     if (!ist_bahnterminal(typ)) return p;
     const BAHN_FORM& f = BAHN_FORMEN[typ - 6];
-    for (FAHRZEUG* v : alle_fahrzeuge()) {
-        for (FAHRPLAN_HALT& h : v->halte) {
-            if (!h.beginnt_bei(x, y)) continue;
-            h.leere();
-            for (int32_t j = 0; j < p && j < 4; ++j) {
-                h.x[j] = static_cast<uint8_t>(b->x + f.fx + j * f.kx);
-                h.y[j] = static_cast<uint8_t>(b->y + f.fy + j * f.ky);
-            }
-        }
+    FAHRPLAN_HALT neu{};
+    neu.leere();
+    for (int32_t j = 0; j < p && j < 4; ++j) {
+        neu.x[j] = static_cast<uint8_t>(b->x + f.fx + j * f.kx);
+        neu.y[j] = static_cast<uint8_t>(b->y + f.fy + j * f.ky);
     }
+    fahrzeug_zugriff().ersetze_halte(x, y, neu);
     return p;
 }
 

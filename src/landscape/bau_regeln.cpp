@@ -17,6 +17,15 @@
 BAU_REGELN* bau_regeln = nullptr;
 
 namespace {
+bool kein_anker(int32_t, int32_t&, int32_t&) { return false; }
+GEBAEUDE_ANKER anker_quelle = kein_anker;
+}  // namespace
+
+void setze_gebaeude_anker(GEBAEUDE_ANKER anker) { anker_quelle = anker != nullptr ? anker : kein_anker; }
+
+bool gebaeude_anker(int32_t index, int32_t& x, int32_t& y) { return anker_quelle(index, x, y); }
+
+namespace {
 
 // Terminal kinds of a cell, as the track network names them.
 constexpr int32_t TERMINAL_KEINS = 0;
@@ -128,10 +137,10 @@ int32_t BAU_REGELN::hole_gebaeudetyp(int32_t x, int32_t y) const {
     if (!ist_bahnterminal(t)) return t;
     // A terminal cell whose building is missing (a damaged level) has no
     // anchor to compare with: it reports what it stores.
-    const GEBAEUDE* b = gebaeude_tabelle ? gebaeude_tabelle->eintraege[index].get() : nullptr;
-    if (b == nullptr) return t;
-    if (t == 6 || t == 8) return y == b->y ? t : 5;
-    return x == b->x ? t : 4;
+    int32_t bx = 0, by = 0;
+    if (!gebaeude_anker(static_cast<int32_t>(index), bx, by)) return t;
+    if (t == 6 || t == 8) return y == by ? t : 5;
+    return x == bx ? t : 4;
 }
 
 namespace {

@@ -68,3 +68,11 @@ private:
 };
 
 extern BAU_REGELN* bau_regeln;
+
+// Where the building with the index has its anchor cell. A cell knows its
+// building's index and type, only the building knows its anchor: the
+// building table registers the answer at start-up, and until then no
+// building has one (false).
+using GEBAEUDE_ANKER = bool (*)(int32_t index, int32_t& x, int32_t& y);
+void setze_gebaeude_anker(GEBAEUDE_ANKER anker);
+bool gebaeude_anker(int32_t index, int32_t& x, int32_t& y);

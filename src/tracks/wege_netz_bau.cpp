@@ -3,6 +3,7 @@
 // every way builder shares.
 #include "tracks/wege_netz.h"
 
+#include "app/fahrzeug_zugriff.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "app/statistik.h"
@@ -10,8 +11,6 @@
 #include "landscape/bau_regeln.h"
 #include "tracks/wege_buchung.h"
 #include "tracks/wege_preise.h"
-#include "vehicles/fahrzeug.h"
-#include "vehicles/fahrzeug_liste.h"
 
 #include <algorithm>
 
@@ -60,9 +59,7 @@ bool strecke_belegt(int32_t x, int32_t y, int32_t dx, int32_t dy, int32_t n) {
         const FELD* f = feld_bei(karte(), x + i * dx, y + i * dy);
         if (f != nullptr && (f->lies(feld_bits::belegt) != 0 || f->lies(feld_bits::tunnel_belegt) != 0)) return true;
     }
-    for (const FAHRZEUG* v : alle_fahrzeuge())
-        if (v->x >= xa && v->x <= xb && v->y >= ya && v->y <= yb) return true;
-    return false;
+    return fahrzeug_zugriff().fahrzeug_im_rechteck(xa, ya, xb, yb);
 }
 
 namespace {

@@ -207,7 +207,7 @@ protected:
     // Step 0 of a cell: the display cell and heading follow the vehicle, and
     // its model's running costs for the cell are counted.
     void betritt_feld();
-    friend class GEBAEUDE_TABELLE;
+    friend class LISTEN_ZUGRIFF;  // drops the stops of a terminal that went
 
 private:
     // Kept by the index of vehicles by cell: the next vehicle of the chain

@@ -122,19 +122,6 @@ constexpr NOCH_OFFEN noch_offen[] = {
     {"landscape/landschaft_gebaeudefelder.cpp", "tracks"},
     {"landscape/landschaft_gebaeudefelder.cpp", "buildings"},
     {"landscape/landschaft_weltgenerator.cpp", "buildings"},
-    // The network joins terminals and keeps vehicles' cells clear:
-    {"tracks/wege_netz.cpp", "buildings"},
-    {"tracks/wege_netz_abriss.cpp", "buildings"},
-    {"tracks/wege_netz_abriss.cpp", "vehicles"},
-    {"tracks/wege_netz_bahnsteig.cpp", "buildings"},
-    {"tracks/wege_netz_bau.cpp", "vehicles"},
-    {"tracks/wege_netz_kanten.cpp", "vehicles"},
-    // Buildings trade with the vehicles at their terminals, towns run their cars:
-    {"buildings/gebaeude_tabelle.cpp", "vehicles"},
-    {"buildings/laden_verkauf.cpp", "vehicles"},
-    {"buildings/stadt_verkehr.cpp", "vehicles"},
-    // A rival's records name its vehicles by id:
-    {"app/gegner.cpp", "vehicles"},
 };
 
 bool ist_noch_offen(std::string_view datei, std::string_view ziel) {

@@ -40,23 +40,6 @@ public:
     int32_t pruefe_bahnterminal_sued(int32_t x, int32_t y) const;
     int32_t pruefe_bahnterminal_west(int32_t x, int32_t y) const;
 
-    // Customers a shop of the type finds at the site; flag 1 for a planned
-    // shop not yet counted in the town's zone grid.
-    int32_t berechne_kundenpotential(int32_t x, int32_t y, int32_t stadt, int32_t typ, int32_t flag) const;
-    // Cost of the whole tunnel or bridge from one of its ends, cells x rate.
-    int32_t berechne_tunnelkosten(int32_t x, int32_t y) const;
-    int32_t berechne_brueckenkosten(int32_t x, int32_t y) const;
-
-    // Track pieces and exits
-    // Re-pick the piece of a road cell, of a rail or level-crossing cell.
-    void setze_wegteil_strasse(int32_t x, int32_t y);
-    void setze_wegteil_schiene(int32_t x, int32_t y);
-    // Recompute a way cell's exits, `knoten` and `ende` from its neighbours.
-    void aktualisiere_verbindungen(int32_t x, int32_t y);
-    void aktualisiere_strassenausgaenge(int32_t x, int32_t y);
-    void aktualisiere_gleisausgaenge(int32_t x, int32_t y);
-    // End of track pieces and exits
-
     // Platforms
     // Adds the next platform line to the rail terminal on the clicked cell;
     // the outcome goes to the panel's baustatus (BAUSTATUS_OK .. _ZU_NAHE).

@@ -134,7 +134,7 @@ void setze_lkw_terminal(LANDSCHAFT& l, int32_t x, int32_t y, int32_t t, int32_t 
             n->setze(feld_bits::feldchange, 1);
         }
     }
-    if (bau_regeln != nullptr) bau_regeln->aktualisiere_verbindungen(nx, ny);
+    if (wege_netz != nullptr) wege_netz->aktualisiere_verbindungen(nx, ny);
     if (wege_netz != nullptr) {
         wege_netz->verfolge_kante(x, y, vorn.bit);
         const FELD* n = feld_bei(karte(), nx, ny);

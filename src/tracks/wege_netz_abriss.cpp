@@ -71,10 +71,9 @@ bool finde_spanne(int32_t x, int32_t y, int32_t t, FELD_BITS ende, SPANNE& s) {
 }
 
 // The cells before both ends take their connections anew.
-void verbinde_vor_den_enden(int32_t x, int32_t y, const SPANNE& s) {
-    if (bau_regeln == nullptr) return;
-    bau_regeln->aktualisiere_verbindungen(x - s.dx, y - s.dy);
-    bau_regeln->aktualisiere_verbindungen(s.bx + s.dx, s.by + s.dy);
+void verbinde_vor_den_enden(WEGE_NETZ& netz, int32_t x, int32_t y, const SPANNE& s) {
+    netz.aktualisiere_verbindungen(x - s.dx, y - s.dy);
+    netz.aktualisiere_verbindungen(s.bx + s.dx, s.by + s.dy);
 }
 
 // Takes the bridge or tunnel at its end (x, y), heading t to the far end
@@ -113,12 +112,10 @@ void WEGE_NETZ::reisse_ab_wegteil(int32_t x, int32_t y, int32_t firma) {
     f->setze(feld_bits::spieler, 0);
     // A cell without a way is no dead end either.
     f->setze(feld_bits::ende, 0);
-    if (bau_regeln != nullptr) {
-        bau_regeln->aktualisiere_verbindungen(x, y - 1);
-        bau_regeln->aktualisiere_verbindungen(x + 1, y);
-        bau_regeln->aktualisiere_verbindungen(x, y + 1);
-        bau_regeln->aktualisiere_verbindungen(x - 1, y);
-    }
+    aktualisiere_verbindungen(x, y - 1);
+    aktualisiere_verbindungen(x + 1, y);
+    aktualisiere_verbindungen(x, y + 1);
+    aktualisiere_verbindungen(x - 1, y);
     // Town streets were never counted in the network.
     buche_abriss(firma, preis, 1, typ >= WEGTYP_BUNDESSTRASSE ? 1 : 0);
 }
@@ -153,7 +150,7 @@ void WEGE_NETZ::reisse_ab_tunnel(int32_t x, int32_t y) {
         f.setze(feld_bits::tunnel, 0);
         f.setze(feld_bits::tunnel_hoehe, 0);
     }
-    verbinde_vor_den_enden(x, y, s);
+    verbinde_vor_den_enden(*this, x, y, s);
     // The build counted the tunnel's steps in the network length; the
     // demolition takes back exactly those.
     buche_abriss(0, (n + 1) * abrisspreis_bauwerk_je_feld(typ, im_editor()), 8, n);
@@ -180,7 +177,7 @@ void WEGE_NETZ::reisse_ab_bruecke(int32_t x, int32_t y) {
         f.setze_belegung(0);
         f.setze(feld_bits::feldchange, 1);
     }
-    verbinde_vor_den_enden(x, y, s);
+    verbinde_vor_den_enden(*this, x, y, s);
     // The build counted every bridge cell in the network length; the
     // demolition takes back exactly those.
     buche_abriss(0, (n + 1) * abrisspreis_bauwerk_je_feld(typ, im_editor()), 4, n + 1);

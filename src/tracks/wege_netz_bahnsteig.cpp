@@ -116,7 +116,7 @@ void WEGE_NETZ::baue_bahnsteiggleis(int32_t x, int32_t y, int32_t firma) {
         f.setze(feld_bits::wegteil, spalte ? 1 : 2);
         f.setze(feld_bits::feldchange, 1);
     }
-    for (int32_t i = -1; i <= 4; ++i) bau_regeln->aktualisiere_verbindungen(x0 + i * dx, y0 + i * dy);
+    for (int32_t i = -1; i <= 4; ++i) aktualisiere_verbindungen(x0 + i * dx, y0 + i * dy);
 
     // Both ends of the row become nodes; when the node table is full an end
     // stays without one and is not traced.

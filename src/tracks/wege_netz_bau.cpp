@@ -220,8 +220,8 @@ void baue_schritt(WEGE_NETZ& netz, bool schiene, const ACHSE& a, int32_t von, in
             const bool anfang = i == lo, ende = i == hi;
             const int32_t p = a.teil(teil_von(f));
             const auto neu_waehlen = [&] {
-                if (schiene) regeln.setze_wegteil_schiene(x, y);
-                else regeln.setze_wegteil_strasse(x, y);
+                if (schiene) netz.setze_wegteil_schiene(x, y);
+                else netz.setze_wegteil_strasse(x, y);
             };
             const FELD* vorn = feld_bei(karte(), x + a.vorn_dx(), y + a.vorn_dy());
             const FELD* hinten = feld_bei(karte(), x - a.vorn_dx(), y - a.vorn_dy());
@@ -267,7 +267,7 @@ void baue_schritt(WEGE_NETZ& netz, bool schiene, const ACHSE& a, int32_t von, in
 
     // The connection fields around the segment, also after a refusal.
     for (int32_t i = lo - 1; i <= hi + 1; ++i)
-        for (int32_t k = q - 1; k <= q + 1; ++k) regeln.aktualisiere_verbindungen(a.x(i, k), a.y(i, k));
+        for (int32_t k = q - 1; k <= q + 1; ++k) netz.aktualisiere_verbindungen(a.x(i, k), a.y(i, k));
 
     // Platform rows the segment touched are completed, laid or not.
     if (bahnsteig) {

@@ -114,7 +114,6 @@ constexpr NOCH_OFFEN noch_offen[] = {
     {"landscape/bau_regeln.cpp", "buildings"},
     {"landscape/bau_regeln_bahnsteig.cpp", "tracks"},
     {"landscape/bau_regeln_bahnsteig.cpp", "buildings"},
-    {"landscape/bau_regeln_wege.cpp", "tracks"},
     {"landscape/markierung.cpp", "tracks"},
     {"landscape/markierung.cpp", "buildings"},
     // The landscape makes the network, and its building cells and generated towns are buildings:

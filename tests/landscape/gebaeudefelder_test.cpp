@@ -4,6 +4,7 @@
 #include "landscape/landschaft_fixture.h"
 
 #include "app/statistik.h"
+#include "tracks/wege_netz.h"
 #include "platform/zufall.h"
 
 #include <algorithm>
@@ -174,7 +175,7 @@ TEST_F(Gebaeudefelder, FussabdruckAmRandSchreibtNurInDieKarte) {
 TEST_F(Gebaeudefelder, LkwTerminalBindetDieStrasseDavorAn) {
     // A road running east-west past the cell north of the terminal.
     for (int32_t x = 48; x <= 52; ++x) weg(x, 49, 2, 2);
-    for (int32_t x = 48; x <= 52; ++x) bau_regeln->aktualisiere_verbindungen(x, 49);
+    for (int32_t x = 48; x <= 52; ++x) wege_netz->aktualisiere_verbindungen(x, 49);
     const int32_t i = zeuge(0, 50, 50);
     setze(0, 50, 50, i, 0);
     const FELD& t = f(50, 50);

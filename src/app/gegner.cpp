@@ -107,8 +107,7 @@ bool EINTRAG_LISTE::speichere(DATEI_SCHREIBER& s) const {
     s.schreibe_i32(anzahl());
     s.schreibe_i32(eintrag_zaehler);
     for (const GEGNER_EINTRAG* e = vorne; e != nullptr; e = e->naechster)
-        eintrag_felder(s, *e,
-                       [&s, e] { s.schreibe_i32(fahrzeug_zugriff().id_von(e->eintrag_fahrzeug)); });
+        eintrag_felder(s, *e, [&s, e] { s.schreibe_i32(fahrzeug_zugriff().id_von(e->eintrag_fahrzeug)); });
     return !s.fehler();
 }
 

@@ -9,6 +9,7 @@
 #include "buildings/chemiewerk.h"
 #include "buildings/fabrik.h"
 #include "buildings/gebaeude.h"
+#include "buildings/gebaeude_felder.h"
 #include "buildings/laden.h"
 #include "buildings/lagerhalle.h"
 #include "buildings/lkw_terminal.h"
@@ -118,13 +119,13 @@ void reisse_bahnterminal_ab(GEBAEUDE_TABELLE& tabelle, int32_t x, int32_t y, int
             qw = p + 1;
             break;
     }
-    if (landschaft != nullptr) landschaft->loesche_gebaeudefelder(qx, qy, qw, qd);
+    if (landschaft != nullptr) loesche_gebaeudefelder(qx, qy, qw, qd);
 }
 
 void reisse_lkw_terminal_ab(GEBAEUDE_TABELLE& tabelle, int32_t x, int32_t y, int32_t t, int32_t i) {
     tabelle.entferne_terminal_aus_fahrplaenen(x, y, i);
     const GEBAEUDE_TYP& g = spiel_daten->gebaeude_typen[t];
-    if (landschaft != nullptr) landschaft->loesche_gebaeudefelder(x, y, g.breite, g.tiefe);
+    if (landschaft != nullptr) loesche_gebaeudefelder(x, y, g.breite, g.tiefe);
     setze_feldchange(x - 1, y - 1, x + 1, y + 1);
     FELD* f = feld_bei(spiel_daten->karte, x, y);
     if (f == nullptr) return;
@@ -243,13 +244,13 @@ int32_t GEBAEUDE_TABELLE::reisse_ab_gebaeude(int32_t index) {
         if (p > 1) wert += (p - 1) * (preis(GEBAEUDETYP_BAHNTERMINAL) / 2);
     } else if (ist_rohstoffstelle(t)) {
         const GEBAEUDE_TYP& g = sd.gebaeude_typen[t];
-        if (landschaft != nullptr) landschaft->loesche_gebaeudefelder(x, y, g.breite, g.tiefe);
+        if (landschaft != nullptr) loesche_gebaeudefelder(x, y, g.breite, g.tiefe);
         if (t != GEBAEUDETYP_MINE) loesche_animation(x, y);
         eintraege[index].reset();
         return 1;  // the raw sites cost nothing to remove
     } else if (t >= GEBAEUDETYP_AUTOINDUSTRIE && t <= GEBAEUDETYP_AUTOHAUS) {
         const GEBAEUDE_TYP& g = sd.gebaeude_typen[t];
-        if (landschaft != nullptr) landschaft->loesche_gebaeudefelder(x, y, g.breite, g.tiefe);
+        if (landschaft != nullptr) loesche_gebaeudefelder(x, y, g.breite, g.tiefe);
         loesche_animation(x, y);
         if (ZUSATZ[t].zaehler >= 0) sd.gebaeude_zaehler[ZUSATZ[t].zaehler] -= 1;
     } else {

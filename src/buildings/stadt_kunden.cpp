@@ -5,7 +5,8 @@
 #include "buildings/stadt.h"
 #include "buildings/stadt_verwaltung.h"
 
-int32_t STADT_VERWALTUNG::berechne_kundenpotential(int32_t x, int32_t y, int32_t stadt, int32_t typ, int32_t flag) const {
+int32_t STADT_VERWALTUNG::berechne_kundenpotential(int32_t x, int32_t y, int32_t stadt, int32_t typ,
+                                                   int32_t flag) const {
     if (spiel_daten == nullptr || stamm_daten == nullptr) return 0;
     if (stadt == -1 || x == -1 || y == -1 || !ist_laden(typ)) return 0;
     if (stadt < 1 || stadt > STADT_PLAETZE) return 0;

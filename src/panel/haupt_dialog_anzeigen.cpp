@@ -6,6 +6,7 @@
 #include "app/schrifttext.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
+#include "bau/bahnsteig_bau.h"
 #include "gfx/bild_kopie.h"
 #include "landscape/bau_regeln.h"
 #include "landscape/landschaft.h"

@@ -4,6 +4,7 @@
 #include "rahmen/hauptfenster.h"
 
 #include "app/nachrichten.h"
+#include "bau/welt.h"
 #include "rahmen/tastenkuerzel.h"
 #include "rahmen/spiel_app.h"
 #include "app/spiel_daten.h"
@@ -260,8 +261,7 @@ void HAUPTFENSTER::OnClose() {
     loesche_alle_bildschirme();
     delete spiel_feld;
     spiel_feld = nullptr;
-    delete landschaft;
-    landschaft = nullptr;
+    loesche_landschaft();
     loesche_tastenkuerzel();
     const UINT code = abgebrochen_ ? 1 : 0;
     DestroyWindow();

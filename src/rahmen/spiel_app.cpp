@@ -4,6 +4,7 @@
 #include "rahmen/spiel_app.h"
 
 #include "app/gegner.h"
+#include "bau/welt.h"
 #include "rahmen/hauptfenster.h"
 #include "app/nachrichten.h"
 #include "app/spiel_daten.h"
@@ -106,7 +107,7 @@ BOOL SPIEL_APP::InitInstance() {
 
     fuelle_pfade(d, ordner);
 
-    landschaft = new LANDSCHAFT();
+    erzeuge_landschaft();
 
     HAUPTFENSTER* haupt = new HAUPTFENSTER();
     m_pMainWnd = haupt;

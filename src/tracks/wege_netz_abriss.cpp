@@ -83,7 +83,8 @@ void verbinde_vor_den_enden(WEGE_NETZ& netz, int32_t x, int32_t y, const SPANNE&
 bool loese_spanne(WEGE_NETZ& netz, int32_t x, int32_t y, int32_t t, FELD_BITS ende,
                   int32_t (FAHRZEUG_ZUGRIFF::*befahren)(int32_t, int32_t, int32_t, int32_t) const, SPANNE& s) {
     if (!finde_spanne(x, y, t, ende, s)) return false;
-    if (strecke_belegt(x, y, s.dx, s.dy, s.n + 1) || (fahrzeug_zugriff().*befahren)(x, y, s.bx, s.by) == 1) return false;
+    if (strecke_belegt(x, y, s.dx, s.dy, s.n + 1) || (fahrzeug_zugriff().*befahren)(x, y, s.bx, s.by) == 1)
+        return false;
     netz.trenne_kante(x, y, gegenrichtung(t));
     netz.trenne_kante(s.bx, s.by, t);
     return true;

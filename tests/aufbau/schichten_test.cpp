@@ -40,6 +40,7 @@ constexpr SCHICHT schichten[] = {
     {"tracks", "tracks"},        // the track network
     {"buildings", "buildings"},  // buildings, building table, towns
     {"vehicles", "vehicles"},    // vehicles and their list
+    {"construction", "bau"},     // site rules, platform addition, previews, world generator
     {"mapview", "mapview"},      // the map view
     {"screens", "screens"},      // the full-screen windows
     {"levels", "levels"},        // game flow and its screens, level and save files
@@ -109,18 +110,6 @@ constexpr NOCH_OFFEN noch_offen[] = {
     {"gfx/grafikdatei.cpp", "app"},   // a missing file ends the program by the main window's message
     {"gfx/listbox.cpp", "app"},       // the list draws with the game's font
     {"gfx/sound_system.cpp", "app"},  // the options and the sound folder
-    // The rules and the marker check the network and the buildings, which ask the rules in turn:
-    {"landscape/bau_regeln.cpp", "tracks"},
-    {"landscape/bau_regeln.cpp", "buildings"},
-    {"landscape/bau_regeln_bahnsteig.cpp", "tracks"},
-    {"landscape/bau_regeln_bahnsteig.cpp", "buildings"},
-    {"landscape/markierung.cpp", "tracks"},
-    {"landscape/markierung.cpp", "buildings"},
-    // The landscape makes the network, and its building cells and generated towns are buildings:
-    {"landscape/landschaft.cpp", "tracks"},
-    {"landscape/landschaft_gebaeudefelder.cpp", "tracks"},
-    {"landscape/landschaft_gebaeudefelder.cpp", "buildings"},
-    {"landscape/landschaft_weltgenerator.cpp", "buildings"},
 };
 
 bool ist_noch_offen(std::string_view datei, std::string_view ziel) {

@@ -6,16 +6,14 @@
 // world has no vehicles, and every answer is that of an empty list.
 #pragma once
 #include "app/fahrplan_halt.h"
+#include "platform/nicht_kopierbar.h"
 
 #include <cstdint>
 
 class FAHRZEUG;
 
-class FAHRZEUG_ZUGRIFF {
+class FAHRZEUG_ZUGRIFF : NICHT_KOPIERBAR {
 public:
-    FAHRZEUG_ZUGRIFF() = default;
-    FAHRZEUG_ZUGRIFF(const FAHRZEUG_ZUGRIFF&) = delete;
-    FAHRZEUG_ZUGRIFF& operator=(const FAHRZEUG_ZUGRIFF&) = delete;
     // An access that goes while registered leaves the empty one behind.
     virtual ~FAHRZEUG_ZUGRIFF();
 
@@ -28,20 +26,8 @@ public:
         return false;
     }
     // 1 when a vehicle runs in the tunnel or on the bridge from (x1, y1) to (x2, y2).
-    virtual int32_t tunnel_belegt(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const {
-        (void)x1;
-        (void)y1;
-        (void)x2;
-        (void)y2;
-        return 0;
-    }
-    virtual int32_t bruecke_belegt(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const {
-        (void)x1;
-        (void)y1;
-        (void)x2;
-        (void)y2;
-        return 0;
-    }
+    virtual int32_t tunnel_belegt(int32_t /*x1*/, int32_t /*y1*/, int32_t /*x2*/, int32_t /*y2*/) const { return 0; }
+    virtual int32_t bruecke_belegt(int32_t /*x1*/, int32_t /*y1*/, int32_t /*x2*/, int32_t /*y2*/) const { return 0; }
     // The heading of the vehicle standing on the cell, -1 when none does.
     virtual int32_t fahrtrichtung_auf_feld(int32_t x, int32_t y) const {
         (void)x;

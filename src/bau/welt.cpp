@@ -1,9 +1,12 @@
 // The landscape engine and the track network, made and deleted together.
 #include "bau/welt.h"
 
+#include "app/spielstand_vorgaben.h"
+#include "buildings/gebaeude_tabelle.h"
 #include "landscape/landschaft.h"
 #include "platform/globaler_besitz.h"
 #include "tracks/wege_netz.h"
+#include "vehicles/listen_zugriff.h"
 
 #include <memory>
 #include <new>
@@ -12,6 +15,12 @@ namespace {
 // The network this file made; the global names it while it lives.
 std::unique_ptr<WEGE_NETZ> eigenes_wege_netz;
 }  // namespace
+
+void melde_welt_an() {
+    melde_spielstand_an();
+    melde_gebaeude_an();
+    melde_fahrzeuge_an();
+}
 
 void erzeuge_landschaft() {
     if (landschaft == nullptr) landschaft = new LANDSCHAFT();

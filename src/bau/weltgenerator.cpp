@@ -142,8 +142,8 @@ int32_t pruefe_stadtplatz(int32_t x, int32_t y, int32_t klasse) {
 
 void erzeuge_staedte() {
     if (spiel_daten == nullptr || landschaft == nullptr) return;
-    SPIEL_DATEN& sd = *spiel_daten;
     LANDSCHAFT& l = *landschaft;
+    SPIEL_DATEN& sd = *spiel_daten;
     const int32_t alte_groesse = sd.stadtgroesse;
     const int32_t zeile = LANDSCHAFT::welt_einstellung(3);
     int32_t n[4];
@@ -241,7 +241,6 @@ int32_t pruefe_industrieplatz(int32_t x, int32_t y, int32_t typ, int32_t w) {
 void erzeuge_industrien() {
     if (spiel_daten == nullptr || landschaft == nullptr) return;
     SPIEL_DATEN& sd = *spiel_daten;
-    LANDSCHAFT& l = *landschaft;
     const int32_t alte_auswahl = sd.gebaeude_auswahl;
     // The site rule reads the type as orientation + selection; whatever the
     // player last turned must not turn a mine into another building.
@@ -250,6 +249,7 @@ void erzeuge_industrien() {
     const int32_t m = INDUSTRIE_M[LANDSCHAFT::welt_einstellung(3)];
     const double r1 = INNEN_ABSTAND[LANDSCHAFT::welt_einstellung(4)];
     const double r2 = AUSSEN_ABSTAND[LANDSCHAFT::welt_einstellung(4)];
+    LANDSCHAFT& l = *landschaft;
     l.gen_stand.erreicht = 0;
     l.gen_stand.phase = 3;
     l.gen_stand.gesamt = 3 * m + 17;

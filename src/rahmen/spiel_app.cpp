@@ -8,14 +8,12 @@
 #include "rahmen/hauptfenster.h"
 #include "app/nachrichten.h"
 #include "app/spiel_daten.h"
-#include "buildings/gebaeude_tabelle.h"
 #include "gfx/grafikdatei.h"
 #include "gfx/sound_system.h"
 #include "landscape/landschaft.h"
 #include "rahmen/rahmen_meldungen.h"
 #include "platform/system.h"
 #include "platform/zufall.h"
-#include "vehicles/listen_zugriff.h"
 
 #include <string>
 
@@ -77,9 +75,8 @@ BOOL SPIEL_APP::InitInstance() {
     // The screens hear what the world reports from the first step on.
     static RAHMEN_MELDUNGEN meldungen;
     setze_welt_meldungen(&meldungen);
-    // The world below the vehicles and the buildings reaches them.
-    melde_fahrzeuge_an();
-    melde_gebaeude_an();
+    // The world's lower folders reach the higher ones from the start, too.
+    melde_welt_an();
     sound_system = nullptr;
 
     for (char laufwerk = 'A'; laufwerk <= 'Z'; ++laufwerk) {

@@ -3,6 +3,7 @@
 // a rail terminal on a busy map, and the whole-map slope and ground loops.
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
+#include "bau/bauplatz.h"
 #include "buildings/bahn_terminal.h"
 #include "buildings/gebaeude_tabelle.h"
 #include "landscape/bau_regeln.h"
@@ -75,7 +76,7 @@ void bauplatz(benchmark::State& state, int32_t basis, int32_t ausrichtung, int32
     int32_t i = 0;
     for (auto _ : state) {
         i = (i + 40503) & 0xFFFF;
-        benchmark::DoNotOptimize(bau_regeln->pruefe_bauplatz(i >> 8, i & 0xFF, w, d));
+        benchmark::DoNotOptimize(pruefe_bauplatz(i >> 8, i & 0xFF, w, d));
     }
 }
 void BM_bauplatz_lkw_terminal(benchmark::State& state) { bauplatz(state, 0, 1, 1, 1); }
@@ -89,7 +90,7 @@ void BM_bauplatz_bahnterminal_frei(benchmark::State& state) {
     welt();
     spiel_daten->gebaeude_auswahl = 6;
     spiel_daten->ausrichtung = 3;
-    for (auto _ : state) benchmark::DoNotOptimize(bau_regeln->pruefe_bahnterminal_west(251 - 4, 251 - 4));
+    for (auto _ : state) benchmark::DoNotOptimize(pruefe_bahnterminal_west(251 - 4, 251 - 4));
 }
 BENCHMARK(BM_bauplatz_bahnterminal_frei);
 

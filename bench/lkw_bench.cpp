@@ -6,7 +6,10 @@
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "app/statistik.h"
+#include "bau/bauplatz.h"
+#include "bau/vorschau.h"
 #include "buildings/gebaeude.h"
+#include "buildings/gebaeude_felder.h"
 #include "buildings/gebaeude_tabelle.h"
 #include "buildings/laden.h"
 #include "buildings/stadt.h"
@@ -56,9 +59,9 @@ int32_t kaufe(int32_t typ, int32_t x, int32_t y) {
     d.gebaeude_auswahl = typ <= 3 ? 0 : typ;
     d.ausrichtung = typ <= 3 ? typ : 0;
     const GEBAEUDE_TYP& t = d.gebaeude_typen[typ];
-    if (bau_regeln->pruefe_bauplatz(x, y, t.breite, t.tiefe) != 1) return 0;
+    if (pruefe_bauplatz(x, y, t.breite, t.tiefe) != 1) return 0;
     const int32_t index = gebaeude_tabelle->baue_gebaeude(x, y);
-    if (index > 0) landschaft->setze_gebaeudefelder(x, y, index, t.breite, t.tiefe);
+    if (index > 0) setze_gebaeudefelder(x, y, index, t.breite, t.tiefe);
     return index;
 }
 
@@ -82,7 +85,7 @@ struct LKW_WELT {
         const int32_t je_strasse = (ziel + strassen - 1) / strassen;
         for (int32_t r = 0; r < strassen && anzahl < ziel; ++r) {
             const int32_t y = 8 + 4 * r;
-            markierung->zeige_wegvorschau(8, y, 248, y);
+            zeige_wegvorschau(8, y, 248, y);
             wege_netz->baue_strasse(8, y, 248, y);
             int32_t n = 0;
             int32_t terminals[64][2];

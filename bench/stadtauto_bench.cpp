@@ -3,6 +3,7 @@
 // frame of their updates, with the removal pass that follows it.
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
+#include "bau/welt.h"
 #include "buildings/gebaeude_tabelle.h"
 #include "buildings/stadt.h"
 #include "buildings/stadt_verwaltung.h"
@@ -19,7 +20,7 @@ struct VERKEHR {
     VERKEHR() {
         spiel_daten = new SPIEL_DATEN();
         stamm_daten = new STAMM_DATEN();
-        landschaft = new LANDSCHAFT();
+        erzeuge_landschaft();
         gebaeude_tabelle = new GEBAEUDE_TABELLE();
         stadt_verwaltung = new STADT_VERWALTUNG();
         for (FELD& f : spiel_daten->karte) f.setze(feld_bits::teile_art, 2);

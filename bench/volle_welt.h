@@ -13,6 +13,10 @@
 #include "app/gebaeude_typ.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
+#include "bau/bauplatz.h"
+#include "bau/vorschau.h"
+#include "bau/weltgenerator.h"
+#include "buildings/gebaeude_felder.h"
 #include "buildings/gebaeude_tabelle.h"
 #include "buildings/laden.h"
 #include "buildings/stadt.h"
@@ -96,7 +100,7 @@ struct VOLLE_WELT {
         feld = &umgebung.oeffne_ansicht(SPIEL_UMGEBUNG::ANSICHT::MIT_FENSTER);
         spiel_srand(saat);
         for (int32_t& p : d.welt_param) p = 4;
-        landschaft->erzeuge_welt();
+        erzeuge_welt();
         umgebung.lade_kartengrafik();
         d.jahr = 1960;
         d.monat = 0;
@@ -221,9 +225,9 @@ private:
         d.gebaeude_auswahl = typ <= 3 ? 0 : typ;
         d.ausrichtung = typ <= 3 ? typ : 0;
         const GEBAEUDE_TYP& t = d.gebaeude_typen[typ];
-        if (bau_regeln->pruefe_bauplatz(x, y, t.breite, t.tiefe) != 1) return 0;
+        if (pruefe_bauplatz(x, y, t.breite, t.tiefe) != 1) return 0;
         const int32_t index = gebaeude_tabelle->baue_gebaeude(x, y);
-        if (index > 0) landschaft->setze_gebaeudefelder(x, y, index, t.breite, t.tiefe);
+        if (index > 0) setze_gebaeudefelder(x, y, index, t.breite, t.tiefe);
         return index;
     }
 
@@ -290,7 +294,7 @@ private:
             int32_t gelegt = 0;
             for (const int32_t laenge : {16, 12, 8, 4}) {
                 const int32_t ende = std::min(x + laenge, 248);
-                markierung->zeige_wegvorschau(x, y, ende, y);
+                zeige_wegvorschau(x, y, ende, y);
                 if (wege_netz->weglaenge() == 0) continue;
                 wege_netz->baue_strasse(x, y, ende, y);
                 gelegt = ende;
@@ -401,14 +405,14 @@ private:
                 if (!bahnhof_frei(x, y - 1)) continue;
                 if (west < 0 || x - west > 80) west = x;
                 if (x - west < 16) continue;
-                markierung->zeige_wegvorschau(west, y, x + 3, y);
+                zeige_wegvorschau(west, y, x + 3, y);
                 if (wege_netz->weglaenge() == 0) {
                     west = x;
                     continue;
                 }
                 kaufe_bahnhof(west, y - 1);
                 kaufe_bahnhof(x, y - 1);
-                markierung->zeige_wegvorschau(west, y, x + 3, y);
+                zeige_wegvorschau(west, y, x + 3, y);
                 wege_netz->baue_schiene(west, y, x + 3, y);
                 ZUG* z = new ZUG(west, y, "Zug", 10 + zuege % 5, WEGTYP_SCHIENE, 1);
                 z->halte[1].leere();
@@ -433,7 +437,7 @@ private:
         d.gebaeude_auswahl = 6;
         d.ausrichtung = BAHNHOF - 6;
         const GEBAEUDE_TYP& t = d.gebaeude_typen[BAHNHOF];
-        return bau_regeln->pruefe_bauplatz(x, y, t.breite, t.tiefe) == 1;
+        return pruefe_bauplatz(x, y, t.breite, t.tiefe) == 1;
     }
     static void kaufe_bahnhof(int32_t x, int32_t y) {
         SPIEL_DATEN& d = *spiel_daten;
@@ -441,7 +445,7 @@ private:
         d.ausrichtung = BAHNHOF - 6;
         const GEBAEUDE_TYP& t = d.gebaeude_typen[BAHNHOF];
         const int32_t index = gebaeude_tabelle->baue_gebaeude(x, y);
-        if (index > 0) landschaft->setze_gebaeudefelder(x, y, index, t.breite, t.tiefe);
+        if (index > 0) setze_gebaeudefelder(x, y, index, t.breite, t.tiefe);
     }
 };
 

@@ -2,6 +2,7 @@
 // across a 60-cell drag over land with scattered roads and buildings.
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
+#include "bau/vorschau.h"
 #include "buildings/gebaeude_tabelle.h"
 #include "landscape/landschaft.h"
 #include "landscape/markierung.h"
@@ -42,7 +43,7 @@ struct Welt {
 void BM_Wegvorschau60(benchmark::State& state) {
     Welt welt;
     for (auto _ : state) {
-        markierung->zeige_wegvorschau(50, 100, 109, 100);
+        zeige_wegvorschau(50, 100, 109, 100);
         benchmark::DoNotOptimize(markierung->kosten);
     }
     state.counters["zellen"] = wege_netz->weglaenge();

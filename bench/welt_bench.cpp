@@ -4,6 +4,7 @@
 // reports the towns and buildings it made.
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
+#include "bau/weltgenerator.h"
 #include "buildings/gebaeude.h"
 #include "buildings/gebaeude_tabelle.h"
 #include "buildings/stadt.h"
@@ -53,7 +54,7 @@ void erzeuge(benchmark::State& state, int32_t jahreszeit) {
         delete gebaeude_tabelle;
         gebaeude_tabelle = new GEBAEUDE_TABELLE();
         state.ResumeTiming();
-        landschaft->erzeuge_welt();
+        erzeuge_welt();
         if (landschaft->gen_stand.industrie_fertig != 1) {
             state.SkipWithError("no stamp file");
             break;

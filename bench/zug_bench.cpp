@@ -4,6 +4,10 @@
 // route search on a large rail grid.
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
+#include "bau/bauplatz.h"
+#include "bau/vorschau.h"
+#include "bau/welt.h"
+#include "buildings/gebaeude_felder.h"
 #include "buildings/gebaeude_tabelle.h"
 #include "buildings/stadt_verwaltung.h"
 #include "landscape/bau_regeln.h"
@@ -22,7 +26,7 @@ namespace {
 void oeffne_welt() {
     spiel_daten = new SPIEL_DATEN();
     stamm_daten = new STAMM_DATEN();
-    landschaft = new LANDSCHAFT();
+    erzeuge_landschaft();
     gebaeude_tabelle = new GEBAEUDE_TABELLE();
     stadt_verwaltung = new STADT_VERWALTUNG();
     for (FELD& f : spiel_daten->karte) f.setze(feld_bits::teile_art, 1);
@@ -39,14 +43,14 @@ int32_t kaufe(int32_t typ, int32_t x, int32_t y) {
     d.gebaeude_auswahl = typ >= 6 && typ <= 9 ? 6 : typ;
     d.ausrichtung = typ >= 6 && typ <= 9 ? typ - 6 : 0;
     const GEBAEUDE_TYP& t = d.gebaeude_typen[typ];
-    if (bau_regeln->pruefe_bauplatz(x, y, t.breite, t.tiefe) != 1) return 0;
+    if (pruefe_bauplatz(x, y, t.breite, t.tiefe) != 1) return 0;
     const int32_t index = gebaeude_tabelle->baue_gebaeude(x, y);
-    if (index > 0) landschaft->setze_gebaeudefelder(x, y, index, t.breite, t.tiefe);
+    if (index > 0) setze_gebaeudefelder(x, y, index, t.breite, t.tiefe);
     return index;
 }
 
 void schiene(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    markierung->zeige_wegvorschau(x1, y1, x2, y2);
+    zeige_wegvorschau(x1, y1, x2, y2);
     wege_netz->baue_schiene(x1, y1, x2, y2);
 }
 

@@ -4,9 +4,8 @@
 
 #include "platform/format/datei_leser.h"
 #include "platform/format/datei_schreiber.h"
+#include "app/fahrzeug_zugriff.h"
 #include "app/spiel_daten.h"
-#include "vehicles/fahrzeug.h"
-#include "vehicles/fahrzeug_liste.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -108,8 +107,7 @@ bool EINTRAG_LISTE::speichere(DATEI_SCHREIBER& s) const {
     s.schreibe_i32(anzahl());
     s.schreibe_i32(eintrag_zaehler);
     for (const GEGNER_EINTRAG* e = vorne; e != nullptr; e = e->naechster)
-        eintrag_felder(s, *e,
-                       [&s, e] { s.schreibe_i32(e->eintrag_fahrzeug != nullptr ? e->eintrag_fahrzeug->id : -1); });
+        eintrag_felder(s, *e, [&s, e] { s.schreibe_i32(fahrzeug_zugriff().id_von(e->eintrag_fahrzeug)); });
     return !s.fehler();
 }
 
@@ -127,8 +125,7 @@ bool EINTRAG_LISTE::lade(DATEI_LESER& l) {
             l.lies_i32(fahrzeug_id);
             // The vehicles are read before the rivals; an id that names no
             // listed vehicle, or a town car, leaves the entry without one.
-            e.eintrag_fahrzeug = (fahrzeug_liste != nullptr && fahrzeug_id >= 0) ? FAHRZEUG::suche_nach_id(fahrzeug_id)
-                                                                                 : nullptr;
+            e.eintrag_fahrzeug = fahrzeug_id >= 0 ? fahrzeug_zugriff().nach_id(fahrzeug_id) : nullptr;
         });
         return !l.fehler();
     });

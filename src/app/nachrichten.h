@@ -1,6 +1,7 @@
 // Numbers of the game's own window messages (WM_USER + n) that the main
 // window handles as the screen manager.
 #pragma once
+#include "gfx/programm_abbruch.h"
 #include "platform/typen.h"
 
 constexpr UINT WM_SPIEL_BEENDEN = WM_USER + 5;
@@ -46,7 +47,7 @@ constexpr UINT WM_SELECT_GEGNER_AUF = WM_USER + 107;
 constexpr UINT WM_SELECT_GEGNER_ZU = WM_USER + 108;
 constexpr UINT WM_BESTENLISTE_AUF = WM_USER + 113;
 constexpr UINT WM_BESTENLISTE_ZU = WM_USER + 114;
-constexpr UINT WM_PROGRAMM_ABBRECHEN = WM_USER + 115;
+// WM_USER + 115, WM_PROGRAMM_ABBRECHEN, comes with gfx/programm_abbruch.h.
 constexpr UINT WM_LOGO_AUF = WM_USER + 116;
 constexpr UINT WM_LOGO_ZU = WM_USER + 117;
 constexpr UINT WM_TUTORIAL_AUF = WM_USER + 118;

@@ -2,12 +2,14 @@
 // sites' month, the capacity pass and the timetable upkeep.
 #include "buildings/gebaeude_tabelle.h"
 
+#include "app/fahrzeug_zugriff.h"
 #include "app/spiel_daten.h"
 #include "app/statistik.h"
 #include "buildings/bahn_terminal.h"
 #include "buildings/chemiewerk.h"
 #include "buildings/fabrik.h"
 #include "buildings/gebaeude.h"
+#include "buildings/gebaeude_felder.h"
 #include "buildings/laden.h"
 #include "buildings/lagerhalle.h"
 #include "buildings/lkw_terminal.h"
@@ -18,10 +20,18 @@
 #include "landscape/bau_regeln.h"
 #include "landscape/landschaft.h"
 #include "tracks/wege_netz.h"
-#include "vehicles/fahrzeug.h"
-#include "vehicles/fahrzeug_liste.h"
 
 GEBAEUDE_TABELLE* gebaeude_tabelle = nullptr;
+
+void melde_gebaeude_an() {
+    setze_gebaeude_anker([](int32_t index, int32_t& x, int32_t& y) {
+        const GEBAEUDE* b = gebaeude_tabelle != nullptr ? gebaeude_tabelle->hole(index) : nullptr;
+        if (b == nullptr) return false;
+        x = b->x;
+        y = b->y;
+        return true;
+    });
+}
 
 namespace {
 
@@ -109,13 +119,13 @@ void reisse_bahnterminal_ab(GEBAEUDE_TABELLE& tabelle, int32_t x, int32_t y, int
             qw = p + 1;
             break;
     }
-    if (landschaft != nullptr) landschaft->loesche_gebaeudefelder(qx, qy, qw, qd);
+    if (landschaft != nullptr) loesche_gebaeudefelder(qx, qy, qw, qd);
 }
 
 void reisse_lkw_terminal_ab(GEBAEUDE_TABELLE& tabelle, int32_t x, int32_t y, int32_t t, int32_t i) {
     tabelle.entferne_terminal_aus_fahrplaenen(x, y, i);
     const GEBAEUDE_TYP& g = spiel_daten->gebaeude_typen[t];
-    if (landschaft != nullptr) landschaft->loesche_gebaeudefelder(x, y, g.breite, g.tiefe);
+    if (landschaft != nullptr) loesche_gebaeudefelder(x, y, g.breite, g.tiefe);
     setze_feldchange(x - 1, y - 1, x + 1, y + 1);
     FELD* f = feld_bei(spiel_daten->karte, x, y);
     if (f == nullptr) return;
@@ -234,13 +244,13 @@ int32_t GEBAEUDE_TABELLE::reisse_ab_gebaeude(int32_t index) {
         if (p > 1) wert += (p - 1) * (preis(GEBAEUDETYP_BAHNTERMINAL) / 2);
     } else if (ist_rohstoffstelle(t)) {
         const GEBAEUDE_TYP& g = sd.gebaeude_typen[t];
-        if (landschaft != nullptr) landschaft->loesche_gebaeudefelder(x, y, g.breite, g.tiefe);
+        if (landschaft != nullptr) loesche_gebaeudefelder(x, y, g.breite, g.tiefe);
         if (t != GEBAEUDETYP_MINE) loesche_animation(x, y);
         eintraege[index].reset();
         return 1;  // the raw sites cost nothing to remove
     } else if (t >= GEBAEUDETYP_AUTOINDUSTRIE && t <= GEBAEUDETYP_AUTOHAUS) {
         const GEBAEUDE_TYP& g = sd.gebaeude_typen[t];
-        if (landschaft != nullptr) landschaft->loesche_gebaeudefelder(x, y, g.breite, g.tiefe);
+        if (landschaft != nullptr) loesche_gebaeudefelder(x, y, g.breite, g.tiefe);
         loesche_animation(x, y);
         if (ZUSATZ[t].zaehler >= 0) sd.gebaeude_zaehler[ZUSATZ[t].zaehler] -= 1;
     } else {
@@ -266,17 +276,7 @@ void GEBAEUDE_TABELLE::entferne_terminal_aus_fahrplaenen(int32_t x, int32_t y, i
                     getroffen = true;
         if (getroffen) sd.halt_x = sd.halt_y = -1;
     }
-    for (FAHRZEUG* f : alle_fahrzeuge()) {
-        const int32_t h = (f->halt >= 0 && f->halt < FAHRPLAN_HALTE) ? f->halt : 0;
-        const bool aktueller = f->halte[h].beginnt_bei(x, y);
-        if (aktueller) f->fahrplan_geaendert = 1;
-        for (int32_t k = 0; k < FAHRPLAN_HALTE; ++k) {
-            // The stop that moves down into k is tested again.
-            int32_t runden = FAHRPLAN_HALTE;
-            while (runden-- > 0 && !f->halte[k].leer() && f->halte[k].beginnt_bei(x, y)) f->entferne_halt(k);
-        }
-        if (aktueller || f->anzahl_halte == 1) f->halt = 0;
-    }
+    fahrzeug_zugriff().terminal_aus_fahrplaenen(x, y);
 }
 
 int32_t GEBAEUDE_TABELLE::aktualisiere_fahrplanhalte(int32_t x, int32_t y, int32_t typ, int32_t index) {
@@ -285,16 +285,13 @@ int32_t GEBAEUDE_TABELLE::aktualisiere_fahrplanhalte(int32_t x, int32_t y, int32
     const int32_t p = b->hole_spuranzahl();
     if (!ist_bahnterminal(typ)) return p;
     const BAHN_FORM& f = BAHN_FORMEN[typ - 6];
-    for (FAHRZEUG* v : alle_fahrzeuge()) {
-        for (FAHRPLAN_HALT& h : v->halte) {
-            if (!h.beginnt_bei(x, y)) continue;
-            h.leere();
-            for (int32_t j = 0; j < p && j < 4; ++j) {
-                h.x[j] = static_cast<uint8_t>(b->x + f.fx + j * f.kx);
-                h.y[j] = static_cast<uint8_t>(b->y + f.fy + j * f.ky);
-            }
-        }
+    FAHRPLAN_HALT neu{};
+    neu.leere();
+    for (int32_t j = 0; j < p && j < 4; ++j) {
+        neu.x[j] = static_cast<uint8_t>(b->x + f.fx + j * f.kx);
+        neu.y[j] = static_cast<uint8_t>(b->y + f.fy + j * f.ky);
     }
+    fahrzeug_zugriff().ersetze_halte(x, y, neu);
     return p;
 }
 

@@ -74,3 +74,8 @@ private:
 };
 
 extern GEBAEUDE_TABELLE* gebaeude_tabelle;
+
+// Registers the table as the answer to where a building's anchor lies (the
+// cells below know only its index); the program and every test program
+// call it once before a game runs.
+void melde_gebaeude_an();

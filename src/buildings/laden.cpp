@@ -5,7 +5,6 @@
 #include "buildings/gebaeude_satz.h"
 #include "buildings/stadt.h"
 #include "buildings/stadt_verwaltung.h"
-#include "landscape/bau_regeln.h"
 
 #include <algorithm>
 
@@ -17,8 +16,9 @@ LADEN::LADEN(int32_t x, int32_t y, int32_t typ, int32_t erstes, int32_t n)
     for (int32_t i = 0; i < anzahl; ++i) lager[i] = {erstes + i, 0, 1};
     // A shop the player has just placed counts the customers of the town
     // whose site check admitted it; one read from a file takes them from there.
-    if (spiel_daten != nullptr && bau_regeln != nullptr && spiel_daten->letzte_stadtnummer != -1 && ist_laden(typ)) {
-        kundenstock = bau_regeln->berechne_kundenpotential(x, y, spiel_daten->letzte_stadtnummer, typ, 1);
+    if (spiel_daten != nullptr && stadt_verwaltung != nullptr && spiel_daten->letzte_stadtnummer != -1 &&
+        ist_laden(typ)) {
+        kundenstock = stadt_verwaltung->berechne_kundenpotential(x, y, spiel_daten->letzte_stadtnummer, typ, 1);
         for (int32_t i = 0; i < anzahl; ++i) verlauf_bedarf[LADEN_MONATE - 1][i] = nachfrage(i);
     }
 }

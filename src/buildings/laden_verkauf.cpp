@@ -1,12 +1,11 @@
 // The shops' customers, demand and sales: the take-out, the sale on
 // delivery, the monthly step with its advertising charge, and the bookings.
+#include "app/fahrzeug_zugriff.h"
 #include "app/spiel_daten.h"
 #include "app/statistik.h"
 #include "buildings/laden.h"
 #include "gfx/welt_meldungen.h"
 #include "landscape/bau_regeln.h"
-#include "vehicles/fahrzeug.h"
-#include "vehicles/fahrzeug_liste.h"
 
 #include <algorithm>
 #include <cstring>
@@ -113,9 +112,8 @@ int32_t LADEN::lagere_ware_ein(int32_t p, int32_t a, int32_t q) {
     // terminal rather than bring more.
     const bool haelt_zug = eigener_typ == GEBAEUDETYP_SPIELWARENLADEN || eigener_typ == GEBAEUDETYP_SPORTGESCHAEFT ||
                            eigener_typ == GEBAEUDETYP_JUWELIER;
-    if (haelt_zug && firma >= 1 && firma <= 3 && entladender_zug != nullptr &&
-        verlauf_geliefert[LADEN_MONATE - 1][i] >= bedarf)
-        entladender_zug->halt_bleiben[0] = 1;
+    if (haelt_zug && firma >= 1 && firma <= 3 && verlauf_geliefert[LADEN_MONATE - 1][i] >= bedarf)
+        fahrzeug_zugriff().entladender_zug_bleibt();
     return a;
 }
 

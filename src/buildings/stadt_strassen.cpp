@@ -344,9 +344,9 @@ void STADT::baue_strasse() {
         knoten_fuer_kreuzung(nx, ny);
     }
 
-    if (bau_regeln != nullptr) {
-        for (const SEITE& seite : SEITEN) bau_regeln->aktualisiere_verbindungen(x + seite.dx, y + seite.dy);
-        bau_regeln->aktualisiere_verbindungen(x, y);
+    if (wege_netz != nullptr) {
+        for (const SEITE& seite : SEITEN) wege_netz->aktualisiere_verbindungen(x + seite.dx, y + seite.dy);
+        wege_netz->aktualisiere_verbindungen(x, y);
     }
     if (wege_netz != nullptr) {
         const int32_t folge_x[5] = {x, x + 1, x - 1, x, x};

@@ -1,12 +1,11 @@
 // The town's traffic: the search for a free street to put a car down on,
 // and the number of cars a town keeps for its population.
+#include "app/fahrzeug_zugriff.h"
 #include "app/spiel_daten.h"
 #include "buildings/stadt.h"
 #include "gfx/welt_meldungen.h"
 #include "platform/zufall.h"
 #include "tracks/wege_netz.h"
-#include "vehicles/fahrzeug_liste.h"
-#include "vehicles/stadtauto.h"
 
 namespace {
 
@@ -52,20 +51,14 @@ bool STADT::erzeuge_stadtauto() {
     int32_t fx = -1, fy = -1;
     suche_freie_strasse(fx, fy);
     if (!auf_karte(fx, fy)) return false;
-    auto* neu = new STADTAUTO(fx, fy, "A", 0, nummer, 1);
-    if (neu->ausgesondert != 0) {
-        // Put down nowhere: it never joins the traffic.
-        FAHRZEUG_LISTE::entferne(neu);
-        delete neu;
-        return false;
-    }
+    if (!fahrzeug_zugriff().erzeuge_stadtauto(fx, fy, nummer)) return false;
     anzahl_autos += 1;
     return true;
 }
 
 void STADT::aktualisiere_stadtverkehr() {
     if (!verkehr_an()) {
-        STADTAUTO::entferne_alle();
+        fahrzeug_zugriff().entferne_stadtautos();
         return;
     }
     const int32_t soll = autos_fuer(stadt_einw);

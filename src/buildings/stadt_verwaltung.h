@@ -37,6 +37,9 @@ public:
     void aktualisiere_verkaeufe();
     // Every town puts on its streets the cars its size calls for.
     void aktualisiere_stadtverkehr();
+    // Customers a shop of the type finds at (x, y) in town `stadt`; flag 1
+    // for a planned shop not yet counted in the town's zone grid.
+    int32_t berechne_kundenpotential(int32_t x, int32_t y, int32_t stadt, int32_t typ, int32_t flag) const;
     // The name of a new terminal at (x, y): the nearest town's name with its
     // next suffix, or empty without towns. `text` holds at least 35 bytes.
     void erzeuge_terminalname(int32_t x, int32_t y, char* text);

@@ -2,8 +2,8 @@
 // the picture holders.
 #include "gfx/grafikdatei.h"
 
+#include "gfx/programm_abbruch.h"
 #include "platform/format/datei_leser.h"
-#include "app/nachrichten.h"
 #include "gfx/sound_system.h"
 #include "gfx/welt_meldungen.h"
 #include "platform/fenster.h"

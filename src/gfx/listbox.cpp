@@ -2,9 +2,8 @@
 // of rows, highlight band and icons into its buffer and onto the screen.
 #include "gfx/listbox.h"
 
-#include "app/spiel_daten.h"
-#include "app/stamm_daten.h"
 #include "gfx/bild_kopie.h"
+#include "gfx/spiel_vorgaben.h"
 #include "gfx/wing_bild.h"
 
 #include <cstring>
@@ -122,7 +121,9 @@ void LISTBOX::zeichne_eintraege(int32_t kopieren) {
     if (hintergrund_dc != nullptr && *hintergrund_dc != nullptr)
         BitBlt(puffer.dc, 0, 0, w, h, *hintergrund_dc, hintergrund_x, hintergrund_y, SRCCOPY);
 
-    const bool schrift_da = spiel_daten != nullptr && stamm_daten != nullptr;
+    SPIELSCHRIFT schrift;
+    const bool schrift_da = spiel_vorgaben().schrift(schrift);
+    const ZEICHENBREITEN zeichenbreiten(schrift.breiten, schrift.anzahl);
     char text[LISTE_TEXTBLOCK];
     const int32_t zeilen = h / zeilenhoehe;  // only rows that fit whole
     for (int32_t i = 0; i < zeilen; ++i) {
@@ -134,23 +135,21 @@ void LISTBOX::zeichne_eintraege(int32_t kopieren) {
         if (ist_eintrag(e) && schrift_da) {
             // Black on the band reads better than the usual text colour.
             const uint8_t f = markiert && farbe[e] == 10 ? 0 : farbe[e];
-            puffer.zeichne_text(text, stamm_daten->zeichenbreiten_1, einzug, i * zeilenhoehe, spiel_daten->schrift_1,
-                                16, 16, f);
+            puffer.zeichne_text(text, zeichenbreiten, einzug, i * zeilenhoehe, *schrift.bild, 16, 16, f);
         }
     }
 
     if (symbole == 1 && schrift_da) {
-        PUFFER_BILD& zeile = spiel_daten->zeilen_puffer;
         for (int32_t i = 0; i < zeilen; ++i) {
             const int32_t e = erste_zeile + i;
             if (!ist_eintrag(e)) continue;
             // Every drawer of icons sets the advance before it draws.
-            stamm_daten->zeichenbreiten_1[97] = static_cast<uint8_t>(werte[e] & 0xFF);
+            schrift.breiten[97] = static_cast<uint8_t>(werte[e] & 0xFF);
+            PUFFER_BILD& zeile = *schrift.zeile;
             if (symbole_rechts == 1 && zeile.geladen()) {
                 hole_text(e, text);
                 BitBlt(zeile.dc, 0, 0, w, zeilenhoehe, nullptr, 0, 0, BLACKNESS);
-                const int32_t v = zeile.zeichne_symbole(text, stamm_daten->zeichenbreiten_1, 0, 0,
-                                                        spiel_daten->schrift_1, 0, 0, 0);
+                const int32_t v = zeile.zeichne_symbole(text, zeichenbreiten, 0, 0, *schrift.bild, 0, 0, 0);
                 puffer.kopiere_aus_puffer(zeile, w - v, i * zeilenhoehe, 0, 0, w, 16, 0, 1);
             }
         }

@@ -2,9 +2,9 @@
 #include "gfx/sound_system.h"
 
 #include "platform/format/datei_leser.h"
-#include "app/nachrichten.h"
-#include "app/spiel_daten.h"
 #include "gfx/grafikdatei.h"
+#include "gfx/programm_abbruch.h"
+#include "gfx/spiel_vorgaben.h"
 #include "gfx/welt_meldungen.h"
 #include "platform/fenster.h"
 #include "platform/system.h"
@@ -26,9 +26,9 @@ constexpr uint8_t TITELLISTE[TITELLISTE_LAENGE] = {
     6, 8, 15, 6, 12, 7,  13, 11, 14, 10, 16, 9,
 };
 
-bool audio_an() { return spiel_daten != nullptr && spiel_daten->Audio == 1; }
-bool umgebung_an() { return spiel_daten != nullptr && spiel_daten->Umgebung == 1; }
-bool fahrzeug_an() { return spiel_daten != nullptr && spiel_daten->Fahrzeug == 1; }
+bool audio_an() { return spiel_vorgaben().audio_an(); }
+bool umgebung_an() { return spiel_vorgaben().umgebung_an(); }
+bool fahrzeug_an() { return spiel_vorgaben().fahrzeug_an(); }
 
 HWND fenster_handle(CWnd* w) { return w != nullptr ? w->GetSafeHwnd() : nullptr; }
 
@@ -61,8 +61,8 @@ SOUND_SYSTEM::SOUND_SYSTEM(CWnd* fenster, const RECT& r) {
 
     // Our sound layer is always there; only a cancelled file load ends it.
     sound_ok = 1;
-    const std::string ordner = spiel_daten != nullptr ? spiel_daten->pfade[3 * PFAD_FX + spiel_daten->Installation]
-                                                      : std::string(1, DATEN_LAUFWERK) + ":\\korvat\\fx";
+    std::string ordner;
+    if (!spiel_vorgaben().effekt_ordner(ordner)) ordner = std::string(1, DATEN_LAUFWERK) + ":\\korvat\\fx";
     for (int id = 2; id <= 39; ++id) {
         const std::string pfad = ordner +
                                  (id == 30 ? std::string("\\fx_30.wav") : "\\fx_" + std::to_string(id) + "_1.wav");

@@ -1,19 +1,12 @@
 // The receiver of the world's reports and its do-nothing default.
 #include "gfx/welt_meldungen.h"
 
-namespace {
-WELT_MELDUNGEN stille;
-WELT_MELDUNGEN* aktuell = &stille;
-}  // namespace
+#include "gfx/anmeldung.h"
 
-WELT_MELDUNGEN::~WELT_MELDUNGEN() {
-    if (aktuell == this) aktuell = &stille;
-}
+WELT_MELDUNGEN::~WELT_MELDUNGEN() { ANMELDUNG<WELT_MELDUNGEN>::vergiss(this); }
 
-WELT_MELDUNGEN& welt_meldungen() { return *aktuell; }
+WELT_MELDUNGEN& welt_meldungen() { return ANMELDUNG<WELT_MELDUNGEN>::aktuell(); }
 
 WELT_MELDUNGEN* setze_welt_meldungen(WELT_MELDUNGEN* empfaenger) {
-    WELT_MELDUNGEN* vorher = aktuell == &stille ? nullptr : aktuell;
-    aktuell = empfaenger != nullptr ? empfaenger : &stille;
-    return vorher;
+    return ANMELDUNG<WELT_MELDUNGEN>::setze(empfaenger);
 }

@@ -8,7 +8,6 @@
 #include "landscape/markierung.h"
 #include "platform/globaler_besitz.h"
 #include "platform/zufall.h"
-#include "tracks/wege_netz.h"
 
 #include <cstring>
 #include <new>
@@ -16,17 +15,15 @@
 LANDSCHAFT* landschaft = nullptr;
 
 LANDSCHAFT::LANDSCHAFT() {
-    // Each pointer is set before the wipe, so the wipe runs with all three in
+    // Each pointer is set before the wipe, so the wipe runs with both in
     // place; a failed allocation leaves its pointer null and we carry on.
     besitze_global(eigene_markierung_, markierung, std::unique_ptr<MARKIERUNG>(new (std::nothrow) MARKIERUNG()));
-    besitze_global(eigenes_wege_netz_, wege_netz, std::unique_ptr<WEGE_NETZ>(new (std::nothrow) WEGE_NETZ()));
     besitze_global(eigene_bau_regeln_, bau_regeln, std::unique_ptr<BAU_REGELN>(new (std::nothrow) BAU_REGELN()));
     loesche_karte();
 }
 
 LANDSCHAFT::~LANDSCHAFT() {
     gib_global_frei(eigene_markierung_, markierung);
-    gib_global_frei(eigenes_wege_netz_, wege_netz);
     gib_global_frei(eigene_bau_regeln_, bau_regeln);
     gib_berge_frei();
 }

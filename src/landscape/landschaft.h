@@ -1,7 +1,8 @@
 // The landscape engine: the one object that changes the terrain. It owns
-// the marker, the track network and the construction rules, and offers the
+// the marker and the construction rules' cell query, and offers the
 // whole-map services on the cells: the wipe, the redraw marks, the slope
-// shapes from the corner heights and the ground classes.
+// shapes from the corner heights and the ground classes. The track network
+// on it is made and deleted with it (bau/welt.h).
 #pragma once
 #include "platform/nicht_kopierbar.h"
 #include <cstdint>
@@ -9,14 +10,13 @@
 
 class BAU_REGELN;
 class MARKIERUNG;
-class WEGE_NETZ;
 
 class LANDSCHAFT : NICHT_KOPIERBAR {
 public:
-    // Creates the marker, the track network and the construction rules, in
-    // that order, then wipes the map.
+    // Creates the marker and the construction rules, in that order, then
+    // wipes the map.
     LANDSCHAFT();
-    // Deletes the three in the same order.
+    // Deletes the two in the same order.
     ~LANDSCHAFT();
 
     // Every field of every cell 0, except the redraw mark, which is 1; both
@@ -71,16 +71,11 @@ public:
     uint8_t zaehlmarken[256 * 256] = {};
     // End of terrain edits
 
-    // Footprints and trees
-    // Writes the footprint of the selected type (gebaeude_auswahl +
-    // ausrichtung) for building `index` with its corner at (x, y), with its
-    // effects on the cells under it, the ways around it and the towns.
-    void setze_gebaeudefelder(int32_t x, int32_t y, int32_t index, int32_t w, int32_t d);
-    void loesche_gebaeudefelder(int32_t x, int32_t y, int32_t w, int32_t d);
+    // Trees
     // One forest around (x0, y0) whose radius is the distance to (x1, y1).
     void pflanze_wald(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
     void loesche_baeume();
-    // End of footprints and trees
+    // End of trees
 
     // World generator
     // One stamp of the mountain file: its kind 1..14, its extent along x and
@@ -102,12 +97,15 @@ public:
     // Stamp kinds run 1..14; index 0 stays unused.
     static constexpr int32_t BERG_ARTEN = 15;
 
-    // The whole generation: mountains, ground, towns, forests, industries.
-    // A missing or damaged stamp file leaves the map as the caller wiped it.
-    void erzeuge_welt();
-    void erzeuge_staedte();
+    // The landscape's part of a new world: the mountains raised and the
+    // ground classified (1), or nothing when the stamp file is missing or
+    // damaged (0); and the forests. The towns and industries come from the
+    // world generator above.
+    int32_t erzeuge_berge();
     void pflanze_waelder();
-    void erzeuge_industrien();
+    // The progress window shows the state; a world setting 0..4.
+    void zeige_fortschritt() const;
+    static int32_t welt_einstellung(int32_t i);
 
     // Reads and checks the stamp file of the season into berge_daten and the
     // stamp headers; 1 when it was sound, 0 (and nothing kept) otherwise.
@@ -121,11 +119,6 @@ public:
     void setze_berg(const BERG_KOPF& kopf, int32_t x, int32_t y, int32_t q);
     // A cell at height 0, or at height 1 falling as the current view shows it.
     bool ist_tiefes_feld(int32_t x, int32_t y) const;
-    // The buildable-ground and water rules of a town site of class 0..3.
-    int32_t pruefe_stadtplatz(int32_t x, int32_t y, int32_t klasse) const;
-    // Every rule of an industry site of type 10..13 (footprint w x w) before
-    // the building is made; gebaeude_auswahl must hold the type.
-    int32_t pruefe_industrieplatz(int32_t x, int32_t y, int32_t typ, int32_t w) const;
 
     GEN_FORTSCHRITT_STAND gen_stand;
     // The progress window's display; null when none is open.
@@ -142,10 +135,9 @@ public:
     static constexpr int32_t BERG_VERSUCHE_SCHRITT_0 = 10000;
 
 private:
-    // The three this engine made; the globals of the same names point at
+    // The two this engine made; the globals of the same names point at
     // them while they live.
     std::unique_ptr<MARKIERUNG> eigene_markierung_;
-    std::unique_ptr<WEGE_NETZ> eigenes_wege_netz_;
     std::unique_ptr<BAU_REGELN> eigene_bau_regeln_;
 };
 

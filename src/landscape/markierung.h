@@ -1,6 +1,6 @@
-// The marker: marks map cells so the map view can outline them, and
-// previews planned routes, bridges, tunnels and catchment areas with what
-// they would cost. The marks live in the cells themselves.
+// The marker: marks map cells so the map view can outline them, and holds
+// what the construction previews (bau/vorschau.h) found a build would cost.
+// The marks live in the cells themselves.
 #pragma once
 #include <cstdint>
 
@@ -15,21 +15,13 @@ public:
     void markiere_rechteck(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t wert);
     // The outline of the square around (x, y) that reaches (x1, y1).
     void markiere_ring(int32_t x, int32_t y, int32_t x1, int32_t y1, int32_t wert);
-    // Clears all marks, marks the catchment of the building on the cell with
-    // value 2 and redraws the map view.
-    void markiere_einzugsgebiet(int32_t x, int32_t y);
-
-    // The previews of the road and rail tools: mark what would be built and
-    // set `kosten` to what the builder will charge for it.
-    void zeige_wegvorschau(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
-    void zeige_tunnelvorschau(int32_t x, int32_t y);
-    void zeige_brueckenvorschau(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    // One cell, marked with `wert`.
+    void markiere(int32_t x, int32_t y, int32_t wert);
 
     int32_t kosten = 0;
     int32_t markiert = 0;
 
 private:
-    void markiere(int32_t x, int32_t y, int32_t wert);
     // The row a1..a2 (either way round) at b: along x, or along y.
     void markiere_reihe(int32_t a1, int32_t a2, int32_t b, int32_t wert, bool entlang_x);
 };

@@ -8,7 +8,10 @@
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "app/statistik.h"
+#include "bau/bahnsteig_bau.h"
+#include "bau/bauplatz.h"
 #include "buildings/gebaeude.h"
+#include "buildings/gebaeude_felder.h"
 #include "buildings/gebaeude_tabelle.h"
 #include "buildings/stadt_verwaltung.h"
 #include "gfx/sound_system.h"
@@ -105,7 +108,7 @@ void SPIEL_FELD::loslassen_weg() {
 void SPIEL_FELD::klick_bahnsteig() {
     SPIEL_DATEN& sd = *spiel_daten;
     if (lies_feld(sd.karte, feld_x, feld_y, feld_bits::spieler) == 0 && bau_regeln != nullptr) {
-        bau_regeln->baue_bahnsteig(feld_x, feld_y);
+        baue_bahnsteig(feld_x, feld_y);
         sd.gelaende_geaendert = 1;
         sd.objekte_geaendert = 1;
         aktualisiere_ansicht();
@@ -120,11 +123,11 @@ void SPIEL_FELD::klick_gebaeude(POINT p) {
     const int32_t t = sd.gebaeude_auswahl + sd.ausrichtung;
     if (sd.gebaeude_auswahl < 0 || t < 0 || t >= ANZAHL_GEBAEUDE_TYPEN) return;
     const int32_t w = sd.gebaeude_typen[t].breite, d = sd.gebaeude_typen[t].tiefe;
-    if (bau_regeln == nullptr || bau_regeln->pruefe_bauplatz(feld_x, feld_y, w, d) != 1) return;
+    if (bau_regeln == nullptr || pruefe_bauplatz(feld_x, feld_y, w, d) != 1) return;
     const int32_t index = gebaeude_tabelle != nullptr ? gebaeude_tabelle->baue_gebaeude(feld_x, feld_y) : 0;
     if (index <= 0) return;
     spiele(EFFEKT_GEBAUT);
-    if (landschaft != nullptr) landschaft->setze_gebaeudefelder(feld_x, feld_y, index, w, d);
+    if (landschaft != nullptr) setze_gebaeudefelder(feld_x, feld_y, index, w, d);
     sd.gelaende_geaendert = 1;
     sd.objekte_geaendert = 1;
     aktualisiere_ansicht();

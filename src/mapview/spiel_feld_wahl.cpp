@@ -7,6 +7,8 @@
 
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
+#include "bau/bauplatz.h"
+#include "bau/vorschau.h"
 #include "buildings/stadt.h"
 #include "buildings/stadt_verwaltung.h"
 #include "gfx/welt_meldungen.h"
@@ -230,12 +232,12 @@ void SPIEL_FELD::bei_neuem_feld(UINT tasten) {
 
     if ((werkzeug == WERKZEUG_STRASSE || werkzeug == WERKZEUG_SCHIENE) && markierung != nullptr) {
         if (tunnelmodus == 1) {
-            if (sd.kasse[0] > 0) markierung->zeige_tunnelvorschau(feld_x, feld_y);
+            if (sd.kasse[0] > 0) zeige_tunnelvorschau(feld_x, feld_y);
         } else if (tasten == MK_LBUTTON) {
             markierung->loesche_markierungen();
             if (sd.kasse[0] > 0) {
-                if (brueckenmodus == 1) markierung->zeige_brueckenvorschau(ziehstart_x, ziehstart_y, feld_x, feld_y);
-                else markierung->zeige_wegvorschau(ziehstart_x, ziehstart_y, feld_x, feld_y);
+                if (brueckenmodus == 1) zeige_brueckenvorschau(ziehstart_x, ziehstart_y, feld_x, feld_y);
+                else zeige_wegvorschau(ziehstart_x, ziehstart_y, feld_x, feld_y);
             }
         }
         if (!editor) welt_meldungen().zeige(PANEL_ANZEIGE::WEGBAUKOSTEN);
@@ -246,8 +248,7 @@ void SPIEL_FELD::bei_neuem_feld(UINT tasten) {
         const int32_t t = auswahl + sd.ausrichtung;
         if (auswahl >= 0 && t >= 0 && t < ANZAHL_GEBAEUDE_TYPEN) {
             const int32_t w = sd.gebaeude_typen[t].breite, d = sd.gebaeude_typen[t].tiefe;
-            const int32_t passt = (bau_regeln != nullptr && bau_regeln->pruefe_bauplatz(feld_x, feld_y, w, d) == 1) ? 1
-                                                                                                                    : 0;
+            const int32_t passt = (bau_regeln != nullptr && pruefe_bauplatz(feld_x, feld_y, w, d) == 1) ? 1 : 0;
             markierung->loesche_markierungen();
             const int32_t x = feld_x, y = feld_y;
             const int32_t eigen_w = sd.gebaeude_typen[auswahl].breite, eigen_d = sd.gebaeude_typen[auswahl].tiefe;

@@ -6,12 +6,14 @@
 #include "app/schrifttext.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
+#include "bau/bahnsteig_bau.h"
 #include "gfx/bild_kopie.h"
 #include "landscape/bau_regeln.h"
 #include "landscape/landschaft.h"
 #include "landscape/markierung.h"
 #include "mapview/spiel_feld.h"
 #include "panel/haupt_dialog.h"
+#include "buildings/stadt_verwaltung.h"
 #include "screens/firmenfarben.h"
 #include "tracks/wege_netz.h"
 
@@ -142,8 +144,8 @@ void HAUPTDIALOG::zeichne_info_neubau_laden() {
     if (ist_laden(t)) {
         schreibe_name_und_preis(t, GELD_ART::LADENPREIS);
         char betrag[32], text[64];
-        const int32_t kunden = bau_regeln != nullptr
-                                   ? bau_regeln->berechne_kundenpotential(x, y, d.letzte_stadtnummer, t, 1)
+        const int32_t kunden = stadt_verwaltung != nullptr
+                                   ? stadt_verwaltung->berechne_kundenpotential(x, y, d.letzte_stadtnummer, t, 1)
                                    : 0;
         formatiere_geld(betrag, sizeof betrag, kunden, GELD_ART::ANZAHL);
         std::snprintf(text, sizeof text, "Kundenstock: %s", betrag);
@@ -218,10 +220,10 @@ int32_t HAUPTDIALOG::berechne_abrisskosten(int32_t x, int32_t y) const {
         if (!eigen) {
             kosten = -1;
         } else if (f.lies(feld_bits::belegt) == 0) {
-            if (f.lies(feld_bits::tportal) && bau_regeln != nullptr) {
-                kosten = bau_regeln->berechne_tunnelkosten(x, y);
-            } else if (f.lies(feld_bits::brueckenende) && bau_regeln != nullptr) {
-                kosten = bau_regeln->berechne_brueckenkosten(x, y);
+            if (f.lies(feld_bits::tportal) && wege_netz != nullptr) {
+                kosten = wege_netz->berechne_tunnelkosten(x, y);
+            } else if (f.lies(feld_bits::brueckenende) && wege_netz != nullptr) {
+                kosten = wege_netz->berechne_brueckenkosten(x, y);
             } else {
                 kosten = satz(wegtyp);
             }

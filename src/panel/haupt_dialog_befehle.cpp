@@ -10,6 +10,8 @@
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "app/statistik.h"
+#include "bau/bahnsteig_bau.h"
+#include "bau/weltgenerator.h"
 #include "buildings/gebaeude_tabelle.h"
 #include "buildings/stadt.h"
 #include "buildings/stadt_verwaltung.h"
@@ -722,14 +724,14 @@ void HAUPTDIALOG::on_regeneration() {
         // Towns, the rest of the buildings, the network's nodes and the map
         // go whole, so the new world inherits nothing of the old one.
         leere_welt();
-        landschaft->erzeuge_welt();
+        erzeuge_welt();
     } else {
         if (neu_waelder == 1) fortschritt(-1, -1, -1, 0, -1);
         if (neu_industrien == 1) fortschritt(-1, -1, -1, -1, 0);
         if (neu_staedte == 1) {
             fortschritt(1, 1, 0, -1, -1);
             if (stadt_verwaltung != nullptr) stadt_verwaltung->loesche_alle();
-            landschaft->erzeuge_staedte();
+            erzeuge_staedte();
         }
         if (neu_waelder == 1) {
             fortschritt(2, 1, 1, -1, -1);
@@ -739,7 +741,7 @@ void HAUPTDIALOG::on_regeneration() {
         if (neu_industrien == 1) {
             fortschritt(3, 1, 1, 1, 0);
             reisse_alles_ab();
-            landschaft->erzeuge_industrien();
+            erzeuge_industrien();
         }
     }
     an_hauptfenster(WM_GEN_FORTSCHRITT_ZU);

@@ -6,6 +6,7 @@
 #include "app/schrifttext.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
+#include "bau/vorschau.h"
 #include "buildings/gebaeude.h"
 #include "buildings/gebaeude_tabelle.h"
 #include "buildings/stadt.h"
@@ -259,7 +260,7 @@ void HAUPTDIALOG::zeichne_info_seite() {
         if (spiel_feld != nullptr) spiel_feld->loesche_einblendungen();
         if (!s.einzugsgebiet && spiel_feld != nullptr && spiel_feld->ist_erzeugt()) spiel_feld->aktualisiere_ansicht();
     }
-    if (s.einzugsgebiet && markierung != nullptr) markierung->markiere_einzugsgebiet(s.gebiet_x, s.gebiet_y);
+    if (s.einzugsgebiet && markierung != nullptr) markiere_einzugsgebiet(s.gebiet_x, s.gebiet_y);
     const auto hoehe_von = [h](const INFO_RECHTECK& r) {
         const int32_t unten = r.h > 0 && r.y + r.h < h ? r.y + r.h : h;
         return unten > r.y ? unten - r.y : 0;

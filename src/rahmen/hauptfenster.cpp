@@ -4,6 +4,7 @@
 #include "rahmen/hauptfenster.h"
 
 #include "app/nachrichten.h"
+#include "bau/welt.h"
 #include "rahmen/tastenkuerzel.h"
 #include "rahmen/spiel_app.h"
 #include "app/spiel_daten.h"
@@ -263,7 +264,7 @@ void HAUPTFENSTER::OnClose() {
     // over the map) go with it.
     loesche_alle_bildschirme();
     loesche_spiel_feld();
-    if (SPIEL_APP* app = spiel_app()) app->gib_landschaft_frei();
+    loesche_landschaft();
     loesche_tastenkuerzel();
     const UINT code = abgebrochen_ ? 1 : 0;
     DestroyWindow();

@@ -7,6 +7,7 @@
 
 #include "app/ereignis.h"
 #include "app/gegner.h"
+#include "bau/weltgenerator.h"
 #include "rahmen/hauptfenster.h"
 #include "app/nachrichten.h"
 #include "app/skript_hilfe.h"
@@ -104,7 +105,7 @@ std::string erzeuge_startwelt(uint32_t saat) {
     // towns are founded; a game started on the level brings them.
     const int32_t verkehr = d.Stadtverkehr;
     d.Stadtverkehr = 0;
-    landschaft->erzeuge_welt();
+    erzeuge_welt();
     d.Stadtverkehr = verkehr;
     stamm_daten->lade_kartengrafik();
     if (feld != nullptr) {

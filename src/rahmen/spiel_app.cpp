@@ -4,6 +4,7 @@
 #include "rahmen/spiel_app.h"
 
 #include "app/gegner.h"
+#include "bau/welt.h"
 #include "rahmen/hauptfenster.h"
 #include "app/nachrichten.h"
 #include "app/spiel_daten.h"
@@ -75,11 +76,9 @@ SPIEL_APP::SPIEL_APP() = default;
 
 // A program that ended without its main window's close leaves nothing behind.
 SPIEL_APP::~SPIEL_APP() {
-    gib_landschaft_frei();
+    loesche_landschaft();
     gib_spiel_daten_frei();
 }
-
-void SPIEL_APP::gib_landschaft_frei() { gib_global_frei(eigene_landschaft_, landschaft); }
 
 void SPIEL_APP::gib_spiel_daten_frei() { gib_global_frei(eigene_spiel_daten_, spiel_daten); }
 
@@ -87,6 +86,8 @@ BOOL SPIEL_APP::InitInstance() {
     // The screens hear what the world reports from the first step on.
     static RAHMEN_MELDUNGEN meldungen;
     setze_welt_meldungen(&meldungen);
+    // The world's lower folders reach the higher ones from the start, too.
+    melde_welt_an();
     sound_system = nullptr;
 
     for (char laufwerk = 'A'; laufwerk <= 'Z'; ++laufwerk) {
@@ -114,7 +115,7 @@ BOOL SPIEL_APP::InitInstance() {
 
     fuelle_pfade(d, ordner);
 
-    besitze_global(eigene_landschaft_, landschaft, std::make_unique<LANDSCHAFT>());
+    erzeuge_landschaft();
 
     HAUPTFENSTER* haupt = new HAUPTFENSTER();
     m_pMainWnd = haupt;

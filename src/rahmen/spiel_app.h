@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 
-class LANDSCHAFT;
 class SPIEL_DATEN;
 
 class SPIEL_APP : public CWinApp {
@@ -33,19 +32,17 @@ public:
     // Ends the running event: puts the old prices back, no event, pause 11.
     void beende_ereignis();
 
-    // What the start-up made goes when the main window ends the program:
-    // its close takes the landscape engine, its destructor the game state.
-    void gib_landschaft_frei();
+    // The game state the start-up made goes when the main window's
+    // destructor ends the program.
     void gib_spiel_daten_frei();
 
 private:
     // One simulation tick, a quarter of a month, with the calendar.
     void fuehre_tick_aus();
 
-    // The game state and the landscape engine the start-up made; the
-    // globals name them for the rest of the program.
+    // The game state the start-up made; the global names it for the rest
+    // of the program.
     std::unique_ptr<SPIEL_DATEN> eigene_spiel_daten_;
-    std::unique_ptr<LANDSCHAFT> eigene_landschaft_;
 };
 
 // Milliseconds per simulation tick (a quarter of a month).

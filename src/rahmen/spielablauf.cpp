@@ -3,6 +3,7 @@
 // world, the new-game settings, the rival choice, the end-of-game screen and
 // the end of the running game.
 #include "app/gegner.h"
+#include "bau/weltgenerator.h"
 #include "rahmen/hauptfenster.h"
 #include "app/nachrichten.h"
 #include "rahmen/spiel_app.h"
@@ -252,7 +253,7 @@ void HAUPTFENSTER::starte_freies_spiel() {
     // The new map view brings an empty building table, but the network
     // lives as long as the program: the world is emptied whole.
     leere_welt();
-    landschaft->erzeuge_welt();
+    erzeuge_welt();
     SendMessage(WM_GEN_FORTSCHRITT_ZU, 0, 0);
 
     if (stadt_verwaltung != nullptr) stadt_verwaltung->aktualisiere_stadtverkehr();

@@ -4,8 +4,6 @@
 
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
-#include "buildings/gebaeude.h"
-#include "buildings/gebaeude_tabelle.h"
 #include "landscape/bau_regeln.h"
 #include "tracks/wege_preise.h"
 

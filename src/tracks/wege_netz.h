@@ -102,6 +102,17 @@ public:
     int32_t berechne_schienenteil(int32_t x, int32_t y) const;
     // 1 when piece a has an exit towards d and piece b the opposite one.
     int32_t pruefe_wegteile_verbunden(int32_t d, int32_t a, int32_t b) const;
+    // Track pieces and exits: re-pick the piece of a road cell, of a rail
+    // or level-crossing cell; recompute a way cell's exits, `knoten` and
+    // `ende` from its neighbours.
+    void setze_wegteil_strasse(int32_t x, int32_t y);
+    void setze_wegteil_schiene(int32_t x, int32_t y);
+    void aktualisiere_verbindungen(int32_t x, int32_t y);
+    void aktualisiere_strassenausgaenge(int32_t x, int32_t y);
+    void aktualisiere_gleisausgaenge(int32_t x, int32_t y);
+    // Cost of the whole tunnel or bridge from one of its ends, cells x rate.
+    int32_t berechne_tunnelkosten(int32_t x, int32_t y) const;
+    int32_t berechne_brueckenkosten(int32_t x, int32_t y) const;
     // 0 none, 1 truck terminal, 4 platform line, 5 rail-terminal head line.
     int32_t hole_terminalart(uint8_t x, uint8_t y) const;
 

@@ -2,13 +2,11 @@
 // tunnel or bridge; each taken out of the graph and charged.
 #include "tracks/wege_netz.h"
 
+#include "app/fahrzeug_zugriff.h"
 #include "app/spiel_daten.h"
-#include "buildings/gebaeude.h"
-#include "buildings/gebaeude_tabelle.h"
 #include "landscape/bau_regeln.h"
 #include "tracks/wege_buchung.h"
 #include "tracks/wege_preise.h"
-#include "vehicles/fahrzeug.h"
 
 namespace {
 
@@ -73,10 +71,9 @@ bool finde_spanne(int32_t x, int32_t y, int32_t t, FELD_BITS ende, SPANNE& s) {
 }
 
 // The cells before both ends take their connections anew.
-void verbinde_vor_den_enden(int32_t x, int32_t y, const SPANNE& s) {
-    if (bau_regeln == nullptr) return;
-    bau_regeln->aktualisiere_verbindungen(x - s.dx, y - s.dy);
-    bau_regeln->aktualisiere_verbindungen(s.bx + s.dx, s.by + s.dy);
+void verbinde_vor_den_enden(WEGE_NETZ& netz, int32_t x, int32_t y, const SPANNE& s) {
+    netz.aktualisiere_verbindungen(x - s.dx, y - s.dy);
+    netz.aktualisiere_verbindungen(s.bx + s.dx, s.by + s.dy);
 }
 
 // Takes the bridge or tunnel at its end (x, y), heading t to the far end
@@ -84,9 +81,10 @@ void verbinde_vor_den_enden(int32_t x, int32_t y, const SPANNE& s) {
 // comes back, when there is no far end or anything stands on the span
 // (`befahren`: the vehicles' own check between the two ends).
 bool loese_spanne(WEGE_NETZ& netz, int32_t x, int32_t y, int32_t t, FELD_BITS ende,
-                  int32_t (*befahren)(int32_t, int32_t, int32_t, int32_t), SPANNE& s) {
+                  int32_t (FAHRZEUG_ZUGRIFF::*befahren)(int32_t, int32_t, int32_t, int32_t) const, SPANNE& s) {
     if (!finde_spanne(x, y, t, ende, s)) return false;
-    if (strecke_belegt(x, y, s.dx, s.dy, s.n + 1) || befahren(x, y, s.bx, s.by) == 1) return false;
+    if (strecke_belegt(x, y, s.dx, s.dy, s.n + 1) || (fahrzeug_zugriff().*befahren)(x, y, s.bx, s.by) == 1)
+        return false;
     netz.trenne_kante(x, y, gegenrichtung(t));
     netz.trenne_kante(s.bx, s.by, t);
     return true;
@@ -115,24 +113,22 @@ void WEGE_NETZ::reisse_ab_wegteil(int32_t x, int32_t y, int32_t firma) {
     f->setze(feld_bits::spieler, 0);
     // A cell without a way is no dead end either.
     f->setze(feld_bits::ende, 0);
-    if (bau_regeln != nullptr) {
-        bau_regeln->aktualisiere_verbindungen(x, y - 1);
-        bau_regeln->aktualisiere_verbindungen(x + 1, y);
-        bau_regeln->aktualisiere_verbindungen(x, y + 1);
-        bau_regeln->aktualisiere_verbindungen(x - 1, y);
-    }
+    aktualisiere_verbindungen(x, y - 1);
+    aktualisiere_verbindungen(x + 1, y);
+    aktualisiere_verbindungen(x, y + 1);
+    aktualisiere_verbindungen(x - 1, y);
     // Town streets were never counted in the network.
     buche_abriss(firma, preis, 1, typ >= WEGTYP_BUNDESSTRASSE ? 1 : 0);
 }
 
 void WEGE_NETZ::reisse_ab_bahnsteiggleis(int32_t x, int32_t y, int32_t firma) {
-    if (spiel_daten == nullptr || bau_regeln == nullptr || gebaeude_tabelle == nullptr || !auf_karte(x, y)) return;
+    if (spiel_daten == nullptr || bau_regeln == nullptr || !auf_karte(x, y)) return;
     const int32_t art = bau_regeln->hole_gebaeudetyp(x, y);
     if (art != 4 && art != 5) return;
-    const GEBAEUDE* b = gebaeude_tabelle->hole(belegungsnummer(karte(), x, y));
-    if (b == nullptr) return;
+    int32_t bx = 0, by = 0;
+    if (!gebaeude_anker(belegungsnummer(karte(), x, y), bx, by)) return;
     const bool spalte = art == 4;
-    const int32_t x0 = spalte ? x : b->x, y0 = spalte ? b->y : y;
+    const int32_t x0 = spalte ? x : bx, y0 = spalte ? by : y;
     for (int32_t i = 0; i < 4; ++i) reisse_ab_wegteil(x0 + (spalte ? 0 : i), y0 + (spalte ? i : 0), firma);
 }
 
@@ -142,7 +138,7 @@ void WEGE_NETZ::reisse_ab_tunnel(int32_t x, int32_t y) {
     if (a == nullptr || !a->lies(feld_bits::tportal)) return;
     const int32_t t = tunnel_richtung(a->lies(feld_bits::teile_diff));
     SPANNE s;
-    if (!loese_spanne(*this, x, y, t, feld_bits::tportal, &FAHRZEUG::pruefe_tunnel_belegt, s)) return;
+    if (!loese_spanne(*this, x, y, t, feld_bits::tportal, &FAHRZEUG_ZUGRIFF::tunnel_belegt, s)) return;
     const int32_t n = s.n, dx = s.dx, dy = s.dy, bx = s.bx, by = s.by;
     const int32_t typ = static_cast<int32_t>(a->lies(feld_bits::wegtyp));
     FELD& b = karte()[feld_index(bx, by)];
@@ -155,7 +151,7 @@ void WEGE_NETZ::reisse_ab_tunnel(int32_t x, int32_t y) {
         f.setze(feld_bits::tunnel, 0);
         f.setze(feld_bits::tunnel_hoehe, 0);
     }
-    verbinde_vor_den_enden(x, y, s);
+    verbinde_vor_den_enden(*this, x, y, s);
     // The build counted the tunnel's steps in the network length; the
     // demolition takes back exactly those.
     buche_abriss(0, (n + 1) * abrisspreis_bauwerk_je_feld(typ, im_editor()), 8, n);
@@ -167,7 +163,7 @@ void WEGE_NETZ::reisse_ab_bruecke(int32_t x, int32_t y) {
     if (a == nullptr || !a->lies(feld_bits::bruecke) || !a->lies(feld_bits::brueckenende)) return;
     const int32_t t = bruecken_richtung(*a);
     SPANNE s;
-    if (!loese_spanne(*this, x, y, t, feld_bits::brueckenende, &FAHRZEUG::pruefe_bruecke_belegt, s)) return;
+    if (!loese_spanne(*this, x, y, t, feld_bits::brueckenende, &FAHRZEUG_ZUGRIFF::bruecke_belegt, s)) return;
     const int32_t n = s.n, dx = s.dx, dy = s.dy, bx = s.bx, by = s.by;
     const int32_t typ = static_cast<int32_t>(a->lies(feld_bits::wegtyp));
     FELD& b = karte()[feld_index(bx, by)];
@@ -182,7 +178,7 @@ void WEGE_NETZ::reisse_ab_bruecke(int32_t x, int32_t y) {
         f.setze_belegung(0);
         f.setze(feld_bits::feldchange, 1);
     }
-    verbinde_vor_den_enden(x, y, s);
+    verbinde_vor_den_enden(*this, x, y, s);
     // The build counted every bridge cell in the network length; the
     // demolition takes back exactly those.
     buche_abriss(0, (n + 1) * abrisspreis_bauwerk_je_feld(typ, im_editor()), 4, n + 1);

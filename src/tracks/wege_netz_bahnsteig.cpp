@@ -4,8 +4,6 @@
 #include "tracks/wege_netz.h"
 
 #include "app/spiel_daten.h"
-#include "buildings/gebaeude.h"
-#include "buildings/gebaeude_tabelle.h"
 #include "landscape/bau_regeln.h"
 #include "tracks/wege_buchung.h"
 #include "tracks/wege_preise.h"
@@ -27,14 +25,14 @@ struct BAHNSTEIGREIHE {
 // The line through a platform cell; false for any other cell, and for a
 // line that would reach past the map.
 bool finde_bahnsteigreihe(int32_t x, int32_t y, BAHNSTEIGREIHE& r) {
-    if (!auf_karte(x, y) || gebaeude_tabelle == nullptr || bau_regeln == nullptr) return false;
+    if (!auf_karte(x, y) || bau_regeln == nullptr) return false;
     const int32_t art = bau_regeln->hole_gebaeudetyp(x, y);
     if (art != 4 && art != 5) return false;
-    const GEBAEUDE* b = gebaeude_tabelle->hole(belegungsnummer(karte(), x, y));
-    if (b == nullptr) return false;
+    int32_t bx = 0, by = 0;
+    if (!gebaeude_anker(belegungsnummer(karte(), x, y), bx, by)) return false;
     r.spalte = art == 4;
-    r.x0 = r.spalte ? x : b->x;
-    r.y0 = r.spalte ? b->y : y;
+    r.x0 = r.spalte ? x : bx;
+    r.y0 = r.spalte ? by : y;
     return auf_karte(r.x0, r.y0) && auf_karte(r.x0 + 3 * r.dx(), r.y0 + 3 * r.dy());
 }
 
@@ -118,7 +116,7 @@ void WEGE_NETZ::baue_bahnsteiggleis(int32_t x, int32_t y, int32_t firma) {
         f.setze(feld_bits::wegteil, spalte ? 1 : 2);
         f.setze(feld_bits::feldchange, 1);
     }
-    for (int32_t i = -1; i <= 4; ++i) bau_regeln->aktualisiere_verbindungen(x0 + i * dx, y0 + i * dy);
+    for (int32_t i = -1; i <= 4; ++i) aktualisiere_verbindungen(x0 + i * dx, y0 + i * dy);
 
     // Both ends of the row become nodes; when the node table is full an end
     // stays without one and is not traced.

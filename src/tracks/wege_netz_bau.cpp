@@ -3,6 +3,7 @@
 // every way builder shares.
 #include "tracks/wege_netz.h"
 
+#include "app/fahrzeug_zugriff.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "app/statistik.h"
@@ -10,8 +11,6 @@
 #include "landscape/bau_regeln.h"
 #include "tracks/wege_buchung.h"
 #include "tracks/wege_preise.h"
-#include "vehicles/fahrzeug.h"
-#include "vehicles/fahrzeug_liste.h"
 
 #include <algorithm>
 
@@ -60,9 +59,7 @@ bool strecke_belegt(int32_t x, int32_t y, int32_t dx, int32_t dy, int32_t n) {
         const FELD* f = feld_bei(karte(), x + i * dx, y + i * dy);
         if (f != nullptr && (f->lies(feld_bits::belegt) != 0 || f->lies(feld_bits::tunnel_belegt) != 0)) return true;
     }
-    for (const FAHRZEUG* v : alle_fahrzeuge())
-        if (v->x >= xa && v->x <= xb && v->y >= ya && v->y <= yb) return true;
-    return false;
+    return fahrzeug_zugriff().fahrzeug_im_rechteck(xa, ya, xb, yb);
 }
 
 namespace {
@@ -223,8 +220,8 @@ void baue_schritt(WEGE_NETZ& netz, bool schiene, const ACHSE& a, int32_t von, in
             const bool anfang = i == lo, ende = i == hi;
             const int32_t p = a.teil(teil_von(f));
             const auto neu_waehlen = [&] {
-                if (schiene) regeln.setze_wegteil_schiene(x, y);
-                else regeln.setze_wegteil_strasse(x, y);
+                if (schiene) netz.setze_wegteil_schiene(x, y);
+                else netz.setze_wegteil_strasse(x, y);
             };
             const FELD* vorn = feld_bei(karte(), x + a.vorn_dx(), y + a.vorn_dy());
             const FELD* hinten = feld_bei(karte(), x - a.vorn_dx(), y - a.vorn_dy());
@@ -270,7 +267,7 @@ void baue_schritt(WEGE_NETZ& netz, bool schiene, const ACHSE& a, int32_t von, in
 
     // The connection fields around the segment, also after a refusal.
     for (int32_t i = lo - 1; i <= hi + 1; ++i)
-        for (int32_t k = q - 1; k <= q + 1; ++k) regeln.aktualisiere_verbindungen(a.x(i, k), a.y(i, k));
+        for (int32_t k = q - 1; k <= q + 1; ++k) netz.aktualisiere_verbindungen(a.x(i, k), a.y(i, k));
 
     // Platform rows the segment touched are completed, laid or not.
     if (bahnsteig) {

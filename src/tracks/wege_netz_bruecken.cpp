@@ -142,12 +142,10 @@ int32_t WEGE_NETZ::baue_bruecke(int32_t x1, int32_t y1, int32_t x2, int32_t y2, 
     }
 
     // Links, after every cell is written.
-    if (bau_regeln != nullptr) {
-        bau_regeln->aktualisiere_verbindungen(ax - dx, ay - dy);
-        bau_regeln->aktualisiere_verbindungen(ax, ay);
-        bau_regeln->aktualisiere_verbindungen(bx + dx, by + dy);
-        bau_regeln->aktualisiere_verbindungen(bx, by);
-    }
+    aktualisiere_verbindungen(ax - dx, ay - dy);
+    aktualisiere_verbindungen(ax, ay);
+    aktualisiere_verbindungen(bx + dx, by + dy);
+    aktualisiere_verbindungen(bx, by);
     aktualisiere_naechsten_knoten(ax, ay, dy != 0 ? RICHTUNG_NORD : RICHTUNG_WEST);
     aktualisiere_naechsten_knoten(bx, by, dy != 0 ? RICHTUNG_SUED : RICHTUNG_OST);
 

@@ -1,9 +1,9 @@
 // Edge tracing over the map: the walk from a way cell to the next node
 // cell, and the three operations built on it (trace and link, re-trace the
 // far node, cut the far end).
+#include "app/fahrzeug_zugriff.h"
 #include "app/spiel_daten.h"
 #include "tracks/wege_netz.h"
-#include "vehicles/fahrzeug.h"
 
 namespace {
 
@@ -157,8 +157,8 @@ void WEGE_NETZ::belege_zug_auf_feld(int32_t id, int32_t x, int32_t y) {
     // often the edges beside it are traced anew.
     if (hole_terminalart(static_cast<uint8_t>(x), static_cast<uint8_t>(y)) != 4) return;
     if (zelle(x, y).lies(feld_bits::belegt) != 3) return;
-    const FAHRZEUG* zug = FAHRZEUG::suche_auf_feld(x, y);
-    if (zug != nullptr) belege_anschluss(id, zug->fahrtrichtung >> 4);
+    const int32_t fahrtrichtung = fahrzeug_zugriff().fahrtrichtung_auf_feld(x, y);
+    if (fahrtrichtung >= 0) belege_anschluss(id, fahrtrichtung >> 4);
 }
 
 void WEGE_NETZ::verfolge_kante(int32_t x, int32_t y, int32_t richtung) {

@@ -109,12 +109,10 @@ void WEGE_NETZ::baue_tunnel(int32_t x, int32_t y) {
     }
 
     // Links from both portals, away from the tunnel.
-    if (bau_regeln != nullptr) {
-        bau_regeln->aktualisiere_verbindungen(x - w.dx, y - w.dy);
-        bau_regeln->aktualisiere_verbindungen(x, y);
-        bau_regeln->aktualisiere_verbindungen(zx, zy);
-        bau_regeln->aktualisiere_verbindungen(zx + w.dx, zy + w.dy);
-    }
+    aktualisiere_verbindungen(x - w.dx, y - w.dy);
+    aktualisiere_verbindungen(x, y);
+    aktualisiere_verbindungen(zx, zy);
+    aktualisiere_verbindungen(zx + w.dx, zy + w.dy);
     aktualisiere_naechsten_knoten(x, y, w.zurueck);
     aktualisiere_naechsten_knoten(zx, zy, w.hin);
 

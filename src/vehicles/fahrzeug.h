@@ -224,7 +224,7 @@ protected:
     // Step 0 of a cell: the display cell and heading follow the vehicle, and
     // its model's running costs for the cell are counted.
     void betritt_feld();
-    friend class GEBAEUDE_TABELLE;
+    friend class LISTEN_ZUGRIFF;  // drops the stops of a terminal that went
 
 private:
     friend class FAHRZEUG_FELDER;

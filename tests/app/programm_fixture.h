@@ -1,6 +1,8 @@
 // The whole program on the headless backend in a fresh game folder, for
 // tests that drive the main window, its screens and the control panel.
 #pragma once
+#include "bau/bauplatz.h"
+#include "buildings/gebaeude_felder.h"
 #include "rahmen/hauptfenster.h"
 #include "app/nachrichten.h"
 #include "rahmen/spiel_app.h"
@@ -88,9 +90,9 @@ protected:
         int32_t index = 0;
         for (y = 40; y < 200 && index == 0; ++y)
             for (x = 40; x < 200 && index == 0; ++x)
-                if (bau_regeln->pruefe_bauplatz(x, y, t.breite, t.tiefe) == 1) {
+                if (pruefe_bauplatz(x, y, t.breite, t.tiefe) == 1) {
                     index = gebaeude_tabelle->baue_gebaeude(x, y);
-                    if (index > 0) landschaft->setze_gebaeudefelder(x, y, index, t.breite, t.tiefe);
+                    if (index > 0) setze_gebaeudefelder(x, y, index, t.breite, t.tiefe);
                 }
         // The loops stepped once past the site.
         --x;

@@ -4,6 +4,7 @@
 #include "levels/pruefsumme.h"
 
 #include "app/gegner.h"
+#include "bau/welt.h"
 #include "buildings/stadt_verwaltung.h"
 #include "app/spiel_daten.h"
 #include "app/statistik.h"
@@ -203,8 +204,7 @@ TEST_F(PruefsummeTest, ZeilenInFesterFolge) {
         EXPECT_EQ(z[1 + i].substr(0, 11 + std::strlen(teile[i]) + 1), std::string("pruefsumme ") + teile[i] + " ") << i;
     // Without a game every part still has its sum, and differs from a game's.
     const std::string mit_spiel = z[0];
-    delete landschaft;
-    landschaft = nullptr;
+    loesche_landschaft();
     delete stamm_daten;
     stamm_daten = nullptr;
     delete spiel_daten;

@@ -24,10 +24,14 @@ namespace fs = std::filesystem;
 namespace {
 
 // The layers from the bottom up. The game state (app) lies below the
-// subsystems that work on it; the frame (the application object and the
-// main window) lies above everything, because it opens every screen. What
-// the world has to tell the screens above it goes through the receiver of
-// gfx/welt_meldungen.h, which the frame registers.
+// subsystems that work on it; construction (bau) lies on the world folders
+// it joins; the frame (the application object and the main window) lies
+// above everything, because it opens every screen. What the world has to
+// tell the screens above it goes through the receiver of
+// gfx/welt_meldungen.h, which the frame registers; what a lower world folder
+// asks of a higher one goes through the answers the higher one registers at
+// start-up (gfx/spiel_vorgaben.h, the building anchor of
+// landscape/bau_regeln.h, app/fahrzeug_zugriff.h).
 struct SCHICHT {
     const char* name;
     const char* ordner;  // folder below src/
@@ -40,6 +44,7 @@ constexpr SCHICHT schichten[] = {
     {"tracks", "tracks"},        // the track network
     {"buildings", "buildings"},  // buildings, building table, towns
     {"vehicles", "vehicles"},    // vehicles and their list
+    {"construction", "bau"},     // site rules, platform addition, previews, world generator
     {"mapview", "mapview"},      // the map view
     {"screens", "screens"},      // the full-screen windows
     {"levels", "levels"},        // game flow and its screens, level and save files
@@ -95,54 +100,6 @@ std::vector<std::string> eingebunden(const std::string& inhalt) {
     return aus;
 }
 
-// The upward includes of .cpp files inside the world that are still to go:
-// the world's model (construction rules, network, buildings, vehicles)
-// still calls across itself both ways. Each row is one file and the folder
-// above it that it may still reach; a new upward include anywhere else
-// breaks the rule, and a row no file needs any more must go.
-struct NOCH_OFFEN {
-    const char* datei;
-    const char* ordner;
-};
-constexpr NOCH_OFFEN noch_offen[] = {
-    // gfx below the game state that holds its pictures, yet reading it:
-    {"gfx/grafikdatei.cpp", "app"},   // a missing file ends the program by the main window's message
-    {"gfx/listbox.cpp", "app"},       // the list draws with the game's font
-    {"gfx/sound_system.cpp", "app"},  // the options and the sound folder
-    // The rules and the marker check the network and the buildings, which ask the rules in turn:
-    {"landscape/bau_regeln.cpp", "tracks"},
-    {"landscape/bau_regeln.cpp", "buildings"},
-    {"landscape/bau_regeln_bahnsteig.cpp", "tracks"},
-    {"landscape/bau_regeln_bahnsteig.cpp", "buildings"},
-    {"landscape/bau_regeln_wege.cpp", "tracks"},
-    {"landscape/markierung.cpp", "tracks"},
-    {"landscape/markierung.cpp", "buildings"},
-    // The landscape makes the network, and its building cells and generated towns are buildings:
-    {"landscape/landschaft.cpp", "tracks"},
-    {"landscape/landschaft_gebaeudefelder.cpp", "tracks"},
-    {"landscape/landschaft_gebaeudefelder.cpp", "buildings"},
-    {"landscape/landschaft_weltgenerator.cpp", "buildings"},
-    // The network joins terminals and keeps vehicles' cells clear:
-    {"tracks/wege_netz.cpp", "buildings"},
-    {"tracks/wege_netz_abriss.cpp", "buildings"},
-    {"tracks/wege_netz_abriss.cpp", "vehicles"},
-    {"tracks/wege_netz_bahnsteig.cpp", "buildings"},
-    {"tracks/wege_netz_bau.cpp", "vehicles"},
-    {"tracks/wege_netz_kanten.cpp", "vehicles"},
-    // Buildings trade with the vehicles at their terminals, towns run their cars:
-    {"buildings/gebaeude_tabelle.cpp", "vehicles"},
-    {"buildings/laden_verkauf.cpp", "vehicles"},
-    {"buildings/stadt_verkehr.cpp", "vehicles"},
-    // A rival's records name its vehicles by id:
-    {"app/gegner.cpp", "vehicles"},
-};
-
-bool ist_noch_offen(std::string_view datei, std::string_view ziel) {
-    for (const NOCH_OFFEN& o : noch_offen)
-        if (datei == o.datei && ziel.starts_with(std::string(o.ordner) + "/")) return true;
-    return false;
-}
-
 // Every breach of the rules by one file (path relative to src/ and its text).
 std::vector<std::string> verstoesse(const std::string& datei, const std::string& inhalt) {
     std::vector<std::string> aus;
@@ -159,7 +116,7 @@ std::vector<std::string> verstoesse(const std::string& datei, const std::string&
         if (eigene == 0 && ihre > 0)
             aus.push_back(datei + " (platform) includes " + ziel + " (" + schichten[ihre].name +
                           "), but the platform knows no game");
-        else if (eigene > 0 && ihre > eigene && !(datei.ends_with(".cpp") && ist_noch_offen(datei, ziel)))
+        else if (eigene > 0 && ihre > eigene)
             aus.push_back(datei + " (" + schichten[eigene].name + ") includes " + ziel + " (" + schichten[ihre].name +
                           "), a layer above it");
     }
@@ -167,14 +124,14 @@ std::vector<std::string> verstoesse(const std::string& datei, const std::string&
 }
 
 // Which folders include which: an edge from a file's folder to the folder of
-// each project header it names, without the rows still open.
+// each project header it names.
 using ORDNER_GRAPH = std::map<std::string, std::set<std::string>>;
 
 void trage_ein(ORDNER_GRAPH& graph, const std::string& datei, const std::string& inhalt) {
     const std::string von = datei.substr(0, datei.find('/'));
     for (const std::string& ziel : eingebunden(inhalt)) {
         const size_t strich = ziel.find('/');
-        if (strich == std::string::npos || (datei.ends_with(".cpp") && ist_noch_offen(datei, ziel))) continue;
+        if (strich == std::string::npos) continue;
         const std::string nach = ziel.substr(0, strich);
         if (nach != von) graph[von].insert(nach);
     }
@@ -245,9 +202,16 @@ TEST(Schichten, RegelnAnBeispielen) {
         {"screens/x.cpp", "#include \"panel/haupt_dialog.h\"\n", 1, "the screens lie below the panel"},
         {"panel/x.cpp", "#include \"screens/fs_bildschirm.h\"\n#include \"levels/leveldatei.h\"\n", 0,
          "the panel opens screens and level files"},
-        {"gfx/listbox.cpp", "#include \"app/spiel_daten.h\"\n", 0, "a row still open"},
-        {"gfx/listbox.h", "#include \"app/spiel_daten.h\"\n", 1, "the open rows hold for .cpp files only"},
-        {"gfx/buttons.cpp", "#include \"app/spiel_daten.h\"\n", 1, "and for their own file only"},
+        {"gfx/listbox.cpp", "#include \"app/spiel_daten.h\"\n", 1, "a list asks the game state through its answers"},
+        {"gfx/listbox.h", "#include \"app/spiel_daten.h\"\n", 1, "in a header as well"},
+        {"app/gegner.cpp", "#include \"vehicles/fahrzeug.h\"\n", 1, "a rival's records reach vehicles by their access"},
+        {"landscape/bau_regeln.cpp", "#include \"buildings/gebaeude_tabelle.h\"\n", 1, "the cells below the buildings"},
+        {"tracks/wege_netz_bau.cpp", "#include \"vehicles/fahrzeug_liste.h\"\n", 1, "the network below the vehicles"},
+        {"buildings/stadt_verkehr.cpp", "#include \"vehicles/stadtauto.h\"\n", 1, "the towns below their cars"},
+        {"vehicles/x.cpp", "#include \"bau/bauplatz.h\"\n", 1, "the vehicles below construction"},
+        {"bau/x.cpp", "#include \"vehicles/fahrzeug.h\"\n#include \"tracks/wege_netz.h\"\n", 0,
+         "construction sits on the world"},
+        {"bau/x.cpp", "#include \"mapview/spiel_feld.h\"\n", 1, "and below the map view"},
         {"gfx/text.h", "#include \"platform/gdi.h\"\n#include <vector>\n", 0, "platform services"},
         {"platform/gdi.h", "#include \"app/spiel_daten.h\"\n", 1, "the platform knows no game"},
         {"rahmen/hauptfenster.h", "#include \"screens/fs_start.h\"\n#include \"levels/x.h\"\n", 0,
@@ -319,18 +283,11 @@ TEST(Schichten, ZyklenWerdenGefunden) {
 
 TEST(Schichten, DieOrdnerBildenKeinenZyklus) {
     ORDNER_GRAPH graph;
-    std::set<std::string> gebraucht;
     for (const auto& [relativ, inhalt] : quellbaum()) {
         if (relativ.find('/') == std::string::npos || relativ.starts_with("platform/")) continue;
         trage_ein(graph, relativ, inhalt);
-        for (const std::string& ziel : eingebunden(inhalt))
-            if (relativ.ends_with(".cpp") && ist_noch_offen(relativ, ziel) && schicht_von(ziel) > schicht_von(relativ))
-                gebraucht.insert(relativ + " " + ziel.substr(0, ziel.find('/')));
     }
     EXPECT_EQ(zyklus_in(graph), "");
-    for (const NOCH_OFFEN& o : noch_offen)
-        EXPECT_TRUE(gebraucht.count(std::string(o.datei) + " " + o.ordner))
-            << o.datei << " no longer includes from " << o.ordner << ": its row must go";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // four of them (the stop a train bought there gets, the catchment window),
 // the occupancy of a platform through the track nodes at its ends, and the
 // demolition of a terminal with extra platforms and a train's stops there.
+#include "bau/bahnsteig_bau.h"
 #include "vehicles/zug_fixture.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ public:
         const int64_t kasse = d().kasse[0];
         while (t.spuren < p) {
             const int32_t vorher = t.spuren;
-            bau_regeln->baue_bahnsteig(t.x, t.y);
+            baue_bahnsteig(t.x, t.y);
             ASSERT_EQ(t.spuren, vorher + 1) << "platform " << vorher + 1;
         }
         d().kasse[0] = kasse;

@@ -2,6 +2,8 @@
 // statistics, goal counts and owner; the full table; the timetable upkeep.
 #include "buildings/gebaeude_tabelle.h"
 
+#include "bau/bahnsteig_bau.h"
+#include "buildings/gebaeude_felder.h"
 #include "platform/format/datei_leser.h"
 #include "platform/format/datei_schreiber.h"
 #include "app/statistik.h"
@@ -49,7 +51,7 @@ protected:
         const int32_t i = gebaeude_tabelle->baue_gebaeude(x, y);
         if (i > 0) {
             const GEBAEUDE_TYP& g = d().gebaeude_typen[basis + ausrichtung];
-            landschaft->setze_gebaeudefelder(x, y, i, g.breite, g.tiefe);
+            setze_gebaeudefelder(x, y, i, g.breite, g.tiefe);
         }
         return i;
     }
@@ -172,8 +174,8 @@ TEST_F(GebaeudeTabelle, BahnterminalMitBahnsteigen) {
 
     // Every platform bought raised the company value; demolition takes it all back.
     const int32_t j = stelle(6, 2, 60, 60);
-    regeln().baue_bahnsteig(60, 60);
-    regeln().baue_bahnsteig(60, 60);
+    baue_bahnsteig(60, 60);
+    baue_bahnsteig(60, 60);
     ASSERT_EQ(gebaeude_tabelle->hole(j)->hole_spuranzahl(), 3);
     EXPECT_EQ(st().firmenwert_monate[0][12], 4000 + 2 * 2000);
     EXPECT_EQ(gebaeude_tabelle->reisse_ab_gebaeude(j), 1);
@@ -266,7 +268,7 @@ TEST_F(GebaeudeTabelle, NeuerBahnsteigSchreibtDieHalteNeu) {
     const int32_t i = stelle(6, 2, 40, 40);
     FAHRZEUG* z = lkw_mit_halten({{40, 41}, {3, 3}}, 0);
     z->halte[0].x[1] = 99;
-    regeln().baue_bahnsteig(40, 40);
+    baue_bahnsteig(40, 40);
     EXPECT_EQ(gebaeude_tabelle->hole(i)->hole_spuranzahl(), 2);
     const FAHRPLAN_HALT& h = z->halte[0];
     EXPECT_EQ(h.x[0], 40);

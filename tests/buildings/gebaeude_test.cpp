@@ -4,6 +4,7 @@
 
 #include "app/statistik.h"
 
+#include "buildings/gebaeude_felder.h"
 #include "buildings/gebaeude_tabelle.h"
 #include "buildings/stadt.h"
 
@@ -114,7 +115,7 @@ protected:
         d().letzte_stadtnummer = stadt_nummer == 0 ? -1 : stadt_nummer;
         const int32_t i = gebaeude_tabelle->baue_gebaeude(x, y);
         const GEBAEUDE_TYP& g = d().gebaeude_typen[t];
-        landschaft->setze_gebaeudefelder(x, y, i, g.breite, g.tiefe);
+        setze_gebaeudefelder(x, y, i, g.breite, g.tiefe);
         return i;
     }
 };

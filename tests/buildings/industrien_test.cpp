@@ -2,6 +2,7 @@
 // classes in the building table, their footprints on the map, neutral and
 // free of charge.
 #include "app/statistik.h"
+#include "bau/weltgenerator.h"
 #include "buildings/chemiewerk.h"
 #include "buildings/gebaeude.h"
 #include "buildings/gebaeude_tabelle.h"
@@ -33,7 +34,7 @@ TEST_F(Industrien, GenerierteWeltHatRohstoffbetriebe) {
     d().gebaeude_auswahl = 15;
     d().ausrichtung = 3;
     spiel_srand(4711u);
-    landschaft->erzeuge_welt();
+    erzeuge_welt();
 
     int32_t anzahl[32] = {};
     for (int32_t i = 1; i < GEBAEUDE_EINTRAEGE; ++i) {

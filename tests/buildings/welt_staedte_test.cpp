@@ -1,6 +1,7 @@
 // Generated worlds with their towns and raw-material sites: the town phase
 // founds real towns with streets, houses and names from the data set's
 // names file, and the sites stand in the building table.
+#include "bau/weltgenerator.h"
 #include "buildings/rohstoff_fixture.h"
 
 #include <set>
@@ -20,7 +21,7 @@ TEST_F(WeltStaedte, JedeJahreszeitGruendetStaedteMitNamen) {
         for (int32_t& p : d().welt_param) p = 2;
         v().lade_stadtnamen();
         spiel_srand(2000u + static_cast<uint32_t>(j));
-        landschaft->erzeuge_welt();
+        erzeuge_welt();
         ASSERT_EQ(landschaft->gen_stand.industrie_fertig, 1) << "no stamp file for season " << j;
 
         int32_t staedte = 0;

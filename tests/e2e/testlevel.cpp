@@ -33,6 +33,7 @@
 //             set, give the wood goal and the last year instead (a goal of
 //             0 is met at once, a last year before 1960 missed at once).
 // The game: a free game in January 1960 with 2,000,000 in cash.
+#include "bau/vorschau.h"
 #include "platform/format/datei_schreiber.h"
 #include "app/spiel_daten.h"
 #include "app/statistik.h"
@@ -70,7 +71,7 @@ void schiene(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     const STATISTIK statistik = statistik_daten;
     spiel_feld->werkzeug = WERKZEUG_SCHIENE;
     wege_netz->gewaehlter_wegtyp = WEGTYP_SCHIENE;
-    markierung->zeige_wegvorschau(x1, y1, x2, y2);
+    zeige_wegvorschau(x1, y1, x2, y2);
     wege_netz->baue_schiene(x1, y1, x2, y2);
     spiel_feld->werkzeug = WERKZEUG_ZEIGER;
     spiel_daten->kasse[0] = kasse;
@@ -83,7 +84,7 @@ void strasse(int32_t x1, int32_t x2, int32_t y, int32_t firma) {
     const STATISTIK statistik = statistik_daten;
     spiel_feld->werkzeug = WERKZEUG_STRASSE;
     wege_netz->gewaehlter_wegtyp = WEGTYP_ASPHALTSTRASSE;
-    markierung->zeige_wegvorschau(x1, y, x2, y);
+    zeige_wegvorschau(x1, y, x2, y);
     wege_netz->baue_strasse(x1, y, x2, y);
     for (int32_t x = x1; x <= x2; ++x)
         schreibe_feld(spiel_daten->karte, x, y, feld_bits::spieler, static_cast<uint32_t>(firma));

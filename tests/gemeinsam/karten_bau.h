@@ -17,7 +17,10 @@
 #pragma once
 #include "app/spiel_daten.h"
 #include "app/statistik.h"
+#include "bau/bauplatz.h"
+#include "bau/vorschau.h"
 #include "buildings/gebaeude.h"
+#include "buildings/gebaeude_felder.h"
 #include "buildings/gebaeude_tabelle.h"
 #include "landscape/bau_regeln.h"
 #include "landscape/landschaft.h"
@@ -126,9 +129,9 @@ public:
         const GEBAEUDE_TYP& t = d.gebaeude_typen[typ];
         const int32_t fx = x0_ + x, fy = y0_ + y;
         int32_t index = 0;
-        if (bau_regeln->pruefe_bauplatz(fx, fy, t.breite, t.tiefe) == 1) {
+        if (pruefe_bauplatz(fx, fy, t.breite, t.tiefe) == 1) {
             index = gebaeude_tabelle->baue_gebaeude(fx, fy);
-            if (index > 0) landschaft->setze_gebaeudefelder(fx, fy, index, t.breite, t.tiefe);
+            if (index > 0) setze_gebaeudefelder(fx, fy, index, t.breite, t.tiefe);
         }
         d.gebaeude_auswahl = alte_auswahl;
         d.ausrichtung = alte_ausrichtung;
@@ -180,7 +183,7 @@ private:
         const bool schiene = art >= WEGTYP_SCHIENE;
         spiel_feld->werkzeug = schiene ? WERKZEUG_SCHIENE : WERKZEUG_STRASSE;
         wege_netz->gewaehlter_wegtyp = static_cast<uint8_t>(art);
-        markierung->zeige_wegvorschau(x1, y1, x2, y2);
+        zeige_wegvorschau(x1, y1, x2, y2);
         if (!schiene) {
             wege_netz->baue_strasse(x1, y1, x2, y2);
             return;

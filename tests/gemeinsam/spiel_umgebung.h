@@ -13,6 +13,7 @@
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "app/statistik.h"
+#include "bau/welt.h"
 #include "buildings/gebaeude_tabelle.h"
 #include "buildings/stadt_verwaltung.h"
 #include "landscape/landschaft.h"
@@ -101,7 +102,7 @@ public:
     // and the track network.
     LANDSCHAFT& oeffne_landschaft() {
         oeffne_spielstand();
-        if (landschaft == nullptr) landschaft = new LANDSCHAFT();
+        erzeuge_landschaft();
         return *landschaft;
     }
     // An empty building table and town manager.
@@ -170,8 +171,7 @@ public:
         stadt_verwaltung = nullptr;
         delete gebaeude_tabelle;
         gebaeude_tabelle = nullptr;
-        delete landschaft;
-        landschaft = nullptr;
+        loesche_landschaft();
         delete stamm_daten;
         stamm_daten = nullptr;
         delete spiel_daten;

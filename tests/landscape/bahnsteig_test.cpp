@@ -4,6 +4,7 @@
 #include "landscape/landschaft_fixture.h"
 
 #include "app/statistik.h"
+#include "bau/bahnsteig_bau.h"
 #include "gemeinsam/meldungen_protokoll.h"
 #include "panel/haupt_dialog.h"
 
@@ -64,7 +65,7 @@ TEST_F(Bahnsteig, NeueLinieJeAusrichtung) {
         const int32_t i = baue_bahnterminal(c.typ, c.fx, c.fy, c.spuren);
         f(c.lx + c.dx, c.ly + c.dy).setze(feld_bits::baum, 1);
         f(c.lx + c.dx, c.ly + c.dy).setze_belegung(0x0183);
-        regeln().baue_bahnsteig(c.fx, c.fy + (c.typ == 6 ? 1 : 0));
+        baue_bahnsteig(c.fx, c.fy + (c.typ == 6 ? 1 : 0));
         EXPECT_EQ(status(), BAUSTATUS_OK) << c.typ;
         EXPECT_EQ(terminal(i).spuren, c.spuren + 1) << c.typ;
         for (int32_t k = 0; k < 4; ++k) {
@@ -89,7 +90,7 @@ TEST_F(Bahnsteig, NeueLinieJeAusrichtung) {
 TEST_F(Bahnsteig, GleisAufDerLinieWirdDurchgezogen) {
     const int32_t i = baue_bahnterminal(8, 100, 100);
     weg(101, 102, 4, 1);  // a north-south rail crosses the new row
-    regeln().baue_bahnsteig(100, 100);
+    baue_bahnsteig(100, 100);
     EXPECT_EQ(status(), BAUSTATUS_OK);
     for (int32_t x = 100; x <= 103; ++x) {
         EXPECT_EQ(f(x, 102).lies(feld_bits::wegtyp), 4u) << x;
@@ -103,7 +104,7 @@ TEST_F(Bahnsteig, VierSpurenSindGenug) {
     const int32_t i = baue_bahnterminal(8, 100, 100, 4);
     for (const auto& klick : {std::pair{101, 100}, std::pair{102, 103}}) {
         panel->baustatus = 0;
-        regeln().baue_bahnsteig(klick.first, klick.second);
+        baue_bahnsteig(klick.first, klick.second);
         EXPECT_EQ(status(), BAUSTATUS_MAX_SPUREN);
         EXPECT_EQ(terminal(i).spuren, 4);
         EXPECT_EQ(f(100, 105).belegung(), 0u);
@@ -115,7 +116,7 @@ TEST_F(Bahnsteig, KlickNebenKeinTerminal) {
     baue(18, 50, 50);
     for (const auto& klick : {std::pair{10, 10}, std::pair{51, 51}, std::pair{-3, 7}}) {
         panel->baustatus = 4;
-        regeln().baue_bahnsteig(klick.first, klick.second);
+        baue_bahnsteig(klick.first, klick.second);
         EXPECT_EQ(status(), BAUSTATUS_OK);
     }
     EXPECT_EQ(panel->gezeichnet, 3);
@@ -126,7 +127,7 @@ TEST_F(Bahnsteig, KlickNebenKeinTerminal) {
 TEST_F(Bahnsteig, DerStatusGehtAnDenEmpfaenger) {
     baue_bahnterminal(8, 100, 100, 4);
     MELDUNGEN_PROTOKOLL protokoll;
-    regeln().baue_bahnsteig(101, 100);
+    baue_bahnsteig(101, 100);
     EXPECT_EQ(protokoll.zeilen, (std::vector<std::string>{"baustatus 0", "baustatus 1 zeichnen"}));
     EXPECT_EQ(status(), 3) << "the panel heard nothing";
 }
@@ -191,7 +192,7 @@ TEST_F(Bahnsteig, AblehnungenSuedTerminal) {
         c.stelle(*this);
         FELD vorher[4];
         for (int32_t k = 0; k < 4; ++k) vorher[k] = f(100 + k, 102);
-        regeln().baue_bahnsteig(101, 101);
+        baue_bahnsteig(101, 101);
         EXPECT_EQ(status(), c.status) << c.was;
         const bool gebaut = c.status == BAUSTATUS_OK;
         EXPECT_EQ(terminal(i).spuren, gebaut ? 2 : 1) << c.was;
@@ -210,14 +211,14 @@ TEST_F(Bahnsteig, BrueckenAnDenEndenEinesWestTerminals) {
         neu();
         baue_bahnterminal(9, 100, 100);
         f(e[0], e[1]).setze(feld_bits::bruecke, 1);
-        regeln().baue_bahnsteig(101, 100);
+        baue_bahnsteig(101, 100);
         EXPECT_EQ(status(), BAUSTATUS_GEBAEUDE_IM_WEG) << e[0] << "," << e[1];
     }
     // A rail terminal in the room beyond the new column is too close.
     neu();
     baue_bahnterminal(9, 100, 100);
     baue_bahnterminal(7, 94, 101);
-    regeln().baue_bahnsteig(101, 100);
+    baue_bahnsteig(101, 100);
     EXPECT_EQ(status(), BAUSTATUS_ZU_NAHE);
 }
 
@@ -238,13 +239,13 @@ TEST_F(Bahnsteig, LinieUeberDenKartenrandWirdAbgelehnt) {
         const int32_t i = baue_bahnterminal(c.typ, c.fx, c.fy, c.spuren);
         if (c.typ == 7) {
             // Anchor (252, 10) with platforms in columns 253 and 254; a third in 255 fits.
-            regeln().baue_bahnsteig(c.kx, c.ky);
+            baue_bahnsteig(c.kx, c.ky);
             ASSERT_EQ(status(), BAUSTATUS_OK);
             ASSERT_EQ(terminal(i).spuren, 3);
         }
         const int64_t kasse = d().kasse[0];
         const int32_t n = terminal(i).spuren;
-        regeln().baue_bahnsteig(c.kx, c.ky);
+        baue_bahnsteig(c.kx, c.ky);
         EXPECT_EQ(status(), BAUSTATUS_GELAENDE_UNGEEIGNET) << c.typ;
         EXPECT_EQ(terminal(i).spuren, n) << c.typ;
         EXPECT_EQ(d().kasse[0], kasse) << c.typ;

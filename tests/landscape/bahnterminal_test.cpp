@@ -1,6 +1,7 @@
 // The rail-terminal site rules of the four orientations: the head and
 // platform lines, the ring, the line ahead of the platforms, truck terminals
 // beside the long sides and the six neighbour areas.
+#include "bau/bauplatz.h"
 #include "landschaft_fixture.h"
 
 #include <functional>
@@ -17,10 +18,10 @@ protected:
     }
     int32_t pruefe(int32_t t, int32_t x, int32_t y) {
         switch (t) {
-            case 6: return regeln().pruefe_bahnterminal_nord(x, y);
-            case 7: return regeln().pruefe_bahnterminal_ost(x, y);
-            case 8: return regeln().pruefe_bahnterminal_sued(x, y);
-            default: return regeln().pruefe_bahnterminal_west(x, y);
+            case 6: return pruefe_bahnterminal_nord(x, y);
+            case 7: return pruefe_bahnterminal_ost(x, y);
+            case 8: return pruefe_bahnterminal_sued(x, y);
+            default: return pruefe_bahnterminal_west(x, y);
         }
     }
     // The whole site check for the rail terminal of orientation t at (x, y).
@@ -28,7 +29,7 @@ protected:
         waehle(6, t - 6);
         d().kasse[0] = 1'000'000;
         const bool waagrecht = t == 6 || t == 8;
-        return regeln().pruefe_bauplatz(x, y, waagrecht ? 4 : 2, waagrecht ? 2 : 4);
+        return pruefe_bauplatz(x, y, waagrecht ? 4 : 2, waagrecht ? 2 : 4);
     }
 };
 

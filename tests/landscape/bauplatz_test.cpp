@@ -1,5 +1,6 @@
 // The building-site check: bounds, cash, bridges, ground, the truck-terminal
 // spacing and the town rules of shops, the culture house and sports sites.
+#include "bau/bauplatz.h"
 #include "landschaft_fixture.h"
 
 #include <functional>
@@ -58,7 +59,7 @@ TEST_F(BauplatzTest, GrenzenKasseBrueckenUndBoden) {
         d().kasse[0] = 10'000'000;
         waehle(15);
         c.vorbereitung(*this);
-        EXPECT_EQ(regeln().pruefe_bauplatz(c.x, c.y, 4, 4), c.ergebnis) << c.was;
+        EXPECT_EQ(pruefe_bauplatz(c.x, c.y, 4, 4), c.ergebnis) << c.was;
     }
 }
 
@@ -67,17 +68,17 @@ TEST_F(BauplatzTest, GrenzenKasseBrueckenUndBoden) {
 TEST_F(BauplatzTest, WeltgeneratorHaengtNichtVonDerKasseAb) {
     d().kasse[0] = -5000;
     waehle(10);
-    EXPECT_EQ(regeln().pruefe_bauplatz(50, 50, 2, 2), 1);
-    EXPECT_EQ(regeln().pruefe_bauplatz(50, 50, 2, 2, 1), 1);
+    EXPECT_EQ(pruefe_bauplatz(50, 50, 2, 2), 1);
+    EXPECT_EQ(pruefe_bauplatz(50, 50, 2, 2, 1), 1);
     waehle(12);
-    EXPECT_EQ(regeln().pruefe_bauplatz(50, 50, 4, 4, 1), 1);
+    EXPECT_EQ(pruefe_bauplatz(50, 50, 4, 4, 1), 1);
     // A priced type: the player's cash decides, the generator's flag does not.
     waehle(15);
-    EXPECT_EQ(regeln().pruefe_bauplatz(50, 50, 4, 4), 0);
-    EXPECT_EQ(regeln().pruefe_bauplatz(50, 50, 4, 4, 1), 1);
+    EXPECT_EQ(pruefe_bauplatz(50, 50, 4, 4), 0);
+    EXPECT_EQ(pruefe_bauplatz(50, 50, 4, 4, 1), 1);
     // No selected type at all.
     waehle(-1);
-    EXPECT_EQ(regeln().pruefe_bauplatz(50, 50, 1, 1), 0);
+    EXPECT_EQ(pruefe_bauplatz(50, 50, 1, 1), 0);
 }
 
 TEST_F(BauplatzTest, LkwTerminalAbstand) {
@@ -101,7 +102,7 @@ TEST_F(BauplatzTest, LkwTerminalAbstand) {
         leere_welt();
         waehle(0, 2);
         c.vorbereitung(*this);
-        EXPECT_EQ(regeln().pruefe_bauplatz(100, 100, 1, 1), c.ergebnis) << c.was;
+        EXPECT_EQ(pruefe_bauplatz(100, 100, 1, 1), c.ergebnis) << c.was;
     }
 }
 
@@ -214,7 +215,7 @@ TEST_F(StadtBauplatzTest, LadenKontakteUndFussabdruck) {
         waehle(21);
         d().letzte_stadtnummer = 99;
         c.vorbereitung(*this);
-        EXPECT_EQ(regeln().pruefe_bauplatz(c.x, c.y, 2, 2), c.ergebnis) << c.was;
+        EXPECT_EQ(pruefe_bauplatz(c.x, c.y, 2, 2), c.ergebnis) << c.was;
         EXPECT_EQ(d().letzte_stadtnummer, c.stadtnummer) << c.was;
     }
 }
@@ -226,7 +227,7 @@ TEST_F(StadtBauplatzTest, LadenpruefungBautDasRasterDerStadtNeu) {
     stadtfeld(112, 112, 4, 3);
     f(111, 111).setze(feld_bits::teile_diff, 3);
     waehle(23);
-    EXPECT_EQ(regeln().pruefe_bauplatz(110, 110, 2, 2), 0);
+    EXPECT_EQ(pruefe_bauplatz(110, 110, 2, 2), 0);
     EXPECT_EQ(d().stadt_raster[(110 - 100) * 27 + (109 - 100)], 0);  // a town cell
     EXPECT_EQ(d().stadt_raster[0], -1);                              // not the town's
 }
@@ -303,7 +304,7 @@ TEST_F(StadtBauplatzTest, KulturhausUndSportstaetten) {
         waehle(c.typ);
         const GEBAEUDE_TYP& g = d().gebaeude_typen[c.typ];
         c.vorbereitung(*this);
-        EXPECT_EQ(regeln().pruefe_bauplatz(c.x, c.y, g.breite, g.tiefe), c.ergebnis) << c.was;
+        EXPECT_EQ(pruefe_bauplatz(c.x, c.y, g.breite, g.tiefe), c.ergebnis) << c.was;
         EXPECT_EQ(d().letzte_stadtnummer, c.stadtnummer) << c.was;
     }
 }

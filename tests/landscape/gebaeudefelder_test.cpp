@@ -4,6 +4,8 @@
 #include "landscape/landschaft_fixture.h"
 
 #include "app/statistik.h"
+#include "buildings/gebaeude_felder.h"
+#include "tracks/wege_netz.h"
 #include "platform/zufall.h"
 
 #include <algorithm>
@@ -46,7 +48,7 @@ public:
     void setze(int32_t typ, int32_t x, int32_t y, int32_t index, int32_t ausrichtung = 0) {
         waehle(typ, ausrichtung);
         const GEBAEUDE_TYP& t = d().gebaeude_typen[typ + ausrichtung];
-        landschaft->setze_gebaeudefelder(x, y, index, t.breite, t.tiefe);
+        setze_gebaeudefelder(x, y, index, t.breite, t.tiefe);
     }
 };
 
@@ -143,7 +145,7 @@ TEST_F(Gebaeudefelder, FabrikBeeinflusstJedeUeberlappendeStadt) {
     EXPECT_EQ(f(83, 83).lies(feld_bits::stadtnum), 0u) << "a factory takes no town number";
 
     z->aufrufe.clear();
-    landschaft->loesche_gebaeudefelder(80, 80, 4, 4);
+    loesche_gebaeudefelder(80, 80, 4, 4);
     EXPECT_EQ(z->aufrufe, (std::vector<ZEUGE::AUFRUF>{{0, -1}, {4, -1}}));
     for (int32_t x = 80; x <= 83; ++x) {
         for (int32_t y = 80; y <= 83; ++y) {
@@ -164,17 +166,17 @@ TEST_F(Gebaeudefelder, FussabdruckAmRandSchreibtNurInDieKarte) {
     setze(18, 10, 254, i);
     EXPECT_EQ(f(10, 255).geb_typ(), 18u);
     EXPECT_EQ(f(11, 0).belegung(), 0x4321u);
-    landschaft->loesche_gebaeudefelder(10, 254, 4, 4);
+    loesche_gebaeudefelder(10, 254, 4, 4);
     EXPECT_EQ(f(10, 255).belegung(), 0u);
     EXPECT_EQ(f(11, 0).belegung(), 0x4321u);
     EXPECT_EQ(f(11, 0).lies(feld_bits::gebaeude), 1u);
-    landschaft->loesche_gebaeudefelder(300, 10, 2, 2);  // anchor outside: nothing
+    loesche_gebaeudefelder(300, 10, 2, 2);  // anchor outside: nothing
 }
 
 TEST_F(Gebaeudefelder, LkwTerminalBindetDieStrasseDavorAn) {
     // A road running east-west past the cell north of the terminal.
     for (int32_t x = 48; x <= 52; ++x) weg(x, 49, 2, 2);
-    for (int32_t x = 48; x <= 52; ++x) bau_regeln->aktualisiere_verbindungen(x, 49);
+    for (int32_t x = 48; x <= 52; ++x) wege_netz->aktualisiere_verbindungen(x, 49);
     const int32_t i = zeuge(0, 50, 50);
     setze(0, 50, 50, i, 0);
     const FELD& t = f(50, 50);
@@ -233,7 +235,7 @@ TEST_F(Gebaeudefelder, BahnterminalBelegtSeinenBlockUndLegtDasBahnsteiggleis) {
         b->y = c.ay;
         gebaeude_tabelle->eintraege[i].reset(b);
         waehle(6, c.t - 6);
-        landschaft->setze_gebaeudefelder(10, 20, i, 1, 1);  // the block is fixed, whatever w and d say
+        setze_gebaeudefelder(10, 20, i, 1, 1);  // the block is fixed, whatever w and d say
         for (int32_t x = c.x0 - 1; x <= c.x1 + 1; ++x) {
             for (int32_t y = c.y0 - 1; y <= c.y1 + 1; ++y) {
                 const bool drin = x >= c.x0 && x <= c.x1 && y >= c.y0 && y <= c.y1;

@@ -1,6 +1,7 @@
 // The customer potential of a shop site over the town's shop grid, and the
 // tunnel and bridge cost walks.
 #include "landschaft_fixture.h"
+#include "tracks/wege_netz.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ protected:
             for (int32_t y = 20; y <= 40; ++y) stadtfeld(x, y, 3);
     }
     int32_t& raster(int32_t x, int32_t y) { return d().stadt_raster[(x - 20) * 27 + (y - 20)]; }
-    int32_t potential(int32_t flag) { return regeln().berechne_kundenpotential(30, 30, 3, 21, flag); }
+    int32_t potential(int32_t flag) { return stadt_verwaltung->berechne_kundenpotential(30, 30, 3, 21, flag); }
 };
 
 TEST_F(KundenTest, LadenrasterZaehltDieLaedenJeWohnhaus) {
@@ -83,18 +84,18 @@ TEST_F(KundenTest, PotentialJeHausUndZaehlung) {
 TEST_F(KundenTest, OhneStadtUndAusserhalbDesGebiets) {
     for (int32_t& r : d().stadt_raster) r = 0;
     stadtfeld(28, 28, 3, 5);
-    EXPECT_EQ(regeln().berechne_kundenpotential(30, 30, 3, 21, 1), 9);
-    EXPECT_EQ(regeln().berechne_kundenpotential(30, 30, -1, 21, 1), 0);
-    EXPECT_EQ(regeln().berechne_kundenpotential(30, 30, 0, 21, 1), 0);
-    EXPECT_EQ(regeln().berechne_kundenpotential(30, 30, 7, 21, 1), 0);  // empty slot
-    EXPECT_EQ(regeln().berechne_kundenpotential(30, 30, 64, 21, 1), 0);
-    EXPECT_EQ(regeln().berechne_kundenpotential(30, 30, 3, 27, 1), 0);
-    EXPECT_EQ(regeln().berechne_kundenpotential(-1, 30, 3, 21, 1), 0);
+    EXPECT_EQ(stadt_verwaltung->berechne_kundenpotential(30, 30, 3, 21, 1), 9);
+    EXPECT_EQ(stadt_verwaltung->berechne_kundenpotential(30, 30, -1, 21, 1), 0);
+    EXPECT_EQ(stadt_verwaltung->berechne_kundenpotential(30, 30, 0, 21, 1), 0);
+    EXPECT_EQ(stadt_verwaltung->berechne_kundenpotential(30, 30, 7, 21, 1), 0);  // empty slot
+    EXPECT_EQ(stadt_verwaltung->berechne_kundenpotential(30, 30, 64, 21, 1), 0);
+    EXPECT_EQ(stadt_verwaltung->berechne_kundenpotential(30, 30, 3, 27, 1), 0);
+    EXPECT_EQ(stadt_verwaltung->berechne_kundenpotential(-1, 30, 3, 21, 1), 0);
     // A house beside the area's west edge counts nothing, though its grid
     // place would wrap to another cell.
     stadtfeld(28, 28, 3);
     stadtfeld(19, 25, 3, 5);
-    EXPECT_EQ(regeln().berechne_kundenpotential(21, 25, 3, 21, 1), 0);
+    EXPECT_EQ(stadt_verwaltung->berechne_kundenpotential(21, 25, 3, 21, 1), 0);
 }
 
 class KostenTest : public LandschaftFixture {
@@ -133,16 +134,16 @@ TEST_F(KostenTest, TunnelJeWegartUndRichtung) {
         landschaft->loesche_karte();
         portal(100, 100, c.richtung, c.wegtyp);
         portal(100 + c.abstand * c.dx, 100 + c.abstand * c.dy, 0, c.wegtyp);
-        EXPECT_EQ(regeln().berechne_tunnelkosten(100, 100), c.kosten) << c.richtung << " " << c.wegtyp;
+        EXPECT_EQ(wege_netz->berechne_tunnelkosten(100, 100), c.kosten) << c.richtung << " " << c.wegtyp;
     }
     // Not a portal, or a portal without a tunnel direction.
     landschaft->loesche_karte();
     f(10, 10).setze(feld_bits::teile_diff, 2);
     f(10, 10).setze(feld_bits::wegtyp, 4);
     portal(14, 10, 0, 4);
-    EXPECT_EQ(regeln().berechne_tunnelkosten(10, 10), 0);
-    EXPECT_EQ(regeln().berechne_tunnelkosten(14, 10), 0);
-    EXPECT_EQ(regeln().berechne_tunnelkosten(-1, 10), 0);
+    EXPECT_EQ(wege_netz->berechne_tunnelkosten(10, 10), 0);
+    EXPECT_EQ(wege_netz->berechne_tunnelkosten(14, 10), 0);
+    EXPECT_EQ(wege_netz->berechne_tunnelkosten(-1, 10), 0);
 }
 
 TEST_F(KostenTest, BrueckeJeRichtungscode) {
@@ -157,25 +158,25 @@ TEST_F(KostenTest, BrueckeJeRichtungscode) {
     for (const Fall& c : faelle) {
         landschaft->loesche_karte();
         bruecke(100, 100, c.dx, c.dy, 3, c.richtung, c.wegtyp);
-        EXPECT_EQ(regeln().berechne_brueckenkosten(100, 100), c.kosten) << c.richtung;
+        EXPECT_EQ(wege_netz->berechne_brueckenkosten(100, 100), c.kosten) << c.richtung;
     }
     landschaft->loesche_karte();
     bruecke(100, 100, 1, 0, 3, 0, 4);
-    EXPECT_EQ(regeln().berechne_brueckenkosten(100, 100), 0);  // no direction
-    EXPECT_EQ(regeln().berechne_brueckenkosten(102, 100), 0);  // not an end
+    EXPECT_EQ(wege_netz->berechne_brueckenkosten(100, 100), 0);  // no direction
+    EXPECT_EQ(wege_netz->berechne_brueckenkosten(102, 100), 0);  // not an end
 }
 
 // A walk that meets no other end stops at the map edge and costs nothing.
 TEST_F(KostenTest, KostenlaufEndetAmKartenrand) {
     portal(3, 100, 4, 4);
-    EXPECT_EQ(regeln().berechne_tunnelkosten(3, 100), 0);
+    EXPECT_EQ(wege_netz->berechne_tunnelkosten(3, 100), 0);
     portal(255, 0, 2, 4);
-    EXPECT_EQ(regeln().berechne_tunnelkosten(255, 0), 0);
+    EXPECT_EQ(wege_netz->berechne_tunnelkosten(255, 0), 0);
     portal(40, 0, 1, 5);
-    EXPECT_EQ(regeln().berechne_tunnelkosten(40, 0), 0);
+    EXPECT_EQ(wege_netz->berechne_tunnelkosten(40, 0), 0);
     // A bridge running south off the map: only its first end exists.
     bruecke(250, 250, 0, 1, 10, 2, 4);
-    EXPECT_EQ(regeln().berechne_brueckenkosten(250, 250), 0);
+    EXPECT_EQ(wege_netz->berechne_brueckenkosten(250, 250), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // slope shapes from corner heights and the ground classes.
 #include "landschaft_fixture.h"
 
+#include "bau/welt.h"
 #include "landscape/markierung.h"
 #include "tracks/wege_netz.h"
 
@@ -25,8 +26,7 @@ TEST_F(LandschaftTest, ErzeugtDieDreiObjekteUndLoeschtDieKarte) {
         for (int b = 0; b < 12; ++b) ASSERT_EQ(z.bytes[b], b == 2 ? 1 : 0) << "Feld " << i << " Byte " << b;
     }
 
-    delete landschaft;
-    landschaft = nullptr;
+    loesche_landschaft();
     EXPECT_EQ(markierung, nullptr);
     EXPECT_EQ(wege_netz, nullptr);
     EXPECT_EQ(bau_regeln, nullptr);

@@ -1,4 +1,5 @@
 // The marker's rows, rectangles, rings, catchment areas and clearing.
+#include "bau/vorschau.h"
 #include "landschaft_fixture.h"
 #include "landscape/markierung.h"
 #include "mapview/spiel_feld.h"
@@ -132,7 +133,7 @@ TEST_F(Markierung, Einzugsgebiete) {
             baue(c.typ, x, y, 1, 1, x, y);
         }
         f(5, 5).setze(feld_bits::feldchange, 1);
-        m().markiere_einzugsgebiet(x, y);
+        markiere_einzugsgebiet(x, y);
         EXPECT_EQ(markiert_mit(2), c.gebiet) << c.typ;
         EXPECT_TRUE(markiert_mit(1).empty()) << c.typ;
         // The map view was redrawn.
@@ -141,13 +142,13 @@ TEST_F(Markierung, Einzugsgebiete) {
     // An empty cell only clears the marks, with no redraw.
     m().markiere_rechteck(0, 0, 3, 3, 1);
     f(5, 5).setze(feld_bits::feldchange, 1);
-    m().markiere_einzugsgebiet(200, 200);
+    markiere_einzugsgebiet(200, 200);
     EXPECT_TRUE(markiert_mit(1).empty());
     EXPECT_EQ(f(5, 5).lies(feld_bits::feldchange), 1u);
     // A terminal near the corner: clipped, nothing at the far edges.
     leere_welt();
     baue(1, 2, 253, 1, 1, 2, 253);
-    m().markiere_einzugsgebiet(2, 253);
+    markiere_einzugsgebiet(2, 253);
     EXPECT_EQ(markiert_mit(2), rechteck(0, 248, 7, 255));
     delete spiel_feld;
     spiel_feld = nullptr;

@@ -1,5 +1,6 @@
 // The drag-route search and the construction previews of the road and rail
 // tools: what they mark and what they say the work will cost.
+#include "bau/vorschau.h"
 #include "landschaft_fixture.h"
 #include "landscape/markierung.h"
 #include "mapview/spiel_feld.h"
@@ -148,21 +149,21 @@ TEST_F(Vorschau, WegvorschauKostenWieDerBauer) {
     netz().setze_wegtyp(2);  // asphalt, 220 a cell
     // A 7-cell road whose three middle cells already carry asphalt.
     for (int32_t x = 12; x <= 14; ++x) weg(x, 10, 3, 2);
-    m().zeige_wegvorschau(10, 10, 16, 10);
+    zeige_wegvorschau(10, 10, 16, 10);
     EXPECT_EQ(m().kosten, 4 * 220);
     EXPECT_EQ(markiert(), reihe_x(10, 16, 10));
     EXPECT_EQ(liste(), reihe_x(11, 16, 10));
     // Asphalt laid over a dirt road is taken over free by the builder.
     for (int32_t x = 12; x <= 14; ++x) weg(x, 10, 2, 2);
-    m().zeige_wegvorschau(10, 10, 16, 10);
+    zeige_wegvorschau(10, 10, 16, 10);
     EXPECT_EQ(m().kosten, 4 * 220);
     // Dirt road costs nothing to lay.
     netz().setze_wegtyp(1);
-    m().zeige_wegvorschau(10, 10, 16, 10);
+    zeige_wegvorschau(10, 10, 16, 10);
     EXPECT_EQ(m().kosten, 0);
     // One cell: marked, and free, as the builder lays nothing for it.
     netz().setze_wegtyp(2);
-    m().zeige_wegvorschau(30, 30, 30, 30);
+    zeige_wegvorschau(30, 30, 30, 30);
     EXPECT_EQ(markiert(), (Weg{{30, 30}}));
     EXPECT_EQ(m().kosten, 0);
     const int64_t kasse = spiel_daten->kasse[0];
@@ -170,33 +171,33 @@ TEST_F(Vorschau, WegvorschauKostenWieDerBauer) {
     EXPECT_EQ(spiel_daten->kasse[0], kasse);
     EXPECT_EQ(f(30, 30).lies(feld_bits::wegtyp), 0u);
     weg(30, 30, 3, 1);
-    m().zeige_wegvorschau(30, 30, 30, 30);
+    zeige_wegvorschau(30, 30, 30, 30);
     EXPECT_EQ(m().kosten, 0);
 }
 
 TEST_F(Vorschau, WegvorschauSchieneUndAbgelehnt) {
     spiel_feld->werkzeug = WERKZEUG_SCHIENE;
     netz().setze_wegtyp(5);  // maglev, 420
-    m().zeige_wegvorschau(40, 40, 40, 45);
+    zeige_wegvorschau(40, 40, 40, 45);
     EXPECT_EQ(m().kosten, 6 * 420);
     EXPECT_EQ(markiert(), reihe_y(40, 40, 45));
     // A vehicle on the end cell refuses the route: only the start is
     // marked, no cost, and the path list is empty.
     f(40, 45).setze(feld_bits::belegt, 1);
-    m().zeige_wegvorschau(40, 40, 40, 45);
+    zeige_wegvorschau(40, 40, 40, 45);
     EXPECT_EQ(m().kosten, 0);
     EXPECT_EQ(markiert(), (Weg{{40, 40}}));
     EXPECT_TRUE(liste().empty());
     // No route: nothing marked, no cost.
     f(40, 45).setze(feld_bits::belegt, 0);
     f(40, 45).setze(feld_bits::teile_art, 0);
-    m().zeige_wegvorschau(40, 40, 40, 45);
+    zeige_wegvorschau(40, 40, 40, 45);
     EXPECT_EQ(m().kosten, 0);
     EXPECT_TRUE(markiert().empty());
     // Another tool only clears the cost.
     m().kosten = 99;
     spiel_feld->werkzeug = WERKZEUG_ZEIGER;
-    m().zeige_wegvorschau(40, 40, 40, 44);
+    zeige_wegvorschau(40, 40, 40, 44);
     EXPECT_EQ(m().kosten, 0);
 }
 
@@ -221,7 +222,7 @@ TEST_F(Vorschau, TunnelvorschauJeRichtung) {
             form(100 + c.dx, 100 + c.dy, 0, 7);  // the hill
             form(100 + 2 * c.dx, 100 + 2 * c.dy, 0, 6);
             form(100 + 3 * c.dx, 100 + 3 * c.dy, c.aus_form, c.aus_hoehe);
-            m().zeige_tunnelvorschau(100, 100);
+            zeige_tunnelvorschau(100, 100);
             EXPECT_EQ(m().kosten, tunnelpreis(wegtyp, 4, false)) << c.form << " " << wegtyp;
             EXPECT_EQ(m().kosten, 4 * 8 * wegpreis_je_feld(wegtyp));
             EXPECT_EQ(markiert().size(), 4u) << c.form;
@@ -234,7 +235,7 @@ TEST_F(Vorschau, TunnelvorschauJeRichtung) {
     form(50, 59, 0, 6);
     form(50, 58, 0, 6);
     form(50, 57, 3, 4);
-    m().zeige_tunnelvorschau(50, 60);
+    zeige_tunnelvorschau(50, 60);
     EXPECT_EQ(m().kosten, 5120);
     EXPECT_EQ(markiert(), reihe_y(50, 57, 60));
 }
@@ -246,23 +247,23 @@ TEST_F(Vorschau, TunnelvorschauOhneAusgang) {
     form(50, 59, 0, 6);
     form(50, 58, 0, 4);
     form(50, 57, 3, 4);
-    m().zeige_tunnelvorschau(50, 60);
+    zeige_tunnelvorschau(50, 60);
     EXPECT_EQ(m().kosten, 0);
     EXPECT_EQ(markiert(), (Weg{{50, 60}}));
     EXPECT_EQ(m().markiert, 1);
     // An exit cell that carries a way is not usable.
     form(50, 58, 0, 6);
     weg(50, 57, 2, 1);
-    m().zeige_tunnelvorschau(50, 60);
+    zeige_tunnelvorschau(50, 60);
     EXPECT_EQ(m().kosten, 0);
     // A flat cell marks the cell under the mouse.
     spiel_feld->feld_x = 70;
     spiel_feld->feld_y = 71;
-    m().zeige_tunnelvorschau(80, 80);
+    zeige_tunnelvorschau(80, 80);
     EXPECT_EQ(markiert(), (Weg{{70, 71}}));
     // Without cash nothing is marked at all.
     d().kasse[0] = 0;
-    m().zeige_tunnelvorschau(50, 60);
+    zeige_tunnelvorschau(50, 60);
     EXPECT_TRUE(markiert().empty());
     EXPECT_EQ(m().markiert, 0);
     // The walk stops at the map edge instead of running on.
@@ -270,14 +271,14 @@ TEST_F(Vorschau, TunnelvorschauOhneAusgang) {
     leere_welt();
     form(100, 3, 1, 5);
     for (int32_t y = 0; y < 3; ++y) form(100, y, 0, 6);
-    m().zeige_tunnelvorschau(100, 3);
+    zeige_tunnelvorschau(100, 3);
     EXPECT_EQ(m().kosten, 0);
     // An exit on row 255 is priced but cannot be marked.
     leere_welt();
     form(100, 253, 3, 5);
     form(100, 254, 0, 6);
     form(100, 255, 1, 6);
-    m().zeige_tunnelvorschau(100, 253);
+    zeige_tunnelvorschau(100, 253);
     EXPECT_EQ(m().kosten, 3 * 1280);
     EXPECT_TRUE(markiert().empty());
 }
@@ -286,39 +287,39 @@ TEST_F(Vorschau, BrueckenvorschauPreisWieDerBauer) {
     netz().setze_wegtyp(3);  // rail, 1160 a bridge cell
     form(10, 20, 3, 5);
     form(10, 15, 1, 5);
-    m().zeige_brueckenvorschau(10, 20, 10, 15);
+    zeige_brueckenvorschau(10, 20, 10, 15);
     EXPECT_EQ(markiert(), reihe_y(10, 15, 20));
     // The builder charges one rate more than the cells.
     EXPECT_EQ(m().kosten, brueckenpreis(4, 6, false));
     EXPECT_EQ(m().kosten, 7 * 1160);
     // Two cells: three rates.
     m().loesche_markierungen();
-    m().zeige_brueckenvorschau(30, 30, 31, 30);
+    zeige_brueckenvorschau(30, 30, 31, 30);
     EXPECT_EQ(m().kosten, 3 * 1160);
     // Ramp shapes must fall away from the span.
     m().loesche_markierungen();
     form(40, 40, 2, 5);
-    m().zeige_brueckenvorschau(40, 40, 44, 40);
+    zeige_brueckenvorschau(40, 40, 44, 40);
     EXPECT_EQ(m().kosten, 0);
     EXPECT_TRUE(markiert().empty());
     // A diagonal drag marks the start and costs nothing.
-    m().zeige_brueckenvorschau(10, 20, 12, 15);
+    zeige_brueckenvorschau(10, 20, 12, 15);
     EXPECT_EQ(markiert(), (Weg{{10, 20}}));
     EXPECT_EQ(m().kosten, 0);
     // Longer than the builder takes: no price, nothing marked.
     m().loesche_markierungen();
-    m().zeige_brueckenvorschau(60, 60, 60, 71);
+    zeige_brueckenvorschau(60, 60, 60, 71);
     EXPECT_EQ(m().kosten, 0);
     EXPECT_TRUE(markiert().empty());
-    m().zeige_brueckenvorschau(60, 60, 60, 69);
+    zeige_brueckenvorschau(60, 60, 60, 69);
     EXPECT_EQ(m().kosten, 11 * 1160);
     // In the editor dirt-road bridges are free, the others are not.
     d().spielmodus = MODUS_EDITOR;
     netz().setze_wegtyp(1);
-    m().zeige_brueckenvorschau(60, 60, 60, 69);
+    zeige_brueckenvorschau(60, 60, 60, 69);
     EXPECT_EQ(m().kosten, 0);
     netz().setze_wegtyp(2);
-    m().zeige_brueckenvorschau(60, 60, 60, 69);
+    zeige_brueckenvorschau(60, 60, 60, 69);
     EXPECT_EQ(m().kosten, 11 * 880);
 }
 
@@ -326,27 +327,27 @@ TEST_F(Vorschau, BrueckeUeberWegUndNebenGebaeuden) {
     netz().setze_wegtyp(3);
     // A middle cell with an east-west road passes under a north-south run.
     weg(10, 17, 2, 2);
-    m().zeige_brueckenvorschau(10, 20, 10, 15);
+    zeige_brueckenvorschau(10, 20, 10, 15);
     EXPECT_GT(m().kosten, 0);
     m().loesche_markierungen();
     weg(7, 20, 2, 2);
-    m().zeige_brueckenvorschau(5, 20, 10, 20);
+    zeige_brueckenvorschau(5, 20, 10, 20);
     EXPECT_EQ(m().kosten, 0);
     // A building beside the span or behind a ramp refuses the run; trees do not.
     leere_welt();
     baue(21, 11, 17, 1, 1, 11, 17);
-    m().zeige_brueckenvorschau(10, 20, 10, 15);
+    zeige_brueckenvorschau(10, 20, 10, 15);
     EXPECT_EQ(m().kosten, 0);
     leere_welt();
     baue(21, 9, 21, 1, 1, 9, 21);
-    m().zeige_brueckenvorschau(10, 20, 10, 15);
+    zeige_brueckenvorschau(10, 20, 10, 15);
     EXPECT_EQ(m().kosten, 0);
     f(9, 21).setze(feld_bits::baum, 1);
-    m().zeige_brueckenvorschau(10, 20, 10, 15);
+    zeige_brueckenvorschau(10, 20, 10, 15);
     EXPECT_EQ(m().kosten, 7 * 1160);
     // Another bridge beside the span refuses it.
     f(11, 18).setze(feld_bits::bruecke, 1);
-    m().zeige_brueckenvorschau(10, 20, 10, 15);
+    zeige_brueckenvorschau(10, 20, 10, 15);
     EXPECT_EQ(m().kosten, 0);
 }
 

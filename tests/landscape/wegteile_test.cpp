@@ -133,23 +133,23 @@ TEST_F(Wegteile, WegteilNeuWaehlen) {
     weg(11, 10, 2, 2);
     weg(10, 11, 2, 1);
     f(10, 10).setze(feld_bits::feldchange, 0);
-    regeln().setze_wegteil_strasse(10, 10);
+    wege_netz->setze_wegteil_strasse(10, 10);
     EXPECT_EQ(f(10, 10).lies(feld_bits::wegteil), 9u);  // curve east-south
     EXPECT_EQ(f(10, 10).lies(feld_bits::feldchange), 1u);
     f(10, 10).setze(feld_bits::feldchange, 0);
-    regeln().setze_wegteil_strasse(10, 10);
+    wege_netz->setze_wegteil_strasse(10, 10);
     EXPECT_EQ(f(10, 10).lies(feld_bits::feldchange), 0u);
     // A road kind without a piece, and rails, are left to their own rule.
     weg(20, 20, 2, 0);
-    regeln().setze_wegteil_strasse(20, 20);
+    wege_netz->setze_wegteil_strasse(20, 20);
     EXPECT_EQ(f(20, 20).lies(feld_bits::wegteil), 0u);
     weg(30, 30, 4, 0);
     weg(31, 30, 4, 2);
-    regeln().setze_wegteil_strasse(30, 30);
+    wege_netz->setze_wegteil_strasse(30, 30);
     EXPECT_EQ(f(30, 30).lies(feld_bits::wegteil), 0u);
-    regeln().setze_wegteil_schiene(30, 30);
+    wege_netz->setze_wegteil_schiene(30, 30);
     EXPECT_EQ(f(30, 30).lies(feld_bits::wegteil), 2u);
-    regeln().setze_wegteil_schiene(-1, 30);  // outside: nothing
+    wege_netz->setze_wegteil_schiene(-1, 30);  // outside: nothing
 }
 
 TEST_F(Wegteile, StrassenausgaengeKnotenUndEnde) {
@@ -159,7 +159,7 @@ TEST_F(Wegteile, StrassenausgaengeKnotenUndEnde) {
     weg(51, 50, 2, 2);
     weg(50, 51, 2, 1);
     weg(49, 50, 3, 2);
-    regeln().aktualisiere_verbindungen(50, 50);
+    wege_netz->aktualisiere_verbindungen(50, 50);
     EXPECT_EQ(richtung(50, 50), 15u);
     EXPECT_EQ(knoten(50, 50), 1u);
     EXPECT_EQ(ende(50, 50), 0u);
@@ -168,13 +168,13 @@ TEST_F(Wegteile, StrassenausgaengeKnotenUndEnde) {
     weg(60, 60, 2, 1);
     weg(60, 59, 2, 1);
     weg(61, 60, 2, 1);
-    regeln().aktualisiere_verbindungen(60, 60);
+    wege_netz->aktualisiere_verbindungen(60, 60);
     EXPECT_EQ(richtung(60, 60), 1u);
     EXPECT_EQ(ende(60, 60), 1u);
     EXPECT_EQ(knoten(60, 60), 0u);
     // A node id alone makes a node.
     f(60, 60).setze_knotennummer(7);
-    regeln().aktualisiere_verbindungen(60, 60);
+    wege_netz->aktualisiere_verbindungen(60, 60);
     EXPECT_EQ(knoten(60, 60), 1u);
 }
 
@@ -192,10 +192,10 @@ TEST_F(Wegteile, StrasseAmLkwTerminal) {
         weg(70, 69, 2, 1);
         weg(70, 70, 2, 1);
         weg(70, 71, 2, 1);
-        regeln().aktualisiere_verbindungen(70, 70);
+        wege_netz->aktualisiere_verbindungen(70, 70);
         EXPECT_EQ(richtung(70, 70), c.richtung) << c.terminal_typ;
         // The terminal cell has its own single exit whatever lies around.
-        regeln().aktualisiere_verbindungen(70, 69);
+        wege_netz->aktualisiere_verbindungen(70, 69);
         EXPECT_EQ(richtung(70, 69), 1u << c.terminal_typ) << c.terminal_typ;
         EXPECT_EQ(ende(70, 69), 1u);
     }
@@ -206,7 +206,7 @@ TEST_F(Wegteile, GleiseNurGleicherFirma) {
     weg(11, 10, 4, 2);
     weg(9, 10, 4, 2);
     f(9, 10).setze(feld_bits::spieler, 1);
-    regeln().aktualisiere_verbindungen(10, 10);
+    wege_netz->aktualisiere_verbindungen(10, 10);
     EXPECT_EQ(gleisr(10, 10), 2u);
     // Rail cells never carry the dead-end flag.
     EXPECT_EQ(ende(10, 10), 0u);
@@ -231,7 +231,7 @@ TEST_F(Wegteile, GleisAmBahnuebergang) {
         weg(40, 39, 2, c.kreuzung_teil);
         f(40, 39).setze(feld_bits::spieler, static_cast<uint32_t>(c.firma));
         weg(40, 40, c.art, 1);
-        regeln().aktualisiere_verbindungen(40, 40);
+        wege_netz->aktualisiere_verbindungen(40, 40);
         EXPECT_EQ(gleisr(40, 40), c.gleisr) << c.kreuzung_teil << " " << c.firma << " " << c.art;
     }
     // The crossing itself: road exits north-south, rail exits east-west.
@@ -241,7 +241,7 @@ TEST_F(Wegteile, GleisAmBahnuebergang) {
     weg(50, 51, 2, 1);
     weg(49, 50, 4, 2);
     weg(51, 50, 4, 2);
-    regeln().aktualisiere_verbindungen(50, 50);
+    wege_netz->aktualisiere_verbindungen(50, 50);
     EXPECT_EQ(richtung(50, 50), 5u);
     EXPECT_EQ(gleisr(50, 50), 10u);
     EXPECT_EQ(ende(50, 50), 0u);
@@ -252,35 +252,35 @@ TEST_F(Wegteile, PortalUndBrueckenende) {
     // road below joins.
     portal(80, 80, 1);
     weg(80, 80, 2, 1);
-    regeln().aktualisiere_verbindungen(80, 80);
+    wege_netz->aktualisiere_verbindungen(80, 80);
     EXPECT_EQ(richtung(80, 80), 1u);
     EXPECT_EQ(ende(80, 80), 1u);
     weg(80, 81, 2, 1);
     f(80, 80).setze(feld_bits::knoten, 1);
-    regeln().aktualisiere_verbindungen(80, 80);
+    wege_netz->aktualisiere_verbindungen(80, 80);
     EXPECT_EQ(richtung(80, 80), 5u);
     EXPECT_EQ(knoten(80, 80), 1u);  // a portal keeps its node flag
     // A bridge end of direction 6 has the west exit, and east when joined.
     brueckenende(90, 90, 6, 2);
     weg(90, 90, 2, 13);
-    regeln().aktualisiere_verbindungen(90, 90);
+    wege_netz->aktualisiere_verbindungen(90, 90);
     EXPECT_EQ(richtung(90, 90), 8u);
     weg(91, 90, 2, 2);
-    regeln().aktualisiere_verbindungen(90, 90);
+    wege_netz->aktualisiere_verbindungen(90, 90);
     EXPECT_EQ(richtung(90, 90), 10u);
     // The same for rail.
     brueckenende(100, 100, 6, 4);
     weg(100, 100, 4, 13);
     weg(101, 100, 4, 2);
-    regeln().aktualisiere_verbindungen(100, 100);
+    wege_netz->aktualisiere_verbindungen(100, 100);
     EXPECT_EQ(gleisr(100, 100), 10u);
     // A road beside a bridge end sees the bridge's way kind.
     weg(89, 90, 2, 2);
-    regeln().aktualisiere_verbindungen(89, 90);
+    wege_netz->aktualisiere_verbindungen(89, 90);
     EXPECT_EQ(richtung(89, 90), 2u);
     // Outside the map and on a cell without way nothing happens.
-    regeln().aktualisiere_verbindungen(256, 0);
-    regeln().aktualisiere_verbindungen(5, 5);
+    wege_netz->aktualisiere_verbindungen(256, 0);
+    wege_netz->aktualisiere_verbindungen(5, 5);
     EXPECT_EQ(richtung(5, 5), 0u);
 }
 

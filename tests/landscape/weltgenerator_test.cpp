@@ -3,6 +3,7 @@
 // shows, and whole worlds generated from the data set's stamp files.
 #include "landschaft_fixture.h"
 
+#include "bau/weltgenerator.h"
 #include "platform/zufall.h"
 
 #include "gemeinsam/bytes_hilfe.h"
@@ -159,7 +160,7 @@ TEST_F(Weltgenerator, BeschaedigteDateienWerdenAbgewiesen) {
         // Treated like a missing file: no world at all.
         landschaft->loesche_karte();
         stand_.clear();
-        landschaft->erzeuge_welt();
+        erzeuge_welt();
         EXPECT_EQ(zaehle_hoehe(0), KARTE_ZELLEN) << fall.was;
         EXPECT_TRUE(stand_.empty()) << fall.was;
         EXPECT_EQ(landschaft->berge_daten, nullptr) << fall.was;
@@ -314,7 +315,7 @@ TEST_F(Weltgenerator, StempelzahlJeGruppeNachWeltparameter) {
             stand_.clear();
             landschaft->gen_stand = {};
             ASSERT_EQ(landschaft->lade_berge(), 1) << berge_pfad();
-            landschaft->erzeuge_welt();
+            erzeuge_welt();
             const auto* berge = zuletzt_gezeigt([](const auto& s) { return s.berge_fertig == 1 && s.phase == 0; });
             ASSERT_NE(berge, nullptr);
             EXPECT_EQ(berge->gesamt, summe) << j << " " << g;
@@ -326,7 +327,7 @@ TEST_F(Weltgenerator, StempelzahlJeGruppeNachWeltparameter) {
     d().jahreszeit = 2;
     schreibe(stempel_datei({voll(1, 1, 1, 1)}));
     landschaft->loesche_karte();
-    landschaft->erzeuge_welt();
+    erzeuge_welt();
     const int32_t n = stamm_daten->weltparameter[1][0][3][4];
     EXPECT_LE(zaehle_hoehe(1), n);
     EXPECT_GE(zaehle_hoehe(1), n - 3);
@@ -340,7 +341,7 @@ TEST_F(Weltgenerator, StempelDerNirgendsPasstEndetDenLauf) {
     schreibe(stempel_datei({voll(1, 230, 230, 14)}));
     spiel_srand(7);
     landschaft->gen_stand = {};
-    landschaft->erzeuge_welt();
+    erzeuge_welt();
     EXPECT_EQ(zaehle_hoehe(0), KARTE_ZELLEN);
     const auto* berge = zuletzt_gezeigt([](const auto& s) { return s.berge_fertig == 1 && s.phase == 0; });
     ASSERT_NE(berge, nullptr);
@@ -379,7 +380,7 @@ TEST_F(Weltgenerator, Stadtplatz) {
     for (const Fall& fall : faelle) {
         leere_welt();
         fall.bereite(*this, wasser);
-        EXPECT_EQ(landschaft->pruefe_stadtplatz(100, 100, fall.klasse), fall.erwartet) << fall.was;
+        EXPECT_EQ(pruefe_stadtplatz(100, 100, fall.klasse), fall.erwartet) << fall.was;
     }
 }
 
@@ -443,7 +444,7 @@ TEST_F(Weltgenerator, Industrieplatz) {
         leere_welt();
         fall.bereite();
         waehle(fall.typ);
-        EXPECT_EQ(landschaft->pruefe_industrieplatz(100, 100, fall.typ, fall.w), fall.erwartet) << fall.was;
+        EXPECT_EQ(pruefe_industrieplatz(100, 100, fall.typ, fall.w), fall.erwartet) << fall.was;
     }
 }
 
@@ -464,7 +465,7 @@ TEST_F(Weltgenerator, StadtphaseZaehltUndEndet) {
         d().welt_param[3] = fall.p3;
         d().stadtgroesse = 2;
         stand_.clear();
-        landschaft->erzeuge_staedte();
+        erzeuge_staedte();
         ASSERT_FALSE(stand_.empty());
         EXPECT_EQ(stand_.front().phase, 1);
         EXPECT_EQ(stand_.front().gesamt, fall.gesamt) << fall.modus << " " << fall.p3;
@@ -510,7 +511,7 @@ TEST_F(Weltgenerator, IndustriephaseZeigtUndStelltZurueck) {
         d().gebaeude_auswahl = 7;
         d().ausrichtung = 2;
         stand_.clear();
-        landschaft->erzeuge_industrien();
+        erzeuge_industrien();
         ASSERT_FALSE(stand_.empty());
         EXPECT_EQ(stand_.front().phase, 3);
         EXPECT_EQ(stand_.front().gesamt, fall.gesamt);
@@ -534,7 +535,7 @@ TEST_F(Weltgenerator, GanzeWeltenFolgenDenGelaenderegeln) {
         stand_.clear();
         landschaft->gen_stand = {};
         spiel_srand(1000u + static_cast<uint32_t>(j));
-        landschaft->erzeuge_welt();
+        erzeuge_welt();
         ASSERT_FALSE(stand_.empty()) << "no stamp file for season " << j;
         EXPECT_EQ(landschaft->berge_daten, nullptr);
 

@@ -10,6 +10,7 @@
 #include "buildings/stadt.h"
 #include "buildings/stadt_verwaltung.h"
 #include "landscape/bau_regeln.h"
+#include "tracks/wege_netz.h"
 #include "landscape/landschaft.h"
 #include "mapview/spiel_feld.h"
 #include "platform/backend.h"
@@ -110,9 +111,9 @@ protected:
         // The pieces as the track rules choose them from the neighbours.
         for (const auto& p : {std::pair{102, 100}, std::pair{103, 99}, std::pair{103, 100}, std::pair{104, 100},
                               std::pair{103, 101}, std::pair{103, 102}})
-            bau_regeln->setze_wegteil_strasse(p.first, p.second);
+            wege_netz->setze_wegteil_strasse(p.first, p.second);
         for (const auto& p : {std::pair{103, 103}, std::pair{103, 104}, std::pair{104, 104}})
-            bau_regeln->setze_wegteil_schiene(p.first, p.second);
+            wege_netz->setze_wegteil_schiene(p.first, p.second);
         // A road bridge running east-west: ramps 5 and 6, spans 11 between.
         const auto bruecke = [&](int32_t x, int32_t teil) {
             f(x, 105).setze(feld_bits::bruecke, 1);

@@ -4,6 +4,7 @@
 // there as BMP, for looking at them.
 #include "kartenansicht_fixture.h"
 
+#include "bau/weltgenerator.h"
 #include "landscape/landschaft.h"
 #include "platform/zufall.h"
 
@@ -30,7 +31,7 @@ TEST_F(WeltAnsicht, GenerierteWeltInJederDrehung) {
     SPIEL_FELD& v = oeffne_ansicht(1024, 768, false);
     spiel_srand(4711);
     for (int32_t& p : spiel_daten->welt_param) p = 2;
-    landschaft->erzeuge_welt();
+    erzeuge_welt();
     const char* ordner = std::getenv("MONTANOR_BILDER");
     std::vector<uint8_t> vorher;
     for (int32_t r = 0; r < 4; ++r) {

@@ -6,6 +6,7 @@
 
 #include "app/nachrichten.h"
 #include "app/statistik.h"
+#include "bau/vorschau.h"
 #include "buildings/gebaeude_tabelle.h"
 #include "landscape/markierung.h"
 #include "panel/haupt_dialog.h"
@@ -243,7 +244,7 @@ TEST_F(Werkzeuge, WegeZiehenUndLoslassen) {
     wege_netz->setze_wegtyp(WEGTYP_ASPHALTSTRASSE - 1);
     // A release without a drag lays nothing, even after a preview.
     feld().waehle_feld(0, punkt(107, 107).x, punkt(107, 107).y);
-    markierung->zeige_wegvorschau(107, 107, 107, 109);
+    zeige_wegvorschau(107, 107, 107, 109);
     const int64_t vorher = d().kasse[0];
     feld().OnLButtonUp(0, punkt(107, 109));
     EXPECT_EQ(f(107, 108).lies(feld_bits::wegtyp), 0u);

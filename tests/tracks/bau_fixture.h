@@ -2,6 +2,7 @@
 // map view for the previews, cash and fresh statistics, and helpers that
 // shape cells and read back what a build charged.
 #pragma once
+#include "bau/vorschau.h"
 #include "landscape/landschaft_fixture.h"
 #include "app/statistik.h"
 #include "gfx/sound_system.h"
@@ -46,7 +47,7 @@ public:
     int32_t ziehe(int32_t werkzeug, int32_t art, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
         spiel_feld->werkzeug = werkzeug;
         netz().gewaehlter_wegtyp = static_cast<uint8_t>(art);
-        m().zeige_wegvorschau(x1, y1, x2, y2);
+        zeige_wegvorschau(x1, y1, x2, y2);
         const int32_t preis = m().kosten;
         if (werkzeug == WERKZEUG_SCHIENE) netz().baue_schiene(x1, y1, x2, y2);
         else netz().baue_strasse(x1, y1, x2, y2);

@@ -1,7 +1,9 @@
 // Laying dragged roads and rails: the pieces, crossings and level
 // crossings, what is charged and booked (the preview's price), the graph
 // links, routes refused by vehicles, and platform rows.
+#include "bau/vorschau.h"
 #include "bau_fixture.h"
+#include "buildings/gebaeude_felder.h"
 
 #include <string>
 #include <utility>
@@ -57,7 +59,7 @@ TEST_F(Bau, UmwegUmGebaeudeUndSchieneKostenWieVorschau) {
         if (c.y != 10) baue(12, 12, c.y, 1, 1, 12, c.y);
         spiel_feld->werkzeug = c.werkzeug;
         netz().gewaehlter_wegtyp = static_cast<uint8_t>(c.art);
-        m().zeige_wegvorschau(10, c.y, 14, c.y);
+        zeige_wegvorschau(10, c.y, 14, c.y);
         std::vector<std::pair<int32_t, int32_t>> route{{10, c.y}};
         for (const WEGPUNKT* p = netz().wegliste; p != nullptr; p = p->naechster) route.push_back({p->x, p->y});
         ASSERT_GT(route.size(), 5u) << c.art;
@@ -256,7 +258,7 @@ TEST_F(Bau, LkwTerminalWirdAngebundenWennDerWegIhnBetritt) {
             const int32_t i = baue(ausrichtung, x, y, 1, 1, x, y);
             d().gebaeude_auswahl = 0;
             d().ausrichtung = ausrichtung;
-            landschaft->setze_gebaeudefelder(x, y, i, 1, 1);
+            setze_gebaeudefelder(x, y, i, 1, 1);
         };
         terminal(1, 50, 50);
         terminal(0, 51, 55);

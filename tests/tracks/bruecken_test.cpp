@@ -1,5 +1,6 @@
 // Bridges: the cells and codes they write, the price per way kind (the
 // preview's price), and the sites they refuse.
+#include "bau/vorschau.h"
 #include "bau_fixture.h"
 
 #include <cstring>
@@ -12,7 +13,7 @@ public:
     // The bridge preview's price for the drag, then the build's result.
     int32_t baue(int32_t art, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t& vorschau) {
         netz().gewaehlter_wegtyp = static_cast<uint8_t>(art);
-        m().zeige_brueckenvorschau(x1, y1, x2, y2);
+        zeige_brueckenvorschau(x1, y1, x2, y2);
         vorschau = m().kosten;
         return netz().baue_bruecke(x1, y1, x2, y2, 0);
     }
@@ -119,7 +120,7 @@ TEST_F(Bruecke, AbgelehnteBaustellen) {
         const auto vorher = d().karte[feld_index(10, 12)];
         netz().gewaehlter_wegtyp = WEGTYP_SCHIENE;
         // the preview never prices a bridge the builder refuses
-        m().zeige_brueckenvorschau(c.x1, c.y1, c.x2, c.y2);
+        zeige_brueckenvorschau(c.x1, c.y1, c.x2, c.y2);
         EXPECT_EQ(m().kosten, 0) << c.was;
         EXPECT_EQ(netz().baue_bruecke(c.x1, c.y1, c.x2, c.y2, 0), 0) << c.was;
         EXPECT_EQ(bezahlt(), 0) << c.was;

@@ -1,5 +1,6 @@
 // Tunnels: the walk through the hill to the far portal, the cells it
 // writes, the price (the preview's price) and the sites it refuses.
+#include "bau/vorschau.h"
 #include "bau_fixture.h"
 
 namespace {
@@ -22,7 +23,7 @@ TEST_F(Tunnel, BeispielDurchDenBergMitVorschaupreis) {
     form(50, 57, 3, 4);
     spiel_feld->werkzeug = WERKZEUG_SCHIENE;
     netz().gewaehlter_wegtyp = WEGTYP_MONORAIL;
-    m().zeige_tunnelvorschau(50, 60);
+    zeige_tunnelvorschau(50, 60);
     const int32_t vorschau = m().kosten;
     netz().baue_tunnel(50, 60);
     EXPECT_EQ(bezahlt(), 11520);
@@ -62,7 +63,7 @@ TEST_F(Tunnel, PreisJeWegartUndEditor) {
         d().spielmodus = c.editor ? MODUS_EDITOR : MODUS_FREIES_SPIEL;
         huegel(x, 30, 5, c.innen);
         netz().gewaehlter_wegtyp = static_cast<uint8_t>(c.art);
-        m().zeige_tunnelvorschau(x, 30);
+        zeige_tunnelvorschau(x, 30);
         const int32_t vorschau = m().kosten;
         const int64_t vorher = bezahlt();
         const int32_t strecke_vorher = strecke();
@@ -147,7 +148,7 @@ TEST_F(Tunnel, AbgelehnteStellen) {
         c.aufbau(*this);
         netz().gewaehlter_wegtyp = WEGTYP_SCHIENE;
         // the preview never prices a tunnel the builder refuses
-        m().zeige_tunnelvorschau(c.x, c.y);
+        zeige_tunnelvorschau(c.x, c.y);
         EXPECT_EQ(m().kosten, 0) << c.was;
         netz().baue_tunnel(c.x, c.y);
         EXPECT_EQ(bezahlt(), 0) << c.was;

@@ -3,6 +3,8 @@
 // trucks with their timetables, and frames run as the main loop runs them.
 #pragma once
 #include "app/spiel_daten.h"
+#include "bau/bauplatz.h"
+#include "buildings/gebaeude_felder.h"
 #include "buildings/gebaeude_tabelle.h"
 #include "landscape/landschaft.h"
 #include "tracks/bau_fixture.h"
@@ -34,9 +36,9 @@ public:
         d().ausrichtung = typ - grund;
         const GEBAEUDE_TYP& t = d().gebaeude_typen[typ];
         int32_t index = 0;
-        if (bau_regeln->pruefe_bauplatz(x, y, t.breite, t.tiefe) == 1) {
+        if (pruefe_bauplatz(x, y, t.breite, t.tiefe) == 1) {
             index = gebaeude_tabelle->baue_gebaeude(x, y);
-            if (index > 0) landschaft->setze_gebaeudefelder(x, y, index, t.breite, t.tiefe);
+            if (index > 0) setze_gebaeudefelder(x, y, index, t.breite, t.tiefe);
         }
         d().gebaeude_auswahl = -1;
         d().ausrichtung = 0;

@@ -3,6 +3,7 @@
 // jewellery to a jeweller in a town, which sells it. Cash moves by each
 // booking (raw material, production, running costs, sales, advertising), and
 // the level saved and read back runs on the same way.
+#include "buildings/gebaeude_felder.h"
 #include "platform/format/datei_schreiber.h"
 #include "app/statistik.h"
 #include "app/test_datei.h"
@@ -48,7 +49,7 @@ protected:
         d().minen_art = 0;  // gold
         const int32_t m = gebaeude_tabelle->baue_gebaeude(60, 60);
         ASSERT_GT(m, 0);
-        landschaft->setze_gebaeudefelder(60, 60, m, 2, 2);
+        setze_gebaeudefelder(60, 60, m, 2, 2);
         d().gebaeude_auswahl = -1;
         mine = static_cast<MINE*>(gebaeude_tabelle->eintraege[m].get());
         werk = static_cast<FABRIK*>(gebaeude_tabelle->eintraege[baue(GEBAEUDETYP_SCHMUCKINDUSTRIE, 82, 63)].get());

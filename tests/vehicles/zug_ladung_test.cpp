@@ -2,6 +2,7 @@
 // its stops: wagons made, loaded, delivered and dropped where a slot's plan
 // changes; the full-load wait; a terminal demolished under the train; the
 // unloading train named to the shops only while it unloads.
+#include "buildings/gebaeude_felder.h"
 #include "buildings/lagerhalle.h"
 #include "buildings/mine.h"
 #include "vehicles/fahrzeug_liste.h"
@@ -23,7 +24,7 @@ protected:
         d().minen_art = 0;
         const int32_t m = gebaeude_tabelle->baue_gebaeude(104, 103);
         ASSERT_GT(m, 0);
-        landschaft->setze_gebaeudefelder(104, 103, m, 2, 2);
+        setze_gebaeudefelder(104, 103, m, 2, 2);
         d().gebaeude_auswahl = -1;
         mine = static_cast<MINE*>(gebaeude_tabelle->eintraege[m].get());
         mine->lager = {GOLD, 6, 1};

@@ -1,9 +1,10 @@
 // Track pieces and exits: re-picking the piece of a way cell and working
 // out its exits, node flag and dead-end flag from its four neighbours. The
 // track graph follows these exits, so they decide what is connected.
+#include "tracks/wege_netz.h"
+
 #include "app/spiel_daten.h"
 #include "landscape/bau_regeln.h"
-#include "tracks/wege_netz.h"
 
 namespace {
 
@@ -45,8 +46,8 @@ bool portal_abgewandt(const FELD& n, const NACHBAR& r) {
 
 // A building on a neighbour hides its piece unless it is the truck
 // terminal whose exit faces us.
-int32_t teil_hinter_gebaeude(const BAU_REGELN& regeln, int32_t nx, int32_t ny, const NACHBAR& r, int32_t p) {
-    const int32_t typ = regeln.hole_gebaeudetyp(nx, ny);
+int32_t teil_hinter_gebaeude(int32_t nx, int32_t ny, const NACHBAR& r, int32_t p) {
+    const int32_t typ = bau_regeln != nullptr ? bau_regeln->hole_gebaeudetyp(nx, ny) : KEIN_FELD;
     if (typ != KEIN_FELD && typ != r.lkw_zugewandt) return KEIN_TEIL;
     return p;
 }
@@ -117,26 +118,26 @@ bool bruecken_seiten(int32_t teil, int32_t& m, int32_t& offen) {
 
 }  // namespace
 
-void BAU_REGELN::setze_wegteil_strasse(int32_t x, int32_t y) {
+void WEGE_NETZ::setze_wegteil_strasse(int32_t x, int32_t y) {
     FELD* f = feld_bei(karte(), x, y);
     if (f == nullptr || !ist_strassenart(static_cast<int32_t>(f->lies(feld_bits::wegtyp))) ||
         f->lies(feld_bits::wegteil) == 0)
         return;
-    const int32_t c = wege_netz->berechne_strassenteil(x, y);
+    const int32_t c = berechne_strassenteil(x, y);
     if (f->lies(feld_bits::wegteil) != static_cast<uint32_t>(c + 1)) {
         f->setze(feld_bits::wegteil, static_cast<uint32_t>(c + 1));
         f->setze(feld_bits::feldchange, 1);
     }
 }
 
-void BAU_REGELN::setze_wegteil_schiene(int32_t x, int32_t y) {
+void WEGE_NETZ::setze_wegteil_schiene(int32_t x, int32_t y) {
     FELD* f = feld_bei(karte(), x, y);
     if (f == nullptr) return;
     const int32_t typ = static_cast<int32_t>(f->lies(feld_bits::wegtyp));
     const bool schiene = typ >= WEGTYP_SCHIENE;
     const bool kreuzung = ist_strassenart(typ) && ist_bahnuebergang(f->lies(feld_bits::wegteil));
     if (!schiene && !kreuzung) return;
-    const int32_t c = wege_netz->berechne_schienenteil(x, y);
+    const int32_t c = berechne_schienenteil(x, y);
     if (f->lies(feld_bits::wegteil) != static_cast<uint32_t>(c + 1)) {
         f->setze(feld_bits::wegteil, static_cast<uint32_t>(c + 1));
         f->setze(feld_bits::feldchange, 1);
@@ -144,7 +145,7 @@ void BAU_REGELN::setze_wegteil_schiene(int32_t x, int32_t y) {
     }
 }
 
-void BAU_REGELN::aktualisiere_verbindungen(int32_t x, int32_t y) {
+void WEGE_NETZ::aktualisiere_verbindungen(int32_t x, int32_t y) {
     const FELD* f = feld_bei(karte(), x, y);
     if (f == nullptr) return;
     const int32_t typ = static_cast<int32_t>(f->lies(feld_bits::wegtyp));
@@ -159,10 +160,10 @@ void BAU_REGELN::aktualisiere_verbindungen(int32_t x, int32_t y) {
     }
 }
 
-void BAU_REGELN::aktualisiere_strassenausgaenge(int32_t x, int32_t y) {
+void WEGE_NETZ::aktualisiere_strassenausgaenge(int32_t x, int32_t y) {
     FELD* f = feld_bei(karte(), x, y);
     if (f == nullptr) return;
-    const WEGE_NETZ& netz = *wege_netz;
+    const WEGE_NETZ& netz = *this;
     const int32_t eigen = teilcode(*f);
     int32_t m = 0;
 
@@ -172,7 +173,7 @@ void BAU_REGELN::aktualisiere_strassenausgaenge(int32_t x, int32_t y) {
             const NACHBAR& r = nachbar(offen);
             const int32_t nx = x + r.dx, ny = y + r.dy;
             if (const FELD* n = feld_bei(karte(), nx, ny)) {
-                const int32_t p = teil_hinter_gebaeude(*this, nx, ny, r, teilcode(*n));
+                const int32_t p = teil_hinter_gebaeude(nx, ny, r, teilcode(*n));
                 if (ist_strassenart(static_cast<int32_t>(n->lies(feld_bits::wegtyp))) && p != KEIN_TEIL &&
                     netz.pruefe_wegteile_verbunden(offen, eigen, p) == 1)
                     m |= offen;
@@ -197,7 +198,7 @@ void BAU_REGELN::aktualisiere_strassenausgaenge(int32_t x, int32_t y) {
             const FELD* n = feld_bei(karte(), nx, ny);
             if (n == nullptr) continue;
             const int32_t k = art_mit_bruecke(*n);
-            int32_t p = teil_hinter_gebaeude(*this, nx, ny, r, teilcode(*n));
+            int32_t p = teil_hinter_gebaeude(nx, ny, r, teilcode(*n));
             if (portal_abgewandt(*n, r)) p = KEIN_TEIL;
             if (ist_strassenart(k) && p != KEIN_TEIL && netz.pruefe_wegteile_verbunden(r.bit, eigen, p) == 1) {
                 m |= r.bit;
@@ -212,17 +213,17 @@ void BAU_REGELN::aktualisiere_strassenausgaenge(int32_t x, int32_t y) {
 
     // A truck terminal has its one exit whatever lies around it.
     if (belegungsnummer(karte(), x, y) != 0) {
-        const int32_t typ = hole_gebaeudetyp(x, y);
+        const int32_t typ = bau_regeln != nullptr ? bau_regeln->hole_gebaeudetyp(x, y) : KEIN_FELD;
         if (ist_lkw_terminal(typ)) f->setze(feld_bits::richtung, 1u << typ);
     }
     if (f->knotennummer() != 0) f->setze(feld_bits::knoten, 1);
     f->setze(feld_bits::ende, genau_ein_ausgang(f->lies(feld_bits::richtung)) ? 1 : 0);
 }
 
-void BAU_REGELN::aktualisiere_gleisausgaenge(int32_t x, int32_t y) {
+void WEGE_NETZ::aktualisiere_gleisausgaenge(int32_t x, int32_t y) {
     FELD* f = feld_bei(karte(), x, y);
     if (f == nullptr) return;
-    const WEGE_NETZ& netz = *wege_netz;
+    const WEGE_NETZ& netz = *this;
     int32_t k = static_cast<int32_t>(f->lies(feld_bits::wegtyp));
     int32_t eigen = teilcode(*f);
     const uint32_t besitzer = f->lies(feld_bits::spieler);

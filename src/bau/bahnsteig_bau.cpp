@@ -2,12 +2,13 @@
 // goes, checking that line, its ends and the room beyond it, and on success
 // extending the terminal, paying for it, laying the track along it and
 // bringing the timetable stops at the terminal up to date.
-#include "landscape/bau_regeln.h"
+#include "bau/bahnsteig_bau.h"
 
 #include "app/spiel_daten.h"
 #include "buildings/gebaeude.h"
 #include "buildings/gebaeude_tabelle.h"
 #include "gfx/welt_meldungen.h"
+#include "landscape/bau_regeln.h"
 #include "tracks/wege_netz.h"
 
 namespace {
@@ -115,7 +116,7 @@ int32_t pruefe_und_baue(int32_t x, int32_t y) {
 
 }  // namespace
 
-void BAU_REGELN::baue_bahnsteig(int32_t x, int32_t y) {
+void baue_bahnsteig(int32_t x, int32_t y) {
     if (spiel_daten == nullptr) return;
     welt_meldungen().baustatus(BAUSTATUS_OK, false);
     welt_meldungen().baustatus(pruefe_und_baue(x, y), true);

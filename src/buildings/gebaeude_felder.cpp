@@ -1,8 +1,8 @@
-// Building footprints and trees: writing a building into the map with what
-// that does to the cells under it (town houses bought away, ways cleared, a
-// truck terminal joined to its road, a rail terminal's platform track) and
-// to the towns, removing it again, planting forests and clearing all trees.
-#include "landscape/landschaft.h"
+// Building footprints: writing a building into the map with what that does
+// to the cells under it (town houses bought away, ways cleared, a truck
+// terminal joined to its road, a rail terminal's platform track) and to the
+// towns, and removing it again.
+#include "buildings/gebaeude_felder.h"
 
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
@@ -12,7 +12,7 @@
 #include "buildings/stadt.h"
 #include "buildings/stadt_verwaltung.h"
 #include "landscape/bau_regeln.h"
-#include "platform/zufall.h"
+#include "landscape/landschaft.h"
 #include "tracks/wege_netz.h"
 
 #include <algorithm>
@@ -107,7 +107,7 @@ int32_t ausgaenge(uint32_t maske) {
 
 // A truck terminal faces the road cell in front of it; that cell gains the
 // exit towards the terminal and the graph is brought up to date.
-void setze_lkw_terminal(LANDSCHAFT& l, int32_t x, int32_t y, int32_t t, int32_t index) {
+void setze_lkw_terminal(int32_t x, int32_t y, int32_t t, int32_t index) {
     FELD* f = feld_bei(karte(), x, y);
     if (f == nullptr) return;
     const SCHRITT& vorn = SCHRITTE[t];
@@ -120,7 +120,7 @@ void setze_lkw_terminal(LANDSCHAFT& l, int32_t x, int32_t y, int32_t t, int32_t 
 
     if (FELD* n = feld_bei(karte(), nx, ny)) {
         const uint32_t typ = n->lies(feld_bits::wegtyp);
-        const int32_t form = l.berechne_teile_diff(nx, ny);
+        const int32_t form = landschaft != nullptr ? landschaft->berechne_teile_diff(nx, ny) : 0;
         const bool rampe_laengs = (t == 0 || t == 2) ? (form == 1 || form == 3) : (form == 2 || form == 4);
         if (form == 0 && ist_strassenart(static_cast<int32_t>(typ))) {
             int32_t maske = b;
@@ -134,7 +134,7 @@ void setze_lkw_terminal(LANDSCHAFT& l, int32_t x, int32_t y, int32_t t, int32_t 
             n->setze(feld_bits::feldchange, 1);
         }
     }
-    if (bau_regeln != nullptr) bau_regeln->aktualisiere_verbindungen(nx, ny);
+    if (wege_netz != nullptr) wege_netz->aktualisiere_verbindungen(nx, ny);
     if (wege_netz != nullptr) {
         wege_netz->verfolge_kante(x, y, vorn.bit);
         const FELD* n = feld_bei(karte(), nx, ny);
@@ -156,25 +156,9 @@ void beeinflusse_ueberlappende(GEBAEUDE* g, int32_t x, int32_t y, int32_t w, int
     }
 }
 
-// The tree-lottery class of the ground: 0..4, or -1 where no tree grows.
-int32_t bodenklasse(uint32_t teile_art) {
-    if (teile_art == 0) return -1;
-    if (teile_art <= 3) return 0;
-    if (teile_art == 4) return 1;
-    if (teile_art <= 7) return 2;
-    if (teile_art == 8) return 3;
-    return 4;
-}
-
-// A new tree picture of the kind the lottery draws for season and ground.
-uint32_t ziehe_baum(int32_t zeile) {
-    const int32_t art = stamm_daten->baumart_lose[zeile][spiel_rand() % 100];
-    return static_cast<uint32_t>(3 * art + spiel_rand() % 3 + 1) & 0x7Fu;
-}
-
 }  // namespace
 
-void LANDSCHAFT::setze_gebaeudefelder(int32_t x, int32_t y, int32_t index, int32_t w, int32_t d) {
+void setze_gebaeudefelder(int32_t x, int32_t y, int32_t index, int32_t w, int32_t d) {
     if (spiel_daten == nullptr || stamm_daten == nullptr) return;
     const int32_t t0 = spiel_daten->gebaeude_auswahl;
     const int32_t t = t0 + spiel_daten->ausrichtung;
@@ -195,7 +179,7 @@ void LANDSCHAFT::setze_gebaeudefelder(int32_t x, int32_t y, int32_t index, int32
     } else if (t >= GEBAEUDETYP_BAHNTERMINAL) {
         setze_bahnterminal(x, y, t, index);
     } else if (t >= 0 && t <= 3) {
-        setze_lkw_terminal(*this, x, y, t, index);
+        setze_lkw_terminal(x, y, t, index);
     }
 
     GEBAEUDE* g = gebaeude_tabelle != nullptr ? gebaeude_tabelle->hole(index) : nullptr;
@@ -209,7 +193,7 @@ void LANDSCHAFT::setze_gebaeudefelder(int32_t x, int32_t y, int32_t index, int32
     }
 }
 
-void LANDSCHAFT::loesche_gebaeudefelder(int32_t x, int32_t y, int32_t w, int32_t d) {
+void loesche_gebaeudefelder(int32_t x, int32_t y, int32_t w, int32_t d) {
     if (spiel_daten == nullptr || !auf_karte(x, y)) return;
     if (bau_regeln != nullptr && bau_regeln->hole_gebaeudetyp(x, y) != KEIN_FELD && gebaeude_tabelle != nullptr)
         beeinflusse_ueberlappende(gebaeude_tabelle->hole(belegungsnummer(karte(), x, y)), x, y, w, d, -1);
@@ -225,69 +209,6 @@ void LANDSCHAFT::loesche_gebaeudefelder(int32_t x, int32_t y, int32_t w, int32_t
                 spiel_daten->objekte_geaendert = 1;
                 spiel_daten->gelaende_geaendert = 1;
             }
-        }
-    }
-}
-
-void LANDSCHAFT::pflanze_wald(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-    if (spiel_daten == nullptr || stamm_daten == nullptr) return;
-    const int32_t jz = spiel_daten->jahreszeit, art = spiel_daten->waldart;
-    if (jz < 1 || jz > 3 || art < 0 || art > 3) return;
-    const int64_t dx = x1 >= x0 ? int64_t{x1} - x0 : int64_t{x0} - x1;
-    const int64_t dy = y1 >= y0 ? int64_t{y1} - y0 : int64_t{y0} - y1;
-    const int64_t r64 = dx > dy ? dx : dy;
-    if (r64 == 0 || r64 > 254) return;
-    const int32_t r = static_cast<int32_t>(r64);
-    if (x0 - r < 0 || y0 - r < 0 || x0 + r > 254 || y0 + r > 254) return;
-
-    const int32_t innen = stamm_daten->walddichte_innen[jz - 1][art];
-    const int32_t aussen = stamm_daten->walddichte_aussen[jz - 1][art];
-    const int32_t schritt = (aussen - innen) / r;
-
-    for (int32_t x = x0 - r; x <= x0 + r; ++x) {
-        for (int32_t y = y0 - r; y <= y0 + r; ++y) {
-            FELD& f = karte()[feld_index(x, y)];
-            // A bridge keeps its own word in the cell: trees there would
-            // overwrite the bridge, so the forest leaves it out.
-            if (belegungsnummer(karte(), x, y) != 0 || f.lies(feld_bits::bruecke) || ist_strassenfeld(karte(), x, y) ||
-                ist_schienenfeld(karte(), x, y))
-                continue;
-            const int32_t klasse = bodenklasse(f.lies(feld_bits::teile_art));
-            if (klasse < 0) continue;
-            const int32_t zeile = (jz - 1) * 5 + klasse;
-            const int32_t ring = std::max(x > x0 ? x - x0 : x0 - x, y > y0 ? y - y0 : y0 - y);
-            const int32_t schwelle = innen + ring * schritt;
-
-            const uint32_t alt_b = f.baum_b(), alt_a = f.baum_a(), alt_lage = f.baum_lage();
-            bool a_neu = false, b_neu = false;
-            uint32_t a = alt_a;
-            if (spiel_rand() % 100 > schwelle && alt_a == 0) {
-                a = ziehe_baum(zeile);
-                a_neu = true;
-            }
-            uint32_t b = alt_b;
-            if (spiel_rand() % 100 > schwelle && alt_b == 0) {
-                b = ziehe_baum(zeile);
-                b_neu = true;
-            }
-            if (a == 0 && b == 0) continue;
-            uint32_t lage = alt_lage;
-            if ((a_neu && (b_neu || b == 0)) || (b_neu && a == 0)) lage = static_cast<uint32_t>(spiel_rand() % 2);
-            f.setze(feld_bits::baum, 1);
-            f.setze_belegung(static_cast<uint16_t>((lage << 14) | (a << 7) | b));
-        }
-    }
-}
-
-void LANDSCHAFT::loesche_baeume() {
-    if (spiel_daten == nullptr) return;
-    for (int32_t x = 0; x <= 254; ++x) {
-        for (int32_t y = 0; y <= 254; ++y) {
-            FELD& f = karte()[feld_index(x, y)];
-            if (!f.lies(feld_bits::baum)) continue;
-            f.setze(feld_bits::baum, 0);
-            f.setze_belegung(0);
-            f.setze(feld_bits::gebaeude, 0);
         }
     }
 }

@@ -1,0 +1,37 @@
+// The landscape engine and the track network, made and deleted together.
+#include "bau/welt.h"
+
+#include "app/spielstand_vorgaben.h"
+#include "buildings/gebaeude_tabelle.h"
+#include "landscape/landschaft.h"
+#include "platform/globaler_besitz.h"
+#include "tracks/wege_netz.h"
+#include "vehicles/listen_zugriff.h"
+
+#include <memory>
+#include <new>
+
+namespace {
+// The landscape engine and the network this file made; the globals name
+// them while they live.
+std::unique_ptr<LANDSCHAFT> eigene_landschaft;
+std::unique_ptr<WEGE_NETZ> eigenes_wege_netz;
+}  // namespace
+
+void melde_welt_an() {
+    melde_spielstand_an();
+    melde_gebaeude_an();
+    melde_fahrzeuge_an();
+}
+
+void erzeuge_landschaft() {
+    if (landschaft == nullptr) besitze_global(eigene_landschaft, landschaft, std::make_unique<LANDSCHAFT>());
+    // A failed allocation leaves the global null and we carry on.
+    if (wege_netz == nullptr)
+        besitze_global(eigenes_wege_netz, wege_netz, std::unique_ptr<WEGE_NETZ>(new (std::nothrow) WEGE_NETZ()));
+}
+
+void loesche_landschaft() {
+    gib_global_frei(eigene_landschaft, landschaft);
+    gib_global_frei(eigenes_wege_netz, wege_netz);
+}

@@ -2,7 +2,7 @@
 // platform lines, the ring, the line ahead of the platforms, truck terminals
 // beside the long sides and the six neighbour areas.
 #include "bau/bauplatz.h"
-#include "landschaft_fixture.h"
+#include "landscape/landschaft_fixture.h"
 
 #include <functional>
 

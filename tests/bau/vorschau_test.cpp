@@ -1,7 +1,7 @@
 // The drag-route search and the construction previews of the road and rail
 // tools: what they mark and what they say the work will cost.
 #include "bau/vorschau.h"
-#include "landschaft_fixture.h"
+#include "landscape/landschaft_fixture.h"
 #include "landscape/markierung.h"
 #include "mapview/spiel_feld.h"
 #include "tracks/wege_netz.h"

@@ -1,6 +1,6 @@
 // The customer potential of a shop site over the town's shop grid, and the
 // tunnel and bridge cost walks.
-#include "landschaft_fixture.h"
+#include "landscape/landschaft_fixture.h"
 #include "tracks/wege_netz.h"
 
 namespace {

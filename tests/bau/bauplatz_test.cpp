@@ -1,7 +1,7 @@
 // The building-site check: bounds, cash, bridges, ground, the truck-terminal
 // spacing and the town rules of shops, the culture house and sports sites.
 #include "bau/bauplatz.h"
-#include "landschaft_fixture.h"
+#include "landscape/landschaft_fixture.h"
 
 #include <functional>
 

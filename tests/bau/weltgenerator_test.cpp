@@ -1,7 +1,7 @@
 // The world generator: the stamp file check, stamp sites and placing, the
 // stamp counts per group, the town and industry site rules, the progress it
 // shows, and whole worlds generated from the data set's stamp files.
-#include "landschaft_fixture.h"
+#include "landscape/landschaft_fixture.h"
 
 #include "bau/weltgenerator.h"
 #include "platform/zufall.h"

@@ -1,6 +1,6 @@
 // Way pieces from slopes, bridge ends and neighbours, and the exits, node
 // and dead-end flags worked out from the four neighbours.
-#include "landschaft_fixture.h"
+#include "landscape/landschaft_fixture.h"
 #include "tracks/wege_netz.h"
 
 namespace {

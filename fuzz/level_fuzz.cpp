@@ -53,7 +53,7 @@ void fingerabdruck(std::vector<uint8_t>& b) {
     FUZZ_PRUEFE(schreibe_leveldatei(s, d.spielmodus));
     for (int32_t w : {d.woche, d.monat, d.jahr, d.rotation, d.spielmodus, d.Baeume, d.gegner_am_zug}) s.schreibe_i32(w);
     s.schreibe(&statistik_daten, sizeof statistik_daten);
-    for (const GEGNER* g : d.gegner) s.schreibe_i32(g->zustand);
+    for (const std::unique_ptr<GEGNER>& g : d.gegner) s.schreibe_i32(g->zustand);
     s.schreibe_i32(wege_netz->knotenzahl());
     s.schreibe(&spiel_feld->ursprung_u, 8);
     s.schreibe_i32(spiel_feld->zoom);

@@ -48,6 +48,11 @@ TEST(DateiLeser, WerteLittleEndianUndKurzesLesenBleibtFehler) {
     EXPECT_TRUE(riff);
     EXPECT_EQ(l.rest(), 0);
     EXPECT_EQ(l.position(), static_cast<int64_t>(d.size()));
+    // An empty row reads into no buffer at all, in the middle as at the end.
+    DATEI_LESER mitte(d.data(), d.size());
+    EXPECT_TRUE(mitte.lies(nullptr, 0) && mitte.lies_u8(a) && mitte.lies(nullptr, 0));
+    EXPECT_EQ(mitte.position(), 1);
+    EXPECT_TRUE(l.lies(nullptr, 0));
 
     // A read past the end fails, and so does every later one, even one that fits.
     DATEI_LESER kurz(d.data(), 3);
@@ -209,6 +214,7 @@ TEST(WavDatei, EinParserFuerEffekteUndTitel) {
         {"a chunk longer than the file", wav_mit("LIST", 1000, {1, 2}), false, 0},
         {"data before fmt", wav_mit("data", 1, {5, 0}, false), false, 0},
         {"nothing", Bytes{}, false, 0},
+        {"a data chunk of no samples", wav_bytes(WAV_INHALT{1, 22050, {}}), true, 0},
     };
     for (const Fall& f : faelle) {
         DATEI_LESER l(f.d.data(), f.d.size());

@@ -33,7 +33,9 @@ public:
     // The reads are inline for bytes in memory: a load reads a whole level
     // value by value, and a call per value cost more than the value.
     [[gnu::always_inline]] bool lies(void* ziel, size_t anzahl) {
-        if (daten_ != nullptr && !fehler_ && anzahl <= static_cast<uint64_t>(rest_)) {
+        // A read of nothing (an empty row, whose buffer may be no pointer
+        // at all) takes the careful way, which copies nothing.
+        if (daten_ != nullptr && !fehler_ && anzahl != 0 && anzahl <= static_cast<uint64_t>(rest_)) {
             std::memcpy(ziel, daten_ + position_, anzahl);
             position_ += static_cast<int64_t>(anzahl);
             rest_ -= static_cast<int64_t>(anzahl);

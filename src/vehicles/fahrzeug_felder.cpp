@@ -2,6 +2,7 @@
 // occupied cell to the head of its chain, each chain in list order.
 #include "vehicles/fahrzeug_felder.h"
 
+#include "app/feld.h"
 #include "vehicles/fahrzeug.h"
 
 #include <cstddef>
@@ -11,7 +12,7 @@ namespace {
 constexpr int32_t NICHT_ABGELEGT = -1;
 constexpr int32_t FREI = -1;
 
-// One place of the table: an occupied cell, indexed (x << 8) + y as the map
+// One place of the table: an occupied cell, indexed as the map
 // is, and the first vehicle on it; FREI when the place is empty.
 struct FACH {
     int32_t zelle;
@@ -36,7 +37,7 @@ uint64_t letzter_rang = 0;
 
 bool zaehlt(const FAHRZEUG& f) { return f.typ == FAHRZEUGTYP_LKW || f.typ == FAHRZEUGTYP_STADTAUTO; }
 
-int32_t zelle_von(const FAHRZEUG& f) { return (static_cast<int32_t>(f.x) << 8) + f.y; }
+int32_t zelle_von(const FAHRZEUG& f) { return feld_index(f.x, f.y); }
 
 // Neighbouring cells spread over the table: a road along x would fill one
 // run of places if the cell's low bits chose the place.
@@ -133,8 +134,8 @@ void FAHRZEUG_FELDER::melde_feld(FAHRZEUG& f) {
 }
 
 const FAHRZEUG* FAHRZEUG_FELDER::erster_auf_spur(int32_t x, int32_t y, int32_t spur) {
-    if (x < 0 || x > 255 || y < 0 || y > 255 || groesse == 0) return nullptr;
-    for (const FAHRZEUG* f = faecher[suche((x << 8) + y)].erster; f != nullptr; f = f->naechster_auf_feld)
+    if (!auf_karte(x, y) || groesse == 0) return nullptr;
+    for (const FAHRZEUG* f = faecher[suche(feld_index(x, y))].erster; f != nullptr; f = f->naechster_auf_feld)
         if (f->spur == spur) return f;
     return nullptr;
 }

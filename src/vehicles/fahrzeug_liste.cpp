@@ -127,7 +127,7 @@ void frage_nach_fahrzeug(const FAHRZEUG* f) {
 }
 
 void frage_nach_zelle(int32_t x, int32_t y) {
-    if (x < 0 || x > 255 || y < 0 || y > 255) return;
+    if (!auf_karte(x, y)) return;
     // A cell of 12 bytes may run over into the next line.
     const char* p = reinterpret_cast<const char*>(&spiel_daten->karte[feld_index(x, y)]);
     __builtin_prefetch(p);

@@ -102,26 +102,42 @@ constexpr auto NEUE_ZONEN = [] {
     return z;
 }();
 
-// Every value of a street plan or zone grid read from a file, checked. As
-// unsigned numbers a value below the range lies above it, so one largest
-// value over the grid tells, and the loop runs on whole vectors.
-bool plan_gueltig(const int32_t* raster) {
-    uint32_t hoechster = 0;
-    for (int32_t i = 0; i < STADT_FELDER; ++i) hoechster = std::max(hoechster, static_cast<uint32_t>(raster[i]));
-    return hoechster <= WEGTEIL_MAX;
+// Every value of a street plan or zone grid read from a file, checked where
+// it lies in the file's bytes. As unsigned numbers a value below the range
+// lies above it, so one comparison a value tells, and the loop runs on whole
+// vectors.
+bool plan_gueltig(const uint8_t* raster) {
+    uint32_t zu_gross = 0;
+    for (int32_t i = 0; i < STADT_FELDER; ++i) zu_gross |= le_u32(raster + 4 * i) > WEGTEIL_MAX ? 1u : 0u;
+    return zu_gross == 0;
 }
-bool zonen_gueltig(const int32_t* raster) {
+bool zonen_gueltig(const uint8_t* raster) {
     // -1..ZONE_MAX, counted from -1.
-    uint32_t hoechster = 0;
-    for (int32_t i = 0; i < STADT_FELDER; ++i) hoechster = std::max(hoechster, static_cast<uint32_t>(raster[i]) + 1u);
-    return hoechster <= static_cast<uint32_t>(ZONE_MAX) + 1u;
+    uint32_t zu_gross = 0;
+    for (int32_t i = 0; i < STADT_FELDER; ++i)
+        zu_gross |= le_u32(raster + 4 * i) + 1u > static_cast<uint32_t>(ZONE_MAX) + 1u ? 1u : 0u;
+    return zu_gross == 0;
+}
+
+using RASTER_BYTES = uint8_t[4 * STADT_FELDER];
+
+// A grid's bytes: where they lie when the reader reads memory, else read
+// into `platz`; none when the record ends first.
+const uint8_t* raster_bytes(DATEI_LESER& datei, RASTER_BYTES& platz) {
+    if (const uint8_t* p = datei.an_ort(sizeof platz)) return p;
+    return datei.lies(platz, sizeof platz) ? platz : nullptr;
+}
+
+void kopiere_raster(int32_t (&ziel)[STADT_SEITE][STADT_SEITE], const uint8_t* raster) {
+    int32_t* z = &ziel[0][0];
+    for (int32_t i = 0; i < STADT_FELDER; ++i) z[i] = le_i32(raster + 4 * i);
 }
 
 }  // namespace
 
 STADT::STADT(int32_t nummer_, int32_t x, int32_t y, int32_t ohne_erzeugung)
     : nummer(nummer_), ursprung_x(x), ursprung_y(y) {
-    for (int32_t& l : laeden) l = 0;
+    std::memset(laeden, 0, sizeof laeden);
     static_assert(sizeof zonen == sizeof NEUE_ZONEN);
     std::memcpy(zonen, NEUE_ZONEN.data(), sizeof zonen);
     std::memset(strassenplan, 0, sizeof strassenplan);
@@ -129,8 +145,9 @@ STADT::STADT(int32_t nummer_, int32_t x, int32_t y, int32_t ohne_erzeugung)
         listen_ende[z] = -1;
         felder_je_zone[z] = 0;
         for (int32_t k = 0; k < 6; ++k) haeuser_je_zone[z][k] = 0;
-        for (STADT_PUNKT& p : zonenlisten[z]) p = {-1, -1};
     }
+    // Every point {-1, -1}: all bits set.
+    std::memset(zonenlisten, 0xFF, sizeof zonenlisten);
     std::snprintf(name, sizeof name, "Stadt: %d-%d", x, y);
     if (ohne_erzeugung == 0) erzeugt = erzeuge_ortskern();
 }
@@ -371,9 +388,11 @@ bool STADT::pruefe_satz(DATEI_LESER& datei) {
     if (!datei.lies_i32(x) || !datei.lies_i32(y) || !datei.lies_i32(warte) || !datei.lies_i32(w)) return false;
     if (x < URSPRUNG_MIN || x > URSPRUNG_MAX || y < URSPRUNG_MIN || y > URSPRUNG_MAX) return false;
     if (warte < -1 || warte > WARTEZEIT_MAX) return false;
-    int32_t raster[STADT_FELDER];
-    if (!datei.lies_i32_feld(raster, STADT_FELDER) || !plan_gueltig(raster)) return false;
-    if (!datei.lies_i32_feld(raster, STADT_FELDER) || !zonen_gueltig(raster)) return false;
+    RASTER_BYTES platz;
+    const uint8_t* plan = raster_bytes(datei, platz);
+    if (plan == nullptr || !plan_gueltig(plan)) return false;
+    const uint8_t* zone = raster_bytes(datei, platz);
+    if (zone == nullptr || !zonen_gueltig(zone)) return false;
     char feld[STADT_NAME_LAENGE];
     if (!datei.lies(feld, sizeof feld) || std::memchr(feld, 0, sizeof feld) == nullptr) return false;
     int32_t zaehler = 0, reserve = 0;
@@ -390,10 +409,13 @@ bool STADT::lade(DATEI_LESER& datei) {
     if (!datei.lies_i32(x) || !datei.lies_i32(y) || !datei.lies_i32(warte) || !datei.lies_i32(w)) return false;
     if (x < URSPRUNG_MIN || x > URSPRUNG_MAX || y < URSPRUNG_MIN || y > URSPRUNG_MAX) return false;
     if (warte < -1 || warte > WARTEZEIT_MAX) return false;
-    int32_t plan[STADT_SEITE][STADT_SEITE];
-    int32_t zone[STADT_SEITE][STADT_SEITE];
-    if (!datei.lies_i32_feld(&plan[0][0], STADT_FELDER) || !plan_gueltig(&plan[0][0])) return false;
-    if (!datei.lies_i32_feld(&zone[0][0], STADT_FELDER) || !zonen_gueltig(&zone[0][0])) return false;
+    // The grids are checked where they lie and copied only when the whole
+    // record has read well.
+    RASTER_BYTES plan_platz, zonen_platz;
+    const uint8_t* plan = raster_bytes(datei, plan_platz);
+    if (plan == nullptr || !plan_gueltig(plan)) return false;
+    const uint8_t* zone = raster_bytes(datei, zonen_platz);
+    if (zone == nullptr || !zonen_gueltig(zone)) return false;
     char feld[STADT_NAME_LAENGE];
     if (!datei.lies(feld, sizeof feld) || std::memchr(feld, 0, sizeof feld) == nullptr) return false;
     int32_t zaehler = 0, reserve[3] = {};
@@ -406,8 +428,8 @@ bool STADT::lade(DATEI_LESER& datei) {
     ursprung_y = y;
     wachstums_wartezeit = warte;
     wertung = w;
-    std::memcpy(strassenplan, plan, sizeof plan);
-    std::memcpy(zonen, zone, sizeof zone);
+    kopiere_raster(strassenplan, plan);
+    kopiere_raster(zonen, zone);
     std::memcpy(name, feld, sizeof feld);
     terminalzaehler = zaehler;
     for (int32_t i = 0; i < 3; ++i) reserviert[i] = reserve[i];

@@ -12,7 +12,7 @@ DATEI_LESER::DATEI_LESER(HFILE f) : datei_(f), datei_lesen_(&_hread), datei_such
         return;
     }
     anfang_ = jetzt;
-    rest_ = ende - jetzt;
+    ende_ = ende - jetzt;
 }
 
 DATEI_SCHREIBER::DATEI_SCHREIBER(HFILE f) : datei_(f), datei_schreiben_(&_hwrite) {}

@@ -6,6 +6,7 @@
 #include "platform/format/datei_schreiber.h"
 #include "platform/format/sichere_datei.h"
 #include "platform/format/wav_datei.h"
+#include "platform/system.h"
 
 #include "gemeinsam/temp_ordner.h"
 #include <gtest/gtest.h>
@@ -95,6 +96,41 @@ TEST(DateiLeser, SpruengeUndZaehlungenNurInnerhalbDerBytes) {
 // Every kind of field into a growing buffer and into a block in memory:
 // the same bytes, also where the block runs out of room and grows, and
 // where a block write is larger than all the room so far.
+// A block checked where it lies: from memory the bytes themselves, passed
+// over; from a file none, and the reader reads them on as before.
+TEST(DateiLeser, BytesAmOrtNurAusDemSpeicher) {
+    const Bytes d{1, 2, 3, 4, 5, 6};
+    DATEI_LESER l(d.data(), d.size());
+    uint8_t a = 0;
+    ASSERT_TRUE(l.lies_u8(a));
+    EXPECT_EQ(l.an_ort(3), d.data() + 1);
+    EXPECT_EQ(l.position(), 4);
+    EXPECT_EQ(l.an_ort(3), nullptr) << "only two bytes remain";
+    EXPECT_TRUE(l.fehler());
+    EXPECT_EQ(l.an_ort(0), nullptr) << "nothing after a failure";
+
+    const TEMP_ORDNER ordner("leser");
+    const std::string pfad = (ordner / "bytes.bin").string();
+    {
+        OFSTRUCT info;
+        HFILE w = OpenFile(pfad.c_str(), &info, OF_CREATE | OF_WRITE);
+        ASSERT_NE(w, HFILE_ERROR);
+        ASSERT_EQ(_hwrite(w, d.data(), static_cast<long>(d.size())), static_cast<long>(d.size()));
+        _lclose(w);
+    }
+    OFSTRUCT info;
+    HFILE f = OpenFile(pfad.c_str(), &info, OF_READ);
+    ASSERT_NE(f, HFILE_ERROR);
+    DATEI_LESER datei(f);
+    EXPECT_EQ(datei.an_ort(3), nullptr);
+    EXPECT_FALSE(datei.fehler());
+    uint8_t drei[3] = {};
+    EXPECT_TRUE(datei.lies(drei, 3));
+    EXPECT_EQ(drei[0], 1);
+    EXPECT_EQ(datei.rest(), 3);
+    _lclose(f);
+}
+
 TEST(DateiSchreiber, BlockInSpeicherGibtDieselbenBytesWieDerPuffer) {
     Bytes gross(10000);
     for (size_t i = 0; i < gross.size(); ++i)

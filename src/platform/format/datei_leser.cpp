@@ -4,9 +4,9 @@
 #include <bit>
 #include <cstring>
 
-DATEI_LESER::DATEI_LESER(const uint8_t* daten, size_t laenge) : daten_(daten), rest_(static_cast<int64_t>(laenge)) {
+DATEI_LESER::DATEI_LESER(const uint8_t* daten, size_t laenge) : daten_(daten), ende_(static_cast<int64_t>(laenge)) {
     if (daten == nullptr && laenge > 0) {
-        rest_ = 0;
+        ende_ = 0;
         fehler_ = true;
     }
 }
@@ -16,11 +16,11 @@ bool DATEI_LESER::passt(int64_t anzahl, int64_t groesse) const {
         return false;
     if (groesse == 0)
         return true;
-    return anzahl <= rest_ / groesse;
+    return anzahl <= rest() / groesse;
 }
 
 bool DATEI_LESER::lies_sonst(void* ziel, size_t anzahl) {
-    if (fehler_ || anzahl > static_cast<uint64_t>(rest_))
+    if (fehler_ || anzahl > static_cast<uint64_t>(rest()))
         return versage();
     if (anzahl == 0)
         return true;
@@ -31,19 +31,17 @@ bool DATEI_LESER::lies_sonst(void* ziel, size_t anzahl) {
         std::memcpy(ziel, daten_ + position_, anzahl);
     }
     position_ += static_cast<int64_t>(anzahl);
-    rest_ -= static_cast<int64_t>(anzahl);
     return true;
 }
 
 bool DATEI_LESER::ueberspringe(uint64_t anzahl) {
-    if (fehler_ || anzahl > static_cast<uint64_t>(rest_))
+    if (fehler_ || anzahl > static_cast<uint64_t>(rest()))
         return versage();
     return springe_zu(position_ + static_cast<int64_t>(anzahl));
 }
 
 bool DATEI_LESER::springe_zu(int64_t position) {
-    const int64_t ende = position_ + rest_;
-    if (fehler_ || position < 0 || position > ende)
+    if (fehler_ || position < 0 || position > ende_)
         return versage();
     if (datei_suchen_ != nullptr) {
         const long ziel = static_cast<long>(anfang_ + position);
@@ -51,7 +49,6 @@ bool DATEI_LESER::springe_zu(int64_t position) {
             return versage();
     }
     position_ = position;
-    rest_ = ende - position;
     return true;
 }
 
@@ -64,7 +61,7 @@ bool DATEI_LESER::lies_kennung(const char (&kennung)[5], bool& gleich) {
 }
 
 bool DATEI_LESER::lies_i32_feld_sonst(int32_t* ziel, size_t anzahl) {
-    if (anzahl > static_cast<uint64_t>(rest_) / 4)
+    if (anzahl > static_cast<uint64_t>(rest()) / 4)
         return versage();
     if (!lies(ziel, anzahl * 4))
         return false;

@@ -35,10 +35,9 @@ public:
     [[gnu::always_inline]] bool lies(void* ziel, size_t anzahl) {
         // A read of nothing (an empty row, whose buffer may be no pointer
         // at all) takes the careful way, which copies nothing.
-        if (daten_ != nullptr && !fehler_ && anzahl != 0 && anzahl <= static_cast<uint64_t>(rest_)) {
+        if (daten_ != nullptr && !fehler_ && anzahl != 0 && anzahl <= static_cast<uint64_t>(ende_ - position_)) {
             std::memcpy(ziel, daten_ + position_, anzahl);
             position_ += static_cast<int64_t>(anzahl);
-            rest_ -= static_cast<int64_t>(anzahl);
             return true;
         }
         return lies_sonst(ziel, anzahl);
@@ -62,15 +61,28 @@ public:
     // `anzahl` little-endian values in one block (a plain array of a record).
     [[gnu::always_inline]] bool lies_i32_feld(int32_t* ziel, size_t anzahl) {
         // Records hold many short rows (a value per product): inline too.
-        if (daten_ != nullptr && !fehler_ && anzahl <= static_cast<uint64_t>(rest_) / 4) {
+        if (daten_ != nullptr && !fehler_ && anzahl <= static_cast<uint64_t>(ende_ - position_) / 4) {
             const uint8_t* quelle = daten_ + position_;
             for (size_t i = 0; i < anzahl; ++i)
                 ziel[i] = le_i32(quelle + 4 * i);
             position_ += static_cast<int64_t>(4 * anzahl);
-            rest_ -= static_cast<int64_t>(4 * anzahl);
             return true;
         }
         return lies_i32_feld_sonst(ziel, anzahl);
+    }
+    // The next `anzahl` bytes where they lie, passed over, so that a block
+    // can be checked without a copy. A reader of a file has them nowhere and
+    // gives none, unfailed, so the caller reads them instead; too few bytes
+    // fail like a short read.
+    [[gnu::always_inline]] const uint8_t* an_ort(size_t anzahl) {
+        if (daten_ == nullptr || fehler_) return nullptr;
+        if (anzahl > static_cast<uint64_t>(ende_ - position_)) {
+            versage();
+            return nullptr;
+        }
+        const uint8_t* p = daten_ + position_;
+        position_ += static_cast<int64_t>(anzahl);
+        return p;
     }
     // Four bytes compared with a tag such as "RIFF"; false (not failed) when
     // they differ.
@@ -83,7 +95,7 @@ public:
     bool springe_zu(int64_t position);
 
     // Bytes between the position and the end.
-    int64_t rest() const { return rest_; }
+    int64_t rest() const { return ende_ - position_; }
     // Bytes read or passed over since the reader began.
     int64_t position() const { return position_; }
     // True when `anzahl` records of `groesse` bytes can still be read.
@@ -132,7 +144,9 @@ private:
     long (*datei_lesen_)(HFILE, void*, long) = nullptr;
     long (*datei_suchen_)(HFILE, long, int) = nullptr;
     int64_t anfang_ = 0;  // the file position where the reader began
+    // A read moves only the position; the end stays where it is, so that the
+    // next read's check loads a value no read has just stored.
     int64_t position_ = 0;
-    int64_t rest_ = 0;
+    int64_t ende_ = 0;
     bool fehler_ = false;
 };

@@ -75,7 +75,8 @@ public:
     // gives none, unfailed, so the caller reads them instead; too few bytes
     // fail like a short read.
     [[gnu::always_inline]] const uint8_t* an_ort(size_t anzahl) {
-        if (daten_ == nullptr || fehler_) return nullptr;
+        if (daten_ == nullptr || fehler_)
+            return nullptr;
         if (anzahl > static_cast<uint64_t>(ende_ - position_)) {
             versage();
             return nullptr;

@@ -24,21 +24,25 @@ void gib_zurueck(PUNKT_LISTE::KNOTEN* k) {
     freie = k;
 }
 
+// A whole chain from `erster` to `letzter`, in one step.
+void gib_zurueck(PUNKT_LISTE::KNOTEN* erster, PUNKT_LISTE::KNOTEN* letzter) {
+    letzter->naechster = freie;
+    freie = erster;
+}
+
 }  // namespace
 
 PUNKT_LISTE::~PUNKT_LISTE() { loesche_alle(); }
 
 PUNKT_LISTE::KNOTEN* PUNKT_LISTE::fuege_vorne_ein(int32_t wert_1, int32_t wert_2) {
     vorne_ = neuer_knoten(wert_1, wert_2, vorne_);
+    if (hinten_ == nullptr) hinten_ = vorne_;
     return vorne_;
 }
 
 int PUNKT_LISTE::loesche_alle() {
-    while (vorne_ != nullptr) {
-        KNOTEN* k = vorne_;
-        vorne_ = k->naechster;
-        gib_zurueck(k);
-    }
+    if (vorne_ != nullptr) gib_zurueck(vorne_, hinten_);
+    vorne_ = hinten_ = nullptr;
     return 0;
 }
 
@@ -48,6 +52,7 @@ int PUNKT_LISTE::entnehme_vorne(int32_t& wert_1, int32_t& wert_2) {
     wert_1 = k->wert_1;
     wert_2 = k->wert_2;
     vorne_ = k->naechster;
+    if (vorne_ == nullptr) hinten_ = nullptr;
     gib_zurueck(k);
     return 1;
 }
@@ -89,13 +94,12 @@ int PUNKT_LISTE::lade(DATEI_LESER& l) {
         l.setze_fehler();
         return 0;
     }
-    KNOTEN** ende = &vorne_;
-    while (*ende != nullptr) ende = &(*ende)->naechster;
+    KNOTEN** ende = hinten_ != nullptr ? &hinten_->naechster : &vorne_;
     for (int32_t i = 0; i < n; ++i) {
         int32_t a = 0, b = 0;
         if (!l.lies_i32(a) || !l.lies_i32(b)) return 0;
-        *ende = neuer_knoten(a, b, nullptr);
-        ende = &(*ende)->naechster;
+        *ende = hinten_ = neuer_knoten(a, b, nullptr);
+        ende = &hinten_->naechster;
     }
     return 1;
 }

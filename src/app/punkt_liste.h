@@ -29,7 +29,10 @@ public:
     int32_t anzahl() const;
     const KNOTEN* vorne() const { return vorne_; }
     // Exchanges the contents of the two lists; nothing is copied.
-    void tausche(PUNKT_LISTE& andere) { std::swap(vorne_, andere.vorne_); }
+    void tausche(PUNKT_LISTE& andere) {
+        std::swap(vorne_, andere.vorne_);
+        std::swap(hinten_, andere.hinten_);
+    }
 
     // Writes the count and the pairs. Answers the result of the last single
     // write, or -1 when any write failed.
@@ -43,4 +46,7 @@ public:
 
 private:
     KNOTEN* vorne_ = nullptr;
+    // The last entry, so that emptying hands the whole chain back at once
+    // and a read appends without a walk; null when the list is empty.
+    KNOTEN* hinten_ = nullptr;
 };

@@ -4,7 +4,8 @@
 #include "platform/format/datei_schreiber.h"
 #include "tracks/wege_netz.h"
 
-#include <array>
+#include <bitset>
+#include <vector>
 
 namespace {
 
@@ -66,41 +67,61 @@ int32_t WEGE_NETZ::lade(DATEI_LESER& leser) {
     if (anzahl > KNOTEN_MAX) return ablehnen("Netzblock: mehr als 4095 Knoten");
     if (!leser.passt(anzahl, SATZ_BYTES)) return ablehnen("Netzblock zu kurz fuer seine Knotenzahl");
 
-    std::array<std::unique_ptr<NETZ_KNOTEN>, KNOTEN_TABELLE> neu;
+    // The records are checked where they lie before any node changes, so a
+    // refused block leaves the running game as it was; a reader of a file
+    // reads the block first.
+    const size_t bytes = static_cast<size_t>(anzahl) * SATZ_BYTES;
+    std::vector<uint8_t> gelesen;
+    const uint8_t* block = leser.an_ort(bytes);
+    if (block == nullptr) {
+        gelesen.resize(bytes);
+        if (!leser.lies(gelesen.data(), bytes)) return ablehnen("Netzblock zu kurz fuer seine Knotenzahl");
+        block = gelesen.data();
+    }
+    std::bitset<KNOTEN_TABELLE> im_block;
     for (int32_t s = 0; s < anzahl; ++s) {
-        // A record in one read, laid out as the writer puts it together.
-        uint8_t satz[SATZ_BYTES];
-        if (!leser.lies(satz, sizeof satz)) return ablehnen("Netzblock zu kurz fuer seine Knotenzahl");
+        // A record laid out as the writer puts it together.
+        const uint8_t* satz = block + s * SATZ_BYTES;
         const int32_t id = le_i32(satz);
         if (id < 1 || id > KNOTEN_MAX) return ablehnen("Netzblock: Knotennummer ausserhalb 1..4095");
-        if (neu[static_cast<size_t>(id)]) return ablehnen("Netzblock: Knotennummer doppelt");
-        auto k = std::make_unique<NETZ_KNOTEN>();
+        if (im_block.test(static_cast<size_t>(id))) return ablehnen("Netzblock: Knotennummer doppelt");
+        im_block.set(static_cast<size_t>(id));
         for (int32_t p = 0; p < 4; ++p) {
-            k->nachbar[p] = le_i32(satz + 4 + 4 * p);
-            k->kantenlaenge[p] = le_i32(satz + 20 + 4 * p);
-            k->anschluss_belegt[p] = satz[36 + p];
-            k->gegenanschluss[p] = satz[40 + p];
-        }
-        for (int32_t p = 0; p < 4; ++p) {
-            if (k->nachbar[p] < 0 || k->nachbar[p] > KNOTEN_MAX)
-                return ablehnen("Netzblock: Nachbar ausserhalb 0..4095");
-            if (k->gegenanschluss[p] > 3 && k->gegenanschluss[p] != KEIN_GEGENANSCHLUSS)
-                return ablehnen("Netzblock: Gegenanschluss ausserhalb 0..3");
-            if (k->kantenlaenge[p] < 0 || k->kantenlaenge[p] > KANTENLAENGE_MAX)
+            const int32_t nachbar = le_i32(satz + 4 + 4 * p), laenge = le_i32(satz + 20 + 4 * p);
+            const uint8_t gegen = satz[40 + p];
+            if (nachbar < 0 || nachbar > KNOTEN_MAX) return ablehnen("Netzblock: Nachbar ausserhalb 0..4095");
+            if (gegen > 3 && gegen != KEIN_GEGENANSCHLUSS) return ablehnen("Netzblock: Gegenanschluss ausserhalb 0..3");
+            if (laenge < 0 || laenge > KANTENLAENGE_MAX)
                 return ablehnen("Netzblock: Kantenlaenge ausserhalb des Moeglichen");
         }
-        neu[static_cast<size_t>(id)] = std::move(k);
+    }
+
+    // The nodes of the block, in the objects of the nodes they replace
+    // where there are some: a load of a game of a similar size allocates
+    // nothing here.
+    for (int32_t id = 1; id <= KNOTEN_MAX; ++id)
+        if (!im_block.test(static_cast<size_t>(id))) knotentabelle[id].reset();
+    for (int32_t s = 0; s < anzahl; ++s) {
+        const uint8_t* satz = block + s * SATZ_BYTES;
+        std::unique_ptr<NETZ_KNOTEN>& platz = knotentabelle[le_i32(satz)];
+        if (platz == nullptr) platz = std::make_unique<NETZ_KNOTEN>();
+        NETZ_KNOTEN& k = *platz;
+        for (int32_t p = 0; p < 4; ++p) {
+            k.nachbar[p] = le_i32(satz + 4 + 4 * p);
+            k.kantenlaenge[p] = le_i32(satz + 20 + 4 * p);
+            k.anschluss_belegt[p] = satz[36 + p];
+            k.gegenanschluss[p] = satz[40 + p];
+        }
     }
     // A port naming an id that the file does not hold would link to nothing,
     // or to whichever node later takes that id.
-    for (auto& k : neu) {
-        if (!k) continue;
+    for (int32_t s = 0; s < anzahl; ++s) {
+        NETZ_KNOTEN& k = *knotentabelle[le_i32(block + s * SATZ_BYTES)];
         for (int32_t p = 0; p < 4; ++p) {
-            const int32_t n = k->nachbar[p];
-            if (n != 0 && !neu[static_cast<size_t>(n)]) k->leere_anschluss(p);
+            const int32_t n = k.nachbar[p];
+            if (n != 0 && !im_block.test(static_cast<size_t>(n))) k.leere_anschluss(p);
         }
     }
-    for (int32_t id = 0; id < KNOTEN_TABELLE; ++id) knotentabelle[id] = std::move(neu[static_cast<size_t>(id)]);
     ladefehler = nullptr;
     return 1;
 }

@@ -96,6 +96,29 @@ TEST_F(Netzblock, DreiKnotenByteFuerByteUndZurueck) {
     EXPECT_EQ(gespeichert(*zweites), b);
 }
 
+// A load over a running network, from a file and from bytes in memory:
+// the nodes are those of the block, with exactly its ports, whatever the
+// nodes under the same ids held before.
+TEST_F(Netzblock, LadenUeberEinNetzGibtGenauDenBlock) {
+    const Bytes b = drei_knoten_block();
+    for (const bool aus_speicher : {false, true}) {
+        netz->loesche_alle_knoten();
+        for (int32_t id : {1, 5, 7}) netz->knotentabelle[id] = std::make_unique<NETZ_KNOTEN>();
+        netz->verbinde_knoten(1, 0, 5, 2, 9, 1);
+        netz->verbinde_knoten(7, 3, 5, 1, 4, 1);
+        if (aus_speicher) {
+            DATEI_LESER l(b.data(), b.size());
+            ASSERT_EQ(netz->lade(l), 1);
+            EXPECT_EQ(l.rest(), 0);
+        } else {
+            ASSERT_EQ(geladen(*netz, b), 1);
+        }
+        EXPECT_EQ(netz->knotenzahl(), 3) << aus_speicher;
+        EXPECT_EQ(netz->hole_knoten(5), nullptr) << aus_speicher;
+        EXPECT_EQ(gespeichert(*netz), b) << aus_speicher;
+    }
+}
+
 TEST_F(Netzblock, ZahlNullOderNegativLeertDasNetz) {
     for (int32_t n : {0, -5}) {
         drei_knoten(*netz);

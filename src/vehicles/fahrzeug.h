@@ -7,7 +7,9 @@
 #include "app/fahrplan_halt.h"
 #include "app/punkt_liste.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <memory>
 
 class DATEI_LESER;
@@ -38,6 +40,12 @@ public:
     // (x, y). The name is accepted and not kept.
     FAHRZEUG(int32_t x, int32_t y, const char* name, int32_t modell, int32_t typ);
     virtual ~FAHRZEUG();
+
+    // A vehicle that goes leaves its memory for the next of its size: town
+    // cars come and go every month, and a load replaces every vehicle, each
+    // an aligned allocation that the heap hands out slowly.
+    static void* operator new(std::size_t groesse, std::align_val_t ausrichtung);
+    static void operator delete(void* fahrzeug, std::size_t groesse, std::align_val_t ausrichtung) noexcept;
 
     virtual int32_t aktualisiere() { return 1; }
     virtual void wende() {}

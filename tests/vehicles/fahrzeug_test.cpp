@@ -3,6 +3,8 @@
 #include "vehicles/fahrzeug.h"
 
 #include "vehicles/fahrzeug_liste.h"
+#include "vehicles/lkw.h"
+#include "vehicles/zug.h"
 
 #include "vehicles/fahrzeug_fixture.h"
 #include "gemeinsam/meldungen_protokoll.h"
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -204,6 +207,30 @@ TEST(FahrzeugListe, EinFahrzeugMeldetSeinEnde) {
     const void* adresse = f;
     delete f;
     EXPECT_EQ(protokoll.weg, (std::vector<const void*>{adresse}));
+}
+
+// The memory of a vehicle that went is the next one's of its size, still
+// on a cache line of its own; one of another size takes its own.
+TEST(FahrzeugListe, DerSpeicherEinesFahrzeugsGehtAnDasNaechsteSeinerGroesse) {
+    static_assert(sizeof(LKW) != sizeof(ZUG));
+    // A truck or train made blank stands at the head of the list, as a
+    // load makes them; each leaves it before it goes.
+    const auto weg = [](FAHRZEUG* f) {
+        FAHRZEUG_LISTE::entferne(f);
+        delete f;
+    };
+    FAHRZEUG* erstes = new LKW();
+    const void* platz = erstes;
+    weg(erstes);
+    FAHRZEUG* anderes = new ZUG(WEGTYP_SCHIENE);
+    FAHRZEUG* zweites = new LKW();
+    EXPECT_NE(static_cast<const void*>(anderes), platz);
+    EXPECT_EQ(static_cast<const void*>(zweites), platz);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(zweites) % 64, 0u);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(anderes) % 64, 0u);
+    weg(zweites);
+    weg(anderes);
+    EXPECT_EQ(fahrzeug_liste, nullptr);
 }
 
 TEST(FahrzeugListe, EinfuegenVorneUndAusketten) {

@@ -12,12 +12,21 @@
 
 // A little-endian field inside a block already in memory (a record read
 // whole, then picked apart); the caller has checked that the bytes are there.
+// Loaded whole and turned only on a big-endian machine, so that a loop of
+// them becomes a loop of plain loads the compiler can run on whole vectors.
 inline uint16_t le_u16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+    uint16_t v;
+    std::memcpy(&v, p, sizeof v);
+    if constexpr (std::endian::native == std::endian::big)
+        v = __builtin_bswap16(v);
+    return v;
 }
 inline uint32_t le_u32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
+    uint32_t v;
+    std::memcpy(&v, p, sizeof v);
+    if constexpr (std::endian::native == std::endian::big)
+        v = __builtin_bswap32(v);
+    return v;
 }
 inline int32_t le_i32(const uint8_t* p) {
     return static_cast<int32_t>(le_u32(p));

@@ -4,6 +4,7 @@
 // anything; a kind overrides only what concerns it.
 #pragma once
 #include "platform/nicht_kopierbar.h"
+#include "platform/vorrat.h"
 #include "app/gebaeude_typ.h"
 
 #include <cstdint>
@@ -15,7 +16,9 @@ class DATEI_SCHREIBER;
 constexpr uint8_t FIRMA_NEUTRAL = 255;   // raw-material sites serve everybody
 constexpr uint8_t FIRMA_FREIZEIT = 254;  // a leisure building when it is built
 
-class GEBAEUDE : NICHT_KOPIERBAR {
+// A building that goes leaves its memory to the next of its kind: a load
+// replaces every building.
+class GEBAEUDE : NICHT_KOPIERBAR, public AUS_DEM_VORRAT {
 public:
     // A kind with a class of its own names its type; the leisure buildings
     // and the terminals leave it at -1.

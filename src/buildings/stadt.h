@@ -3,6 +3,7 @@
 // its shop list and monthly sales, and its record in the level file.
 #pragma once
 #include "platform/nicht_kopierbar.h"
+#include "platform/vorrat.h"
 #include <cstdint>
 
 class DATEI_LESER;
@@ -30,7 +31,9 @@ struct STADT_PUNKT {
     int32_t dy;
 };
 
-class STADT : NICHT_KOPIERBAR {
+// A town that goes leaves its memory to the next: a load replaces every
+// town, each a block the heap takes back and hands out slowly.
+class STADT : NICHT_KOPIERBAR, public AUS_DEM_VORRAT {
 public:
     // Town `nummer` with its square from (x, y); unless ohne_erzeugung is set
     // the founding generation runs at once and leaves its result in `erzeugt`.

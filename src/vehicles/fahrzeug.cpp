@@ -14,8 +14,6 @@
 #include "vehicles/lkw_feld.h"
 #include "vehicles/waggon.h"
 
-#include <sanitizer/asan_interface.h>
-
 #include <algorithm>
 #include <cassert>
 
@@ -41,56 +39,7 @@ constexpr RICHTUNG RICHTUNGEN[4] = {{1, 0, -1}, {4, 0, 1}, {2, 1, 0}, {8, -1, 0}
 
 int32_t gegenteil(int32_t bit) { return ((bit << 2) | (bit >> 2)) & 0xF; }
 
-// The memory of vehicles gone, by size (a truck, a train, a town car): a
-// chain through the first word of each block. It stays for the program's
-// life, held from here, so that the leak check sees it held.
-struct FREIER_PLATZ {
-    FREIER_PLATZ* naechster;
-};
-struct FACH {
-    std::size_t groesse = 0;
-    FREIER_PLATZ* frei = nullptr;
-};
-FACH faecher[8];
-
-FACH* fach_fuer(std::size_t groesse, bool anlegen) {
-    for (FACH& f : faecher) {
-        if (f.groesse == groesse) return &f;
-        if (f.groesse == 0) {
-            if (!anlegen) return nullptr;
-            f.groesse = groesse;
-            return &f;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
-
-void* FAHRZEUG::operator new(std::size_t groesse, std::align_val_t ausrichtung) {
-    FACH* f = fach_fuer(groesse, false);
-    if (f == nullptr || f->frei == nullptr) return ::operator new(groesse, ausrichtung);
-    FREIER_PLATZ* platz = f->frei;
-    ASAN_UNPOISON_MEMORY_REGION(platz, groesse);
-    f->frei = platz->naechster;
-    return platz;
-}
-
-void FAHRZEUG::operator delete(void* fahrzeug, std::size_t groesse, std::align_val_t ausrichtung) noexcept {
-    if (fahrzeug == nullptr) return;
-    FACH* f = fach_fuer(groesse, true);
-    if (f == nullptr) {
-        ::operator delete(fahrzeug, groesse, ausrichtung);
-        return;
-    }
-    // A block on the chain counts as freed to the address checker, all but
-    // its link, which the leak check follows: a vehicle read after it went
-    // is reported as with any other heap.
-    auto* platz = static_cast<FREIER_PLATZ*>(fahrzeug);
-    platz->naechster = f->frei;
-    f->frei = platz;
-    ASAN_POISON_MEMORY_REGION(platz + 1, groesse - sizeof(FREIER_PLATZ));
-}
 
 FAHRZEUG::FAHRZEUG() {
     for (FAHRPLAN_HALT& h : halte) {

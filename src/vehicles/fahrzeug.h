@@ -4,12 +4,11 @@
 // vehicle, the lookups over the vehicle list and the base save record.
 #pragma once
 #include "platform/nicht_kopierbar.h"
+#include "platform/vorrat.h"
 #include "app/fahrplan_halt.h"
 #include "app/punkt_liste.h"
 
-#include <cstddef>
 #include <cstdint>
-#include <new>
 #include <memory>
 
 class DATEI_LESER;
@@ -30,8 +29,10 @@ constexpr int32_t WAGGONS_HOECHSTENS = 6;
 // Aligned to the cache line: the fields a frame reads of every vehicle
 // (position, step, speed, the new-stop and departure marks) fill the
 // object's first two lines, and a vehicle starting within a line would
-// spread them over three.
-class alignas(64) FAHRZEUG : NICHT_KOPIERBAR {
+// spread them over three. A vehicle that goes leaves its memory to the next
+// of its size: town cars come and go every month, and a load replaces every
+// vehicle.
+class alignas(64) FAHRZEUG : NICHT_KOPIERBAR, public AUS_DEM_VORRAT {
 public:
     // A blank vehicle that touches neither the map nor the id counter; the
     // derived classes build their part through the constructor below.
@@ -40,12 +41,6 @@ public:
     // (x, y). The name is accepted and not kept.
     FAHRZEUG(int32_t x, int32_t y, const char* name, int32_t modell, int32_t typ);
     virtual ~FAHRZEUG();
-
-    // A vehicle that goes leaves its memory for the next of its size: town
-    // cars come and go every month, and a load replaces every vehicle, each
-    // an aligned allocation that the heap hands out slowly.
-    static void* operator new(std::size_t groesse, std::align_val_t ausrichtung);
-    static void operator delete(void* fahrzeug, std::size_t groesse, std::align_val_t ausrichtung) noexcept;
 
     virtual int32_t aktualisiere() { return 1; }
     virtual void wende() {}

@@ -137,10 +137,20 @@ void kopiere_raster(int32_t (&ziel)[STADT_SEITE][STADT_SEITE], const uint8_t* ra
 
 STADT::STADT(int32_t nummer_, int32_t x, int32_t y, int32_t ohne_erzeugung)
     : nummer(nummer_), ursprung_x(x), ursprung_y(y) {
-    std::memset(laeden, 0, sizeof laeden);
+    leere_listen();
     static_assert(sizeof zonen == sizeof NEUE_ZONEN);
     std::memcpy(zonen, NEUE_ZONEN.data(), sizeof zonen);
     std::memset(strassenplan, 0, sizeof strassenplan);
+    std::snprintf(name, sizeof name, "Stadt: %d-%d", x, y);
+    if (ohne_erzeugung == 0) erzeugt = erzeuge_ortskern();
+}
+
+STADT::STADT(int32_t nummer_, int32_t x, int32_t y, FUER_DEN_SATZ) : nummer(nummer_), ursprung_x(x), ursprung_y(y) {
+    leere_listen();
+}
+
+void STADT::leere_listen() {
+    std::memset(laeden, 0, sizeof laeden);
     for (int32_t z = 0; z < 6; ++z) {
         listen_ende[z] = -1;
         felder_je_zone[z] = 0;
@@ -148,8 +158,6 @@ STADT::STADT(int32_t nummer_, int32_t x, int32_t y, int32_t ohne_erzeugung)
     }
     // Every point {-1, -1}: all bits set.
     std::memset(zonenlisten, 0xFF, sizeof zonenlisten);
-    std::snprintf(name, sizeof name, "Stadt: %d-%d", x, y);
-    if (ohne_erzeugung == 0) erzeugt = erzeuge_ortskern();
 }
 
 int32_t STADT::hausart(int32_t x, int32_t y) {

@@ -38,6 +38,11 @@ public:
     // Town `nummer` with its square from (x, y); unless ohne_erzeugung is set
     // the founding generation runs at once and leaves its result in `erzeugt`.
     explicit STADT(int32_t nummer = 0, int32_t x = 0, int32_t y = 0, int32_t ohne_erzeugung = 1);
+    // A town whose zones, street plan and name the record that `lade` reads
+    // next gives: made without the defaults that record replaces. Until it
+    // has read one it holds no town to use.
+    struct FUER_DEN_SATZ {};
+    STADT(int32_t nummer, int32_t x, int32_t y, FUER_DEN_SATZ);
     virtual ~STADT() = default;
 
     // Population and rating
@@ -162,6 +167,8 @@ private:
     LADENFELD ladenfelder[STADT_FELDER];
     int32_t ladenfelder_anzahl = 0;
 
+    // The lists, counts and scratch of a town before its first scan.
+    void leere_listen();
     // A new car on a free street; false when the town has none.
     bool erzeuge_stadtauto();
     // Appends to zone list z; a full list stops taking cells, and the

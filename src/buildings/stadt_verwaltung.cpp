@@ -221,7 +221,7 @@ bool STADT_VERWALTUNG::lade(DATEI_LESER& datei) {
     for (uint32_t i = 0; i < anzahl; ++i) {
         int32_t n = 0, x = 0, y = 0;
         if (!lies_satzkopf(datei, gesehen, n, x, y)) return false;
-        auto s = std::make_unique<STADT>(n, x, y, 1);
+        auto s = std::make_unique<STADT>(n, x, y, STADT::FUER_DEN_SATZ{});
         if (!s->lade(datei)) return false;
         neu[n - 1] = std::move(s);
     }

@@ -21,9 +21,11 @@ FACH faecher[64];
 
 FACH* fach_fuer(std::size_t groesse, std::align_val_t ausrichtung, bool anlegen) {
     for (FACH& f : faecher) {
-        if (f.groesse == groesse && f.ausrichtung == ausrichtung) return &f;
+        if (f.groesse == groesse && f.ausrichtung == ausrichtung)
+            return &f;
         if (f.groesse == 0) {
-            if (!anlegen) return nullptr;
+            if (!anlegen)
+                return nullptr;
             f.groesse = groesse;
             f.ausrichtung = ausrichtung;
             return &f;
@@ -36,7 +38,8 @@ FACH* fach_fuer(std::size_t groesse, std::align_val_t ausrichtung, bool anlegen)
 
 void* nimm_aus_vorrat(std::size_t groesse, std::align_val_t ausrichtung) {
     FACH* f = fach_fuer(groesse, ausrichtung, false);
-    if (f == nullptr || f->frei == nullptr) return ::operator new(groesse, ausrichtung);
+    if (f == nullptr || f->frei == nullptr)
+        return ::operator new(groesse, ausrichtung);
     FREIER_BLOCK* block = f->frei;
     ASAN_UNPOISON_MEMORY_REGION(block, groesse);
     f->frei = block->naechster;
@@ -44,7 +47,8 @@ void* nimm_aus_vorrat(std::size_t groesse, std::align_val_t ausrichtung) {
 }
 
 void gib_in_vorrat(void* block, std::size_t groesse, std::align_val_t ausrichtung) noexcept {
-    if (block == nullptr) return;
+    if (block == nullptr)
+        return;
     FACH* f = groesse >= sizeof(FREIER_BLOCK) ? fach_fuer(groesse, ausrichtung, true) : nullptr;
     if (f == nullptr) {
         ::operator delete(block, groesse, ausrichtung);

@@ -28,4 +28,7 @@ public:
     static void operator delete(void* block, std::size_t groesse, std::align_val_t ausrichtung) noexcept {
         gib_in_vorrat(block, groesse, ausrichtung);
     }
+    // An object made again in its own place, as before.
+    static void* operator new(std::size_t, void* platz) noexcept { return platz; }
+    static void operator delete(void*, void*) noexcept {}
 };

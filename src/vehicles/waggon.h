@@ -3,6 +3,7 @@
 // drawing state and its save record.
 #pragma once
 #include "platform/nicht_kopierbar.h"
+#include "platform/vorrat.h"
 #include "vehicles/zellen_lage.h"
 
 #include <cstdint>
@@ -11,8 +12,8 @@ class DATEI_LESER;
 class DATEI_SCHREIBER;
 
 // The wagon is its cell position, which the train copies whole when it
-// turns about.
-class WAGGON : NICHT_KOPIERBAR, public ZUG_LAGE {
+// turns about. A wagon that goes leaves its memory to the next.
+class WAGGON : NICHT_KOPIERBAR, public ZUG_LAGE, public AUS_DEM_VORRAT {
 public:
     // A wagon on cell (x, y) for cargo slot `platz`; it marks no cell (the
     // train lines it up and marks where it stands). The name is not kept.

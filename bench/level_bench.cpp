@@ -85,7 +85,10 @@ void BM_Datei_Schreiben(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.laenge));
 }
 
-// Read, check, and replace the game: the file part of a load.
+// Read, check, and replace the game: the file part of a load, in the order
+// the player's load takes it. The reset between the check and the take-over
+// (the replaced game's vehicles, the tool words, the map view) is measured
+// apart below, and left out here.
 void BM_Level_Laden(benchmark::State& state) {
     SPIEL& s = spiel();
     if (!s.gut) state.SkipWithError("no level");
@@ -101,6 +104,9 @@ void BM_Level_Laden(benchmark::State& state) {
             state.SkipWithError(grund.c_str());
             break;
         }
+        state.PauseTiming();
+        setze_level_zustand_zurueck();
+        state.ResumeTiming();
         uebernimm_level(inhalt, b.data(), false);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.laenge));

@@ -25,7 +25,7 @@ static_assert(SPALTEN * ZEILEN == KNOTEN_MAX, "the grid fills the node table");
 
 std::unique_ptr<WEGE_NETZ> baue_gitter(int32_t laengen) {
     auto netz = std::make_unique<WEGE_NETZ>();
-    for (int32_t id = 1; id <= KNOTEN_MAX; ++id) netz->knotentabelle[id] = std::make_unique<NETZ_KNOTEN>();
+    for (int32_t id = 1; id <= KNOTEN_MAX; ++id) netz->knotentabelle[id].lege_an();
     uint32_t zufall = 12345;
     const auto laenge = [&]() {
         zufall = zufall * 1103515245u + 12345u;
@@ -46,7 +46,7 @@ std::unique_ptr<WEGE_NETZ> baue_gitter(int32_t laengen) {
 // branch from its middle down to the middle of the line eight below.
 std::unique_ptr<WEGE_NETZ> baue_strecken(int32_t laengen) {
     auto netz = std::make_unique<WEGE_NETZ>();
-    for (int32_t id = 1; id <= KNOTEN_MAX; ++id) netz->knotentabelle[id] = std::make_unique<NETZ_KNOTEN>();
+    for (int32_t id = 1; id <= KNOTEN_MAX; ++id) netz->knotentabelle[id].lege_an();
     uint32_t zufall = 4711;
     const auto laenge = [&]() {
         zufall = zufall * 1103515245u + 12345u;

@@ -25,6 +25,31 @@ public:
     uint8_t gegenanschluss[4];    // port of the edge at the neighbour; 255 none
 };
 
+// One slot of the node table: the node in place, and whether its id is
+// taken. The table is one block, so that a load writes the nodes in id
+// order and the route search reads them without a pointer of their own.
+class KNOTEN_PLATZ {
+public:
+    // As from a pointer, a node read through a const table can be changed:
+    // the network's const lookups hand out nodes their callers link.
+    NETZ_KNOTEN* get() const { return belegt_ ? &knoten_ : nullptr; }
+    explicit operator bool() const { return belegt_; }
+    NETZ_KNOTEN* operator->() const { return &knoten_; }
+    NETZ_KNOTEN& operator*() const { return knoten_; }
+    // Takes the id for a fresh node with every port empty.
+    NETZ_KNOTEN& lege_an() {
+        knoten_ = NETZ_KNOTEN();
+        belegt_ = true;
+        return knoten_;
+    }
+    // Frees the id; the ports of other nodes are not touched.
+    void reset() { belegt_ = false; }
+
+private:
+    mutable NETZ_KNOTEN knoten_;
+    bool belegt_ = false;
+};
+
 // Port index of a direction bit (N 1, E 2, S 4, W 8); -1 for any other value.
 constexpr int32_t anschluss_von_richtung(int32_t d) { return d == 1 ? 0 : d == 2 ? 1 : d == 4 ? 2 : d == 8 ? 3 : -1; }
 

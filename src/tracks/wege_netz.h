@@ -183,8 +183,8 @@ private:
 
     // Graph, routes and file block
 public:
-    // The nodes by id; slot 0 is never used, a null slot is a free id.
-    std::unique_ptr<NETZ_KNOTEN> knotentabelle[KNOTEN_TABELLE];
+    // The nodes by id; slot 0 is never used, an empty slot is a free id.
+    KNOTEN_PLATZ knotentabelle[KNOTEN_TABELLE];
     // Result of the last shortest-route search by node id; slot 0 unused.
     ROUTEN_EINTRAG routentabelle[KNOTEN_TABELLE] = {};
     // Why the last `lade` refused its block; null after a good load.

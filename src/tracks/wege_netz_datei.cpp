@@ -96,16 +96,12 @@ int32_t WEGE_NETZ::lade(DATEI_LESER& leser) {
         }
     }
 
-    // The nodes of the block, in the objects of the nodes they replace
-    // where there are some: a load of a game of a similar size allocates
-    // nothing here.
+    // The nodes of the block in place of those they replace.
     for (int32_t id = 1; id <= KNOTEN_MAX; ++id)
         if (!im_block.test(static_cast<size_t>(id))) knotentabelle[id].reset();
     for (int32_t s = 0; s < anzahl; ++s) {
         const uint8_t* satz = block + s * SATZ_BYTES;
-        std::unique_ptr<NETZ_KNOTEN>& platz = knotentabelle[le_i32(satz)];
-        if (platz == nullptr) platz = std::make_unique<NETZ_KNOTEN>();
-        NETZ_KNOTEN& k = *platz;
+        NETZ_KNOTEN& k = knotentabelle[le_i32(satz)].lege_an();
         for (int32_t p = 0; p < 4; ++p) {
             k.nachbar[p] = le_i32(satz + 4 + 4 * p);
             k.kantenlaenge[p] = le_i32(satz + 20 + 4 * p);

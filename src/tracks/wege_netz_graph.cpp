@@ -19,7 +19,7 @@ int32_t WEGE_NETZ::erzeuge_knoten(int32_t x, int32_t y) {
     if (!auf_karte(x, y)) return 0;
     for (int32_t id = 1; id <= KNOTEN_MAX; ++id) {
         if (knotentabelle[id]) continue;
-        knotentabelle[id] = std::make_unique<NETZ_KNOTEN>();
+        knotentabelle[id].lege_an();
         FELD& f = spiel_daten->karte[feld_index(x, y)];
         f.setze_knotennummer(static_cast<uint16_t>(id));
         f.setze(feld_bits::knoten, 1);

@@ -56,7 +56,7 @@ protected:
     // Nodes 1, 7 and 4095: 1 east to 7 west (12 cells, held by a train),
     // 7 south to 4095 north (3 cells).
     void drei_knoten(WEGE_NETZ& n) {
-        for (int32_t id : {1, 7, 4095}) n.knotentabelle[id] = std::make_unique<NETZ_KNOTEN>();
+        for (int32_t id : {1, 7, 4095}) n.knotentabelle[id].lege_an();
         n.verbinde_knoten(1, 1, 7, 3, 12, 1);
         n.verbinde_knoten(7, 2, 4095, 0, 3, 0);
     }
@@ -103,7 +103,7 @@ TEST_F(Netzblock, LadenUeberEinNetzGibtGenauDenBlock) {
     const Bytes b = drei_knoten_block();
     for (const bool aus_speicher : {false, true}) {
         netz->loesche_alle_knoten();
-        for (int32_t id : {1, 5, 7}) netz->knotentabelle[id] = std::make_unique<NETZ_KNOTEN>();
+        for (int32_t id : {1, 5, 7}) netz->knotentabelle[id].lege_an();
         netz->verbinde_knoten(1, 0, 5, 2, 9, 1);
         netz->verbinde_knoten(7, 3, 5, 1, 4, 1);
         if (aus_speicher) {

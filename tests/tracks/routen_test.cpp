@@ -15,7 +15,7 @@ namespace {
 class Routen : public NetzFixture {
 protected:
     // A node with this id, without touching the map.
-    void knoten(int32_t id) { netz->knotentabelle[id] = std::make_unique<NETZ_KNOTEN>(); }
+    void knoten(int32_t id) { netz->knotentabelle[id].lege_an(); }
     const ROUTEN_EINTRAG& r(int32_t id) const { return netz->routentabelle[id]; }
 };
 
@@ -131,7 +131,7 @@ TEST_F(Routen, VeralteteVerbindungEndetBeimFehlendenKnoten) {
 // edges, loops, stale links and occupied ports.
 void baue_zufallsgraph(WEGE_NETZ& netz, std::mt19937& zufall, int32_t knoten, int32_t max_laenge) {
     netz.loesche_alle_knoten();
-    for (int32_t id = 1; id <= knoten; ++id) netz.knotentabelle[id] = std::make_unique<NETZ_KNOTEN>();
+    for (int32_t id = 1; id <= knoten; ++id) netz.knotentabelle[id].lege_an();
     std::uniform_int_distribution<int32_t> id_w(1, knoten), port_w(0, 3), laenge_w(1, max_laenge), prozent(0, 99);
     for (int32_t i = 0; i < knoten * 2; ++i) {
         const int32_t a = id_w(zufall), b = id_w(zufall), pa = port_w(zufall), pb = port_w(zufall);
@@ -152,7 +152,7 @@ void baue_zufallsgraph(WEGE_NETZ& netz, std::mt19937& zufall, int32_t knoten, in
 // side only, a line node linked twice to its neighbour, loops, deleted nodes.
 void baue_streckennetz(WEGE_NETZ& netz, std::mt19937& zufall, int32_t knoten, int32_t max_laenge) {
     netz.loesche_alle_knoten();
-    for (int32_t id = 1; id <= knoten; ++id) netz.knotentabelle[id] = std::make_unique<NETZ_KNOTEN>();
+    for (int32_t id = 1; id <= knoten; ++id) netz.knotentabelle[id].lege_an();
     std::uniform_int_distribution<int32_t> id_w(1, knoten), laenge_w(1, max_laenge), prozent(0, 99);
     for (int32_t id = 1; id < knoten; ++id)
         if (prozent(zufall) >= 3) netz.verbinde_knoten(id, 1, id + 1, 3, laenge_w(zufall), 0);

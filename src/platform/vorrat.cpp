@@ -51,7 +51,7 @@ void gib_in_vorrat(void* block, std::size_t groesse, std::align_val_t ausrichtun
         return;
     FACH* f = groesse >= sizeof(FREIER_BLOCK) ? fach_fuer(groesse, ausrichtung, true) : nullptr;
     if (f == nullptr) {
-        ::operator delete(block, groesse, ausrichtung);
+        ::operator delete(block, ausrichtung);
         return;
     }
     // All but the link counts as freed to the address checker, so that an

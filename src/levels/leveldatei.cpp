@@ -23,9 +23,6 @@
 
 namespace {
 
-constexpr int32_t KNOTEN_NUMMERN = 4096;
-constexpr int64_t NETZ_SATZ = 44;
-
 size_t position(const DATEI_LESER& l, size_t laenge) { return laenge - static_cast<size_t>(l.rest()); }
 
 // The block every save is put together in, kept from one file to the next:
@@ -54,40 +51,25 @@ SCHREIB_BLOCK& spielstand_block() {
     return spielstand_platz().block;
 }
 
-// The track network's block: count, then {id, four neighbours, four edge
-// lengths, four port flags, four opposite ports}. Only the ids are kept, so
-// that the map's node numbers can be checked against them; the values are
-// checked as the network's own reader checks them.
-bool pruefe_netz(DATEI_LESER& l, std::bitset<KNOTEN_NUMMERN>& ids, std::string& grund) {
+// The track network's block: the count, then the records, checked where
+// they lie by the network's own check, which also collects the ids, so that
+// the map's node numbers can be checked against them.
+bool pruefe_netz(DATEI_LESER& l, std::bitset<KNOTEN_TABELLE>& ids, std::string& grund) {
     int32_t anzahl = 0;
     if (!l.lies_i32(anzahl)) return grund = "Netzblock: Knotenzahl fehlt", false;
     if (anzahl < 1) return true;
-    if (anzahl >= KNOTEN_NUMMERN) return grund = "Netzblock: zu viele Knoten", false;
-    if (!l.passt(anzahl, NETZ_SATZ)) return grund = "Netzblock: kuerzer als seine Knotenzahl", false;
-    for (int32_t i = 0; i < anzahl; ++i) {
-        // A record in one read, its fields picked out where they lie.
-        uint8_t satz[NETZ_SATZ];
-        l.lies(satz, sizeof satz);
-        const int32_t id = le_i32(satz);
-        if (id < 1 || id >= KNOTEN_NUMMERN) return grund = "Netzblock: Knotennummer ausserhalb 1..4095", false;
-        if (ids.test(static_cast<size_t>(id))) return grund = "Netzblock: Knotennummer doppelt", false;
-        ids.set(static_cast<size_t>(id));
-        for (int32_t p = 0; p < 4; ++p) {
-            const int32_t nachbar = le_i32(satz + 4 + 4 * p), laenge = le_i32(satz + 20 + 4 * p);
-            const uint8_t gegen = satz[40 + p];
-            if (nachbar < 0 || nachbar >= KNOTEN_NUMMERN) return grund = "Netzblock: Nachbar ungueltig", false;
-            if (laenge < 0 || laenge > 2 * KARTE_ZELLEN) return grund = "Netzblock: Kantenlaenge ungueltig", false;
-            if (gegen > 3 && gegen != 0xFF) return grund = "Netzblock: Gegenanschluss ungueltig", false;
-        }
-    }
-    return !l.fehler();
+    if (anzahl > KNOTEN_MAX) return grund = "Netzblock: zu viele Knoten", false;
+    const uint8_t* block = l.an_ort(static_cast<size_t>(anzahl) * WEGE_NETZ::SATZ_BYTES);
+    if (block == nullptr) return grund = "Netzblock: kuerzer als seine Knotenzahl", false;
+    if (const char* fehler = WEGE_NETZ::pruefe_saetze(block, anzahl, ids)) return grund = fehler, false;
+    return true;
 }
 
 // The index fields of every map cell: way kind, building type and number,
 // and node numbers that the network holds. A cell is looked at as three
 // little-endian words, so that the common cell (no building, no node)
 // costs one test.
-bool pruefe_karte(const uint8_t* karte, const std::bitset<KNOTEN_NUMMERN>& ids, std::string& grund) {
+bool pruefe_karte(const uint8_t* karte, const std::bitset<KNOTEN_TABELLE>& ids, std::string& grund) {
     constexpr uint32_t WEGTYP_7 = 7u << 17;      // byte 2, bits 1..3
     constexpr uint32_t GEBAEUDE_BIT = 1u << 14;  // byte 5, bit 6
     constexpr uint32_t BAUM_ODER_BRUECKE = 3u << 4;
@@ -102,7 +84,7 @@ bool pruefe_karte(const uint8_t* karte, const std::bitset<KNOTEN_NUMMERN>& ids, 
                 return grund = "Karte: Gebaeudetyp ausserhalb der Tabelle", false;
         }
         const uint32_t k = w2 >> 16;
-        if (k != 0 && (k >= KNOTEN_NUMMERN || !ids.test(k))) return grund = "Karte: Knotennummer ohne Knoten", false;
+        if (k != 0 && (k >= KNOTEN_TABELLE || !ids.test(k))) return grund = "Karte: Knotennummer ohne Knoten", false;
     }
     return true;
 }
@@ -169,7 +151,7 @@ bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG
     l = ueber;
 
     // Section 5: the network, then the map's node numbers against it.
-    std::bitset<KNOTEN_NUMMERN> ids;
+    std::bitset<KNOTEN_TABELLE> ids;
     n.netz.anfang = position(l, laenge);
     if (!pruefe_netz(l, ids, grund)) return false;
     n.netz.laenge = position(l, laenge) - n.netz.anfang;

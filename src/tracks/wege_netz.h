@@ -8,6 +8,7 @@
 #include "tracks/eimer_liste.h"
 #include "tracks/netz_knoten.h"
 
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -241,6 +242,13 @@ public:
     int32_t speichere(DATEI_SCHREIBER& schreiber);
     int32_t lade(HFILE datei);
     int32_t lade(DATEI_LESER& leser);
+    // One node record of the block: id, then per port the neighbour, the
+    // edge length, the occupancy and the back-port.
+    static constexpr int64_t SATZ_BYTES = 44;
+    // Checks `anzahl` records at `block` (each id once and in 1..4095, the
+    // neighbours, lengths and back-ports in range) and marks their ids in
+    // `ids`; the fault in words, or null when every record is sound.
+    static const char* pruefe_saetze(const uint8_t* block, int32_t anzahl, std::bitset<KNOTEN_TABELLE>& ids);
 
 private:
     // Where an edge walk ended.

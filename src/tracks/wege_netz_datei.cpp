@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int64_t SATZ_BYTES = 44;
 // No edge is longer than a walk may go; a longer one is a damaged file.
 constexpr int32_t KANTENLAENGE_MAX = 2 * KARTE_ZELLEN;
 
@@ -49,6 +48,25 @@ int32_t WEGE_NETZ::lade(HFILE datei) {
     return lade(leser);
 }
 
+const char* WEGE_NETZ::pruefe_saetze(const uint8_t* block, int32_t anzahl, std::bitset<KNOTEN_TABELLE>& ids) {
+    for (int32_t s = 0; s < anzahl; ++s) {
+        // A record laid out as the writer puts it together.
+        const uint8_t* satz = block + s * SATZ_BYTES;
+        const int32_t id = le_i32(satz);
+        if (id < 1 || id > KNOTEN_MAX) return "Netzblock: Knotennummer ausserhalb 1..4095";
+        if (ids.test(static_cast<size_t>(id))) return "Netzblock: Knotennummer doppelt";
+        ids.set(static_cast<size_t>(id));
+        for (int32_t p = 0; p < 4; ++p) {
+            const int32_t nachbar = le_i32(satz + 4 + 4 * p), laenge = le_i32(satz + 20 + 4 * p);
+            const uint8_t gegen = satz[40 + p];
+            if (nachbar < 0 || nachbar > KNOTEN_MAX) return "Netzblock: Nachbar ausserhalb 0..4095";
+            if (gegen > 3 && gegen != KEIN_GEGENANSCHLUSS) return "Netzblock: Gegenanschluss ausserhalb 0..3";
+            if (laenge < 0 || laenge > KANTENLAENGE_MAX) return "Netzblock: Kantenlaenge ausserhalb des Moeglichen";
+        }
+    }
+    return nullptr;
+}
+
 int32_t WEGE_NETZ::lade(DATEI_LESER& leser) {
     // The new node set is built aside and replaces the old one only when the
     // whole block read well, so a refused file leaves the running game as it
@@ -79,22 +97,7 @@ int32_t WEGE_NETZ::lade(DATEI_LESER& leser) {
         block = gelesen.data();
     }
     std::bitset<KNOTEN_TABELLE> im_block;
-    for (int32_t s = 0; s < anzahl; ++s) {
-        // A record laid out as the writer puts it together.
-        const uint8_t* satz = block + s * SATZ_BYTES;
-        const int32_t id = le_i32(satz);
-        if (id < 1 || id > KNOTEN_MAX) return ablehnen("Netzblock: Knotennummer ausserhalb 1..4095");
-        if (im_block.test(static_cast<size_t>(id))) return ablehnen("Netzblock: Knotennummer doppelt");
-        im_block.set(static_cast<size_t>(id));
-        for (int32_t p = 0; p < 4; ++p) {
-            const int32_t nachbar = le_i32(satz + 4 + 4 * p), laenge = le_i32(satz + 20 + 4 * p);
-            const uint8_t gegen = satz[40 + p];
-            if (nachbar < 0 || nachbar > KNOTEN_MAX) return ablehnen("Netzblock: Nachbar ausserhalb 0..4095");
-            if (gegen > 3 && gegen != KEIN_GEGENANSCHLUSS) return ablehnen("Netzblock: Gegenanschluss ausserhalb 0..3");
-            if (laenge < 0 || laenge > KANTENLAENGE_MAX)
-                return ablehnen("Netzblock: Kantenlaenge ausserhalb des Moeglichen");
-        }
-    }
+    if (const char* fehler = pruefe_saetze(block, anzahl, im_block)) return ablehnen(fehler);
 
     // The nodes of the block in place of those they replace.
     for (int32_t id = 1; id <= KNOTEN_MAX; ++id)

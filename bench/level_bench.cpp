@@ -177,13 +177,18 @@ void BM_Level_Erster_Durchgang(benchmark::State& state) {
     }
 }
 
+// The first pass runs apart for each, as it hands the take-over the shops it read.
 void BM_Level_Zweiter_Durchgang(benchmark::State& state) {
     SPIEL& s = spiel();
     LEVEL_PRUEFUNG pruefung;
-    LEVEL_INHALT inhalt;
-    std::string grund;
-    pruefe_leveldatei(s.bytes.data(), s.laenge, pruefung, inhalt, grund);
-    for (auto _ : state) uebernimm_level(inhalt, s.bytes.data(), false);
+    for (auto _ : state) {
+        state.PauseTiming();
+        LEVEL_INHALT inhalt;
+        std::string grund;
+        pruefe_leveldatei(s.bytes.data(), s.laenge, pruefung, inhalt, grund);
+        state.ResumeTiming();
+        uebernimm_level(inhalt, s.bytes.data(), false);
+    }
 }
 
 BENCHMARK(BM_Level_Erster_Durchgang)->Unit(benchmark::kMicrosecond);

@@ -144,7 +144,8 @@ GEBAEUDE_TABELLE::~GEBAEUDE_TABELLE() {
     for (std::unique_ptr<GEBAEUDE>& e : eintraege) e.reset();
 }
 
-GEBAEUDE* GEBAEUDE_TABELLE::erzeuge_objekt(int32_t t, int32_t x, int32_t y, int32_t produkt) {
+GEBAEUDE* GEBAEUDE_TABELLE::erzeuge_objekt(int32_t t, int32_t x, int32_t y, int32_t produkt, bool aus_dem_satz) {
+    const LADEN_START laden = aus_dem_satz ? LADEN_START::AUS_DEM_SATZ : LADEN_START::GEBAUT;
     switch (t) {
         case 0:
         case 1:
@@ -165,12 +166,12 @@ GEBAEUDE* GEBAEUDE_TABELLE::erzeuge_objekt(int32_t t, int32_t x, int32_t y, int3
         case GEBAEUDETYP_SPIELWARENFABRIK: return new SPIELWARENFABRIK(x, y);
         case GEBAEUDETYP_SCHMUCKINDUSTRIE: return new SCHMUCKINDUSTRIE(x, y);
         case GEBAEUDETYP_LAGERHALLE: return new LAGERHALLE(x, y);
-        case GEBAEUDETYP_SPIELWARENLADEN: return new SPIELWARENLADEN(x, y);
-        case GEBAEUDETYP_SPORTGESCHAEFT: return new SPORTGESCHAEFT(x, y);
-        case GEBAEUDETYP_MOEBELHAUS: return new MOEBELHAUS(x, y);
-        case GEBAEUDETYP_JUWELIER: return new JUWELIER(x, y);
-        case GEBAEUDETYP_ELEKTROHANDEL: return new ELEKTROHANDEL(x, y);
-        case GEBAEUDETYP_AUTOHAUS: return new AUTOHAUS(x, y);
+        case GEBAEUDETYP_SPIELWARENLADEN: return new SPIELWARENLADEN(x, y, laden);
+        case GEBAEUDETYP_SPORTGESCHAEFT: return new SPORTGESCHAEFT(x, y, laden);
+        case GEBAEUDETYP_MOEBELHAUS: return new MOEBELHAUS(x, y, laden);
+        case GEBAEUDETYP_JUWELIER: return new JUWELIER(x, y, laden);
+        case GEBAEUDETYP_ELEKTROHANDEL: return new ELEKTROHANDEL(x, y, laden);
+        case GEBAEUDETYP_AUTOHAUS: return new AUTOHAUS(x, y, laden);
         case 27:
         case 28:
         case 29:

@@ -14,6 +14,15 @@ class GEBAEUDE;
 
 constexpr int32_t GEBAEUDE_EINTRAEGE = 1024;
 
+// The shops a block's check has read into objects of their own, by table
+// index, for the load that takes over the same bytes: a shop's record is the
+// longest of the block, and so it is read once.
+struct GEBAEUDE_VORAB {
+    GEBAEUDE_VORAB();
+    ~GEBAEUDE_VORAB();
+    std::unique_ptr<GEBAEUDE> eintraege[GEBAEUDE_EINTRAEGE];
+};
+
 class GEBAEUDE_TABELLE : NICHT_KOPIERBAR {
 public:
     GEBAEUDE_TABELLE();
@@ -46,17 +55,19 @@ public:
     // and its class's record, in index order. false: a write failed.
     bool speichere(DATEI_SCHREIBER& datei);
     // Reads and checks a whole block (types, indexes 1..1023 each once,
-    // every record) without building anything or touching a global; leaves
-    // the reader after the block. false: damaged.
-    static bool pruefe_block(DATEI_LESER& datei);
+    // every record) without touching a global; leaves the reader after the
+    // block. With `vorab` the shops it read are kept there, built but in no
+    // table; otherwise nothing is built. false: damaged.
+    static bool pruefe_block(DATEI_LESER& datei, GEBAEUDE_VORAB* vorab = nullptr);
     // Replaces every building by those of the block; called only after
-    // pruefe_block accepted the same bytes. false: it still found damage,
-    // and the table is left empty.
-    bool lade(DATEI_LESER& datei);
+    // pruefe_block accepted the same bytes, and given what it kept of them.
+    // false: it still found damage, and the table is left empty.
+    bool lade(DATEI_LESER& datei, GEBAEUDE_VORAB* vorab = nullptr);
 
     // The object a building of type t at (x, y) is made of (a mine makes
-    // `produkt`); none for the platform cells 4, 5 and unknown types.
-    static GEBAEUDE* erzeuge_objekt(int32_t t, int32_t x, int32_t y, int32_t produkt);
+    // `produkt`); none for the platform cells 4, 5 and unknown types. A shop
+    // for a file's record asks no town for its customers.
+    static GEBAEUDE* erzeuge_objekt(int32_t t, int32_t x, int32_t y, int32_t produkt, bool aus_dem_satz = false);
     // The same for a building whose record a file holds, which fills it.
     static GEBAEUDE* erzeuge_aus_datei(int32_t t, int32_t x, int32_t y);
 
@@ -70,7 +81,7 @@ public:
     std::unique_ptr<GEBAEUDE> eintraege[GEBAEUDE_EINTRAEGE];
 
 private:
-    bool lies_gebaeude(DATEI_LESER& datei);
+    bool lies_gebaeude(DATEI_LESER& datei, GEBAEUDE_VORAB* vorab);
 };
 
 extern GEBAEUDE_TABELLE* gebaeude_tabelle;

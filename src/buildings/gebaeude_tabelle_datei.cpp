@@ -109,7 +109,7 @@ GEBAEUDE* GEBAEUDE_TABELLE::erzeuge_aus_datei(int32_t t, int32_t x, int32_t y) {
     if (t == GEBAEUDETYP_SAEGEWERK) return new SAEGEWERK(x, y, 0);
     if (ist_lkw_terminal(t)) return new LKW_TERMINAL(x, y, AUS_DEM_SATZ);
     if (ist_bahnterminal(t)) return new BAHN_TERMINAL(x, y, AUS_DEM_SATZ);
-    return erzeuge_objekt(t, x, y, 0);
+    return erzeuge_objekt(t, x, y, 0, true);
 }
 
 bool GEBAEUDE_TABELLE::speichere(DATEI_SCHREIBER& datei) {
@@ -128,7 +128,10 @@ bool GEBAEUDE_TABELLE::speichere(DATEI_SCHREIBER& datei) {
     return gut && !datei.fehler();
 }
 
-bool GEBAEUDE_TABELLE::pruefe_block(DATEI_LESER& datei) {
+GEBAEUDE_VORAB::GEBAEUDE_VORAB() = default;
+GEBAEUDE_VORAB::~GEBAEUDE_VORAB() = default;
+
+bool GEBAEUDE_TABELLE::pruefe_block(DATEI_LESER& datei, GEBAEUDE_VORAB* vorab) {
     uint32_t n = 0;
     if (!datei.lies_u32(n) || n >= GEBAEUDE_EINTRAEGE || !datei.passt(n, KOPF_GROESSE)) return false;
     bool benutzt[GEBAEUDE_EINTRAEGE] = {};
@@ -138,17 +141,24 @@ bool GEBAEUDE_TABELLE::pruefe_block(DATEI_LESER& datei) {
         benutzt[k.index] = true;
         const SATZ_ART& art = SATZ_ARTEN[k.typ];
         const int64_t vorher = datei.rest();
-        // A rail terminal's record is checked against its anchor: its platforms must lie on the map.
-        const bool gut = ist_bahnterminal(k.typ)
-                             ? BAHN_TERMINAL::pruefe_satz_an(datei, k.typ, static_cast<int32_t>(k.x),
-                                                             static_cast<int32_t>(k.y))
-                             : art.pruefe(datei);
+        const int32_t t = k.typ, x = static_cast<int32_t>(k.x), y = static_cast<int32_t>(k.y);
+        bool gut = false;
+        if (vorab != nullptr && ist_laden(t)) {
+            // A shop's check is the reading of its record: read into the
+            // shop itself, which the load then takes as it is.
+            std::unique_ptr<GEBAEUDE> laden(erzeuge_aus_datei(t, x, y));
+            gut = laden != nullptr && laden->lade(datei);
+            if (gut) vorab->eintraege[k.index] = std::move(laden);
+        } else {
+            // A rail terminal's record is checked against its anchor: its platforms must lie on the map.
+            gut = ist_bahnterminal(t) ? BAHN_TERMINAL::pruefe_satz_an(datei, t, x, y) : art.pruefe(datei);
+        }
         if (!gut || vorher - datei.rest() != art.groesse) return false;
     }
     return !datei.fehler();
 }
 
-bool GEBAEUDE_TABELLE::lies_gebaeude(DATEI_LESER& datei) {
+bool GEBAEUDE_TABELLE::lies_gebaeude(DATEI_LESER& datei, GEBAEUDE_VORAB* vorab) {
     loesche_alle();
     uint32_t n = 0;
     if (!datei.lies_u32(n) || n >= GEBAEUDE_EINTRAEGE || !datei.passt(n, KOPF_GROESSE)) return false;
@@ -156,13 +166,18 @@ bool GEBAEUDE_TABELLE::lies_gebaeude(DATEI_LESER& datei) {
         KOPF k{};
         if (!lies_kopf(datei, k) || !kopf_gueltig(k) || eintraege[k.index] != nullptr) return false;
         const int32_t t = k.typ, x = static_cast<int32_t>(k.x), y = static_cast<int32_t>(k.y);
-        GEBAEUDE* b = erzeuge_aus_datei(t, x, y);
+        // A shop the check already read is taken whole, past its record.
+        std::unique_ptr<GEBAEUDE> gelesen;
+        if (vorab != nullptr && ist_laden(t)) gelesen = std::move(vorab->eintraege[k.index]);
+        const bool schon_gelesen = gelesen != nullptr;
+        GEBAEUDE* b = schon_gelesen ? gelesen.release() : erzeuge_aus_datei(t, x, y);
         if (b == nullptr) return false;
         eintraege[k.index].reset(b);
         const int32_t animation = animation_des_typs(t);
         if (animation >= 0 && spiel_daten != nullptr && spiel_daten->Animationen == 1)
             welt_meldungen().animation_an(x, y, animation);
-        if (!b->lade(datei)) return false;
+        if (!(schon_gelesen ? datei.ueberspringe(static_cast<uint64_t>(SATZ_ARTEN[t].groesse)) : b->lade(datei)))
+            return false;
         b->typ = t;
         // The warehouse is a company's building too: its owner comes from
         // the map like the factories', not left neutral.
@@ -172,8 +187,8 @@ bool GEBAEUDE_TABELLE::lies_gebaeude(DATEI_LESER& datei) {
     return !datei.fehler();
 }
 
-bool GEBAEUDE_TABELLE::lade(DATEI_LESER& datei) {
-    if (lies_gebaeude(datei)) return true;
+bool GEBAEUDE_TABELLE::lade(DATEI_LESER& datei, GEBAEUDE_VORAB* vorab) {
+    if (lies_gebaeude(datei, vorab)) return true;
     // No half table stays behind a refused block.
     loesche_alle();
     return false;

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-LADEN::LADEN(int32_t x, int32_t y, int32_t typ, int32_t erstes, int32_t n)
+LADEN::LADEN(int32_t x, int32_t y, int32_t typ, int32_t erstes, int32_t n, LADEN_START start)
     : GEBAEUDE(x, y, typ),
       erstes_produkt(erstes),
       anzahl(n < LADEN_PRODUKTE_HOECHSTENS ? n : LADEN_PRODUKTE_HOECHSTENS),
@@ -16,8 +16,8 @@ LADEN::LADEN(int32_t x, int32_t y, int32_t typ, int32_t erstes, int32_t n)
     for (int32_t i = 0; i < anzahl; ++i) lager[i] = {erstes + i, 0, 1};
     // A shop the player has just placed counts the customers of the town
     // whose site check admitted it; one read from a file takes them from there.
-    if (spiel_daten != nullptr && stadt_verwaltung != nullptr && spiel_daten->letzte_stadtnummer != -1 &&
-        ist_laden(typ)) {
+    if (start == LADEN_START::GEBAUT && spiel_daten != nullptr && stadt_verwaltung != nullptr &&
+        spiel_daten->letzte_stadtnummer != -1 && ist_laden(typ)) {
         kundenstock = stadt_verwaltung->berechne_kundenpotential(x, y, spiel_daten->letzte_stadtnummer, typ, 1);
         for (int32_t i = 0; i < anzahl; ++i) verlauf_bedarf[LADEN_MONATE - 1][i] = nachfrage(i);
     }
@@ -87,7 +87,7 @@ bool LADEN::lade(DATEI_LESER& l) {
 }
 
 bool LADEN::pruefe_laden_satz(DATEI_LESER& l, int32_t erstes, int32_t n) {
-    LADEN probe(0, 0, 0, erstes, n);
+    LADEN probe(0, 0, 0, erstes, n, LADEN_START::AUS_DEM_SATZ);
     return probe.lade(l);
 }
 

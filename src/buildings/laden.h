@@ -16,9 +16,15 @@ struct LIEFER_BRUCH {
     int32_t nenner = 1;
 };
 
+// How a shop comes into being: placed by the player it counts the customers
+// of the town whose site check admitted it; one that a file's record fills
+// takes them from the record and asks no town.
+enum class LADEN_START { GEBAUT, AUS_DEM_SATZ };
+
 class LADEN : public GEBAEUDE {
 public:
-    LADEN(int32_t x, int32_t y, int32_t typ, int32_t erstes_produkt, int32_t anzahl);
+    LADEN(int32_t x, int32_t y, int32_t typ, int32_t erstes_produkt, int32_t anzahl,
+          LADEN_START start = LADEN_START::GEBAUT);
 
     // 1,646 bytes for nine products, 560 for three.
     static constexpr int32_t satz_groesse(int32_t n) { return 181 * n + 17; }
@@ -97,7 +103,8 @@ class LADEN_ART : public LADEN {
 
 public:
     static constexpr int32_t SATZ_GROESSE = satz_groesse(N);
-    LADEN_ART(int32_t x = 0, int32_t y = 0) : LADEN(x, y, TYP, ERSTES, N) {}
+    LADEN_ART(int32_t x = 0, int32_t y = 0, LADEN_START start = LADEN_START::GEBAUT)
+        : LADEN(x, y, TYP, ERSTES, N, start) {}
     static bool pruefe_satz(DATEI_LESER& datei) { return pruefe_laden_satz(datei, ERSTES, N); }
 };
 

@@ -97,7 +97,7 @@ void setze_spielzustand_zurueck() {
 // The map, the network, the buildings, the vehicles and the towns, in the
 // order each needs the one before: the buildings' capacities follow the
 // calendar, which the caller sets after this.
-void uebernimm_karte_und_bloecke(const LEVEL_INHALT& n, const uint8_t* daten) {
+void uebernimm_karte_und_bloecke(LEVEL_INHALT& n, const uint8_t* daten) {
     SPIEL_DATEN& d = *spiel_daten;
     kopiere_karte_ohne_fahrzeugmarken(d.karte, daten + n.karte.anfang);
     if (wege_netz != nullptr) {
@@ -114,7 +114,7 @@ void uebernimm_karte_und_bloecke(const LEVEL_INHALT& n, const uint8_t* daten) {
     d.letzte_stadtnummer = -1;
     if (gebaeude_tabelle != nullptr) {
         DATEI_LESER l = leser_fuer(daten, n.gebaeude);
-        gebaeude_tabelle->lade(l);
+        gebaeude_tabelle->lade(l, n.gebaeude_vorab.get());
     }
     {
         DATEI_LESER l = leser_fuer(daten, n.fahrzeuge);
@@ -231,7 +231,7 @@ void setze_level_zustand_zurueck() {
     if (spiel_feld != nullptr && spiel_feld->ist_erzeugt()) spiel_feld->setze_karte_zurueck();
 }
 
-void uebernimm_level(const LEVEL_INHALT& n, const uint8_t* daten, bool karriere) {
+void uebernimm_level(LEVEL_INHALT& n, const uint8_t* daten, bool karriere) {
     SPIEL_DATEN& d = *spiel_daten;
     if (karriere) d.setze_anzeige_schalter(1);
     setze_spielzustand_zurueck();

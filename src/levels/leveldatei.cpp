@@ -170,7 +170,8 @@ bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG
 
     // Sections 8 to 10, each by its own class.
     n.gebaeude.anfang = position(l, laenge);
-    if (!GEBAEUDE_TABELLE::pruefe_block(l)) return kaputt("Gebaeudeblock beschaedigt");
+    n.gebaeude_vorab = std::make_unique<GEBAEUDE_VORAB>();
+    if (!GEBAEUDE_TABELLE::pruefe_block(l, n.gebaeude_vorab.get())) return kaputt("Gebaeudeblock beschaedigt");
     n.gebaeude.laenge = position(l, laenge) - n.gebaeude.anfang;
     n.fahrzeuge.anfang = position(l, laenge);
     uint64_t heimatstaedte = 0, staedte = 0;

@@ -6,6 +6,7 @@
 #include "app/spiel_daten.h"
 #include "app/statistik.h"
 #include "app/feld.h"
+#include "buildings/gebaeude_tabelle.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -34,7 +35,8 @@ struct LEVEL_BLOCK {
 };
 
 // Everything a level file holds, as plain values; the object blocks stay in
-// the file's bytes and are only located and checked.
+// the file's bytes and are only located and checked, but for the shops,
+// which the check reads into their objects once.
 struct LEVEL_INHALT {
     int32_t spielmodus = 0;
     int32_t gebaeude_zaehler[6] = {};
@@ -44,6 +46,7 @@ struct LEVEL_INHALT {
     int64_t kasse[4] = {};
     int32_t jahreszeit = 1;  // 1..3, already without the stored offset
     LEVEL_BLOCK gebaeude;
+    std::unique_ptr<GEBAEUDE_VORAB> gebaeude_vorab;
     LEVEL_BLOCK fahrzeuge;
     LEVEL_BLOCK staedte;
     int32_t woche = 0, monat = 0, jahr = 0;

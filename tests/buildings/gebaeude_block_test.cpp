@@ -23,6 +23,8 @@
 #include <cstring>
 #include <functional>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -46,20 +48,20 @@ protected:
         return datei_.lies_bytes();
     }
     // Checks the bytes; true when accepted and the reader stands right behind the block.
-    bool pruefe(const Bytes& b, size_t* gelesen = nullptr) {
+    bool pruefe(const Bytes& b, size_t* gelesen = nullptr, GEBAEUDE_VORAB* vorab = nullptr) {
         datei_.schreibe_bytes(b);
         HFILE h = datei_.oeffne(OF_READ);
         DATEI_LESER l(h);
-        const bool gut = GEBAEUDE_TABELLE::pruefe_block(l);
+        const bool gut = GEBAEUDE_TABELLE::pruefe_block(l, vorab);
         if (gelesen != nullptr) *gelesen = static_cast<size_t>(_llseek(h, 0, FILE_CURRENT));
         _lclose(h);
         return gut;
     }
-    bool lade(const Bytes& b) {
+    bool lade(const Bytes& b, GEBAEUDE_VORAB* vorab = nullptr) {
         datei_.schreibe_bytes(b);
         HFILE h = datei_.oeffne(OF_READ);
         DATEI_LESER l(h);
-        const bool gut = gebaeude_tabelle->lade(l);
+        const bool gut = gebaeude_tabelle->lade(l, vorab);
         _lclose(h);
         return gut;
     }
@@ -155,6 +157,34 @@ TEST_F(GebaeudeBlock, JedeArtKommtByteFuerByteZurueck) {
     EXPECT_EQ(schreibe(), erst);
 }
 
+// A load hands the table the shops its check read: the very objects, as a
+// shop from the table's own reading would be, and no town counts customers
+// for them while the check runs.
+TEST_F(GebaeudeBlock, DieGeprueftenLaedenGehenSoInDieTabelle) {
+    fuelle_jede_art();
+    const Bytes erst = schreibe();
+    STADT& stadt = gruende(1, 40, 40);
+    d().letzte_stadtnummer = stadt.nummer;
+    GEBAEUDE_VORAB vorab;
+    ASSERT_TRUE(pruefe(erst, nullptr, &vorab));
+    std::vector<std::pair<int32_t, const GEBAEUDE*>> gelesen;
+    for (int32_t i = 0; i < GEBAEUDE_EINTRAEGE; ++i) {
+        const GEBAEUDE* g = vorab.eintraege[i].get();
+        if (g == nullptr) continue;
+        gelesen.emplace_back(i, g);
+        EXPECT_TRUE(ist_laden(gebaeude_tabelle->hole(i)->typ)) << i;
+        EXPECT_EQ(static_cast<const LADEN*>(g)->kundenstock, 10000) << i;
+    }
+    EXPECT_EQ(gelesen.size(), 6u);
+    d().letzte_stadtnummer = -1;
+    ASSERT_TRUE(lade(erst, &vorab));
+    for (const auto& [i, g] : gelesen) {
+        EXPECT_EQ(gebaeude_tabelle->hole(i), g) << i;
+        EXPECT_EQ(vorab.eintraege[i], nullptr) << i;
+    }
+    EXPECT_EQ(schreibe(), erst);
+}
+
 TEST_F(GebaeudeBlock, RegelnDesLesens) {
     setze(57, 8, 30, 40, 2);
     setze(3, 20, 60, 60, 1);
@@ -233,6 +263,11 @@ TEST_F(GebaeudeBlock, BeschaedigteBloeckeWerdenGanzAbgelehnt) {
         Bytes bytes;
     };
     Bytes ohne_null(35, 'A');
+    // A furniture shop's record, and the same with an advertising level beyond 3.
+    auto* laden = static_cast<LADEN*>(setze(7, GEBAEUDETYP_MOEBELHAUS, 20, 20));
+    const Bytes laden_gut = schreibe();
+    laden->werbung = 4;
+    const Bytes laden_kaputt = schreibe();
     const Fall faelle[] = {
         {"count cut off", {2, 0}},
         {"count beyond the table", i32(1024)},
@@ -255,9 +290,15 @@ TEST_F(GebaeudeBlock, BeschaedigteBloeckeWerdenGanzAbgelehnt) {
         {"rail terminal with no platform", i32(1) + kopf(6, 7, 5, 5) + name_satz("B") + i32(0)},
         {"good records, then a damaged one",
          i32(3) + Bytes(gut.begin() + 4, gut.end()) + kopf(10, 9, 5, 5) + mine_satz(6, 1, -1)},
+        {"shop advertising at level 4", laden_kaputt},
+        {"a good shop, then a damaged record",
+         i32(2) + Bytes(laden_gut.begin() + 4, laden_gut.end()) + kopf(10, 9, 5, 5) + mine_satz(6, 1, -1)},
     };
     for (const Fall& f : faelle) {
         EXPECT_FALSE(pruefe(f.bytes)) << f.was;
+        // So does the check that keeps the shops it read.
+        GEBAEUDE_VORAB vorab;
+        EXPECT_FALSE(pruefe(f.bytes, nullptr, &vorab)) << f.was;
         // The reader refuses it too, without a crash or a leak, and leaves no half table.
         leere_welt();
         EXPECT_FALSE(lade(f.bytes)) << f.was;

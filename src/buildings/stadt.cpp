@@ -85,6 +85,19 @@ constexpr auto LANDWERT = [] {
     return t;
 }();
 
+// The same with the tree's one more, looked up by the bits of the cell that
+// decide it: the slope form (the high half of byte 2) over the ground kind,
+// the bridge and the tree (the low six bits of byte 0).
+constexpr auto LANDWERT_DER_ZELLE = [] {
+    std::array<int8_t, 1024> t{};
+    for (uint32_t form = 0; form < 16; ++form)
+        for (uint32_t bits = 0; bits < 64; ++bits)
+            t[form << 6 | bits] = static_cast<int8_t>(LANDWERT[form][bits & 15u] + static_cast<int32_t>(bits >> 5));
+    return t;
+}();
+static_assert(feld_bits::teile_diff.byte == 2 && feld_bits::teile_diff.bit == 4 && feld_bits::teile_art.byte == 0 &&
+              feld_bits::teile_art.bit == 0 && feld_bits::baum.byte == 0 && feld_bits::baum.bit == 5);
+
 // The zones of a new town: rings two cells wide from the edge of its square
 // inwards, 0 at the edge and 5 from the sixth ring on. Every town read from
 // a file is made with them first, so they are worked out once.
@@ -201,6 +214,7 @@ int32_t STADT::berechne_einwohner_und_wertung() {
         haus_wertung[art] = 4 * (k + 1);
         haus_einw[art] = spiel_daten->klassen_einw[k];
     }
+    const auto eigene = static_cast<uint32_t>(nummer);
     int32_t einw = 0;
     int32_t w = 0;
     const auto [dx0, dy0, dx1, dy1] = ausschnitt_auf_karte();
@@ -208,13 +222,13 @@ int32_t STADT::berechne_einwohner_und_wertung() {
         const FELD* spalte = &karte[feld_index(ursprung_x + dx, ursprung_y + dy0)];
         for (int32_t dy = dy0; dy < dy1; ++dy) {
             const FELD& z = spalte[dy - dy0];
-            const auto n = static_cast<int32_t>(z.lies(feld_bits::stadtnum));
-            const uint32_t baum = z.lies(feld_bits::baum);
+            const uint32_t n = z.lies(feld_bits::stadtnum);
             if (n == 0) {
-                w += LANDWERT[z.lies(feld_bits::teile_diff)][z.lies(feld_bits::teile_art)] + static_cast<int32_t>(baum);
+                w += LANDWERT_DER_ZELLE[(z.bytes[2] & 0xF0u) << 2 | (z.bytes[0] & 0x3Fu)];
                 continue;
             }
-            if (n != nummer) continue;
+            if (n != eigene) continue;
+            const uint32_t baum = z.lies(feld_bits::baum);
             const bool frei = (baum | z.lies(feld_bits::bruecke)) == 0;
             if (z.lies(feld_bits::gebaeude) == 0) {
                 if (frei) {

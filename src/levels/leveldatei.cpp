@@ -67,24 +67,41 @@ bool pruefe_netz(DATEI_LESER& l, std::bitset<KNOTEN_TABELLE>& ids, std::string& 
 
 // The index fields of every map cell: way kind, building type and number,
 // and node numbers that the network holds. A cell is looked at as three
-// little-endian words, so that the common cell (no building, no node)
-// costs one test.
+// little-endian words. Four cells at a time are asked first whether any of
+// them needs a look at all (a way kind of 7, a building, a node number), so
+// that a run of common cells costs one test.
+constexpr uint32_t WEGTYP_7 = 7u << 17;      // byte 2, bits 1..3
+constexpr uint32_t GEBAEUDE_BIT = 1u << 14;  // byte 5, bit 6
+constexpr uint32_t BAUM_ODER_BRUECKE = 3u << 4;
+
+// Non-zero when the cell needs a look: bit 20 is carried into by a way kind
+// of 7 alone.
+uint32_t auffaellig(const uint8_t* z) {
+    return (((le_u32(z) & WEGTYP_7) + (1u << 17)) & (1u << 20)) | (le_u32(z + 4) & GEBAEUDE_BIT) |
+           (le_u32(z + 8) & 0xFFFF0000u);
+}
+
+// One cell's fields; the reason of the first that is wrong, or null.
+const char* zellenfehler(const uint8_t* z, const std::bitset<KNOTEN_TABELLE>& ids) {
+    const uint32_t w0 = le_u32(z), w1 = le_u32(z + 4), w2 = le_u32(z + 8);
+    if ((w0 & WEGTYP_7) == WEGTYP_7) return "Karte: Wegart ausserhalb 0..6";
+    if ((w1 & GEBAEUDE_BIT) != 0 && (w0 & BAUM_ODER_BRUECKE) == 0) {
+        if ((w2 & 0x3FFu) == 0) return "Karte: Gebaeudefeld ohne Gebaeudenummer";
+        if (((w2 >> 10) & 0x3Fu) >= static_cast<uint32_t>(GEBAEUDE_TYP_PLAETZE))
+            return "Karte: Gebaeudetyp ausserhalb der Tabelle";
+    }
+    const uint32_t k = w2 >> 16;
+    if (k != 0 && (k >= KNOTEN_TABELLE || !ids.test(k))) return "Karte: Knotennummer ohne Knoten";
+    return nullptr;
+}
+
 bool pruefe_karte(const uint8_t* karte, const std::bitset<KNOTEN_TABELLE>& ids, std::string& grund) {
-    constexpr uint32_t WEGTYP_7 = 7u << 17;      // byte 2, bits 1..3
-    constexpr uint32_t GEBAEUDE_BIT = 1u << 14;  // byte 5, bit 6
-    constexpr uint32_t BAUM_ODER_BRUECKE = 3u << 4;
-    for (int32_t i = 0; i < KARTE_ZELLEN; ++i) {
+    static_assert(KARTE_ZELLEN % 4 == 0);
+    for (int32_t i = 0; i < KARTE_ZELLEN; i += 4) {
         const uint8_t* z = karte + 12 * static_cast<size_t>(i);
-        const uint32_t w0 = le_u32(z), w1 = le_u32(z + 4), w2 = le_u32(z + 8);
-        if ((w0 & WEGTYP_7) != WEGTYP_7 && (w1 & GEBAEUDE_BIT) == 0 && (w2 >> 16) == 0) continue;
-        if ((w0 & WEGTYP_7) == WEGTYP_7) return grund = "Karte: Wegart ausserhalb 0..6", false;
-        if ((w1 & GEBAEUDE_BIT) != 0 && (w0 & BAUM_ODER_BRUECKE) == 0) {
-            if ((w2 & 0x3FFu) == 0) return grund = "Karte: Gebaeudefeld ohne Gebaeudenummer", false;
-            if (((w2 >> 10) & 0x3Fu) >= static_cast<uint32_t>(GEBAEUDE_TYP_PLAETZE))
-                return grund = "Karte: Gebaeudetyp ausserhalb der Tabelle", false;
-        }
-        const uint32_t k = w2 >> 16;
-        if (k != 0 && (k >= KNOTEN_TABELLE || !ids.test(k))) return grund = "Karte: Knotennummer ohne Knoten", false;
+        if ((auffaellig(z) | auffaellig(z + 12) | auffaellig(z + 24) | auffaellig(z + 36)) == 0) continue;
+        for (int32_t j = 0; j < 4; ++j)
+            if (const char* fehler = zellenfehler(z + 12 * j, ids)) return grund = fehler, false;
     }
     return true;
 }

@@ -169,8 +169,8 @@ void STADT::leere_listen() {
         felder_je_zone[z] = 0;
         for (int32_t k = 0; k < 6; ++k) haeuser_je_zone[z][k] = 0;
     }
-    // Every point {-1, -1}: all bits set.
-    std::memset(zonenlisten, 0xFF, sizeof zonenlisten);
+    // The lists' places are left as they are: every scan fills a list from
+    // its start before it reads it, and reads no further than it filled.
 }
 
 int32_t STADT::hausart(int32_t x, int32_t y) {

@@ -131,6 +131,8 @@ public:
     int32_t listen_ende[6];
     int32_t haeuser_je_zone[6][6];
     int32_t felder_je_zone[6];
+    // Filled from the start by each scan and read only up to its end
+    // (listen_ende, or the scan's own count); the places beyond hold nothing.
     STADT_PUNKT zonenlisten[6][ZONENLISTE_PLAETZE];
     int32_t baustelle_x = -1;
     int32_t baustelle_y = -1;

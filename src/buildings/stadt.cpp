@@ -425,6 +425,12 @@ bool STADT::pruefe_satz(DATEI_LESER& datei) {
 }
 
 bool STADT::lade(DATEI_LESER& datei) {
+    if (!lies_satz(datei)) return false;
+    berechne_einwohner_und_wertung();
+    return true;
+}
+
+bool STADT::lies_satz(DATEI_LESER& datei) {
     // Read into locals first: a record that turns out damaged leaves the
     // town as it was.
     int32_t x = 0, y = 0, warte = 0, w = 0;
@@ -457,6 +463,5 @@ bool STADT::lade(DATEI_LESER& datei) {
     for (int32_t i = 0; i < 3; ++i) reserviert[i] = reserve[i];
     baustelle_x = -1;
     baustelle_y = -1;
-    berechne_einwohner_und_wertung();
     return true;
 }

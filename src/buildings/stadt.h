@@ -95,8 +95,11 @@ public:
     void baue_strasse();
 
     // The record from offset 12 on (the manager writes number and origin).
+    // lade reads it and counts the town on the map; lies_satz only reads it,
+    // for a town whose map is not loaded yet.
     bool speichere(DATEI_SCHREIBER& datei) const;
     bool lade(DATEI_LESER& datei);
+    bool lies_satz(DATEI_LESER& datei);
     // Checks the town's part of a record (5,899 bytes) without touching
     // anything; false when a value lies outside what the game can hold.
     static bool pruefe_satz(DATEI_LESER& datei);

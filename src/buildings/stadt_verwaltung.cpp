@@ -193,7 +193,10 @@ bool STADT_VERWALTUNG::speichere(DATEI_SCHREIBER& datei) {
     return ok && !datei.fehler();
 }
 
-bool STADT_VERWALTUNG::pruefe_block(DATEI_LESER& datei, uint64_t* staedte) {
+STAEDTE_VORAB::STAEDTE_VORAB() = default;
+STAEDTE_VORAB::~STAEDTE_VORAB() = default;
+
+bool STADT_VERWALTUNG::pruefe_block(DATEI_LESER& datei, uint64_t* staedte, STAEDTE_VORAB* vorab) {
     if (staedte != nullptr) *staedte = 0;
     int32_t flags[STADTNAMEN];
     int32_t reserve[STADTBLOCK_RESERVE];
@@ -203,19 +206,41 @@ bool STADT_VERWALTUNG::pruefe_block(DATEI_LESER& datei, uint64_t* staedte) {
     for (uint32_t i = 0; i < anzahl; ++i) {
         int32_t n = 0, x = 0, y = 0;
         if (!lies_satzkopf(datei, gesehen, n, x, y)) return false;
-        if (!STADT::pruefe_satz(datei)) return false;
+        if (vorab != nullptr) {
+            // The check is the reading of the record into the town itself.
+            auto s = std::make_unique<STADT>(n, x, y, STADT::FUER_DEN_SATZ{});
+            if (!s->lies_satz(datei)) return false;
+            vorab->staedte[n - 1] = std::move(s);
+        } else if (!STADT::pruefe_satz(datei)) {
+            return false;
+        }
         if (staedte != nullptr) *staedte |= uint64_t{1} << (n - 1);
     }
-    return !datei.fehler();
+    if (datei.fehler()) return false;
+    if (vorab != nullptr) vorab->ganz = true;
+    return true;
 }
 
-bool STADT_VERWALTUNG::lade(DATEI_LESER& datei) {
+bool STADT_VERWALTUNG::lade(DATEI_LESER& datei, STAEDTE_VORAB* vorab) {
     // The new towns are built aside and replace the old ones only when the
     // whole block read well.
     int32_t flags[STADTNAMEN];
     int32_t reserve[STADTBLOCK_RESERVE];
     uint32_t anzahl = 0;
     if (!lies_kopf(datei, flags, reserve, anzahl)) return false;
+    if (vorab != nullptr && vorab->ganz) {
+        // The check read every town already; each is counted on the map
+        // loaded since.
+        if (!datei.ueberspringe(static_cast<uint64_t>(anzahl) * STADT_SATZ_BYTES)) return false;
+        vorab->ganz = false;
+        for (int32_t i = 0; i < STADT_PLAETZE; ++i) {
+            staedte[i] = std::move(vorab->staedte[i]);
+            if (staedte[i] != nullptr) staedte[i]->berechne_einwohner_und_wertung();
+        }
+        std::memcpy(name_belegt, flags, sizeof flags);
+        std::memcpy(reserviert, reserve, sizeof reserve);
+        return true;
+    }
     std::unique_ptr<STADT> neu[STADT_PLAETZE];
     bool gesehen[STADT_PLAETZE] = {};
     for (uint32_t i = 0; i < anzahl; ++i) {

@@ -19,6 +19,16 @@ constexpr int32_t NAMENSZUSAETZE = 12;
 constexpr int32_t STADTBLOCK_KOPF = 2048;
 constexpr int32_t STADTBLOCK_RESERVE = (STADTBLOCK_KOPF - 4 * STADTNAMEN) / 4;
 
+// The towns a block's check has read, by slot, for the load that takes over
+// the same bytes: a town's record is read once. `ganz` once the whole block
+// read well.
+struct STAEDTE_VORAB {
+    STAEDTE_VORAB();
+    ~STAEDTE_VORAB();
+    std::unique_ptr<STADT> staedte[STADT_PLAETZE];
+    bool ganz = false;
+};
+
 class STADT_VERWALTUNG : NICHT_KOPIERBAR {
 public:
     STADT_VERWALTUNG();
@@ -46,13 +56,15 @@ public:
 
     // The level-file block: the flags with the reserved area, the count and
     // one record per town. speichere: false when a write failed.
-    // pruefe_block reads and checks the whole block, builds nothing and
-    // touches no global; lade replaces the towns (only after pruefe_block
-    // accepted the same bytes) and is false when it still finds damage.
+    // pruefe_block reads and checks the whole block and touches no global;
+    // with `vorab` it keeps the towns it read there, otherwise it builds
+    // nothing. lade replaces the towns (only after pruefe_block accepted the
+    // same bytes, and given what it kept of them) and is false when it still
+    // finds damage.
     bool speichere(DATEI_SCHREIBER& datei);
     // `staedte` (when given) gets bit n - 1 for every town n in the block.
-    static bool pruefe_block(DATEI_LESER& datei, uint64_t* staedte = nullptr);
-    bool lade(DATEI_LESER& datei);
+    static bool pruefe_block(DATEI_LESER& datei, uint64_t* staedte = nullptr, STAEDTE_VORAB* vorab = nullptr);
+    bool lade(DATEI_LESER& datei, STAEDTE_VORAB* vorab = nullptr);
 
     // Copies name entry i into a town name field of 35 bytes.
     void kopiere_name(int32_t i, char* ziel) const;

@@ -122,7 +122,7 @@ void uebernimm_karte_und_bloecke(LEVEL_INHALT& n, const uint8_t* daten) {
     }
     if (stadt_verwaltung != nullptr) {
         DATEI_LESER l = leser_fuer(daten, n.staedte);
-        stadt_verwaltung->lade(l);
+        stadt_verwaltung->lade(l, n.staedte_vorab.get());
         // The towns' record keeps no count of their cars; the cars read
         // before are counted, or the update below would add a second set.
         STADTAUTO::zaehle_je_stadt();

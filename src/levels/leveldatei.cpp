@@ -195,7 +195,8 @@ bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG
     if (!pruefe_fahrzeug_liste(l, grund, &heimatstaedte, daten + n.karte.anfang)) return false;
     n.fahrzeuge.laenge = position(l, laenge) - n.fahrzeuge.anfang;
     n.staedte.anfang = position(l, laenge);
-    if (!STADT_VERWALTUNG::pruefe_block(l, &staedte)) return kaputt("Stadtblock beschaedigt");
+    n.staedte_vorab = std::make_unique<STAEDTE_VORAB>();
+    if (!STADT_VERWALTUNG::pruefe_block(l, &staedte, n.staedte_vorab.get())) return kaputt("Stadtblock beschaedigt");
     if ((heimatstaedte & ~staedte) != 0) return kaputt("Stadtauto ohne Heimatstadt");
     n.staedte.laenge = position(l, laenge) - n.staedte.anfang;
 

@@ -7,6 +7,7 @@
 #include "app/statistik.h"
 #include "app/feld.h"
 #include "buildings/gebaeude_tabelle.h"
+#include "buildings/stadt_verwaltung.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -35,8 +36,8 @@ struct LEVEL_BLOCK {
 };
 
 // Everything a level file holds, as plain values; the object blocks stay in
-// the file's bytes and are only located and checked, but for the shops,
-// which the check reads into their objects once.
+// the file's bytes and are only located and checked, but for the shops and
+// the towns, which the check reads into their objects once.
 struct LEVEL_INHALT {
     int32_t spielmodus = 0;
     int32_t gebaeude_zaehler[6] = {};
@@ -49,6 +50,7 @@ struct LEVEL_INHALT {
     std::unique_ptr<GEBAEUDE_VORAB> gebaeude_vorab;
     LEVEL_BLOCK fahrzeuge;
     LEVEL_BLOCK staedte;
+    std::unique_ptr<STAEDTE_VORAB> staedte_vorab;
     int32_t woche = 0, monat = 0, jahr = 0;
     double ansicht_x = 0.0, ansicht_y = 0.0;
     int32_t zoom = 1;

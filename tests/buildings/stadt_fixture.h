@@ -62,19 +62,20 @@ public:
         _lclose(h);
         return datei.lies_bytes();
     }
-    // Checks and then reads the bytes as the level readers do.
-    bool lade_block(const std::vector<uint8_t>& bytes, bool* geprueft = nullptr) {
+    // Checks and then reads the bytes as the level readers do; with `vorab`
+    // the check keeps the towns it read there, and the reader takes them.
+    bool lade_block(const std::vector<uint8_t>& bytes, bool* geprueft = nullptr, STAEDTE_VORAB* vorab = nullptr) {
         TEST_DATEI datei("stadtblock_lesen");
         datei.schreibe_bytes(bytes);
         HFILE h = datei.oeffne(OF_READ);
         DATEI_LESER pruefer(h);
-        const bool gut = STADT_VERWALTUNG::pruefe_block(pruefer);
+        const bool gut = STADT_VERWALTUNG::pruefe_block(pruefer, nullptr, vorab);
         if (geprueft != nullptr) *geprueft = gut;
         _lclose(h);
         if (!gut) return false;
         h = datei.oeffne(OF_READ);
         DATEI_LESER leser(h);
-        const bool ok = v().lade(leser);
+        const bool ok = v().lade(leser, vorab);
         _lclose(h);
         return ok;
     }

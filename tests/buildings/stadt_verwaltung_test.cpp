@@ -128,19 +128,28 @@ TEST_F(Verwaltung, BlockHinUndZurueckByteFuerByte) {
     const int32_t einw[3] = {v().staedte[0]->stadt_einw, v().staedte[1]->stadt_einw, 0};
     const int32_t wertung = v().staedte[1]->wertung;
 
-    v().staedte[1]->wertung = 12345;  // recomputed when read
-    ASSERT_TRUE(lade_block(bytes));
-    ASSERT_NE(v().staedte[0], nullptr);
-    ASSERT_NE(v().staedte[1], nullptr);
-    ASSERT_NE(v().staedte[4], nullptr);
-    EXPECT_EQ(v().staedte[2], nullptr);
-    EXPECT_EQ(v().staedte[0]->stadt_einw, einw[0]);
-    EXPECT_EQ(v().staedte[1]->stadt_einw, einw[1]);
-    EXPECT_EQ(v().staedte[1]->wertung, wertung);
-    EXPECT_EQ(v().staedte[1]->terminalzaehler, 5);
-    EXPECT_STREQ(v().staedte[4]->name, "Handstadt");
-    EXPECT_EQ(v().staedte[4]->baustelle_x, -1);
-    EXPECT_TRUE(speichere_block() == bytes);
+    // Read alone, and with the towns the check read, which the reader takes
+    // and counts on the map as it would count towns it read itself.
+    for (const bool behalten : {false, true}) {
+        SCOPED_TRACE(behalten ? "the check's towns" : "read alone");
+        v().staedte[1]->wertung = 12345;  // recomputed when read
+        v().staedte[0]->stadt_einw = -1;
+        STAEDTE_VORAB vorab;
+        ASSERT_TRUE(lade_block(bytes, nullptr, behalten ? &vorab : nullptr));
+        for (const std::unique_ptr<STADT>& s : vorab.staedte) EXPECT_EQ(s, nullptr);
+        EXPECT_FALSE(vorab.ganz);
+        ASSERT_NE(v().staedte[0], nullptr);
+        ASSERT_NE(v().staedte[1], nullptr);
+        ASSERT_NE(v().staedte[4], nullptr);
+        EXPECT_EQ(v().staedte[2], nullptr);
+        EXPECT_EQ(v().staedte[0]->stadt_einw, einw[0]);
+        EXPECT_EQ(v().staedte[1]->stadt_einw, einw[1]);
+        EXPECT_EQ(v().staedte[1]->wertung, wertung);
+        EXPECT_EQ(v().staedte[1]->terminalzaehler, 5);
+        EXPECT_STREQ(v().staedte[4]->name, "Handstadt");
+        EXPECT_EQ(v().staedte[4]->baustelle_x, -1);
+        EXPECT_TRUE(speichere_block() == bytes);
+    }
 }
 
 TEST_F(Verwaltung, BeschaedigteBloeckeWerdenAbgelehnt) {
@@ -179,6 +188,10 @@ TEST_F(Verwaltung, BeschaedigteBloeckeWerdenAbgelehnt) {
         bool geprueft = true;
         EXPECT_FALSE(lade_block(b, &geprueft)) << c.was;
         EXPECT_FALSE(geprueft) << c.was;
+        // So does the check that keeps the towns it read.
+        STAEDTE_VORAB vorab;
+        EXPECT_FALSE(lade_block(b, nullptr, &vorab)) << c.was;
+        EXPECT_FALSE(vorab.ganz) << c.was;
         // The running towns are untouched.
         ASSERT_NE(v().staedte[0], nullptr) << c.was;
         EXPECT_EQ(v().staedte[0]->stadt_einw, einw) << c.was;

@@ -118,6 +118,17 @@ bool route_gueltig(const PUNKT_LISTE& r, int32_t typ) {
     return true;
 }
 
+// The vehicle the check of a truck's or train's record reads into, kept for
+// the program's life: a vehicle made and deleted for every record cost more
+// than reading the record. Every field the check looks at comes from the
+// record, all but the route, which is emptied first. Never listed, it holds
+// no mark and no rival names it.
+FAHRZEUG& pruef_fahrzeug() {
+    static FAHRZEUG* const probe = new FAHRZEUG();
+    probe->route.loesche_alle();
+    return *probe;
+}
+
 }  // namespace
 
 bool FAHRZEUG::speichere(DATEI_SCHREIBER& s) {
@@ -172,7 +183,7 @@ bool FAHRZEUG::pruefe_satz(DATEI_LESER& l, const char* (*zusatz)(const FAHRZEUG&
         b.grund = grund;
         return false;
     };
-    FAHRZEUG probe;
+    FAHRZEUG& probe = pruef_fahrzeug();
     if (!lies_festen_teil(l, probe)) return abgelehnt("Fahrzeugsatz abgeschnitten");
     b.id = probe.id;
     if (const char* g = fester_teil_fehler(probe)) return abgelehnt(g);

@@ -177,7 +177,7 @@ void BM_Level_Erster_Durchgang(benchmark::State& state) {
     }
 }
 
-// The first pass runs apart for each, as it hands the take-over the shops it read.
+// The first pass runs apart for each, as it hands the take-over the shops and towns it read.
 void BM_Level_Zweiter_Durchgang(benchmark::State& state) {
     SPIEL& s = spiel();
     LEVEL_PRUEFUNG pruefung;

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 int32_t STADT::hauszaehler[HAUSARTEN] = {};
 
@@ -406,22 +407,9 @@ bool STADT::speichere(DATEI_SCHREIBER& datei) const {
 }
 
 bool STADT::pruefe_satz(DATEI_LESER& datei) {
-    int32_t x = 0, y = 0, warte = 0, w = 0;
-    if (!datei.lies_i32(x) || !datei.lies_i32(y) || !datei.lies_i32(warte) || !datei.lies_i32(w)) return false;
-    if (x < URSPRUNG_MIN || x > URSPRUNG_MAX || y < URSPRUNG_MIN || y > URSPRUNG_MAX) return false;
-    if (warte < -1 || warte > WARTEZEIT_MAX) return false;
-    RASTER_BYTES platz;
-    const uint8_t* plan = raster_bytes(datei, platz);
-    if (plan == nullptr || !plan_gueltig(plan)) return false;
-    const uint8_t* zone = raster_bytes(datei, platz);
-    if (zone == nullptr || !zonen_gueltig(zone)) return false;
-    char feld[STADT_NAME_LAENGE];
-    if (!datei.lies(feld, sizeof feld) || std::memchr(feld, 0, sizeof feld) == nullptr) return false;
-    int32_t zaehler = 0, reserve = 0;
-    if (!datei.lies_i32(zaehler) || zaehler < 0 || zaehler > TERMINALZAEHLER_MAX) return false;
-    for (int32_t i = 0; i < 3; ++i)
-        if (!datei.lies_i32(reserve)) return false;
-    return !datei.fehler();
+    // The record read into a town that no list holds: its reading is the check.
+    const auto probe = std::make_unique<STADT>(0, 0, 0, FUER_DEN_SATZ{});
+    return probe->lies_satz(datei);
 }
 
 bool STADT::lade(DATEI_LESER& datei) {

@@ -10,7 +10,7 @@
 void setze_level_zustand_zurueck();
 // Replaces the running game with a file the first pass found good: its
 // vehicles, counters and tool choices first, then everything the file holds.
-// The buildings the first pass read are taken out of `inhalt`.
+// The shops and towns the first pass read are taken out of `inhalt`.
 void uebernimm_level(LEVEL_INHALT& inhalt, const uint8_t* daten, bool karriere);
 // Reloads the season's tile sheet, building pictures and trees.
 void lade_bilder_nach_level();

@@ -147,6 +147,18 @@ void SPIEL_DATEN::setze_werkzeugwahl_zurueck() {
     for (int32_t& k : kauf_auswahl) k = 0;
 }
 
+void SPIEL_DATEN::beginne_spielablauf() {
+    spiel_beendet = 0;
+    // The end of a free game stops the clock with this flag and no pop-up
+    // of the panel ever clears it: the next game would stand still.
+    dialog_offen = 0;
+    // A pause belongs to the game it was set in; no file keeps it.
+    pausiert = 0;
+    ziel_erreicht = 0;
+    laden_vom_start = 0;
+    karriere_text_erneut = 0;
+}
+
 // The sound system goes first, while the global still names it, then the
 // rivals, then the rest of the state.
 SPIEL_DATEN::~SPIEL_DATEN() {

@@ -77,6 +77,11 @@ public:
     const std::string& pfad(int art) const;
     // The construction tools' choices as a new game or level starts them.
     void setze_werkzeugwahl_zurueck();
+    // The game-flow flags of a game that begins, whatever the game before
+    // left behind: not ended, no pop-up holding the clock, no pause, no goal
+    // decided, no load pop-up or briefing owed to the start menu. Every way
+    // into a game passes here: the take-over of a level and the free-game start.
+    void beginne_spielablauf();
     // The six display switches in the level file's order: grid, trees, town
     // buildings, town names, building names, production.
     std::array<int32_t*, 6> anzeige_schalter() {

@@ -267,7 +267,8 @@ void uebernimm_level(LEVEL_INHALT& n, const uint8_t* daten, bool karriere) {
         uebernimm_gegner_und_schalter(n, daten);
     }
     if (d.spielmodus == MODUS_KARRIERE || d.spielmodus == MODUS_MISSION) setze_industrien_des_ziels();
-    d.ziel_erreicht = 0;
+    // Whatever ended before, the level's game starts as a fresh one.
+    d.beginne_spielablauf();
 }
 
 void lade_bilder_nach_level() {

@@ -222,7 +222,9 @@ void HAUPTFENSTER::starte_freies_spiel() {
     d.gegner_am_zug = -1;
     d.letzte_produktnews = d.letzte_fahrzeugnews = d.letzte_gebaeudenews = -1;
     d.letzte_wirtschaftsnews = d.letzte_gegnernews = -1;
-    d.ziel_erreicht = 0;
+    // The game before may have ended paused, or with its load pop-up's
+    // way back to the menu still set.
+    d.beginne_spielablauf();
     d.punkte_prozent = 0;
 
     fs_spielstart.reset();

@@ -10,6 +10,7 @@
 #include "mapview/spiel_feld.h"
 #include "gfx/listbox.h"
 #include "panel/datei_fenster.h"
+#include "panel/frage_fenster.h"
 #include "panel/haupt_dialog.h"
 #include "panel/news_fenster.h"
 #include "panel/panel_befehle.h"
@@ -123,6 +124,32 @@ TEST_F(SpielablaufTest, SpielLadenLaedtDieGewaehlteZeile) {
     EXPECT_EQ(d().dialog_offen, 0);
     EXPECT_EQ(d().laden_vom_start, 0);
     EXPECT_EQ(spiel_feld->werkzeug, WERKZEUG_ZEIGER);
+    EXPECT_TRUE(tasten_an());
+}
+
+// The free game that "Neustart" starts is a game of its own: the way back
+// to the start menu that the question's yes set for the settings screen is
+// gone, so a load pop-up cancelled in it leaves the game running.
+TEST_F(SpielablaufTest, NachDemNeustartBleibtDasSpielBeimLadeabbruch) {
+    neues_spiel();
+    haupt_dialog->SendMessage(WM_COMMAND, BEFEHL_NEUES_SPIEL, 0);
+    ASSERT_NE(haupt_dialog->beenden_fenster, nullptr);
+    haupt_dialog->beenden_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0);
+    ASSERT_NE(haupt().fs_spielstart, nullptr);
+    haupt().fs_spielstart->SendMessage(WM_COMMAND, ID_PROD_OK, 0);
+    ASSERT_NE(haupt_dialog, nullptr);
+    ASSERT_NE(haupt_dialog->spieler_fenster, nullptr);
+    haupt_dialog->spieler_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0);
+    ASSERT_NE(haupt().fs_select_gegner, nullptr);
+    haupt().fs_select_gegner->SendMessage(WM_COMMAND, ID_PROD1_OK, 0);
+    ASSERT_NE(haupt_dialog->stadtwachstum_start_fenster, nullptr);
+    haupt_dialog->stadtwachstum_start_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0);
+    EXPECT_EQ(d().laden_vom_start, 0);
+    haupt_dialog->SendMessage(WM_COMMAND, BEFEHL_LADEN, 0);
+    ASSERT_NE(haupt_dialog->lade_fenster, nullptr);
+    haupt_dialog->lade_fenster->SendMessage(WM_COMMAND, POPUP_ABBRUCH, 0);
+    EXPECT_NE(spiel_feld, nullptr);
+    EXPECT_EQ(haupt().fs_start, nullptr) << "the game runs on";
     EXPECT_TRUE(tasten_an());
 }
 

@@ -1,6 +1,7 @@
 // Missions, scenarios and the career from the start menu: the choice
 // pop-ups and their lists, the level loads with the goal and briefing texts
-// that follow, and what happens when a level or a text will not read.
+// that follow, what happens when a level or a text will not read, and every
+// way into a game after every way a game ends.
 #include "app/programm_fixture.h"
 #include "app/statistik.h"
 #include "gfx/buttons.h"
@@ -8,18 +9,25 @@
 #include "levels/textdatei.h"
 #include "mapview/spiel_feld.h"
 #include "panel/datei_fenster.h"
+#include "panel/ergebnis_fenster.h"
+#include "panel/frage_fenster.h"
 #include "panel/haupt_dialog.h"
 #include "panel/panel_befehle.h"
 #include "panel/popup_rahmen.h"
 #include "panel/spieler_fenster.h"
+#include "panel/stadtwachstum_fenster.h"
 #include "panel/text_fenster.h"
 #include "panel/wahl_fenster.h"
 #include "platform/treiber.h"
+#include "screens/fs_select_gegner.h"
+#include "screens/fs_spielende.h"
 
 #include "gemeinsam/ausgabe.h"
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <string>
 
 namespace {
@@ -342,5 +350,180 @@ TEST_F(Mission, FehlenderTextZeigtEineLeereSeite) {
     EXPECT_EQ(d().spielmodus, MODUS_MISSION);
     EXPECT_TRUE(tasten_an());
 }
+
+// ---------------------------------------------------------------------------
+// Every end of a game, then every way into the next one: the next game runs.
+
+// The ways a game ends, each from the start menu back to it.
+enum class ENDE { JAHR_2031, GEWONNEN, RUECKZUG, MISSION_ERFUELLT, MISSION_GESCHEITERT, KARRIERE_ENDE, PAUSE_BEENDET };
+
+class NachDemEnde : public Mission, public ::testing::WithParamInterface<ENDE> {
+protected:
+    void SetUp() override {
+        Mission::SetUp();
+        // A mission, a scenario and a career stage whose goals nothing
+        // decides by itself, and a saved game in slot 0.
+        schreibe_offenes_level("mission", "m0_0", MODUS_MISSION, "Mission");
+        schreibe_offenes_level("szenario", "s0_0", MODUS_FREIES_SPIEL, "Szenario");
+        schreibe_offenes_level("karriere", "k0_0", MODUS_KARRIERE, nullptr);
+        fs::copy_file(ordner_ / "bewerb" / "bewerb.lvl", ordner_ / "bewerb" / "0.lvl");
+        schreibe_text(ordner_ / "bewerb" / "0.dir", "Gespeichert");
+    }
+    void schreibe_offenes_level(const char* ordner, const std::string& datei, int32_t modus, const char* titel) {
+        neues_spiel();
+        ASSERT_NE(haupt_dialog, nullptr);
+        d().spielmodus = modus;
+        spielziel_daten.level_ereignis = -1;
+        spielziel_daten.karriere = 0;
+        spielziel_daten.ziel_jahr = 2100;
+        for (int32_t& z : spielziel_daten.ziele) z = 9;
+        ASSERT_EQ(haupt_dialog->speichere_level((ordner_ / ordner / (datei + ".lvl")).string().c_str()), 1);
+        if (titel != nullptr) schreibe_text(ordner_ / ordner / (datei + ".dir"), titel);
+        schreibe_text(ordner_ / ordner / (datei + ".txt"), "Ziel\n");
+        zum_menue();
+    }
+
+    // One pass of the main loop a moment later.
+    void schritt(uint32_t ms = 30) {
+        int code = -1;
+        backend_.stelle_uhr_vor(ms);
+        anwendung_schritt(app_, &code);
+    }
+    // The pop-ups a start opens before play, each answered with its OK.
+    void bis_zum_spiel() {
+        for (int i = 0; i < 8 && haupt_dialog != nullptr; ++i) {
+            if (haupt_dialog->spieler_fenster != nullptr) {
+                haupt_dialog->spieler_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0);
+            } else if (haupt().fs_select_gegner != nullptr) {
+                haupt().fs_select_gegner->SendMessage(WM_COMMAND, ID_PROD1_OK, 0);
+            } else if (haupt_dialog->stadtwachstum_start_fenster != nullptr) {
+                haupt_dialog->stadtwachstum_start_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0);
+            } else if (haupt_dialog->spielziel_fenster != nullptr) {
+                haupt_dialog->spielziel_fenster->SendMessage(WM_COMMAND, POPUP_PROD_OK, 0);
+            } else if (haupt_dialog->karriere_text_fenster != nullptr) {
+                haupt_dialog->karriere_text_fenster->SendMessage(WM_COMMAND, POPUP_PROD_OK, 0);
+            } else {
+                break;
+            }
+        }
+    }
+    int32_t datum() { return d().jahr * 48 + d().monat * 4 + d().woche; }
+
+    // A game of the kind the end needs, played to that end and closed as the
+    // player closes what it shows.
+    void spiele_bis_zum_ende(ENDE ende) {
+        switch (ende) {
+            case ENDE::MISSION_ERFUELLT:
+            case ENDE::MISSION_GESCHEITERT: starte_mission(); break;
+            case ENDE::KARRIERE_ENDE: startknopf(ID_START_NEUE_KARRIERE); break;
+            default: startknopf(ID_START_NEUES_SPIEL); break;
+        }
+        ASSERT_NE(haupt_dialog, nullptr);
+        bis_zum_spiel();
+        switch (ende) {
+            case ENDE::JAHR_2031: d().jahr = 2031; break;
+            // A company value of two billions is a score of 100.
+            case ENDE::GEWONNEN: d().kasse[0] = 2100000000; break;
+            case ENDE::RUECKZUG:
+                haupt_dialog->SendMessage(WM_COMMAND, BEFEHL_ZURUECKZIEHEN, 0);
+                ASSERT_NE(haupt_dialog->zurueckziehen_fenster, nullptr);
+                haupt_dialog->zurueckziehen_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0);
+                break;
+            case ENDE::MISSION_ERFUELLT:
+            case ENDE::KARRIERE_ENDE:
+                // Every goal met, at the last stage of the career.
+                for (int32_t& z : spielziel_daten.ziele) z = 0;
+                spielziel_daten.geldziel = std::numeric_limits<int32_t>::min();
+                spielziel_daten.karriere = 9;
+                break;
+            case ENDE::MISSION_GESCHEITERT: spielziel_daten.ziel_jahr = d().jahr - 1; break;
+            case ENDE::PAUSE_BEENDET:
+                haupt_dialog->SendMessage(WM_COMMAND, BEFEHL_PAUSE, 0);
+                ASSERT_EQ(d().pausiert, 1);
+                haupt_dialog->SendMessage(WM_COMMAND, BEFEHL_BEENDEN, 0);
+                ASSERT_NE(haupt_dialog->beenden_fenster, nullptr);
+                haupt_dialog->beenden_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0);
+                break;
+        }
+        if (haupt().fs_start == nullptr) schritt();
+        if (haupt().fs_spielende != nullptr) {
+            haupt().fs_spielende->SendMessage(WM_COMMAND, ID_LAGER_OK, 0);
+        } else if (haupt_dialog != nullptr && haupt_dialog->mission_erfolg_fenster != nullptr) {
+            haupt_dialog->mission_erfolg_fenster->SendMessage(WM_COMMAND, POPUP_PROD_OK, 0);
+        } else if (haupt_dialog != nullptr && haupt_dialog->mission_gescheitert_fenster != nullptr) {
+            haupt_dialog->mission_gescheitert_fenster->SendMessage(WM_COMMAND, POPUP_PROD_OK, 0);
+        }
+        ASSERT_NE(haupt().fs_start, nullptr) << "the game ended at the start menu";
+        ASSERT_EQ(spiel_feld, nullptr);
+    }
+    void starte_mission() {
+        startknopf(ID_START_NEUE_MISSION);
+        ASSERT_NE(haupt_dialog, nullptr);
+        ASSERT_NE(haupt_dialog->mission_wahl_fenster, nullptr);
+        haupt_dialog->mission_wahl_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0);
+    }
+};
+
+TEST_P(NachDemEnde, JederWegInsNaechsteSpielLaesstDieUhrLaufen) {
+    struct START {
+        const char* was;
+        std::function<void()> starte;
+    };
+    const START starts[] = {
+        {"Neues Spiel", [this] { startknopf(ID_START_NEUES_SPIEL); }},
+        {"Neue Mission", [this] { starte_mission(); }},
+        {"Neues Szenario",
+         [this] {
+             startknopf(ID_START_NEUES_SCENARIO);
+             ASSERT_NE(haupt_dialog, nullptr);
+             ASSERT_NE(haupt_dialog->szenario_wahl_fenster, nullptr);
+             haupt_dialog->szenario_wahl_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0);
+         }},
+        {"Neue Karriere", [this] { startknopf(ID_START_NEUE_KARRIERE); }},
+        {"Spiel laden",
+         [this] {
+             startknopf(ID_START_SPIEL_LADEN);
+             ASSERT_NE(haupt_dialog, nullptr);
+             ASSERT_NE(haupt_dialog->lade_fenster, nullptr);
+             haupt_dialog->lade_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0);
+         }},
+        // The new-game settings and the free game on a world of their own.
+        {"Neustart",
+         [this] {
+             haupt().SendMessage(WM_START_ZU, 0, START_ABBRUCH);
+             haupt().SendMessage(WM_SPIELSTART_AUF, 0, 0);
+             ASSERT_NE(haupt().fs_spielstart, nullptr);
+             haupt().fs_spielstart->SendMessage(WM_COMMAND, ID_PROD_OK, 0);
+         }},
+    };
+    for (const START& s : starts) {
+        SCOPED_TRACE(s.was);
+        spiele_bis_zum_ende(GetParam());
+        if (HasFatalFailure()) return;
+        s.starte();
+        ASSERT_NE(spiel_feld, nullptr);
+        ASSERT_NE(haupt_dialog, nullptr);
+        bis_zum_spiel();
+        EXPECT_EQ(d().spiel_beendet, 0);
+        EXPECT_EQ(d().dialog_offen, 0);
+        EXPECT_EQ(d().pausiert, 0);
+        EXPECT_EQ(d().laden_vom_start, 0);
+        const int32_t vorher = datum();
+        for (int i = 0; i < 3; ++i) schritt(16000);
+        EXPECT_GT(datum(), vorher) << "the clock of the next game stands";
+        zum_menue();
+    }
+}
+
+std::string name_des_endes(const ::testing::TestParamInfo<ENDE>& i) {
+    constexpr const char* NAMEN[] = {"Jahr2031",           "Gewonnen",     "Rueckzug",    "MissionErfuellt",
+                                     "MissionGescheitert", "KarriereEnde", "PauseBeendet"};
+    return NAMEN[static_cast<int>(i.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Enden, NachDemEnde,
+                         ::testing::Values(ENDE::JAHR_2031, ENDE::GEWONNEN, ENDE::RUECKZUG, ENDE::MISSION_ERFUELLT,
+                                           ENDE::MISSION_GESCHEITERT, ENDE::KARRIERE_ENDE, ENDE::PAUSE_BEENDET),
+                         name_des_endes);
 
 }  // namespace

@@ -32,6 +32,16 @@ void melde_level_kaputt(const char* pfad, const std::string& grund) {
     MessageBoxA(besitzer(), text.c_str(), TITEL, MB_OK | MB_ICONHAND);
 }
 
+// The box of a level stored in the editor's mode: the game has no editor to
+// open it in, and as a game it would run as an editor session whose load
+// pop-up lists the editor's slots instead of the player's.
+void melde_editor_level(const char* pfad) {
+    melde_datendatei_fehler(pfad, "Spielmodus 1 (Editor) ist im Spiel nicht ladbar");
+    const std::string text =
+        std::string("Die Leveldatei wurde im Editor gespeichert und kann im Spiel nicht geladen werden:\n ") + pfad;
+    MessageBoxA(besitzer(), text.c_str(), TITEL, MB_OK | MB_ICONHAND);
+}
+
 // Scroll ranges, the panel's cash and date, slopes, layers and the redraw.
 void zeige_level_an(bool karriere) {
     SPIEL_DATEN& d = *spiel_daten;
@@ -104,6 +114,10 @@ int32_t HAUPTDIALOG::lade_level_aus(const char* pfad, bool karriere) {
     pruefung.nur_bis_ereignisse = karriere;
     if (!pruefe_leveldatei(daten.data(), daten.size(), pruefung, inhalt, grund)) {
         melde_level_kaputt(pfad, grund);
+        return 0;
+    }
+    if (inhalt.spielmodus == MODUS_EDITOR && spiel_daten->spielmodus != MODUS_EDITOR) {
+        melde_editor_level(pfad);
         return 0;
     }
     setze_level_zustand_zurueck();

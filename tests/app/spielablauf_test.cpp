@@ -23,6 +23,7 @@
 #include "gemeinsam/welt_pruefung.h"
 
 #include <cstring>
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -125,6 +126,53 @@ TEST_F(SpielablaufTest, SpielLadenLaedtDieGewaehlteZeile) {
     EXPECT_EQ(d().laden_vom_start, 0);
     EXPECT_EQ(spiel_feld->werkzeug, WERKZEUG_ZEIGER);
     EXPECT_TRUE(tasten_an());
+}
+
+// A save whose game-mode word names the editor would turn the game into an
+// editor session, whose load pop-up lists the editor's slots and not the
+// player's. The editor cannot be reached from the game, so the load refuses
+// such a file and says why: in a running game it goes on as it was, from the
+// start menu the menu comes back.
+TEST_F(SpielablaufTest, SpielstandImEditormodusWirdNichtGeladen) {
+    neues_spiel();
+    ASSERT_EQ(haupt_dialog->speichere_spielstand(3, "Im Editor"), 1);
+    {
+        std::fstream f(ordner_ / "bewerb" / "3.lvl", std::ios::binary | std::ios::in | std::ios::out);
+        const char editor[4] = {1, 0, 0, 0};
+        f.write(editor, sizeof editor);
+    }
+    d().kasse[0] = 4242;
+    d().jahr = 1977;
+    const auto lade_slot_3 = [&] {
+        ASSERT_NE(haupt_dialog->lade_fenster, nullptr);
+        haupt_dialog->lade_fenster->gewaehlt = 3;
+        haupt_dialog->lade_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0);
+    };
+    haupt_dialog->SendMessage(WM_COMMAND, BEFEHL_LADEN, 0);
+    std::string aus = ausgabe_von(lade_slot_3);
+    EXPECT_TRUE(enthaelt(aus, "msgbox Der Montanor: Die Leveldatei wurde im Editor gespeichert")) << aus;
+    ASSERT_NE(haupt_dialog, nullptr);
+    EXPECT_EQ(haupt_dialog->lade_fenster, nullptr);
+    EXPECT_EQ(d().spielmodus, MODUS_FREIES_SPIEL);
+    EXPECT_EQ(d().kasse[0], 4242);
+    EXPECT_EQ(d().jahr, 1977);
+    EXPECT_EQ(d().dialog_offen, 0);
+    EXPECT_TRUE(tasten_an());
+    EXPECT_EQ(haupt_dialog->slot_pfad(3, ".lvl"), d().pfad(PFAD_BEWERB) + "\\3.lvl") << "the player's slots";
+    // The driver's load takes the same road.
+    aus = ausgabe_von([&] { EXPECT_EQ(haupt_dialog->lade_spielstand(3), 0); });
+    EXPECT_TRUE(enthaelt(aus, "im Editor gespeichert")) << aus;
+    EXPECT_EQ(d().spielmodus, MODUS_FREIES_SPIEL);
+
+    haupt().SendMessage(WM_SPIEL_BEENDEN, 0, 0);
+    haupt().SendMessage(WM_START_AUF, 0, 0);
+    haupt().fs_start->SendMessage(WM_COMMAND, ID_START_SPIEL_LADEN, 0);
+    ASSERT_NE(haupt_dialog, nullptr);
+    aus = ausgabe_von(lade_slot_3);
+    EXPECT_TRUE(enthaelt(aus, "im Editor gespeichert")) << aus;
+    EXPECT_NE(haupt().fs_start, nullptr);
+    EXPECT_EQ(spiel_feld, nullptr);
+    EXPECT_NE(d().spielmodus, MODUS_EDITOR);
 }
 
 // The free game that "Neustart" starts is a game of its own: the way back

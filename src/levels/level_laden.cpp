@@ -14,7 +14,9 @@
 #include "buildings/stadt_verwaltung.h"
 #include "gfx/grafikdatei.h"
 #include "landscape/landschaft.h"
+#include "levels/pruefsumme.h"
 #include "mapview/spiel_feld.h"
+#include "platform/zufall.h"
 #include "tracks/wege_netz.h"
 #include "vehicles/fahrzeug_liste.h"
 #include "vehicles/stadtauto.h"
@@ -210,6 +212,19 @@ void uebernimm_gegner_und_schalter(const LEVEL_INHALT& n, const uint8_t* daten) 
         for (const std::unique_ptr<GEGNER>& g : d.gegner) g->zustand = 0;
 }
 
+// The generator's seed a file gives: its bytes up to the end of the town
+// block, all the state the town traffic of a load draws on, taken eight at a
+// time (a load must not wait for a byte-wise sum over the map).
+uint32_t saat_der_datei(const LEVEL_INHALT& n, const uint8_t* daten) {
+    const size_t ende = n.staedte.anfang + n.staedte.laenge;
+    uint64_t h = FNV_ANFANG;
+    size_t i = 0;
+    for (; i + 8 <= ende; i += 8)
+        h = (h ^ (le_u32(daten + i) | static_cast<uint64_t>(le_u32(daten + i + 4)) << 32)) * FNV_PRIMZAHL;
+    h = fnv1a_64(daten + i, ende - i, h);
+    return static_cast<uint32_t>(h ^ (h >> 32));
+}
+
 // Missions and career levels decide their own industries.
 void setze_industrien_des_ziels() {
     SPIEL_DATEN& d = *spiel_daten;
@@ -239,6 +254,10 @@ void uebernimm_level(LEVEL_INHALT& n, const uint8_t* daten, bool karriere) {
     if (d.spielmodus != MODUS_EDITOR) d.spielmodus = n.spielmodus;
     std::memcpy(d.gebaeude_zaehler, n.gebaeude_zaehler, sizeof d.gebaeude_zaehler);
     if (!karriere) d.punkte_prozent = n.punkte_prozent;
+    // A load is a function of its file: the town cars it puts down, and all
+    // the game draws after it, come from a generator the file seeds, not
+    // from whatever was played before in this run of the program.
+    spiel_srand(saat_der_datei(n, daten));
     uebernimm_karte_und_bloecke(n, daten);
 
     d.woche = n.woche;

@@ -6,7 +6,9 @@
 #include "app/programm_fixture.h"
 #include "app/statistik.h"
 #include "buildings/gebaeude.h"
+#include "buildings/stadt.h"
 #include "gfx/sound_system.h"
+#include "levels/pruefsumme.h"
 #include "mapview/spiel_feld.h"
 #include "gfx/listbox.h"
 #include "panel/datei_fenster.h"
@@ -18,6 +20,7 @@
 #include "panel/stadtwachstum_fenster.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
+#include "vehicles/stadtauto.h"
 
 #include "gemeinsam/ausgabe.h"
 #include "gemeinsam/welt_pruefung.h"
@@ -25,6 +28,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -199,6 +203,47 @@ TEST_F(SpielablaufTest, NachDemNeustartBleibtDasSpielBeimLadeabbruch) {
     EXPECT_NE(spiel_feld, nullptr);
     EXPECT_EQ(haupt().fs_start, nullptr) << "the game runs on";
     EXPECT_TRUE(tasten_an());
+}
+
+// A load is a function of its file. A town that lacks a car when its game
+// is saved gets one when the game is read, on a street drawn at random: that
+// draw, and every draw of the game after the load, come from the file, not
+// from what was played before in the same run of the program.
+TEST_F(SpielablaufTest, EinLadenHaengtNurVonDerDateiAb) {
+    neues_spiel();
+    int32_t autos = 0;
+    STADTAUTO* weg = nullptr;
+    for (FAHRZEUG* f : alle_fahrzeuge())
+        if (f->typ == FAHRZEUGTYP_STADTAUTO) {
+            ++autos;
+            weg = static_cast<STADTAUTO*>(f);
+        }
+    ASSERT_NE(weg, nullptr) << "the prepared level runs town cars";
+    STADTAUTO::stadt_von(weg->firma)->anzahl_autos -= 1;
+    FAHRZEUG_LISTE::entferne(weg);
+    delete weg;
+    ASSERT_EQ(haupt_dialog->speichere_spielstand(1, "Ein Auto fehlt"), 1);
+    const auto lade = [&] {
+        EXPECT_EQ(haupt_dialog->lade_spielstand(1), 1);
+        std::vector<std::string> stand;
+        for (const PRUEFSUMMEN_TEIL& t : berechne_pruefsummen())
+            stand.push_back(std::string(t.name) + " " + pruefsumme_hex(t.wert));
+        stand.push_back("zufall " + std::to_string(spiel_rand_zustand()));
+        return stand;
+    };
+    spiel_srand(1);
+    const std::vector<std::string> zuerst = lade();
+    int32_t geladen = 0;
+    for (FAHRZEUG* f : alle_fahrzeuge()) geladen += f->typ == FAHRZEUGTYP_STADTAUTO ? 1 : 0;
+    EXPECT_EQ(geladen, autos) << "the load puts the missing car down";
+    // Other play in between: ticks of the loaded game, with its cars driving.
+    int code = -1;
+    for (int i = 0; i < 20; ++i) {
+        backend_.stelle_uhr_vor(4000);
+        anwendung_schritt(app_, &code);
+    }
+    for (int i = 0; i < 777; ++i) spiel_rand();
+    EXPECT_EQ(lade(), zuerst);
 }
 
 TEST_F(SpielablaufTest, BeendenImMenueEndetDasProgramm) {

@@ -179,6 +179,28 @@ TEST_F(SpielablaufTest, SpielstandImEditormodusWirdNichtGeladen) {
     EXPECT_NE(d().spielmodus, MODUS_EDITOR);
 }
 
+// The file keeps no pause: a game saved while paused loads running, and a
+// load in a paused game starts the loaded one running too.
+TEST_F(SpielablaufTest, EinGeladenesSpielLaeuft) {
+    neues_spiel();
+    haupt_dialog->SendMessage(WM_COMMAND, BEFEHL_PAUSE, 0);
+    ASSERT_EQ(d().pausiert, 1);
+    ASSERT_EQ(haupt_dialog->speichere_spielstand(2, "Pausiert"), 1);
+    haupt_dialog->SendMessage(WM_COMMAND, BEFEHL_LADEN, 0);
+    ASSERT_NE(haupt_dialog->lade_fenster, nullptr);
+    haupt_dialog->lade_fenster->gewaehlt = 2;
+    haupt_dialog->lade_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0);
+    EXPECT_EQ(haupt_dialog->lade_fenster, nullptr);
+    EXPECT_EQ(d().pausiert, 0);
+    const int32_t vorher = d().monat * 4 + d().woche;
+    int code = -1;
+    for (int i = 0; i < 2; ++i) {
+        backend_.stelle_uhr_vor(16000);
+        anwendung_schritt(app_, &code);
+    }
+    EXPECT_GT(d().monat * 4 + d().woche, vorher);
+}
+
 // The free game that "Neustart" starts is a game of its own: the way back
 // to the start menu that the question's yes set for the settings screen is
 // gone, so a load pop-up cancelled in it leaves the game running.

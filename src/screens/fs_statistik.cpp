@@ -218,6 +218,7 @@ void FS_STATISTIK::zeichne(const STATISTIK_HISTORIE& werte, STATISTIK_ACHSE achs
         }
     achse_oben = statistik_achse_oben(groesster);
     achse_unten = achse == ACHSE::MIT_VORZEICHEN ? statistik_achse_unten(kleinster) : 0;
+    achse_art = achse;
 
     const SPIEL_DATEN& d = *spiel_daten;
     const int32_t erster_monat = 12 * (d.jahr - ERSTES_JAHR) + d.monat - 12;
@@ -254,9 +255,8 @@ void FS_STATISTIK::zeichne(const STATISTIK_HISTORIE& werte, STATISTIK_ACHSE achs
     kopiere_rechteck(dc, links, oben, GRAFIK_B, GRAFIK_H, grafik.dc, 0, 0);
 }
 
-// Eleven labels from the top down, each ending at x 100 of the graph. Each
-// is its own share of the span, so that the last one names the bottom
-// exactly, however the span divides.
+// Eleven labels from the top down, each ending at x 100 of the graph, with
+// the values `achsen_wert` gives them.
 void FS_STATISTIK::zeichne_wertachse() {
     const SPIEL_DATEN& d = *spiel_daten;
     const ZEICHENBREITEN breiten = stamm_daten->zeichenbreiten_1;

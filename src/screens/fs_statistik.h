@@ -63,10 +63,17 @@ public:
     PUFFER_BILD grafik;
     // The axis and the values of the last drawing, as the curves show them.
     int64_t achse_oben = 100, achse_unten = 0;
+    STATISTIK_ACHSE achse_art = STATISTIK_ACHSE::OHNE_VORZEICHEN;
     int64_t werte_gezeigt[FIRMEN][STATISTIK_PUNKTE] = {};
 
     // The value of label j (0 the top .. 10 the bottom) of the last drawing.
-    int64_t achsen_wert(int32_t j) const { return achse_oben - (j * (achse_oben - achse_unten)) / 10; }
+    // A non-negative axis takes j tenths of the top at once; a signed one cuts
+    // the tenth of its span to whole units first and then takes it j times,
+    // so its labels step evenly and the last may stop short of the bottom.
+    int64_t achsen_wert(int32_t j) const {
+        if (achse_art == STATISTIK_ACHSE::MIT_VORZEICHEN) return achse_oben + j * ((achse_unten - achse_oben) / 10);
+        return achse_oben - (j * achse_oben) / 10;
+    }
     // 1 when company c's curve and legend are shown.
     static bool nimmt_teil(int32_t c);
 

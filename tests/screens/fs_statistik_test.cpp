@@ -239,6 +239,23 @@ TEST_F(StatistikBildschirm, AchseUndPunkteNachDenWerten) {
          {UNTEN - 38, OBEN, UNTEN - 100},
          {"2.000.000", "1.600.000", "1.200.000", "800.000", "400.000", "0", "-400.000", "-800.000", "-1.200.000",
           "-1.600.000", "-2.000.000"}},
+        // A span that tenths do not divide: the tenth is cut to whole units
+        // first and then taken j times, so the fifth label reads 0 and the
+        // last stops short of the bottom.
+        {"signed -153..100",
+         0,
+         {-153, 100, 0},
+         100,
+         -153,
+         {UNTEN, OBEN, UNTEN - 120},
+         {"100", "75", "50", "25", "0", "-25", "-50", "-75", "-100", "-125", "-150"}},
+        {"signed -1,500..537",
+         1,
+         {-1500, 537},
+         537,
+         -2000,
+         {UNTEN - 39, OBEN},
+         {"537", "284", "31", "-222", "-475", "-728", "-981", "-1.234", "-1.487", "-1.740", "-1.993"}},
         {"a non-negative series ignores losses", 2, {-100, 200}, 200, 0, {UNTEN + 100, OBEN}, {}},
     };
     for (const FALL& f : faelle) {

@@ -19,15 +19,6 @@ SPIELZIEL spielziel_daten{};
 
 namespace {
 
-// The statistics are 32-bit words that wrap as the game always counted them;
-// unsigned arithmetic keeps that wrap defined.
-inline void addiere(int32_t& ziel, int32_t wert) {
-    ziel = static_cast<int32_t>(static_cast<uint32_t>(ziel) + static_cast<uint32_t>(wert));
-}
-inline void ziehe_ab(int32_t& ziel, int32_t wert) {
-    ziel = static_cast<int32_t>(static_cast<uint32_t>(ziel) - static_cast<uint32_t>(wert));
-}
-
 // Cash beyond any game amount is held at the limit, so that cash - loan +
 // assets cannot leave the 64-bit range.
 inline int64_t kasse_von(int32_t k) { return spiel_daten != nullptr ? halte_kasse(spiel_daten->kasse[k]) : 0; }
@@ -179,17 +170,17 @@ void buche_aufwand(int32_t k, STATISTIK_PAAR& art, int32_t betrag, bool in_gesam
     if (!gueltige_firma(k)) return;
     STATISTIK& s = statistik_daten;
     aendere_kasse(k, -static_cast<int64_t>(betrag));
-    addiere(art[k][1], betrag);
+    addiere_gehalten(art[k][1], betrag);
     if (in_gesamtkosten) {
-        addiere(s.gesamtkosten_monate[k][12], betrag);
-        addiere(s.gesamtkosten_jahre[k][12], betrag);
+        addiere_gehalten(s.gesamtkosten_monate[k][12], betrag);
+        addiere_gehalten(s.gesamtkosten_jahre[k][12], betrag);
     }
-    ziehe_ab(s.jahresgewinn[k][1], betrag);
-    ziehe_ab(s.gesamtgewinn[k][1], betrag);
-    ziehe_ab(s.jahresgewinn_monate[k][12], betrag);
-    ziehe_ab(s.jahresgewinn_jahre[k][12], betrag);
-    ziehe_ab(s.gesamtgewinn_monate[k][12], betrag);
-    ziehe_ab(s.gesamtgewinn_jahre[k][12], betrag);
+    addiere_gehalten(s.jahresgewinn[k][1], -int64_t{betrag});
+    addiere_gehalten(s.gesamtgewinn[k][1], -int64_t{betrag});
+    addiere_gehalten(s.jahresgewinn_monate[k][12], -int64_t{betrag});
+    addiere_gehalten(s.jahresgewinn_jahre[k][12], -int64_t{betrag});
+    addiere_gehalten(s.gesamtgewinn_monate[k][12], -int64_t{betrag});
+    addiere_gehalten(s.gesamtgewinn_jahre[k][12], -int64_t{betrag});
 }
 }  // namespace
 
@@ -201,41 +192,41 @@ void buche_verkauf(int32_t k, WARENART art, int32_t betrag) {
     if (!gueltige_firma(k)) return;
     STATISTIK& s = statistik_daten;
     aendere_kasse(k, betrag);
-    addiere(s.einnahmen[k][1], betrag);
-    addiere(s.jahresgewinn[k][1], betrag);
-    addiere(s.gesamtgewinn[k][1], betrag);
-    addiere(s.gesamteinnahmen_monate[k][12], betrag);
-    addiere(s.gesamteinnahmen_jahre[k][12], betrag);
-    addiere((s.*einnahmen_serie(art).monate)[k][12], betrag);
-    addiere((s.*einnahmen_serie(art).jahre)[k][12], betrag);
-    addiere(s.jahresgewinn_monate[k][12], betrag);
-    addiere(s.jahresgewinn_jahre[k][12], betrag);
-    addiere(s.gesamtgewinn_monate[k][12], betrag);
-    addiere(s.gesamtgewinn_jahre[k][12], betrag);
+    addiere_gehalten(s.einnahmen[k][1], betrag);
+    addiere_gehalten(s.jahresgewinn[k][1], betrag);
+    addiere_gehalten(s.gesamtgewinn[k][1], betrag);
+    addiere_gehalten(s.gesamteinnahmen_monate[k][12], betrag);
+    addiere_gehalten(s.gesamteinnahmen_jahre[k][12], betrag);
+    addiere_gehalten((s.*einnahmen_serie(art).monate)[k][12], betrag);
+    addiere_gehalten((s.*einnahmen_serie(art).jahre)[k][12], betrag);
+    addiere_gehalten(s.jahresgewinn_monate[k][12], betrag);
+    addiere_gehalten(s.jahresgewinn_jahre[k][12], betrag);
+    addiere_gehalten(s.gesamtgewinn_monate[k][12], betrag);
+    addiere_gehalten(s.gesamtgewinn_jahre[k][12], betrag);
 }
 
-void buche_firmenwert(int32_t k, int32_t betrag) {
+void buche_firmenwert(int32_t k, int64_t betrag) {
     if (!gueltige_firma(k)) return;
-    addiere(statistik_daten.firmenwert_monate[k][12], betrag);
-    addiere(statistik_daten.firmenwert_jahre[k][12], betrag);
+    addiere_gehalten(statistik_daten.firmenwert_monate[k][12], betrag);
+    addiere_gehalten(statistik_daten.firmenwert_jahre[k][12], betrag);
 }
 
 void zaehle_fahrzeug(int32_t k) {
     if (!gueltige_firma(k)) return;
-    addiere(statistik_daten.anzahl_fahrzeuge_monate[k][12], 1);
-    addiere(statistik_daten.anzahl_fahrzeuge_jahre[k][12], 1);
+    addiere_gehalten(statistik_daten.anzahl_fahrzeuge_monate[k][12], 1);
+    addiere_gehalten(statistik_daten.anzahl_fahrzeuge_jahre[k][12], 1);
 }
 
 void zaehle_gebaeude(int32_t k, int32_t anzahl) {
     if (!gueltige_firma(k)) return;
-    addiere(statistik_daten.anzahl_gebaeude_monate[k][12], anzahl);
-    addiere(statistik_daten.anzahl_gebaeude_jahre[k][12], anzahl);
+    addiere_gehalten(statistik_daten.anzahl_gebaeude_monate[k][12], anzahl);
+    addiere_gehalten(statistik_daten.anzahl_gebaeude_jahre[k][12], anzahl);
 }
 
 void zaehle_strecke(int32_t k, int32_t zellen) {
     if (!gueltige_firma(k)) return;
-    addiere(statistik_daten.laenge_streckennetz_monate[k][12], zellen);
-    addiere(statistik_daten.laenge_streckennetz_jahre[k][12], zellen);
+    addiere_gehalten(statistik_daten.laenge_streckennetz_monate[k][12], zellen);
+    addiere_gehalten(statistik_daten.laenge_streckennetz_jahre[k][12], zellen);
 }
 
 void rolle_statistik_monat() {
@@ -244,9 +235,9 @@ void rolle_statistik_monat() {
         rolle(s, false, k);
         int32_t* fw = s.firmenwert_monate[k];
         fw[12] = fw[11];
-        // The closed month's company value: in 64 bits and held to the word,
-        // so that a large cash amount cannot turn it negative.
-        fw[11] = halte_32(static_cast<int64_t>(fw[11]) + kasse_von(k) - s.kredit[k]);
+        // The closed month's company value, booked like every other word, so
+        // that a large cash amount cannot turn it negative.
+        addiere_gehalten(fw[11], kasse_von(k) - s.kredit[k]);
         s.punkte_monate[k][11] = punkte_aus(fw[11], k);
         s.punkte_monate[k][12] = punkte_aus(fw[12], k);
     }

@@ -123,7 +123,7 @@ void buche_zinsen(int32_t k, int32_t betrag);
 // A sale of goods worth `betrag` for company k in a shop of the goods kind `art`.
 void buche_verkauf(int32_t k, WARENART art, int32_t betrag);
 // Assets, vehicles, buildings and track of company k; a negative value takes away.
-void buche_firmenwert(int32_t k, int32_t betrag);
+void buche_firmenwert(int32_t k, int64_t betrag);
 void zaehle_fahrzeug(int32_t k);
 void zaehle_gebaeude(int32_t k, int32_t anzahl);
 void zaehle_strecke(int32_t k, int32_t zellen);
@@ -167,3 +167,9 @@ constexpr int64_t halte_kasse(int64_t kasse) {
 constexpr int32_t halte_32(int64_t v) {
     return v > INT32_MAX ? INT32_MAX : (v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v));
 }
+
+// Every booking into a 32-bit word of the statistics (income, profit, costs,
+// counts, the running assets, a shop's gains, a vehicle's costs): the word
+// stops at the ends of its range, as the company value does, where running
+// over would turn a fortune into a debt. The words keep their width on file.
+constexpr void addiere_gehalten(int32_t& wort, int64_t betrag) { wort = halte_32(int64_t{wort} + betrag); }

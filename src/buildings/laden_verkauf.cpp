@@ -73,7 +73,7 @@ void LADEN::verkaufe(int32_t i, int32_t u) {
     // The gains are 32-bit words, and a saved game may hold any of them:
     // they stop at the ends of their range instead of overflowing.
     for (int32_t* summe : {&gewinn_gesamt, &gewinn_monat, &verlauf_gewinn[LADEN_MONATE - 1][i], &produktgewinn[i]})
-        *summe = halte_32(static_cast<int64_t>(*summe) + gewinn);
+        addiere_gehalten(*summe, gewinn);
     verkauft[i] += u;
     LAGERPLATZ& l = lager[i];
     const int64_t rest = static_cast<int64_t>(l.zaehler) - static_cast<int64_t>(l.nenner) * u;

@@ -18,7 +18,7 @@ bool verkaufe_rohstoff(LAGERPLATZ& lager, int32_t a, int32_t d, int32_t preis, i
     if (int64_t{a} * lager.nenner > int64_t{lager.zaehler} * d) return false;
     lager.entnimm(a, d);
     const int64_t betrag = int64_t{preis} * a / d;
-    buche_kosten(firma, statistik_daten.rohstoff_kosten, static_cast<int32_t>(betrag > INT32_MAX ? INT32_MAX : betrag));
+    buche_kosten(firma, statistik_daten.rohstoff_kosten, halte_32(betrag));
     return true;
 }
 

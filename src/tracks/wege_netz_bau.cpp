@@ -39,7 +39,7 @@ void buche_wegebau(int32_t firma, int32_t preis, int32_t zellen) {
 void buche_abriss(int32_t firma, int32_t preis, int32_t wertfaktor, int32_t zellen) {
     if (firma < 0 || firma >= FIRMEN) return;
     buche_kosten(firma, statistik_daten.abriss_kosten, preis);
-    buche_firmenwert(firma, -wertfaktor * preis);
+    buche_firmenwert(firma, -int64_t{wertfaktor} * preis);
     senke(statistik_daten.laenge_streckennetz_monate[firma][HISTORIE_EINTRAEGE - 1], zellen);
     senke(statistik_daten.laenge_streckennetz_jahre[firma][HISTORIE_EINTRAEGE - 1], zellen);
 }

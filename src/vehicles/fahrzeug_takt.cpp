@@ -54,5 +54,5 @@ void FAHRZEUG::betritt_feld() {
     fahrtrichtung_alt = fahrtrichtung;
     fahrtrichtung = fahrtrichtung_neu;
     if (spiel_daten != nullptr && modell >= 0 && modell < FAHRZEUG_TYP_PLAETZE)
-        fahrtkosten = halte_32(static_cast<int64_t>(fahrtkosten) + spiel_daten->fahrzeug_typen[modell].fahrtkosten);
+        addiere_gehalten(fahrtkosten, spiel_daten->fahrzeug_typen[modell].fahrtkosten);
 }

@@ -50,7 +50,7 @@ int32_t LKW::aktualisiere() {
 void LKW::buche_fahrtkosten() {
     const int32_t c = fahrtkosten;
     buche_kosten(firma, statistik_daten.fahrtkosten, c);
-    kosten_runde = halte_32(static_cast<int64_t>(kosten_runde) + c);
+    addiere_gehalten(kosten_runde, c);
     fahrtkosten = 0;
     if (halt == 0) {
         kosten_letzte_runde = kosten_runde;

@@ -266,7 +266,7 @@ void ZUG::setze_auf_feld() {
 void ZUG::buche_fahrtkosten() {
     const int32_t c = fahrtkosten;
     buche_kosten(firma, statistik_daten.fahrtkosten, c);
-    kosten_runde = halte_32(static_cast<int64_t>(kosten_runde) + c);
+    addiere_gehalten(kosten_runde, c);
     fahrtkosten = 0;
 }
 

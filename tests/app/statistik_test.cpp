@@ -245,6 +245,75 @@ TEST_F(StatistikTest, BuchungenBleibenInDerReichweiteDerKasse) {
     EXPECT_EQ(d().kasse[0], -KASSE_HOECHSTENS);
 }
 
+// An economy of billions: every 32-bit word a booking reaches stops at the
+// ends of its range, as the company value does, instead of running over
+// into the other sign. The block keeps its layout and writes the held word.
+TEST_F(StatistikTest, BuchungenJenseitsVon2Hoch31BleibenAmRand) {
+    STATISTIK& s = statistik_daten;
+    d().kasse[0] = 0;
+    // Income of 2.4 billion a year in monthly sales, for three years: no
+    // year's income or profit turns negative, and the total profit never
+    // falls back.
+    int32_t gesamt_vorher = 0;
+    for (int32_t jahr = 0; jahr < 3; ++jahr) {
+        for (int32_t monat = 0; monat < 12; ++monat) {
+            buche_verkauf(0, WAREN_AUTO, 200'000'000);
+            buche_kosten(0, s.fahrtkosten, 1'000);
+            EXPECT_GE(s.gesamtgewinn[0][1], gesamt_vorher) << jahr << "/" << monat;
+            gesamt_vorher = s.gesamtgewinn[0][1];
+            rolle_statistik_monat();
+        }
+        EXPECT_EQ(s.einnahmen[0][1], INT32_MAX) << jahr;
+        EXPECT_EQ(s.jahresgewinn[0][1], INT32_MAX - 1'000) << "held first, then the last month's costs";
+        rolle_statistik_jahr();
+        EXPECT_EQ(s.gesamteinnahmen_jahre[0][11], INT32_MAX) << jahr;
+        EXPECT_EQ(s.einnahmen_auto_jahre[0][11], INT32_MAX) << jahr;
+        EXPECT_GT(s.jahresgewinn_jahre[0][11], 2'000'000'000) << jahr;
+    }
+    EXPECT_EQ(d().kasse[0], 3 * 12 * int64_t{200'000'000 - 1'000}) << "the cash is 64 bits and keeps every unit";
+    EXPECT_EQ(s.gesamtgewinn[0][1], INT32_MAX - 1'000);
+    EXPECT_EQ(s.gesamtgewinn_jahre[0][11], INT32_MAX - 1'000);
+    EXPECT_EQ(s.firmenwert_monate[0][11], INT32_MAX);
+
+    // Both ends of the range, for every kind of word a booking reaches.
+    struct Fall {
+        const char* was;
+        void (*buche)();
+        int32_t* wort;
+        int32_t erwartet;
+    };
+    const Fall faelle[] = {
+        {"costs in their category", [] { buche_kosten(1, statistik_daten.wegebau_kosten, INT32_MAX); },
+         &s.wegebau_kosten[1][1], INT32_MAX},
+        {"costs in the totals", [] { buche_kosten(1, statistik_daten.wegebau_kosten, INT32_MAX); },
+         &s.gesamtkosten_monate[1][12], INT32_MAX},
+        {"costs against the profit", [] { buche_kosten(1, statistik_daten.wegebau_kosten, INT32_MAX); },
+         &s.jahresgewinn_jahre[1][12], INT32_MIN},
+        {"interest against the total profit", [] { buche_zinsen(1, INT32_MAX); }, &s.gesamtgewinn[1][1], INT32_MIN},
+        {"assets bought", [] { buche_firmenwert(1, int64_t{3'000'000'000}); }, &s.firmenwert_monate[1][12], INT32_MAX},
+        {"assets demolished", [] { buche_firmenwert(1, -int64_t{3'000'000'000}); }, &s.firmenwert_jahre[1][12],
+         INT32_MIN},
+        {"track laid", [] { zaehle_strecke(1, INT32_MAX); }, &s.laenge_streckennetz_monate[1][12], INT32_MAX},
+        {"buildings placed", [] { zaehle_gebaeude(1, INT32_MAX); }, &s.anzahl_gebaeude_jahre[1][12], INT32_MAX},
+    };
+    for (const Fall& f : faelle) {
+        setze_statistik_zurueck();
+        f.buche();
+        f.buche();
+        EXPECT_EQ(*f.wort, f.erwartet) << f.was;
+    }
+
+    // The held words go to the file as they are, in the block's 6,608 bytes.
+    setze_statistik_zurueck();
+    buche_verkauf(0, WAREN_HOLZ, INT32_MAX);
+    buche_verkauf(0, WAREN_HOLZ, 1);
+    ASSERT_TRUE(schreibe(s));
+    const std::vector<uint8_t> b = bytes(pfad_);
+    ASSERT_EQ(b.size(), static_cast<size_t>(STATISTIK::GROESSE));
+    EXPECT_EQ(wort(b, paar(672, 0, 1)), INT32_MAX);
+    EXPECT_EQ(wort(b, historie(1536, 0, 12)), INT32_MAX);
+}
+
 TEST_F(StatistikTest, MonatsrolleSchliesstDenMonat) {
     STATISTIK& s = statistik_daten;
     d().kasse[1] = 150000;

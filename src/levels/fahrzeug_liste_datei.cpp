@@ -19,14 +19,12 @@ bool typ_bekannt(int32_t typ) {
            typ == FAHRZEUGTYP_SUPRALEITER || typ == FAHRZEUGTYP_STADTAUTO;
 }
 
-bool ist_zug(int32_t typ) { return typ >= FAHRZEUGTYP_SCHIENE && typ <= FAHRZEUGTYP_SUPRALEITER; }
-
 // The vehicle of a type code, put at the head of the list, and the check
 // of its record. A blank train or town car: its record says where it
 // stands and marks that.
 FAHRZEUG* erzeuge_fahrzeug(int32_t typ) {
     if (typ == FAHRZEUGTYP_LKW) return new LKW();
-    if (ist_zug(typ)) return new ZUG(typ + 2);
+    if (ist_zugtyp(typ)) return new ZUG(typ + 2);
     if (typ == FAHRZEUGTYP_STADTAUTO) return new STADTAUTO(0, 0, "a", 0, -1, 1);
     return nullptr;
 }
@@ -35,7 +33,7 @@ FAHRZEUG* erzeuge_fahrzeug(int32_t typ) {
 bool pruefe_fahrzeug_satz(int32_t typ, DATEI_LESER& l, uint64_t& heimatstaedte, const uint8_t* karte,
                           FAHRZEUG::SATZ_BEFUND& befund) {
     if (typ == FAHRZEUGTYP_LKW) return LKW::pruefe_satz(l, karte, &befund);
-    if (ist_zug(typ)) return ZUG::pruefe_satz(l, typ, &befund);
+    if (ist_zugtyp(typ)) return ZUG::pruefe_satz(l, typ, &befund);
     int32_t heimat = 0;
     if (!STADTAUTO::pruefe_satz(l, heimat, karte, &befund)) return false;
     heimatstaedte |= uint64_t{1} << (heimat - 1);

@@ -23,6 +23,8 @@ constexpr int32_t FAHRZEUGTYP_SUPRALEITER = 4;
 constexpr int32_t FAHRZEUGTYP_STADTAUTO = 8;
 // Kept for the rivals' id lookup, which never answers a town car.
 constexpr int32_t TYP_STADTAUTO = FAHRZEUGTYP_STADTAUTO;
+// The codes of the trains, one per rail kind.
+constexpr bool ist_zugtyp(int32_t typ) { return typ >= FAHRZEUGTYP_SCHIENE && typ <= FAHRZEUGTYP_SUPRALEITER; }
 
 constexpr int32_t WAGGONS_HOECHSTENS = 6;
 

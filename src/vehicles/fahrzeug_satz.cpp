@@ -19,8 +19,6 @@ namespace {
 
 constexpr int32_t KNOTEN_HOECHSTENS = 4095;
 
-bool ist_zug(int32_t typ) { return typ >= FAHRZEUGTYP_SCHIENE && typ <= FAHRZEUGTYP_SUPRALEITER; }
-
 bool schreibe_reihe(DATEI_SCHREIBER& s, const int32_t* w, int32_t n) {
     bool gut = true;
     for (int32_t i = 0; i < n; ++i) gut = s.schreibe_i32(w[i]) && gut;
@@ -69,20 +67,20 @@ bool lies_festen_teil(DATEI_LESER& l, FAHRZEUG& f) {
 // The reason in words, or null when the fields are sound.
 const char* fester_teil_fehler(const FAHRZEUG& f) {
     const bool stadtauto = f.typ == FAHRZEUGTYP_STADTAUTO;
-    if (f.typ != FAHRZEUGTYP_LKW && !ist_zug(f.typ) && !stadtauto) return "Fahrzeugart im Satz unbekannt";
+    if (f.typ != FAHRZEUGTYP_LKW && !ist_zugtyp(f.typ) && !stadtauto) return "Fahrzeugart im Satz unbekannt";
     if (stadtauto ? (f.modell < 25 || f.modell > 29) : (f.modell < 0 || f.modell >= FAHRZEUG_TYP_PLAETZE))
         return "Fahrzeugmodell ausserhalb der Tabelle";
     if (f.halt < 0 || f.halt >= FAHRPLAN_HALTE || f.letzter_halt < 0 || f.letzter_halt >= FAHRPLAN_HALTE)
         return "Fahrplanhalt ausserhalb 0..9";
     if (f.anzahl_halte < 0 || f.anzahl_halte > FAHRPLAN_HALTE) return "Zahl der Fahrplanhalte ausserhalb 0..10";
     if (f.anzahl_waggons < 0 || f.anzahl_waggons > WAGGONS_HOECHSTENS) return "Waggonzahl ausserhalb 0..6";
-    if (!ist_zug(f.typ) && f.anzahl_waggons != 0) return "Waggons an einem Strassenfahrzeug";
+    if (!ist_zugtyp(f.typ) && f.anzahl_waggons != 0) return "Waggons an einem Strassenfahrzeug";
     if (f.knoten_x < 0 || f.knoten_x > 255 || f.knoten_y < 0 || f.knoten_y > 255)
         return "Knotenfeld ausserhalb der Karte";
     if (f.letzter_knoten < 0 || f.letzter_knoten > KNOTEN_HOECHSTENS) return "Letzter Knoten ausserhalb 0..4095";
     if (f.knotenport < 0 || f.knotenport > 15) return "Knotenanschluss ungueltig";
     // A road vehicle's speed model is a row of the model table; a train keeps its top speed there.
-    if (ist_zug(f.typ) ? f.tempo_modell < 0 : (f.tempo_modell < 0 || f.tempo_modell >= FAHRZEUG_TYP_PLAETZE))
+    if (ist_zugtyp(f.typ) ? f.tempo_modell < 0 : (f.tempo_modell < 0 || f.tempo_modell >= FAHRZEUG_TYP_PLAETZE))
         return "Tempomodell ungueltig";
     if (f.schritt < 0 || f.schritt > 31) return "Teilschritt ausserhalb 0..31";
     // The running costs gathered since the last booking: never below 0.
@@ -91,9 +89,9 @@ const char* fester_teil_fehler(const FAHRZEUG& f) {
     if (f.wegart != WEGTYP_STADTSTRASSE && !ist_schienenart(f.wegart)) return "Wegart ungueltig";
     // A train runs on the rail kind of its type code, with a locomotive of
     // that kind and a top speed a frame can step through.
-    if (ist_zug(f.typ) && (f.wegart != f.typ + 2 || !ist_lok_modell(f.modell, f.wegart)))
+    if (ist_zugtyp(f.typ) && (f.wegart != f.typ + 2 || !ist_lok_modell(f.modell, f.wegart)))
         return "Lok passt nicht zur Schienenart";
-    if (ist_zug(f.typ) && (f.tempo_modell > 255 || f.tempo_aktuell < 0 || f.tempo_aktuell > 255))
+    if (ist_zugtyp(f.typ) && (f.tempo_modell > 255 || f.tempo_aktuell < 0 || f.tempo_aktuell > 255))
         return "Tempo des Zuges ausserhalb 0..255";
     // The two flags decide which marks the vehicle takes and gives back.
     if ((f.im_tunnel != 0 && f.im_tunnel != 1) || (f.auf_bruecke != 0 && f.auf_bruecke != 1))
@@ -112,7 +110,7 @@ bool fester_teil_gueltig(const FAHRZEUG& f) { return fester_teil_fehler(f) == nu
 // one must load.
 bool route_gueltig(const PUNKT_LISTE& r, int32_t typ) {
     for (const PUNKT_LISTE::KNOTEN* k = r.vorne(); k != nullptr; k = k->naechster) {
-        if (k->wert_1 == 0 && k->wert_2 == -1 && ist_zug(typ)) continue;
+        if (k->wert_1 == 0 && k->wert_2 == -1 && ist_zugtyp(typ)) continue;
         if (k->wert_1 < 1 || k->wert_1 > KNOTEN_HOECHSTENS || k->wert_2 < -1 || k->wert_2 > 3) return false;
     }
     return true;
@@ -209,7 +207,7 @@ bool FAHRZEUG::pruefe_satz(DATEI_LESER& l, const char* (*zusatz)(const FAHRZEUG&
 bool FAHRZEUG::lade(DATEI_LESER& l) {
     if (!lies_festen_teil(l, *this) || !fester_teil_gueltig(*this)) return false;
     if (id > letzte_fahrzeug_id) letzte_fahrzeug_id = id;
-    if (ist_zug(typ) && im_tunnel == 0 && auf_bruecke == 0 && spiel_daten != nullptr) {
+    if (ist_zugtyp(typ) && im_tunnel == 0 && auf_bruecke == 0 && spiel_daten != nullptr) {
         FELD* f = feld_bei(spiel_daten->karte, x, y);
         if (f != nullptr && f->lies(feld_bits::tportal) == 0 && f->lies(feld_bits::brueckenende) == 0)
             f->setze(feld_bits::belegt, 3);

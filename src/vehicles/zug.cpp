@@ -37,10 +37,6 @@ void gib_frei(int32_t knoten, int32_t d) {
     if (wege_netz != nullptr && knoten > 0) wege_netz->gib_frei_anschluss(knoten, d);
 }
 
-void leere_feld(int32_t x, int32_t y) {
-    if (FELD* f = zelle(x, y)) f->setze(feld_bits::belegt, 0);
-}
-
 // Re-traces the edges beside a cell in the order north, south, west, east.
 void verfolge_neu(int32_t x, int32_t y) {
     if (wege_netz == nullptr || !auf_karte(x, y)) return;
@@ -120,13 +116,16 @@ ZUG::~ZUG() {
                 verfolge_neu(cx, cy);
             }
         }
-        if (feld_markiert) leere_feld(x, y);
-        if (vorher_markiert) leere_feld(vorher_x, vorher_y);
+        if (feld_markiert) gib_feld_zurueck(x, y);
+        if (vorher_markiert) gib_feld_zurueck(vorher_x, vorher_y);
         for (int32_t i = 0; i < anzahl_waggons && i < WAGGONS_HOECHSTENS; ++i) {
-            const WAGGON* w = waggons[i].get();
+            WAGGON* w = waggons[i].get();
             if (w == nullptr) continue;
-            w->gib_feld_frei(w->x, w->y);
-            w->gib_feld_frei(w->vorher_x, w->vorher_y);
+            if (w->haelt_feld(w->x, w->y)) gib_feld_zurueck(w->x, w->y);
+            if (w->haelt_feld(w->vorher_x, w->vorher_y)) gib_feld_zurueck(w->vorher_x, w->vorher_y);
+            // Given back here, with the other trains asked: the wagon's own
+            // destructor would clear the cell whoever stands on it.
+            w->haelt_marken = false;
         }
         if (wege_netz != nullptr) {
             wege_netz->neu_verbinden = 1;
@@ -136,7 +135,7 @@ ZUG::~ZUG() {
         }
     }
     for (std::unique_ptr<WAGGON>& w : waggons) {
-        if (w != nullptr && !haelt_marken) w->haelt_marken = false;
+        if (w != nullptr) w->haelt_marken = false;
         w.reset();
     }
     anzahl_waggons = 0;
@@ -223,8 +222,8 @@ void ZUG::setze_auf_feld() {
     const int32_t t = gebaeudetyp(x, y);
     // Only a train on a platform row has a far end to jump to.
     if (b == nullptr || !ist_bahnsteig(t)) return;
-    leere_feld(vorher_x, vorher_y);
-    leere_feld(x, y);
+    gib_feld_zurueck(vorher_x, vorher_y);
+    gib_feld_zurueck(x, y);
     int32_t d = 0;
     if (t == 4) {
         if (b->y == y) {

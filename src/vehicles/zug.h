@@ -125,7 +125,13 @@ private:
     // Whether a wagon other than `ausser` marks cell (fx, fy), or the locomotive does.
     bool waggon_haelt(int32_t fx, int32_t fy, const WAGGON* ausser) const;
     bool lok_haelt(int32_t fx, int32_t fy) const;
-    // Gives cell (fx, fy) back unless another part of the train still stands on it.
+    // Whether a train other than this one holds a mark on cell (fx, fy).
+    bool anderer_zug_haelt(int32_t fx, int32_t fy) const;
+    // Gives this train's mark on cell (fx, fy) back, unless another train
+    // still stands on the cell and needs it.
+    void gib_feld_zurueck(int32_t fx, int32_t fy) const;
+    // Gives cell (fx, fy) back unless another part of this train, or another
+    // train, still stands on it.
     void gib_frei_wenn_ungehalten(int32_t fx, int32_t fy, const WAGGON* ausser) const;
     // Gives back every cell the train holds (before it is turned about).
     void gib_alle_felder_frei();

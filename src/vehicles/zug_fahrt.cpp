@@ -50,9 +50,10 @@ void ZUG::ziehe_auf(int32_t cx, int32_t cy, int32_t aus, int32_t zurueck) {
     // The cell left last is given back when the locomotive marked it. Asked
     // by the flags of this step, a train entering a tunnel or a bridge would
     // keep the two plain cells behind it marked for good. A wagon still on
-    // it keeps it marked until the last wagon leaves it.
+    // it keeps it marked until the last wagon leaves it, another train on
+    // it until that train leaves.
     if (vorher_markiert && !(vorher_x == cx && vorher_y == cy) && !waggon_haelt(vorher_x, vorher_y, nullptr))
-        if (FELD* f = zelle(vorher_x, vorher_y)) f->setze(feld_bits::belegt, 0);
+        gib_feld_zurueck(vorher_x, vorher_y);
     vorher_x = x;
     vorher_y = y;
     x = static_cast<uint8_t>(cx);

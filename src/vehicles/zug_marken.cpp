@@ -3,8 +3,10 @@
 // a part only spans inside a tunnel or on a bridge. What a train holds is
 // asked of its state alone, so that a train read from a file holds exactly
 // what the running train held, and a following train or truck meets the
-// same marks either way.
+// same marks either way. A cell has one mark for every train on it, so a
+// train gives it back only when no other train stands there.
 #include "app/spiel_daten.h"
+#include "vehicles/fahrzeug_liste.h"
 #include "vehicles/lkw_feld.h"
 #include "vehicles/waggon.h"
 #include "vehicles/zug.h"
@@ -57,9 +59,25 @@ bool ZUG::lok_haelt(int32_t fx, int32_t fy) const {
     return (feld_markiert && x == fx && y == fy) || (vorher_markiert && vorher_x == fx && vorher_y == fy);
 }
 
+bool ZUG::anderer_zug_haelt(int32_t fx, int32_t fy) const {
+    for (const FAHRZEUG* f : alle_fahrzeuge()) {
+        if (f == this || !ist_zugtyp(f->typ)) continue;
+        const ZUG* z = dynamic_cast<const ZUG*>(f);
+        if (z != nullptr && z->haelt_marken && (z->lok_haelt(fx, fy) || z->waggon_haelt(fx, fy, nullptr))) return true;
+    }
+    return false;
+}
+
+void ZUG::gib_feld_zurueck(int32_t fx, int32_t fy) const {
+    FELD* f = zelle(fx, fy);
+    // A cell already free needs no walk over the list.
+    if (f == nullptr || f->lies(feld_bits::belegt) == 0 || anderer_zug_haelt(fx, fy)) return;
+    f->setze(feld_bits::belegt, 0);
+}
+
 void ZUG::gib_frei_wenn_ungehalten(int32_t fx, int32_t fy, const WAGGON* ausser) const {
     if (lok_haelt(fx, fy) || waggon_haelt(fx, fy, ausser)) return;
-    if (FELD* f = zelle(fx, fy)) f->setze(feld_bits::belegt, 0);
+    gib_feld_zurueck(fx, fy);
 }
 
 void ZUG::nimm_gehaltene_felder() {
@@ -84,11 +102,8 @@ void ZUG::nimm_gehaltene_felder() {
 
 void ZUG::gib_alle_felder_frei() {
     for (int32_t i = 0; i < anzahl_waggons && i < WAGGONS_HOECHSTENS; ++i)
-        if (const WAGGON* w = waggons[i].get(); w != nullptr && w->markiert_feld())
-            if (FELD* f = zelle(w->x, w->y)) f->setze(feld_bits::belegt, 0);
-    if (feld_markiert)
-        if (FELD* f = zelle(x, y)) f->setze(feld_bits::belegt, 0);
-    if (vorher_markiert)
-        if (FELD* f = zelle(vorher_x, vorher_y)) f->setze(feld_bits::belegt, 0);
+        if (const WAGGON* w = waggons[i].get(); w != nullptr && w->markiert_feld()) gib_feld_zurueck(w->x, w->y);
+    if (feld_markiert) gib_feld_zurueck(x, y);
+    if (vorher_markiert) gib_feld_zurueck(vorher_x, vorher_y);
     feld_markiert = vorher_markiert = false;
 }

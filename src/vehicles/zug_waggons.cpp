@@ -54,7 +54,7 @@ void ZUG::stelle_waggons_auf(bool anhaengen) {
     // lose its mark to one that leaves the same cell after it.
     for (int32_t i = 0; i < anzahl_waggons; ++i)
         if (const WAGGON* w = waggons[i].get(); w != nullptr && w->markiert_feld() && !lok_haelt(w->x, w->y))
-            if (FELD* f = zelle(w->x, w->y)) f->setze(feld_bits::belegt, 0);
+            gib_feld_zurueck(w->x, w->y);
     for (int32_t i = 0; i < anzahl_waggons; ++i) stelle_waggon_auf(i, anhaengen);
     nimm_gehaltene_felder();
 }

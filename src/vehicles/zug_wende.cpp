@@ -14,9 +14,7 @@ namespace {
 
 uint8_t tausche(uint8_t r) { return static_cast<uint8_t>(((r & 0xF) << 4) | (r >> 4)); }
 
-bool ist_zug(const FAHRZEUG* f) {
-    return f != nullptr && f->typ >= FAHRZEUGTYP_SCHIENE && f->typ <= FAHRZEUGTYP_SUPRALEITER;
-}
+bool ist_zug(const FAHRZEUG* f) { return f != nullptr && ist_zugtyp(f->typ); }
 
 // The cell ahead of a vehicle, in its direction of travel.
 void vor(const FAHRZEUG& f, int32_t& vx, int32_t& vy) {
@@ -88,8 +86,7 @@ void ZUG::wende() {
         route.loesche_alle();
         fahrtrichtung = tausche(fahrtrichtung);
         fahrtrichtung_neu = tausche(fahrtrichtung_neu);
-        if (vorher_markiert && !(vorher_x == x && vorher_y == y))
-            if (FELD* f = zelle(vorher_x, vorher_y)) f->setze(feld_bits::belegt, 0);
+        if (vorher_markiert && !(vorher_x == x && vorher_y == y)) gib_feld_zurueck(vorher_x, vorher_y);
         vorher_markiert = false;
         wartezeit = 0;
         if (lies(x, y, feld_bits::tportal) == 1) im_tunnel = 1;

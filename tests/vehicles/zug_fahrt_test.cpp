@@ -115,6 +115,54 @@ TEST_F(ZugFahrt, GegenzuegeWendenBeideAufEingleisigerStrecke) {
     }
 }
 
+// Two trains bought on one platform stand on its far end together. The one
+// that goes (driving off, its last wagon passing, or sold) leaves the cell
+// marked for the one that stays; the mark goes with the last of them.
+TEST_F(ZugFahrt, ZweiZuegeAufEinemFeldTeilenSichDieMarke) {
+    struct Fall {
+        const char* was;
+        int32_t produkt;  // of a's two wagons; 255 none
+        bool verkauft;
+    };
+    const Fall faelle[] = {
+        {"the locomotive drives off", 255, false},
+        {"the last wagon leaves the cell", 5, false},
+        {"the train is sold where it stands", 255, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        leere_welt();
+        netz().loesche_alle_knoten();
+        strecke();
+        ZUG& b = zug(100, 101, {{100, 101}});  // one stop: it stays
+        ZUG& a = zug(100, 101, {{100, 101}, {120, 101}}, {{f.produkt, f.produkt}, {}});
+        ASSERT_EQ(a.x, 103);
+        ASSERT_EQ(b.x, 103);
+        if (f.verkauft) {
+            ASSERT_TRUE(FAHRZEUG_LISTE::entferne(&a));
+            delete &a;
+        } else {
+            ASSERT_GE(fahre_bis([&] {
+                          const int32_t hinten = a.anzahl_waggons > 0 ? a.waggons[a.anzahl_waggons - 1]->x : a.x;
+                          return a.x >= 108 && hinten >= 106;
+                      }),
+                      0);
+            EXPECT_EQ(a.anzahl_waggons, f.produkt == 255 ? 0 : 2);
+        }
+        EXPECT_EQ(belegt(103, 101), 3) << "b still stands there";
+        EXPECT_EQ(b.x, 103);
+        // b leaves for the other terminal as well: the cell is free once it is past.
+        b.halte[1].leere();
+        b.halte[1].x[0] = 120;
+        b.halte[1].y[0] = 101;
+        b.anzahl_halte = 2;
+        ASSERT_GE(fahre_bis([&] { return b.x >= 106; }), 0);
+        EXPECT_EQ(belegt(103, 101), 0);
+        loesche_alle_fahrzeuge();
+        EXPECT_EQ(alle_marken(), 0);
+    }
+}
+
 TEST_F(ZugFahrt, FahrplanUnterwegsGeaendert) {
     // Three terminals on one line: A (x 100), B (x 120) and C (x 140).
     bahnhof(8, 100, 100);

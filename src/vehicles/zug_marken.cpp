@@ -6,10 +6,11 @@
 // same marks either way. A cell has one mark for every train on it, so a
 // train gives it back only when no other train stands there.
 #include "app/spiel_daten.h"
-#include "vehicles/fahrzeug_liste.h"
 #include "vehicles/lkw_feld.h"
 #include "vehicles/waggon.h"
 #include "vehicles/zug.h"
+
+#include <cstdlib>
 
 using namespace lkw_feld;
 
@@ -30,6 +31,14 @@ bool markiert_dort(int32_t fx, int32_t fy, int32_t tunnel, int32_t bruecke) {
 
 void markiere(int32_t fx, int32_t fy) {
     if (FELD* f = zelle(fx, fy)) f->setze(feld_bits::belegt, 3);
+}
+
+// A train stands on its locomotive's cell and at most the three behind it
+// along the track. One whose locomotive is further from a cell than twice
+// that cannot hold it, and its wagons need not be looked at.
+constexpr int32_t REICHWEITE = 2 * (WAGGONS_HOECHSTENS / 2 + 1);
+bool in_reichweite(const ZUG& z, int32_t fx, int32_t fy) {
+    return std::abs(z.x - fx) + std::abs(z.y - fy) <= REICHWEITE;
 }
 
 }  // namespace
@@ -59,18 +68,32 @@ bool ZUG::lok_haelt(int32_t fx, int32_t fy) const {
     return (feld_markiert && x == fx && y == fy) || (vorher_markiert && vorher_x == fx && vorher_y == fy);
 }
 
+ZUG* ZUG::erster_zug = nullptr;
+
+void ZUG::reihe_ein() {
+    naechster_zug = erster_zug;
+    if (erster_zug != nullptr) erster_zug->voriger_zug = this;
+    erster_zug = this;
+}
+
+void ZUG::reihe_aus() {
+    if (voriger_zug != nullptr) voriger_zug->naechster_zug = naechster_zug;
+    else if (erster_zug == this) erster_zug = naechster_zug;
+    if (naechster_zug != nullptr) naechster_zug->voriger_zug = voriger_zug;
+    voriger_zug = naechster_zug = nullptr;
+}
+
 bool ZUG::anderer_zug_haelt(int32_t fx, int32_t fy) const {
-    for (const FAHRZEUG* f : alle_fahrzeuge()) {
-        if (f == this || !ist_zugtyp(f->typ)) continue;
-        const ZUG* z = dynamic_cast<const ZUG*>(f);
-        if (z != nullptr && z->haelt_marken && (z->lok_haelt(fx, fy) || z->waggon_haelt(fx, fy, nullptr))) return true;
-    }
+    for (const ZUG* z = erster_zug; z != nullptr; z = z->naechster_zug)
+        if (z != this && z->haelt_marken && in_reichweite(*z, fx, fy) &&
+            (z->lok_haelt(fx, fy) || z->waggon_haelt(fx, fy, nullptr)))
+            return true;
     return false;
 }
 
 void ZUG::gib_feld_zurueck(int32_t fx, int32_t fy) const {
     FELD* f = zelle(fx, fy);
-    // A cell already free needs no walk over the list.
+    // A cell already free needs no walk over the trains.
     if (f == nullptr || f->lies(feld_bits::belegt) == 0 || anderer_zug_haelt(fx, fy)) return;
     f->setze(feld_bits::belegt, 0);
 }

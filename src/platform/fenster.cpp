@@ -10,6 +10,7 @@
 #include <climits>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace fenster_kern;
@@ -477,6 +478,20 @@ std::vector<HWND> fenster_in_malreihenfolge() {
     std::vector<HWND> liste;
     in_malreihenfolge([&](FENSTER* g) {
         liste.push_back(g->h);
+        return false;
+    });
+    return liste;
+}
+
+std::vector<CWnd*> offene_spielfenster() {
+    std::vector<CWnd*> liste;
+    in_malreihenfolge([&](FENSTER* g) {
+        if (g->objekt == nullptr)
+            return false;
+        const std::string klasse = g->objekt->klassen_name();
+        const bool popup = klasse.size() > 8 && klasse.compare(klasse.size() - 8, 8, "_FENSTER") == 0;
+        if (popup || klasse.rfind("FS_", 0) == 0)
+            liste.push_back(g->objekt);
         return false;
     });
     return liste;

@@ -30,6 +30,10 @@ bool fenster_zeichenbereich(HWND h, POINT* ursprung, RECT* clip);
 HWND fenster_an_punkt(int x, int y);  // the top visible window under a screen point, frame included
 // Every window in paint order (bottom first; a parent before its children).
 std::vector<HWND> fenster_in_malreihenfolge();
+// The game's open pop-ups and full-screen screens (its window classes named
+// ..._FENSTER or FS_...), in paint order.
+class CWnd;
+std::vector<CWnd*> offene_spielfenster();
 bool fenster_ungueltiger_bereich(HWND h, RECT* r);  // false: nothing invalid
 
 // Screen buffer: true once after each change.

@@ -15,6 +15,7 @@
 #include "platform/headless/headless.h"
 #include "platform/intern.h"
 #include "platform/system.h"
+#include "platform/treiber.h"
 #include "platform/zufall.h"
 
 #include "gemeinsam/spiel_umgebung.h"
@@ -24,6 +25,7 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 class ProgrammTest : public ::testing::Test {
 protected:
@@ -78,6 +80,13 @@ protected:
     // New game from the start menu: the prepared level in a running game.
     void neues_spiel() { haupt().SendMessage(WM_START_ZU, 0, START_NEUES_SPIEL); }
     bool tasten_an() { return haupt().tastenkuerzel != nullptr; }
+    // The classes of the open pop-ups and screens, bottom first, as the
+    // driver's `fenster` lists them.
+    static std::vector<std::string> offene_fenster() {
+        std::vector<std::string> klassen;
+        for (CWnd* w : offene_spielfenster()) klassen.push_back(w->klassen_name());
+        return klassen;
+    }
     // A building of type `typ` bought and placed as the place tool places
     // it, on the first site from (40, 40) on that takes it; its index (0:
     // no site), its anchor cell in (x, y).

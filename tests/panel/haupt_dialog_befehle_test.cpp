@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -164,7 +165,7 @@ TEST_F(PanelBefehlTest, DateiPopupsUndFragenOeffnenUndSchliessen) {
         EXPECT_EQ(d().vollbild_offen, 1);
         EXPECT_FALSE(tasten_an());
         if (f.befehl != BEFEHL_SUCHEN) befehl(f.befehl);
-        EXPECT_EQ(f.fenster(), fenster) << "one of each kind";
+        ASSERT_EQ(f.fenster(), fenster) << "one of each kind";
         fenster->SendMessage(WM_COMMAND, f.nein, 0);
         EXPECT_EQ(f.fenster(), nullptr);
         EXPECT_EQ(d().dialog_offen, 0);
@@ -305,31 +306,37 @@ TEST_F(PanelBefehlTest, WegeartenUndModi) {
 }
 
 TEST_F(PanelBefehlTest, NewsOhneMeldungOeffnenNichts) {
+    using KLASSEN = std::vector<std::string>;
     knopf(KNOPF_NEWS);
     EXPECT_EQ(haupt_dialog->eintrag_anzahl, 5) << "the free game has rival news";
     d().letzte_fahrzeugnews = -1;
     haupt_dialog->eintrag_markiert[1] = 1;
-    std::string aus = ausgabe_von([&] { befehl(BEFEHL_PRODUKTNEWS + 1); });
-    EXPECT_EQ(aus.find("stand-in"), std::string::npos);
+    befehl(BEFEHL_PRODUKTNEWS + 1);
+    EXPECT_EQ(offene_fenster(), KLASSEN{}) << "no vehicle news yet, nothing to show";
     EXPECT_EQ(haupt_dialog->eintrag_markiert[1], 0);
-    EXPECT_EQ(haupt_dialog->fahrzeugnews_fenster, nullptr);
     d().letzte_fahrzeugnews = 11;
     befehl(BEFEHL_PRODUKTNEWS + 1);
-    EXPECT_NE(haupt_dialog->fahrzeugnews_fenster, nullptr) << "the last vehicle news again";
+    EXPECT_EQ(offene_fenster(), KLASSEN{"FAHRZEUGNEWS_FENSTER"}) << "the last vehicle news again";
 }
 
 TEST_F(PanelBefehlTest, GebaeudeknopfMitTypUndInDerPause) {
+    using KLASSEN = std::vector<std::string>;
+    // A type chosen: its strip to place it, and no purchase screen.
     d().gebaeude_auswahl = 14;
-    std::string aus = ausgabe_von([&] { knopf(KNOPF_GEBAEUDE); });
-    EXPECT_EQ(aus.find("stand-in"), std::string::npos);
+    knopf(KNOPF_GEBAEUDE);
+    EXPECT_EQ(offene_fenster(), KLASSEN{});
     EXPECT_EQ(streifen(), std::vector<int32_t>{BEFEHL_NEUES_GEBAEUDE});
     // Paused: tool and sub-menu stay, nothing opens.
     d().gebaeude_auswahl = -1;
     d().pausiert = 1;
     spiel_feld->werkzeug = WERKZEUG_ZEIGER;
-    aus = ausgabe_von([&] { knopf(KNOPF_GEBAEUDE); });
-    EXPECT_EQ(aus.find("stand-in"), std::string::npos);
+    knopf(KNOPF_GEBAEUDE);
+    EXPECT_EQ(offene_fenster(), KLASSEN{});
     EXPECT_EQ(spiel_feld->werkzeug, WERKZEUG_ZEIGER);
+    // Running again, the button opens the purchase screen.
+    d().pausiert = 0;
+    knopf(KNOPF_GEBAEUDE);
+    EXPECT_EQ(offene_fenster(), KLASSEN{"FS_GEBAUDE_KAUF"});
 }
 
 TEST_F(PanelBefehlTest, SpielmenueNachModus) {

@@ -265,25 +265,18 @@ ERGEBNIS fuehre_zeile_aus(TREIBER& t, HEADLESS_BACKEND& backend, const std::stri
         return ERGEBNIS::WEITER;
     }
     if (befehl == "fenster") {
-        // Every open pop-up and full-screen screen, bottom first: the game's
-        // classes named ..._FENSTER or FS_..., outer rectangle on the screen.
+        // Every open pop-up and full-screen screen, bottom first, with its
+        // outer rectangle on the screen.
         if (!arg.empty())
             return falsch("fenster takes no arguments");
         if (!t.nachrichten())
             return ERGEBNIS::ENDE;
-        for (HWND h : fenster_in_malreihenfolge()) {
-            CWnd* w = CWnd::FromHandle(h);
-            if (w == nullptr)
-                continue;
-            const std::string klasse = w->klassen_name();
-            const bool popup = klasse.size() > 8 && klasse.compare(klasse.size() - 8, 8, "_FENSTER") == 0;
-            if (!popup && klasse.rfind("FS_", 0) != 0)
-                continue;
+        for (CWnd* w : offene_spielfenster()) {
             RECT r;
             w->GetWindowRect(&r);
-            schreibe_ausgabezeile("fenster " + klasse + " " + std::to_string(r.left) + " " + std::to_string(r.top) +
-                                  " " + std::to_string(r.right - r.left) + " " + std::to_string(r.bottom - r.top) +
-                                  " " + (w->IsWindowVisible() ? "1" : "0"));
+            schreibe_ausgabezeile("fenster " + w->klassen_name() + " " + std::to_string(r.left) + " " +
+                                  std::to_string(r.top) + " " + std::to_string(r.right - r.left) + " " +
+                                  std::to_string(r.bottom - r.top) + " " + (w->IsWindowVisible() ? "1" : "0"));
         }
         return ERGEBNIS::WEITER;
     }

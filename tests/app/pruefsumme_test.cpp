@@ -210,7 +210,7 @@ TEST_F(PruefsummeTest, ZeilenInFesterFolge) {
     delete spiel_daten;
     spiel_daten = nullptr;
     const std::vector<std::string> ohne = pruefsummen_zeilen();
-    EXPECT_EQ(ohne.size(), z.size());
+    ASSERT_EQ(ohne.size(), z.size());
     EXPECT_NE(ohne[0], mit_spiel);
 }
 

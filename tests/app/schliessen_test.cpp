@@ -57,12 +57,12 @@ TEST_F(Schliessen, ImSpielFragtEsUndNeinStelltAllesWiederHer) {
     EXPECT_EQ(d().dialog_offen, 1) << "the clock stands while it asks";
     EXPECT_TRUE(gehalten_in(frage));
     ASSERT_TRUE(schliessknopf());
-    EXPECT_EQ(haupt_dialog->beenden_fenster.get(), frage);
+    ASSERT_EQ(haupt_dialog->beenden_fenster.get(), frage);
 
     frage->SendMessage(WM_COMMAND, POPUP_ABBRUCH, 0);
     nachrichten();
     EXPECT_EQ(haupt_dialog->beenden_fenster, nullptr);
-    EXPECT_EQ(haupt_dialog->produktnews_fenster.get(), news);
+    ASSERT_EQ(haupt_dialog->produktnews_fenster.get(), news);
     EXPECT_EQ(d().dialog_offen, dialog);
     EXPECT_EQ(d().vollbild_offen, vollbild);
     EXPECT_EQ(haupt_dialog->bestaetigung_art, art);

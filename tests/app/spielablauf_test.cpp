@@ -110,6 +110,7 @@ TEST_F(SpielablaufTest, SpielLadenLaedtDieGewaehlteZeile) {
     haupt().SendMessage(WM_SPIEL_BEENDEN, 0, 0);
     haupt().SendMessage(WM_START_AUF, 0, 0);
     d().kasse[0] = 0;
+    ASSERT_NE(haupt().fs_start, nullptr);
     haupt().fs_start->SendMessage(WM_COMMAND, ID_START_SPIEL_LADEN, 0);
     EXPECT_EQ(haupt().fs_start, nullptr);
     ASSERT_NE(haupt_dialog, nullptr);
@@ -118,7 +119,7 @@ TEST_F(SpielablaufTest, SpielLadenLaedtDieGewaehlteZeile) {
     // Ten slot rows, then the autosave; the empty row 0 does not load.
     ASSERT_EQ(laden->liste->hole_anzahl(), 11);
     laden->SendMessage(WM_COMMAND, POPUP_OK, 0);
-    EXPECT_EQ(haupt_dialog->lade_fenster.get(), laden);
+    ASSERT_EQ(haupt_dialog->lade_fenster.get(), laden);
     laden->gewaehlt = AUTOSAVE_ZEILE;
     laden->SendMessage(WM_COMMAND, POPUP_OK, 0);
     EXPECT_EQ(haupt_dialog->lade_fenster, nullptr);
@@ -549,7 +550,7 @@ TEST_F(SpielablaufTest, SpielendeFuehrtInsStartmenue) {
     EXPECT_EQ(d().spiel_beendet, 1);
     // A second end while the screen shows opens no second screen.
     haupt().SendMessage(WM_SPIELENDE_AUF, 0, 38);
-    EXPECT_EQ(haupt().fs_spielende.get(), ende);
+    ASSERT_EQ(haupt().fs_spielende.get(), ende);
     ende->SendMessage(WM_CHAR, 13, 0);
     EXPECT_EQ(haupt().fs_spielende, nullptr);
     EXPECT_EQ(spiel_feld, nullptr);

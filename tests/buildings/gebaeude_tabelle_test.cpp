@@ -144,11 +144,12 @@ TEST_F(GebaeudeTabelle, MineUndFreizeit) {
         const int32_t i = stelle(t, 0, 40 + 5 * (t - 27), 40);
         ASSERT_GT(i, 0);
         GEBAEUDE* b = gebaeude_tabelle->hole(i);
+        ASSERT_NE(b, nullptr) << t;
         EXPECT_EQ(typeid(*b), typeid(GEBAEUDE)) << t;
         EXPECT_EQ(b->firma, 254) << t;
         const int64_t kasse = d().kasse[0];
         EXPECT_EQ(gebaeude_tabelle->reisse_ab_gebaeude(i), 0) << t;
-        EXPECT_EQ(gebaeude_tabelle->hole(i), b) << t;
+        ASSERT_EQ(gebaeude_tabelle->hole(i), b) << t;
         EXPECT_EQ(regeln().hole_gebaeudetyp(b->x, b->y), t) << t;
         EXPECT_EQ(d().kasse[0], kasse) << t;
     }

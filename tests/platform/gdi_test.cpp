@@ -359,7 +359,7 @@ TEST_F(GdiTest, LinienOhneEndpunktUndGeschnitten) {
     MoveToEx(z.dc, -1000000, 10, nullptr);
     LineTo(z.dc, 1000000, 10);
     auto p = gesetzt(5);
-    EXPECT_EQ(p.size(), 4u + 16u);
+    ASSERT_EQ(p.size(), 4u + 16u);
     EXPECT_EQ(p[3], (std::pair<int, int>{3, 3}));
 
     // a closed outline reaches every corner

@@ -122,7 +122,7 @@ TEST_F(KlangTest, PuffertabelleVollGibtKeinenPuffer) {
     std::vector<HKLANG> alle;
     for (HKLANG k; (k = klang_anlegen(s, 1, 0)) != 0 && alle.size() < 1000;)
         alle.push_back(k);
-    EXPECT_GE(alle.size(), 38u);
+    ASSERT_GE(alle.size(), 38u);
     EXPECT_LT(alle.size(), 1000u);
     klang_freigeben(alle[5]);
     EXPECT_EQ(klang_anlegen(s, 1, 0), alle[5]);

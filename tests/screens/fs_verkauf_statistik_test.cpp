@@ -152,7 +152,7 @@ TEST_F(VerkaufsStatistik, OeffnenWechselnUndZurueck) {
     EXPECT_EQ(s->ansicht, 1);
     s->SendMessage(WM_COMMAND, ID_STATISTIK, 0);
     nachrichten();
-    EXPECT_EQ(haupt().fs_verkauf_statistik.get(), s);
+    ASSERT_EQ(haupt().fs_verkauf_statistik.get(), s);
     EXPECT_FALSE(s->IsWindowVisible());
     ASSERT_NE(fs_verkauf, nullptr);
     EXPECT_TRUE(fs_verkauf->IsWindowVisible());

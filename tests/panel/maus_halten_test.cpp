@@ -1,9 +1,11 @@
-// The mouse held by a pop-up and by the product picker, in a running game on
-// each backend: the player's input comes through the backend (on SDL2 as
+// The mouse held by a pop-up, the raw-material site window and the product
+// picker, in a running game on each backend: the player's input comes through the backend (on SDL2 as
 // events in its queue, the window as large as the game), so a press beside
 // a pop-up reaches nothing but the pop-up's edge.
 #include "app/programm_fixture.h"
 #include "buildings/fabrik.h"
+#include "buildings/gebaeude_tabelle.h"
+#include "buildings/rohstoff_fenster.h"
 #include "mapview/spiel_feld.h"
 #include "panel/bilanz_fenster.h"
 #include "panel/haupt_dialog.h"
@@ -101,11 +103,60 @@ TEST_P(MausHalten, ProduktnewsHaeltDieMausUndDieKarteBleibtUnberuehrt) {
     maus(EINGABE::MAUS_BEWEGT, 620, 140);
     maus(EINGABE::KNOPF_LOSGELASSEN, 620, 140);
     EXPECT_EQ(d().kasse[0], kasse);
-    EXPECT_EQ(haupt_dialog->produktnews_fenster.get(), news) << "the edge is no button";
+    ASSERT_EQ(haupt_dialog->produktnews_fenster.get(), news) << "the edge is no button";
 
     // OK frees the pointer: the map can be reached again.
     news->SendMessage(WM_CHAR, 13, 0);
     EXPECT_EQ(haupt_dialog->produktnews_fenster, nullptr);
+    maus(EINGABE::MAUS_BEWEGT, 600, 60);
+    EXPECT_EQ(zeiger().x, 600);
+    EXPECT_EQ(zeiger().y, 60);
+}
+
+// The raw-material site window holds the pointer from its first paint: a
+// road dragged on the map below it starts and ends on its edge, so nothing
+// is laid or paid, while its own OK button is in reach and frees the
+// pointer.
+TEST_P(MausHalten, RohstofffensterHaeltDieMausBisZuSeinemOk) {
+    neues_spiel();
+    ASSERT_NE(haupt_dialog, nullptr);
+    int32_t rohstoff = 0;
+    for (int32_t i = 1; i < GEBAEUDE_EINTRAEGE && rohstoff == 0; ++i)
+        if (ROHSTOFF_FENSTER::bild_nummer_fuer(i) != 0) rohstoff = i;
+    ASSERT_GT(rohstoff, 0) << "the prepared level has raw-material sites";
+    spiel_feld->werkzeug = WERKZEUG_STRASSE;
+    wege_netz->setze_wegtyp(2);
+    spiel_feld->feld_x = gebaeude_tabelle->hole(rohstoff)->x;
+    spiel_feld->feld_y = gebaeude_tabelle->hole(rohstoff)->y;
+    haupt_dialog->SendMessage(WM_ROHSTOFF_AUF, 0, 0);
+    ROHSTOFF_FENSTER* fenster = haupt_dialog->rohstoff_fenster.get();
+    ASSERT_NE(fenster, nullptr);
+    nachrichten();
+    RECT r, k;
+    fenster->GetWindowRect(&r);
+    ASSERT_TRUE(hole_cursor_klemme(&k));
+    EXPECT_EQ(k.left, r.left);
+    EXPECT_EQ(k.top, r.top);
+    EXPECT_EQ(k.right, r.right);
+    EXPECT_EQ(k.bottom, r.bottom);
+
+    // The map below the window, where the road tool would lay a way.
+    const int64_t kasse = d().kasse[0];
+    const int x = r.left + 20, y = (r.bottom + hoehe_) / 2;
+    ASSERT_GT(y, r.bottom);
+    maus(EINGABE::MAUS_BEWEGT, x, y);
+    maus(EINGABE::KNOPF_GEDRUECKT, x, y);
+    EXPECT_EQ(spiel_feld->ziehstart_x, -1) << "the press reached the map";
+    EXPECT_EQ(zeiger().y, r.bottom - 1);
+    maus(EINGABE::MAUS_BEWEGT, x + 60, y + 20);
+    maus(EINGABE::KNOPF_LOSGELASSEN, x + 60, y + 20);
+    EXPECT_EQ(d().kasse[0], kasse);
+    ASSERT_EQ(haupt_dialog->rohstoff_fenster.get(), fenster) << "the edge is no button";
+
+    // Its OK button, inside the frame, closes it and frees the pointer.
+    klicke(r.left + 1 + 312 + 54, r.top + 1 + (fenster->bild_nummer == 6 ? 316 : 111) + 20);
+    EXPECT_EQ(haupt_dialog->rohstoff_fenster, nullptr);
+    EXPECT_FALSE(hole_cursor_klemme(nullptr));
     maus(EINGABE::MAUS_BEWEGT, 600, 60);
     EXPECT_EQ(zeiger().x, 600);
     EXPECT_EQ(zeiger().y, 60);
@@ -134,7 +185,7 @@ TEST_P(MausHalten, ProduktauswahlHaeltDieMausVorDemOkDesBildschirms) {
     ASSERT_GT(r.top, 0) << "the picker lies in the middle of the screen";
 
     klicke(568 + s->versatz_x, 392 + s->versatz_y);  // the screen's OK
-    EXPECT_EQ(haupt().fs_produktion.get(), s);
+    ASSERT_EQ(haupt().fs_produktion.get(), s);
     EXPECT_TRUE(s->produkt_auswahl->IsWindowVisible());
     EXPECT_LT(zeiger().y, r.bottom);
 }

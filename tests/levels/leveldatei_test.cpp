@@ -2,11 +2,15 @@
 // give the same game, every section stands at its place, older files load
 // with their defaults, and a damaged file or a failed save changes nothing.
 #include "levels/level_fixture.h"
+#include "platform/format/sichere_datei.h"
 #include "vehicles/fahrzeug_liste.h"
 
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <functional>
 #include <filesystem>
+#include <mutex>
 #include <csignal>
 #include <cstring>
 #include <sys/inotify.h>
@@ -493,6 +497,47 @@ TEST_F(LevelDatei, MisslungenerAutosaveWirdGemeldetWennErFertigIst) {
     EXPECT_NE(fehler.find(std::strerror(EFBIG)), std::string::npos) << fehler;
     EXPECT_EQ(lies_datei(pfad("autosave.lvl")), alt);
     EXPECT_EQ(panel().lade_spielstand(10), 1);
+}
+
+// The autosave's worker reads the block the game was put together in until
+// the file is on disk. A save that puts its own file together in that block
+// (the level writer's) waits for the worker first, so the autosave holds the
+// game as it stood in its tick. The worker is held here until that save has
+// returned, or a second at most when the save waits for it.
+TEST_F(LevelDatei, EinSpeichernWartetBisDerAutosaveGeschriebenIst) {
+    fuelle_spielstand();
+    const BYTES beim_autosave = spielstand();
+    struct HALT {
+        std::mutex m;
+        std::condition_variable cv;
+        bool frei = false;
+        HALT() {
+            DATEI_IM_HINTERGRUND::setze_vorlauf([this] {
+                std::unique_lock<std::mutex> l(m);
+                cv.wait_for(l, std::chrono::seconds(1), [this] { return frei; });
+            });
+        }
+        void gib_frei() {
+            {
+                std::lock_guard<std::mutex> l(m);
+                frei = true;
+            }
+            cv.notify_all();
+        }
+        ~HALT() {
+            gib_frei();
+            warte_auf_hintergrund_speicherung();
+            DATEI_IM_HINTERGRUND::setze_vorlauf(nullptr);
+        }
+    } halt;
+    panel().speichere_autosave();
+    spiel_daten->kasse[0] += 12345;
+    EXPECT_EQ(panel().speichere_level(pfad("danach.lvl").c_str()), 1);
+    halt.gib_frei();
+    warte_auf_hintergrund_speicherung();
+    EXPECT_EQ(lies_datei(pfad("autosave.lvl")), beim_autosave);
+    EXPECT_NE(lies_datei(pfad("danach.lvl")), beim_autosave);
+    EXPECT_TRUE(boxen_.boxen.empty());
 }
 
 // The game is renamed into its slot before its title: a save killed

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <utility>
 #include <system_error>
 #include <fcntl.h>
 #include <signal.h>
@@ -130,6 +131,19 @@ bool schreibe_dateien_sicher(const std::vector<DATEI_TEIL>& teile, std::string* 
     return true;
 }
 
+namespace {
+
+std::function<void()>& vorlauf() {
+    static std::function<void()> v;
+    return v;
+}
+
+}  // namespace
+
+void DATEI_IM_HINTERGRUND::setze_vorlauf(std::function<void()> neu) {
+    vorlauf() = std::move(neu);
+}
+
 DATEI_IM_HINTERGRUND::~DATEI_IM_HINTERGRUND() {
     if (arbeiter_.joinable())
         arbeiter_.join();
@@ -143,7 +157,9 @@ void DATEI_IM_HINTERGRUND::starte(const fs::path& ziel, const void* daten, size_
     offen_ = true;
     fertig_.store(false, std::memory_order_relaxed);
     fehler_.clear();
-    const auto schreibe = [this, ziel, daten, laenge] {
+    const auto schreibe = [this, ziel, daten, laenge, vorher = vorlauf()] {
+        if (vorher)
+            vorher();
         gut_ = schreibe_datei_sicher(ziel, daten, laenge, &fehler_);
         fertig_.store(true, std::memory_order_release);
     };

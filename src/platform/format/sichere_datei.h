@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -46,6 +47,9 @@ public:
     // `fehler` (when given) when the file could not be written; the target
     // is then as it was. True when the write succeeded or none was open.
     bool warte(std::string* fehler = nullptr);
+    // A step each worker started from now on takes before it writes (none:
+    // it writes at once), so that a test can hold a write in progress.
+    static void setze_vorlauf(std::function<void()> vorlauf);
 
 private:
     std::thread arbeiter_;

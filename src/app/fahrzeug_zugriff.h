@@ -6,6 +6,7 @@
 // world has no vehicles, and every answer is that of an empty list.
 #pragma once
 #include "app/fahrplan_halt.h"
+#include "gfx/anmeldung.h"
 #include "platform/nicht_kopierbar.h"
 
 #include <cstdint>
@@ -23,16 +24,20 @@ public:
         (void)y0;
         (void)x1;
         (void)y1;
-        return false;
+        return vorgabe("fahrzeug_im_rechteck", false);
     }
     // 1 when a vehicle runs in the tunnel or on the bridge from (x1, y1) to (x2, y2).
-    virtual int32_t tunnel_belegt(int32_t /*x1*/, int32_t /*y1*/, int32_t /*x2*/, int32_t /*y2*/) const { return 0; }
-    virtual int32_t bruecke_belegt(int32_t /*x1*/, int32_t /*y1*/, int32_t /*x2*/, int32_t /*y2*/) const { return 0; }
+    virtual int32_t tunnel_belegt(int32_t /*x1*/, int32_t /*y1*/, int32_t /*x2*/, int32_t /*y2*/) const {
+        return vorgabe("tunnel_belegt", 0);
+    }
+    virtual int32_t bruecke_belegt(int32_t /*x1*/, int32_t /*y1*/, int32_t /*x2*/, int32_t /*y2*/) const {
+        return vorgabe("bruecke_belegt", 0);
+    }
     // The heading of the vehicle standing on the cell, -1 when none does.
     virtual int32_t fahrtrichtung_auf_feld(int32_t x, int32_t y) const {
         (void)x;
         (void)y;
-        return -1;
+        return vorgabe("fahrtrichtung_auf_feld", -1);
     }
 
     // A terminal whose stops begin at (x, y) is gone: every vehicle loses those stops.
@@ -55,7 +60,7 @@ public:
         (void)x;
         (void)y;
         (void)stadt;
-        return false;
+        return vorgabe("erzeuge_stadtauto", false);
     }
     // Every town car leaves the map.
     virtual void entferne_stadtautos() {}
@@ -64,11 +69,17 @@ public:
     // when there is none).
     virtual int32_t id_von(const FAHRZEUG* fahrzeug) const {
         (void)fahrzeug;
-        return -1;
+        return vorgabe("id_von", -1);
     }
     virtual FAHRZEUG* nach_id(int32_t id) const {
         (void)id;
-        return nullptr;
+        return vorgabe<FAHRZEUG*>("nach_id", nullptr);
+    }
+
+private:
+    template <class A>
+    A vorgabe(const char* frage, A antwort) const {
+        return ANMELDUNG<FAHRZEUG_ZUGRIFF>::antwort(this, frage, antwort);
     }
 };
 

@@ -5,6 +5,7 @@
 // the effects come from the data drive's default folder and a list draws
 // no text.
 #pragma once
+#include "gfx/anmeldung.h"
 #include "platform/nicht_kopierbar.h"
 
 #include <cstdint>
@@ -29,18 +30,24 @@ public:
     virtual ~SPIEL_VORGABEN();
 
     // The options for the music, the ambient sounds and the vehicles' sounds.
-    virtual bool audio_an() const { return false; }
-    virtual bool umgebung_an() const { return false; }
-    virtual bool fahrzeug_an() const { return false; }
+    virtual bool audio_an() const { return vorgabe("audio_an", false); }
+    virtual bool umgebung_an() const { return vorgabe("umgebung_an", false); }
+    virtual bool fahrzeug_an() const { return vorgabe("fahrzeug_an", false); }
     // The folder of the sound effects; false without a game state.
     virtual bool effekt_ordner(std::string& ordner) const {
         (void)ordner;
-        return false;
+        return vorgabe("effekt_ordner", false);
     }
     // The game's small font; false without a game state.
     virtual bool schrift(SPIELSCHRIFT& schrift) const {
         (void)schrift;
-        return false;
+        return vorgabe("schrift", false);
+    }
+
+private:
+    template <class A>
+    A vorgabe(const char* frage, A antwort) const {
+        return ANMELDUNG<SPIEL_VORGABEN>::antwort(this, frage, antwort);
     }
 };
 

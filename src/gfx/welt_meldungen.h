@@ -4,6 +4,7 @@
 // receiver when the program starts, and until then (in the data builder, in
 // a test without screens) every report goes nowhere.
 #pragma once
+#include "gfx/anmeldung.h"
 #include "platform/typen.h"
 
 #include <cstdint>
@@ -25,7 +26,8 @@ enum class PANEL_ANZEIGE {
 
 // The receiver of the world's reports. Every member has a harmless default:
 // nothing happens, and the answers are those of a game without map view,
-// panel or frame.
+// panel or frame (a test program that asks before its receiver is
+// registered ends instead, gfx/anmeldung.h).
 class WELT_MELDUNGEN {
 public:
     WELT_MELDUNGEN() = default;
@@ -69,37 +71,37 @@ public:
     virtual void wartezeiger(bool an) { (void)an; }
 
     // What the world asks of the map view.
-    virtual int32_t werkzeug() const { return -1; }  // the tool on, -1 without a view
-    virtual int32_t zoom() const { return 1; }
+    virtual int32_t werkzeug() const { return vorgabe("werkzeug", -1); }  // the tool on, -1 without a view
+    virtual int32_t zoom() const { return vorgabe("zoom", 1); }
     // The stereo position of a sound at the cell.
     virtual int32_t balance(int32_t x, int32_t y) const {
         (void)x;
         (void)y;
-        return 0;
+        return vorgabe("balance", 0);
     }
     // 1 when the cell lies in the picture at the rotation, else 0.
     virtual int32_t ist_sichtbar(int32_t x, int32_t y, int32_t rotation) const {
         (void)x;
         (void)y;
         (void)rotation;
-        return 0;
+        return vorgabe("ist_sichtbar", 0);
     }
     // The cell under the mouse; false without a view.
     virtual bool feld_unter_maus(int32_t& x, int32_t& y) const {
         (void)x;
         (void)y;
-        return false;
+        return vorgabe("feld_unter_maus", false);
     }
     // The view's window on screen; false when it has none.
     virtual bool kartenrechteck(RECT& r) const {
         (void)r;
-        return false;
+        return vorgabe("kartenrechteck", false);
     }
 
     // The panel -------------------------------------------------------------
     // The map view makes the panel of a game (nullptr: there is one already,
     // or no screens) and deletes the one it made.
-    virtual CWnd* panel_erzeugen() { return nullptr; }
+    virtual CWnd* panel_erzeugen() { return vorgabe<CWnd*>("panel_erzeugen", nullptr); }
     virtual void panel_loeschen(CWnd* /*panel*/) {}
     // The construction read-out shows `status`; `zeichnen` draws its error text.
     virtual void baustatus(int32_t status, bool zeichnen) {
@@ -123,17 +125,24 @@ public:
     virtual void rohstoff_fenster_auf() {}
     virtual void rohstoff_fenster_zu() {}
     // Which kinds the overview map shows (one flag per legend entry); none without a panel.
-    virtual const uint8_t* uebersicht_legende() const { return nullptr; }
+    virtual const uint8_t* uebersicht_legende() const { return vorgabe<const uint8_t*>("uebersicht_legende", nullptr); }
     // The product symbols the panel holds, which the screens draw too.
-    virtual const PUFFER_BILD* produktsymbole() const { return nullptr; }
+    virtual const PUFFER_BILD* produktsymbole() const { return vorgabe<const PUFFER_BILD*>("produktsymbole", nullptr); }
 
     // The frame -------------------------------------------------------------
     // A news event of the level starts.
     virtual void ereignis_starten() {}
     // Whether the main window's keyboard shortcuts are on.
-    virtual bool tastenkuerzel_an() const { return false; }
+    virtual bool tastenkuerzel_an() const { return vorgabe("tastenkuerzel_an", false); }
     // Whether a new world is being generated (towns run no traffic then).
-    virtual bool generierung_laeuft() const { return false; }
+    virtual bool generierung_laeuft() const { return vorgabe("generierung_laeuft", false); }
+
+private:
+    // The answer of a game without map view, panel or frame.
+    template <class A>
+    A vorgabe(const char* frage, A antwort) const {
+        return ANMELDUNG<WELT_MELDUNGEN>::antwort(this, frage, antwort);
+    }
 };
 
 // The receiver the world reports to: never null, the do-nothing one until

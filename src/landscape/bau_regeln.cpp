@@ -3,17 +3,25 @@
 #include "landscape/bau_regeln.h"
 
 #include "app/spiel_daten.h"
+#include "gfx/anmeldung.h"
 
 BAU_REGELN* bau_regeln = nullptr;
 
 namespace {
 bool kein_anker(int32_t, int32_t&, int32_t&) { return false; }
 GEBAEUDE_ANKER anker_quelle = kein_anker;
+bool anker_gemeldet = false;
 }  // namespace
 
-void setze_gebaeude_anker(GEBAEUDE_ANKER anker) { anker_quelle = anker != nullptr ? anker : kein_anker; }
+void setze_gebaeude_anker(GEBAEUDE_ANKER anker) {
+    anker_quelle = anker != nullptr ? anker : kein_anker;
+    if (anker != nullptr) anker_gemeldet = true;
+}
 
-bool gebaeude_anker(int32_t index, int32_t& x, int32_t& y) { return anker_quelle(index, x, y); }
+bool gebaeude_anker(int32_t index, int32_t& x, int32_t& y) {
+    if (!anker_gemeldet) frage_vor_anmeldung("gebaeude_anker");
+    return anker_quelle(index, x, y);
+}
 
 int32_t BAU_REGELN::hole_gebaeudetyp(int32_t x, int32_t y) const {
     if (spiel_daten == nullptr || !auf_karte(x, y)) return -2;

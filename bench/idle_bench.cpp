@@ -56,6 +56,15 @@ void* operator new(std::size_t n) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+// The library's temporary buffers (a stable sort's) come from the nothrow
+// form and go back through the plain delete: both must be this program's,
+// or the address checker's own nothrow form hands out what free() cannot
+// take back.
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    neue_speicher.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(n == 0 ? 1 : n);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif

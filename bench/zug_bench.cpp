@@ -19,23 +19,47 @@
 #include "vehicles/fahrzeug_liste.h"
 #include "vehicles/zug.h"
 
+#include "gemeinsam/spiel_umgebung.h"
+
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
+// One environment for the program's benchmarks; each world starts afresh
+// in it, and the one before goes with its trains.
+SPIEL_UMGEBUNG& umgebung() {
+    static SPIEL_UMGEBUNG u;
+    return u;
+}
+
+// Counts the worlds opened: a world is still there while none opened after it.
+int32_t welten = 0;
+
 void oeffne_welt() {
-    spiel_daten = new SPIEL_DATEN();
-    stamm_daten = new STAMM_DATEN();
-    erzeuge_landschaft();
-    gebaeude_tabelle = new GEBAEUDE_TABELLE();
-    stadt_verwaltung = new STADT_VERWALTUNG();
+    ++welten;
+    umgebung().schliesse();
+    umgebung().oeffne_landschaft();
+    umgebung().oeffne_gebaeude_und_staedte();
+    SPIEL_FELD& feld = umgebung().oeffne_ansicht(SPIEL_UMGEBUNG::ANSICHT::NUR_OBJEKT);
     for (FELD& f : spiel_daten->karte) f.setze(feld_bits::teile_art, 1);
     for (int64_t& k : spiel_daten->kasse) k = 1'000'000'000;
     spiel_daten->jahr = 1975;
-    spiel_feld = new SPIEL_FELD();
-    spiel_feld->werkzeug = WERKZEUG_SCHIENE;
+    feld.werkzeug = WERKZEUG_SCHIENE;
     wege_netz->gewaehlter_wegtyp = WEGTYP_SCHIENE;
     spiel_srand(7);
+}
+
+// The world of kind W, built afresh when another was opened since.
+template <class W>
+W& welt() {
+    static std::unique_ptr<W> gebaut;
+    if (gebaut == nullptr || gebaut->nummer != welten) {
+        gebaut.reset();
+        gebaut = std::make_unique<W>();
+    }
+    return *gebaut;
 }
 
 int32_t kaufe(int32_t typ, int32_t x, int32_t y) {
@@ -65,6 +89,7 @@ void bild() {
 struct ZUG_WELT {
     ZUG_WELT() {
         oeffne_welt();
+        nummer = welten;
         for (int32_t p = 0; p < 50; ++p) {
             const int32_t y = 4 + 5 * p;
             linie(5, y);
@@ -90,17 +115,18 @@ struct ZUG_WELT {
         ++anzahl;
     }
     int32_t anzahl = 0, fahrend = 0;
+    int32_t nummer = 0;
 };
 
 void BM_Zug_Bild_100x6(benchmark::State& state) {
-    static ZUG_WELT welt;
+    const ZUG_WELT& w = welt<ZUG_WELT>();
     for (auto _ : state) bild();
     // Stop 1 served by none: every measured frame was one of driving.
     int32_t angekommen = 0;
     for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster)
         if (k->fahrzeug->letzter_halt == 1) ++angekommen;
-    state.counters["zuege"] = welt.anzahl;
-    state.counters["fahrend"] = welt.fahrend;
+    state.counters["zuege"] = w.anzahl;
+    state.counters["fahrend"] = w.fahrend;
     state.counters["angekommen"] = angekommen;
 }
 // 200 frames: a train at top speed covers far less than the line.
@@ -111,6 +137,7 @@ BENCHMARK(BM_Zug_Bild_100x6)->Unit(benchmark::kMicrosecond)->Iterations(200);
 struct GITTER_WELT {
     GITTER_WELT() {
         oeffne_welt();
+        nummer = welten;
         for (int32_t i = 0; i < 20; ++i) {
             const int32_t c = 10 + 12 * i;
             schiene(10, c, 238, c);
@@ -133,11 +160,12 @@ struct GITTER_WELT {
     }
     ZUG* zug = nullptr;
     int32_t knoten = 0;
+    int32_t nummer = 0;
 };
 
 void BM_Zug_Zielwahl(benchmark::State& state) {
-    static GITTER_WELT welt;
-    ZUG& z = *welt.zug;
+    const GITTER_WELT& w = welt<GITTER_WELT>();
+    ZUG& z = *w.zug;
     int32_t gefunden = 0;
     for (auto _ : state) {
         // Heading for stop 1 again and again: the search over the whole grid.
@@ -147,7 +175,7 @@ void BM_Zug_Zielwahl(benchmark::State& state) {
         gefunden = z.route.anzahl();
         benchmark::DoNotOptimize(gefunden);
     }
-    state.counters["knoten"] = welt.knoten;
+    state.counters["knoten"] = w.knoten;
     state.counters["route"] = gefunden;
 }
 BENCHMARK(BM_Zug_Zielwahl)->Unit(benchmark::kMicrosecond);

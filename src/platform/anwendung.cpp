@@ -3,6 +3,8 @@
 // loop with their idle calls, until the process ends.
 #include "platform/backend.h"
 #include "platform/fenster.h"
+#include "platform/fenster_kern.h"
+#include "platform/gdi_kern.h"
 #include "platform/intern.h"
 #include "platform/klang.h"
 #include "platform/system.h"
@@ -345,6 +347,15 @@ int starte_anwendung(CWinApp& app) {
             l.backend->ruhe(ruhezeit_bis_zur_naechsten_nachricht(hoechstens));
     }
     return code;
+}
+
+void plattform_anlegen() {
+    lauf();
+    fenster_kern::z();
+    fenster_kern::registrierte_tabellen();
+    fenster_kern::mauszeiger_tabelle();
+    gdi_kern::zustand();
+    gdi_kern::vorrats_palette();
 }
 
 void plattform_zuruecksetzen() {

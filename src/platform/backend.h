@@ -80,3 +80,8 @@ bool anwendung_aufruf(CWinApp& app, const std::function<void()>& was, int* code)
 // Empties every table of the platform (windows, queue, timers, capture,
 // cursor, screen), for tests that start the program more than once.
 void plattform_zuruecksetzen();
+// Makes the tables of the platform that come into being at their first use
+// (windows, drawing, the loop), and changes nothing in them. What is made
+// after this call is taken down at the program's end before them: a test
+// environment kept in a static until then still finds them when it closes.
+void plattform_anlegen();

@@ -44,7 +44,9 @@ public:
     // makes it.
     enum class ANSICHT { NUR_OBJEKT, OHNE_FENSTER, MIT_FENSTER };
 
-    SPIEL_UMGEBUNG() = default;
+    // The platform's tables are made first, so that an environment kept in
+    // a static to the program's end is closed before they go.
+    SPIEL_UMGEBUNG() { plattform_anlegen(); }
     ~SPIEL_UMGEBUNG() { schliesse(); }
     SPIEL_UMGEBUNG(const SPIEL_UMGEBUNG&) = delete;
     SPIEL_UMGEBUNG& operator=(const SPIEL_UMGEBUNG&) = delete;

@@ -28,11 +28,32 @@ void SCROLL_ZONE::schritt(bool seite) {
         spiel_feld->SendMessage(WM_HSCROLL, hoch | static_cast<WPARAM>(waagrecht_ + (seite ? 2 : 0)), 0);
 }
 
+// A pointer on a bar beside the picture comes at the picture's edge, in
+// the zone, and one that a pop-up holds cannot rest here: neither counts.
+bool SCROLL_ZONE::zeiger_frei() { return maus_im_bild() && !maus_gehalten(); }
+
+bool SCROLL_ZONE::zeiger_ruht_hier() {
+    if (!zeiger_frei()) return false;
+    POINT p{0, 0};
+    GetCursorPos(&p);
+    RECT r;
+    GetWindowRect(&r);
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+
+void SCROLL_ZONE::halte_an() {
+    KillTimer(TIMER_SCROLL_START);
+    start_timer = 0;
+    KillTimer(TIMER_SCROLL_TAKT);
+    takt_timer = 0;
+    if (GetCapture() == GetSafeHwnd()) ReleaseCapture();
+}
+
 void SCROLL_ZONE::OnMouseMove(UINT, POINT p) {
     RECT r;
     GetClientRect(&r);
     const bool drin = p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-    if (drin) {
+    if (drin && zeiger_frei()) {
         if (start_timer == 0) {
             start_timer = SetTimer(TIMER_SCROLL_START, 100);
             SetCapture();
@@ -40,14 +61,19 @@ void SCROLL_ZONE::OnMouseMove(UINT, POINT p) {
         return;
     }
     // Outside: only while the zone holds the capture.
-    KillTimer(TIMER_SCROLL_START);
-    start_timer = 0;
-    KillTimer(TIMER_SCROLL_TAKT);
-    takt_timer = 0;
-    ReleaseCapture();
+    halte_an();
 }
 
 void SCROLL_ZONE::OnTimer(uintptr_t id) {
+    // A captured mouse once reported every move away from the zone; in a
+    // window the pointer leaves for the desktop or the close box without
+    // one, and a pop-up that takes the mouse pulls it away silently. The
+    // view must not move behind either, so each step asks where it is.
+    const bool eigener = (takt_timer != 0 && id == takt_timer) || (start_timer != 0 && id == start_timer);
+    if (eigener && !zeiger_ruht_hier()) {
+        halte_an();
+        return;
+    }
     if (takt_timer != 0 && id == takt_timer) {
         schritt(false);
         if (spiel_feld != nullptr) spiel_feld->aktualisiere_ansicht();
@@ -63,6 +89,7 @@ void SCROLL_ZONE::OnTimer(uintptr_t id) {
 }
 
 void SCROLL_ZONE::OnRButtonDown(UINT, POINT) {
+    if (!zeiger_frei()) return;
     schritt(true);
     // In the overview the scroll handler has already drawn and shown the step.
     if (spiel_feld != nullptr && spiel_feld->zoom < 16) spiel_feld->aktualisiere_ansicht();

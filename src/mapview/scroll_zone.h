@@ -38,6 +38,12 @@ protected:
 private:
     // One hover step (line codes with the step count) or page step.
     void schritt(bool seite);
+    // The pointer over the game picture and free of a pop-up's hold; and,
+    // besides, resting on this zone.
+    static bool zeiger_frei();
+    bool zeiger_ruht_hier();
+    // Both timers stopped, the mouse let go.
+    void halte_an();
     int ressource_;
     int32_t senkrecht_, waagrecht_;
 };

@@ -76,6 +76,7 @@ void verarbeite_eingabe(const EINGABE& e) {
         // move or click beyond it happens at its nearest point.
         const POINT p = im_mausrahmen(POINT{e.x, e.y});
         setze_mausposition(p);
+        setze_maus_im_bild(e.im_bild);
         bool rechts = e.knopf == 1;
         uint8_t bit = rechts ? EINGABE_RECHTS : EINGABE_LINKS;
         UINT n = WM_MOUSEMOVE;
@@ -145,6 +146,11 @@ void verarbeite_eingabe(const EINGABE& e) {
                               static_cast<uint8_t>(l.knoepfe | mods));
         return;
     }
+    case EINGABE::MAUS_WEG:
+        // The pointer is on the desktop (on the way to the close box, say):
+        // no window hears of it, but whoever asks knows it is gone.
+        setze_maus_im_bild(false);
+        return;
     case EINGABE::SCHLIESSEN:
         schliessen_verlangt();
         return;

@@ -20,6 +20,7 @@ struct EINGABE {
         KNOPF_GEDRUECKT,
         KNOPF_LOSGELASSEN,
         TEXT,
+        MAUS_WEG,    // the pointer left the window: nothing under it takes a message
         SCHLIESSEN,  // the window's close box: the program may ask first
         BEENDEN      // the system ends the program (a signal, the session's end)
     } art = NICHTS;
@@ -30,6 +31,9 @@ struct EINGABE {
     bool strg = false;
     std::string text{};  // UTF-8 text input
     bool alt = false;
+    // A mouse event on a bar beside the game picture (a window of another
+    // shape) comes at the nearest picture point, with this false.
+    bool im_bild = true;
 };
 
 class BACKEND {

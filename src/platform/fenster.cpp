@@ -540,6 +540,14 @@ void setze_mausposition(POINT p) {
     z().maus = p;
 }
 
+void setze_maus_im_bild(bool im_bild) {
+    z().maus_im_bild = im_bild;
+}
+
+bool maus_im_bild() {
+    return z().maus_im_bild;
+}
+
 bool nimm_nachricht(MSG* m) {
     return hole(m, nullptr, 0, 0, true, true);
 }
@@ -577,6 +585,7 @@ void fenster_zuruecksetzen() {
     s.zustand = 0;
     std::fill(std::begin(s.tasten), std::end(s.tasten), uint8_t{0});
     s.maus = POINT{};
+    s.maus_im_bild = true;
     s.quit = false;
     s.tabellen.clear();
     s.cursor = nullptr;

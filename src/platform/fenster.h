@@ -214,6 +214,14 @@ HCURSOR GetCursor();
 // screen while the pointer is free.
 BOOL ClipCursor(const RECT* r);
 BOOL GetClipCursor(RECT* r);
+// True while a ClipCursor rectangle holds the pointer (a pop-up that keeps
+// the mouse until it is answered).
+bool maus_gehalten();
+// False once the pointer has left the game picture (out of the window, or
+// onto a bar beside the picture in a window of another shape); the position
+// GetCursorPos answers is then the last one inside. The next move over the
+// picture makes it true again.
+bool maus_im_bild();
 // Puts the pointer at a screen point (inside the held rectangle); the window
 // under it gets a mouse move.
 BOOL SetCursorPos(int x, int y);

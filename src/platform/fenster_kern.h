@@ -73,6 +73,7 @@ struct ZUSTAND {
     uint8_t zustand = 0;
     uint8_t tasten[256] = {};
     POINT maus;
+    bool maus_im_bild = true;  // false once the pointer left the game picture
     bool quit = false;
     std::vector<std::unique_ptr<TASTEN_TABELLE>> tabellen;
     HCURSOR cursor = nullptr;

@@ -118,6 +118,10 @@ BOOL ClipCursor(const RECT* r) {
     return TRUE;
 }
 
+bool maus_gehalten() {
+    return z().cursor_geklemmt;
+}
+
 BOOL GetClipCursor(RECT* r) {
     if (r == nullptr)
         return FALSE;

@@ -21,6 +21,8 @@ struct EINGABE;
 void verarbeite_eingabe(const EINGABE& e);
 // Where the mouse is on the screen, as a driver puts it without a move message.
 void setze_mausposition(POINT p);
+// Whether the pointer stands over the game picture, as a driver puts it.
+void setze_maus_im_bild(bool im_bild);
 
 // Window table: where a window's client area lies on the screen and the
 // part of the screen it may draw into (its rectangle cut by every parent;

@@ -68,8 +68,11 @@ std::string welt(const std::vector<std::string>& arg) {
         return {};
     }
     spiel_feld->zoom = static_cast<int32_t>(zoom);
-    spiel_feld->setze_scrollbereiche();
+    // The axes take the new origin: a scroll step starts from the axis
+    // position, and one left behind would move the origin by the distance
+    // between them while the picture moves by one step.
     spiel_feld->setze_ursprung_auf(128, 128);
+    spiel_feld->setze_scrollbereiche();
     for (FELD& f : d.karte) f.setze(feld_bits::feldchange, 1);
     d.gelaende_geaendert = 1;
     d.objekte_geaendert = 1;

@@ -1,11 +1,13 @@
 // The edge zones: they lie over the map view's border without hiding its
 // picture, take the mouse, step after 100 ms and then once a clock tick
-// while the mouse rests in them, stop when it leaves, and page with the right
-// button; corners step vertically first.
+// while the mouse rests in them, stop when it leaves (also when it leaves
+// the game picture without a move, or a pop-up takes it), and page with the
+// right button; corners step vertically first.
 #include "kartenansicht_fixture.h"
 #include "platform/intern.h"  // the loop stepped by hand: a pass, then every message
 
 #include "mapview/scroll_zone.h"
+#include "platform/backend.h"
 
 #include <vector>
 
@@ -78,6 +80,7 @@ TEST_F(Randzonen, SchrittfolgeBeimVerweilen) {
     MERK_FELD& v = oeffne();
     spiel_daten->Scrollspeed = 2;
     SCROLL_ZONE& z = *v.ecke_oben_rechts;
+    setze_mausposition(POINT{1009, 5});
     z.OnMouseMove(0, POINT{5, 5});
     EXPECT_EQ(z.start_timer, TIMER_SCROLL_START);
     EXPECT_EQ(GetCapture(), z.GetSafeHwnd());
@@ -128,4 +131,73 @@ TEST_F(Randzonen, VerweilenScrolltHoechstensEinmalJeUhrtakt) {
     warte(1000);
     EXPECT_EQ(v.ursprung_u, u + 1.0 + 1000 / TIMER_KLEINSTE_PERIODE);
     EXPECT_EQ(1000 / TIMER_KLEINSTE_PERIODE, 18u);
+}
+
+TEST_F(Randzonen, KeinSchrittWennDerZeigerNichtMehrAufDerZoneRuht) {
+    // Each case takes the pointer away without a move reaching the zone,
+    // as a window system does: the zone hears of it only when it asks.
+    struct Fall {
+        const char* was;
+        void (*weg)();
+        bool zeiger_frei;  // a move into the zone may arm it again
+    };
+    const Fall faelle[] = {
+        {"left the game picture (on the way to the close box)", [] { setze_maus_im_bild(false); }, false},
+        {"held by a pop-up",
+         [] {
+             const RECT r{400, 300, 700, 500};
+             ClipCursor(&r);
+         },
+         false},
+        {"put elsewhere",
+         [] {
+             setze_mausposition(POINT{600, 300});
+         },
+         true},
+    };
+    for (const Fall& f : faelle) {
+        MERK_FELD& v = oeffne();
+        spiel_daten->Scrollspeed = 1;
+        SCROLL_ZONE& z = *v.rand_oben;
+        setze_mausposition(POINT{600, 10});
+        z.OnMouseMove(0, POINT{418, 10});
+        z.OnTimer(TIMER_SCROLL_START);
+        ASSERT_EQ(v.schritte.size(), 1u) << f.was;
+        f.weg();
+        z.OnTimer(TIMER_SCROLL_TAKT);
+        EXPECT_EQ(v.schritte.size(), 1u) << f.was;
+        EXPECT_EQ(z.takt_timer, 0u) << f.was;
+        EXPECT_EQ(z.start_timer, 0u) << f.was;
+        EXPECT_EQ(GetCapture(), nullptr) << f.was;
+        // Nor does the zone start again or page while the pointer is not free.
+        z.OnMouseMove(0, POINT{418, 10});
+        z.OnRButtonDown(0, POINT{418, 10});
+        if (!f.zeiger_frei) {
+            EXPECT_EQ(z.start_timer, 0u) << f.was;
+            EXPECT_EQ(v.schritte.size(), 1u) << f.was;
+        }
+        ClipCursor(nullptr);
+        setze_maus_im_bild(true);
+        schliesse();
+    }
+}
+
+TEST_F(Randzonen, EinZeigerAufDemBalkenNebenDemBildScrolltNicht) {
+    // A window wider than the picture: a move on the bar beside it comes at
+    // the picture's right edge, inside the right zone, but off the picture.
+    MERK_FELD& v = oeffne();
+    EINGABE e;
+    e.art = EINGABE::MAUS_BEWEGT;
+    e.x = 1023;
+    e.y = 300;
+    e.im_bild = false;
+    verarbeite_eingabe(e);
+    MSG m;
+    while (nimm_nachricht(&m)) ::SendMessage(m.hwnd, m.message, m.wParam, m.lParam);
+    EXPECT_EQ(v.rand_rechts->start_timer, 0u);
+    // The same point on the picture arms the zone.
+    e.im_bild = true;
+    verarbeite_eingabe(e);
+    while (nimm_nachricht(&m)) ::SendMessage(m.hwnd, m.message, m.wParam, m.lParam);
+    EXPECT_EQ(v.rand_rechts->start_timer, TIMER_SCROLL_START);
 }

@@ -283,7 +283,9 @@ ERGEBNIS fuehre_zeile_aus(TREIBER& t, HEADLESS_BACKEND& backend, const std::stri
     if (befehl == "close") {
         if (!arg.empty())
             return falsch("close takes no arguments");
-        return weiter(t.eingabe(EINGABE{.art = EINGABE::SCHLIESSEN}));
+        // The player's pointer leaves the game picture for the close box on
+        // the window's frame, and then the box is clicked.
+        return weiter(t.eingabe(EINGABE{.art = EINGABE::MAUS_WEG}) && t.eingabe(EINGABE{.art = EINGABE::SCHLIESSEN}));
     }
     if (befehl == "quit") {
         if (t.beende())

@@ -498,6 +498,11 @@ bool SDL_BACKEND::hole_eingabe(EINGABE& e) {
             } else if (ereignis.window.event == SDL_WINDOWEVENT_CLOSE) {
                 e.art = EINGABE::SCHLIESSEN;
                 return true;
+            } else if (ereignis.window.event == SDL_WINDOWEVENT_LEAVE) {
+                // No motion follows the pointer onto the desktop unless a
+                // button is held: the game must hear that it is gone.
+                e.art = EINGABE::MAUS_WEG;
+                return true;
             }
             break;
         case SDL_MOUSEMOTION:
@@ -521,9 +526,11 @@ bool SDL_BACKEND::hole_eingabe(EINGABE& e) {
                 y = ereignis.button.y;
                 e.art = ereignis.type == SDL_MOUSEBUTTONDOWN ? EINGABE::KNOPF_GEDRUECKT : EINGABE::KNOPF_LOSGELASSEN;
             }
-            const POINT p = fenster_zu_spiel(fenster_abbildung(), spiel_breite_, spiel_hoehe_, x, y);
+            const RECT bild = fenster_abbildung();
+            const POINT p = fenster_zu_spiel(bild, spiel_breite_, spiel_hoehe_, x, y);
             e.x = p.x;
             e.y = p.y;
+            e.im_bild = x >= bild.left && x < bild.right && y >= bild.top && y < bild.bottom;
             return true;
         }
         case SDL_KEYDOWN:

@@ -74,21 +74,16 @@ void zeige_wegvorschau(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
         return;
     }
 
+    // A route the builder would refuse shows no price and is not kept for
+    // the release: the builder's own check decides.
+    const bool abgelehnt = netz.pruefe_route(x1, y1) == 0;
+    if (abgelehnt) netz.loesche_weg();
     // Price each cell as the builder will: cells that already carry a way
     // are taken over free, new cells cost the laying price of the kind.
     const int32_t auswahl = netz.gewaehlter_wegtyp;
     int64_t summe = 0;
-    bool abgelehnt = false;
-    for (const WEGPUNKT* p = netz.wegliste; p != nullptr; p = p->naechster) {
-        const FELD& f = karte()[feld_index(p->x, p->y)];
-        summe += verlegepreis(f, auswahl);
-        // Vehicles standing on the route: the builder could not lay it.
-        if (f.lies(feld_bits::belegt) != 0) {
-            abgelehnt = true;
-            break;
-        }
-    }
-    if (abgelehnt) netz.loesche_weg();
+    for (const WEGPUNKT* p = netz.wegliste; p != nullptr; p = p->naechster)
+        summe += verlegepreis(karte()[feld_index(p->x, p->y)], auswahl);
 
     ansicht.einblendungen_loeschen();
     m.loesche_markierungen();

@@ -236,6 +236,11 @@ public:
     // Picks the cell under the client point for the current rotation and,
     // when it changed, moves the cursor mark and the tool's preview.
     void waehle_feld(UINT tasten, int32_t x, int32_t y);
+    // While a way is dragged: when the route its preview priced can no
+    // longer be laid (a vehicle drove onto it since), the preview is asked
+    // again, which takes the price and the route away, as the release would
+    // lay nothing. The frame calls it after the vehicles moved.
+    void pruefe_wegvorschau();
     // The cell the walk and the mask find under a client point: the height
     // point (terrain tools) or the drawn cell, not yet clamped.
     void suche_feld(int32_t x, int32_t y, int32_t& fx, int32_t& fy) const;

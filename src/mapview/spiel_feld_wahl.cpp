@@ -203,6 +203,16 @@ void SPIEL_FELD::waehle_feld(UINT tasten, int32_t x, int32_t y) {
     bei_neuem_feld(tasten);
 }
 
+void SPIEL_FELD::pruefe_wegvorschau() {
+    if (werkzeug != WERKZEUG_STRASSE && werkzeug != WERKZEUG_SCHIENE) return;
+    if (tunnelmodus != 0 || brueckenmodus != 0 || ziehstart_x == -1 || spiel_daten == nullptr) return;
+    if (wege_netz == nullptr || wege_netz->wegliste == nullptr || markierung == nullptr) return;
+    if (wege_netz->pruefe_route(ziehstart_x, ziehstart_y) == 1) return;
+    zeige_wegvorschau(ziehstart_x, ziehstart_y, feld_x, feld_y);
+    if (spiel_daten->spielmodus != MODUS_EDITOR) welt_meldungen().zeige(PANEL_ANZEIGE::WEGBAUKOSTEN);
+    aktualisiere_ansicht();
+}
+
 void SPIEL_FELD::bei_neuem_feld(UINT tasten) {
     SPIEL_DATEN& sd = *spiel_daten;
     const int32_t rotation = sd.rotation & 3;

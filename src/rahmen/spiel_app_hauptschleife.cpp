@@ -165,6 +165,9 @@ BOOL SPIEL_APP::OnIdle(LONG zaehler) {
     aktualisiere_bild();
 
     if (d.tick_uhr.abstand > static_cast<uint32_t>(tick_laenge) && laeuft(d)) fuehre_tick_aus();
+    // A way preview shows only what the release will lay: vehicles that
+    // moved onto its route in this pass take its price away.
+    if (spiel_feld != nullptr) spiel_feld->pruefe_wegvorschau();
     // Between the clocks nothing happens but input, which wakes the loop:
     // a pass before the next one is due would only find nothing to do.
     idle_ruhe_hoechstens(ruhezeit());

@@ -142,9 +142,15 @@ public:
     // Building and demolition
     // Lay the selected road or rail kind along `wegliste`, the route the
     // last preview found from the drag start (x1, y1); the list is empty
-    // afterwards. A route with vehicles on it is dropped unlaid.
+    // afterwards. A route that `pruefe_route` refuses is dropped unlaid.
     void baue_strasse(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     void baue_schiene(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    // 1 when the route in `wegliste` may be laid from the drag start
+    // (x1, y1), 0 when laying it would be refused whole: a start off the map,
+    // or vehicles on a cell of the route (the start is not asked). The way
+    // preview asks the same, so that it shows a price only for a route the
+    // release lays.
+    int32_t pruefe_route(int32_t x1, int32_t y1) const;
     // One straight segment of a route, along x (a row) or y (a column); a
     // refused segment lays nothing.
     void baue_strassenschritt_x(int32_t x_von, int32_t x_bis, int32_t y);

@@ -281,16 +281,9 @@ void baue_schritt(WEGE_NETZ& netz, bool schiene, const ACHSE& a, int32_t von, in
 // Laying along the route of the last preview, roads or rails.
 void lege_weg(WEGE_NETZ& netz, bool schiene, int32_t x1, int32_t y1) {
     if (netz.wegliste == nullptr) return;
-    // A start off the map has no route to lay from.
-    if (!auf_karte(x1, y1)) {
+    if (netz.pruefe_route(x1, y1) == 0) {
         netz.loesche_weg();
         return;
-    }
-    for (const WEGPUNKT* p = netz.wegliste; p != nullptr; p = p->naechster) {
-        if (karte()[feld_index(p->x, p->y)].lies(feld_bits::belegt) != 0) {
-            netz.loesche_weg();
-            return;
-        }
     }
     int32_t px = x1, py = y1;
     int32_t lx = x1, ly = y1;
@@ -340,6 +333,16 @@ void lege_weg(WEGE_NETZ& netz, bool schiene, int32_t x1, int32_t y1) {
 }
 
 }  // namespace
+
+int32_t WEGE_NETZ::pruefe_route(int32_t x1, int32_t y1) const {
+    // A start off the map has no route to lay from.
+    if (!auf_karte(x1, y1)) return 0;
+    // A vehicle on the route (a truck at a junction, a train on a crossing)
+    // would find the way changed under it.
+    for (const WEGPUNKT* p = wegliste; p != nullptr; p = p->naechster)
+        if (karte()[feld_index(p->x, p->y)].lies(feld_bits::belegt) != 0) return 0;
+    return 1;
+}
 
 void WEGE_NETZ::baue_strasse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     (void)x2;

@@ -276,6 +276,34 @@ TEST_F(Werkzeuge, WegeZiehenUndLoslassen) {
     EXPECT_EQ(markierung->kosten, 12345);
 }
 
+TEST_F(Werkzeuge, FahrzeugAufDerGezogenenRouteNimmtDerVorschauDenPreis) {
+    // The preview priced a route; then a truck drove onto one of its cells
+    // (a junction it crosses) while the button was still held. The release
+    // would lay nothing, so the price and the route's marks go at once.
+    feld().werkzeug = WERKZEUG_STRASSE;
+    wege_netz->setze_wegtyp(WEGTYP_ASPHALTSTRASSE - 1);
+    const POINT a = punkt(107, 107), b = punkt(107, 110);
+    feld().waehle_feld(0, a.x, a.y);
+    feld().OnLButtonDown(MK_LBUTTON, a);
+    feld().waehle_feld(MK_LBUTTON, b.x, b.y);
+    ASSERT_GT(markierung->kosten, 0);
+    ASSERT_EQ(f(107, 109).lies(feld_bits::cursor), 1u);
+    feld().pruefe_wegvorschau();
+    EXPECT_GT(markierung->kosten, 0) << "a free route keeps its preview";
+    f(107, 109).setze(feld_bits::belegt, 1);
+    feld().pruefe_wegvorschau();
+    EXPECT_EQ(markierung->kosten, 0);
+    EXPECT_EQ(wege_netz->wegliste, nullptr);
+    EXPECT_EQ(f(107, 109).lies(feld_bits::cursor), 0u);
+    EXPECT_EQ(f(107, 110).lies(feld_bits::cursor), 0u);
+    EXPECT_EQ(f(107, 107).lies(feld_bits::cursor), 1u) << "the start stays marked, as for any refused route";
+    // And the release lays and charges nothing, as the preview now says.
+    const int64_t vorher = d().kasse[0];
+    feld().OnLButtonUp(0, b);
+    EXPECT_EQ(d().kasse[0], vorher);
+    for (int32_t y = 108; y <= 110; ++y) EXPECT_EQ(f(107, y).lies(feld_bits::wegtyp), 0u) << y;
+}
+
 TEST_F(Werkzeuge, BundesstrasseImEditorKostetNichts) {
     d().spielmodus = MODUS_EDITOR;
     feld().werkzeug = WERKZEUG_STRASSE;

@@ -73,24 +73,30 @@ void zeige_wegvorschau(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
         ansicht.ansicht_aktualisieren();
         return;
     }
+    markiere_wegvorschau(x1, y1, x2, y2);
+}
 
-    // A route the builder would refuse shows no price and is not kept for
-    // the release: the builder's own check decides.
-    const bool abgelehnt = netz.pruefe_route(x1, y1) == 0;
-    if (abgelehnt) netz.loesche_weg();
+void markiere_wegvorschau(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    if (markierung == nullptr || wege_netz == nullptr) return;
+    MARKIERUNG& m = *markierung;
+    WEGE_NETZ& netz = *wege_netz;
+    m.kosten = 0;
+    welt_meldungen().einblendungen_loeschen();
+    m.loesche_markierungen();
+    m.markiere(x1, y1, 1);
+    // The builder's own check decides: a route it would refuse now (a
+    // vehicle on it) shows neither its cells nor a price. It stays in the
+    // path list, so that it shows again, and is laid, once the vehicle
+    // has gone.
+    if (netz.pruefe_route(x1, y1) == 0) return;
     // Price each cell as the builder will: cells that already carry a way
     // are taken over free, new cells cost the laying price of the kind.
     const int32_t auswahl = netz.gewaehlter_wegtyp;
     int64_t summe = 0;
-    for (const WEGPUNKT* p = netz.wegliste; p != nullptr; p = p->naechster)
+    for (const WEGPUNKT* p = netz.wegliste; p != nullptr; p = p->naechster) {
         summe += verlegepreis(karte()[feld_index(p->x, p->y)], auswahl);
-
-    ansicht.einblendungen_loeschen();
-    m.loesche_markierungen();
-    for (const WEGPUNKT* p = netz.wegliste; p != nullptr; p = p->naechster) m.markiere(p->x, p->y, 1);
-
-    m.markiere(x1, y1, 1);
-    if (abgelehnt) return;
+        m.markiere(p->x, p->y, 1);
+    }
     m.markiere(x2, y2, 1);
     // The start cell is laid with the route; a drag back onto its start
     // lays nothing, so it costs nothing.

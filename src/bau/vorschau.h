@@ -9,5 +9,9 @@ void markiere_einzugsgebiet(int32_t x, int32_t y);
 
 // The previews of the road and rail tools, the tunnel and the bridge tool.
 void zeige_wegvorschau(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+// The second half of the way preview: marks and prices the route the path
+// list holds from the drag start (x1, y1) to (x2, y2), or, while the
+// builder would refuse it, marks the start alone at no price.
+void markiere_wegvorschau(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 void zeige_tunnelvorschau(int32_t x, int32_t y);
 void zeige_brueckenvorschau(int32_t x1, int32_t y1, int32_t x2, int32_t y2);

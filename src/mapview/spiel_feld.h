@@ -236,10 +236,10 @@ public:
     // Picks the cell under the client point for the current rotation and,
     // when it changed, moves the cursor mark and the tool's preview.
     void waehle_feld(UINT tasten, int32_t x, int32_t y);
-    // While a way is dragged: when the route its preview priced can no
-    // longer be laid (a vehicle drove onto it since), the preview is asked
-    // again, which takes the price and the route away, as the release would
-    // lay nothing. The frame calls it after the vehicles moved.
+    // While a way is dragged: when a vehicle drove onto the route the
+    // preview shows, or off the route it refused, the route is marked and
+    // priced anew, so that it shows a price exactly while the release would
+    // lay it. The frame calls it after the vehicles moved.
     void pruefe_wegvorschau();
     // The cell the walk and the mask find under a client point: the height
     // point (terrain tools) or the drawn cell, not yet clamped.
@@ -316,6 +316,9 @@ public:
     int32_t ausdehnung_x = 0, ausdehnung_y = 0;
     std::unique_ptr<DEBUG_FENSTER> debug_fenster;
     int32_t ziehstart_x = -1, ziehstart_y = -1;
+    // Whether the standing way preview showed its route (1) or refused it
+    // for a vehicle on it (0); the frame's check compares.
+    int32_t wegvorschau_frei = 1;
     int32_t feld_x = -1, feld_y = -1;
     int32_t altes_feld_x = -1, altes_feld_y = -1;
     int32_t zoom = 1;

@@ -207,8 +207,13 @@ void SPIEL_FELD::pruefe_wegvorschau() {
     if (werkzeug != WERKZEUG_STRASSE && werkzeug != WERKZEUG_SCHIENE) return;
     if (tunnelmodus != 0 || brueckenmodus != 0 || ziehstart_x == -1 || spiel_daten == nullptr) return;
     if (wege_netz == nullptr || wege_netz->wegliste == nullptr || markierung == nullptr) return;
-    if (wege_netz->pruefe_route(ziehstart_x, ziehstart_y) == 1) return;
-    zeige_wegvorschau(ziehstart_x, ziehstart_y, feld_x, feld_y);
+    const int32_t frei = wege_netz->pruefe_route(ziehstart_x, ziehstart_y);
+    if (frei == wegvorschau_frei) return;
+    wegvorschau_frei = frei;
+    // The route ends where the preview that found it ended.
+    const WEGPUNKT* ende = wege_netz->wegliste;
+    while (ende->naechster != nullptr) ende = ende->naechster;
+    markiere_wegvorschau(ziehstart_x, ziehstart_y, ende->x, ende->y);
     if (spiel_daten->spielmodus != MODUS_EDITOR) welt_meldungen().zeige(PANEL_ANZEIGE::WEGBAUKOSTEN);
     aktualisiere_ansicht();
 }
@@ -246,8 +251,13 @@ void SPIEL_FELD::bei_neuem_feld(UINT tasten) {
         } else if (tasten == MK_LBUTTON) {
             markierung->loesche_markierungen();
             if (sd.kasse[0] > 0) {
-                if (brueckenmodus == 1) zeige_brueckenvorschau(ziehstart_x, ziehstart_y, feld_x, feld_y);
-                else zeige_wegvorschau(ziehstart_x, ziehstart_y, feld_x, feld_y);
+                if (brueckenmodus == 1) {
+                    zeige_brueckenvorschau(ziehstart_x, ziehstart_y, feld_x, feld_y);
+                } else {
+                    zeige_wegvorschau(ziehstart_x, ziehstart_y, feld_x, feld_y);
+                    // What the frame's check compares with as the vehicles move.
+                    if (wege_netz != nullptr) wegvorschau_frei = wege_netz->pruefe_route(ziehstart_x, ziehstart_y);
+                }
             }
         }
         if (!editor) welt_meldungen().zeige(PANEL_ANZEIGE::WEGBAUKOSTEN);

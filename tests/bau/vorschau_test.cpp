@@ -182,11 +182,16 @@ TEST_F(Vorschau, WegvorschauSchieneUndAbgelehnt) {
     EXPECT_EQ(m().kosten, 6 * 420);
     EXPECT_EQ(markiert(), reihe_y(40, 40, 45));
     // A vehicle on the end cell refuses the route: only the start is
-    // marked, no cost, and the path list is empty.
+    // marked, no cost; the route stays for when the vehicle has gone, and
+    // the builder refuses it meanwhile.
     f(40, 45).setze(feld_bits::belegt, 1);
     zeige_wegvorschau(40, 40, 40, 45);
     EXPECT_EQ(m().kosten, 0);
     EXPECT_EQ(markiert(), (Weg{{40, 40}}));
+    EXPECT_EQ(liste().size(), 5u);
+    const int64_t kasse = spiel_daten->kasse[0];
+    netz().baue_schiene(40, 40, 40, 45);
+    EXPECT_EQ(spiel_daten->kasse[0], kasse);
     EXPECT_TRUE(liste().empty());
     // No route: nothing marked, no cost.
     f(40, 45).setze(feld_bits::belegt, 0);

@@ -276,32 +276,51 @@ TEST_F(Werkzeuge, WegeZiehenUndLoslassen) {
     EXPECT_EQ(markierung->kosten, 12345);
 }
 
-TEST_F(Werkzeuge, FahrzeugAufDerGezogenenRouteNimmtDerVorschauDenPreis) {
+TEST_F(Werkzeuge, DieVorschauFolgtFahrzeugenAufDerGezogenenRoute) {
     // The preview priced a route; then a truck drove onto one of its cells
-    // (a junction it crosses) while the button was still held. The release
-    // would lay nothing, so the price and the route's marks go at once.
+    // (a junction it crosses) while the button was still held. A release now
+    // would lay nothing, so the price and the route's marks go at once, and
+    // come back when the truck has gone.
     feld().werkzeug = WERKZEUG_STRASSE;
     wege_netz->setze_wegtyp(WEGTYP_ASPHALTSTRASSE - 1);
     const POINT a = punkt(107, 107), b = punkt(107, 110);
     feld().waehle_feld(0, a.x, a.y);
     feld().OnLButtonDown(MK_LBUTTON, a);
     feld().waehle_feld(MK_LBUTTON, b.x, b.y);
-    ASSERT_GT(markierung->kosten, 0);
-    ASSERT_EQ(f(107, 109).lies(feld_bits::cursor), 1u);
+    const int32_t preis = markierung->kosten;
+    ASSERT_GT(preis, 0);
     feld().pruefe_wegvorschau();
-    EXPECT_GT(markierung->kosten, 0) << "a free route keeps its preview";
+    EXPECT_EQ(markierung->kosten, preis) << "a free route keeps its preview";
+    const auto route_markiert = [&] {
+        std::vector<uint32_t> m;
+        for (int32_t y = 107; y <= 110; ++y) m.push_back(f(107, y).lies(feld_bits::cursor));
+        return m;
+    };
     f(107, 109).setze(feld_bits::belegt, 1);
     feld().pruefe_wegvorschau();
     EXPECT_EQ(markierung->kosten, 0);
-    EXPECT_EQ(wege_netz->wegliste, nullptr);
-    EXPECT_EQ(f(107, 109).lies(feld_bits::cursor), 0u);
-    EXPECT_EQ(f(107, 110).lies(feld_bits::cursor), 0u);
-    EXPECT_EQ(f(107, 107).lies(feld_bits::cursor), 1u) << "the start stays marked, as for any refused route";
-    // And the release lays and charges nothing, as the preview now says.
+    EXPECT_EQ(route_markiert(), (std::vector<uint32_t>{1, 0, 0, 0})) << "the start alone, as for any refused route";
+    // A release while the truck stands there lays and charges nothing.
+    {
+        const int64_t vorher = d().kasse[0];
+        wege_netz->baue_strasse(107, 107, 107, 110);
+        EXPECT_EQ(d().kasse[0], vorher);
+        EXPECT_EQ(f(107, 108).lies(feld_bits::wegtyp), 0u);
+    }
+    // The drag again, and the truck drives on before the release.
+    feld().waehle_feld(MK_LBUTTON, a.x, a.y);
+    feld().waehle_feld(MK_LBUTTON, b.x, b.y);
+    feld().pruefe_wegvorschau();
+    EXPECT_EQ(markierung->kosten, 0);
+    f(107, 109).setze(feld_bits::belegt, 0);
+    feld().pruefe_wegvorschau();
+    EXPECT_EQ(markierung->kosten, preis);
+    EXPECT_EQ(route_markiert(), (std::vector<uint32_t>{1, 1, 1, 1}));
     const int64_t vorher = d().kasse[0];
     feld().OnLButtonUp(0, b);
-    EXPECT_EQ(d().kasse[0], vorher);
-    for (int32_t y = 108; y <= 110; ++y) EXPECT_EQ(f(107, y).lies(feld_bits::wegtyp), 0u) << y;
+    EXPECT_EQ(vorher - d().kasse[0], preis);
+    for (int32_t y = 108; y <= 110; ++y)
+        EXPECT_EQ(f(107, y).lies(feld_bits::wegtyp), static_cast<uint32_t>(WEGTYP_ASPHALTSTRASSE)) << y;
 }
 
 TEST_F(Werkzeuge, BundesstrasseImEditorKostetNichts) {

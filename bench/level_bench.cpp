@@ -11,6 +11,7 @@
 #include "levels/level_laden.h"
 #include "platform/system.h"
 #include "platform/format/datei_schreiber.h"
+#include "platform/format/sichere_datei.h"
 #include "platform/zufall.h"
 
 #include "gemeinsam/temp_ordner.h"
@@ -73,14 +74,15 @@ void BM_Level_Speichern(benchmark::State& state) {
     state.counters["waggons"] = s.welt.waggons;
 }
 
-// The same bytes, written beside the target in one piece and renamed over it.
+// The same bytes, written beside the target in one piece and renamed over
+// it: with the wait for the disk that every save makes (platte 1), and
+// without it (platte 0), which tells what that wait costs.
 void BM_Datei_Schreiben(benchmark::State& state) {
     SPIEL& s = spiel();
     const std::string p = datei("schreiben.lvl");
+    const DAUER dauer = state.range(0) == 1 ? DAUER::BLEIBEND : DAUER::WIEDER_MACHBAR;
     for (auto _ : state) {
-        const bool ok = schreibe_beiseite_und_ersetze(
-            p, [&s](DATEI_SCHREIBER& w) { return w.schreibe(s.bytes.data(), s.laenge); });
-        if (!ok) state.SkipWithError("not written");
+        if (!schreibe_datei_sicher(p, s.bytes.data(), s.laenge, nullptr, dauer)) state.SkipWithError("not written");
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.laenge));
 }
@@ -155,7 +157,7 @@ void BM_Level_Ganz(benchmark::State& state) {
 
 BENCHMARK(BM_Level_Speichern)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Level_Ganz)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Datei_Schreiben)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Datei_Schreiben)->ArgName("platte")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Level_Laden)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Datei_Lesen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Level_Bilder)->Unit(benchmark::kMillisecond);

@@ -43,7 +43,8 @@ inline std::string als_datei(const uint8_t* daten, size_t laenge, const char* na
         return p;
     }();
     const std::filesystem::path pfad = ordner / name;
-    if (!schreibe_datei_sicher(pfad, daten, laenge)) std::abort();
+    // Written for every input: waiting for the disk would slow the run down to the disk's pace.
+    if (!schreibe_datei_sicher(pfad, daten, laenge, nullptr, DAUER::WIEDER_MACHBAR)) std::abort();
     return pfad.string();
 }
 
@@ -53,7 +54,7 @@ inline void schreibe_saat(const std::string& name, const std::vector<uint8_t>& b
     const char* ordner = std::getenv("MONTANOR_SAAT");
     if (ordner == nullptr) return;
     std::filesystem::create_directories(ordner);
-    schreibe_datei_sicher(std::filesystem::path(ordner) / name, bytes);
+    schreibe_datei_sicher(std::filesystem::path(ordner) / name, bytes, nullptr, DAUER::WIEDER_MACHBAR);
 }
 
 // Two byte strings that must be equal; on a difference the first differing

@@ -26,7 +26,7 @@ fs::path korpus;
 
 void schreibe(const std::string& ziel, const std::string& name, const std::vector<uint8_t>& bytes) {
     fs::create_directories(korpus / ziel);
-    if (!schreibe_datei_sicher(korpus / ziel / name, bytes)) {
+    if (!schreibe_datei_sicher(korpus / ziel / name, bytes, nullptr, DAUER::WIEDER_MACHBAR)) {
         std::fprintf(stderr, "fuzz_saat: cannot write %s/%s\n", ziel.c_str(), name.c_str());
         std::exit(1);
     }

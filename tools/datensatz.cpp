@@ -45,8 +45,10 @@ std::span<const char* const> datensatz_ordner() { return ORDNER; }
 void schreibe_bytes(const std::vector<uint8_t>& daten, const std::filesystem::path& ziel) {
     std::error_code ignoriert;
     if (ziel.has_parent_path()) std::filesystem::create_directories(ziel.parent_path(), ignoriert);
+    // The data set is made again by its build: no file waits for the disk.
     std::string fehler;
-    if (!schreibe_datei_sicher(ziel, daten, &fehler)) throw std::runtime_error(fehler);
+    if (!schreibe_datei_sicher(ziel, daten, &fehler, DAUER::WIEDER_MACHBAR))
+        throw std::runtime_error(ziel.string() + ": " + fehler);
 }
 
 DATEI_LISTE datensatz_dateien() {

@@ -78,8 +78,10 @@ std::vector<uint8_t> rwm_bytes(const RWM_BILD& bild, const std::array<RGB_FARBE,
 }
 
 void schreibe_rwm(const RWM_BILD& bild, const std::filesystem::path& ziel, const std::array<RGB_FARBE, 256>* farben) {
+    // The data set is made again by its build: no picture waits for the disk.
     std::string fehler;
-    if (!schreibe_datei_sicher(ziel, rwm_bytes(bild, farben), &fehler)) throw std::runtime_error(fehler);
+    if (!schreibe_datei_sicher(ziel, rwm_bytes(bild, farben), &fehler, DAUER::WIEDER_MACHBAR))
+        throw std::runtime_error(ziel.string() + ": " + fehler);
 }
 
 RWM_BILD lies_rwm_bytes(const std::vector<uint8_t>& daten, std::vector<uint8_t>* farben) {

@@ -12,8 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -404,7 +408,7 @@ TEST(SichereDatei, SchreibenImHintergrund) {
         fs::create_directories(o.pfad() / "ordner");
         h.starte(o.pfad() / "ordner", neu.data(), neu.size());
         EXPECT_FALSE(h.warte(&fehler));
-        EXPECT_NE(fehler.find("ordner"), std::string::npos) << fehler;
+        EXPECT_NE(fehler.find("Ordner"), std::string::npos) << fehler;
         EXPECT_TRUE(h.warte()) << "a result is fetched once";
 
         h.starte(o.pfad() / "zuletzt.dat", neu.data(), neu.size());
@@ -486,6 +490,62 @@ TEST(SichereDatei, EinVerweisWirdDurchschriebenUndBleibt) {
     for (const auto& e : fs::recursive_directory_iterator(o.pfad()))
         dateien += !e.is_symlink() && e.is_regular_file();
     EXPECT_EQ(dateien, 2u);  // woanders/ziel.dat and woanders/neu.dat
+}
+
+// A write replaces only a regular file, or makes a missing one: a rename
+// over a pipe, a socket or a device (reached by a link or under the name
+// itself) would put a plain file in its place, and a link to the null
+// device, run as root, would replace the system's. Such a target is refused
+// with the reason before anything is written, and stays what it was.
+TEST(SichereDatei, NurEineGewoehnlicheDateiWirdErsetzt) {
+    TEMP_ORDNER o;
+    const fs::path rohr = o.pfad() / "rohr", steckdose = o.pfad() / "steckdose", geraet = o.pfad() / "null",
+                   ordner = o.pfad() / "ordner";
+    ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    ASSERT_LT(steckdose.string().size(), sizeof adresse.sun_path);
+    std::strcpy(adresse.sun_path, steckdose.c_str());
+    ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse), 0);
+    // A null device of the test's own (only root may make one): should the
+    // refusal fail, the rename replaces this node, never the system's.
+    const bool mit_geraet = ::mknod(geraet.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+    fs::create_directory(ordner);
+    struct Fall {
+        const char* was;
+        fs::path ziel;
+        mode_t art;
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {"a pipe", rohr, S_IFIFO, "eine Pipe"},
+        {"a socket", steckdose, S_IFSOCK, "ein Socket"},
+        {"a character device", geraet, S_IFCHR, "ein Geraet"},
+        {"a folder", ordner, S_IFDIR, "ein Ordner"},
+    };
+    const Bytes spielstand(1 << 20, 7);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        if (f.art == S_IFCHR && !mit_geraet)
+            continue;
+        const fs::path verweis = o.pfad() / (f.ziel.filename().string() + ".lvl");
+        fs::create_symlink(f.ziel, verweis);
+        for (const fs::path& name : {verweis, f.ziel}) {
+            std::string fehler;
+            EXPECT_FALSE(schreibe_datei_sicher(name, spielstand, &fehler)) << name;
+            EXPECT_NE(fehler.find(std::string("keine gewoehnliche Datei, sondern ") + f.grund), std::string::npos)
+                << fehler;
+            struct stat st {};
+            ASSERT_EQ(::lstat(f.ziel.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & S_IFMT, f.art) << "the target is what it was";
+            EXPECT_TRUE(fs::is_symlink(verweis));
+        }
+    }
+    ::close(sock);
+    for (const auto& e : fs::directory_iterator(o.pfad()))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << "nothing beside: " << e.path();
 }
 
 TEST(SichereDatei, ResteAbgebrochenerSchreibvorgaengeVerschwinden) {

@@ -1,6 +1,7 @@
 // Writing aside and renaming; reading a regular file whole.
 #include "platform/format/sichere_datei.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -68,17 +69,116 @@ fs::path wirkliches_ziel(const fs::path& ziel) {
     return p;
 }
 
-std::string grund_von(int nummer) {
-    return nummer != 0 ? std::string(": ") + std::strerror(nummer) : std::string();
+// A failed call in words the player can act on, with the system's own
+// words behind them.
+std::string ursache(int nummer) {
+    const char* klar = nullptr;
+    switch (nummer) {
+    case ENOSPC:
+    case EDQUOT:
+        klar = "kein Platz mehr auf dem Datentraeger";
+        break;
+    case EFBIG:
+        klar = "Datei groesser als erlaubt";
+        break;
+    case EROFS:
+        klar = "Datentraeger nur lesbar";
+        break;
+    case EACCES:
+    case EPERM:
+        klar = "keine Schreibrechte";
+        break;
+    case ENOENT:
+        klar = "Ordner fehlt";
+        break;
+    case EIO:
+        klar = "Fehler des Datentraegers";
+        break;
+    default:
+        break;
+    }
+    const std::string system = nummer != 0 ? std::strerror(nummer) : "unbekannter Fehler";
+    return klar != nullptr ? std::string(klar) + " (" + system + ")" : system;
 }
 
-}  // namespace
-
-bool schreibe_datei_sicher(const fs::path& ziel, const void* daten, size_t laenge, std::string* fehler) {
-    return schreibe_dateien_sicher({DATEI_TEIL{ziel, daten, laenge}}, fehler);
+// What stands at the name a write would replace, in words, or null for a
+// regular file or nothing. Only those may be replaced: a rename over a pipe,
+// a device or a socket that a link leads to would put a plain file in its
+// place (a link to the null device, run as root, would replace the system's).
+const char* keine_datei(const fs::path& p) {
+    struct stat s {};
+    if (::lstat(p.c_str(), &s) != 0)
+        return nullptr;  // nothing there: the file is made new (a folder that is missing fails the write)
+    if (S_ISREG(s.st_mode))
+        return nullptr;
+    if (S_ISDIR(s.st_mode))
+        return "ein Ordner";
+    if (S_ISFIFO(s.st_mode))
+        return "eine Pipe";
+    if (S_ISSOCK(s.st_mode))
+        return "ein Socket";
+    if (S_ISCHR(s.st_mode) || S_ISBLK(s.st_mode))
+        return "ein Geraet";
+    if (S_ISLNK(s.st_mode))
+        return "ein Verweis ohne Ende";
+    return "etwas anderes";
 }
 
-bool schreibe_dateien_sicher(const std::vector<DATEI_TEIL>& teile, std::string* fehler, size_t* fehlteil) {
+// Writes the whole block to the descriptor; errno tells why it could not.
+bool schreibe_alles(int d, const void* daten, size_t laenge) {
+    const auto* p = static_cast<const uint8_t*>(daten);
+    while (laenge > 0) {
+        const ssize_t n = ::write(d, p, laenge);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        p += n;
+        laenge -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Writes one file beside its target; 0 when it is complete (and, for a
+// lasting file, on the disk), else the errno of the call that failed.
+// `angelegt` tells whether there is a file to clear away.
+int schreibe_beiseite(const fs::path& neu, const void* daten, size_t laenge, DAUER dauer, bool& angelegt) {
+    const int d = ::open(neu.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    angelegt = d >= 0;
+    if (d < 0)
+        return errno;
+    // The reason is kept from the call that failed: a full disk, a size
+    // limit or a folder made read-only tells the player what to mend.
+    int nummer = 0;
+    if (!schreibe_alles(d, daten, laenge))
+        nummer = errno;
+    // The bytes reach the disk before the rename lets them replace the old
+    // file: otherwise a power cut could leave the new name on an empty or
+    // short file, and the old one gone.
+    if (nummer == 0 && dauer == DAUER::BLEIBEND && ::fsync(d) != 0)
+        nummer = errno;
+    if (::close(d) != 0 && nummer == 0)
+        nummer = errno;
+    return nummer;
+}
+
+// The folder's entry of the renamed file reaches the disk: until then a
+// power cut may bring back the old name. A file system that cannot flush a
+// folder leaves the save in place all the same, so a failure here is no
+// failed save.
+void sichere_ordner(const fs::path& ziel) {
+    const fs::path ordner = ziel.has_parent_path() ? ziel.parent_path() : fs::path(".");
+    const int d = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (d < 0)
+        return;
+    ::fsync(d);
+    ::close(d);
+}
+
+bool schreibe_teile(const std::vector<DATEI_TEIL>& teile, std::string* fehler, size_t* fehlteil, DAUER dauer) {
     std::error_code f;
     std::vector<fs::path> ziele, beiseite;
     const auto gib_auf = [&](size_t teil, const std::string& text) {
@@ -90,11 +190,15 @@ bool schreibe_dateien_sicher(const std::vector<DATEI_TEIL>& teile, std::string* 
     };
     for (const DATEI_TEIL& t : teile)
         ziele.push_back(t.ziel.empty() ? t.ziel : wirkliches_ziel(t.ziel));
+    // Every target is looked at before anything is written or cleared.
     for (size_t i = 0; i < teile.size(); ++i) {
-        if (ziele[i].empty() || fs::is_directory(ziele[i], f))
-            return gib_auf(i, "kein Dateiname: " + teile[i].ziel.string());
-        if (fs::is_symlink(ziele[i], f))
-            return gib_auf(i, "Verweise ohne Ende: " + teile[i].ziel.string());
+        if (ziele[i].empty())
+            return gib_auf(i, "kein Dateiname");
+        if (const char* art = keine_datei(ziele[i])) {
+            const std::string wer = ziele[i] == teile[i].ziel ? std::string("Ziel")
+                                                              : "Ziel des Verweises (" + ziele[i].string() + ")";
+            return gib_auf(i, wer + " ist keine gewoehnliche Datei, sondern " + art);
+        }
     }
     for (size_t i = 0; i < teile.size(); ++i) {
         const DATEI_TEIL& t = teile[i];
@@ -103,32 +207,42 @@ bool schreibe_dateien_sicher(const std::vector<DATEI_TEIL>& teile, std::string* 
         // sharing the file beside it.
         fs::path neu = ziele[i];
         neu += BEISEITE + std::to_string(static_cast<long>(getpid()));
-        std::FILE* d = std::fopen(neu.c_str(), "wb");
-        if (d == nullptr)
-            return gib_auf(i, "kann nicht schreiben: " + neu.string() + grund_von(errno));
-        beiseite.push_back(neu);
-        // The reason is kept from the call that failed: a full disk, a size
-        // limit or a folder made read-only tells the player what to mend.
-        errno = 0;
-        bool gut = t.laenge == 0 || std::fwrite(t.daten, 1, t.laenge, d) == t.laenge;
-        int nummer = gut ? 0 : errno;
-        if (std::fclose(d) != 0 && gut) {
-            gut = false;
-            nummer = errno;
-        }
-        if (!gut)
-            return gib_auf(i, "kann nicht schreiben: " + neu.string() + grund_von(nummer));
+        bool angelegt = false;
+        const int nummer = schreibe_beiseite(neu, t.daten, t.laenge, dauer, angelegt);
+        if (angelegt)
+            beiseite.push_back(neu);
+        if (nummer != 0)
+            return gib_auf(i, "kann nicht schreiben: " + ursache(nummer));
     }
     // Every file is on disk: only the renames are left, and they rarely fail.
     for (size_t i = 0; i < teile.size(); ++i) {
-        fs::rename(beiseite[i], ziele[i], f);
-        if (f) {
-            const std::string grund = f.message();
+        if (::rename(beiseite[i].c_str(), ziele[i].c_str()) != 0) {
+            const int nummer = errno;
             beiseite.erase(beiseite.begin(), beiseite.begin() + static_cast<std::ptrdiff_t>(i));
-            return gib_auf(i, "kann nicht umbenennen nach " + ziele[i].string() + ": " + grund);
+            return gib_auf(i, "kann nicht umbenennen: " + ursache(nummer));
+        }
+    }
+    if (dauer == DAUER::BLEIBEND) {
+        std::vector<fs::path> ordner;
+        for (const fs::path& z : ziele) {
+            const fs::path o = z.parent_path();
+            if (std::find(ordner.begin(), ordner.end(), o) == ordner.end()) {
+                ordner.push_back(o);
+                sichere_ordner(z);
+            }
         }
     }
     return true;
+}
+
+}  // namespace
+
+bool schreibe_datei_sicher(const fs::path& ziel, const void* daten, size_t laenge, std::string* fehler, DAUER dauer) {
+    return schreibe_teile({DATEI_TEIL{ziel, daten, laenge}}, fehler, nullptr, dauer);
+}
+
+bool schreibe_dateien_sicher(const std::vector<DATEI_TEIL>& teile, std::string* fehler, size_t* fehlteil) {
+    return schreibe_teile(teile, fehler, fehlteil, DAUER::BLEIBEND);
 }
 
 namespace {

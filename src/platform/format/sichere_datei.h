@@ -13,23 +13,34 @@
 #include <thread>
 #include <vector>
 
-// False with the reason in `fehler` (when given) when the target is a
-// folder, or the file beside it cannot be written or renamed; the target is
-// then as it was, and nothing is left beside it. A target that is a
-// symbolic link is written where the link points, and the link stays;
-// files that earlier writes of the same target left beside it when their
-// process was killed are removed.
+// Whether a write waits for the disk. A player's file (a save, its title,
+// the options) is flushed to the disk before it replaces the old one, and
+// its folder after the rename, so that a power cut leaves the old file or
+// the new one whole, never an empty or short one. A file the program can
+// make again (the data set, a scratch file of a test or a fuzz run) skips
+// the flush, which costs the disk's time on every file.
+enum class DAUER : bool { WIEDER_MACHBAR, BLEIBEND };
+
+// False with the reason in `fehler` (when given) when the file beside the
+// target cannot be written or renamed, or when the target is anything but a
+// regular file or a missing one (a folder, a pipe, a device, a socket); the
+// target is then as it was, and nothing is left beside it. The reason says
+// why (a full disk, a size limit, no right to write) and not where: the
+// caller names the file. A target that is a symbolic link is written where
+// the link points, and the link stays, but only into a regular file or a
+// missing one. Files that earlier writes of the same target left beside it
+// when their process was killed are removed.
 bool schreibe_datei_sicher(const std::filesystem::path& ziel, const void* daten, size_t laenge,
-                           std::string* fehler = nullptr);
+                           std::string* fehler = nullptr, DAUER dauer = DAUER::BLEIBEND);
 inline bool schreibe_datei_sicher(const std::filesystem::path& ziel, const std::vector<uint8_t>& daten,
-                                  std::string* fehler = nullptr) {
-    return schreibe_datei_sicher(ziel, daten.data(), daten.size(), fehler);
+                                  std::string* fehler = nullptr, DAUER dauer = DAUER::BLEIBEND) {
+    return schreibe_datei_sicher(ziel, daten.data(), daten.size(), fehler, dauer);
 }
 
 // One file written as schreibe_datei_sicher writes it, but on a worker
 // thread, so that the caller goes on while the disk takes the bytes: a
-// first write of a large file and the rename over the old one can cost the
-// kernel many milliseconds. One write at a time; its result waits to be
+// first write of a large file, its flush to the disk and the rename over
+// the old one can cost the kernel many milliseconds. One write at a time; its result waits to be
 // fetched, and the destructor waits for the worker.
 class DATEI_IM_HINTERGRUND : NICHT_KOPIERBAR {
 public:
@@ -67,10 +78,10 @@ struct DATEI_TEIL {
 };
 
 // Replaces several files as one: each is written beside its target first,
-// and only when every one of them was written and closed are they renamed
-// over their targets, in the order given. A failure before the renames
-// leaves every target as it was and nothing beside them. False with the
-// reason in `fehler` and the index of the failing part in `fehlteil`.
+// and only when every one of them is on the disk are they renamed over
+// their targets, in the order given. A failure before the renames leaves
+// every target as it was and nothing beside them. False with the reason in
+// `fehler` and the index of the failing part in `fehlteil`.
 bool schreibe_dateien_sicher(const std::vector<DATEI_TEIL>& teile, std::string* fehler = nullptr,
                              size_t* fehlteil = nullptr);
 

@@ -71,10 +71,12 @@ void zeige_level_an(bool karriere) {
 }  // namespace
 
 void HAUPTDIALOG::melde_speicherfehler(const std::string& pfad, const std::string& grund) {
-    // The box names the file; standard error says why (a full disk, a
-    // folder made read-only, a size limit), so that the player can mend it.
+    // The box and standard error both name the file and say why (a full
+    // disk, a folder made read-only, a size limit), so that the player can
+    // mend it.
     std::fprintf(stderr, "montanor: save failed: %s: %s\n", wandle_pfad(pfad).string().c_str(), grund.c_str());
-    const std::string text = std::string("Der Spielstand konnte nicht gespeichert werden:\n ") + pfad;
+    std::string text = std::string("Der Spielstand konnte nicht gespeichert werden:\n ") + pfad;
+    if (!grund.empty()) text += "\n " + grund;
     MessageBoxA(besitzer(), text.c_str(), TITEL, MB_OK | MB_ICONHAND);
 }
 

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <sys/inotify.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -433,7 +434,7 @@ TEST_F(LevelDatei, GeldNurInDerReichweiteEinesSpiels) {
     }
 }
 
-// A failed save says why on standard error, beside the box: here a file
+// A failed save says why, in its box and on standard error: here a file
 // size limit that the level file exceeds. The slot keeps its old game.
 TEST_F(LevelDatei, MisslungenesSpeichernNenntDenGrund) {
     fuelle_spielstand();
@@ -451,11 +452,12 @@ TEST_F(LevelDatei, MisslungenesSpeichernNenntDenGrund) {
     const std::string fehler = testing::internal::GetCapturedStderr();
     std::signal(SIGXFSZ, alte_behandlung);
     EXPECT_EQ(gespeichert, 0);
+    const std::string grund = std::string("kann nicht schreiben: Datei groesser als erlaubt (") + std::strerror(EFBIG) +
+                              ")";
     ASSERT_EQ(boxen_.boxen.size(), 1u);
-    EXPECT_EQ(boxen_.boxen[0],
-              "Der Montanor: Der Spielstand konnte nicht gespeichert werden:\n " + panel().slot_pfad(3, ".lvl"));
-    EXPECT_NE(fehler.find("montanor: save failed: " + pfad("3.lvl") + ": "), std::string::npos) << fehler;
-    EXPECT_NE(fehler.find(std::strerror(EFBIG)), std::string::npos) << fehler;
+    EXPECT_EQ(boxen_.boxen[0], "Der Montanor: Der Spielstand konnte nicht gespeichert werden:\n " +
+                                   panel().slot_pfad(3, ".lvl") + "\n " + grund);
+    EXPECT_NE(fehler.find("montanor: save failed: " + pfad("3.lvl") + ": " + grund), std::string::npos) << fehler;
     EXPECT_EQ(lies_datei(pfad("3.lvl")), alt);
     std::string titel;
     ASSERT_TRUE(HAUPTDIALOG::lies_titel(pfad("3.dir"), titel));
@@ -490,11 +492,13 @@ TEST_F(LevelDatei, MisslungenerAutosaveWirdGemeldetWennErFertigIst) {
     panel().melde_autosave(false);
     panel().melde_autosave(true);
     const std::string fehler = testing::internal::GetCapturedStderr();
+    const std::string grund = std::string("kann nicht schreiben: Datei groesser als erlaubt (") + std::strerror(EFBIG) +
+                              ")";
     ASSERT_EQ(boxen_.boxen.size(), 1u);
-    EXPECT_EQ(boxen_.boxen[0],
-              "Der Montanor: Der Spielstand konnte nicht gespeichert werden:\n " + panel().slot_pfad(10, ".lvl"));
-    EXPECT_NE(fehler.find("montanor: save failed: " + pfad("autosave.lvl") + ": "), std::string::npos) << fehler;
-    EXPECT_NE(fehler.find(std::strerror(EFBIG)), std::string::npos) << fehler;
+    EXPECT_EQ(boxen_.boxen[0], "Der Montanor: Der Spielstand konnte nicht gespeichert werden:\n " +
+                                   panel().slot_pfad(10, ".lvl") + "\n " + grund);
+    EXPECT_NE(fehler.find("montanor: save failed: " + pfad("autosave.lvl") + ": " + grund), std::string::npos)
+        << fehler;
     EXPECT_EQ(lies_datei(pfad("autosave.lvl")), alt);
     EXPECT_EQ(panel().lade_spielstand(10), 1);
 }
@@ -579,6 +583,49 @@ TEST_F(LevelDatei, EinSlotAlsVerweisWirdDurchschrieben) {
     EXPECT_EQ(panel().lade_spielstand(3), 1);
 }
 
+// A slot, its title or the autosave linked to a pipe is not written: the
+// save would put a plain file in the pipe's place. The box says why, and
+// the slot's game stays.
+TEST_F(LevelDatei, EinVerweisAufEinePipeWirdNichtErsetzt) {
+    fuelle_spielstand();
+    namespace fs = std::filesystem;
+    ASSERT_EQ(panel().speichere_spielstand(3, "Alter Stand"), 1);
+    panel().speichere_autosave();
+    panel().melde_autosave(true);
+    const BYTES alt = lies_datei(pfad("3.lvl"));
+    const fs::path rohr = ordner_ / "rohr";
+    ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
+    struct Fall {
+        const char* datei;
+        int32_t slot;
+        const char* endung;
+    };
+    for (const Fall& f : {Fall{"3.lvl", 3, ".lvl"}, Fall{"3.dir", 3, ".dir"}, Fall{"autosave.lvl", 10, ".lvl"}}) {
+        SCOPED_TRACE(f.datei);
+        const fs::path vorher = ordner_ / "vorher";
+        fs::rename(pfad(f.datei), vorher);
+        fs::create_symlink(rohr, pfad(f.datei));
+        boxen_.boxen.clear();
+        if (f.slot == 10) {
+            panel().speichere_autosave();
+            panel().melde_autosave(true);
+        } else {
+            EXPECT_EQ(panel().speichere_spielstand(f.slot, "Neuer Stand"), 0);
+        }
+        ASSERT_EQ(boxen_.boxen.size(), 1u);
+        EXPECT_EQ(boxen_.boxen[0], "Der Montanor: Der Spielstand konnte nicht gespeichert werden:\n " +
+                                       panel().slot_pfad(f.slot, f.endung) + "\n Ziel des Verweises (" + rohr.string() +
+                                       ") ist keine gewoehnliche Datei, sondern eine Pipe");
+        EXPECT_TRUE(fs::is_fifo(rohr));
+        fs::remove(pfad(f.datei));
+        fs::rename(vorher, pfad(f.datei));
+    }
+    EXPECT_EQ(lies_datei(pfad("3.lvl")), alt);
+    std::string titel;
+    ASSERT_TRUE(HAUPTDIALOG::lies_titel(pfad("3.dir"), titel));
+    EXPECT_EQ(titel, "Alter Stand");
+}
+
 TEST_F(LevelDatei, FehlendeDateiLaesstDasSpielWeiterlaufen) {
     fuelle_spielstand();
     const BYTES a = spielstand();
@@ -607,8 +654,8 @@ TEST_F(LevelDatei, MisslungenesSpeichernLaesstDenAltenStandStehen) {
     spiel_daten->kasse[0] = 99;
     EXPECT_EQ(panel().speichere_spielstand(3, "Neuer Stand"), 0);
     ASSERT_EQ(boxen_.boxen.size(), 1u);
-    EXPECT_EQ(boxen_.boxen[0],
-              "Der Montanor: Der Spielstand konnte nicht gespeichert werden:\n " + panel().slot_pfad(3, ".lvl"));
+    EXPECT_EQ(boxen_.boxen[0], "Der Montanor: Der Spielstand konnte nicht gespeichert werden:\n " +
+                                   panel().slot_pfad(3, ".lvl") + "\n kann nicht schreiben: " + std::strerror(EISDIR));
     EXPECT_EQ(lies_datei(pfad("3.lvl")), alt);
     std::string titel;
     ASSERT_TRUE(HAUPTDIALOG::lies_titel(pfad("3.dir"), titel));
@@ -628,8 +675,9 @@ TEST_F(LevelDatei, EinOrdnerStattDerTiteldateiLaesstDenSlotStehen) {
     spiel_daten->kasse[0] = 99;
     EXPECT_EQ(panel().speichere_spielstand(3, "Neuer Stand"), 0);
     ASSERT_EQ(boxen_.boxen.size(), 1u);
-    EXPECT_EQ(boxen_.boxen[0],
-              "Der Montanor: Der Spielstand konnte nicht gespeichert werden:\n " + panel().slot_pfad(3, ".dir"));
+    EXPECT_EQ(boxen_.boxen[0], "Der Montanor: Der Spielstand konnte nicht gespeichert werden:\n " +
+                                   panel().slot_pfad(3, ".dir") +
+                                   "\n Ziel ist keine gewoehnliche Datei, sondern ein Ordner");
     EXPECT_EQ(lies_datei(pfad("3.lvl")), alt);
     for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(pfad("3.lvl")).parent_path()))
         EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();

@@ -157,8 +157,14 @@ bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG
     // Sections 1 to 4.
     if (!l.lies_i32(n.spielmodus)) return kaputt("Spielmodus fehlt");
     if (n.spielmodus < MODUS_EDITOR || n.spielmodus > MODUS_MISSION) return kaputt("Spielmodus ausserhalb 1..4");
-    for (int32_t& z : n.gebaeude_zaehler)
+    for (int32_t& z : n.gebaeude_zaehler) {
         if (!l.lies_i32(z)) return kaputt("Gebaeudezaehler fehlen");
+        // Each building placed counts up and each demolished down, those
+        // the level brought along too: no game leaves a count beyond the
+        // table's size either way, and one read from a damaged file must
+        // not run out of range at the next building.
+        if (z < -GEBAEUDE_EINTRAEGE || z > GEBAEUDE_EINTRAEGE) return kaputt("Gebaeudezaehler ausserhalb der Tabelle");
+    }
     if (!l.lies_i32(n.punkte_prozent)) return kaputt("Punkte fehlen");
     // The cells are checked where they lie; the second pass copies them.
     n.karte.anfang = position(l, laenge);
@@ -182,8 +188,12 @@ bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG
     }
     int32_t jahreszeit = 0;
     if (!l.lies_i32(jahreszeit)) return kaputt("Jahreszeit fehlt");
+    // The stored word is checked before the offset comes off: a damaged
+    // file may hold any number, and one near the bottom of the range would
+    // run out of it.
+    if (jahreszeit < LEVEL_JAHREZEIT_VERSATZ + 1 || jahreszeit > LEVEL_JAHREZEIT_VERSATZ + 3)
+        return kaputt("Jahreszeit ausserhalb 1..3");
     n.jahreszeit = jahreszeit - LEVEL_JAHREZEIT_VERSATZ;
-    if (n.jahreszeit < 1 || n.jahreszeit > 3) return kaputt("Jahreszeit ausserhalb 1..3");
 
     // Sections 8 to 10, each by its own class.
     n.gebaeude.anfang = position(l, laenge);

@@ -286,6 +286,8 @@ TEST_F(LevelDatei, BeschaedigteDateienWerdenAbgelehntUndDasSpielBleibt) {
         {"in den Schaltern", kuerze(s.schalter + 10)},
         {"Spielmodus 0", wert(0, 0)},
         {"Spielmodus 5", wert(0, 5)},
+        {"Gebaeudezaehler 2^31 - 1", wert(4, INT32_MAX)},
+        {"Gebaeudezaehler -1025", wert(8, -1025)},
         {"Wegart 7", [zelle](BYTES& b) { b[zelle + 2] = static_cast<uint8_t>(b[zelle + 2] | 0x0E); }},
         {"Knotennummer ohne Knoten",
          [zelle](BYTES& b) {
@@ -303,6 +305,7 @@ TEST_F(LevelDatei, BeschaedigteDateienWerdenAbgelehntUndDasSpielBleibt) {
         {"Knotennummer 0", wert(s.netz + 4, 0)},
         {"Jahreszeit 28", wert(s.jahreszeit, 28)},
         {"Jahreszeit 32", wert(s.jahreszeit, 32)},
+        {"Jahreszeit -2^31", wert(s.jahreszeit, INT32_MIN)},
         {"Gebaeudezahl ohne Gebaeude", wert(s.gebaeude, 2)},
         {"Fahrzeugzahl zu gross", wert(s.fahrzeuge, 1 << 30)},
         {"unbekannte Fahrzeugart",

@@ -5,6 +5,7 @@
 #include "platform/nicht_kopierbar.h"
 #include "platform/typen.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -85,7 +86,15 @@ private:
 
 // Profile strings of an INI file, read and written as the Windows profile
 // functions do: sections in brackets, "key=value" lines, names compared
-// without regard to case; writing keeps every other line of the file.
+// without regard to case; writing keeps every other line of the file, as
+// long as the file stays within PROFIL_DATEI_HOECHSTENS.
+// The largest INI file taken: the game's options are a few hundred bytes.
+// A larger file is read as an unreadable one (the defaults hold, and it is
+// never written over), and a write never makes one: when the text would
+// grow larger, the lines no read returns (comments, blank lines, stray text)
+// are left out first, then whole sections other than the one written, the
+// largest first; a section that alone would be too large is not written.
+constexpr size_t PROFIL_DATEI_HOECHSTENS = 1u << 20;
 UINT GetPrivateProfileIntA(const char* abschnitt, const char* schluessel, int vorgabe, const char* datei);
 DWORD GetPrivateProfileStringA(const char* abschnitt, const char* schluessel, const char* vorgabe, char* ziel,
                                DWORD groesse, const char* datei);

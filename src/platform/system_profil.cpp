@@ -27,13 +27,8 @@ std::string beschnitten(const std::string& s) {
     return s.substr(a, e - a + 1);
 }
 
-// The largest INI file taken: the game's options are a few hundred bytes.
-// A larger file is read as an unreadable one (the defaults hold, and it is
-// never written over).
-constexpr size_t PROFIL_HOECHSTENS = 1u << 20;
-
 // The lines of an INI file without their line ends; false when it cannot be
-// read or is larger than PROFIL_HOECHSTENS.
+// read or is larger than PROFIL_DATEI_HOECHSTENS.
 bool lies_zeilen(const fs::path& p, std::vector<std::string>& zeilen) {
     zeilen.clear();
     std::FILE* d = oeffne(p, "rb");
@@ -45,7 +40,7 @@ bool lies_zeilen(const fs::path& p, std::vector<std::string>& zeilen) {
     bool gut = true;
     while (gut && (n = std::fread(puffer, 1, sizeof puffer, d)) > 0) {
         inhalt.append(puffer, n);
-        gut = inhalt.size() <= PROFIL_HOECHSTENS;
+        gut = inhalt.size() <= PROFIL_DATEI_HOECHSTENS;
     }
     gut = gut && !std::ferror(d);
     std::fclose(d);
@@ -166,8 +161,91 @@ DWORD kopiere_liste(const std::vector<std::string>& namen, char* ziel, DWORD gro
     return groesse - 2;
 }
 
-bool schreibe_zeilen(const fs::path& ziel, const std::vector<std::string>& zeilen) {
+// The bytes the lines take as the file is written, each with its "\r\n".
+size_t groesse_geschrieben(const std::string& zeile) {
+    return zeile.size() + 2;
+}
+size_t groesse_geschrieben(const std::vector<std::string>& zeilen) {
+    size_t n = 0;
+    for (const std::string& z : zeilen)
+        n += groesse_geschrieben(z);
+    return n;
+}
+
+// Keeps the lines whose mark is set, in their order.
+void behalte(std::vector<std::string>& zeilen, const std::vector<bool>& bleibt) {
+    size_t n = 0;
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        if (!bleibt[i])
+            continue;
+        if (n != i)
+            zeilen[n] = std::move(zeilen[i]);
+        ++n;
+    }
+    zeilen.resize(n);
+}
+
+// Leaves out what no read of the file returns: comments, blank lines, stray
+// text, and keys that stand before the first section.
+void ohne_ungelesenes(std::vector<std::string>& zeilen) {
+    std::vector<bool> bleibt(zeilen.size());
+    std::string name, s, w;
+    bool in_abschnitt = false;
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        if (ist_abschnitt(zeilen[i], name))
+            in_abschnitt = true;
+        bleibt[i] = in_abschnitt && (ist_abschnitt(zeilen[i], name) || ist_eintrag(zeilen[i], s, w));
+    }
+    behalte(zeilen, bleibt);
+}
+
+// Leaves out whole sections other than the one written, the largest first,
+// until the file takes no more than `hoechstens` bytes: the bulk goes, and
+// the small sections a game keeps beside its options stay.
+void ohne_fremde_abschnitte(std::vector<std::string>& zeilen, const std::string& abschnitt, size_t hoechstens) {
+    struct ABSCHNITT {
+        size_t von, bis, groesse;
+    };
+    size_t eigener_von = 0, eigener_bis = 0;  // the end is not needed: every section ends at the next
+    const bool eigener = finde_abschnitt(zeilen, abschnitt, eigener_von, eigener_bis);
+    std::vector<ABSCHNITT> fremde;
+    std::string name;
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        if (!ist_abschnitt(zeilen[i], name))
+            continue;
+        if (!fremde.empty())
+            fremde.back().bis = std::min(fremde.back().bis, i);
+        if (!(eigener && i + 1 == eigener_von))
+            fremde.push_back({i, zeilen.size(), 0});
+    }
+    for (ABSCHNITT& a : fremde)
+        for (size_t i = a.von; i < a.bis; ++i)
+            a.groesse += groesse_geschrieben(zeilen[i]);
+    std::stable_sort(fremde.begin(), fremde.end(),
+                     [](const ABSCHNITT& a, const ABSCHNITT& b) { return a.groesse > b.groesse; });
+    std::vector<bool> bleibt(zeilen.size(), true);
+    size_t groesse = groesse_geschrieben(zeilen);
+    for (size_t k = 0; k < fremde.size() && groesse > hoechstens; ++k) {
+        for (size_t i = fremde[k].von; i < fremde[k].bis; ++i)
+            bleibt[i] = false;
+        groesse -= fremde[k].groesse;
+    }
+    behalte(zeilen, bleibt);
+}
+
+// Writes the lines back, never larger than the reader takes: a file pushed
+// over that by the game's own write would be read as no file from then on,
+// and no option change would be kept again. What is left out to stay
+// within it is told with PROFIL_DATEI_HOECHSTENS.
+bool schreibe_zeilen(const fs::path& ziel, std::vector<std::string>& zeilen, const std::string& abschnitt) {
+    if (groesse_geschrieben(zeilen) > PROFIL_DATEI_HOECHSTENS)
+        ohne_ungelesenes(zeilen);
+    if (groesse_geschrieben(zeilen) > PROFIL_DATEI_HOECHSTENS)
+        ohne_fremde_abschnitte(zeilen, abschnitt, PROFIL_DATEI_HOECHSTENS);
+    if (groesse_geschrieben(zeilen) > PROFIL_DATEI_HOECHSTENS)
+        return false;
     std::string inhalt;
+    inhalt.reserve(groesse_geschrieben(zeilen));
     for (const std::string& z : zeilen) {
         inhalt += z;
         inhalt += "\r\n";
@@ -243,7 +321,7 @@ BOOL WritePrivateProfileStringA(const char* abschnitt, const char* schluessel, c
         if (!da)
             return TRUE;
         zeilen.erase(zeilen.begin() + static_cast<long>(von - 1), zeilen.begin() + static_cast<long>(bis));
-        return schreibe_zeilen(ziel, zeilen) ? TRUE : FALSE;
+        return schreibe_zeilen(ziel, zeilen, abschnitt) ? TRUE : FALSE;
     }
     if (!da) {
         if (wert == nullptr)
@@ -254,7 +332,7 @@ BOOL WritePrivateProfileStringA(const char* abschnitt, const char* schluessel, c
         kopf += ']';
         zeilen.push_back(std::move(kopf));
         zeilen.push_back(std::string(schluessel) + "=" + wert);
-        return schreibe_zeilen(ziel, zeilen) ? TRUE : FALSE;
+        return schreibe_zeilen(ziel, zeilen, abschnitt) ? TRUE : FALSE;
     }
     std::string s, w;
     size_t letzter_eintrag = von;  // the new key goes behind the section's last key
@@ -267,11 +345,11 @@ BOOL WritePrivateProfileStringA(const char* abschnitt, const char* schluessel, c
                 zeilen.erase(zeilen.begin() + static_cast<long>(i));
             else
                 zeilen[i] = s + "=" + wert;
-            return schreibe_zeilen(ziel, zeilen) ? TRUE : FALSE;
+            return schreibe_zeilen(ziel, zeilen, abschnitt) ? TRUE : FALSE;
         }
     }
     if (wert == nullptr)
         return TRUE;
     zeilen.insert(zeilen.begin() + static_cast<long>(letzter_eintrag), std::string(schluessel) + "=" + wert);
-    return schreibe_zeilen(ziel, zeilen) ? TRUE : FALSE;
+    return schreibe_zeilen(ziel, zeilen, abschnitt) ? TRUE : FALSE;
 }

@@ -311,6 +311,57 @@ TEST_F(SystemTest, ProfilHinterEinemVerweisWirdDurchschrieben) {
     EXPECT_EQ(lies(ordner_ / "geteilt" / "korvat.ini"), "[OPTIONEN]\r\nAudio=1\r\n");
 }
 
+// The game's own write never makes an options file its reader refuses: a
+// file near the limit is not pushed over it (here by the line ends the
+// write puts in), or from then on no option change would be kept. What no
+// read returns goes first, then other sections, the largest first; a
+// written section that alone is too large is not written, and the file
+// stays.
+TEST_F(SystemTest, ProfilSchreibenBleibtUnterDerGrenze) {
+    const std::string ini = spiel("korvat.ini");
+    const fs::path datei = ordner_ / "korvat.ini";
+    // Between a head and a tail, lines ended by "\n" alone (which the write
+    // ends in "\r\n"), until the file all but fills the limit.
+    const auto aufgefuellt = [](std::string kopf, const std::string& zeile, const std::string& schluss = "") {
+        for (int i = 0; kopf.size() + zeile.size() + 8 + schluss.size() <= PROFIL_DATEI_HOECHSTENS; ++i)
+            kopf += zeile + std::to_string(i % 10000000) + "\n";
+        return kopf + schluss;
+    };
+    struct Fall {
+        const char* was;
+        std::string inhalt;
+        bool geschrieben;
+        UINT installation;  // read back after the write
+    };
+    const Fall faelle[] = {
+        {"comments", aufgefuellt("[INSTALL]\nInstallation=2\n[OPTIONEN]\nAudio=1\n", "; Kommentar "), true, 2},
+        {"keys before the first section", aufgefuellt("", "Wert=", "[INSTALL]\nInstallation=2\n[OPTIONEN]\nAudio=1\n"),
+         true, 2},
+        {"a foreign section behind", aufgefuellt("[INSTALL]\nInstallation=2\n[OPTIONEN]\nAudio=1\n[Fremd]\n", "Wert="),
+         true, 2},
+        {"a foreign section in front",
+         aufgefuellt("[Fremd]\n", "Wert=", "[OPTIONEN]\nAudio=1\n[INSTALL]\nInstallation=2\n"), true, 2},
+        {"the section written itself", aufgefuellt("[INSTALL]\nInstallation=2\n[OPTIONEN]\nAudio=1\n", "Wert="), false,
+         2},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        ASSERT_LE(f.inhalt.size(), PROFIL_DATEI_HOECHSTENS);
+        schreibe(datei, f.inhalt);
+        ASSERT_EQ(GetPrivateProfileIntA("INSTALL", "Installation", 0, ini.c_str()), 2u) << "the reader takes it";
+        EXPECT_EQ(WritePrivateProfileStringA("OPTIONEN", "Audio", "0", ini.c_str()), f.geschrieben ? TRUE : FALSE);
+        EXPECT_LE(fs::file_size(datei), PROFIL_DATEI_HOECHSTENS);
+        EXPECT_EQ(GetPrivateProfileIntA("OPTIONEN", "Audio", 7, ini.c_str()), f.geschrieben ? 0u : 1u);
+        EXPECT_EQ(GetPrivateProfileIntA("INSTALL", "Installation", 0, ini.c_str()), f.installation);
+        // The next option of the game's write is kept as well.
+        EXPECT_EQ(WritePrivateProfileStringA("OPTIONEN", "Fahrzeug", "0", ini.c_str()), f.geschrieben ? TRUE : FALSE);
+        EXPECT_EQ(GetPrivateProfileIntA("OPTIONEN", "Fahrzeug", 7, ini.c_str()), f.geschrieben ? 0u : 7u);
+        if (!f.geschrieben) {
+            EXPECT_TRUE(lies(datei) == f.inhalt) << "the file stays as it was";
+        }
+    }
+}
+
 namespace {
 class BOX_BACKEND : public BACKEND {
 public:

@@ -12,7 +12,11 @@
 class WING_BILD;
 
 constexpr int32_t LISTE_MAX_EINTRAEGE = 1024;
-constexpr int32_t LISTE_TEXTBLOCK = 100;  // an entry's text: at most 99 characters and the end byte
+// An entry's text: a row of a text or title file holds at most 99
+// characters, but the font writes each "ß" in it as "ss", so a row keeps
+// room for twice that, and the end byte.
+constexpr int32_t LISTE_ZEILE_ZEICHEN = 99;
+constexpr int32_t LISTE_TEXTBLOCK = 2 * LISTE_ZEILE_ZEICHEN + 1;
 
 // The game's list control. It never draws on its own account: the owner
 // fills it, then asks it to draw into its buffer and onto the screen.
@@ -32,12 +36,12 @@ public:
                          const WING_BILD* bogen, int32_t hintergrund_x, int32_t hintergrund_y, int32_t waehlbar,
                          int32_t frei_1, int32_t meldung, int32_t frei_2);
 
-    // Texts are in the font's code; longer than 99 characters they are cut,
-    // and beyond the 1,024th entry nothing is added.
+    // Texts are in the font's code; longer than LISTE_TEXTBLOCK - 1
+    // characters they are cut, and beyond the 1,024th entry nothing is added.
     void fuege_eintrag_hinzu(const char* text);
     void fuege_eintrag_mit_wert_hinzu(const char* text, int32_t wert);
     void loesche_alle();
-    void hole_text(int32_t index, char* puffer) const;  // puffer: at least 100 bytes
+    void hole_text(int32_t index, char* puffer) const;  // puffer: at least LISTE_TEXTBLOCK bytes
     int32_t hole_markierung(int32_t index) const;
     void setze_farbe(int32_t index, uint8_t farbe_);
     int32_t setze_erste_zeile(int32_t index);

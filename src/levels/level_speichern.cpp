@@ -5,6 +5,7 @@
 #include "platform/format/sichere_datei.h"
 #include "platform/system.h"
 #include "app/spiel_daten.h"
+#include "gfx/listbox.h"
 #include "levels/level_laden.h"
 #include "levels/leveldatei.h"
 
@@ -16,6 +17,10 @@ namespace {
 // The largest title file read: a saved title is at most 99 bytes; a larger
 // file is no title, and the slot counts as empty.
 constexpr uint64_t TITEL_DATEI_HOECHSTENS = 4096;
+
+// A title becomes one row of the slot and level lists whole, even when every
+// byte of it is a sharp s that the font writes as two letters.
+static_assert(2 * SPIELSTAND_TITEL_LAENGE + 1 <= static_cast<size_t>(LISTE_TEXTBLOCK));
 
 }  // namespace
 

@@ -2,8 +2,13 @@
 #include "levels/textdatei.h"
 
 #include "app/schrifttext.h"
+#include "gfx/listbox.h"
 #include "platform/format/sichere_datei.h"
 #include "platform/system.h"
+
+// A row becomes one list entry whole, even when every byte of it is a sharp
+// s that the font writes as two letters.
+static_assert(2 * TEXT_ZEILE_HOECHSTENS + 1 <= static_cast<size_t>(LISTE_TEXTBLOCK));
 
 std::vector<std::string> zerlege_textdatei(const uint8_t* daten, size_t laenge) {
     std::vector<std::string> zeilen;

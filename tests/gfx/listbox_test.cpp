@@ -320,13 +320,14 @@ TEST_F(ListboxTest, GrenzenDerListe) {
     }
     EXPECT_EQ(liste_->farbe[2], 10);
 
-    // A text is cut to 99 characters.
+    // A text is cut to what its block holds: a row of 99 characters whose
+    // every character became two.
     liste_->loesche_alle();
-    const std::string lang(150, 'C');
+    const std::string lang(300, 'C');
     liste_->fuege_eintrag_hinzu(lang.c_str());
     liste_->fuege_eintrag_hinzu(nullptr);
     liste_->hole_text(0, text);
-    EXPECT_EQ(std::string(text), lang.substr(0, 99));
+    EXPECT_EQ(std::string(text), lang.substr(0, 198));
     liste_->hole_text(1, text);
     EXPECT_STREQ(text, "");
 }

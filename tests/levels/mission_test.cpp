@@ -331,6 +331,32 @@ TEST_F(Mission, KarriereMitAuftragUndWiedergeoeffnetemAuftrag) {
     EXPECT_TRUE(tasten_an());
 }
 
+// A line of 99 bytes fills one row, and the font writes each sharp s in it
+// as "ss": the row grows, and the list keeps it whole, in the goal text as
+// in the list of titles.
+TEST_F(Mission, ZeileMitScharfemSBleibtGanz) {
+    const std::string titel = std::string(97, 't') +
+                              "\xDF"
+                              "e",
+                      zeile = std::string(98, 'a') + "\xDF", nur_s(99, '\xDF');
+    schreibe_level("mission", "m0_0", MODUS_MISSION, 300000, titel.c_str());
+    schreibe_text(ordner_ / "mission" / "m0_0.txt", zeile + "\n" + nur_s + "\n");
+    startknopf(ID_START_NEUE_MISSION);
+    ASSERT_NE(haupt_dialog->mission_wahl_fenster, nullptr);
+    char text[LISTE_TEXTBLOCK];
+    haupt_dialog->mission_wahl_fenster->liste->hole_text(0, text);
+    EXPECT_EQ(std::string(text), std::string(97, 't') + "sse");
+    haupt_dialog->mission_wahl_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0);
+    SPIELZIEL_FENSTER* ziel = haupt_dialog->spielziel_fenster.get();
+    ASSERT_NE(ziel, nullptr);
+    // Each full row's line end reads as an empty row, as a line reader's does.
+    ASSERT_EQ(ziel->liste->hole_anzahl(), 4);
+    ziel->liste->hole_text(0, text);
+    EXPECT_EQ(std::string(text), std::string(98, 'a') + "ss");
+    ziel->liste->hole_text(2, text);
+    EXPECT_EQ(std::string(text), std::string(198, 's'));
+}
+
 TEST_F(Mission, FehlenderTextZeigtEineLeereSeite) {
     // The box asks for the text; cancel shows the pop-up empty and the game
     // goes on.

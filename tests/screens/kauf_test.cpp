@@ -123,7 +123,7 @@ TEST_F(KaufBildschirme, GebaeudeKategoriewechselUndAbbruch) {
     s->SendMessage(WM_LISTE_AUSWAHL, 0, 0);
     EXPECT_EQ(s->gebaeude_liste->hole_anzahl(), 6) << "Verkauf with Elektrohandel and Autohaus";
     EXPECT_EQ(s->gewaehlter_typ(), 21);
-    char zeile[100];
+    char zeile[LISTE_TEXTBLOCK];
     s->info_liste->hole_text(4, zeile);
     EXPECT_STREQ(zeile,
                  "Attraktivit\x1d"
@@ -184,7 +184,7 @@ TEST_F(KaufBildschirme, LokomotiveMerktPositionAuchOhneKauf) {
     s.erzeuge(0, RECT{0, 0, 0, 0}, &haupt(), 5);
     EXPECT_EQ(s.position, 1);
     EXPECT_EQ(s.gewaehltes_modell(), 16);
-    char zeile[100];
+    char zeile[LISTE_TEXTBLOCK];
     s.info_liste->hole_text(2, zeile);
     const FAHRZEUG_TYP& t = d().fahrzeug_typen[16];
     EXPECT_EQ(std::string(zeile),
@@ -251,7 +251,7 @@ TEST_F(KaufBildschirme, LokomotiveAufDemBahnsteigUndAbbruch) {
         const bool kann = ist_bezahlbar(d().fahrzeug_typen[15 + i].preis, d().kasse[0]);
         EXPECT_EQ(s->modell_liste->farbe[i], kann ? 10 : 28) << 15 + i;
     }
-    char zeile[100];
+    char zeile[LISTE_TEXTBLOCK];
     s->info_liste->hole_text(4, zeile);
     char preis[40];
     EXPECT_STREQ(zeile, fahrzeugpreis_text(preis, sizeof preis, d().fahrzeug_typen[15].preis));

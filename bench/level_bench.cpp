@@ -9,6 +9,7 @@
 #include "mapview/spiel_feld.h"
 #include "panel/haupt_dialog.h"
 #include "levels/level_laden.h"
+#include "levels/level_speichern.h"
 #include "platform/system.h"
 #include "platform/format/datei_schreiber.h"
 #include "platform/format/sichere_datei.h"
@@ -72,6 +73,18 @@ void BM_Level_Speichern(benchmark::State& state) {
     state.counters["lkw"] = s.welt.lkw;
     state.counters["zuege"] = s.welt.zuege;
     state.counters["waggons"] = s.welt.waggons;
+}
+
+// A save slot as the player's save writes it: the level and its title
+// file, each on the disk before either replaces the old one.
+void BM_Slot_Speichern(benchmark::State& state) {
+    SPIEL& s = spiel();
+    const std::string level = datei("3.lvl"), titel = datei("3.dir");
+    for (auto _ : state) {
+        size_t fehlteil = 0;
+        if (!schreibe_spielstand_mit_titel(level, titel, "Spielstand 3", fehlteil)) state.SkipWithError("not written");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.laenge));
 }
 
 // The same bytes, written beside the target in one piece and renamed over
@@ -157,6 +170,7 @@ void BM_Level_Ganz(benchmark::State& state) {
 
 BENCHMARK(BM_Level_Speichern)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Level_Ganz)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Slot_Speichern)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Datei_Schreiben)->ArgName("platte")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Level_Laden)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Datei_Lesen)->Unit(benchmark::kMicrosecond);

@@ -172,4 +172,6 @@ constexpr int32_t halte_32(int64_t v) {
 // counts, the running assets, a shop's gains, a vehicle's costs): the word
 // stops at the ends of its range, as the company value does, where running
 // over would turn a fortune into a debt. The words keep their width on file.
+// The counters a saved game may hold at any value (a rival's countdown, a
+// vehicle's start count or detours) step through it too.
 constexpr void addiere_gehalten(int32_t& wort, int64_t betrag) { wort = halte_32(int64_t{wort} + betrag); }

@@ -202,7 +202,9 @@ void SPIEL_APP::fuehre_tick_aus() {
     SPIEL_DATEN& d = *spiel_daten;
     d.woche = (d.woche + 1) % 4;
     for (const std::unique_ptr<GEGNER>& g : d.gegner) {
-        if (g != nullptr && g->zustand != 0) g->wartezeit -= 1;
+        // A countdown read from a file may stand at the bottom of its range,
+        // below 1 and due: it stays there until the rival's turn reloads it.
+        if (g != nullptr && g->zustand != 0) addiere_gehalten(g->wartezeit, -1);
     }
 
     if (d.woche == 0) {

@@ -5,6 +5,7 @@
 #include "platform/format/datei_leser.h"
 #include "app/fahrzeug_typ.h"
 #include "app/spiel_daten.h"
+#include "app/statistik.h"
 #include "landscape/bau_regeln.h"
 #include "tracks/wege_netz.h"
 #include "vehicles/fahrzeug_liste.h"
@@ -94,9 +95,11 @@ void LKW::berechne_tempo() {
     // A model without a speed still crawls: a truck that never moves would block its lane for good.
     const int32_t hoechst = typ_m.tempo[1] > 0 ? typ_m.tempo[1] : 1;
     if (tempo_aktuell < hoechst) {
-        anfahrzaehler += 1;
+        // The count and the speed come from the record as they were saved,
+        // and a damaged one may hold any number: both stop at their range.
+        addiere_gehalten(anfahrzaehler, 1);
         if (anfahrzaehler == 8 || anfahrzaehler == 24 || anfahrzaehler == 48 || anfahrzaehler == 80) {
-            tempo_aktuell *= 2;
+            addiere_gehalten(tempo_aktuell, tempo_aktuell);
             schritte = tempo_aktuell;
         }
     }

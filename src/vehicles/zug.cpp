@@ -162,7 +162,8 @@ ZUG_LAGE ZUG::lage() const {
 
 void ZUG::berechne_tempo() {
     if (tempo_aktuell < tempo_modell) {
-        anfahrzaehler += 1;
+        // The count comes from the record as it was saved, any number in a damaged one.
+        addiere_gehalten(anfahrzaehler, 1);
         if (anfahrzaehler == 8 || anfahrzaehler == 24 || anfahrzaehler == 48 || anfahrzaehler == 80) {
             tempo_aktuell = tempo_aktuell * 2 < tempo_modell ? tempo_aktuell * 2 : tempo_modell;
             schritte = tempo_aktuell;

@@ -5,6 +5,7 @@
 // and the locomotive's drawing state at tunnel portals and bridge ramps.
 #include "app/fahrzeug_typ.h"
 #include "app/spiel_daten.h"
+#include "app/statistik.h"
 #include "platform/system.h"
 #include "vehicles/lkw_feld.h"
 #include "vehicles/waggon.h"
@@ -118,7 +119,8 @@ void ZUG::ankunft() {
     setze_blockiert(0);
     if (wendezaehler != 0 && letzter_halt == halt) {
         // Back at the stop it had just served: no goods move, the next stop is chosen anew.
-        umwege += 1;
+        // A count read from a file may stand at the top of its range.
+        addiere_gehalten(umwege, 1);
         waehle_naechstes_ziel();
         if (route.anzahl() != 0) abfahrt = 2;
     } else {

@@ -547,6 +547,25 @@ TEST_F(HauptschleifeTest, GegnerwahlNachCountdown) {
     }
 }
 
+// Countdowns read from a file at the bottom of their range: all three are
+// due, one turn runs per pass in slot order, and the ticks between leave
+// the waiting ones where they stand.
+TEST_F(HauptschleifeTest, CountdownAmUnterenRandWartetAufSeinenZug) {
+    for (const std::unique_ptr<GEGNER>& g : d().gegner) {
+        g->zustand = 1000;
+        g->wartezeit = INT32_MIN;
+    }
+    d().gegner_am_zug = -1;
+    for (int32_t zug = 0; zug < 3; ++zug) {
+        tick();
+        for (int32_t k = 0; k < 3; ++k) {
+            EXPECT_EQ(d().gegner[k]->zustand, k <= zug ? 0 : 1000) << "pass " << zug << ", slot " << k;
+            if (k > zug) EXPECT_EQ(d().gegner[k]->wartezeit, INT32_MIN) << "pass " << zug << ", slot " << k;
+        }
+    }
+    EXPECT_EQ(d().gegner[2]->wartezeit, d().gegner_profile[2].wartezeit) << "the turn reloads the countdown";
+}
+
 TEST_F(HauptschleifeTest, ZurueckgehalteneMausbewegungKommtNach) {
     for (int32_t ziehstart : {-1, 5}) {
         empfangen().clear();

@@ -76,6 +76,49 @@ TEST_F(LkwSatz, UnterwegsGespeichertFaehrtWeiter) {
     EXPECT_GE(fahre_bis([&] { return neu.x == 110 && neu.y == 101; }), 0) << int(neu.x) << "," << int(neu.y);
 }
 
+// A damaged record may hold any number in the words a truck counts on with:
+// the start count and the speed it doubles stop at the ends of their range,
+// and the truck drives on to its stop, where it starts afresh.
+TEST_F(LkwSatz, ZaehlerAmRandIhresBereichsFahrenWeiter) {
+    constexpr size_t TEMPO = SATZ + 237 + 44, ANFAHREN = SATZ + 237 + 48;
+    struct Fall {
+        const char* was;
+        int32_t tempo, anfahren;
+        int32_t tempo_danach;  // after one frame
+    };
+    const Fall faelle[] = {
+        {"start count 2^31 - 1", 1, INT32_MAX, 1},
+        {"speed -2^31 where it doubles", INT32_MIN, 7, INT32_MIN},
+    };
+    strasse(WEGTYP_ASPHALTSTRASSE, 100, 100, 110, 100);
+    ASSERT_GT(kaufe(0, 100, 101), 0);
+    ASSERT_GT(kaufe(0, 110, 101), 0);
+    LKW& l = lkw(100, 101, {{100, 101}, {110, 101}}, {}, 3);
+    ASSERT_GE(fahre_bis([&] { return l.x == 103; }), 0);
+    ASSERT_EQ(l.wartezeit, 0);
+    const Bytes gut = speichere();
+    loesche_alle_fahrzeuge();
+    for (const Fall& c : faelle) {
+        Bytes b = gut;
+        setze_i32_bei(b, TEMPO, c.tempo);
+        setze_i32_bei(b, ANFAHREN, c.anfahren);
+        ASSERT_TRUE(lade(b)) << c.was;
+        ASSERT_NE(fahrzeug_liste, nullptr) << c.was;
+        LKW& neu = *static_cast<LKW*>(fahrzeug_liste->fahrzeug);
+        fahre(1);
+        EXPECT_EQ(neu.tempo_aktuell, c.tempo_danach) << c.was;
+        EXPECT_GE(neu.anfahrzaehler, c.anfahren) << c.was << ": the count does not run over";
+        // Loaded at the far terminal and ready to leave.
+        EXPECT_GE(fahre_bis([&] { return neu.letzter_halt == 1 && neu.abfahrt == 1; }), 0)
+            << c.was << ": " << int(neu.x) << "," << int(neu.y);
+        EXPECT_EQ(neu.x, 110) << c.was;
+        EXPECT_EQ(neu.tempo_aktuell, 1) << c.was << ": started afresh at the stop";
+        EXPECT_EQ(neu.anfahrzaehler, 0) << c.was;
+        loesche_alle_fahrzeuge();
+        EXPECT_EQ(alle_marken(), 0) << c.was;
+    }
+}
+
 TEST_F(LkwSatz, BeschaedigteSaetzeUndAlteModellnummern) {
     strasse(WEGTYP_ASPHALTSTRASSE, 100, 100, 110, 100);
     ASSERT_GT(kaufe(0, 100, 101), 0);

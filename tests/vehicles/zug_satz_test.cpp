@@ -168,6 +168,50 @@ TEST_F(ZugSatz, ZugOhneWegzielImRecordLaedt) {
     EXPECT_TRUE(lies_block(b)) << "a saved game with such a train must load";
 }
 
+// A damaged record may hold any number in the words a train counts on with:
+// they stop at the top of their range, and the train drives on and delivers.
+TEST_F(ZugSatz, ZaehlerAmRandIhresBereichsFahrenWeiter) {
+    // The list block's count and type code, then the record.
+    constexpr size_t UMWEGE = 8 + 237 + 24, TEMPO = 8 + 237 + 44, ANFAHREN = 8 + 237 + 48;
+    const auto lies_ersten = [](const Bytes& b) -> ZUG* {
+        if (!lies_block(b) || fahrzeug_liste == nullptr) return nullptr;
+        return dynamic_cast<ZUG*>(fahrzeug_liste->fahrzeug);
+    };
+    {
+        // Under way at its lowest speed, the start count at its top.
+        fahrender_zug();
+        Bytes b = block();
+        loesche_alle_fahrzeuge();
+        setze_i32_bei(b, TEMPO, 1);
+        setze_i32_bei(b, ANFAHREN, INT32_MAX);
+        ZUG* z = lies_ersten(b);
+        ASSERT_NE(z, nullptr);
+        fahre(3);
+        EXPECT_EQ(z->anfahrzaehler, INT32_MAX);
+        ASSERT_GE(fahre_bis([&] { return z->letzter_halt == 1 && z->abfahrt == 1; }), 0) << int(z->x);
+        EXPECT_EQ(z->anfahrzaehler, 0) << "started afresh at the stop";
+        loesche_alle_fahrzeuge();
+    }
+    {
+        // Turned at the platform it has just served, the count of such
+        // returns at its top: the return counts, and the train goes on to B.
+        ZUG& z = zug(100, 101, {{100, 101}, {120, 101}}, {{5, 5, 5, 5, 5, 5}, {}});
+        ASSERT_GE(fahre_bis([&] { return z.x == 105 && z.schritt == 16; }), 0);
+        z.wende();
+        ASSERT_EQ(z.halt, z.letzter_halt);
+        Bytes b = block();
+        loesche_alle_fahrzeuge();
+        setze_i32_bei(b, UMWEGE, INT32_MAX);
+        ZUG* neu = lies_ersten(b);
+        ASSERT_NE(neu, nullptr);
+        ASSERT_EQ(neu->wendezaehler, 1);
+        ASSERT_GE(fahre_bis([&] { return neu->wendezaehler == 0; }), 0) << "back at A";
+        EXPECT_EQ(neu->umwege, INT32_MAX);
+        ASSERT_GE(fahre_bis([&] { return neu->letzter_halt == 1 && neu->abfahrt == 1; }), 0) << int(neu->x);
+        EXPECT_EQ(neu->umwege, 0) << "served at B";
+    }
+}
+
 // Each damaged record is refused with the reason of its own check, as the
 // level's check reports it.
 TEST_F(ZugSatz, BeschaedigteSaetzeWerdenAbgelehnt) {

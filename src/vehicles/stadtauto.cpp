@@ -227,6 +227,10 @@ const char* stadtauto_satz_fehler(const FAHRZEUG& f) {
     if (f.modell < 25 || f.modell > 29) return "Stadtauto-Bild ausserhalb 25..29";
     if (f.wegart != 1) return "Stadtauto nicht auf der Strasse";
     if (f.spur < 1 || f.spur > 2) return "Fahrspur ausserhalb 1..2";
+    // The town-street cells left to drive count down from the full stretch,
+    // and at 0 the car is put down anew: no car holds another number, and
+    // one below 0 would count on without end.
+    if (f.angekommen < 0 || f.angekommen > STADTAUTO_STRECKE) return "Reststrecke des Stadtautos ausserhalb 0..20";
     if (f.firma < 1 || f.firma > STADT_PLAETZE) return "Heimatstadt ausserhalb 1..63";
     return nullptr;
 }

@@ -188,6 +188,10 @@ TEST_F(StadtVerkehr, SatzFeldFuerFeldUndSeinePruefung) {
         {"a wagon", 0, 1},
         {"speed model 25", 44 + 52, 25},
         {"node 4096", 44 + 32, 4096},
+        // A car counts its cells down to 0 and is put down anew there.
+        {"cells to go -1", 108, -1},
+        {"cells to go -2^31", 108, INT32_MIN},
+        {"cells to go 21", 108, 21},
     };
     for (const Fall& c : faelle) {
         Bytes b = gut;
@@ -209,6 +213,13 @@ TEST_F(StadtVerkehr, SatzFeldFuerFeldUndSeinePruefung) {
     DATEI_LESER q(gut.data(), gut.size());
     EXPECT_TRUE(STADTAUTO::pruefe_satz(q, heimat));
     EXPECT_EQ(heimat, 1);
+    // The ends of the count: saved the frame it ran out, or just put down.
+    for (int32_t rest : {0, STADTAUTO_STRECKE}) {
+        Bytes b = gut;
+        setze_i32(b, 108, rest);
+        DATEI_LESER r(b.data(), b.size());
+        EXPECT_TRUE(STADTAUTO::pruefe_satz(r, heimat)) << rest;
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -130,6 +130,7 @@ BENCHMARK(bewegte_schicht)
 
 // Only the copy to the window: an update with nothing marked.
 void nur_kopie(benchmark::State& state) {
+    if (!welt().taugt(state)) return;
     SPIEL_FELD& v = *welt().feld;
     v.setze_ursprung_auf(128, 128);
     v.aktualisiere_ansicht();

@@ -52,6 +52,7 @@ bool januar_tick(VOLLE_WELT& welt, SPIEL_APP& app, int32_t jahr) {
 void BM_Erste_Januare(benchmark::State& state) {
     constexpr int32_t ANZAHL = 6;
     VOLLE_WELT welt;
+    if (!welt.taugt(state)) return;
     SPIEL_APP app;
     SPIEL_DATEN& d = *spiel_daten;
     // The world saved aside, outside the game's own save path, and loaded.

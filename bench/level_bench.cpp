@@ -45,8 +45,10 @@ struct SPIEL {
         std::vector<uint8_t> feldweise;
         DATEI_SCHREIBER w(feldweise);
         gleich = schreibe_leveldatei(w, MODUS_FREIES_SPIEL) && feldweise == bytes;
-        // scripts/spieljahr.sh takes the full world from here as a save slot.
-        if (const char* ziel = std::getenv("MONTANOR_VOLLE_WELT"))
+        // scripts/spieljahr.sh takes the full world from here as a save
+        // slot, and only a world that holds what it claims.
+        const char* ziel = std::getenv("MONTANOR_VOLLE_WELT");
+        if (ziel != nullptr && welt.fehler.empty())
             schreibe_beiseite_und_ersetze(
                 ziel, [this](DATEI_SCHREIBER& w) { return w.schreibe(bytes.data(), bytes.size()); });
     }
@@ -58,7 +60,12 @@ struct SPIEL {
 
 SPIEL& spiel() { return fuer_das_programm<SPIEL>(); }
 
+// False, and the benchmark failed with the reason, when the full world is
+// not what it claims.
+bool taugt(benchmark::State& state) { return spiel().welt.taugt(state); }
+
 void BM_Level_Speichern(benchmark::State& state) {
+    if (!taugt(state)) return;
     SPIEL& s = spiel();
     const std::string p = datei("speichern.lvl");
     if (!s.gleich) state.SkipWithError("the saved bytes differ from the field-by-field writer's");
@@ -91,6 +98,7 @@ void BM_Slot_Speichern(benchmark::State& state) {
 // it: with the wait for the disk that every save makes (platte 1), and
 // without it (platte 0), which tells what that wait costs.
 void BM_Datei_Schreiben(benchmark::State& state) {
+    if (!taugt(state)) return;
     SPIEL& s = spiel();
     const std::string p = datei("schreiben.lvl");
     const DAUER dauer = state.range(0) == 1 ? DAUER::BLEIBEND : DAUER::WIEDER_MACHBAR;
@@ -105,6 +113,7 @@ void BM_Datei_Schreiben(benchmark::State& state) {
 // (the replaced game's vehicles, the tool words, the map view) is measured
 // apart below, and left out here.
 void BM_Level_Laden(benchmark::State& state) {
+    if (!taugt(state)) return;
     SPIEL& s = spiel();
     if (!s.gut) state.SkipWithError("no level");
     const std::string p = datei("voll.lvl");
@@ -127,8 +136,10 @@ void BM_Level_Laden(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.laenge));
 }
 
-// The same bytes read whole, opened read-only.
+// The same bytes read whole, opened read-only; with the counters of the
+// world written, which scripts/spieljahr.sh shows.
 void BM_Datei_Lesen(benchmark::State& state) {
+    if (!taugt(state)) return;
     SPIEL& s = spiel();
     const std::string p = datei("voll.lvl");
     for (auto _ : state) {
@@ -137,18 +148,19 @@ void BM_Datei_Lesen(benchmark::State& state) {
         benchmark::DoNotOptimize(b.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.laenge));
+    s.welt.melde(state);
 }
 
 // Apart: the season's tile sheet, building pictures and trees a load reloads.
 void BM_Level_Bilder(benchmark::State& state) {
-    spiel();
+    if (!taugt(state)) return;
     for (auto _ : state) lade_bilder_nach_level();
 }
 
 // Apart: the reset before a load (vehicles, tool words, the map view's
 // map and layers, which it redraws empty).
 void BM_Level_Ruecksetzen(benchmark::State& state) {
-    spiel();
+    if (!taugt(state)) return;
     for (auto _ : state) setze_level_zustand_zurueck();
 }
 
@@ -156,6 +168,7 @@ void BM_Level_Ruecksetzen(benchmark::State& state) {
 // checks and takes over the file, brings the pictures up to the loaded
 // season and colours, and redraws the view.
 void BM_Level_Ganz(benchmark::State& state) {
+    if (!taugt(state)) return;
     SPIEL& s = spiel();
     if (!s.gut || haupt_dialog == nullptr) state.SkipWithError("no level or no panel");
     const std::string p = datei("voll.lvl");
@@ -183,6 +196,7 @@ namespace {
 
 // The two passes of a load, each alone, over bytes already in memory.
 void BM_Level_Erster_Durchgang(benchmark::State& state) {
+    if (!taugt(state)) return;
     SPIEL& s = spiel();
     LEVEL_PRUEFUNG pruefung;
     pruefung.scrollbereich = &SPIEL_FELD::hole_scrollbereich;
@@ -195,6 +209,7 @@ void BM_Level_Erster_Durchgang(benchmark::State& state) {
 
 // The first pass runs apart for each, as it hands the take-over the shops and towns it read.
 void BM_Level_Zweiter_Durchgang(benchmark::State& state) {
+    if (!taugt(state)) return;
     SPIEL& s = spiel();
     LEVEL_PRUEFUNG pruefung;
     for (auto _ : state) {

@@ -57,7 +57,12 @@ struct STAEDTE {
 
 STAEDTE& staedte() { return fuer_das_programm<STAEDTE>(); }
 
+// False, and the benchmark failed with the reason, when the full world is
+// not what it claims.
+bool taugt(benchmark::State& state) { return staedte().welt.taugt(state); }
+
 void BM_Stadt_Monatsverkauf(benchmark::State& state) {
+    if (!taugt(state)) return;
     STAEDTE& s = staedte();
     for (auto _ : state) stadt_verwaltung->aktualisiere_verkaeufe();
     state.counters["staedte"] = s.welt.staedte;
@@ -68,7 +73,7 @@ BENCHMARK(BM_Stadt_Monatsverkauf)->Unit(benchmark::kMicrosecond);
 
 // One tick with every town making a growth attempt (the countdown at 0).
 void BM_Stadt_Wachstumsschritt(benchmark::State& state) {
-    staedte();
+    if (!taugt(state)) return;
     for (auto _ : state) {
         for (const std::unique_ptr<STADT>& s : stadt_verwaltung->staedte)
             if (s != nullptr) s->wachstums_wartezeit = 0;
@@ -79,7 +84,7 @@ BENCHMARK(BM_Stadt_Wachstumsschritt)->Unit(benchmark::kMicrosecond);
 
 // One ordinary tick of the towns: each its countdown as it stands.
 void BM_Stadt_Tick(benchmark::State& state) {
-    staedte();
+    if (!taugt(state)) return;
     for (auto _ : state) stadt_verwaltung->aktualisiere_staedte();
 }
 BENCHMARK(BM_Stadt_Tick)->Unit(benchmark::kMicrosecond);

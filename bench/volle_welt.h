@@ -1,14 +1,16 @@
 // The full world of a player's big game, one builder for every benchmark
 // that measures one: a world generated at the largest settings from a fixed
-// seed, its towns grown for ten years of ticks, roads laid across the map
-// in pieces a drag can lay, with truck terminals on them and 500 trucks
-// running between those (MONTANOR_VOLLE_WELT_LKW=N for another number), 50
-// trains of up to six wagons between pairs of rail terminals, shops of
-// every kind in the towns with stock to sell, factories of every kind and
-// warehouses, the map graphics loaded, a map view with its window and its
-// control panel at 1024 x 768, and a free game in January with the autosave
-// on. Town traffic is on (the option's default). The world checks itself:
-// `fehler` says what it lacks when it is not what its counters say.
+// seed, its towns grown for ten years of ticks, truck lines (a straight road
+// with a terminal beside each end) on the open land from the middle of the
+// map outwards, as many as the trucks need and the land and the building
+// table allow, with 500 trucks running on them (MONTANOR_VOLLE_WELT_LKW=N
+// for another number), 50 trains of up to six wagons between pairs of rail
+// terminals, shops of every kind in the towns with stock to sell, factories
+// of every kind and warehouses, the map graphics loaded, a map view with its
+// window and its control panel at 1024 x 768, and a free game in January
+// with the autosave on. Town traffic is on (the option's default). The world
+// checks itself: `fehler` says what it lacks when it is not what its
+// counters say.
 #pragma once
 #include "app/gebaeude_typ.h"
 #include "app/spiel_daten.h"
@@ -50,17 +52,22 @@ struct VOLLE_WELT {
     static constexpr int32_t JAHRE = 10;
     static constexpr int32_t LKW_ZIEL = 500;
     static constexpr int32_t ZUG_ZIEL = 50;
-    // How many trucks share a terminal: two, so that queues form at the
-    // stops; and how many terminals the building table spares at most,
-    // beyond which more trucks share each.
-    static constexpr int32_t LKW_JE_TERMINAL = 2;
-    static constexpr int32_t TERMINALS_HOECHSTENS = 500;
+    // How many trucks a line is built for, two to each terminal, so that
+    // queues form at the stops; when the building table has no room for
+    // more lines, more trucks share each. A line is 8 to 32 cells long.
+    static constexpr int32_t LKW_JE_LINIE = 4;
+    static constexpr int32_t LINIE_KUERZESTE = 8, LINIE_LAENGSTE = 32;
+    // The most frames the buying of the trucks may take: each is bought in
+    // a terminal's bay once the bay is free.
+    static constexpr int32_t HOECHSTENS_EINSETZBILDER = 10000;
+    // The frames after the last truck was bought before they are watched.
+    static constexpr int32_t EINLAUFBILDER = 1000;
     // What the world must hold besides: a shop for every town, each kind of
     // factory twice, and warehouses.
     static constexpr int32_t FABRIKEN_JE_ART = 2;
     static constexpr int32_t LAGERHALLEN_ZIEL = 4;
     // The frames over which the trucks are watched, and the share of them
-    // that must change cell in that time.
+    // that must both change cell and reach a stop in that time.
     static constexpr int32_t BEOBACHTETE_BILDER = 1000;
     static constexpr int32_t FAHRENDE_PROZENT = 90;
     static constexpr int64_t KASSE_DANACH = 100'000'000;
@@ -71,8 +78,19 @@ struct VOLLE_WELT {
     // Counted when the world was built, and again by `zaehle`.
     int32_t staedte = 0, gebaeude = 0, lkw = 0, zuege = 0, waggons = 0, einwohner = 0;
     int32_t laeden = 0, fabriken = 0, lagerhallen = 0, lkw_terminals = 0;
-    // The trucks that changed cell while the world watched them.
+    // The trucks that changed cell and reached a stop while the world
+    // watched them.
     int32_t fahrende_lkw = 0;
+    // A truck line: a straight road along a row (`waagrecht`) or a column,
+    // cells `von` to `bis` along it at `quer` across it, a terminal beside
+    // each end, and the trucks it carries between the two.
+    struct LINIE {
+        bool waagrecht = true;
+        int32_t quer = 0, von = 0, bis = 0;
+        std::pair<int32_t, int32_t> a, b;
+        int32_t lkw = 0;
+    };
+    std::vector<LINIE> linien;
     // Empty when the world holds what its counters say; otherwise what it lacks.
     std::string fehler;
 
@@ -116,12 +134,12 @@ struct VOLLE_WELT {
         // Ten years of the towns' ticks.
         for (int32_t t = 0; t < JAHRE * 48; ++t) stadt_verwaltung->aktualisiere_staedte();
         // The businesses take their land first, then the rail lines; the
-        // roads find their way round them.
+        // truck lines take the open land that is left.
         baue_betriebe();
         baue_zugnetz();
         baue_lkw_netz();
         // Spread out and under way.
-        for (int32_t i = 0; i < 2000; ++i) bild();
+        for (int32_t i = 0; i < EINLAUFBILDER; ++i) bild();
         fahrende_lkw = beobachte_lkw();
         // The building is paid; the company goes on with a cash far from a
         // win, which the shops' sales would otherwise bring within a year.
@@ -174,6 +192,8 @@ struct VOLLE_WELT {
         state.counters["lagerhallen"] = lagerhallen;
         state.counters["lkw"] = lkw;
         state.counters["fahrende_lkw"] = fahrende_lkw;
+        state.counters["lkw_linien"] = static_cast<double>(linien.size());
+        state.counters["lkw_terminals"] = lkw_terminals;
         state.counters["zuege"] = zuege;
         state.counters["waggons"] = waggons;
     }
@@ -231,103 +251,172 @@ private:
         return index;
     }
 
-    // Roads along x every few rows, from the middle of the map outwards.
-    // A drag across the whole map finds no way through the towns and hills,
-    // so each road is laid in pieces of up to 16 cells, each from where the
-    // last one ended; where no piece can be laid the road breaks, and the
-    // next piece starts a new stretch. Terminals stand on both sides of each
-    // stretch where the land allows, and the trucks run between two
-    // terminals of one stretch, a few to each terminal.
+    // The trucks run on lines of their own: a truck waiting for a bay holds
+    // up only the trucks of its own line, which wait for the same bay, so
+    // the trucks keep moving however many share a line. The lines are laid
+    // along the rows from the middle of the map outwards, then along the
+    // columns, where a drag lays a straight road on free land with free land
+    // beside it; as many as the trucks need at four to a line, and as the
+    // building table has room for. The trucks are spread over the lines by
+    // their length.
     void baue_lkw_netz() {
         const int32_t altes_werkzeug = feld->werkzeug;
         feld->werkzeug = WERKZEUG_STRASSE;
         wege_netz->gewaehlter_wegtyp = WEGTYP_ASPHALTSTRASSE;
-        std::vector<std::vector<std::pair<int32_t, int32_t>>> strecken;
-        int32_t terminals = 0;
-        const int32_t terminal_ziel = std::min((lkw_ziel + LKW_JE_TERMINAL - 1) / LKW_JE_TERMINAL,
-                                               TERMINALS_HOECHSTENS);
-        for (int32_t r = 0; r < 60 && terminals < terminal_ziel; ++r) {
-            const int32_t y = 128 + (r % 2 == 0 ? 1 : -1) * 4 * ((r + 1) / 2);
-            if (y < 6 || y > 248) continue;
-            for (const auto& [von, bis] : lege_strasse(y)) {
-                std::vector<std::pair<int32_t, int32_t>> t;
-                for (int32_t x = von + 2; x + 2 <= bis; x += 10) {
-                    if (strasse_bei(x, y) && kaufe(0, x, y + 1) > 0) t.emplace_back(x, y + 1);
-                    if (x + 5 + 2 <= bis && strasse_bei(x + 5, y) && kaufe(2, x + 5, y - 1) > 0)
-                        t.emplace_back(x + 5, y - 1);
-                }
-                // Only the terminals the first one's routes reach: a piece
-                // laid round an obstacle may have missed a terminal's cell.
-                t = verbunden(t);
-                if (t.size() < 2) continue;
-                terminals += static_cast<int32_t>(t.size());
-                strecken.push_back(std::move(t));
-            }
-        }
-        // One truck to each stretch in turn, so that every stretch carries
-        // trucks in proportion.
-        std::vector<int32_t> auf_strecke(strecken.size(), 0);
-        for (int32_t k = 0; k < lkw_ziel && !strecken.empty(); ++k) {
-            const size_t s = static_cast<size_t>(k) % strecken.size();
-            const auto& t = strecken[s];
-            const auto n = static_cast<int32_t>(t.size());
-            const int32_t i = auf_strecke[s]++;
-            const int32_t a = i % n;
-            int32_t b = (i * 7 + n / 2) % n;
-            if (b == a) b = (a + 1) % n;
-            LKW* l = new LKW(t[a].first, t[a].second, "LKW", 3 * (i % 3), 1);
-            l->halte[0].x[0] = static_cast<uint8_t>(t[a].first);
-            l->halte[0].y[0] = static_cast<uint8_t>(t[a].second);
-            l->halte[1].x[0] = static_cast<uint8_t>(t[b].first);
-            l->halte[1].y[0] = static_cast<uint8_t>(t[b].second);
-            l->anzahl_halte = 2;
-        }
+        int32_t frei = 0;
+        for (int32_t i = 1; i < GEBAEUDE_EINTRAEGE; ++i) frei += gebaeude_tabelle->eintraege[i] == nullptr ? 1 : 0;
+        const int32_t ziel = std::min((lkw_ziel + LKW_JE_LINIE - 1) / LKW_JE_LINIE, frei / 2);
+        for (const bool waagrecht : {true, false})
+            for (int32_t abstand = 0; abstand <= 120; ++abstand)
+                for (const int32_t q : {128 + abstand, 127 - abstand})
+                    if (static_cast<int32_t>(linien.size()) < ziel) lege_linien(waagrecht, q, ziel);
+        setze_lkw_ein();
         feld->werkzeug = altes_werkzeug;
     }
 
-    // Lays the road of row y in pieces; the stretches laid, each from its
-    // first to its last cell along x.
-    static std::vector<std::pair<int32_t, int32_t>> lege_strasse(int32_t y) {
-        std::vector<std::pair<int32_t, int32_t>> stuecke;
-        int32_t anfang = -1;
-        for (int32_t x = 8; x < 248;) {
-            int32_t gelegt = 0;
-            for (const int32_t laenge : {16, 12, 8, 4}) {
-                const int32_t ende = std::min(x + laenge, 248);
-                zeige_wegvorschau(x, y, ende, y);
-                if (wege_netz->weglaenge() == 0) continue;
-                wege_netz->baue_strasse(x, y, ende, y);
-                gelegt = ende;
-                break;
-            }
-            if (gelegt > 0) {
-                if (anfang < 0) anfang = x;
-                x = gelegt;
+    // Cell i along a line and q across it.
+    static std::pair<int32_t, int32_t> zelle(bool waagrecht, int32_t i, int32_t q) {
+        return waagrecht ? std::pair{i, q} : std::pair{q, i};
+    }
+
+    // The lines along row (or column) q, one after the other, while fewer
+    // than `ziel` stand.
+    void lege_linien(bool waagrecht, int32_t q, int32_t ziel) {
+        // Where a line's road may run: free cells with free cells on both
+        // sides, which the road tool crosses along the line.
+        const int32_t laengs = waagrecht ? RICHTUNG_OST | RICHTUNG_WEST : RICHTUNG_NORD | RICHTUNG_SUED;
+        bool frei[256] = {};
+        for (int32_t i = 1; i < 255; ++i) {
+            const auto [x, y] = zelle(waagrecht, i, q);
+            const auto [lx, ly] = zelle(waagrecht, i, q - 1);
+            const auto [rx, ry] = zelle(waagrecht, i, q + 1);
+            if (!zelle_frei(x, y) || !zelle_frei(lx, ly) || !zelle_frei(rx, ry)) continue;
+            wege_netz->pruefe_strassenfeld(x, y);
+            frei[i] = (spiel_daten->wegsuche_feld[feld_index(x, y)] & laengs) == laengs;
+        }
+        for (int32_t von = 8; von + LINIE_KUERZESTE < 248 && static_cast<int32_t>(linien.size()) < ziel;) {
+            int32_t frei_bis = von;
+            while (frei_bis < 248 && frei[frei_bis]) ++frei_bis;
+            // The cell before the line holds no way the line's road would join.
+            if (frei_bis - von <= LINIE_KUERZESTE || !ohne_weg(zelle(waagrecht, von - 1, q))) {
+                von = std::max(frei_bis, von + 1);
                 continue;
             }
-            if (anfang >= 0) stuecke.emplace_back(anfang, x);
-            anfang = -1;
-            x += 2;
+            const int32_t seite_a = terminal_seite(waagrecht, von, q);
+            bool gelegt = false;
+            for (int32_t bis = std::min(von + LINIE_LAENGSTE, frei_bis - 1);
+                 seite_a != 0 && bis >= von + LINIE_KUERZESTE && !gelegt; --bis) {
+                const int32_t seite_b = terminal_seite(waagrecht, bis, q);
+                if (seite_b == 0 || !ohne_weg(zelle(waagrecht, bis + 1, q)) || !gerade(waagrecht, von, bis, q))
+                    continue;
+                lege_linie(waagrecht, q, von, bis, seite_a, seite_b);
+                gelegt = true;
+                von = bis + 2;
+            }
+            if (!gelegt) ++von;
         }
-        if (anfang >= 0) stuecke.emplace_back(anfang, 248);
-        return stuecke;
     }
 
-    // The terminals of `t` that the first one's routes reach, the first among them.
-    static std::vector<std::pair<int32_t, int32_t>> verbunden(const std::vector<std::pair<int32_t, int32_t>>& t) {
-        std::vector<std::pair<int32_t, int32_t>> erreicht;
-        const int32_t start = t.empty() ? 0 : lkw_feld::knotennummer(t[0].first, t[0].second);
-        if (start < 1) return erreicht;
+    // Lays the road of one line as a drag lays it and buys its two
+    // terminals; the line runs when its terminals reach each other.
+    void lege_linie(bool waagrecht, int32_t q, int32_t von, int32_t bis, int32_t seite_a, int32_t seite_b) {
+        const auto [x1, y1] = zelle(waagrecht, von, q);
+        const auto [x2, y2] = zelle(waagrecht, bis, q);
+        zeige_wegvorschau(x1, y1, x2, y2);
+        wege_netz->baue_strasse(x1, y1, x2, y2);
+        LINIE l;
+        l.waagrecht = waagrecht;
+        l.quer = q;
+        l.von = von;
+        l.bis = bis;
+        l.a = zelle(waagrecht, von, q + seite_a);
+        l.b = zelle(waagrecht, bis, q + seite_b);
+        if (kaufe(terminal_typ(waagrecht, seite_a), l.a.first, l.a.second) > 0 &&
+            kaufe(terminal_typ(waagrecht, seite_b), l.b.first, l.b.second) > 0 && verbunden(l.a, l.b))
+            linien.push_back(l);
+    }
+
+    // Free for a line: on the map, no way, no building, no town.
+    static bool zelle_frei(int32_t x, int32_t y) {
+        const FELD* f = feld_bei(spiel_daten->karte, x, y);
+        return f != nullptr && f->lies(feld_bits::wegtyp) == 0 && f->lies(feld_bits::stadtnum) == 0 &&
+               belegungsnummer(spiel_daten->karte, x, y) == 0;
+    }
+    static bool ohne_weg(std::pair<int32_t, int32_t> z) {
+        return lies_feld(spiel_daten->karte, z.first, z.second, feld_bits::wegtyp) == 0;
+    }
+
+    // The truck terminal beside a line, on side 1 (south of a row, east of
+    // a column) or -1, with its way out towards the line.
+    static int32_t terminal_typ(bool waagrecht, int32_t seite) {
+        if (waagrecht) return seite > 0 ? 0 : 2;
+        return seite > 0 ? 3 : 1;
+    }
+
+    // The side of the line's cell i where a terminal can stand, 0 for none.
+    static int32_t terminal_seite(bool waagrecht, int32_t i, int32_t q) {
+        SPIEL_DATEN& d = *spiel_daten;
+        d.gebaeude_auswahl = 0;
+        for (const int32_t seite : {1, -1}) {
+            const auto [x, y] = zelle(waagrecht, i, q + seite);
+            d.ausrichtung = terminal_typ(waagrecht, seite);
+            if (zelle_frei(x, y) && pruefe_bauplatz(x, y, 1, 1) == 1) return seite;
+        }
+        return 0;
+    }
+
+    // Whether the road tool's way from cell von to cell bis is the straight one.
+    static bool gerade(bool waagrecht, int32_t von, int32_t bis, int32_t q) {
+        const auto [x1, y1] = zelle(waagrecht, von, q);
+        const auto [x2, y2] = zelle(waagrecht, bis, q);
+        if (wege_netz->suche_strassenweg(x1, y1, x2, y2) != 1 || wege_netz->weglaenge() != bis - von) return false;
+        for (const WEGPUNKT* p = wege_netz->wegliste; p != nullptr; p = p->naechster)
+            if ((waagrecht ? p->y : p->x) != q) return false;
+        return true;
+    }
+
+    // Each line's share of the trucks by its length; then the trucks, each
+    // bought in a terminal's bay as soon as the bay is free, at the line's
+    // two ends in turn, bound for the other end.
+    void setze_lkw_ein() {
+        int64_t gesamt = 0, summe = 0;
+        for (const LINIE& l : linien) gesamt += l.bis - l.von;
+        int32_t verteilt = 0;
+        for (LINIE& l : linien) {
+            summe += l.bis - l.von;
+            const auto bis = static_cast<int32_t>(summe * lkw_ziel / std::max<int64_t>(gesamt, 1));
+            l.lkw = bis - verteilt;
+            verteilt = bis;
+        }
+        std::vector<int32_t> gekauft(linien.size(), 0);
+        for (int32_t bild_nr = 0; bild_nr < HOECHSTENS_EINSETZBILDER && verteilt > 0; ++bild_nr) {
+            for (size_t i = 0; i < linien.size(); ++i) {
+                const LINIE& l = linien[i];
+                for (const bool am_anfang : {true, false}) {
+                    const auto& [x, y] = am_anfang ? l.a : l.b;
+                    const auto& [zx, zy] = am_anfang ? l.b : l.a;
+                    if (gekauft[i] == l.lkw || lies_feld(spiel_daten->karte, x, y, feld_bits::belegt) != 0) continue;
+                    LKW* w = new LKW(x, y, "LKW", 3 * (gekauft[i] % 3), 1);
+                    w->halte[0].x[0] = static_cast<uint8_t>(x);
+                    w->halte[0].y[0] = static_cast<uint8_t>(y);
+                    w->halte[1].x[0] = static_cast<uint8_t>(zx);
+                    w->halte[1].y[0] = static_cast<uint8_t>(zy);
+                    w->anzahl_halte = 2;
+                    ++gekauft[i];
+                    --verteilt;
+                }
+            }
+            bild();
+        }
+    }
+
+    // Whether the routes from terminal a reach terminal b.
+    static bool verbunden(std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> b) {
+        const int32_t start = lkw_feld::knotennummer(a.first, a.second);
+        const int32_t ziel = lkw_feld::knotennummer(b.first, b.second);
+        if (start < 1 || ziel < 1) return false;
         wege_netz->suche_kuerzeste_wege(start);
-        for (const auto& [x, y] : t) {
-            const int32_t k = lkw_feld::knotennummer(x, y);
-            if (k == start || (k >= 1 && wege_netz->routentabelle[k].vorgaenger != 0)) erreicht.emplace_back(x, y);
-        }
-        return erreicht;
-    }
-
-    static bool strasse_bei(int32_t x, int32_t y) {
-        return lies_feld(spiel_daten->karte, x, y, feld_bits::wegtyp) == WEGTYP_ASPHALTSTRASSE;
+        return wege_netz->routentabelle[ziel].vorgaenger != 0;
     }
 
     // Shops of every kind in each town, stocked to sell for years; then each
@@ -356,22 +445,27 @@ private:
                 if (kaufe(arten[naechste], x, y) > 0) ++naechste;
     }
 
-    // Watches the trucks for some frames; how many changed cell.
+    // Watches the trucks for some frames; how many both changed cell and
+    // reached a stop (their next stop changed).
     static int32_t beobachte_lkw() {
         struct BEOBACHTET {
             const FAHRZEUG* wagen;
             uint8_t x, y;
-            bool gefahren;
+            int32_t halt;
+            bool gefahren, angekommen;
         };
         std::vector<BEOBACHTET> b;
         for (const FAHRZEUG* f : alle_fahrzeuge())
-            if (f->typ == FAHRZEUGTYP_LKW) b.push_back({f, f->x, f->y, false});
+            if (f->typ == FAHRZEUGTYP_LKW) b.push_back({f, f->x, f->y, f->halt, false, false});
         for (int32_t i = 0; i < BEOBACHTETE_BILDER; ++i) {
             bild();
-            for (BEOBACHTET& e : b) e.gefahren = e.gefahren || e.wagen->x != e.x || e.wagen->y != e.y;
+            for (BEOBACHTET& e : b) {
+                e.gefahren = e.gefahren || e.wagen->x != e.x || e.wagen->y != e.y;
+                e.angekommen = e.angekommen || e.wagen->halt != e.halt;
+            }
         }
         int32_t n = 0;
-        for (const BEOBACHTET& e : b) n += e.gefahren ? 1 : 0;
+        for (const BEOBACHTET& e : b) n += e.gefahren && e.angekommen ? 1 : 0;
         return n;
     }
 
@@ -381,8 +475,9 @@ private:
             if (!gut && fehler.empty()) fehler = "the full world " + was;
         };
         fehlt(lkw == lkw_ziel, "has " + std::to_string(lkw) + " trucks, not " + std::to_string(lkw_ziel));
-        fehlt(100 * fahrende_lkw >= FAHRENDE_PROZENT * lkw,
-              "moves only " + std::to_string(fahrende_lkw) + " of its " + std::to_string(lkw) + " trucks");
+        fehlt(100 * fahrende_lkw >= FAHRENDE_PROZENT * lkw, "moves only " + std::to_string(fahrende_lkw) + " of its " +
+                                                                std::to_string(lkw) + " trucks to a stop in " +
+                                                                std::to_string(BEOBACHTETE_BILDER) + " frames");
         fehlt(zuege == ZUG_ZIEL, "has " + std::to_string(zuege) + " trains, not " + std::to_string(ZUG_ZIEL));
         fehlt(laeden >= staedte && staedte > 0,
               "has " + std::to_string(laeden) + " shops for " + std::to_string(staedte) + " towns");

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The game year: the wall time of a headless script that runs 48 ticks (four
 # a month, twelve months) on the full world of the benchmarks
-# (bench/volle_welt.h: 63 towns grown ten years, 500 trucks and 50 trains
-# running). A tick runs once more than 15,000 ms have passed, so 720,100 ms
-# hold 48 of them and not a 49th. Takes a release build folder
-# with the benchmarks and the data set (default build-rel); the world is
-# written by level_bench as save slot 0 of a fresh game folder.
+# (bench/volle_welt.h: 63 towns grown ten years, 500 trucks on their lines
+# and 50 trains running; MONTANOR_VOLLE_WELT_LKW=N for N trucks). A tick
+# runs once more than 15,000 ms have passed, so 720,100 ms hold 48 of them
+# and not a 49th. Takes a release build folder with the benchmarks and the
+# data set (default build-rel); the world is written by level_bench as save
+# slot 0 of a fresh game folder, and only when it holds what it claims.
 set -euo pipefail
 wurzel=$(cd "$(dirname "$0")/.." && pwd)
 bau=$(cd "${1:-$wurzel/build-rel}" && pwd)
@@ -15,7 +16,13 @@ trap 'rm -rf "$ordner"' EXIT
 mkdir -p "$ordner/bewerb"
 cp -p "$bau/data/bewerb"/* "$ordner/bewerb/"
 MONTANOR_VOLLE_WELT="$ordner/bewerb/0.lvl" "$bau/bench/level_bench" --benchmark_filter=BM_Datei_Lesen \
-  --benchmark_min_time=0.01 >/dev/null 2>&1
+  --benchmark_min_time=0.01 >"$ordner/welt" 2>&1 || true
+if [ ! -f "$ordner/bewerb/0.lvl" ]; then
+  echo "spieljahr: no full world to time:" >&2
+  grep -E 'BM_Datei_Lesen|ERROR' "$ordner/welt" >&2 || cat "$ordner/welt" >&2
+  exit 1
+fi
+echo "volle_welt $(grep -oE '(lkw|fahrende_lkw|lkw_linien|lkw_terminals|zuege|staedte)=[^ ]+' "$ordner/welt" | tr '\n' ' ')"
 printf 'Volle Welt' >"$ordner/bewerb/0.dir"
 cat >"$ordner/jahr.script" <<'SKRIPT'
 welt 1

@@ -1,9 +1,9 @@
 // The trucks' frame and the month of the goods chain at their largest: one
 // frame of vehicle updates on the full world (volle_welt.h) with 500, 1,000
-// and 2,000 trucks on its truck lines, each count a world of its own that
-// must hold what it claims, and one month change (statistics roll, the 63
-// towns' sales with their shops, the raw sites' month) over a full building
-// table.
+// and 2,000 trucks on its roads and truck lines, each count a world of its
+// own that must hold what it claims, and one month change (statistics roll,
+// the 63 towns' sales with their shops, the raw sites' month) over a full
+// building table.
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
 #include "app/statistik.h"

@@ -1,10 +1,11 @@
 // The full world of a player's big game, one builder for every benchmark
 // that measures one: a world generated at the largest settings from a fixed
-// seed, its towns grown for ten years of ticks, truck lines (a straight road
-// with a terminal beside each end) on the open land from the middle of the
-// map outwards, as many as the trucks need and the land and the building
-// table allow, with 500 trucks running on them (MONTANOR_VOLLE_WELT_LKW=N
-// for another number), 50 trains of up to six wagons between pairs of rail
+// seed, its towns grown for ten years of ticks, roads laid across the map in
+// pieces a drag can lay, with truck terminals on them and up to 500 trucks
+// running between those; for more trucks (MONTANOR_VOLLE_WELT_LKW=N) truck
+// lines besides, each a road with a terminal at either end that crosses the
+// roads it meets, as many as the trucks need and the land and the building
+// table allow. 50 trains of up to six wagons between pairs of rail
 // terminals, shops of every kind in the towns with stock to sell, factories
 // of every kind and warehouses, the map graphics loaded, a map view with its
 // window and its control panel at 1024 x 768, and a free game in January
@@ -52,16 +53,24 @@ struct VOLLE_WELT {
     static constexpr int32_t JAHRE = 10;
     static constexpr int32_t LKW_ZIEL = 500;
     static constexpr int32_t ZUG_ZIEL = 50;
-    // How many trucks a line is built for, two to each terminal, so that
-    // queues form at the stops; when the building table has no room for
-    // more lines, more trucks share each. A line is 8 to 32 cells long.
+    // How many trucks share a terminal: two, so that queues form at the
+    // stops; and how many terminals the building table spares at most,
+    // beyond which more trucks share each.
+    static constexpr int32_t LKW_JE_TERMINAL = 2;
+    static constexpr int32_t TERMINALS_HOECHSTENS = 500;
+    // How many trucks a line beyond the base network is built for; when the
+    // land or the building table has no room for more lines, more trucks
+    // share each. A line's ends are at most 32 cells apart, the long lines
+    // laid first, the short ones on the land that is left; the road a drag
+    // lays between them at most half as long again.
     static constexpr int32_t LKW_JE_LINIE = 4;
-    static constexpr int32_t LINIE_KUERZESTE = 8, LINIE_LAENGSTE = 32;
+    static constexpr int32_t LINIE_LAENGSTE = 32;
+    static constexpr int32_t LINIE_KUERZESTE[] = {16, 12, 8, 4};
     // The most frames the buying of the trucks may take: each is bought in
     // a terminal's bay once the bay is free.
     static constexpr int32_t HOECHSTENS_EINSETZBILDER = 10000;
     // The frames after the last truck was bought before they are watched.
-    static constexpr int32_t EINLAUFBILDER = 1000;
+    static constexpr int32_t EINLAUFBILDER = 2000;
     // What the world must hold besides: a shop for every town, each kind of
     // factory twice, and warehouses.
     static constexpr int32_t FABRIKEN_JE_ART = 2;
@@ -78,17 +87,20 @@ struct VOLLE_WELT {
     // Counted when the world was built, and again by `zaehle`.
     int32_t staedte = 0, gebaeude = 0, lkw = 0, zuege = 0, waggons = 0, einwohner = 0;
     int32_t laeden = 0, fabriken = 0, lagerhallen = 0, lkw_terminals = 0;
+    // The junctions of the company's roads: their nodes that are no
+    // terminal's.
+    int32_t kreuzungen = 0;
     // The trucks that changed cell and reached a stop while the world
     // watched them.
     int32_t fahrende_lkw = 0;
-    // A truck line: a straight road along a row (`waagrecht`) or a column,
-    // cells `von` to `bis` along it at `quer` across it, a terminal beside
-    // each end, and the trucks it carries between the two.
+    // Of those, the trucks that passed a junction (a node of the road
+    // network that is no terminal).
+    int32_t kreuzende_lkw = 0;
+    // A line beyond the base network: its terminals, its ends' distance
+    // along the row or column, and the trucks it carries between the two.
     struct LINIE {
-        bool waagrecht = true;
-        int32_t quer = 0, von = 0, bis = 0;
         std::pair<int32_t, int32_t> a, b;
-        int32_t lkw = 0;
+        int32_t laenge = 0, lkw = 0;
     };
     std::vector<LINIE> linien;
     // Empty when the world holds what its counters say; otherwise what it lacks.
@@ -134,13 +146,14 @@ struct VOLLE_WELT {
         // Ten years of the towns' ticks.
         for (int32_t t = 0; t < JAHRE * 48; ++t) stadt_verwaltung->aktualisiere_staedte();
         // The businesses take their land first, then the rail lines; the
-        // truck lines take the open land that is left.
+        // roads find their way round them, and the truck lines take the
+        // open land that is left.
         baue_betriebe();
         baue_zugnetz();
         baue_lkw_netz();
         // Spread out and under way.
         for (int32_t i = 0; i < EINLAUFBILDER; ++i) bild();
-        fahrende_lkw = beobachte_lkw();
+        beobachte_lkw();
         // The building is paid; the company goes on with a cash far from a
         // win, which the shops' sales would otherwise bring within a year.
         for (int32_t k = 0; k < 4; ++k) d.kasse_angezeigt[k] = d.kasse[k] = KASSE_DANACH;
@@ -178,6 +191,10 @@ struct VOLLE_WELT {
             zuege += f->typ >= FAHRZEUGTYP_SCHIENE && f->typ <= FAHRZEUGTYP_SUPRALEITER ? 1 : 0;
         }
         waggons = zaehle_waggons();
+        kreuzungen = 0;
+        for (int32_t y = 0; y < KARTE_GROESSE; ++y)
+            for (int32_t x = 0; x < KARTE_GROESSE; ++x)
+                kreuzungen += lkw_feld::ist_kreuzung(x, y) && strasse_bei(x, y) ? 1 : 0;
     }
 
     // The counters of the world as it stands, counted afresh, for the end of
@@ -192,8 +209,10 @@ struct VOLLE_WELT {
         state.counters["lagerhallen"] = lagerhallen;
         state.counters["lkw"] = lkw;
         state.counters["fahrende_lkw"] = fahrende_lkw;
+        state.counters["kreuzende_lkw"] = kreuzende_lkw;
         state.counters["lkw_linien"] = static_cast<double>(linien.size());
         state.counters["lkw_terminals"] = lkw_terminals;
+        state.counters["kreuzungen"] = kreuzungen;
         state.counters["zuege"] = zuege;
         state.counters["waggons"] = waggons;
     }
@@ -251,89 +270,241 @@ private:
         return index;
     }
 
-    // The trucks run on lines of their own: a truck waiting for a bay holds
-    // up only the trucks of its own line, which wait for the same bay, so
-    // the trucks keep moving however many share a line. The lines are laid
-    // along the rows from the middle of the map outwards, then along the
-    // columns, where a drag lays a straight road on free land with free land
-    // beside it; as many as the trucks need at four to a line, and as the
-    // building table has room for. The trucks are spread over the lines by
-    // their length.
+    // The road network for up to LKW_ZIEL trucks, the same whatever the
+    // count beyond, so that the figures of a 500-truck world compare across
+    // counts; the trucks beyond that on lines laid across it.
     void baue_lkw_netz() {
         const int32_t altes_werkzeug = feld->werkzeug;
         feld->werkzeug = WERKZEUG_STRASSE;
         wege_netz->gewaehlter_wegtyp = WEGTYP_ASPHALTSTRASSE;
-        int32_t frei = 0;
-        for (int32_t i = 1; i < GEBAEUDE_EINTRAEGE; ++i) frei += gebaeude_tabelle->eintraege[i] == nullptr ? 1 : 0;
-        const int32_t ziel = std::min((lkw_ziel + LKW_JE_LINIE - 1) / LKW_JE_LINIE, frei / 2);
-        for (const bool waagrecht : {true, false})
-            for (int32_t abstand = 0; abstand <= 120; ++abstand)
-                for (const int32_t q : {128 + abstand, 127 - abstand})
-                    if (static_cast<int32_t>(linien.size()) < ziel) lege_linien(waagrecht, q, ziel);
-        setze_lkw_ein();
+        baue_strassennetz(std::min(lkw_ziel, LKW_ZIEL));
+        if (lkw_ziel > LKW_ZIEL) baue_linien(lkw_ziel - LKW_ZIEL);
         feld->werkzeug = altes_werkzeug;
     }
 
-    // Cell i along a line and q across it.
+    // Roads along x every few rows, from the middle of the map outwards.
+    // A drag across the whole map finds no way through the towns and hills,
+    // so each road is laid in pieces of up to 16 cells, each from where the
+    // last one ended; where no piece can be laid the road breaks, and the
+    // next piece starts a new stretch. Terminals stand on both sides of each
+    // stretch where the land allows, and the trucks run between two
+    // terminals of one stretch, a few to each terminal.
+    void baue_strassennetz(int32_t lkw_zahl) {
+        std::vector<std::vector<std::pair<int32_t, int32_t>>> strecken;
+        int32_t terminals = 0;
+        const int32_t terminal_ziel = std::min((lkw_zahl + LKW_JE_TERMINAL - 1) / LKW_JE_TERMINAL,
+                                               TERMINALS_HOECHSTENS);
+        for (int32_t r = 0; r < 60 && terminals < terminal_ziel; ++r) {
+            const int32_t y = 128 + (r % 2 == 0 ? 1 : -1) * 4 * ((r + 1) / 2);
+            if (y < 6 || y > 248) continue;
+            for (const auto& [von, bis] : lege_strasse(true, y)) {
+                std::vector<std::pair<int32_t, int32_t>> t;
+                for (int32_t x = von + 2; x + 2 <= bis; x += 10) {
+                    if (strasse_bei(x, y) && kaufe(0, x, y + 1) > 0) t.emplace_back(x, y + 1);
+                    if (x + 5 + 2 <= bis && strasse_bei(x + 5, y) && kaufe(2, x + 5, y - 1) > 0)
+                        t.emplace_back(x + 5, y - 1);
+                }
+                // Only the terminals the first one's routes reach: a piece
+                // laid round an obstacle may have missed a terminal's cell.
+                t = verbundene(t);
+                if (t.size() < 2) continue;
+                terminals += static_cast<int32_t>(t.size());
+                strecken.push_back(std::move(t));
+            }
+        }
+        // One truck to each stretch in turn, so that every stretch carries
+        // trucks in proportion.
+        std::vector<int32_t> auf_strecke(strecken.size(), 0);
+        for (int32_t k = 0; k < lkw_zahl && !strecken.empty(); ++k) {
+            const size_t s = static_cast<size_t>(k) % strecken.size();
+            const auto& t = strecken[s];
+            const auto n = static_cast<int32_t>(t.size());
+            const int32_t i = auf_strecke[s]++;
+            const int32_t a = i % n;
+            int32_t b = (i * 7 + n / 2) % n;
+            if (b == a) b = (a + 1) % n;
+            LKW* l = new LKW(t[a].first, t[a].second, "LKW", 3 * (i % 3), 1);
+            l->halte[0].x[0] = static_cast<uint8_t>(t[a].first);
+            l->halte[0].y[0] = static_cast<uint8_t>(t[a].second);
+            l->halte[1].x[0] = static_cast<uint8_t>(t[b].first);
+            l->halte[1].y[0] = static_cast<uint8_t>(t[b].second);
+            l->anzahl_halte = 2;
+        }
+    }
+
+    // Lays the road of row (or column) q in pieces; the stretches laid,
+    // each from its first to its last cell along it.
+    static std::vector<std::pair<int32_t, int32_t>> lege_strasse(bool waagrecht, int32_t q) {
+        std::vector<std::pair<int32_t, int32_t>> stuecke;
+        int32_t anfang = -1;
+        for (int32_t i = 8; i < 248;) {
+            int32_t gelegt = 0;
+            for (const int32_t laenge : {16, 12, 8, 4}) {
+                const int32_t ende = std::min(i + laenge, 248);
+                const auto [x1, y1] = zelle(waagrecht, i, q);
+                const auto [x2, y2] = zelle(waagrecht, ende, q);
+                zeige_wegvorschau(x1, y1, x2, y2);
+                if (wege_netz->weglaenge() == 0) continue;
+                wege_netz->baue_strasse(x1, y1, x2, y2);
+                gelegt = ende;
+                break;
+            }
+            if (gelegt > 0) {
+                if (anfang < 0) anfang = i;
+                i = gelegt;
+                continue;
+            }
+            if (anfang >= 0) stuecke.emplace_back(anfang, i);
+            anfang = -1;
+            i += 2;
+        }
+        if (anfang >= 0) stuecke.emplace_back(anfang, 248);
+        return stuecke;
+    }
+
+    // Cell i along a row (`waagrecht`) or column, q across it.
     static std::pair<int32_t, int32_t> zelle(bool waagrecht, int32_t i, int32_t q) {
         return waagrecht ? std::pair{i, q} : std::pair{q, i};
     }
 
-    // The lines along row (or column) q, one after the other, while fewer
-    // than `ziel` stand.
-    void lege_linien(bool waagrecht, int32_t q, int32_t ziel) {
-        // Where a line's road may run: free cells with free cells on both
-        // sides, which the road tool crosses along the line.
-        const int32_t laengs = waagrecht ? RICHTUNG_OST | RICHTUNG_WEST : RICHTUNG_NORD | RICHTUNG_SUED;
-        bool frei[256] = {};
-        for (int32_t i = 1; i < 255; ++i) {
-            const auto [x, y] = zelle(waagrecht, i, q);
-            const auto [lx, ly] = zelle(waagrecht, i, q - 1);
-            const auto [rx, ry] = zelle(waagrecht, i, q + 1);
-            if (!zelle_frei(x, y) || !zelle_frei(lx, ly) || !zelle_frei(rx, ry)) continue;
-            wege_netz->pruefe_strassenfeld(x, y);
-            frei[i] = (spiel_daten->wegsuche_feld[feld_index(x, y)] & laengs) == laengs;
+    // The terminals of `t` that the first one's routes reach, the first among them.
+    static std::vector<std::pair<int32_t, int32_t>> verbundene(const std::vector<std::pair<int32_t, int32_t>>& t) {
+        std::vector<std::pair<int32_t, int32_t>> erreicht;
+        const int32_t start = t.empty() ? 0 : lkw_feld::knotennummer(t[0].first, t[0].second);
+        if (start < 1) return erreicht;
+        wege_netz->suche_kuerzeste_wege(start);
+        for (const auto& [x, y] : t) {
+            const int32_t k = lkw_feld::knotennummer(x, y);
+            if (k == start || (k >= 1 && wege_netz->routentabelle[k].vorgaenger != 0)) erreicht.emplace_back(x, y);
         }
-        for (int32_t von = 8; von + LINIE_KUERZESTE < 248 && static_cast<int32_t>(linien.size()) < ziel;) {
-            int32_t frei_bis = von;
-            while (frei_bis < 248 && frei[frei_bis]) ++frei_bis;
-            // The cell before the line holds no way the line's road would join.
-            if (frei_bis - von <= LINIE_KUERZESTE || !ohne_weg(zelle(waagrecht, von - 1, q))) {
-                von = std::max(frei_bis, von + 1);
-                continue;
-            }
-            const int32_t seite_a = terminal_seite(waagrecht, von, q);
+        return erreicht;
+    }
+
+    static bool strasse_bei(int32_t x, int32_t y) {
+        return lies_feld(spiel_daten->karte, x, y, feld_bits::wegtyp) == WEGTYP_ASPHALTSTRASSE;
+    }
+
+    // The trucks beyond the road network's run on lines of their own: a
+    // road a drag lays between two terminals, each at a dead end of it,
+    // that crosses the roads it meets, each crossing a junction of the
+    // network. A truck waiting for a bay holds up only the trucks of its
+    // line. The lines run along the columns from the middle of the map
+    // outwards, then along the rows, those that cross a road first; the
+    // long ones first, then shorter ones on the land left; as many as the
+    // trucks need at LKW_JE_LINIE to a line, and as the building table has
+    // room for. The trucks are spread over the lines by their length.
+    void baue_linien(int32_t lkw_zahl) {
+        int32_t frei = 0;
+        for (int32_t i = 1; i < GEBAEUDE_EINTRAEGE; ++i) frei += gebaeude_tabelle->eintraege[i] == nullptr ? 1 : 0;
+        const int32_t ziel = std::min((lkw_zahl + LKW_JE_LINIE - 1) / LKW_JE_LINIE, frei / 2);
+        for (const int32_t kuerzeste : LINIE_KUERZESTE)
+            for (const bool kreuzend : {true, false})
+                for (const bool waagrecht : {false, true})
+                    for (int32_t abstand = 0; abstand <= 120; ++abstand)
+                        for (const int32_t q : {128 + abstand, 127 - abstand})
+                            if (static_cast<int32_t>(linien.size()) < ziel)
+                                lege_linien(waagrecht, q, kuerzeste, ziel, kreuzend);
+        setze_lkw_ein(lkw_zahl);
+    }
+
+    // A terminal's cell and type.
+    struct TERMINAL {
+        std::pair<int32_t, int32_t> zelle;
+        int32_t typ = -1;
+    };
+
+    // Where a terminal can stand at a line's end, cell i along column (or
+    // row) q: on the line beyond the end, or beside the end; typ -1 for
+    // nowhere. `vorn` for the line's first end, before cell i.
+    static TERMINAL terminal_am_ende(bool waagrecht, int32_t i, int32_t q, bool vorn) {
+        const TERMINAL moeglich[3] = {
+            {zelle(waagrecht, vorn ? i - 1 : i + 1, q), waagrecht ? (vorn ? 1 : 3) : (vorn ? 2 : 0)},
+            {zelle(waagrecht, i, q + 1), waagrecht ? 0 : 3},
+            {zelle(waagrecht, i, q - 1), waagrecht ? 2 : 1},
+        };
+        SPIEL_DATEN& d = *spiel_daten;
+        for (const TERMINAL& t : moeglich) {
+            if (!zelle_frei(t.zelle.first, t.zelle.second)) continue;
+            d.gebaeude_auswahl = 0;
+            d.ausrichtung = t.typ;
+            if (pruefe_bauplatz(t.zelle.first, t.zelle.second, 1, 1) == 1) return t;
+        }
+        return {};
+    }
+
+    // The lines along column (or row) q, their ends at least `kuerzeste`
+    // cells apart, one after the other, while fewer than `ziel` stand;
+    // `kreuzend` only lines that cross a road.
+    void lege_linien(bool waagrecht, int32_t q, int32_t kuerzeste, int32_t ziel, bool kreuzend) {
+        for (int32_t i = 8; i + kuerzeste < 247 && static_cast<int32_t>(linien.size()) < ziel;) {
+            const auto a = zelle(waagrecht, i, q);
+            const TERMINAL ta = zelle_frei(a.first, a.second) ? terminal_am_ende(waagrecht, i, q, true) : TERMINAL{};
             bool gelegt = false;
-            for (int32_t bis = std::min(von + LINIE_LAENGSTE, frei_bis - 1);
-                 seite_a != 0 && bis >= von + LINIE_KUERZESTE && !gelegt; --bis) {
-                const int32_t seite_b = terminal_seite(waagrecht, bis, q);
-                if (seite_b == 0 || !ohne_weg(zelle(waagrecht, bis + 1, q)) || !gerade(waagrecht, von, bis, q))
-                    continue;
-                lege_linie(waagrecht, q, von, bis, seite_a, seite_b);
+            for (int32_t j = std::min(i + LINIE_LAENGSTE, 246); ta.typ >= 0 && j >= i + kuerzeste; --j) {
+                const auto b = zelle(waagrecht, j, q);
+                if (!zelle_frei(b.first, b.second)) continue;
+                const TERMINAL tb = terminal_am_ende(waagrecht, j, q, false);
+                if (tb.typ < 0 || tb.zelle == ta.zelle) continue;
+                const int32_t kreuzungen = kreuzungen_des_wegs(a, b, (j - i) * 3 / 2);
+                if (kreuzungen < 0 || (kreuzend && kreuzungen == 0)) continue;
+                zeige_wegvorschau(a.first, a.second, b.first, b.second);
+                wege_netz->baue_strasse(a.first, a.second, b.first, b.second);
+                if (kaufe(ta.typ, ta.zelle.first, ta.zelle.second) > 0 &&
+                    kaufe(tb.typ, tb.zelle.first, tb.zelle.second) > 0 && verbunden(ta.zelle, tb.zelle))
+                    linien.push_back({ta.zelle, tb.zelle, j - i, 0});
                 gelegt = true;
-                von = bis + 2;
+                i = j + 3;
+                break;
             }
-            if (!gelegt) ++von;
+            if (!gelegt) ++i;
         }
     }
 
-    // Lays the road of one line as a drag lays it and buys its two
-    // terminals; the line runs when its terminals reach each other.
-    void lege_linie(bool waagrecht, int32_t q, int32_t von, int32_t bis, int32_t seite_a, int32_t seite_b) {
-        const auto [x1, y1] = zelle(waagrecht, von, q);
-        const auto [x2, y2] = zelle(waagrecht, bis, q);
-        zeige_wegvorschau(x1, y1, x2, y2);
-        wege_netz->baue_strasse(x1, y1, x2, y2);
-        LINIE l;
-        l.waagrecht = waagrecht;
-        l.quer = q;
-        l.von = von;
-        l.bis = bis;
-        l.a = zelle(waagrecht, von, q + seite_a);
-        l.b = zelle(waagrecht, bis, q + seite_b);
-        if (kaufe(terminal_typ(waagrecht, seite_a), l.a.first, l.a.second) > 0 &&
-            kaufe(terminal_typ(waagrecht, seite_b), l.b.first, l.b.second) > 0 && verbunden(l.a, l.b))
-            linien.push_back(l);
+    // How many roads the road tool's way from a to b crosses, each straight
+    // across a plain road; -1 when the way is longer than `hoechstens`
+    // cells, or leaves free land or touches a way anywhere else.
+    static int32_t kreuzungen_des_wegs(std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> b,
+                                       int32_t hoechstens) {
+        if (wege_netz->suche_strassenweg(a.first, a.second, b.first, b.second) != 1 ||
+            wege_netz->weglaenge() > hoechstens)
+            return -1;
+        std::vector<std::pair<int32_t, int32_t>> weg{a};
+        for (const WEGPUNKT* p = wege_netz->wegliste; p != nullptr; p = p->naechster) weg.emplace_back(p->x, p->y);
+        if (weg.back() != b) return -1;
+        int32_t kreuzungen = 0;
+        for (size_t k = 0; k < weg.size(); ++k) {
+            const auto [x, y] = weg[k];
+            if (!ohne_weg(weg[k])) {
+                if (k == 0 || k + 1 == weg.size()) return -1;
+                const auto [vx, vy] = weg[k - 1];
+                const auto [nx, ny] = weg[k + 1];
+                // Straight across: in and out on one axis, the road on the other.
+                const bool senkrecht = vx == x && nx == x;
+                if (!senkrecht && !(vy == y && ny == y)) return -1;
+                const int32_t quer = senkrecht ? RICHTUNG_OST | RICHTUNG_WEST : RICHTUNG_NORD | RICHTUNG_SUED;
+                if (!kreuzbar(x, y, quer)) return -1;
+                ++kreuzungen;
+                continue;
+            }
+            if (!zelle_frei(x, y)) return -1;
+            constexpr int32_t NACHBARN[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+            for (const auto& [dx, dy] : NACHBARN) {
+                const std::pair<int32_t, int32_t> n{x + dx, y + dy};
+                const bool auf_dem_weg = (k > 0 && weg[k - 1] == n) || (k + 1 < weg.size() && weg[k + 1] == n);
+                if (!auf_dem_weg && !ohne_weg(n)) return -1;
+            }
+        }
+        return kreuzungen;
+    }
+
+    // A road cell a line may cross: a plain asphalt road running straight
+    // along `quer`, no junction or terminal's node, no level crossing,
+    // bridge or tunnel.
+    static bool kreuzbar(int32_t x, int32_t y, int32_t quer) {
+        const FELD* f = feld_bei(spiel_daten->karte, x, y);
+        return f != nullptr && f->lies(feld_bits::wegtyp) == WEGTYP_ASPHALTSTRASSE && f->lies(feld_bits::knoten) == 0 &&
+               f->lies(feld_bits::wegteil) < 16 && f->lies(feld_bits::bruecke) == 0 &&
+               f->lies(feld_bits::tunnel) == 0 && static_cast<int32_t>(f->lies(feld_bits::richtung)) == quer;
     }
 
     // Free for a line: on the map, no way, no building, no town.
@@ -346,45 +517,25 @@ private:
         return lies_feld(spiel_daten->karte, z.first, z.second, feld_bits::wegtyp) == 0;
     }
 
-    // The truck terminal beside a line, on side 1 (south of a row, east of
-    // a column) or -1, with its way out towards the line.
-    static int32_t terminal_typ(bool waagrecht, int32_t seite) {
-        if (waagrecht) return seite > 0 ? 0 : 2;
-        return seite > 0 ? 3 : 1;
-    }
-
-    // The side of the line's cell i where a terminal can stand, 0 for none.
-    static int32_t terminal_seite(bool waagrecht, int32_t i, int32_t q) {
-        SPIEL_DATEN& d = *spiel_daten;
-        d.gebaeude_auswahl = 0;
-        for (const int32_t seite : {1, -1}) {
-            const auto [x, y] = zelle(waagrecht, i, q + seite);
-            d.ausrichtung = terminal_typ(waagrecht, seite);
-            if (zelle_frei(x, y) && pruefe_bauplatz(x, y, 1, 1) == 1) return seite;
-        }
-        return 0;
-    }
-
-    // Whether the road tool's way from cell von to cell bis is the straight one.
-    static bool gerade(bool waagrecht, int32_t von, int32_t bis, int32_t q) {
-        const auto [x1, y1] = zelle(waagrecht, von, q);
-        const auto [x2, y2] = zelle(waagrecht, bis, q);
-        if (wege_netz->suche_strassenweg(x1, y1, x2, y2) != 1 || wege_netz->weglaenge() != bis - von) return false;
-        for (const WEGPUNKT* p = wege_netz->wegliste; p != nullptr; p = p->naechster)
-            if ((waagrecht ? p->y : p->x) != q) return false;
-        return true;
+    // Whether the routes from terminal a reach terminal b.
+    static bool verbunden(std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> b) {
+        const int32_t start = lkw_feld::knotennummer(a.first, a.second);
+        const int32_t ziel = lkw_feld::knotennummer(b.first, b.second);
+        if (start < 1 || ziel < 1) return false;
+        wege_netz->suche_kuerzeste_wege(start);
+        return wege_netz->routentabelle[ziel].vorgaenger != 0;
     }
 
     // Each line's share of the trucks by its length; then the trucks, each
     // bought in a terminal's bay as soon as the bay is free, at the line's
     // two ends in turn, bound for the other end.
-    void setze_lkw_ein() {
+    void setze_lkw_ein(int32_t lkw_zahl) {
         int64_t gesamt = 0, summe = 0;
-        for (const LINIE& l : linien) gesamt += l.bis - l.von;
+        for (const LINIE& l : linien) gesamt += l.laenge;
         int32_t verteilt = 0;
         for (LINIE& l : linien) {
-            summe += l.bis - l.von;
-            const auto bis = static_cast<int32_t>(summe * lkw_ziel / std::max<int64_t>(gesamt, 1));
+            summe += l.laenge;
+            const auto bis = static_cast<int32_t>(summe * lkw_zahl / std::max<int64_t>(gesamt, 1));
             l.lkw = bis - verteilt;
             verteilt = bis;
         }
@@ -408,15 +559,6 @@ private:
             }
             bild();
         }
-    }
-
-    // Whether the routes from terminal a reach terminal b.
-    static bool verbunden(std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> b) {
-        const int32_t start = lkw_feld::knotennummer(a.first, a.second);
-        const int32_t ziel = lkw_feld::knotennummer(b.first, b.second);
-        if (start < 1 || ziel < 1) return false;
-        wege_netz->suche_kuerzeste_wege(start);
-        return wege_netz->routentabelle[ziel].vorgaenger != 0;
     }
 
     // Shops of every kind in each town, stocked to sell for years; then each
@@ -445,28 +587,32 @@ private:
                 if (kaufe(arten[naechste], x, y) > 0) ++naechste;
     }
 
-    // Watches the trucks for some frames; how many both changed cell and
-    // reached a stop (their next stop changed).
-    static int32_t beobachte_lkw() {
+    // Watches the trucks for some frames: how many both changed cell and
+    // reached a stop (their next stop changed), and how many of those
+    // passed a junction on the way.
+    void beobachte_lkw() {
         struct BEOBACHTET {
             const FAHRZEUG* wagen;
             uint8_t x, y;
             int32_t halt;
-            bool gefahren, angekommen;
+            bool gefahren, angekommen, gekreuzt;
         };
         std::vector<BEOBACHTET> b;
         for (const FAHRZEUG* f : alle_fahrzeuge())
-            if (f->typ == FAHRZEUGTYP_LKW) b.push_back({f, f->x, f->y, f->halt, false, false});
+            if (f->typ == FAHRZEUGTYP_LKW) b.push_back({f, f->x, f->y, f->halt, false, false, false});
         for (int32_t i = 0; i < BEOBACHTETE_BILDER; ++i) {
             bild();
             for (BEOBACHTET& e : b) {
                 e.gefahren = e.gefahren || e.wagen->x != e.x || e.wagen->y != e.y;
                 e.angekommen = e.angekommen || e.wagen->halt != e.halt;
+                e.gekreuzt = e.gekreuzt || lkw_feld::ist_kreuzung(e.wagen->x, e.wagen->y);
             }
         }
-        int32_t n = 0;
-        for (const BEOBACHTET& e : b) n += e.gefahren && e.angekommen ? 1 : 0;
-        return n;
+        fahrende_lkw = kreuzende_lkw = 0;
+        for (const BEOBACHTET& e : b) {
+            fahrende_lkw += e.gefahren && e.angekommen ? 1 : 0;
+            kreuzende_lkw += e.gefahren && e.angekommen && e.gekreuzt ? 1 : 0;
+        }
     }
 
     // What the world lacks against its name, into `fehler`.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The game year: the wall time of a headless script that runs 48 ticks (four
 # a month, twelve months) on the full world of the benchmarks
-# (bench/volle_welt.h: 63 towns grown ten years, 500 trucks on their lines
-# and 50 trains running; MONTANOR_VOLLE_WELT_LKW=N for N trucks). A tick
+# (bench/volle_welt.h: 63 towns grown ten years, 500 trucks on its roads
+# and 50 trains running; MONTANOR_VOLLE_WELT_LKW=N for N trucks, those
+# beyond 500 on truck lines laid across the roads). A tick
 # runs once more than 15,000 ms have passed, so 720,100 ms hold 48 of them
 # and not a 49th. Takes a release build folder with the benchmarks and the
 # data set (default build-rel); the world is written by level_bench as save
@@ -22,7 +23,7 @@ if [ ! -f "$ordner/bewerb/0.lvl" ]; then
   grep -E 'BM_Datei_Lesen|ERROR' "$ordner/welt" >&2 || cat "$ordner/welt" >&2
   exit 1
 fi
-echo "volle_welt $(grep -oE '(lkw|fahrende_lkw|lkw_linien|lkw_terminals|zuege|staedte)=[^ ]+' "$ordner/welt" | tr '\n' ' ')"
+echo "volle_welt $(grep -oE '(lkw|fahrende_lkw|kreuzende_lkw|lkw_linien|lkw_terminals|kreuzungen|zuege|staedte)=[^ ]+' "$ordner/welt" | tr '\n' ' ')"
 printf 'Volle Welt' >"$ordner/bewerb/0.dir"
 cat >"$ordner/jahr.script" <<'SKRIPT'
 welt 1

@@ -35,11 +35,14 @@ fenster
 quit
 SKRIPT
 cd "$ordner"
-start=$(date +%s.%N)
-"$bau/montanor" --headless --size 1024x768 --data "$bau/data" --seed 1 --script "$ordner/jahr.script" \
-  | grep -E '^(loaded|datum|msgbox|fenster)' | head -20 | tee "$ordner/ausgabe"
-ende=$(date +%s.%N)
-echo "spieljahr_sekunden $(echo "$ende - $start" | bc)"
+# The processor time beside the wall time: on a shared machine the wall
+# time holds the waits for a core as well.
+TIMEFORMAT='%R %U %S'
+{ time "$bau/montanor" --headless --size 1024x768 --data "$bau/data" --seed 1 --script "$ordner/jahr.script" 2>&3 \
+  | grep -E '^(loaded|datum|msgbox|fenster)' | head -20 | tee "$ordner/ausgabe"; } 3>&2 2>"$ordner/zeit"
+read -r wand nutzer system <"$ordner/zeit"
+echo "spieljahr_sekunden $wand"
+echo "spieljahr_cpu_sekunden $(echo "$nutzer + $system" | bc)"
 # A pop-up that holds the ticks (a won game, news) would leave the year
 # short: the time then is not that of a game year.
 read -r _ jahr monat woche < <(grep '^datum' "$ordner/ausgabe" | head -1)

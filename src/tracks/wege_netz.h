@@ -227,6 +227,10 @@ public:
     // the second keeps the avoided node out.
     void suche_kuerzeste_wege(int32_t start);
     void suche_kuerzeste_wege_ohne(int32_t start, int32_t vermieden);
+    // The same towards up to four goals (0 for none): the search ends once
+    // every goal is settled, so that the routes to the goals stand as the
+    // full search leaves them, and the entries of the nodes beyond may not.
+    void suche_wege_zu(int32_t start, int32_t vermieden, const int32_t (&ziele)[4]);
     void berechne_entfernungen(int32_t start);
     void berechne_entfernungen_ohne(int32_t start, int32_t vermieden);
     // The waiting list: ascending keys, equal keys in the order listed.
@@ -275,8 +279,10 @@ private:
     int32_t verfolge_teil(int32_t x, int32_t y, int32_t d, bool schiene);
     void belege_zug_auf_feld(int32_t id, int32_t x, int32_t y);
     // The route search over a bucket list (wege_netz_routen.cpp), the same
-    // order as the heap; false when a key fell outside its ring.
-    bool suche_mit_eimern(int32_t start, int32_t vermieden);
+    // order as the heap; false when a key fell outside its ring. With
+    // goals, it ends once each of them is settled.
+    void suche(int32_t start, int32_t vermieden, const int32_t* ziele);
+    bool suche_mit_eimern(int32_t start, int32_t vermieden, const int32_t* ziele);
     void warte_hoch(int32_t stelle);
     void warte_runter(int32_t stelle);
 

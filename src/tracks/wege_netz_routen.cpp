@@ -3,6 +3,8 @@
 // list's order deciding every tie.
 #include "tracks/wege_netz.h"
 
+#include <algorithm>
+
 // The waiting list. Entries leave in ascending key; among equal keys the
 // one listed (or last moved) first leaves first. A heap ordered by (key,
 // listing number) gives exactly that order, and its arrays are sized with
@@ -110,7 +112,13 @@ void setze_routen_zurueck(ROUTEN_EINTRAG* tabelle) {
 
 void WEGE_NETZ::suche_kuerzeste_wege(int32_t start) { suche_kuerzeste_wege_ohne(start, 0); }
 
-void WEGE_NETZ::suche_kuerzeste_wege_ohne(int32_t start, int32_t vermieden) {
+void WEGE_NETZ::suche_kuerzeste_wege_ohne(int32_t start, int32_t vermieden) { suche(start, vermieden, nullptr); }
+
+void WEGE_NETZ::suche_wege_zu(int32_t start, int32_t vermieden, const int32_t (&ziele)[4]) {
+    suche(start, vermieden, ziele);
+}
+
+void WEGE_NETZ::suche(int32_t start, int32_t vermieden, const int32_t* ziele) {
     if (start < 1 || start > KNOTEN_MAX) {
         setze_routen_zurueck(routentabelle);
         routen_beruehrt_anzahl = 0;
@@ -126,7 +134,7 @@ void WEGE_NETZ::suche_kuerzeste_wege_ohne(int32_t start, int32_t vermieden) {
     routen_beruehrt_anzahl = 0;
     // A list left over from an interrupted use is dropped, as the heap search does.
     while (warte_anzahl > 0) entnimm_kleinsten();
-    if (suche_mit_eimern(start, vermieden)) return;
+    if (suche_mit_eimern(start, vermieden, ziele)) return;
     // A key the buckets cannot hold: the heap search on a fresh table.
     setze_routen_zurueck(routentabelle);
     berechne_entfernungen_ohne(start, vermieden);
@@ -134,10 +142,17 @@ void WEGE_NETZ::suche_kuerzeste_wege_ohne(int32_t start, int32_t vermieden) {
 
 void WEGE_NETZ::berechne_entfernungen(int32_t start) { berechne_entfernungen_ohne(start, 0); }
 
-bool WEGE_NETZ::suche_mit_eimern(int32_t start, int32_t vermieden) {
+bool WEGE_NETZ::suche_mit_eimern(int32_t start, int32_t vermieden, const int32_t* ziele) {
     EIMER_LISTE& l = eimer;
     l.leere();
     bool passt = true;
+    // The goals not yet settled; a truck's stop is mostly a few nodes away
+    // in a network of thousands, and the rest of the search would be waste.
+    int32_t offen[4] = {};
+    int32_t offene = 0;
+    for (int32_t k = 0; ziele != nullptr && k < 4; ++k)
+        if (ziele[k] >= 1 && ziele[k] <= KNOTEN_MAX && std::find(offen, offen + offene, ziele[k]) == offen + offene)
+            offen[offene++] = ziele[k];
     l.haenge_an(start, 0);
     routen_beruehrt[routen_beruehrt_anzahl++] = static_cast<int16_t>(start);
     routentabelle[start].entfernung = 0;
@@ -146,6 +161,13 @@ bool WEGE_NETZ::suche_mit_eimern(int32_t start, int32_t vermieden) {
         const int32_t u = l.entnimm();
         ROUTEN_EINTRAG& ru = routentabelle[u];
         ru.entfernung = -ru.entfernung;
+        if (offene > 0) {
+            int32_t* gefunden = std::find(offen, offen + offene, u);
+            if (gefunden != offen + offene) {
+                *gefunden = offen[--offene];
+                if (offene == 0) break;
+            }
+        }
         // An id whose node is gone (a stale link) is settled and ends there.
         const NETZ_KNOTEN* k = knotentabelle[u].get();
         if (k == nullptr) continue;

@@ -296,8 +296,7 @@ void FAHRZEUG::plane_route_zum_halt(int32_t start, int32_t halt_nr, bool ohne) {
     int32_t ziele[4] = {};
     for (int32_t k = 0; k < 4; ++k)
         if (h.x[k] != KEINE_ZELLE) ziele[k] = lkw_feld::knotennummer(h.x[k], h.y[k]);
-    if (ohne) wege_netz->suche_kuerzeste_wege_ohne(start, start);
-    else wege_netz->suche_kuerzeste_wege(start);
+    wege_netz->suche_wege_zu(start, ohne ? start : 0, ziele);
     const ROUTEN_EINTRAG* tabelle = wege_netz->routentabelle;
     int32_t bestes = 0, beste_entfernung = KEIN_ZIEL;
     for (int32_t k = 0; k < 4; ++k) {

@@ -1,6 +1,7 @@
 // Shortest routes over the node graph: the worked cases with their ties,
 // and the game's search against the plain sorted-list search on many
-// random graphs, with and without an avoided node.
+// random graphs, with and without an avoided node, to all nodes and
+// towards a few goals.
 #include "tracks/netz_fixture.h"
 #include "tracks/wege_netz.h"
 #include "referenz_routen.h"
@@ -26,6 +27,24 @@ void erwarte_gleich(const WEGE_NETZ& netz, const REFERENZ_ROUTEN& ref, const cha
         ASSERT_EQ(a.vorgaenger, b.vorgaenger) << fall << " node " << id;
         ASSERT_EQ(a.vorgaenger_anschluss, b.vorgaenger_anschluss) << fall << " node " << id;
         ASSERT_EQ(a.entfernung, b.entfernung) << fall << " node " << id;
+    }
+}
+
+// The route to each goal, node by node back to the start, as the full
+// search leaves it; an unreached goal unreached in both.
+void erwarte_ziele_gleich(const WEGE_NETZ& netz, const REFERENZ_ROUTEN& ref, const int32_t (&ziele)[4],
+                          const char* fall) {
+    for (const int32_t ziel : ziele) {
+        if (ziel < 1) continue;
+        for (int32_t n = ziel, schritte = 0; schritte <= KNOTEN_MAX; ++schritte) {
+            const ROUTEN_EINTRAG& a = netz.routentabelle[n];
+            const ROUTEN_EINTRAG& b = ref.tabelle[n];
+            ASSERT_EQ(a.vorgaenger, b.vorgaenger) << fall << " goal " << ziel << " node " << n;
+            ASSERT_EQ(a.vorgaenger_anschluss, b.vorgaenger_anschluss) << fall << " goal " << ziel << " node " << n;
+            ASSERT_EQ(a.entfernung, b.entfernung) << fall << " goal " << ziel << " node " << n;
+            if (b.vorgaenger == 0) break;
+            n = b.vorgaenger;
+        }
     }
 }
 
@@ -216,6 +235,15 @@ TEST_F(Routen, GleicheVorgaengerWieDieSortierteListe) {
             netz->suche_kuerzeste_wege_ohne(start, anderer);
             ref.suche(start, anderer);
             erwarte_gleich(*netz, ref, "other avoided");
+            // Towards a truck's goals, a repeated one, none, and the start
+            // among them: the search that ends at its goals finds the same
+            // routes to them.
+            const int32_t ziele[4] = {id_w(zufall), id_w(zufall), 0, runde % 2 == 0 ? start : anderer};
+            for (const int32_t vermieden : {0, start, anderer}) {
+                ref.suche(start, vermieden);
+                netz->suche_wege_zu(start, vermieden, ziele);
+                erwarte_ziele_gleich(*netz, ref, ziele, "towards goals");
+            }
             EXPECT_EQ(netz->warteliste_laenge(), 0);
         }
     }

@@ -8,25 +8,12 @@
 #include "gfx/welt_meldungen.h"
 #include "platform/fenster.h"
 #include "platform/format/bmp_datei.h"
+#include "platform/format/sichere_datei.h"
 #include "platform/system.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-
-namespace {
-
-bool lies(HFILE h, void* ziel, long n) { return _hread(h, ziel, n) == n; }
-
-// Closes the file on every way out of lade_dib.
-struct OFFENE_DATEI {
-    HFILE h = HFILE_ERROR;
-    ~OFFENE_DATEI() {
-        if (h != HFILE_ERROR) _lclose(h);
-    }
-};
-
-}  // namespace
 
 const uint8_t* DIB_BILD::zeile(int32_t y) const {
     const int32_t im_speicher = kopf.biHeight < 0 ? y : hoehe() - 1 - y;
@@ -35,12 +22,20 @@ const uint8_t* DIB_BILD::zeile(int32_t y) const {
 
 uint8_t* DIB_BILD::zeile(int32_t y) { return const_cast<uint8_t*>(static_cast<const DIB_BILD*>(this)->zeile(y)); }
 
-std::unique_ptr<DIB_BILD> lies_dib_kopf(HFILE h) {
+namespace {
+
+// A picture file holds at most the largest picture with its headers: the
+// file header, the largest info header and a whole colour table, well
+// within the spare megabyte.
+constexpr uint64_t BILDDATEI_HOECHSTENS = static_cast<uint64_t>(GROESSTE_BILDSEITE) *
+                                              static_cast<uint64_t>(GROESSTE_BILDSEITE) +
+                                          (uint64_t{1} << 20);
+
+std::unique_ptr<DIB_BILD> lies_dib_kopf(DATEI_LESER& leser) {
     // The holders take only 8-bit, uncompressed pixels of a sane size; a
     // header that promises anything else would drive the copies off their
-    // memory. The one bitmap reader checks all of it and leaves the file at
-    // the pixel bits.
-    DATEI_LESER leser(h);
+    // memory. The one bitmap reader checks all of it and leaves the reader
+    // at the pixel bits.
     BMP_KOPF k;
     if (!lies_bmp_kopf(leser, k, GROESSTE_BILDSEITE)) return nullptr;
     auto bild = std::make_unique<DIB_BILD>();
@@ -59,21 +54,34 @@ std::unique_ptr<DIB_BILD> lies_dib_kopf(HFILE h) {
     return bild;
 }
 
+}  // namespace
+
+std::unique_ptr<DIB_BILD> lies_dib_kopf(HFILE h) {
+    DATEI_LESER leser(h);
+    return lies_dib_kopf(leser);
+}
+
 std::unique_ptr<DIB_BILD> lade_dib(const std::string& pfad) {
-    OFSTRUCT of;
-    OFFENE_DATEI d;
-    d.h = OpenFile(pfad.c_str(), &of, OF_READ);
-    if (d.h == HFILE_ERROR) return nullptr;
-    // (Pictures are never taken from the program's resources: it carries none.)
-    std::unique_ptr<DIB_BILD> bild = lies_dib_kopf(d.h);
+    // The file comes in whole, in one read, and its headers are taken from
+    // memory: a load of a season's sheets reads a hundred files, and each
+    // call to the system counts. (Pictures are never taken from the
+    // program's resources: it carries none.)
+    // The data set names its files as the game writes them, so the path as
+    // written is tried first; the look-up without regard to case only when
+    // that is not there.
+    DATEI_INHALT datei;
+    if (!lies_datei_ganz(pfad_wie_geschrieben(pfad).c_str(), datei, BILDDATEI_HOECHSTENS) &&
+        !lies_datei_ganz(wandle_pfad(pfad).c_str(), datei, BILDDATEI_HOECHSTENS))
+        return nullptr;
+    DATEI_LESER leser(datei.daten.get(), datei.laenge);
+    std::unique_ptr<DIB_BILD> bild = lies_dib_kopf(leser);
     if (!bild) return nullptr;
-    const long bits_beginn = _llseek(d.h, 0, FILE_CURRENT);
-    const long ende = _llseek(d.h, 0, FILE_END);
-    const long groesse = static_cast<long>(bild->kopf.biSizeImage);
-    if (bits_beginn < 0 || ende < bits_beginn || ende - bits_beginn < groesse) return nullptr;
-    if (_llseek(d.h, bits_beginn, FILE_BEGIN) != bits_beginn) return nullptr;
-    bild->bits.resize(static_cast<size_t>(groesse));
-    if (!lies(d.h, bild->bits.data(), groesse)) return nullptr;
+    const int64_t bits_beginn = leser.position();
+    const size_t groesse = bild->kopf.biSizeImage;
+    if (bits_beginn < 0 || static_cast<uint64_t>(bits_beginn) > datei.laenge ||
+        datei.laenge - static_cast<size_t>(bits_beginn) < groesse)
+        return nullptr;
+    bild->bits = DIB_BITS(std::move(datei), static_cast<size_t>(bits_beginn), groesse);
     return bild;
 }
 
@@ -171,13 +179,15 @@ void melde_datendatei_fehler(const std::string& spiel_pfad, const std::string& g
 }
 
 LADE_RAHMEN::LADE_RAHMEN(const std::string& pfad) {
-    welt_meldungen().wartezeiger(true);
+    if (tiefe_++ == 0) welt_meldungen().wartezeiger(true);
     // Reading from the CD while it plays music would make both stutter;
     // the music stays paused until its owner resumes it.
     if (!pfad.empty() && pfad[0] == cd_laufwerk && sound_system != nullptr) sound_system->pausiere_musik();
 }
 
-LADE_RAHMEN::~LADE_RAHMEN() { welt_meldungen().wartezeiger(false); }
+LADE_RAHMEN::~LADE_RAHMEN() {
+    if (--tiefe_ == 0) welt_meldungen().wartezeiger(false);
+}
 
 std::unique_ptr<DIB_BILD> LADE_RAHMEN::lade(const std::string& pfad) {
     std::unique_ptr<DIB_BILD> bild = lade_dib(pfad);

@@ -4,13 +4,42 @@
 // share: wait cursor, music pause, and the missing-file box with Retry and
 // Cancel.
 #pragma once
+#include "platform/format/sichere_datei.h"
 #include "platform/nicht_kopierbar.h"
 #include "platform/gdi.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+// The pixel bits of a picture, where they lie in the bytes of its file:
+// the file is read whole and the bits stay in place.
+class DIB_BITS {
+public:
+    DIB_BITS() = default;
+    DIB_BITS(DATEI_INHALT datei, size_t anfang, size_t laenge)
+        : datei_(std::move(datei)), anfang_(anfang), laenge_(laenge) {}
+    uint8_t* data() { return datei_.daten.get() + anfang_; }
+    const uint8_t* data() const { return datei_.daten.get() + anfang_; }
+    size_t size() const { return laenge_; }
+    uint8_t* begin() { return data(); }
+    uint8_t* end() { return data() + laenge_; }
+    const uint8_t* begin() const { return data(); }
+    const uint8_t* end() const { return data() + laenge_; }
+    uint8_t& operator[](size_t i) { return data()[i]; }
+    const uint8_t& operator[](size_t i) const { return data()[i]; }
+    bool operator==(const DIB_BITS& andere) const {
+        return laenge_ == andere.laenge_ && std::equal(begin(), end(), andere.begin());
+    }
+
+private:
+    DATEI_INHALT datei_;
+    size_t anfang_ = 0, laenge_ = 0;
+};
 
 // The memory image of a picture file: its info header as a 40-byte header
 // (a 12-byte core header widened), the colour table padded to 256 entries
@@ -19,7 +48,7 @@
 struct DIB_BILD {
     BITMAPINFOHEADER kopf{};  // biClrUsed 256, biSizeImage = bits.size()
     RGBQUAD farben[256]{};
-    std::vector<uint8_t> bits;
+    DIB_BITS bits;
 
     int32_t breite() const { return kopf.biWidth; }
     int32_t hoehe() const { return kopf.biHeight < 0 ? -kopf.biHeight : kopf.biHeight; }
@@ -44,9 +73,10 @@ constexpr int32_t GROESSTE_BILDSEITE = 8192;
 // pixel bits lying behind the colour table.
 std::unique_ptr<DIB_BILD> lies_dib_kopf(HFILE datei);
 
-// Reads the whole file; none when it cannot be opened, when its headers are
-// refused (see lies_dib_kopf) or when it holds fewer pixel bytes than the
-// picture needs. A bad file is thus reported like a missing one.
+// Reads the whole file; none when it cannot be opened or is no regular
+// file, when it is larger than the largest picture with its headers, when
+// its headers are refused (see lies_dib_kopf) or when it holds fewer pixel
+// bytes than the picture needs. A bad file is thus reported like a missing one.
 std::unique_ptr<DIB_BILD> lade_dib(const std::string& pfad);
 
 // Palette helpers. Our screen takes a realised palette entry for entry, so
@@ -69,7 +99,10 @@ void melde_datendatei_fehler(const std::string& spiel_pfad, const std::string& g
 
 // The frame of every picture load. Made before the load: shows the wait
 // cursor while a map view exists and pauses the CD music when the path lies
-// on the CD drive; when it ends, the map view shows the arrow again.
+// on the CD drive; when it ends, the map view shows the arrow again. Frames
+// nest: only the outermost shows and takes back the wait cursor, so that a
+// frame with an empty path (which loads nothing itself) made around a row of
+// loads keeps the wait cursor up from the first to the last.
 class LADE_RAHMEN : NICHT_KOPIERBAR {
 public:
     explicit LADE_RAHMEN(const std::string& pfad);
@@ -79,6 +112,9 @@ public:
     // tries again, Cancel asks the main window to end the program. None
     // when the picture could not be had.
     std::unique_ptr<DIB_BILD> lade(const std::string& pfad);
+
+private:
+    static inline int tiefe_ = 0;
 };
 
 // The text of the missing-file box for a path (in the game's 8-bit code).

@@ -27,7 +27,8 @@ void PIXEL_BLOCK::lade(const std::string& pfad) {
     // taken from the file's rows without their padding; the shrunk copies
     // follow them.
     const size_t flaeche = static_cast<size_t>(b) * static_cast<size_t>(h);
-    auto* block = new uint8_t[flaeche + verkleinerungen_groesse(b, h)]();
+    // Every byte is written below, the rows and both shrunk copies.
+    auto* block = new uint8_t[flaeche + verkleinerungen_groesse(b, h)];
     for (int32_t y = 0; y < h; ++y)
         std::memcpy(block + static_cast<size_t>(y) * static_cast<size_t>(b), bild->zeile(y), static_cast<size_t>(b));
     const VERKLEINERUNGEN v = verkleinere(block, b, h, block + flaeche);

@@ -342,7 +342,31 @@ VERKLEINERUNGEN verkleinere(const uint8_t* pixel, int32_t breite, int32_t hoehe,
         const uint8_t* anfang = ziel;
         for (int32_t y = 0; y < hoehe; y += z) {
             const uint8_t* zeile = pixel + static_cast<size_t>(y) * static_cast<size_t>(breite);
-            for (int32_t x = 0; x < breite; x += z) *ziel++ = zeile[x];
+            int32_t x = 0;
+#ifdef __SSE2__
+            // Sixteen samples at a time: the bytes the zoom keeps are the low
+            // ones of the 16-bit (zoom 2) or 32-bit (zoom 4) words, packed.
+            if (z == 2) {
+                const __m128i tief = _mm_set1_epi16(0x00FF);
+                for (; x + 32 <= breite; x += 32, ziel += 16) {
+                    const __m128i a = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(zeile + x)), tief);
+                    const __m128i b = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(zeile + x + 16)),
+                                                    tief);
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel), _mm_packus_epi16(a, b));
+                }
+            } else if (z == 4) {
+                const __m128i tief = _mm_set1_epi32(0x000000FF);
+                for (; x + 64 <= breite; x += 64, ziel += 16) {
+                    __m128i w[4];
+                    for (int32_t i = 0; i < 4; ++i)
+                        w[i] = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(zeile + x + 16 * i)),
+                                             tief);
+                    const __m128i a = _mm_packs_epi32(w[0], w[1]), b = _mm_packs_epi32(w[2], w[3]);
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel), _mm_packus_epi16(a, b));
+                }
+            }
+#endif
+            for (; x < breite; x += z) *ziel++ = zeile[x];
         }
         return anfang;
     };

@@ -26,15 +26,24 @@ void gib_palette_frei(HPALETTE& p) {
     p = nullptr;
 }
 
+bool ist_palettengeraet() {
+    HDC schirm = GetDC(nullptr);
+    const bool palettengeraet = GetDeviceCaps(schirm, SIZEPALETTE) == 256;
+    ReleaseDC(nullptr, schirm);
+    return palettengeraet;
+}
+
+// Whether a surface's pixels are the file's: not where the palette manager
+// would move entries and the pixels follow the palette.
+bool pixel_wie_in_der_datei() { return !ist_palettengeraet() || (GetVersion() & 0xFF) == 4; }
+
 // Builds the surface of `neu` (all fields zero) from the memory image.
 bool baue_flaeche(WING_BILD& neu, DIB_BILD& m, const WING_BILD* farbquelle) {
     neu.dc = WinGCreateDC();
     neu.kopf = m.kopf;
     std::memcpy(neu.farben, m.farben, sizeof neu.farben);
 
-    HDC schirm = GetDC(nullptr);
-    const bool palettengeraet = GetDeviceCaps(schirm, SIZEPALETTE) == 256;
-    ReleaseDC(nullptr, schirm);
+    const bool palettengeraet = ist_palettengeraet();
     UINT verwendung = DIB_RGB_COLORS;
     if (palettengeraet) {
         const RGBQUAD* palettenfarben = neu.farben;
@@ -158,17 +167,29 @@ void WING_BILD::uebernimm(WING_BILD& neu) {
 }
 
 void WING_BILD::lade_pixel(const std::string& pfad) {
-    WING_BILD neu;
-    neu.lade(pfad, nullptr, 1);
-    if (neu.dib == nullptr || !neu.geladen()) return;
+    LADE_RAHMEN rahmen(pfad);
+    loesche_systempalette();
+    std::unique_ptr<DIB_BILD> m = rahmen.lade(pfad);
+    if (!m) return;
     const bool verkleinert_vorher = verkleinert_speicher != nullptr;
-    if (geladen() && neu.breite == breite && neu.neg_hoehe == neg_hoehe) {
-        std::memcpy(pixel, neu.pixel, static_cast<size_t>(breite) * static_cast<size_t>(hoehe()));
-        neu.gib_frei();
+    if (geladen() && m->breite() == breite && m->hoehe() == hoehe() && pixel_wie_in_der_datei()) {
+        // The file's rows go straight into the surface, as a surface made
+        // from the file would hold them.
+        for (int32_t y = 0; y < hoehe(); ++y)
+            std::memcpy(pixel + static_cast<size_t>(y) * static_cast<size_t>(breite), m->zeile(y),
+                        static_cast<size_t>(breite));
     } else {
-        // A picture of another size cannot be copied over this one: it takes
-        // the place of the old picture whole, with its own colours.
-        uebernimm(neu);
+        WING_BILD neu;
+        if (!baue_flaeche(neu, *m, nullptr)) return;
+        neu.dib = &geladen_marke;
+        if (geladen() && neu.breite == breite && neu.neg_hoehe == neg_hoehe) {
+            std::memcpy(pixel, neu.pixel, static_cast<size_t>(breite) * static_cast<size_t>(hoehe()));
+            neu.gib_frei();
+        } else {
+            // A picture of another size cannot be copied over this one: it
+            // takes the place of the old picture whole, with its own colours.
+            uebernimm(neu);
+        }
     }
     pixel_quelle = pfad;
     if (verkleinert_vorher) verkleinere();

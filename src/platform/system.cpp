@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <string>
 #include <system_error>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace system_kern;
@@ -108,32 +110,83 @@ const fs::path& hole_datenordner() {
     return datenordner();
 }
 
-fs::path wandle_pfad(const std::string& spiel_pfad) {
+namespace {
+
+// The path's base (the data folder, the root or nothing for a relative
+// path) and its names in turn, without empty ones and "."; false for a
+// drive that does not exist here.
+bool zerlege_pfad(const std::string& spiel_pfad, fs::path& basis, std::vector<std::string>& teile) {
     std::string rest = spiel_pfad;
     std::replace(rest.begin(), rest.end(), '\\', '/');
-    fs::path basis;
     if (rest.size() >= 2 && ist_buchstabe(rest[0]) && rest[1] == ':') {
         // Only the data letter names a drive here; any other letter is a
         // drive that does not exist, so nothing may be found on it.
         if (klein(rest[0]) != klein(DATEN_LAUFWERK))
-            return fs::path();
+            return false;
         basis = datenordner().empty() ? fs::path(".") : datenordner();
         rest.erase(0, 2);
     } else if (!rest.empty() && rest[0] == '/') {
         basis = "/";
     }
-    fs::path weg = basis;
-    size_t pos = 0;
-    while (pos <= rest.size()) {
+    for (size_t pos = 0; pos <= rest.size();) {
         size_t ende = rest.find('/', pos);
         if (ende == std::string::npos)
             ende = rest.size();
         std::string teil = rest.substr(pos, ende - pos);
         pos = ende + 1;
-        if (teil.empty() || teil == ".")
+        if (!teil.empty() && teil != ".")
+            teile.push_back(std::move(teil));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string pfad_wie_geschrieben(const std::string& spiel_pfad) {
+    // Put together in one string: a load of a season's sheets asks for a
+    // hundred paths.
+    const std::string& s = spiel_pfad;
+    std::string weg;
+    size_t anfang = 0;
+    if (s.size() >= 2 && ist_buchstabe(s[0]) && s[1] == ':') {
+        if (klein(s[0]) != klein(DATEN_LAUFWERK))
+            return std::string();
+        weg = datenordner().empty() ? std::string(".") : datenordner().native();
+        anfang = 2;
+    } else if (!s.empty() && (s[0] == '/' || s[0] == '\\')) {
+        weg = "/";
+    }
+    weg.reserve(weg.size() + s.size() + 1);
+    for (size_t i = anfang; i <= s.size(); ++i) {
+        if (i < s.size() && s[i] != '/' && s[i] != '\\')
             continue;
+        const size_t n = i - anfang;
+        if (n > 0 && !(n == 1 && s[anfang] == '.')) {
+            if (!weg.empty() && weg.back() != '/')
+                weg += '/';
+            weg.append(s, anfang, n);
+        }
+        anfang = i + 1;
+    }
+    return weg;
+}
+
+fs::path wandle_pfad(const std::string& spiel_pfad) {
+    fs::path basis;
+    std::vector<std::string> teile;
+    if (!zerlege_pfad(spiel_pfad, basis, teile))
+        return fs::path();
+    // A path written as the files are named is there at once; only one that
+    // is not is looked for name by name without regard to case.
+    fs::path weg = basis;
+    for (const std::string& teil : teile)
+        weg /= teil;
+    std::error_code f;
+    if (!teile.empty() && fs::exists(weg, f))
+        return weg;
+    weg = basis;
+    for (const std::string& teil : teile) {
         fs::path kandidat = weg / teil;
-        std::error_code f;
         if (teil != ".." && !fs::exists(kandidat, f)) {
             std::string gefunden;
             if (suche_ohne_fall(weg, teil, gefunden))

@@ -43,6 +43,11 @@ const std::filesystem::path& hole_datenordner();
 // backslash a slash, and each name is looked up without regard to case
 // when it does not exist as written.
 std::filesystem::path wandle_pfad(const std::string& spiel_pfad);
+// The same path as written, in the system's form, without looking at the
+// disk: where every name exists as written, it names the file wandle_pfad
+// finds. A reader that tries it first and wandle_pfad only when that fails
+// spares the look-up.
+std::string pfad_wie_geschrieben(const std::string& spiel_pfad);
 
 // Files by handle. OpenFile gives HFILE_ERROR (-1) when the file cannot be
 // opened; reads and writes answer the bytes moved, -1 on error.

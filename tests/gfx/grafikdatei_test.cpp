@@ -279,8 +279,29 @@ TEST_F(LadeRahmenTest, KarteZeigtWaehrendDesLadensDieSanduhrUndDanachDenPfeil) {
     EXPECT_TRUE(b.geladen());
     EXPECT_EQ(box_.mauszeiger(), IDC_ARROW);
     EXPECT_EQ(feld.mauszeiger, LoadCursor(nullptr, IDC_ARROW));
+
+    // A frame around a row of loads keeps the hourglass from the first to
+    // the last; the arrow comes when it ends.
+    {
+        const LADE_RAHMEN reihe("");
+        EXPECT_EQ(box_.mauszeiger(), IDC_WAIT);
+        b.lade(gut);
+        EXPECT_EQ(box_.mauszeiger(), IDC_WAIT);
+        b.lade(gut);
+        EXPECT_EQ(box_.mauszeiger(), IDC_WAIT);
+    }
+    EXPECT_EQ(box_.mauszeiger(), IDC_ARROW);
     b.gib_frei();
     spiel_feld = nullptr;
+}
+
+TEST_F(GrafikdateiTest, NameInAndererSchreibweiseWirdGefunden) {
+    // The file is read by its name as written, and where no such file is
+    // there, by the name that differs only in case.
+    schreibe("Gross.RWM", baue_bmp(5, 2));
+    const std::unique_ptr<DIB_BILD> b = lade_dib((ordner_ / "gross.rwm").string());
+    ASSERT_NE(b, nullptr);
+    pruefe_testbild(*b, 5, 2, "other case");
 }
 
 TEST_F(GrafikdateiTest, PalettenhilfenBehaltenPixelUndFarben) {
@@ -302,7 +323,7 @@ TEST_F(GrafikdateiTest, PalettenhilfenBehaltenPixelUndFarben) {
 
     // Mapping to a palette of the picture's own colours keeps every pixel
     // (apart from 0 and 255, whose colours the palette forces).
-    const std::vector<uint8_t> vorher = b->bits;
+    const std::vector<uint8_t> vorher(b->bits.begin(), b->bits.end());
     passe_dib_an_palette(*b, p);
     for (size_t i = 0; i < vorher.size(); ++i)
         if (vorher[i] != 0 && vorher[i] != 255) {

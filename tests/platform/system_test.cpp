@@ -86,6 +86,17 @@ TEST_F(SystemTest, PfadeFindenNamenOhneRuecksichtAufGrossschreibung) {
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(wandle_pfad(f.spiel_pfad).lexically_normal(), f.erwartet.lexically_normal()) << f.spiel_pfad;
+    // As written, without looking: the same file where the names are written
+    // as they are on the disk, nothing on another drive.
+    const Fall wie_geschrieben[] = {
+        {"D:\\KORVAT/fx\\.\\Fx_2_1.WAV", wav},
+        {"D:\\korvat\\fx\\fx_2_1.wav", ordner_ / "cd" / "korvat" / "fx" / "fx_2_1.wav"},
+        {"bewerb\\3.lvl", fs::path("bewerb") / "3.lvl"},
+        {"E:\\korvat", fs::path()},
+    };
+    for (const Fall& f : wie_geschrieben)
+        EXPECT_EQ(fs::path(pfad_wie_geschrieben(f.spiel_pfad)).lexically_normal(), f.erwartet.lexically_normal())
+            << f.spiel_pfad;
 
     OFSTRUCT of;
     EXPECT_EQ(OpenFile("E:\\korvat\\fx\\fx_2_1.wav", &of, OF_READ), HFILE_ERROR);

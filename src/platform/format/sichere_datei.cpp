@@ -296,30 +296,38 @@ bool DATEI_IM_HINTERGRUND::warte(std::string* fehler) {
 }
 
 bool lies_datei_ganz(const fs::path& pfad, std::vector<uint8_t>& aus, uint64_t hoechstens, std::string* fehler) {
-    aus.clear();
+    return lies_datei_ganz(pfad.c_str(), aus, hoechstens, fehler);
+}
+
+namespace {
+
+// Reads a regular file whole into the block `gib_platz` hands out for its
+// size (nullptr when it cannot be had).
+template <class PLATZ>
+bool lies_ganz(const char* pfad, uint64_t hoechstens, std::string* fehler, PLATZ gib_platz) {
     // Opened without waiting, so a pipe cannot block; then only a regular
     // file is read.
-    const int d = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int d = ::open(pfad, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (d < 0)
-        return melde(fehler, "kann nicht lesen: " + pfad.string() + ": " + std::strerror(errno));
+        return melde(fehler, "kann nicht lesen: " + std::string(pfad) + ": " + std::strerror(errno));
     struct stat s {};
     if (::fstat(d, &s) != 0 || !S_ISREG(s.st_mode)) {
         ::close(d);
-        return melde(fehler, "keine Datei: " + pfad.string());
+        return melde(fehler, "keine Datei: " + std::string(pfad));
     }
     if (s.st_size < 0 || static_cast<uint64_t>(s.st_size) > hoechstens) {
         ::close(d);
-        return melde(fehler, "zu gross: " + pfad.string());
+        return melde(fehler, "zu gross: " + std::string(pfad));
     }
-    try {
-        aus.resize(static_cast<size_t>(s.st_size));
-    } catch (const std::bad_alloc&) {
+    const size_t laenge = static_cast<size_t>(s.st_size);
+    uint8_t* ziel = gib_platz(laenge);
+    if (ziel == nullptr && laenge > 0) {
         ::close(d);
-        return melde(fehler, "zu gross: " + pfad.string());
+        return melde(fehler, "zu gross: " + std::string(pfad));
     }
     size_t gelesen = 0;
-    while (gelesen < aus.size()) {
-        const ssize_t n = ::read(d, aus.data() + gelesen, aus.size() - gelesen);
+    while (gelesen < laenge) {
+        const ssize_t n = ::read(d, ziel + gelesen, laenge - gelesen);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -327,9 +335,36 @@ bool lies_datei_ganz(const fs::path& pfad, std::vector<uint8_t>& aus, uint64_t h
         gelesen += static_cast<size_t>(n);
     }
     ::close(d);
-    if (gelesen != aus.size()) {
-        aus.clear();
-        return melde(fehler, "kann nicht lesen: " + pfad.string());
-    }
+    if (gelesen != laenge)
+        return melde(fehler, "kann nicht lesen: " + std::string(pfad));
     return true;
+}
+
+}  // namespace
+
+bool lies_datei_ganz(const char* pfad, std::vector<uint8_t>& aus, uint64_t hoechstens, std::string* fehler) {
+    aus.clear();
+    const bool gut = lies_ganz(pfad, hoechstens, fehler, [&aus](size_t laenge) -> uint8_t* {
+        try {
+            aus.resize(laenge);
+        } catch (const std::bad_alloc&) {
+            return nullptr;
+        }
+        return aus.data();
+    });
+    if (!gut)
+        aus.clear();
+    return gut;
+}
+
+bool lies_datei_ganz(const char* pfad, DATEI_INHALT& aus, uint64_t hoechstens, std::string* fehler) {
+    aus = DATEI_INHALT{};
+    const bool gut = lies_ganz(pfad, hoechstens, fehler, [&aus](size_t laenge) -> uint8_t* {
+        aus.daten.reset(new (std::nothrow) uint8_t[laenge > 0 ? laenge : 1]);
+        aus.laenge = laenge;
+        return aus.daten.get();
+    });
+    if (!gut)
+        aus = DATEI_INHALT{};
+    return gut;
 }

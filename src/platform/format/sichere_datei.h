@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -91,3 +92,12 @@ bool schreibe_dateien_sicher(const std::vector<DATEI_TEIL>& teile, std::string* 
 // so that no file sizes a buffer the machine cannot give.
 bool lies_datei_ganz(const std::filesystem::path& pfad, std::vector<uint8_t>& aus, uint64_t hoechstens,
                      std::string* fehler = nullptr);
+// The same for a path in the system's own form, which a reader of many
+// small files need not take apart into a path object first.
+bool lies_datei_ganz(const char* pfad, std::vector<uint8_t>& aus, uint64_t hoechstens, std::string* fehler = nullptr);
+// A file's bytes in a block that the read fills without setting it first.
+struct DATEI_INHALT {
+    std::unique_ptr<uint8_t[]> daten;
+    size_t laenge = 0;
+};
+bool lies_datei_ganz(const char* pfad, DATEI_INHALT& aus, uint64_t hoechstens, std::string* fehler = nullptr);

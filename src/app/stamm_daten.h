@@ -2,10 +2,13 @@
 // fonts, the landscape and the shops, the filling of the building, vehicle,
 // product and event tables of the game state, and the map graphics.
 #pragma once
+#include "gfx/blatt_ablage.h"
 #include "platform/nicht_kopierbar.h"
 #include "platform/typen.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 // One sprite frame of the vehicle layer: column sx (and top row sy, always 0)
 // in the sprite sheet, drawing offset (dx, dy) from the vehicle's path point,
@@ -43,7 +46,9 @@ public:
     // Tree offsets, forest densities, tree-kind weights and the lottery rows.
     void fuelle_baumtabellen();
 
-    // Map graphics.
+    // Map graphics. A sheet that a change of season, view or colours puts
+    // out of its holder is laid down until the game ends, and taken up
+    // again when a later change asks for its file.
     void lade_kartengrafik();
     void gib_kartengrafik_frei();
     void lade_jahreszeit_grafik();
@@ -51,6 +56,11 @@ public:
     // out of play are released.
     void lade_gegner_grafik();
     void lade_baeume();
+    // The pixels of the tile sheet from the file (a season's sheet, with or
+    // without its grid), keeping its colours; the old ones are laid down.
+    void lade_kachelpixel(const std::string& pfad);
+    // What the sheets laid down take, in bytes.
+    size_t abgelegte_bytes() const;
 
     // Paths 0..7 cross the slope shapes 1..4 (two directions each); paths
     // 8..19 join the cell corners A (47, 8), B (47, 23), C (16, 23), D (16, 8)
@@ -91,6 +101,11 @@ private:
     void fuelle_spuren();
     void fuelle_bildausschnitte();
     void fuelle_sonderspuren();
+    // The rivals' sheets into the row of loads; those of a rival out of
+    // play are laid down at once.
+    void plane_gegner_grafik(BLATT_ABLAGE::REIHE& reihe);
+
+    BLATT_ABLAGE ablage_;
 };
 
 extern STAMM_DATEN* stamm_daten;

@@ -4,6 +4,8 @@
 #include "app/gegner.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
+#include "gfx/blatt_ablage.h"
+#include "gfx/grafikdatei.h"
 #include "gfx/sound_system.h"
 
 #include <initializer_list>
@@ -94,59 +96,46 @@ std::string laden_datei(int typ, int farbe) {
 
 std::string animations_datei(int nummer) { return datei(PFAD_BILDER, "ani_" + std::to_string(nummer) + ".rwm"); }
 
-// A holder is always emptied before it is filled again, so that no picture
-// is lost when a caller loads over a holder it did not release. One that
-// holds this very file keeps it: the files do not change while the game
-// runs, and a load that keeps the season, the view and the company colours
-// would read every sheet again for nothing.
-void lade(PIXEL_BLOCK& b, const std::string& pfad) {
-    if (b.geladen() && b.quelle == pfad) return;
-    b.gib_frei();
-    b.lade(pfad);
-}
-
-void lade(PUFFER_BILD& b, const std::string& pfad) { b.lade_neu(pfad); }
-
 // Types 0..3: the truck terminals, with the colour number when the type has one.
-void lade_lkw_terminals(int farbe) {
+void lade_lkw_terminals(BLATT_ABLAGE::REIHE& a, int farbe) {
     SPIEL_DATEN& sd = *spiel_daten;
     for (int t = 0; t <= 3; ++t) {
         std::string rest = suffix(t);
         if (sd.gebaeude_typen[t].hat_firmenfarbe == 1) rest += std::to_string(farbe);
-        lade(sd.gebaeude_blaetter[t], gebaeude_datei(rest));
+        a.nimm(sd.gebaeude_blaetter[t], gebaeude_datei(rest));
     }
 }
 
 // The house pictures 34..86.
-void lade_haeuser() {
+void lade_haeuser(BLATT_ABLAGE::REIHE& a) {
     for (int n = 34; n <= 86; ++n)
-        lade(spiel_daten->gebaeude_blaetter[n], gebaeude_datei(std::string(1, '_') += std::to_string(n)));
+        a.nimm(spiel_daten->gebaeude_blaetter[n], gebaeude_datei(std::string(1, '_') += std::to_string(n)));
 }
 
 // Types 10..20 and 27..31, with the animated variant in rotation 0 while the
 // animations are on; with `mit_blaettern` each type's animation sheet follows
 // its picture when it is not there yet.
-void lade_betriebe(bool mit_blaettern) {
+void lade_betriebe(BLATT_ABLAGE::REIHE& a, bool mit_blaettern) {
     SPIEL_DATEN& sd = *spiel_daten;
     for (int t = 10; t <= 31; ++t) {
         if (ist_laden(t)) continue;
         const bool animiert = hat_animiertes_bild(t) && sd.rotation == 0 && sd.Animationen == 1;
-        lade(sd.gebaeude_blaetter[t], gebaeude_datei(suffix(t) + (animiert ? "a" : "")));
+        a.nimm(sd.gebaeude_blaetter[t], gebaeude_datei(suffix(t) + (animiert ? "a" : "")));
         const int blatt = animationsblatt(t);
-        if (mit_blaettern && blatt > 0 && sd.Animationen == 1 && !sd.animationen_blatt[blatt - 1].geladen())
-            sd.animationen_blatt[blatt - 1].lade(animations_datei(blatt));
+        if (mit_blaettern && blatt > 0 && sd.Animationen == 1)
+            a.falls_leer(sd.animationen_blatt[blatt - 1], animations_datei(blatt));
     }
 }
 
 // The four rail terminal pictures of company k (types 6..9).
-void lade_bahnhoefe(int k, int farbe) {
+void lade_bahnhoefe(BLATT_ABLAGE::REIHE& a, int k, int farbe) {
     for (int t = 6; t <= 9; ++t)
-        lade(spiel_daten->bahnhof_blaetter[4 * k + t - 6], gebaeude_datei(suffix(t) + std::to_string(farbe)));
+        a.nimm(spiel_daten->bahnhof_blaetter[4 * k + t - 6], gebaeude_datei(suffix(t) + std::to_string(farbe)));
 }
 
 // The six shops of the player.
-void lade_laeden_spieler(int farbe) {
-    for (int t = 21; t <= 26; ++t) lade(spiel_daten->laden_blaetter[t - 21], laden_datei(t, farbe));
+void lade_laeden_spieler(BLATT_ABLAGE::REIHE& a, int farbe) {
+    for (int t = 21; t <= 26; ++t) a.nimm(spiel_daten->laden_blaetter[t - 21], laden_datei(t, farbe));
 }
 
 // Loading a picture from the CD pauses the music; this puts it back unless a
@@ -180,6 +169,8 @@ void setze_puffergroesse() {
 }  // namespace
 
 void STAMM_DATEN::lade_kartengrafik() {
+    const LADE_RAHMEN rahmen("");
+    BLATT_ABLAGE::REIHE a;
     SPIEL_DATEN& sd = *spiel_daten;
     const int c0 = sd.firmenfarbe[0];
 
@@ -189,24 +180,26 @@ void STAMM_DATEN::lade_kartengrafik() {
     setze_puffergroesse();
     for (PIXEL_BLOCK& b : sd.gebaeude_blaetter) b.gib_frei();
 
-    lade(sd.schilder, datei(PFAD_DATEN, "signs.rwm"));
-    lade(sd.firmenschilder[0], schild_datei(c0));
-    lade(sd.masken_blatt, datei(PFAD_DATEN, "t_mask.rwm"));
-    lade(sd.strassen_blatt, datei(PFAD_DATEN, "streets.rwm"));
-    lade(sd.ueber_blatt, datei(PFAD_DATEN, "ueber.rwm"));
+    a.nimm(sd.schilder, datei(PFAD_DATEN, "signs.rwm"));
+    a.nimm(sd.firmenschilder[0], schild_datei(c0));
+    a.nimm(sd.masken_blatt, datei(PFAD_DATEN, "t_mask.rwm"));
+    a.nimm(sd.strassen_blatt, datei(PFAD_DATEN, "streets.rwm"));
+    a.nimm(sd.ueber_blatt, datei(PFAD_DATEN, "ueber.rwm"));
+    a.fuehre_aus(ablage_);
 
     lade_baeume();
 
-    lade(sd.hang_blatt, datei(PFAD_DATEN, "hang.rwm"));
-    lade(sd.bruecken_blatt, datei(PFAD_DATEN, "bridge.rwm"));
-    lade(sd.fahrzeug_blaetter[0], fahrzeug_datei("lk", c0));
-    lade(sd.fahrzeug_blaetter[4], fahrzeug_datei("lo", c0));
-    lade(sd.fahrzeug_blaetter[16], fahrzeug_datei("wa", c0));
-    lade(sd.fahrzeug_blaetter[20], datei(PFAD_DATEN, "sf.rwm"));
+    a.nimm(sd.hang_blatt, datei(PFAD_DATEN, "hang.rwm"));
+    a.nimm(sd.bruecken_blatt, datei(PFAD_DATEN, "bridge.rwm"));
+    a.nimm(sd.fahrzeug_blaetter[0], fahrzeug_datei("lk", c0));
+    a.nimm(sd.fahrzeug_blaetter[4], fahrzeug_datei("lo", c0));
+    a.nimm(sd.fahrzeug_blaetter[16], fahrzeug_datei("wa", c0));
+    a.nimm(sd.fahrzeug_blaetter[20], datei(PFAD_DATEN, "sf.rwm"));
 
-    lade(sd.gebaeude_blaetter[4], gebaeude_datei(suffix(4)));
-    lade(sd.gebaeude_blaetter[5], gebaeude_datei(suffix(5)));
-    lade_haeuser();
+    a.nimm(sd.gebaeude_blaetter[4], gebaeude_datei(suffix(4)));
+    a.nimm(sd.gebaeude_blaetter[5], gebaeude_datei(suffix(5)));
+    lade_haeuser(a);
+    a.fuehre_aus(ablage_);
 
     for (PUFFER_BILD* b : {&sd.gelaende_puffer, &sd.objekt_puffer_a, &sd.objekt_puffer_b, &sd.bild_puffer}) {
         b->gib_frei();
@@ -215,79 +208,99 @@ void STAMM_DATEN::lade_kartengrafik() {
     sd.zeilen_puffer.gib_frei();
     sd.zeilen_puffer.erzeuge(sd.kacheln, sd.puffer_breite, 17);
 
-    lade_betriebe(true);
-    lade_bahnhoefe(0, c0);
-    lade_laeden_spieler(c0);
-    lade_lkw_terminals(c0);
+    lade_betriebe(a, true);
+    lade_bahnhoefe(a, 0, c0);
+    lade_laeden_spieler(a, c0);
+    lade_lkw_terminals(a, c0);
+    a.fuehre_aus(ablage_);
 }
 
 void STAMM_DATEN::lade_gegner_grafik() {
+    BLATT_ABLAGE::REIHE a;
+    plane_gegner_grafik(a);
+    a.fuehre_aus(ablage_);
+}
+
+void STAMM_DATEN::plane_gegner_grafik(BLATT_ABLAGE::REIHE& a) {
     SPIEL_DATEN& sd = *spiel_daten;
     // A rival only has its trains, production signs, three of the shops and
-    // its rail terminals in its own colour; one that has left loses them.
+    // its rail terminals in its own colour; one that has left loses them,
+    // which are laid down for a game that brings it back.
     for (const std::unique_ptr<GEGNER>& g : sd.gegner) {
         if (g == nullptr) continue;
         const int k = g->firmennummer;
         if (k < 1 || k > 3) continue;  // no company slot to fill
         if (g->zustand != 0) {
             const int ck = sd.firmenfarbe[k];
-            lade(sd.fahrzeug_blaetter[4 + k], fahrzeug_datei("lo", ck));
-            lade(sd.fahrzeug_blaetter[16 + k], fahrzeug_datei("wa", ck));
-            lade(sd.firmenschilder[k], schild_datei(ck));
-            lade(sd.laden_blaetter[6 * k + 0], laden_datei(21, ck));
-            lade(sd.laden_blaetter[6 * k + 1], laden_datei(22, ck));
-            lade(sd.laden_blaetter[6 * k + 3], laden_datei(24, ck));
-            lade_bahnhoefe(k, ck);
+            a.nimm(sd.fahrzeug_blaetter[4 + k], fahrzeug_datei("lo", ck));
+            a.nimm(sd.fahrzeug_blaetter[16 + k], fahrzeug_datei("wa", ck));
+            a.nimm(sd.firmenschilder[k], schild_datei(ck));
+            a.nimm(sd.laden_blaetter[6 * k + 0], laden_datei(21, ck));
+            a.nimm(sd.laden_blaetter[6 * k + 1], laden_datei(22, ck));
+            a.nimm(sd.laden_blaetter[6 * k + 3], laden_datei(24, ck));
+            lade_bahnhoefe(a, k, ck);
         } else {
-            sd.fahrzeug_blaetter[4 + k].gib_frei();
-            sd.fahrzeug_blaetter[16 + k].gib_frei();
-            sd.firmenschilder[k].gib_frei();
-            for (int i = 0; i < 6; ++i) sd.laden_blaetter[6 * k + i].gib_frei();
-            for (int i = 0; i < 4; ++i) sd.bahnhof_blaetter[4 * k + i].gib_frei();
+            ablage_.lege_ab(sd.fahrzeug_blaetter[4 + k]);
+            ablage_.lege_ab(sd.fahrzeug_blaetter[16 + k]);
+            ablage_.lege_ab(sd.firmenschilder[k]);
+            for (int i = 0; i < 6; ++i) ablage_.lege_ab(sd.laden_blaetter[6 * k + i]);
+            for (int i = 0; i < 4; ++i) ablage_.lege_ab(sd.bahnhof_blaetter[4 * k + i]);
         }
     }
 }
 
 void STAMM_DATEN::lade_jahreszeit_grafik() {
+    const LADE_RAHMEN rahmen("");
+    BLATT_ABLAGE::REIHE a;
     SPIEL_DATEN& sd = *spiel_daten;
     const int c0 = sd.firmenfarbe[0];
 
-    lade(sd.fahrzeug_blaetter[0], fahrzeug_datei("lk", c0));
-    lade(sd.fahrzeug_blaetter[4], fahrzeug_datei("lo", c0));
-    lade_gegner_grafik();
+    a.nimm(sd.fahrzeug_blaetter[0], fahrzeug_datei("lk", c0));
+    a.nimm(sd.fahrzeug_blaetter[4], fahrzeug_datei("lo", c0));
+    plane_gegner_grafik(a);
 
-    lade(sd.gebaeude_blaetter[4], gebaeude_datei(suffix(4)));
-    lade(sd.gebaeude_blaetter[5], gebaeude_datei(suffix(5)));
-    lade_bahnhoefe(0, c0);
-    lade_laeden_spieler(c0);
-    lade(sd.fahrzeug_blaetter[16], fahrzeug_datei("wa", c0));
-    lade(sd.firmenschilder[0], schild_datei(c0));
+    a.nimm(sd.gebaeude_blaetter[4], gebaeude_datei(suffix(4)));
+    a.nimm(sd.gebaeude_blaetter[5], gebaeude_datei(suffix(5)));
+    lade_bahnhoefe(a, 0, c0);
+    lade_laeden_spieler(a, c0);
+    a.nimm(sd.fahrzeug_blaetter[16], fahrzeug_datei("wa", c0));
+    a.nimm(sd.firmenschilder[0], schild_datei(c0));
 
-    lade_haeuser();
-    lade_lkw_terminals(c0);
-    lade_betriebe(false);
+    lade_haeuser(a);
+    lade_lkw_terminals(a, c0);
+    lade_betriebe(a, false);
 
     if (sd.rotation == 0 && sd.Animationen == 1)
         for (int n = 1; n <= 12; ++n)
-            if (n != 8 && !sd.animationen_blatt[n - 1].geladen()) sd.animationen_blatt[n - 1].lade(animations_datei(n));
+            if (n != 8) a.falls_leer(sd.animationen_blatt[n - 1], animations_datei(n));
+    a.fuehre_aus(ablage_);
 
     setze_musik_fort();
 }
 
 void STAMM_DATEN::lade_baeume() {
+    const LADE_RAHMEN rahmen("");
     SPIEL_DATEN& sd = *spiel_daten;
     if (sd.Baeume == 1) {
-        lade(sd.baum_blatt, jahreszeit_datei(PFAD_LANDSCHAFT, sd.Jahreszeiten == 1 ? "baum.rwm" : "trees6.rwm"));
+        ablage_.lade(sd.baum_blatt,
+                     jahreszeit_datei(PFAD_LANDSCHAFT, sd.Jahreszeiten == 1 ? "baum.rwm" : "trees6.rwm"));
         setze_musik_fort();
         sd.objekte_geaendert = 1;
     } else {
-        lade(sd.baum_blatt, jahreszeit_datei(PFAD_LANDSCHAFT, "stumpf.rwm"));
+        ablage_.lade(sd.baum_blatt, jahreszeit_datei(PFAD_LANDSCHAFT, "stumpf.rwm"));
     }
 }
 
+void STAMM_DATEN::lade_kachelpixel(const std::string& pfad) {
+    if (spiel_daten->kacheln.geladen()) ablage_.lade_pixel(spiel_daten->kacheln, pfad);
+}
+
+size_t STAMM_DATEN::abgelegte_bytes() const { return ablage_.bytes(); }
+
 void STAMM_DATEN::gib_kartengrafik_frei() {
-    // Every holder the map graphics fill; the screen background and the two
-    // fonts belong to the main window and stay.
+    // Every holder the map graphics fill, and the sheets laid down; the
+    // screen background and the two fonts belong to the main window and stay.
+    ablage_.leere();
     SPIEL_DATEN& sd = *spiel_daten;
     if (sd.kacheln.geladen()) sd.kacheln.gib_frei();
     if (sd.schilder.geladen()) sd.schilder.gib_frei();

@@ -8,6 +8,7 @@
 #include "gfx/wing_bild.h"
 
 #include <cstring>
+#include <utility>
 
 PUFFER_BILD::PUFFER_BILD() = default;
 PUFFER_BILD::~PUFFER_BILD() { gib_frei(); }
@@ -53,7 +54,18 @@ int PUFFER_BILD::gib_frei() {
     breite = neg_hoehe = 0;
     bitmap = altes_bitmap = nullptr;
     pixel = nullptr;
+    quelle.clear();
     return 0;
+}
+
+void PUFFER_BILD::tausche(PUFFER_BILD& andere) noexcept {
+    std::swap(dc, andere.dc);
+    std::swap(breite, andere.breite);
+    std::swap(neg_hoehe, andere.neg_hoehe);
+    std::swap(bitmap, andere.bitmap);
+    std::swap(altes_bitmap, andere.altes_bitmap);
+    std::swap(pixel, andere.pixel);
+    quelle.swap(andere.quelle);
 }
 
 void PUFFER_BILD::lade(const std::string& pfad) {
@@ -67,7 +79,9 @@ void PUFFER_BILD::lade(const std::string& pfad) {
     if (neu.geladen())
         std::memcpy(neu.pixel, bild.pixel, static_cast<size_t>(neu.breite) * static_cast<size_t>(neu.hoehe()));
     bild.gib_frei();
-    if (neu.geladen()) uebernimm(neu);
+    if (!neu.geladen()) return;
+    uebernimm(neu);
+    quelle = pfad;
 }
 
 void PUFFER_BILD::uebernimm(PUFFER_BILD& neu) {

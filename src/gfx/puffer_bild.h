@@ -38,6 +38,8 @@ public:
     void lade(const std::string& pfad);
     void lade_neu(const std::string& pfad);
     bool geladen() const { return pixel != nullptr; }
+    // Exchanges the surfaces of two holders, handles, pixels and file.
+    void tausche(PUFFER_BILD& andere) noexcept;
     int32_t hoehe() const { return -neg_hoehe; }
 
     void kopiere_aus_bild(const WING_BILD& quelle, int32_t dx, int32_t dy, int32_t sx, int32_t sy, int32_t w, int32_t h,
@@ -85,6 +87,10 @@ public:
     HBITMAP bitmap = nullptr;
     HBITMAP altes_bitmap = nullptr;
     uint8_t* pixel = nullptr;
+    // The file a loaded surface came from; empty for one made empty. What
+    // is drawn into a surface later does not clear it, so it names the
+    // picture only of a sheet that nothing draws into (the sign sheets).
+    std::string quelle;
 
 private:
     // Only the take-over below copies the handles.

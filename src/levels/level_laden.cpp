@@ -293,11 +293,13 @@ void uebernimm_level(LEVEL_INHALT& n, const uint8_t* daten, bool karriere) {
 void lade_bilder_nach_level() {
     SPIEL_DATEN& d = *spiel_daten;
     if (stamm_daten == nullptr) return;
+    // One wait cursor over all the sheets.
+    const LADE_RAHMEN rahmen("");
     if (d.kacheln.geladen() && d.jahreszeit >= 1 && d.jahreszeit <= 3 &&
         d.jahreszeit_ordner[d.jahreszeit - 1] != nullptr) {
-        // The sheet of the season with its grid lines; one that holds it already stays.
-        const std::string blatt = d.pfad(PFAD_LANDSCHAFT) + d.jahreszeit_ordner[d.jahreszeit - 1] + "\\tilesg.rwm";
-        if (d.kacheln.pixel_quelle != blatt) d.kacheln.lade_pixel(blatt);
+        // The sheet of the season with its grid lines; one that holds it
+        // already stays, and one read before in this game is taken up again.
+        stamm_daten->lade_kachelpixel(d.pfad(PFAD_LANDSCHAFT) + d.jahreszeit_ordner[d.jahreszeit - 1] + "\\tilesg.rwm");
     }
     if (d.kacheln.geladen()) {
         stamm_daten->lade_jahreszeit_grafik();

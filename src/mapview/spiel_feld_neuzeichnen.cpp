@@ -141,8 +141,10 @@ void SPIEL_FELD::schalte_gitternetz() {
     if (sd.kacheln.geladen()) {
         const int j = (sd.jahreszeit >= 1 && sd.jahreszeit <= 3) ? sd.jahreszeit : 1;
         const char* ordner = sd.jahreszeit_ordner[j - 1];
-        sd.kacheln.lade_pixel(sd.pfad(PFAD_LANDSCHAFT) + (ordner != nullptr ? ordner : "") + "\\" +
-                              (an ? "tilesg.rwm" : "tiles.rwm"));
+        const std::string blatt = sd.pfad(PFAD_LANDSCHAFT) + (ordner != nullptr ? ordner : "") + "\\" +
+                                  (an ? "tilesg.rwm" : "tiles.rwm");
+        if (stamm_daten != nullptr) stamm_daten->lade_kachelpixel(blatt);
+        else sd.kacheln.lade_pixel(blatt);
         if (sound_system != nullptr) sound_system->setze_musik_fort();
     }
     setze_alle_feldchange(1);

@@ -14,9 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -235,6 +237,117 @@ TEST_F(KartengrafikTest, EinLadenLiestNurBlaetterNeuDieSichGeaendertHaben) {
             EXPECT_EQ(*blaetter[i].pixel(d) == markiert[i], f.behalten[i]) << f.was << ": " << blaetter[i].name;
     }
     EXPECT_TRUE(backend_.texte.empty());
+}
+
+// What each holder of the map graphics holds: its file and a sum over its
+// size, pixels and shrunk copies, holder by holder.
+std::vector<std::pair<std::string, uint64_t>> abbild() {
+    const SPIEL_DATEN& d = *spiel_daten;
+    std::vector<std::pair<std::string, uint64_t>> stand;
+    auto summe = [](uint64_t h, const uint8_t* p, size_t n) {
+        for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 0x100000001b3ull;
+        return h;
+    };
+    auto nimm = [&](const std::string& name, const std::string& quelle, const QUELL_FLAECHE& q) {
+        uint64_t h = 0xcbf29ce484222325ull;
+        const int32_t werte[2] = {q.breite, q.hoehe};
+        h = summe(h, reinterpret_cast<const uint8_t*>(werte), sizeof werte);
+        if (q.pixel != nullptr) h = summe(h, q.pixel, static_cast<size_t>(q.breite) * static_cast<size_t>(q.hoehe));
+        if (q.halb != nullptr) h = summe(h, q.halb, static_cast<size_t>((q.breite + 1) / 2) * ((q.hoehe + 1) / 2));
+        if (q.viertel != nullptr)
+            h = summe(h, q.viertel, static_cast<size_t>((q.breite + 3) / 4) * ((q.hoehe + 3) / 4));
+        stand.emplace_back(name + " " + quelle, h);
+    };
+    nimm("kacheln", d.kacheln.pixel_quelle, quelle_von(d.kacheln));
+    nimm("schilder", d.schilder.quelle, quelle_von(d.schilder));
+    for (const PIXEL_BLOCK* b :
+         {&d.baum_blatt, &d.hang_blatt, &d.strassen_blatt, &d.masken_blatt, &d.bruecken_blatt, &d.ueber_blatt})
+        nimm("blatt", b->quelle, quelle_von(*b));
+    for (int i = 0; i < 4; ++i)
+        nimm("firmenschild " + std::to_string(i), d.firmenschilder[i].quelle, quelle_von(d.firmenschilder[i]));
+    for (int i = 0; i < 12; ++i)
+        nimm("animation " + std::to_string(i), d.animationen_blatt[i].quelle, quelle_von(d.animationen_blatt[i]));
+    for (int i = 0; i < 24; ++i)
+        nimm("fahrzeug " + std::to_string(i), d.fahrzeug_blaetter[i].quelle, quelle_von(d.fahrzeug_blaetter[i]));
+    for (int i = 0; i < 16; ++i)
+        nimm("bahnhof " + std::to_string(i), d.bahnhof_blaetter[i].quelle, quelle_von(d.bahnhof_blaetter[i]));
+    for (int i = 0; i < 24; ++i)
+        nimm("laden " + std::to_string(i), d.laden_blaetter[i].quelle, quelle_von(d.laden_blaetter[i]));
+    for (int i = 0; i < 87; ++i)
+        nimm("gebaeude " + std::to_string(i), d.gebaeude_blaetter[i].quelle, quelle_von(d.gebaeude_blaetter[i]));
+    return stand;
+}
+
+TEST_F(KartengrafikTest, WechselDerJahreszeitUndFarbenZeigtDieBilderEinesFrischenLesens) {
+    // A game whose loads go from season to season and colour to colour
+    // shows after each load what the map graphics read afresh for that
+    // season and those colours show, holder by holder; every season's
+    // sheets it has seen it keeps (what it keeps does not grow when it goes
+    // round again) and reads no file for them again; the game's end frees them.
+    SPIEL_DATEN& d = *spiel_daten;
+    // The data set behind a folder of our own, which can be taken away.
+    const fs::path daten = leer_ / "daten";
+    fs::create_directories(daten);
+    fs::create_directory_symlink(fs::absolute(hole_datenordner()) / "korvat", daten / "korvat");
+    setze_datenordner(daten);
+    struct STAND {
+        int32_t jahreszeit, farbe;
+    };
+    auto setze = [&d](STAND s) {
+        d.jahreszeit = s.jahreszeit;
+        for (int k = 0; k < 4; ++k) d.firmenfarbe[k] = static_cast<uint8_t>((s.farbe + k) % 4);
+    };
+    const STAND staende[3] = {{1, 0}, {2, 2}, {3, 1}};
+    std::vector<std::pair<std::string, uint64_t>> frisch[3];
+    for (int i = 0; i < 3; ++i) {
+        setze(staende[i]);
+        stamm_daten->gib_kartengrafik_frei();
+        stamm_daten->lade_kartengrafik();
+        lade_bilder_nach_level();
+        frisch[i] = abbild();
+    }
+    ASSERT_NE(frisch[0], frisch[1]);
+    ASSERT_NE(frisch[1], frisch[2]);
+
+    setze(staende[0]);
+    stamm_daten->gib_kartengrafik_frei();
+    stamm_daten->lade_kartengrafik();
+    lade_bilder_nach_level();
+    const int folge[] = {1, 2, 0, 1, 0, 2, 1};
+    for (int i : folge) {
+        setze(staende[i]);
+        lade_bilder_nach_level();
+        EXPECT_EQ(abbild(), frisch[i]) << "season " << staende[i].jahreszeit;
+    }
+    const size_t gehalten = stamm_daten->abgelegte_bytes();
+    EXPECT_GT(gehalten, 0u);
+    fs::remove(daten / "korvat");
+    for (int i : folge) {
+        setze(staende[i]);
+        lade_bilder_nach_level();
+        EXPECT_EQ(abbild(), frisch[i]) << "season " << staende[i].jahreszeit << " without the files";
+    }
+    EXPECT_EQ(stamm_daten->abgelegte_bytes(), gehalten);
+    EXPECT_TRUE(backend_.texte.empty()) << backend_.texte.front();
+    stamm_daten->gib_kartengrafik_frei();
+    EXPECT_EQ(stamm_daten->abgelegte_bytes(), 0u);
+}
+
+TEST_F(KartengrafikTest, EinFehlendesKachelblattLaesstDasBlattWieEsWar) {
+    // The sheet the load cannot read leaves the tile sheet with its pixels
+    // and its shrunk copies, and nothing laid down.
+    stamm_daten->lade_kartengrafik();
+    const std::vector<std::pair<std::string, uint64_t>> vorher = abbild();
+    ASSERT_NE(quelle_von(spiel_daten->kacheln).viertel, nullptr);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    stamm_daten->lade_kachelpixel("D:\\korvat\\winter\\tilesg.rwm");
+    testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(gefragt("\\winter\\tilesg.rwm"));
+    EXPECT_EQ(abbild(), vorher);
+    EXPECT_NE(quelle_von(spiel_daten->kacheln).viertel, nullptr);
+    EXPECT_EQ(stamm_daten->abgelegte_bytes(), 0u);
 }
 
 TEST_F(KartengrafikTest, NurTeilnehmendeGegnerBekommenIhreBlaetter) {

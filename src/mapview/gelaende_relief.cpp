@@ -66,7 +66,7 @@ uint64_t hellere_spalten(int32_t anteil, int32_t dx, int32_t zeile) {
 }
 
 // A row of samples through one of two tables per lane, the key colour left
-// out; the plain way of the loop below.
+// out, pixel by pixel.
 void tone_zeile(uint8_t* d, const uint8_t* s, int32_t w, const uint8_t* dunkel, const uint8_t* hell, uint64_t heller) {
     for (int32_t i = 0; i < w; ++i) {
         const uint8_t p = s[i];
@@ -76,30 +76,152 @@ void tone_zeile(uint8_t* d, const uint8_t* s, int32_t w, const uint8_t* dunkel, 
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #define TON_VEKTOREN 1
-// The same with byte permutes, 64 lanes at a time: each table is four
-// registers, looked up by the index's low seven bits in two halves and
-// joined by its top bit. Loads and stores are masked to the row.
-__attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi"))) void tone_zeilen_vbmi(
-    uint8_t* ziel, long ziel_schritt, const uint8_t* quelle, long quell_schritt, int32_t w, int32_t h,
-    const uint8_t* dunkel, const uint8_t* hell, const uint64_t* heller_je_zeile) {
-    const __m512i d0 = _mm512_loadu_si512(dunkel), d1 = _mm512_loadu_si512(dunkel + 64),
-                  d2 = _mm512_loadu_si512(dunkel + 128), d3 = _mm512_loadu_si512(dunkel + 192);
-    const __m512i h0 = _mm512_loadu_si512(hell), h1 = _mm512_loadu_si512(hell + 64),
-                  h2 = _mm512_loadu_si512(hell + 128), h3 = _mm512_loadu_si512(hell + 192);
-    for (int32_t j = 0; j < h; ++j) {
-        const uint8_t* s = quelle + j * quell_schritt;
-        uint8_t* d = ziel + j * ziel_schritt;
-        for (int32_t i = 0; i < w; i += 64) {
-            const __mmask64 reihe = w - i >= 64 ? ~__mmask64{0} : (uint64_t{1} << (w - i)) - 1;
-            const __m512i v = _mm512_maskz_loadu_epi8(reihe, s + i);
-            const __mmask64 oben = _mm512_movepi8_mask(v);
-            const __m512i a = _mm512_mask_blend_epi8(oben, _mm512_permutex2var_epi8(d0, v, d1),
-                                                     _mm512_permutex2var_epi8(d2, v, d3));
-            const __m512i b = _mm512_mask_blend_epi8(oben, _mm512_permutex2var_epi8(h0, v, h1),
-                                                     _mm512_permutex2var_epi8(h2, v, h3));
-            const __m512i r = _mm512_mask_blend_epi8(heller_je_zeile[j & 3], a, b);
-            _mm512_mask_storeu_epi8(d + i, _mm512_mask_test_epi8_mask(reihe, v, v), r);
+// A cell's tone plus 96 for each of the 128 pixel codes (edge << 5 |
+// distance), in two registers: per edge the 32 distances in 16-bit lanes,
+// the band's share there by the weights `gewicht` (rounded toward zero, as
+// the plain way divides), on the cell's tone, cut to the tables' reach; the
+// low bytes of the four edges' lanes in turn are the table. A cell without
+// bands has its one tone everywhere.
+__attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi"))) inline void zell_tabelle(const ZELL_TON& ton,
+                                                                                         const int16_t* gewicht,
+                                                                                         __m512i& t0, __m512i& t1) {
+    constexpr int32_t UNTEN = -16 * GELAENDE_RELIEF::STUFEN, OBEN = 16 * GELAENDE_RELIEF::STUFEN - 1;
+    t0 = t1 = _mm512_set1_epi8(static_cast<char>(ton.mitte - UNTEN));
+    if (ton.eben) return;
+    const __m512i g = _mm512_loadu_si512(gewicht);
+    const __m512i roh = _mm512_set1_epi16(ton.roh), fuenfzehn = _mm512_set1_epi16(15);
+    __m512i kante[4];
+    for (int32_t e = 0; e < 4; ++e) {
+        const __m512i x = _mm512_mullo_epi16(_mm512_set1_epi16(ton.band[e]), g);
+        const __m512i geteilt = _mm512_srai_epi16(
+            _mm512_add_epi16(x, _mm512_and_si512(_mm512_srai_epi16(x, 15), fuenfzehn)), 4);
+        const __m512i wert = _mm512_min_epi16(
+            _mm512_max_epi16(_mm512_add_epi16(roh, geteilt), _mm512_set1_epi16(UNTEN)), _mm512_set1_epi16(OBEN));
+        kante[e] = _mm512_sub_epi16(wert, _mm512_set1_epi16(UNTEN));
+    }
+    alignas(64) static constexpr uint8_t GERADE[64] = {
+        0,  2,  4,  6,  8,  10, 12,  14,  16,  18,  20,  22,  24,  26,  28,  30,  32,  34,  36,  38, 40, 42,
+        44, 46, 48, 50, 52, 54, 56,  58,  60,  62,  64,  66,  68,  70,  72,  74,  76,  78,  80,  82, 84, 86,
+        88, 90, 92, 94, 96, 98, 100, 102, 104, 106, 108, 110, 112, 114, 116, 118, 120, 122, 124, 126};
+    const __m512i gerade = _mm512_load_si512(GERADE);
+    t0 = _mm512_permutex2var_epi8(kante[0], gerade, kante[1]);
+    t1 = _mm512_permutex2var_epi8(kante[2], gerade, kante[3]);
+}
+
+// A cell's samples each through the table its tone picks, `zoom` rows of
+// 64 / zoom samples in one register. The edge code of a sample (`kanten`,
+// rows 64 / zoom bytes apart, from the first sample) gives its tone plus 96
+// (0..191) in the cell's table of the 128 codes, made here from its bands
+// and the bands' weights by distance (`gewicht`); the tone's whole steps and
+// the dither's threshold against its sixteenths (`schwellen`, by the place
+// in the dither of the block's first row) give the table, k_tief..k_hoch
+// the tables the cell reaches.
+__attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi"))) void tone_zelle_vbmi(
+    const ZELL_STUECK& z, const uint8_t* quelle, long quell_schritt, int32_t zoom, const uint8_t (*tabellen)[256],
+    const ZELL_TON& ton, const int16_t* gewicht, const uint8_t (*schwellen)[64]) {
+    uint8_t* const ziel = z.ziel;
+    const long ziel_schritt = z.ziel_schritt;
+    const int32_t w = z.breite, h = z.hoehe, zeile0 = z.zeilen_phase;
+    const uint8_t* const kanten = z.kanten;
+    const int32_t k_tief = ton.tief >> 4, k_hoch = std::min(2 * GELAENDE_RELIEF::STUFEN, (ton.hoch >> 4) + 1);
+    const int32_t breite = 64 >> (zoom >> 1);  // zoom 1, 2, 4
+    const uint64_t zeile_maske = (w >= 64 ? ~uint64_t{0} : (uint64_t{1} << w) - 1);
+    const __m512i vier_bits = _mm512_set1_epi8(0x0F), eins = _mm512_set1_epi8(1);
+    __m512i t0, t1;
+    zell_tabelle(ton, gewicht, t0, t1);
+    for (int32_t j = 0; j < h; j += zoom) {
+        const int32_t zeilen = std::min(zoom, h - j);
+        // The block's lanes: `zeilen` rows of `breite`, each its first w.
+        __mmask64 reihe = 0;
+        for (int32_t r = 0; r < zeilen; ++r) reihe |= zeile_maske << (r * breite);
+        // Each row's part of the register from its own place: a masked load
+        // touches only its lanes' bytes, so the r-th row is read from its
+        // place less the lanes before it.
+        __m512i v = _mm512_setzero_si512();
+        for (int32_t r = 0; r < zeilen; ++r)
+            v = _mm512_mask_loadu_epi8(v, reihe & (zeile_maske << (r * breite)),
+                                       quelle + (j + r) * quell_schritt - r * breite);
+        const __mmask64 setzen = _mm512_test_epi8_mask(v, v);
+        if (setzen == 0) continue;
+        __m512i t = t0;
+        if (!ton.eben) {
+            const __m512i code = _mm512_maskz_loadu_epi8(reihe, kanten + j * breite);
+            t = _mm512_permutex2var_epi8(t0, code, t1);
         }
+        const __m512i stufe = _mm512_and_si512(_mm512_srli_epi16(t, 4), vier_bits);
+        const __mmask64 heller = _mm512_cmpgt_epu8_mask(_mm512_and_si512(t, vier_bits),
+                                                        _mm512_loadu_si512(schwellen[(zeile0 + j) & 3]));
+        const __m512i tabelle = _mm512_mask_add_epi8(stufe, heller, stufe, eins);
+        const __mmask64 oben = _mm512_movepi8_mask(v);
+        __m512i ergebnis = v;
+        for (int32_t k = k_tief; k <= k_hoch; ++k) {
+            const __mmask64 hier = _mm512_cmpeq_epi8_mask(tabelle, _mm512_set1_epi8(static_cast<char>(k))) & setzen;
+            if (hier == 0) continue;
+            const uint8_t* tab = tabellen[k];
+            const __m512i a = _mm512_permutex2var_epi8(_mm512_loadu_si512(tab), v, _mm512_loadu_si512(tab + 64));
+            const __m512i b = _mm512_permutex2var_epi8(_mm512_loadu_si512(tab + 128), v, _mm512_loadu_si512(tab + 192));
+            ergebnis = _mm512_mask_mov_epi8(ergebnis, hier, _mm512_mask_blend_epi8(oben, a, b));
+        }
+        for (int32_t r = 0; r < zeilen; ++r)
+            _mm512_mask_storeu_epi8(ziel + (j + r) * ziel_schritt - r * breite, setzen & (zeile_maske << (r * breite)),
+                                    ergebnis);
+    }
+}
+
+// `n` bytes through a 256-entry table (n a multiple of 32).
+__attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi"))) void schlage_nach_vbmi(uint8_t* ziel,
+                                                                                       const uint8_t* quelle, int32_t n,
+                                                                                       const uint8_t* tabelle) {
+    const __m512i a0 = _mm512_loadu_si512(tabelle), a1 = _mm512_loadu_si512(tabelle + 64),
+                  a2 = _mm512_loadu_si512(tabelle + 128), a3 = _mm512_loadu_si512(tabelle + 192);
+    for (int32_t i = 0; i < n; i += 64) {
+        const __mmask64 teil = n - i >= 64 ? ~__mmask64{0} : (uint64_t{1} << (n - i)) - 1;
+        const __m512i v = _mm512_maskz_loadu_epi8(teil, quelle + i);
+        const __m512i r = _mm512_mask_blend_epi8(_mm512_movepi8_mask(v), _mm512_permutex2var_epi8(a0, v, a1),
+                                                 _mm512_permutex2var_epi8(a2, v, a3));
+        _mm512_mask_storeu_epi8(ziel + i, teil, r);
+    }
+}
+
+// A cell at 1:4 from its tile toned through every table ahead
+// (`getont`, one tile per table `tabellen_abstand` apart, rows of sixteen,
+// from the first sample): four rows in one register, each sample taken from
+// the table its tone picks, as tone_zelle_vbmi picks it.
+__attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi"))) void tone_zelle_getont_vbmi(
+    const ZELL_STUECK& z, const uint8_t* getont, long tabellen_abstand, const ZELL_TON& ton, const int16_t* gewicht,
+    const uint8_t (*schwellen)[64]) {
+    constexpr int32_t BREITE = 16;
+    uint8_t* const ziel = z.ziel;
+    const long ziel_schritt = z.ziel_schritt;
+    const int32_t w = z.breite, h = z.hoehe, zeile0 = z.zeilen_phase;
+    const uint8_t* const kanten = z.kanten;
+    const int32_t k_tief = ton.tief >> 4, k_hoch = std::min(2 * GELAENDE_RELIEF::STUFEN, (ton.hoch >> 4) + 1);
+    const uint64_t zeile_maske = (uint64_t{1} << w) - 1;
+    const __m512i vier_bits = _mm512_set1_epi8(0x0F), eins = _mm512_set1_epi8(1);
+    __m512i t0, t1;
+    zell_tabelle(ton, gewicht, t0, t1);
+    for (int32_t j = 0; j < h; j += 4) {
+        const int32_t zeilen = std::min(4, h - j);
+        __mmask64 reihe = 0;
+        for (int32_t r = 0; r < zeilen; ++r) reihe |= zeile_maske << (r * BREITE);
+        __m512i t = t0;
+        if (!ton.eben) t = _mm512_permutex2var_epi8(t0, _mm512_maskz_loadu_epi8(reihe, kanten + j * BREITE), t1);
+        const __m512i stufe = _mm512_and_si512(_mm512_srli_epi16(t, 4), vier_bits);
+        const __mmask64 heller = _mm512_cmpgt_epu8_mask(_mm512_and_si512(t, vier_bits),
+                                                        _mm512_loadu_si512(schwellen[(zeile0 + j) & 3]));
+        const __m512i tabelle = _mm512_mask_add_epi8(stufe, heller, stufe, eins);
+        // Each table gives its own lanes; loaded apart and joined, the loads
+        // need not wait on one another.
+        __m512i ergebnis = _mm512_setzero_si512();
+        for (int32_t k = k_tief; k <= k_hoch; ++k) {
+            const __mmask64 hier = _mm512_cmpeq_epi8_mask(tabelle, _mm512_set1_epi8(static_cast<char>(k))) & reihe;
+            ergebnis = _mm512_or_si512(ergebnis,
+                                       _mm512_maskz_loadu_epi8(hier, getont + k * tabellen_abstand + j * BREITE));
+        }
+        const __mmask64 setzen = _mm512_test_epi8_mask(ergebnis, ergebnis);
+        for (int32_t r = 0; r < zeilen; ++r)
+            _mm512_mask_storeu_epi8(ziel + (j + r) * ziel_schritt - r * BREITE, setzen & (zeile_maske << (r * BREITE)),
+                                    ergebnis);
     }
 }
 
@@ -174,6 +296,40 @@ GELAENDE_RELIEF& gelaende_relief() {
     return relief;
 }
 
+GELAENDE_RELIEF::GELAENDE_RELIEF() {
+#ifdef TON_VEKTOREN
+    vektoren_ = VBMI;
+#endif
+    for (int32_t stufe = 0; stufe < 3; ++stufe)
+        for (int32_t phase = 0; phase < 4; ++phase)
+            for (int32_t zeile = 0; zeile < 4; ++zeile)
+                for (int32_t i = 0; i < 64; ++i) {
+                    const int32_t breite = 64 >> stufe;
+                    schwellen_[stufe][phase][zeile][i] = BAYER[(zeile + i / breite) & 3][(phase + i % breite) & 3];
+                }
+    for (int32_t anteil = 0; anteil < 16; ++anteil)
+        for (int32_t phase = 0; phase < 4; ++phase)
+            for (int32_t zeile = 0; zeile < 4; ++zeile)
+                heller_[anteil][phase][zeile] = hellere_spalten(anteil, phase, zeile);
+}
+
+bool GELAENDE_RELIEF::nimm_vektoren(bool an) {
+#ifdef TON_VEKTOREN
+    vektoren_ = an && VBMI;
+#else
+    (void)an;
+#endif
+    return vektoren_;
+}
+
+void GELAENDE_RELIEF::vergiss_messungen() {
+    messungen_.clear();
+    messung_ = nullptr;
+    gemessen_pixel_ = nullptr;
+    zellen_.reset();
+    ++stand_;
+}
+
 void GELAENDE_RELIEF::stimme_auf(const WING_BILD& kacheln) {
     if (!kantenkarte_ && stamm_daten != nullptr) baue_kantenkarte();
     const RGBQUAD* farben = kacheln.farben;
@@ -194,38 +350,82 @@ void GELAENDE_RELIEF::stimme_auf(const WING_BILD& kacheln) {
             tabellen_[STUFEN - k][i] = dunkler[tabellen_[STUFEN - k + 1][i]];
         }
     }
+    for (int k = 0; k <= 2 * STUFEN; ++k)
+        for (int i = 0; i < 256; ++i) licht_je_wert_[k][i] = helligkeit(farben_[tabellen_[k][i]]);
     gestimmt_ = true;
-    gemessen_pixel_ = nullptr;
+    // Measures taken through other tables no longer hold.
+    vergiss_messungen();
     miss_kacheln(kacheln);
 }
 
 void GELAENDE_RELIEF::miss_kacheln(const WING_BILD& kacheln) {
     if (kacheln.pixel == nullptr || kacheln.breite < 15 * 64 || kacheln.hoehe() < 16 * 40) {
+        messung_ = nullptr;
         gemessen_pixel_ = nullptr;
         return;
     }
     // A season's sheet may replace the pixels in place; a sum over a sparse
-    // grid of them tells a new picture from the one measured.
+    // grid of them, with the file they came from, tells a new picture from
+    // the one measured.
     uint64_t summe = 0;
     const int32_t alle = kacheln.breite * kacheln.hoehe();
     for (int32_t i = 0; i < alle; i += 97) summe = summe * 31 + kacheln.pixel[i];
-    if (gemessen_pixel_ == kacheln.pixel && gemessen_summe_ == summe) return;
+    const QUELL_FLAECHE q = quelle_von(kacheln);
+    if (q.viertel != nullptr) {
+        const int32_t viertel = ((kacheln.breite + 3) / 4) * ((kacheln.hoehe() + 3) / 4);
+        for (int32_t i = 0; i < viertel; i += 97) summe = summe * 31 + q.viertel[i];
+    }
+    if (messung_ != nullptr && gemessen_pixel_ == kacheln.pixel && messung_->summe == summe &&
+        messung_->quelle == kacheln.pixel_quelle)
+        return;
     gemessen_pixel_ = kacheln.pixel;
-    gemessen_summe_ = summe;
-    // Mean light of each tile through each tone table.
+    // The cells' tones kept from the last sheet no longer hold.
+    ++stand_;
+    for (const std::unique_ptr<MESSUNG>& m : messungen_)
+        if (m->summe == summe && m->quelle == kacheln.pixel_quelle) {
+            messung_ = m.get();
+            return;
+        }
+    if (messungen_.size() >= MESSUNGEN_HOECHSTENS) messungen_.erase(messungen_.begin());
+    messungen_.push_back(std::make_unique<MESSUNG>());
+    messung_ = messungen_.back().get();
+    messung_->quelle = kacheln.pixel_quelle;
+    messung_->summe = summe;
+    miss(*messung_, kacheln);
+}
+
+void GELAENDE_RELIEF::miss(MESSUNG& m, const WING_BILD& kacheln) const {
+    std::fill(&m.grund[0][0][0], &m.grund[0][0][0] + sizeof m.grund / sizeof(int16_t), MESSUNG::OFFEN);
+    // Mean light of each tile through each tone table, from how often each
+    // colour occurs in it. The counts go to four tallies in turn, so that a
+    // run of one colour does not wait on its own count.
     for (int32_t spalte = 0; spalte < 15; ++spalte)
         for (int32_t zeile = 0; zeile < 16; ++zeile) {
-            double summe_je_ton[2 * STUFEN + 1]{};
-            int32_t n = 0;
-            for (int32_t y = 0; y < 40; ++y)
-                for (int32_t x = 0; x < 64; ++x) {
-                    const uint8_t p = kacheln.pixel[(40 * zeile + y) * kacheln.breite + 64 * spalte + x];
-                    if (p == 0) continue;
-                    for (int32_t k = 0; k <= 2 * STUFEN; ++k) summe_je_ton[k] += helligkeit(farben_[tabellen_[k][p]]);
-                    ++n;
+            uint32_t anzahl[4][256]{};
+            for (int32_t y = 0; y < 40; ++y) {
+                const uint8_t* p = kacheln.pixel + static_cast<long>(40 * zeile + y) * kacheln.breite + 64 * spalte;
+                for (int32_t x = 0; x < 64; x += 4) {
+                    ++anzahl[0][p[x]];
+                    ++anzahl[1][p[x + 1]];
+                    ++anzahl[2][p[x + 2]];
+                    ++anzahl[3][p[x + 3]];
                 }
-            for (int32_t k = 0; k <= 2 * STUFEN; ++k)
-                licht_je_ton_[spalte][zeile][k] = static_cast<float>(n > 0 ? summe_je_ton[k] / n : 0.0);
+            }
+            uint8_t werte[255];
+            uint32_t haeufigkeit[255];
+            int32_t verschieden = 0, n = 0;
+            for (int32_t p = 1; p < 256; ++p) {
+                const uint32_t a = anzahl[0][p] + anzahl[1][p] + anzahl[2][p] + anzahl[3][p];
+                if (a == 0) continue;
+                werte[verschieden] = static_cast<uint8_t>(p);
+                haeufigkeit[verschieden++] = a;
+                n += static_cast<int32_t>(a);
+            }
+            for (int32_t k = 0; k <= 2 * STUFEN; ++k) {
+                double summe = 0;
+                for (int32_t i = 0; i < verschieden; ++i) summe += haeufigkeit[i] * licht_je_wert_[k][werte[i]];
+                m.licht_je_ton[spalte][zeile][k] = static_cast<float>(n > 0 ? summe / n : 0.0);
+            }
         }
     // The light of level ground of each row: the mean of its variants, and
     // for the shore row, whose level tile is water, that of the meadow its
@@ -235,9 +435,33 @@ void GELAENDE_RELIEF::miss_kacheln(const WING_BILD& kacheln) {
         double summe = 0;
         const int32_t anzahl = hat_varianten(quelle) ? VARIANTEN : 1;
         for (int32_t v = 0; v < anzahl; ++v)
-            summe += licht_je_ton_[0][hat_varianten(quelle) ? erste_variante(quelle) + v : quelle][STUFEN];
-        ebene_[zeile] = static_cast<float>(summe / anzahl);
+            summe += m.licht_je_ton[0][hat_varianten(quelle) ? erste_variante(quelle) + v : quelle][STUFEN];
+        m.ebene[zeile] = static_cast<float>(summe / anzahl);
     }
+    baue_getonte_viertel(m, kacheln);
+}
+
+void GELAENDE_RELIEF::baue_getonte_viertel(MESSUNG& m, const WING_BILD& kacheln) const {
+    m.getont_viertel.reset();
+    const QUELL_FLAECHE q = quelle_von(kacheln);
+#ifdef TON_VEKTOREN
+    if (!VBMI || q.viertel == nullptr) return;
+    // Every tile's samples at 1:4, its ten rows of sixteen one after the
+    // other, through each table.
+    m.getont_viertel = std::make_unique<uint8_t[]>(MESSUNG::GETONT_GROESSE);
+    const int32_t kb = (kacheln.breite + 3) / 4;
+    for (int32_t spalte = 0; spalte < 15; ++spalte)
+        for (int32_t zeile = 0; zeile < 16; ++zeile) {
+            alignas(64) uint8_t proben[192]{};
+            for (int32_t r = 0; r < 10; ++r)
+                std::memcpy(proben + 16 * r, q.viertel + static_cast<long>(10 * zeile + r) * kb + 16 * spalte, 16);
+            for (int32_t k = 0; k <= 2 * STUFEN; ++k)
+                schlage_nach_vbmi(m.getont_viertel.get() + MESSUNG::getont_stelle(k, spalte, zeile), proben, 160,
+                                  tabellen_[k]);
+        }
+#else
+    (void)q;
+#endif
 }
 
 void GELAENDE_RELIEF::baue_kantenkarte() {
@@ -272,6 +496,12 @@ void GELAENDE_RELIEF::baue_kantenkarte() {
                     if (x % (1 << stufe) == 0 && y % (1 << stufe) == 0) ++anzahl_[stufe][spalte][code];
             }
     }
+    // The edge codes of the samples each zoom takes, row by row.
+    for (int32_t stufe = 0; stufe < 3; ++stufe)
+        for (int32_t spalte = 0; spalte < 15; ++spalte)
+            for (int32_t j = 0; j < (40 >> stufe); ++j)
+                for (int32_t i = 0; i < (64 >> stufe); ++i)
+                    proben_kanten_[stufe][spalte][j * (64 >> stufe) + i] = kanten_[spalte][j << stufe][i << stufe];
     // The bands' weight by distance from the edge, fading out over their
     // width on screen, and what a band of one step adds over a whole cell.
     for (int32_t stufe = 0; stufe < 3; ++stufe) {
@@ -302,7 +532,7 @@ void GELAENDE_RELIEF::baue_kantenkarte() {
 int32_t GELAENDE_RELIEF::ton_fuer(int32_t spalte, int32_t zeile, double soll) const {
     // The tone between the two tables whose light brackets the wanted one;
     // the light grows with the tone, so the first bracket is the one.
-    const float* l = licht_je_ton_[spalte][zeile];
+    const float* l = messung_->licht_je_ton[spalte][zeile];
     if (soll <= l[0]) return -16 * STUFEN;
     for (int32_t k = 0; k < 2 * STUFEN; ++k)
         if (soll <= l[k + 1]) {
@@ -317,69 +547,136 @@ bool GELAENDE_RELIEF::zell_ton(int32_t x, int32_t y, int32_t spalte, int32_t zei
     // Open water lies level everywhere and keeps its own light; before the
     // tables are built, or on a sheet of another layout, the tile is drawn
     // as it is.
-    if ((spalte == 0 && zeile == 0) || !gestimmt_ || !kantenkarte_ || gemessen_pixel_ == nullptr) return false;
-    const int32_t h0 = hoehe_an(x, y, 0);
+    if ((spalte == 0 && zeile == 0) || !gestimmt_ || !kantenkarte_ || messung_ == nullptr) return false;
     // Corners in turn round the cell (north-west, north-east, south-east,
-    // south-west) and the way out across the edge that follows each.
+    // south-west), and beyond each edge (the one from corner e to corner
+    // e + 1) the two points across from its corners.
     constexpr int32_t ECKE[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     constexpr int32_t HINAUS[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+    int32_t ecke[4], aussen_a[4], aussen_b[4];
+    const int32_t stufe_z = zoom >= 4 ? 2 : zoom - 1;
+    if (spalte == 0) {
+        // Level ground has no bands: its tone is that of its height alone.
+        const int32_t h0 = hoehe_an(x, y, 0);
+        for (int32_t e = 0; e < 4; ++e) ecke[e] = hoehe_an(x + ECKE[e][0], y + ECKE[e][1], h0);
+        berechne_ton(spalte, zeile, rotation, stufe_z, ecke, ecke, ecke, ton);
+        return true;
+    }
+    if (x >= 1 && y >= 1 && x <= KARTE_GROESSE - 3 && y <= KARTE_GROESSE - 3 && zeile >= 0 && zeile < 16) {
+        // All of them on the map: straight from it. Their heights with the
+        // cell's column, row, view and zoom are all the tone depends on for
+        // the sheet measured, so a cell whose land has not changed since it
+        // was last drawn takes the tone it had then.
+        const FELD* k = spiel_daten->karte + feld_index(x, y);
+        auto h = [k](int32_t dx, int32_t dy) {
+            return static_cast<int32_t>(k[feld_index(dx, dy)].lies(feld_bits::hoehe));
+        };
+        uint64_t schluessel = uint64_t{1} << 63 | uint64_t(spalte) << 48 | uint64_t(zeile) << 52 |
+                              uint64_t(rotation & 3) << 56 | uint64_t(stufe_z) << 58;
+        for (int32_t e = 0; e < 4; ++e) {
+            const int32_t b = (e + 1) & 3;
+            ecke[e] = h(ECKE[e][0], ECKE[e][1]);
+            aussen_a[e] = h(ECKE[e][0] + HINAUS[e][0], ECKE[e][1] + HINAUS[e][1]);
+            aussen_b[e] = h(ECKE[b][0] + HINAUS[e][0], ECKE[b][1] + HINAUS[e][1]);
+            schluessel |= uint64_t(ecke[e]) << (12 * e) | uint64_t(aussen_a[e]) << (12 * e + 4) |
+                          uint64_t(aussen_b[e]) << (12 * e + 8);
+        }
+        if (zellen_ == nullptr) zellen_ = std::make_unique<ZELL_SPEICHER[]>(KARTE_ZELLEN);
+        ZELL_SPEICHER& z = zellen_[feld_index(x, y)];
+        if (z.schluessel != schluessel || z.stand != stand_) {
+            berechne_ton(spalte, zeile, rotation, stufe_z, ecke, aussen_a, aussen_b, z.ton);
+            z.schluessel = schluessel;
+            z.stand = stand_;
+        }
+        ton = z.ton;
+        return true;
+    } else {
+        // At the map's edge a point beyond it lies as high as the one it
+        // is seen from.
+        const int32_t h0 = hoehe_an(x, y, 0);
+        for (int32_t e = 0; e < 4; ++e) ecke[e] = hoehe_an(x + ECKE[e][0], y + ECKE[e][1], h0);
+        for (int32_t e = 0; e < 4; ++e) {
+            const int32_t b = (e + 1) & 3;
+            aussen_a[e] = hoehe_an(x + ECKE[e][0] + HINAUS[e][0], y + ECKE[e][1] + HINAUS[e][1], ecke[e]);
+            aussen_b[e] = hoehe_an(x + ECKE[b][0] + HINAUS[e][0], y + ECKE[b][1] + HINAUS[e][1], ecke[b]);
+        }
+    }
+    berechne_ton(spalte, zeile, rotation, stufe_z, ecke, aussen_a, aussen_b, ton);
+    return true;
+}
+
+void GELAENDE_RELIEF::berechne_ton(int32_t spalte, int32_t zeile, int32_t rotation, int32_t stufe_z,
+                                   const int32_t (&ecke)[4], const int32_t (&aussen_a)[4], const int32_t (&aussen_b)[4],
+                                   ZELL_TON& ton) const {
+    const int32_t h0 = ecke[0];
     // Differences beyond one step are drawn as one step, as the shapes are.
     auto stufe = [](int32_t d) { return std::clamp(d, -1, 1); };
-    int32_t ecke[4];
-    int32_t summe = 0;
-    for (int32_t i = 0; i < 4; ++i) {
-        ecke[i] = hoehe_an(x + ECKE[i][0], y + ECKE[i][1], h0);
-        summe += stufe(ecke[i] - h0);
+    const int32_t summe = stufe(ecke[1] - h0) + stufe(ecke[2] - h0) + stufe(ecke[3] - h0);
+    // The tone of the cell's shape and height light, worked out once per
+    // sheet for each column, row and quarter step of height.
+    int16_t& grund = messung_->grund[spalte][zeile & 15][std::min(4 * h0 + summe, 17) + 4];
+    if (grund == MESSUNG::OFFEN) [[unlikely]] {
+        const double hoehen_licht = std::clamp((h0 + summe / 4.0) * HOEHEN_LICHT, 0.0, HOEHEN_LICHT_MAX);
+        grund = static_cast<int16_t>(
+            ton_fuer(spalte, zeile & 15, messung_->ebene[zeile & 15] * (1.0 + SPALTEN_LICHT[spalte] + hoehen_licht)));
     }
-    const double hoehen_licht = std::clamp((h0 + summe / 4.0) * HOEHEN_LICHT, 0.0, HOEHEN_LICHT_MAX);
-    const int32_t grund = ton_fuer(spalte, zeile & 15,
-                                   ebene_[zeile & 15] * (1.0 + SPALTEN_LICHT[spalte] + hoehen_licht));
 
-    const int32_t stufe_z = zoom >= 4 ? 2 : zoom - 1;
+    const int32_t* band_summe = band_summe_[stufe_z][spalte];
     int32_t band[4] = {0, 0, 0, 0};
-    int64_t ausgleich = 0;
+    int32_t ausgleich = 0;
     // Level ground stays level to the eye: the bend shows on the slope.
     for (int32_t kante = 0; kante < 4 && spalte != 0; ++kante) {
         // The edge from corner a to corner b; how the ground rises from each
         // of them across the cell, and across the neighbour beyond the edge.
         const int32_t a = kante, b = (kante + 1) & 3;
-        const int32_t hx = HINAUS[kante][0], hy = HINAUS[kante][1];
-        const int32_t innen = stufe(ecke[(kante + 3) & 3] - ecke[a]) + stufe(ecke[(kante + 2) & 3] - ecke[b]);
-        const int32_t aussen = stufe(hoehe_an(x + ECKE[a][0] + hx, y + ECKE[a][1] + hy, ecke[a]) - ecke[a]) +
-                               stufe(hoehe_an(x + ECKE[b][0] + hx, y + ECKE[b][1] + hy, ecke[b]) - ecke[b]);
+        const int32_t innen_steigt = stufe(ecke[(kante + 3) & 3] - ecke[a]) + stufe(ecke[(kante + 2) & 3] - ecke[b]);
+        const int32_t aussen = stufe(aussen_a[kante] - ecke[a]) + stufe(aussen_b[kante] - ecke[b]);
         // Rising into the cell and rising into the neighbour: both falling
         // away is a crest, both rising a foot; a slope that goes on through
-        // a level edge shows the step on its lower side.
-        const int32_t knick = innen + aussen;
+        // a level edge shows the step on its lower side. (Chosen without
+        // branches: the kind of edge changes from cell to cell at random.)
+        const int32_t knick = innen_steigt + aussen;
+        const int32_t gebogen = knick < 0 ? KAMM_LICHT * -knick / 2 : -FUSS_SCHATTEN * knick / 2;
+        // The shade below a step stays in the cell's light, as the lower
+        // cell lies in it.
+        const bool stufe_darunter = knick == 0 && ecke[a] == ecke[b] && innen_steigt < 0;
         const int32_t bildkante = (kante + rotation) & 3;
-        if (knick < 0) band[bildkante] = KAMM_LICHT * -knick / 2;
-        else if (knick > 0) band[bildkante] = -FUSS_SCHATTEN * knick / 2;
-        else if (ecke[a] == ecke[b] && innen < 0) {
-            // The shade below a step stays in the cell's light, as the
-            // lower cell lies in it.
-            band[bildkante] = -STUFEN_SCHATTEN;
-            continue;
-        }
+        band[bildkante] = stufe_darunter ? -STUFEN_SCHATTEN : gebogen;
         // A crest or a foot band draws the bend, not the cell's light: what
         // it adds on the whole is taken from the rest of the cell, so that
         // its mean light stays the one of its shape and height.
-        ausgleich += band[bildkante] * band_summe_[stufe_z][spalte][bildkante];
+        ausgleich += stufe_darunter ? 0 : gebogen * band_summe[bildkante];
     }
-    const int64_t pixel = pixel_[stufe_z][spalte];
-    const int32_t mitte = grund - static_cast<int32_t>(pixel > 0 ? ausgleich / (16 * pixel) : 0);
+    const int32_t pixel = pixel_[stufe_z][spalte];
+    const int32_t mitte = grund - (pixel > 0 && ausgleich != 0 ? ausgleich / (16 * pixel) : 0);
     // Two tables and the share of the lighter one are the whole tone; the
     // lighter one always exists.
     auto begrenzt = [](int32_t t) { return std::clamp(t, -16 * STUFEN, 16 * STUFEN - 1); };
-    ton.eben = band[0] == 0 && band[1] == 0 && band[2] == 0 && band[3] == 0;
+    ton.eben = (band[0] | band[1] | band[2] | band[3]) == 0;
+    ton.roh = static_cast<int16_t>(mitte);
     ton.mitte = static_cast<int16_t>(begrenzt(mitte));
-    if (ton.eben) return true;
-    std::fill(std::begin(ton.ton), std::end(ton.ton), ton.mitte);
-    const int16_t* gewicht = gewicht_[stufe_z];
+    // The tones a band reaches lie between the cell's and the one at its edge.
+    const int32_t am_rand = gewicht_[stufe_z][0];
+    int32_t tief = ton.mitte, hoch = ton.mitte;
+    for (int32_t kante = 0; kante < 4; ++kante) {
+        ton.band[kante] = static_cast<int16_t>(band[kante]);
+        const int32_t rand = begrenzt(mitte + band[kante] * am_rand / 16);
+        tief = std::min(tief, rand);
+        hoch = std::max(hoch, rand);
+    }
+    ton.tief = static_cast<uint8_t>(tief + 16 * STUFEN);
+    ton.hoch = static_cast<uint8_t>(hoch + 16 * STUFEN);
+}
+
+void GELAENDE_RELIEF::fuelle_tontabelle(const ZELL_TON& ton, int32_t stufe, uint8_t (&tabelle)[128]) const {
+    auto begrenzt = [](int32_t t) { return std::clamp(t, -16 * STUFEN, 16 * STUFEN - 1); };
+    std::memset(tabelle, ton.mitte + 16 * STUFEN, sizeof tabelle);
+    const int16_t* gewicht = gewicht_[stufe];
     for (int32_t kante = 0; kante < 4; ++kante)
-        if (band[kante] != 0)
+        if (ton.band[kante] != 0)
             for (int32_t d = 0; d < 32 && gewicht[d] > 0; ++d)
-                ton.ton[(kante << 5) | d] = static_cast<int16_t>(begrenzt(mitte + band[kante] * gewicht[d] / 16));
-    return true;
+                tabelle[(kante << 5) | d] = static_cast<uint8_t>(begrenzt(ton.roh + ton.band[kante] * gewicht[d] / 16) +
+                                                                 16 * STUFEN);
 }
 
 void GELAENDE_RELIEF::kopiere(const ZIEL_FLAECHE& ziel, const QUELL_FLAECHE& quelle, int32_t dx, int32_t dy, int32_t sx,
@@ -387,13 +684,49 @@ void GELAENDE_RELIEF::kopiere(const ZIEL_FLAECHE& ziel, const QUELL_FLAECHE& que
                               const ZELL_TON& ton) const {
     if (ziel.pixel == nullptr || quelle.pixel == nullptr || spalte < 0 || spalte >= 15) return;
     if (zoom != 1 && zoom != 2 && zoom != 4) return;
-    const int32_t w = 64 / zoom, h = 40 / zoom;
     if (sx < 0 || sy < 0 || sx + 64 > quelle.breite || sy + 40 > quelle.hoehe) return;
-    const int32_t i0 = std::max({0, klipp.links - dx, -dx});
-    const int32_t i1 = std::min({w, klipp.rechts - dx, ziel.breite - dx});
-    const int32_t j0 = std::max({0, klipp.oben - dy, -dy});
-    const int32_t j1 = std::min({h, klipp.unten - dy, ziel.hoehe - dy});
-    if (i0 >= i1 || j0 >= j1) return;
+    // Zoom 1, 2, 4 as a shift, so that no step below divides.
+    const int32_t stufe_z = zoom == 4 ? 2 : zoom - 1;
+    const int32_t w = 64 >> stufe_z, h = 40 >> stufe_z;
+    ZELL_STUECK z;
+    z.i0 = std::max({0, klipp.links - dx, -dx});
+    z.j0 = std::max({0, klipp.oben - dy, -dy});
+    z.breite = std::min({w, klipp.rechts - dx, ziel.breite - dx}) - z.i0;
+    z.hoehe = std::min({h, klipp.unten - dy, ziel.hoehe - dy}) - z.j0;
+    if (z.breite <= 0 || z.hoehe <= 0) return;
+    z.ziel = ziel.pixel + static_cast<long>(dy + z.j0) * ziel.breite + dx + z.i0;
+    z.ziel_schritt = ziel.breite;
+    z.spalten_phase = (dx + z.i0) & 3;
+    z.zeilen_phase = (dy + z.j0) & 3;
+    z.kanten = proben_kanten_[stufe_z][spalte] + z.j0 * w + z.i0;
+#ifdef TON_VEKTOREN
+    if (vektoren_) {
+        if (zoom == 4 && messung_ != nullptr && messung_->getont_viertel != nullptr && quelle.viertel != nullptr &&
+            quelle.pixel == gemessen_pixel_ && sx % 64 == 0 && sy % 40 == 0 && sy / 40 < 16) {
+            // The tile toned ahead through each table (the tiles at 1:4 are
+            // small: taking a sample from the table's copy costs less than
+            // looking it up).
+            tone_zelle_getont_vbmi(
+                z, messung_->getont_viertel.get() + MESSUNG::getont_stelle(0, spalte, sy / 40) + z.j0 * 16 + z.i0,
+                MESSUNG::getont_stelle(1, 0, 0), ton, gewicht_[stufe_z], schwellen_[stufe_z][z.spalten_phase]);
+            return;
+        }
+        const uint8_t* klein = zoom == 2 ? quelle.halb : (zoom == 4 ? quelle.viertel : quelle.pixel);
+        if (klein != nullptr) {
+            const long kb = (quelle.breite + zoom - 1) >> stufe_z;
+            tone_zelle_vbmi(z, klein + static_cast<long>((sy >> stufe_z) + z.j0) * kb + (sx >> stufe_z) + z.i0, kb,
+                            zoom, tabellen_, ton, gewicht_[stufe_z], schwellen_[stufe_z][z.spalten_phase]);
+            return;
+        }
+    }
+#endif
+    kopiere_einfach(z, quelle, sx, sy, zoom, spalte, ton);
+}
+
+void GELAENDE_RELIEF::kopiere_einfach(const ZELL_STUECK& z, const QUELL_FLAECHE& quelle, int32_t sx, int32_t sy,
+                                      int32_t zoom, int32_t spalte, const ZELL_TON& ton) const {
+    const int32_t stufe_z = zoom == 4 ? 2 : zoom - 1;
+    const int32_t w = 64 >> stufe_z;
     // The samples: every zoom-th pixel of the sheet, or the sheet's own
     // shrunk copy where it has one (drawn with a filter for zoom 4).
     const uint8_t* q = quelle.pixel + static_cast<long>(sy) * quelle.breite + sx;
@@ -401,54 +734,49 @@ void GELAENDE_RELIEF::kopiere(const ZIEL_FLAECHE& ziel, const QUELL_FLAECHE& que
     int32_t spalten_schritt = zoom;
     const uint8_t* klein = zoom == 2 ? quelle.halb : (zoom == 4 ? quelle.viertel : nullptr);
     if (klein != nullptr) {
-        const long kb = (quelle.breite + zoom - 1) / zoom;
-        q = klein + static_cast<long>(sy / zoom) * kb + sx / zoom;
+        const long kb = (quelle.breite + zoom - 1) >> stufe_z;
+        q = klein + static_cast<long>(sy >> stufe_z) * kb + (sx >> stufe_z);
         zeilen_schritt = kb;
         spalten_schritt = 1;
     }
     const uint8_t(*tab)[256] = tabellen_ + STUFEN;
-    // The whole cell in its middle tone: two tables, the lighter one in the
-    // dither's share of the pixels.
+    // Every pixel takes the tone of its place in the cell: two tables, the
+    // lighter one where the tone's sixteenths pass the dither's threshold.
+    // The whole cell in its middle tone first.
     const int32_t k = ton.mitte >> 4, anteil = ton.mitte & 15;
-    const int32_t breite = i1 - i0, hoehe = j1 - j0;
-    const uint8_t* s0 = q + j0 * zeilen_schritt + static_cast<long>(i0) * spalten_schritt;
-    uint8_t* d0 = ziel.pixel + static_cast<long>(dy + j0) * ziel.breite + dx + i0;
-    uint64_t heller[4];
-    for (int32_t m = 0; m < 4; ++m) heller[m] = hellere_spalten(anteil, dx + i0, dy + j0 + m);
-#ifdef TON_VEKTOREN
-    if (VBMI && spalten_schritt == 1)
-        tone_zeilen_vbmi(d0, ziel.breite, s0, zeilen_schritt, breite, hoehe, tab[k], tab[k + 1], heller);
-    else
-#endif
-        for (int32_t j = 0; j < hoehe; ++j) {
-            if (spalten_schritt == 1) {
-                tone_zeile(d0 + static_cast<long>(j) * ziel.breite, s0 + j * zeilen_schritt, breite, tab[k], tab[k + 1],
-                           heller[j & 3]);
-                continue;
-            }
-            for (int32_t i = 0; i < breite; ++i) {
-                const uint8_t p = s0[j * zeilen_schritt + static_cast<long>(i) * spalten_schritt];
-                if (p != 0) d0[static_cast<long>(j) * ziel.breite + i] = tab[k + ((heller[j & 3] >> i) & 1)][p];
-            }
+    const uint8_t* s0 = q + z.j0 * zeilen_schritt + static_cast<long>(z.i0) * spalten_schritt;
+    const uint64_t* heller = heller_[anteil][z.spalten_phase];
+    for (int32_t j = 0; j < z.hoehe; ++j) {
+        const uint64_t hell = heller[(z.zeilen_phase + j) & 3];
+        uint8_t* d = z.ziel + static_cast<long>(j) * z.ziel_schritt;
+        if (spalten_schritt == 1) {
+            tone_zeile(d, s0 + j * zeilen_schritt, z.breite, tab[k], tab[k + 1], hell);
+            continue;
         }
+        for (int32_t i = 0; i < z.breite; ++i) {
+            const uint8_t p = s0[j * zeilen_schritt + static_cast<long>(i) * spalten_schritt];
+            if (p != 0) d[i] = tab[k + ((hell >> i) & 1)][p];
+        }
+    }
     if (ton.eben) return;
     // Then the pixels within reach of an edge in their band's tone.
-    const int16_t* t = ton.ton;
-    const int32_t stufe_z = zoom == 4 ? 2 : zoom - 1;
-    for (int32_t j = j0; j < j1; ++j) {
-        uint64_t band = bandpixel_[stufe_z][spalte][j] >> i0;
-        if (i1 - i0 < 64) band &= (uint64_t{1} << (i1 - i0)) - 1;
-        const uint8_t* s = q + j * zeilen_schritt;
-        const uint8_t* kante = kanten_[spalte][j * zoom];
-        uint8_t* d = ziel.pixel + static_cast<long>(dy + j) * ziel.breite + dx;
-        const uint8_t* bayer = BAYER[(dy + j) & 3];
+    uint8_t tontabelle[128];
+    fuelle_tontabelle(ton, stufe_z, tontabelle);
+    for (int32_t j = 0; j < z.hoehe; ++j) {
+        const int32_t zeile = z.j0 + j;
+        uint64_t band = bandpixel_[stufe_z][spalte][zeile] >> z.i0;
+        if (z.breite < 64) band &= (uint64_t{1} << z.breite) - 1;
+        const uint8_t* s = s0 + j * zeilen_schritt;
+        const uint8_t* kante = z.kanten + j * w;
+        uint8_t* d = z.ziel + static_cast<long>(j) * z.ziel_schritt;
+        const uint8_t* bayer = BAYER[(z.zeilen_phase + j) & 3];
         while (band != 0) {
-            const int32_t i = i0 + __builtin_ctzll(band);
+            const int32_t i = __builtin_ctzll(band);
             band &= band - 1;
             const uint8_t p = s[i * spalten_schritt];
             if (p == 0) continue;
-            const int32_t wert = t[kante[i * zoom]];
-            d[i] = tab[(wert >> 4) + ((wert & 15) > bayer[(dx + i) & 3] ? 1 : 0)][p];
+            const int32_t wert = tontabelle[kante[i]];
+            d[i] = tabellen_[(wert >> 4) + ((wert & 15) > bayer[(z.spalten_phase + i) & 3] ? 1 : 0)][p];
         }
     }
 }

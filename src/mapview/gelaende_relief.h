@@ -8,23 +8,44 @@
 #include "platform/gdi.h"
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
-// The tone of one cell: a shift in palette-ramp steps, in sixteenths, for
-// every pixel code of its column's edge map (edge << 5 | distance); on a
-// cell without bands (`eben`) the one tone `mitte` everywhere.
+// The tone of one cell, in sixteenths of a palette-ramp step: `mitte` over
+// the whole cell (cut to the tables' reach; `roh` before the cut), and along
+// each screen edge (0 upper right, 1 lower right, 2 lower left, 3 upper
+// left) a band that adds `band` at the edge, fading over its width; a cell
+// without bands is `eben`. `tief` and `hoch` are the lowest and highest tone
+// of the cell plus 96 (0..191).
 struct ZELL_TON {
     bool eben;
-    int16_t mitte;
-    int16_t ton[128];
+    int16_t mitte, roh;
+    int16_t band[4];
+    uint8_t tief, hoch;
+};
+
+// The part of a cell a copy draws, cut to the clip: its first pixel in the
+// destination (`ziel`, rows `ziel_schritt` apart), where it starts in the
+// cell (`i0`, `j0`) and its size in samples, the dither's place of its first
+// sample and row, and the edge codes of its samples (rows 64 / zoom apart).
+struct ZELL_STUECK {
+    uint8_t* ziel;
+    long ziel_schritt;
+    int32_t i0, j0, breite, hoehe;
+    int32_t spalten_phase, zeilen_phase;
+    const uint8_t* kanten;
 };
 
 class GELAENDE_RELIEF {
 public:
     static constexpr int32_t STUFEN = 6;  // tone tables reach this many steps darker and lighter
 
+    GELAENDE_RELIEF();
     // Builds the tone tables for the colours of the tile sheet once per
     // palette, and measures the sheet's tiles once per picture: asking again
-    // with the same sheet does nothing.
+    // with the same sheet does nothing, and a sheet measured before (another
+    // season's, which a load brings back) takes its measure up again.
     void stimme_auf(const WING_BILD& kacheln);
     // The tone of cell (x, y) drawn in column `spalte` of the tile sheet in
     // the view rotation, from its corner heights and those of its four
@@ -37,37 +58,100 @@ public:
     void kopiere(const ZIEL_FLAECHE& ziel, const QUELL_FLAECHE& quelle, int32_t dx, int32_t dy, int32_t sx, int32_t sy,
                  int32_t zoom, const KLIPP_RECHTECK& klipp, int32_t spalte, const ZELL_TON& ton) const;
 
+    // Drops the measures of the sheets, as the sheets go when a game ends.
+    void vergiss_messungen();
+
+    // Whether the copy tones whole rows with the processor's byte permutes,
+    // where it has them; off, it goes pixel by pixel. Both give the same
+    // picture; the switch is there to compare them. Answers the way now taken.
+    bool nimm_vektoren(bool an);
+
 private:
+    // The light of one tile sheet's tiles: per column and row the mean light
+    // of the tile through each tone table, per row the light of its level
+    // ground, and, filled as cells ask for them, the middle tone of a cell by
+    // column, row and quarter steps of height light (beyond 17 quarter
+    // steps the height light is at its ceiling).
+    struct MESSUNG {
+        std::string quelle;
+        uint64_t summe = 0;
+        float licht_je_ton[15][16][2 * STUFEN + 1]{};
+        float ebene[16]{};
+        static constexpr int16_t OFFEN = INT16_MIN;
+        int16_t grund[15][16][22];
+        // Where the processor has byte permutes and the sheet its copy for
+        // 1:4: every tile of that copy (ten rows of sixteen samples) through
+        // each table, table after table; 13 x 240 x 160 bytes, 488 KB.
+        std::unique_ptr<uint8_t[]> getont_viertel;
+        static constexpr long getont_stelle(int32_t tabelle, int32_t spalte, int32_t zeile) {
+            return ((static_cast<long>(tabelle) * 15 + spalte) * 16 + zeile) * 160;
+        }
+        static constexpr long GETONT_GROESSE = (2L * STUFEN + 1) * 15 * 16 * 160;
+    };
+    // How many sheets' measures are kept: each season's, with and without its grid.
+    static constexpr size_t MESSUNGEN_HOECHSTENS = 8;
+
     void baue_kantenkarte();
     void miss_kacheln(const WING_BILD& kacheln);
+    void miss(MESSUNG& m, const WING_BILD& kacheln) const;
+    void baue_getonte_viertel(MESSUNG& m, const WING_BILD& kacheln) const;
 
     // The tone, in sixteenths, that gives the tile in column and row the
     // mean light `soll`.
     int32_t ton_fuer(int32_t spalte, int32_t zeile, double soll) const;
+    // The tone of a cell from the heights of its corners and of the points
+    // beyond each edge (across from corner e and e + 1), in edge order.
+    void berechne_ton(int32_t spalte, int32_t zeile, int32_t rotation, int32_t stufe, const int32_t (&ecke)[4],
+                      const int32_t (&aussen_a)[4], const int32_t (&aussen_b)[4], ZELL_TON& ton) const;
+    // The tone plus 96 of every pixel code (edge << 5 | distance) of a cell.
+    void fuelle_tontabelle(const ZELL_TON& ton, int32_t stufe, uint8_t (&tabelle)[128]) const;
+    // The copy pixel by pixel.
+    void kopiere_einfach(const ZELL_STUECK& z, const QUELL_FLAECHE& quelle, int32_t sx, int32_t sy, int32_t zoom,
+                         int32_t spalte, const ZELL_TON& ton) const;
 
-    // Per column and row of the sheet the mean light of the tile through
-    // each tone table, and per row the light of its level ground.
-    float licht_je_ton_[15][16][2 * STUFEN + 1]{};
-    float ebene_[16]{};
+    std::vector<std::unique_ptr<MESSUNG>> messungen_;
+    MESSUNG* messung_ = nullptr;
+    // Per map cell the tone it was last drawn in, with what it was worked
+    // out from: its heights, column, row, view and zoom in `schluessel` and
+    // the sheet's measure in `stand` (counted on whenever the sheet changes).
+    // Made when a cell first asks; 2 MB.
+    struct ZELL_SPEICHER {
+        uint64_t schluessel = 0;
+        uint32_t stand = 0;
+        ZELL_TON ton{};
+    };
+    mutable std::unique_ptr<ZELL_SPEICHER[]> zellen_;
+    uint32_t stand_ = 1;
     const uint8_t* gemessen_pixel_ = nullptr;
-    uint64_t gemessen_summe_ = 0;
     bool gestimmt_ = false;
+    bool vektoren_ = false;
     RGBQUAD farben_[256]{};
     uint8_t tabellen_[2 * STUFEN + 1][256]{};
+    // The light of each colour through each tone table.
+    double licht_je_wert_[2 * STUFEN + 1][256]{};
     // Per column and source pixel of a tile: the nearest screen edge (0 upper
     // right, 1 lower right, 2 lower left, 3 upper left) << 5 | its distance
     // in source pixels, down the column, up to 31.
     uint8_t kanten_[15][40][64]{};
+    // The same per zoom (1, 2, 4) and column for the samples that zoom
+    // takes, row after row, each row 64 / zoom bytes.
+    uint8_t proben_kanten_[3][15][40 * 64]{};
     // Per zoom (1, 2, 4) and column: the pixels of the cell that zoom keeps, by edge code.
     uint16_t anzahl_[3][15][128]{};
     // Per zoom: a band's weight by distance in sixteenths; per zoom, column
     // and edge the sum of the weights over the cell's pixels; the pixels.
     int16_t gewicht_[3][32]{};
-    int64_t band_summe_[3][15][4]{};
-    int64_t pixel_[3][15]{};
+    int32_t band_summe_[3][15][4]{};
+    int32_t pixel_[3][15]{};
     // Per zoom, column and row of samples: bit i set where sample i lies
     // within a band's reach of an edge.
     uint64_t bandpixel_[3][15][40]{};
+    // The dither's thresholds for a block of zoom rows of 64 / zoom samples,
+    // by zoom, the first sample's and the first row's place in the dither;
+    // and the lanes of a row that take the lighter table for each share of
+    // the dither.
+    uint8_t schwellen_[3][4][4][64]{};
+    uint64_t heller_[16][4][4]{};
     bool kantenkarte_ = false;
 };
 

@@ -17,6 +17,7 @@
 #include "landscape/landschaft.h"
 #include "levels/level_laden.h"
 #include "levels/leveldatei.h"
+#include "mapview/gelaende_relief.h"
 #include "mapview/spiel_feld.h"
 #include "panel/haupt_dialog.h"
 #include "platform/gdi.h"
@@ -348,6 +349,7 @@ LRESULT HAUPTFENSTER::on_spielende_zu(WPARAM, LPARAM) {
 LRESULT HAUPTFENSTER::on_spiel_beenden(WPARAM, LPARAM) {
     ClipCursor(nullptr);
     stamm_daten->gib_kartengrafik_frei();
+    gelaende_relief().vergiss_messungen();
     loesche_spiel_feld();
     // The map view took the vehicles, buildings and towns with it; the
     // network's nodes go with the map, so no later world finds them.

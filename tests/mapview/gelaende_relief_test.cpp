@@ -136,4 +136,92 @@ TEST_F(GelaendeRelief, NachbarnAndererFormOderHoeheHebenSichAb) {
     }
 }
 
+// The terrain layer drawn whole, at the view's middle of the hill, and
+// its pixels.
+std::vector<uint8_t> gelaende_ganz(SPIEL_FELD& v, SPIEL_DATEN& d) {
+    for (FELD& z : d.karte) z.setze(feld_bits::feldchange, 1);
+    d.gelaende_puffer.fuelle_rechteck(0, 0, d.puffer_breite, d.puffer_hoehe, 0);
+    v.zeichne_gelaende();
+    const PUFFER_BILD& p = d.gelaende_puffer;
+    return std::vector<uint8_t>(p.pixel, p.pixel + static_cast<size_t>(p.breite) * static_cast<size_t>(p.hoehe()));
+}
+
+// Toned row by row with the processor's byte permutes, or pixel by pixel:
+// the same ground at every zoom and in every view, drawn whole and strip by
+// strip after a scroll step.
+TEST_F(GelaendeRelief, ZeilenweiseUndPixelweiseGetontGibtDasselbeBild) {
+    GELAENDE_RELIEF& relief = gelaende_relief();
+    if (!relief.nimm_vektoren(true)) GTEST_SKIP() << "no byte permutes on this processor";
+    baue_huegel();
+    for (int32_t rotation : {0, 1, 2, 3})
+        for (int32_t zoom : {1, 2, 4}) {
+            d().rotation = rotation;
+            feld().zoom = zoom;
+            feld().setze_ursprung_auf(X0 + N / 2, Y0 + N / 2);
+            feld().setze_scrollbereiche();
+            relief.nimm_vektoren(true);
+            const std::vector<uint8_t> zeilenweise = gelaende_ganz(feld(), d());
+            relief.nimm_vektoren(false);
+            const std::vector<uint8_t> pixelweise = gelaende_ganz(feld(), d());
+            EXPECT_TRUE(zeilenweise == pixelweise) << "rotation " << rotation << ", zoom " << zoom;
+            // A step each way draws a strip, cut to it column by column and
+            // row by row.
+            for (const bool waagrecht : {true, false}) {
+                std::vector<uint8_t> streifen[2];
+                for (const bool vektoren : {true, false}) {
+                    relief.nimm_vektoren(vektoren);
+                    feld().setze_ursprung_auf(X0 + N / 2, Y0 + N / 2);
+                    feld().setze_scrollbereiche();
+                    gelaende_ganz(feld(), d());
+                    if (waagrecht) feld().OnHScroll(1, 1);
+                    else feld().OnVScroll(1, 1);
+                    const PUFFER_BILD& p = d().gelaende_puffer;
+                    streifen[vektoren ? 0 : 1].assign(p.pixel, p.pixel + static_cast<size_t>(p.breite) * p.hoehe());
+                }
+                EXPECT_TRUE(streifen[0] == streifen[1])
+                    << "rotation " << rotation << ", zoom " << zoom << (waagrecht ? ", across" : ", down");
+            }
+        }
+    relief.nimm_vektoren(true);
+}
+
+// The tone a cell was drawn in is kept only for the land it was drawn on:
+// where the land changes, a redraw shows the tone a relief that keeps
+// nothing gives, at every zoom; and a season's sheet, changed for another
+// and back, gives the picture it gave before.
+TEST_F(GelaendeRelief, GeaendertesLandUndEinAnderesBlattZeigenIhrenTon) {
+    GELAENDE_RELIEF& relief = gelaende_relief();
+    baue_huegel();
+    for (int32_t zoom : {1, 2, 4}) {
+        feld().zoom = zoom;
+        feld().setze_ursprung_auf(X0 + N / 2, Y0 + N / 2);
+        feld().setze_scrollbereiche();
+        relief.vergiss_messungen();
+        const std::vector<uint8_t> vorher = gelaende_ganz(feld(), d());
+        // The hill's top one step higher, as far as its slopes allow.
+        for (int32_t x = X0 + 5; x <= X0 + 7; ++x)
+            for (int32_t y = Y0 + 5; y <= Y0 + 8; ++y)
+                f(x, y).setze(feld_bits::hoehe, f(x, y).lies(feld_bits::hoehe) + 1);
+        for (int32_t x = X0 - 1; x <= X0 + N + 1; ++x)
+            for (int32_t y = Y0 - 1; y <= Y0 + N + 1; ++y)
+                f(x, y).setze(feld_bits::teile_diff, static_cast<uint32_t>(landschaft->berechne_teile_diff(x, y)));
+        const std::vector<uint8_t> danach = gelaende_ganz(feld(), d());
+        relief.vergiss_messungen();
+        const std::vector<uint8_t> frisch = gelaende_ganz(feld(), d());
+        EXPECT_TRUE(danach != vorher) << "zoom " << zoom;
+        EXPECT_TRUE(danach == frisch) << "zoom " << zoom;
+        baue_huegel();
+    }
+
+    feld().zoom = 1;
+    relief.vergiss_messungen();
+    const std::vector<uint8_t> fruehling = gelaende_ganz(feld(), d());
+    const std::string ordner = d().pfad(PFAD_LANDSCHAFT);
+    stamm_daten->lade_kachelpixel(ordner + d().jahreszeit_ordner[2] + "\\tilesg.rwm");
+    const std::vector<uint8_t> herbst = gelaende_ganz(feld(), d());
+    stamm_daten->lade_kachelpixel(ordner + d().jahreszeit_ordner[0] + "\\tilesg.rwm");
+    EXPECT_TRUE(gelaende_ganz(feld(), d()) != herbst);
+    EXPECT_TRUE(gelaende_ganz(feld(), d()) == fruehling);
+}
+
 }  // namespace

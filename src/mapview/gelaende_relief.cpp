@@ -185,43 +185,57 @@ __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi"))) void schlage_nac
 
 // A cell at 1:4 from its tile toned through every table ahead
 // (`getont`, one tile per table `tabellen_abstand` apart, rows of sixteen,
-// from the first sample): four rows in one register, each sample taken from
-// the table its tone picks, as tone_zelle_vbmi picks it.
+// from the first sample): its at most ten rows in at most three registers
+// of four rows, each sample taken from the table its tone picks, as
+// tone_zelle_vbmi picks it; table by table over the whole cell.
 __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi"))) void tone_zelle_getont_vbmi(
     const ZELL_STUECK& z, const uint8_t* getont, long tabellen_abstand, const ZELL_TON& ton, const int16_t* gewicht,
     const uint8_t (*schwellen)[64]) {
     constexpr int32_t BREITE = 16;
-    uint8_t* const ziel = z.ziel;
-    const long ziel_schritt = z.ziel_schritt;
-    const int32_t w = z.breite, h = z.hoehe, zeile0 = z.zeilen_phase;
-    const uint8_t* const kanten = z.kanten;
+    const int32_t h = std::min(z.hoehe, 12), bloecke = (h + 3) / 4;
+    const uint64_t zeile_maske = (uint64_t{1} << z.breite) - 1;
     const int32_t k_tief = ton.tief >> 4, k_hoch = std::min(2 * GELAENDE_RELIEF::STUFEN, (ton.hoch >> 4) + 1);
-    const uint64_t zeile_maske = (uint64_t{1} << w) - 1;
     const __m512i vier_bits = _mm512_set1_epi8(0x0F), eins = _mm512_set1_epi8(1);
     __m512i t0, t1;
     zell_tabelle(ton, gewicht, t0, t1);
-    for (int32_t j = 0; j < h; j += 4) {
-        const int32_t zeilen = std::min(4, h - j);
-        __mmask64 reihe = 0;
-        for (int32_t r = 0; r < zeilen; ++r) reihe |= zeile_maske << (r * BREITE);
+    __m512i tabelle[3], ergebnis[3];
+    __mmask64 reihe[3];
+#pragma GCC unroll 3
+    for (int32_t b = 0; b < 3; ++b) {
+        if (b >= bloecke) break;
+        const int32_t zeilen = std::min(4, h - 4 * b);
+        reihe[b] = (zeile_maske * 0x0001000100010001ull) &
+                   (zeilen >= 4 ? ~uint64_t{0} : (uint64_t{1} << (BREITE * zeilen)) - 1);
         __m512i t = t0;
-        if (!ton.eben) t = _mm512_permutex2var_epi8(t0, _mm512_maskz_loadu_epi8(reihe, kanten + j * BREITE), t1);
+        if (!ton.eben)
+            t = _mm512_permutex2var_epi8(t0, _mm512_maskz_loadu_epi8(reihe[b], z.kanten + 4 * b * BREITE), t1);
         const __m512i stufe = _mm512_and_si512(_mm512_srli_epi16(t, 4), vier_bits);
         const __mmask64 heller = _mm512_cmpgt_epu8_mask(_mm512_and_si512(t, vier_bits),
-                                                        _mm512_loadu_si512(schwellen[(zeile0 + j) & 3]));
-        const __m512i tabelle = _mm512_mask_add_epi8(stufe, heller, stufe, eins);
-        // Each table gives its own lanes; loaded apart and joined, the loads
-        // need not wait on one another.
-        __m512i ergebnis = _mm512_setzero_si512();
-        for (int32_t k = k_tief; k <= k_hoch; ++k) {
-            const __mmask64 hier = _mm512_cmpeq_epi8_mask(tabelle, _mm512_set1_epi8(static_cast<char>(k))) & reihe;
-            ergebnis = _mm512_or_si512(ergebnis,
-                                       _mm512_maskz_loadu_epi8(hier, getont + k * tabellen_abstand + j * BREITE));
+                                                        _mm512_loadu_si512(schwellen[(z.zeilen_phase + 4 * b) & 3]));
+        tabelle[b] = _mm512_mask_add_epi8(stufe, heller, stufe, eins);
+        ergebnis[b] = _mm512_setzero_si512();
+    }
+    // Each table gives its own lanes; loaded apart and joined, the loads
+    // need not wait on one another.
+    for (int32_t k = k_tief; k <= k_hoch; ++k) {
+        const __m512i kk = _mm512_set1_epi8(static_cast<char>(k));
+        const uint8_t* tab = getont + k * tabellen_abstand;
+#pragma GCC unroll 3
+        for (int32_t b = 0; b < 3; ++b) {
+            if (b >= bloecke) break;
+            const __mmask64 hier = _mm512_cmpeq_epi8_mask(tabelle[b], kk) & reihe[b];
+            ergebnis[b] = _mm512_or_si512(ergebnis[b], _mm512_maskz_loadu_epi8(hier, tab + 4 * b * BREITE));
         }
-        const __mmask64 setzen = _mm512_test_epi8_mask(ergebnis, ergebnis);
+    }
+#pragma GCC unroll 3
+    for (int32_t b = 0; b < 3; ++b) {
+        if (b >= bloecke) break;
+        const __mmask64 setzen = _mm512_test_epi8_mask(ergebnis[b], ergebnis[b]);
+        const int32_t zeilen = std::min(4, h - 4 * b);
+        uint8_t* d = z.ziel + 4 * b * z.ziel_schritt;
         for (int32_t r = 0; r < zeilen; ++r)
-            _mm512_mask_storeu_epi8(ziel + (j + r) * ziel_schritt - r * BREITE, setzen & (zeile_maske << (r * BREITE)),
-                                    ergebnis);
+            _mm512_mask_storeu_epi8(d + r * z.ziel_schritt - r * BREITE, setzen & (zeile_maske << (r * BREITE)),
+                                    ergebnis[b]);
     }
 }
 
@@ -326,8 +340,12 @@ void GELAENDE_RELIEF::vergiss_messungen() {
     messungen_.clear();
     messung_ = nullptr;
     gemessen_pixel_ = nullptr;
-    zellen_.reset();
     ++stand_;
+}
+
+void GELAENDE_RELIEF::gib_frei() {
+    vergiss_messungen();
+    zellen_.reset();
 }
 
 void GELAENDE_RELIEF::stimme_auf(const WING_BILD& kacheln) {
@@ -448,7 +466,7 @@ void GELAENDE_RELIEF::baue_getonte_viertel(MESSUNG& m, const WING_BILD& kacheln)
     if (!VBMI || q.viertel == nullptr) return;
     // Every tile's samples at 1:4, its ten rows of sixteen one after the
     // other, through each table.
-    m.getont_viertel = std::make_unique<uint8_t[]>(MESSUNG::GETONT_GROESSE);
+    m.getont_viertel.reset(new uint8_t[MESSUNG::GETONT_GROESSE]);
     const int32_t kb = (kacheln.breite + 3) / 4;
     for (int32_t spalte = 0; spalte < 15; ++spalte)
         for (int32_t zeile = 0; zeile < 16; ++zeile) {
@@ -558,8 +576,15 @@ bool GELAENDE_RELIEF::zell_ton(int32_t x, int32_t y, int32_t spalte, int32_t zei
     if (spalte == 0) {
         // Level ground has no bands: its tone is that of its height alone.
         const int32_t h0 = hoehe_an(x, y, 0);
-        for (int32_t e = 0; e < 4; ++e) ecke[e] = hoehe_an(x + ECKE[e][0], y + ECKE[e][1], h0);
-        berechne_ton(spalte, zeile, rotation, stufe_z, ecke, ecke, ecke, ton);
+        int32_t summe = 0;
+        for (int32_t e = 1; e < 4; ++e) summe += std::clamp(hoehe_an(x + ECKE[e][0], y + ECKE[e][1], h0) - h0, -1, 1);
+        const int32_t grund = grund_ton(spalte, zeile, h0, summe);
+        const int32_t mitte = std::clamp(grund, -16 * STUFEN, 16 * STUFEN - 1);
+        ton.eben = true;
+        ton.roh = static_cast<int16_t>(grund);
+        ton.mitte = static_cast<int16_t>(mitte);
+        std::fill(std::begin(ton.band), std::end(ton.band), int16_t{0});
+        ton.tief = ton.hoch = static_cast<uint8_t>(mitte + 16 * STUFEN);
         return true;
     }
     if (x >= 1 && y >= 1 && x <= KARTE_GROESSE - 3 && y <= KARTE_GROESSE - 3 && zeile >= 0 && zeile < 16) {
@@ -605,13 +630,7 @@ bool GELAENDE_RELIEF::zell_ton(int32_t x, int32_t y, int32_t spalte, int32_t zei
     return true;
 }
 
-void GELAENDE_RELIEF::berechne_ton(int32_t spalte, int32_t zeile, int32_t rotation, int32_t stufe_z,
-                                   const int32_t (&ecke)[4], const int32_t (&aussen_a)[4], const int32_t (&aussen_b)[4],
-                                   ZELL_TON& ton) const {
-    const int32_t h0 = ecke[0];
-    // Differences beyond one step are drawn as one step, as the shapes are.
-    auto stufe = [](int32_t d) { return std::clamp(d, -1, 1); };
-    const int32_t summe = stufe(ecke[1] - h0) + stufe(ecke[2] - h0) + stufe(ecke[3] - h0);
+int32_t GELAENDE_RELIEF::grund_ton(int32_t spalte, int32_t zeile, int32_t h0, int32_t summe) const {
     // The tone of the cell's shape and height light, worked out once per
     // sheet for each column, row and quarter step of height.
     int16_t& grund = messung_->grund[spalte][zeile & 15][std::min(4 * h0 + summe, 17) + 4];
@@ -620,6 +639,17 @@ void GELAENDE_RELIEF::berechne_ton(int32_t spalte, int32_t zeile, int32_t rotati
         grund = static_cast<int16_t>(
             ton_fuer(spalte, zeile & 15, messung_->ebene[zeile & 15] * (1.0 + SPALTEN_LICHT[spalte] + hoehen_licht)));
     }
+    return grund;
+}
+
+void GELAENDE_RELIEF::berechne_ton(int32_t spalte, int32_t zeile, int32_t rotation, int32_t stufe_z,
+                                   const int32_t (&ecke)[4], const int32_t (&aussen_a)[4], const int32_t (&aussen_b)[4],
+                                   ZELL_TON& ton) const {
+    const int32_t h0 = ecke[0];
+    // Differences beyond one step are drawn as one step, as the shapes are.
+    auto stufe = [](int32_t d) { return std::clamp(d, -1, 1); };
+    const int32_t summe = stufe(ecke[1] - h0) + stufe(ecke[2] - h0) + stufe(ecke[3] - h0);
+    const int32_t grund = grund_ton(spalte, zeile, h0, summe);
 
     const int32_t* band_summe = band_summe_[stufe_z][spalte];
     int32_t band[4] = {0, 0, 0, 0};

@@ -58,8 +58,12 @@ public:
     void kopiere(const ZIEL_FLAECHE& ziel, const QUELL_FLAECHE& quelle, int32_t dx, int32_t dy, int32_t sx, int32_t sy,
                  int32_t zoom, const KLIPP_RECHTECK& klipp, int32_t spalte, const ZELL_TON& ton) const;
 
-    // Drops the measures of the sheets, as the sheets go when a game ends.
+    // Drops the measures of the sheets: each sheet is measured anew when it
+    // is drawn next.
     void vergiss_messungen();
+    // Drops the measures and the tones the cells were drawn in, as the
+    // sheets go when a game ends.
+    void gib_frei();
 
     // Whether the copy tones whole rows with the processor's byte permutes,
     // where it has them; off, it goes pixel by pixel. Both give the same
@@ -99,6 +103,10 @@ private:
     // The tone, in sixteenths, that gives the tile in column and row the
     // mean light `soll`.
     int32_t ton_fuer(int32_t spalte, int32_t zeile, double soll) const;
+    // The tone of a cell's shape and height light: its column and row, the
+    // height of its north-west corner and how many steps its other corners
+    // lie above (or below) it.
+    int32_t grund_ton(int32_t spalte, int32_t zeile, int32_t h0, int32_t summe) const;
     // The tone of a cell from the heights of its corners and of the points
     // beyond each edge (across from corner e and e + 1), in edge order.
     void berechne_ton(int32_t spalte, int32_t zeile, int32_t rotation, int32_t stufe, const int32_t (&ecke)[4],

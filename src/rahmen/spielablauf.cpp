@@ -349,7 +349,7 @@ LRESULT HAUPTFENSTER::on_spielende_zu(WPARAM, LPARAM) {
 LRESULT HAUPTFENSTER::on_spiel_beenden(WPARAM, LPARAM) {
     ClipCursor(nullptr);
     stamm_daten->gib_kartengrafik_frei();
-    gelaende_relief().vergiss_messungen();
+    gelaende_relief().gib_frei();
     loesche_spiel_feld();
     // The map view took the vehicles, buildings and towns with it; the
     // network's nodes go with the map, so no later world finds them.

@@ -228,9 +228,10 @@ std::set<std::string> bilddateien() {
 // in turn: each load changes the season and the company colours. With
 // `erstes_lesen` 0 both seasons' pictures have been read before, as in a
 // session where the player went back and forth; with 1 the map graphics
-// are read afresh for the first save, with nothing kept and no tile sheet
-// measured for the relief, before each load of the second, which reads (and
-// measures) the other season's pictures for the first time.
+// are read afresh for the first save, with nothing kept, and the view drawn
+// with them, and no tile sheet left measured for the relief, before each
+// load of the second, which reads (and measures) the other season's
+// pictures for the first time.
 // `abgelegt_kb` is what the sheets laid down for a change back hold.
 void BM_Level_Ganz_Jahreszeitwechsel(benchmark::State& state) {
     SPIEL& s = spiel();
@@ -247,6 +248,9 @@ void BM_Level_Ganz_Jahreszeitwechsel(benchmark::State& state) {
             stamm_daten->gib_kartengrafik_frei();
             stamm_daten->lade_kartengrafik();
             stamm_daten->lade_jahreszeit_grafik();
+            // The view drawn once with them, as the game drew it before the
+            // player loaded.
+            s.welt.zeichne_alles();
             gelaende_relief().vergiss_messungen();
             state.ResumeTiming();
             zurueck = true;

@@ -422,7 +422,15 @@ void GELAENDE_RELIEF::miss(MESSUNG& m, const WING_BILD& kacheln) const {
             uint32_t anzahl[4][256]{};
             for (int32_t y = 0; y < 40; ++y) {
                 const uint8_t* p = kacheln.pixel + static_cast<long>(40 * zeile + y) * kacheln.breite + 64 * spalte;
-                for (int32_t x = 0; x < 64; x += 4) {
+                // Only the row's span from its first to its last eight
+                // pixels that are not all key colour: the key colour around
+                // the cell is half a tile and counts for nothing.
+                uint64_t acht[8];
+                std::memcpy(acht, p, sizeof acht);
+                int32_t von = 0, bis = 8;
+                while (von < bis && acht[von] == 0) ++von;
+                while (bis > von && acht[bis - 1] == 0) --bis;
+                for (int32_t x = 8 * von; x < 8 * bis; x += 4) {
                     ++anzahl[0][p[x]];
                     ++anzahl[1][p[x + 1]];
                     ++anzahl[2][p[x + 2]];

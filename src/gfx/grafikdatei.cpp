@@ -179,17 +179,24 @@ void melde_datendatei_fehler(const std::string& spiel_pfad, const std::string& g
 }
 
 LADE_RAHMEN::LADE_RAHMEN(const std::string& pfad) {
-    if (tiefe_++ == 0) welt_meldungen().wartezeiger(true);
+    ++tiefe_;
     // Reading from the CD while it plays music would make both stutter;
     // the music stays paused until its owner resumes it.
     if (!pfad.empty() && pfad[0] == cd_laufwerk && sound_system != nullptr) sound_system->pausiere_musik();
 }
 
 LADE_RAHMEN::~LADE_RAHMEN() {
-    if (--tiefe_ == 0) welt_meldungen().wartezeiger(false);
+    if (--tiefe_ == 0 && wartezeiger_) {
+        wartezeiger_ = false;
+        welt_meldungen().wartezeiger(false);
+    }
 }
 
 std::unique_ptr<DIB_BILD> LADE_RAHMEN::lade(const std::string& pfad) {
+    if (!wartezeiger_) {
+        wartezeiger_ = true;
+        welt_meldungen().wartezeiger(true);
+    }
     std::unique_ptr<DIB_BILD> bild = lade_dib(pfad);
     while (!bild) {
         melde_datendatei_fehler(pfad);

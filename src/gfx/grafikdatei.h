@@ -97,12 +97,13 @@ void melde_datendatei_fehler(const std::string& spiel_pfad);
 // The same, with the reason the file was refused behind the path.
 void melde_datendatei_fehler(const std::string& spiel_pfad, const std::string& grund);
 
-// The frame of every picture load. Made before the load: shows the wait
-// cursor while a map view exists and pauses the CD music when the path lies
-// on the CD drive; when it ends, the map view shows the arrow again. Frames
-// nest: only the outermost shows and takes back the wait cursor, so that a
-// frame with an empty path (which loads nothing itself) made around a row of
-// loads keeps the wait cursor up from the first to the last.
+// The frame of every picture load. Made before the load: pauses the CD music
+// when the path lies on the CD drive; its first read shows the wait cursor
+// while a map view exists, and when the outermost frame ends, the map view
+// shows the arrow again. Frames nest, so that a frame with an empty path
+// (which loads nothing itself) made around a row of loads keeps the wait
+// cursor up from the first read to the last, and shows none when every sheet
+// of the row was at hand.
 class LADE_RAHMEN : NICHT_KOPIERBAR {
 public:
     explicit LADE_RAHMEN(const std::string& pfad);
@@ -115,6 +116,7 @@ public:
 
 private:
     static inline int tiefe_ = 0;
+    static inline bool wartezeiger_ = false;
 };
 
 // The text of the missing-file box for a path (in the game's 8-bit code).

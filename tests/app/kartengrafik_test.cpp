@@ -10,6 +10,7 @@
 #include "platform/treiber.h"
 #include "platform/system.h"
 
+#include "gemeinsam/meldungen_protokoll.h"
 #include "gemeinsam/spiel_umgebung.h"
 
 #include <gtest/gtest.h>
@@ -236,6 +237,17 @@ TEST_F(KartengrafikTest, EinLadenLiestNurBlaetterNeuDieSichGeaendertHaben) {
         for (size_t i = 0; i < 4; ++i)
             EXPECT_EQ(*blaetter[i].pixel(d) == markiert[i], f.behalten[i]) << f.was << ": " << blaetter[i].name;
     }
+    // The wait cursor shows once over a load that reads, and not at all over
+    // one that has every sheet at hand.
+    const auto zeiger_beim_laden = [] {
+        const MELDUNGEN_PROTOKOLL protokoll;
+        lade_bilder_nach_level();
+        return protokoll.zeilen;
+    };
+    zeiger_beim_laden();
+    EXPECT_EQ(zeiger_beim_laden(), std::vector<std::string>{});
+    d.jahreszeit = 2;
+    EXPECT_EQ(zeiger_beim_laden(), (std::vector<std::string>{"wartezeiger an", "wartezeiger aus"}));
     EXPECT_TRUE(backend_.texte.empty());
 }
 

@@ -280,11 +280,12 @@ TEST_F(LadeRahmenTest, KarteZeigtWaehrendDesLadensDieSanduhrUndDanachDenPfeil) {
     EXPECT_EQ(box_.mauszeiger(), IDC_ARROW);
     EXPECT_EQ(feld.mauszeiger, LoadCursor(nullptr, IDC_ARROW));
 
-    // A frame around a row of loads keeps the hourglass from the first to
-    // the last; the arrow comes when it ends.
+    // A frame around a row of loads shows nothing before its first read and
+    // keeps the hourglass from there to the last; the arrow comes when it
+    // ends.
     {
         const LADE_RAHMEN reihe("");
-        EXPECT_EQ(box_.mauszeiger(), IDC_WAIT);
+        EXPECT_EQ(box_.mauszeiger(), IDC_ARROW);
         b.lade(gut);
         EXPECT_EQ(box_.mauszeiger(), IDC_WAIT);
         b.lade(gut);

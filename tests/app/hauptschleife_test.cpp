@@ -560,7 +560,9 @@ TEST_F(HauptschleifeTest, CountdownAmUnterenRandWartetAufSeinenZug) {
         tick();
         for (int32_t k = 0; k < 3; ++k) {
             EXPECT_EQ(d().gegner[k]->zustand, k <= zug ? 0 : 1000) << "pass " << zug << ", slot " << k;
-            if (k > zug) EXPECT_EQ(d().gegner[k]->wartezeit, INT32_MIN) << "pass " << zug << ", slot " << k;
+            if (k > zug) {
+                EXPECT_EQ(d().gegner[k]->wartezeit, INT32_MIN) << "pass " << zug << ", slot " << k;
+            }
         }
     }
     EXPECT_EQ(d().gegner[2]->wartezeit, d().gegner_profile[2].wartezeit) << "the turn reloads the countdown";

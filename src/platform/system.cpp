@@ -143,32 +143,13 @@ bool zerlege_pfad(const std::string& spiel_pfad, fs::path& basis, std::vector<st
 }  // namespace
 
 std::string pfad_wie_geschrieben(const std::string& spiel_pfad) {
-    // Put together in one string: a load of a season's sheets asks for a
-    // hundred paths.
-    const std::string& s = spiel_pfad;
-    std::string weg;
-    size_t anfang = 0;
-    if (s.size() >= 2 && ist_buchstabe(s[0]) && s[1] == ':') {
-        if (klein(s[0]) != klein(DATEN_LAUFWERK))
-            return std::string();
-        weg = datenordner().empty() ? std::string(".") : datenordner().native();
-        anfang = 2;
-    } else if (!s.empty() && (s[0] == '/' || s[0] == '\\')) {
-        weg = "/";
-    }
-    weg.reserve(weg.size() + s.size() + 1);
-    for (size_t i = anfang; i <= s.size(); ++i) {
-        if (i < s.size() && s[i] != '/' && s[i] != '\\')
-            continue;
-        const size_t n = i - anfang;
-        if (n > 0 && !(n == 1 && s[anfang] == '.')) {
-            if (!weg.empty() && weg.back() != '/')
-                weg += '/';
-            weg.append(s, anfang, n);
-        }
-        anfang = i + 1;
-    }
-    return weg;
+    fs::path basis;
+    std::vector<std::string> teile;
+    if (!zerlege_pfad(spiel_pfad, basis, teile))
+        return std::string();
+    for (const std::string& teil : teile)
+        basis /= teil;
+    return basis.native();
 }
 
 fs::path wandle_pfad(const std::string& spiel_pfad) {
@@ -184,7 +165,7 @@ fs::path wandle_pfad(const std::string& spiel_pfad) {
     std::error_code f;
     if (!teile.empty() && fs::exists(weg, f))
         return weg;
-    weg = basis;
+    weg = std::move(basis);
     for (const std::string& teil : teile) {
         fs::path kandidat = weg / teil;
         if (teil != ".." && !fs::exists(kandidat, f)) {

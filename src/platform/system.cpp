@@ -115,7 +115,7 @@ namespace {
 // The path's base (the data folder, the root or nothing for a relative
 // path) and its names in turn, without empty ones and "."; false for a
 // drive that does not exist here.
-bool zerlege_pfad(const std::string& spiel_pfad, fs::path& basis, std::vector<std::string>& teile) {
+bool zerlege_pfad(const std::string& spiel_pfad, std::string& basis, std::vector<std::string>& teile) {
     std::string rest = spiel_pfad;
     std::replace(rest.begin(), rest.end(), '\\', '/');
     if (rest.size() >= 2 && ist_buchstabe(rest[0]) && rest[1] == ':') {
@@ -123,10 +123,10 @@ bool zerlege_pfad(const std::string& spiel_pfad, fs::path& basis, std::vector<st
         // drive that does not exist, so nothing may be found on it.
         if (klein(rest[0]) != klein(DATEN_LAUFWERK))
             return false;
-        basis = datenordner().empty() ? fs::path(".") : datenordner();
+        basis = datenordner().empty() ? std::string(".") : datenordner().native();
         rest.erase(0, 2);
     } else if (!rest.empty() && rest[0] == '/') {
-        basis = "/";
+        basis.assign(1, '/');
     }
     for (size_t pos = 0; pos <= rest.size();) {
         size_t ende = rest.find('/', pos);
@@ -143,20 +143,27 @@ bool zerlege_pfad(const std::string& spiel_pfad, fs::path& basis, std::vector<st
 }  // namespace
 
 std::string pfad_wie_geschrieben(const std::string& spiel_pfad) {
-    fs::path basis;
+    // Put together as a string: a load of a season's sheets asks for a
+    // hundred paths, and a path object parses itself at every step. The
+    // names hold no separator, so this joins them as the path would.
+    std::string weg;
     std::vector<std::string> teile;
-    if (!zerlege_pfad(spiel_pfad, basis, teile))
+    if (!zerlege_pfad(spiel_pfad, weg, teile))
         return std::string();
-    for (const std::string& teil : teile)
-        basis /= teil;
-    return basis.native();
+    for (const std::string& teil : teile) {
+        if (!weg.empty() && weg.back() != '/')
+            weg += '/';
+        weg += teil;
+    }
+    return weg;
 }
 
 fs::path wandle_pfad(const std::string& spiel_pfad) {
-    fs::path basis;
+    std::string basis_text;
     std::vector<std::string> teile;
-    if (!zerlege_pfad(spiel_pfad, basis, teile))
+    if (!zerlege_pfad(spiel_pfad, basis_text, teile))
         return fs::path();
+    fs::path basis = std::move(basis_text);
     // A path written as the files are named is there at once; only one that
     // is not is looked for name by name without regard to case.
     fs::path weg = basis;

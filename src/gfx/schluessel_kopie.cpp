@@ -334,45 +334,121 @@ size_t verkleinerungen_groesse(int32_t breite, int32_t hoehe) {
     return teil(2) + teil(4);
 }
 
-VERKLEINERUNGEN verkleinere(const uint8_t* pixel, int32_t breite, int32_t hoehe, uint8_t* speicher) {
-    VERKLEINERUNGEN v;
-    if (pixel == nullptr || speicher == nullptr || breite <= 0 || hoehe <= 0) return v;
-    uint8_t* ziel = speicher;
-    const auto fuelle = [&](int32_t z) {
-        const uint8_t* anfang = ziel;
-        for (int32_t y = 0; y < hoehe; y += z) {
-            const uint8_t* zeile = pixel + static_cast<size_t>(y) * static_cast<size_t>(breite);
-            int32_t x = 0;
+namespace {
+
+// The samples of one row that the zoom z (2 or 4) keeps, written from
+// `ziel` on; answers the byte after them.
+uint8_t* verkleinere_zeile(const uint8_t* zeile, int32_t breite, int32_t z, uint8_t* ziel) {
+    int32_t x = 0;
 #ifdef __SSE2__
-            // Sixteen samples at a time: the bytes the zoom keeps are the low
-            // ones of the 16-bit (zoom 2) or 32-bit (zoom 4) words, packed.
-            if (z == 2) {
-                const __m128i tief = _mm_set1_epi16(0x00FF);
-                for (; x + 32 <= breite; x += 32, ziel += 16) {
-                    const __m128i a = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(zeile + x)), tief);
-                    const __m128i b = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(zeile + x + 16)),
-                                                    tief);
-                    _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel), _mm_packus_epi16(a, b));
-                }
-            } else if (z == 4) {
-                const __m128i tief = _mm_set1_epi32(0x000000FF);
-                for (; x + 64 <= breite; x += 64, ziel += 16) {
-                    __m128i w[4];
-                    for (int32_t i = 0; i < 4; ++i)
-                        w[i] = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(zeile + x + 16 * i)),
-                                             tief);
-                    const __m128i a = _mm_packs_epi32(w[0], w[1]), b = _mm_packs_epi32(w[2], w[3]);
-                    _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel), _mm_packus_epi16(a, b));
-                }
-            }
-#endif
-            for (; x < breite; x += z) *ziel++ = zeile[x];
+    // Sixteen samples at a time: the bytes the zoom keeps are the low ones
+    // of the 16-bit (zoom 2) or 32-bit (zoom 4) words, packed.
+    if (z == 2) {
+        const __m128i tief = _mm_set1_epi16(0x00FF);
+        for (; x + 32 <= breite; x += 32, ziel += 16) {
+            const __m128i a = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(zeile + x)), tief);
+            const __m128i b = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(zeile + x + 16)), tief);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel), _mm_packus_epi16(a, b));
         }
-        return anfang;
-    };
-    v.halb = fuelle(2);
-    v.viertel = fuelle(4);
+    } else if (z == 4) {
+        const __m128i tief = _mm_set1_epi32(0x000000FF);
+        for (; x + 64 <= breite; x += 64, ziel += 16) {
+            __m128i w[4];
+            for (int32_t i = 0; i < 4; ++i)
+                w[i] = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(zeile + x + 16 * i)), tief);
+            const __m128i a = _mm_packs_epi32(w[0], w[1]), b = _mm_packs_epi32(w[2], w[3]);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel), _mm_packus_epi16(a, b));
+        }
+    }
+#endif
+    for (; x < breite; x += z) *ziel++ = zeile[x];
+    return ziel;
+}
+
+// The rows of a sheet, top row first at `oben` and `abstand` bytes apart,
+// into both shrunk copies; with `pixel` each row is copied there as well.
+void verkleinere_zeilen(const uint8_t* oben, std::ptrdiff_t abstand, int32_t breite, int32_t hoehe, uint8_t* pixel,
+                        uint8_t* halb, uint8_t* viertel) {
+    const uint8_t* q = oben;
+    for (int32_t y = 0; y < hoehe; ++y, q += abstand) {
+        const uint8_t* zeile = q;
+        if (pixel != nullptr) {
+            uint8_t* z = pixel + static_cast<size_t>(y) * static_cast<size_t>(breite);
+            std::memcpy(z, q, static_cast<size_t>(breite));
+            zeile = z;
+        }
+        if (y % 2 == 0) halb = verkleinere_zeile(zeile, breite, 2, halb);
+        if (y % 4 == 0) viertel = verkleinere_zeile(zeile, breite, 4, viertel);
+    }
+}
+
+#ifdef MASKIERT_SPEICHERN
+// The same with 64 pixels to a register: the samples a zoom keeps are the
+// low bytes of its 16-bit or 32-bit lanes, narrowed in one step, and a
+// row's last piece is loaded and stored under a mask.
+__attribute__((target("avx512f,avx512bw,avx512vl"))) void verkleinere_zeilen_breit(
+    const uint8_t* oben, std::ptrdiff_t abstand, int32_t breite, int32_t hoehe, uint8_t* pixel, uint8_t* halb,
+    uint8_t* viertel) {
+    const int32_t halb_breite = (breite + 1) / 2, viertel_breite = (breite + 3) / 4;
+    const uint8_t* q = oben;
+    for (int32_t y = 0; y < hoehe; ++y, q += abstand) {
+        uint8_t* z = pixel != nullptr ? pixel + static_cast<size_t>(y) * static_cast<size_t>(breite) : nullptr;
+        const bool mit_halb = y % 2 == 0, mit_viertel = y % 4 == 0;
+        for (int32_t x = 0; x < breite; x += 64) {
+            const int32_t n = std::min(64, breite - x);
+            const __mmask64 m = n == 64 ? ~__mmask64{0} : (__mmask64{1} << n) - 1;
+            const __m512i v = _mm512_maskz_loadu_epi8(m, q + x);
+            if (z != nullptr) _mm512_mask_storeu_epi8(z + x, m, v);
+            if (mit_halb)
+                _mm512_mask_cvtepi16_storeu_epi8(halb + x / 2,
+                                                 static_cast<__mmask32>((uint64_t{1} << ((n + 1) / 2)) - 1), v);
+            if (mit_viertel)
+                _mm512_mask_cvtepi32_storeu_epi8(viertel + x / 4, static_cast<__mmask16>((1u << ((n + 3) / 4)) - 1),
+                                                 v);
+        }
+        if (mit_halb) halb += halb_breite;
+        if (mit_viertel) viertel += viertel_breite;
+    }
+}
+#endif
+
+using VERKLEINERN_WEG = void (*)(const uint8_t*, std::ptrdiff_t, int32_t, int32_t, uint8_t*, uint8_t*, uint8_t*);
+
+VERKLEINERN_WEG waehle_verkleinern() {
+#ifdef MASKIERT_SPEICHERN
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl")) return verkleinere_zeilen_breit;
+#endif
+    return verkleinere_zeilen;
+}
+
+// Chosen once, when the program starts, from what the processor offers.
+const VERKLEINERN_WEG verkleinere_alle_zeilen = waehle_verkleinern();
+
+VERKLEINERUNGEN verkleinerungen_in(uint8_t* speicher, int32_t breite, int32_t hoehe, const uint8_t* pixel) {
+    VERKLEINERUNGEN v;
+    v.halb = speicher;
+    v.viertel = speicher + static_cast<size_t>((breite + 1) / 2) * static_cast<size_t>((hoehe + 1) / 2);
     v.von = pixel;
+    return v;
+}
+
+}  // namespace
+
+VERKLEINERUNGEN verkleinere(const uint8_t* pixel, int32_t breite, int32_t hoehe, uint8_t* speicher) {
+    if (pixel == nullptr || speicher == nullptr || breite <= 0 || hoehe <= 0) return VERKLEINERUNGEN{};
+    const VERKLEINERUNGEN v = verkleinerungen_in(speicher, breite, hoehe, pixel);
+    verkleinere_alle_zeilen(pixel, breite, breite, hoehe, nullptr, speicher,
+                            speicher + (v.viertel - v.halb));
+    return v;
+}
+
+VERKLEINERUNGEN kopiere_verkleinernd(const uint8_t* oben, std::ptrdiff_t abstand, int32_t breite, int32_t hoehe,
+                                     uint8_t* pixel, uint8_t* speicher) {
+    if (oben == nullptr || pixel == nullptr || speicher == nullptr || breite <= 0 || hoehe <= 0)
+        return VERKLEINERUNGEN{};
+    const VERKLEINERUNGEN v = verkleinerungen_in(speicher, breite, hoehe, pixel);
+    verkleinere_alle_zeilen(oben, abstand, breite, hoehe, pixel, speicher, speicher + (v.viertel - v.halb));
     return v;
 }
 

@@ -20,6 +20,12 @@ size_t verkleinerungen_groesse(int32_t breite, int32_t hoehe);
 // Fills both copies of the sheet into `speicher` (verkleinerungen_groesse
 // bytes) and answers them.
 VERKLEINERUNGEN verkleinere(const uint8_t* pixel, int32_t breite, int32_t hoehe, uint8_t* speicher);
+// Copies a picture's rows into `pixel` (rows of breite bytes, top row
+// first) and fills both shrunk copies into `speicher` on the way, from each
+// row while it is at hand. The source's top row lies at `oben` and each
+// next row `abstand` bytes on (negative for a picture stored bottom-up).
+VERKLEINERUNGEN kopiere_verkleinernd(const uint8_t* oben, std::ptrdiff_t abstand, int32_t breite, int32_t hoehe,
+                                     uint8_t* pixel, uint8_t* speicher);
 
 // Rows lie `breite` bytes apart; row 0 is the top row. `halb` and `viertel`
 // are the sheet's shrunk copies where it has them.

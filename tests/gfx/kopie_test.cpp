@@ -385,6 +385,62 @@ TEST(SchluesselKopieWege, StueckeGanzInnenGebenDasBildDesSchneidendenWeges) {
     }
 }
 
+// A sheet's shrunk copies hold pixel (z·x, z·y) at (x, y), rows of
+// ceil(breite / z) bytes one after the other, for widths on either side of
+// a register's 16, 32 and 64 pixels; a copy of the rows from a file stored
+// either way up gives the rows and the same copies, and writes no byte
+// beyond either.
+TEST(SchluesselKopieWege, VerkleinerungenHaltenJedenZweitenUndViertenBildpunkt) {
+    for (int32_t breite : {1, 2, 3, 5, 15, 16, 17, 31, 33, 63, 64, 65, 96, 127, 129, 160, 960}) {
+        for (int32_t hoehe : {1, 2, 3, 5, 8, 9}) {
+            const size_t flaeche = static_cast<size_t>(breite) * static_cast<size_t>(hoehe);
+            std::vector<uint8_t> bild(flaeche);
+            for (size_t i = 0; i < flaeche; ++i) bild[i] = static_cast<uint8_t>(1 + (i * 37) % 251);
+            std::vector<uint8_t> erwartet;
+            for (int32_t z : {2, 4})
+                for (int32_t y = 0; y < hoehe; y += z)
+                    for (int32_t x = 0; x < breite; x += z) erwartet.push_back(bild[static_cast<size_t>(y * breite + x)]);
+            const size_t groesse = verkleinerungen_groesse(breite, hoehe);
+            ASSERT_EQ(erwartet.size(), groesse);
+            const std::string fall = std::to_string(breite) + "x" + std::to_string(hoehe);
+
+            constexpr uint8_t RAND = 0xEE;
+            std::vector<uint8_t> kopien(groesse + 64, RAND);
+            const VERKLEINERUNGEN v = verkleinere(bild.data(), breite, hoehe, kopien.data());
+            EXPECT_EQ(std::vector<uint8_t>(kopien.begin(), kopien.begin() + static_cast<long>(groesse)), erwartet)
+                << fall;
+            EXPECT_EQ(std::count(kopien.begin() + static_cast<long>(groesse), kopien.end(), RAND), 64) << fall;
+            EXPECT_EQ(v.von, bild.data());
+            EXPECT_EQ(v.halb, kopien.data());
+            EXPECT_EQ(v.viertel - v.halb, static_cast<long>(((breite + 1) / 2) * ((hoehe + 1) / 2))) << fall;
+
+            // The file's rows, padded to four bytes, bottom-up and top-down.
+            const int32_t zeile = (breite + 3) & ~3;
+            for (bool von_unten : {true, false}) {
+                std::vector<uint8_t> datei(static_cast<size_t>(zeile) * static_cast<size_t>(hoehe), 0);
+                for (int32_t y = 0; y < hoehe; ++y)
+                    std::copy_n(bild.begin() + static_cast<long>(y) * breite, breite,
+                                datei.begin() + static_cast<long>(von_unten ? hoehe - 1 - y : y) * zeile);
+                const uint8_t* oben = datei.data() + (von_unten ? static_cast<long>(hoehe - 1) * zeile : 0);
+                std::vector<uint8_t> block(flaeche + groesse + 64, RAND);
+                const VERKLEINERUNGEN k = kopiere_verkleinernd(oben, von_unten ? -zeile : zeile, breite, hoehe,
+                                                               block.data(), block.data() + flaeche);
+                EXPECT_EQ(std::vector<uint8_t>(block.begin(), block.begin() + static_cast<long>(flaeche)), bild)
+                    << fall << " from below " << von_unten;
+                EXPECT_EQ(std::vector<uint8_t>(block.begin() + static_cast<long>(flaeche),
+                                               block.begin() + static_cast<long>(flaeche + groesse)),
+                          erwartet)
+                    << fall << " from below " << von_unten;
+                EXPECT_EQ(std::count(block.begin() + static_cast<long>(flaeche + groesse), block.end(), RAND), 64)
+                    << fall;
+                EXPECT_EQ(k.von, block.data());
+                EXPECT_EQ(k.halb, block.data() + flaeche);
+                EXPECT_EQ(k.viertel, k.halb + (v.viertel - v.halb));
+            }
+        }
+    }
+}
+
 }  // namespace
 
 // Many rectangles copied in one call land as one copy each would, cut to

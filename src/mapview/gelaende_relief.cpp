@@ -74,6 +74,41 @@ void tone_zeile(uint8_t* d, const uint8_t* s, int32_t w, const uint8_t* dunkel, 
     }
 }
 
+// How often each colour but the key occurs in the tile in column `spalte`
+// and row `zeile` of the sheet: its colours in rising order into `werte`,
+// their counts into `haeufigkeit`, how many there are into `verschieden`
+// and their sum into `n`. The counts go to four tallies in turn, so that a
+// run of one colour does not wait on its own count.
+void zaehle_farben(const WING_BILD& kacheln, int32_t spalte, int32_t zeile, uint8_t* werte, uint32_t* haeufigkeit,
+                   int32_t& verschieden, int32_t& n) {
+    uint32_t anzahl[4][256]{};
+    for (int32_t y = 0; y < 40; ++y) {
+        const uint8_t* p = kacheln.pixel + static_cast<long>(40 * zeile + y) * kacheln.breite + 64 * spalte;
+        // Only the row's span from its first to its last eight pixels that
+        // are not all key colour: the key colour around the cell is half a
+        // tile and counts for nothing.
+        uint64_t acht[8];
+        std::memcpy(acht, p, sizeof acht);
+        int32_t von = 0, bis = 8;
+        while (von < bis && acht[von] == 0) ++von;
+        while (bis > von && acht[bis - 1] == 0) --bis;
+        for (int32_t x = 8 * von; x < 8 * bis; x += 4) {
+            ++anzahl[0][p[x]];
+            ++anzahl[1][p[x + 1]];
+            ++anzahl[2][p[x + 2]];
+            ++anzahl[3][p[x + 3]];
+        }
+    }
+    verschieden = n = 0;
+    for (int32_t p = 1; p < 256; ++p) {
+        const uint32_t a = anzahl[0][p] + anzahl[1][p] + anzahl[2][p] + anzahl[3][p];
+        if (a == 0) continue;
+        werte[verschieden] = static_cast<uint8_t>(p);
+        haeufigkeit[verschieden++] = a;
+        n += static_cast<int32_t>(a);
+    }
+}
+
 #if defined(__x86_64__) && defined(__GNUC__)
 #define TON_VEKTOREN 1
 // A cell's tone plus 96 for each of the 128 pixel codes (edge << 5 |
@@ -237,6 +272,57 @@ __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi"))) void tone_zelle_
             _mm512_mask_storeu_epi8(d + r * z.ziel_schritt - r * BREITE, setzen & (zeile_maske << (r * BREITE)),
                                     ergebnis[b]);
     }
+}
+
+// The smallest of a register's 64 bytes.
+__attribute__((target("avx512f,avx512bw,avx512vl"))) inline uint8_t kleinstes_byte(__m512i v) {
+    // Halves, quarters, then within each 16 bytes, until byte 0 holds it.
+    v = _mm512_min_epu8(v, _mm512_maskz_shuffle_i64x2(0xFF, v, v, 0x4E));
+    v = _mm512_min_epu8(v, _mm512_maskz_shuffle_i64x2(0xFF, v, v, 0xB1));
+    v = _mm512_min_epu8(v, _mm512_bsrli_epi128(v, 8));
+    v = _mm512_min_epu8(v, _mm512_bsrli_epi128(v, 4));
+    v = _mm512_min_epu8(v, _mm512_bsrli_epi128(v, 2));
+    v = _mm512_min_epu8(v, _mm512_bsrli_epi128(v, 1));
+    return static_cast<uint8_t>(_mm512_cvtsi512_si32(v));
+}
+
+// How often each colour but the key occurs in a tile of 40 rows of 64
+// pixels, `schritt` bytes apart: its colours in rising order into `werte`,
+// their counts into `haeufigkeit`; answers how many there are. A tile has
+// a dozen colours or so, so each is counted over the whole tile at once, a
+// row to a register, and the same pass finds the next colour above it.
+__attribute__((target("avx512f,avx512bw,avx512vl"))) int32_t zaehle_farben_breit(const uint8_t* oben, long schritt,
+                                                                                 uint8_t* werte,
+                                                                                 uint32_t* haeufigkeit) {
+    __m512i zeilen[40];
+    const __m512i hoechste = _mm512_set1_epi8(-1);
+    __m512i kleinste = hoechste;
+    __mmask64 belegt = 0;
+    for (int32_t y = 0; y < 40; ++y) {
+        zeilen[y] = _mm512_loadu_si512(oben + y * schritt);
+        const __mmask64 farbig = _mm512_test_epi8_mask(zeilen[y], zeilen[y]);
+        kleinste = _mm512_mask_min_epu8(kleinste, farbig, kleinste, zeilen[y]);
+        belegt |= farbig;
+    }
+    int32_t verschieden = 0;
+    uint8_t wert = kleinstes_byte(kleinste);
+    while (belegt != 0) {
+        const __m512i w = _mm512_set1_epi8(static_cast<char>(wert));
+        __m512i naechste = hoechste;
+        __mmask64 darueber = 0;
+        uint32_t anzahl = 0;
+        for (int32_t y = 0; y < 40; ++y) {
+            anzahl += static_cast<uint32_t>(__builtin_popcountll(_mm512_cmpeq_epi8_mask(zeilen[y], w)));
+            const __mmask64 g = _mm512_cmpgt_epu8_mask(zeilen[y], w);
+            naechste = _mm512_mask_min_epu8(naechste, g, naechste, zeilen[y]);
+            darueber |= g;
+        }
+        werte[verschieden] = wert;
+        haeufigkeit[verschieden++] = anzahl;
+        belegt = darueber;
+        if (belegt != 0) wert = kleinstes_byte(naechste);
+    }
+    return verschieden;
 }
 
 bool vbmi_da() {
@@ -415,38 +501,21 @@ void GELAENDE_RELIEF::miss_kacheln(const WING_BILD& kacheln) {
 void GELAENDE_RELIEF::miss(MESSUNG& m, const WING_BILD& kacheln) const {
     std::fill(&m.grund[0][0][0], &m.grund[0][0][0] + sizeof m.grund / sizeof(int16_t), MESSUNG::OFFEN);
     // Mean light of each tile through each tone table, from how often each
-    // colour occurs in it. The counts go to four tallies in turn, so that a
-    // run of one colour does not wait on its own count.
+    // colour occurs in it.
     for (int32_t spalte = 0; spalte < 15; ++spalte)
         for (int32_t zeile = 0; zeile < 16; ++zeile) {
-            uint32_t anzahl[4][256]{};
-            for (int32_t y = 0; y < 40; ++y) {
-                const uint8_t* p = kacheln.pixel + static_cast<long>(40 * zeile + y) * kacheln.breite + 64 * spalte;
-                // Only the row's span from its first to its last eight
-                // pixels that are not all key colour: the key colour around
-                // the cell is half a tile and counts for nothing.
-                uint64_t acht[8];
-                std::memcpy(acht, p, sizeof acht);
-                int32_t von = 0, bis = 8;
-                while (von < bis && acht[von] == 0) ++von;
-                while (bis > von && acht[bis - 1] == 0) --bis;
-                for (int32_t x = 8 * von; x < 8 * bis; x += 4) {
-                    ++anzahl[0][p[x]];
-                    ++anzahl[1][p[x + 1]];
-                    ++anzahl[2][p[x + 2]];
-                    ++anzahl[3][p[x + 3]];
-                }
-            }
             uint8_t werte[255];
             uint32_t haeufigkeit[255];
             int32_t verschieden = 0, n = 0;
-            for (int32_t p = 1; p < 256; ++p) {
-                const uint32_t a = anzahl[0][p] + anzahl[1][p] + anzahl[2][p] + anzahl[3][p];
-                if (a == 0) continue;
-                werte[verschieden] = static_cast<uint8_t>(p);
-                haeufigkeit[verschieden++] = a;
-                n += static_cast<int32_t>(a);
-            }
+#ifdef TON_VEKTOREN
+            if (vektoren_) {
+                verschieden = zaehle_farben_breit(kacheln.pixel + static_cast<long>(40 * zeile) * kacheln.breite +
+                                                      64 * spalte,
+                                                  kacheln.breite, werte, haeufigkeit);
+                for (int32_t i = 0; i < verschieden; ++i) n += static_cast<int32_t>(haeufigkeit[i]);
+            } else
+#endif
+                zaehle_farben(kacheln, spalte, zeile, werte, haeufigkeit, verschieden, n);
             for (int32_t k = 0; k <= 2 * STUFEN; ++k) {
                 double summe = 0;
                 for (int32_t i = 0; i < verschieden; ++i) summe += haeufigkeit[i] * licht_je_wert_[k][werte[i]];

@@ -146,9 +146,9 @@ std::vector<uint8_t> gelaende_ganz(SPIEL_FELD& v, SPIEL_DATEN& d) {
     return std::vector<uint8_t>(p.pixel, p.pixel + static_cast<size_t>(p.breite) * static_cast<size_t>(p.hoehe()));
 }
 
-// Toned row by row with the processor's byte permutes, or pixel by pixel:
-// the same ground at every zoom and in every view, drawn whole and strip by
-// strip after a scroll step.
+// Toned row by row with the processor's byte permutes, or pixel by pixel,
+// each way from its own measure of the sheet: the same ground at every zoom
+// and in every view, drawn whole and strip by strip after a scroll step.
 TEST_F(GelaendeRelief, ZeilenweiseUndPixelweiseGetontGibtDasselbeBild) {
     GELAENDE_RELIEF& relief = gelaende_relief();
     if (!relief.nimm_vektoren(true)) GTEST_SKIP() << "no byte permutes on this processor";
@@ -160,8 +160,10 @@ TEST_F(GelaendeRelief, ZeilenweiseUndPixelweiseGetontGibtDasselbeBild) {
             feld().setze_ursprung_auf(X0 + N / 2, Y0 + N / 2);
             feld().setze_scrollbereiche();
             relief.nimm_vektoren(true);
+            relief.vergiss_messungen();
             const std::vector<uint8_t> zeilenweise = gelaende_ganz(feld(), d());
             relief.nimm_vektoren(false);
+            relief.vergiss_messungen();
             const std::vector<uint8_t> pixelweise = gelaende_ganz(feld(), d());
             EXPECT_TRUE(zeilenweise == pixelweise) << "rotation " << rotation << ", zoom " << zoom;
             // A step each way draws a strip, cut to it column by column and

@@ -5,6 +5,7 @@
 #include "gfx/grafikdatei.h"
 #include "gfx/schluessel_kopie.h"
 
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -166,15 +167,27 @@ void WING_BILD::uebernimm(WING_BILD& neu) {
     neu.gib_frei();
 }
 
-void WING_BILD::lade_pixel(const std::string& pfad) {
+void WING_BILD::lade_pixel(const std::string& pfad, bool verkleinern) {
     LADE_RAHMEN rahmen(pfad);
     loesche_systempalette();
     std::unique_ptr<DIB_BILD> m = rahmen.lade(pfad);
     if (!m) return;
-    const bool verkleinert_vorher = verkleinert_speicher != nullptr;
+    const bool verkleinert_vorher = verkleinern || verkleinert_speicher != nullptr;
     if (geladen() && m->breite() == breite && m->hoehe() == hoehe() && pixel_wie_in_der_datei()) {
         // The file's rows go straight into the surface, as a surface made
-        // from the file would hold them.
+        // from the file would hold them, and the shrunk copies are made from
+        // each row on the way.
+        const std::ptrdiff_t abstand = hoehe() > 1 ? m->zeile(1) - m->zeile(0) : 0;
+        if (verkleinert_vorher) {
+            delete[] verkleinert_speicher;
+            verkleinert_speicher = nullptr;
+            verkleinert = VERKLEINERUNGEN{};
+            verkleinert_speicher = new uint8_t[verkleinerungen_groesse(breite, hoehe())];
+            verkleinert = kopiere_verkleinernd(m->zeile(0), abstand, breite, hoehe(), pixel, verkleinert_speicher);
+            pixel_quelle = pfad;
+            lade_viertel(viertel_pfad(pfad));
+            return;
+        }
         for (int32_t y = 0; y < hoehe(); ++y)
             std::memcpy(pixel + static_cast<size_t>(y) * static_cast<size_t>(breite), m->zeile(y),
                         static_cast<size_t>(breite));
@@ -221,12 +234,14 @@ bool WING_BILD::lade_viertel(const std::string& pfad) {
     if (!m || m->breite() != vb || m->hoehe() != vh) return false;
     uint8_t* viertel = verkleinert_speicher + (verkleinert.viertel - verkleinert_speicher);
     // Transparent where the picked copy is, or the cells would no longer
-    // meet without gap or overlap.
+    // meet without gap or overlap. Each row is checked whole, without a
+    // branch per pixel, so that the compiler takes many pixels at a time.
     for (int32_t y = 0; y < vh; ++y) {
         const uint8_t* q = m->zeile(y);
         const uint8_t* z = viertel + static_cast<size_t>(y) * static_cast<size_t>(vb);
-        for (int32_t x = 0; x < vb; ++x)
-            if ((q[x] == 0) != (z[x] == 0)) return false;
+        uint8_t abweichend = 0;
+        for (int32_t x = 0; x < vb; ++x) abweichend |= static_cast<uint8_t>((q[x] == 0) != (z[x] == 0));
+        if (abweichend != 0) return false;
     }
     for (int32_t y = 0; y < vh; ++y)
         std::memcpy(viertel + static_cast<size_t>(y) * static_cast<size_t>(vb), m->zeile(y), static_cast<size_t>(vb));

@@ -516,11 +516,13 @@ void GELAENDE_RELIEF::miss(MESSUNG& m, const WING_BILD& kacheln) const {
             } else
 #endif
                 zaehle_farben(kacheln, spalte, zeile, werte, haeufigkeit, verschieden, n);
-            for (int32_t k = 0; k <= 2 * STUFEN; ++k) {
-                double summe = 0;
-                for (int32_t i = 0; i < verschieden; ++i) summe += haeufigkeit[i] * licht_je_wert_[k][werte[i]];
-                m.licht_je_ton[spalte][zeile][k] = static_cast<float>(n > 0 ? summe / n : 0.0);
-            }
+            // The tables' sums side by side, each still colour after colour
+            // in rising order, so that none waits on the last addition of another.
+            double summe[2 * STUFEN + 1]{};
+            for (int32_t i = 0; i < verschieden; ++i)
+                for (int32_t k = 0; k <= 2 * STUFEN; ++k) summe[k] += haeufigkeit[i] * licht_je_wert_[k][werte[i]];
+            for (int32_t k = 0; k <= 2 * STUFEN; ++k)
+                m.licht_je_ton[spalte][zeile][k] = static_cast<float>(n > 0 ? summe[k] / n : 0.0);
         }
     // The light of level ground of each row: the mean of its variants, and
     // for the shore row, whose level tile is water, that of the meadow its

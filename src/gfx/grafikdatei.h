@@ -32,13 +32,6 @@ public:
     const uint8_t* end() const { return data() + laenge_; }
     uint8_t& operator[](size_t i) { return data()[i]; }
     const uint8_t& operator[](size_t i) const { return data()[i]; }
-    // Hands over the block of the file's bytes the bits lie in (the bits
-    // begin `anfang()` bytes into it); the bits are empty afterwards.
-    std::unique_ptr<uint8_t[]> nimm_block() {
-        laenge_ = 0;
-        return std::move(datei_.daten);
-    }
-    size_t anfang() const { return anfang_; }
     bool operator==(const DIB_BITS& andere) const {
         return laenge_ == andere.laenge_ && std::equal(begin(), end(), andere.begin());
     }

@@ -3,31 +3,7 @@
 
 #include "gfx/grafikdatei.h"
 
-#include <cstring>
-
-namespace {
-
-// Turns a file's rows, `zeilenlaenge` bytes apart from `p` on and bottom-up
-// when `von_unten`, into upright rows exactly `breite` bytes apart from `p`
-// on, in place.
-void richte_zeilen_auf(uint8_t* p, int32_t breite, int32_t hoehe, int32_t zeilenlaenge, bool von_unten) {
-    const size_t b = static_cast<size_t>(breite), zl = static_cast<size_t>(zeilenlaenge);
-    if (von_unten) {
-        uint8_t zwischen[GROESSTE_BILDSEITE];
-        for (int32_t y = 0; y < hoehe / 2; ++y) {
-            uint8_t* oben = p + static_cast<size_t>(y) * zl;
-            uint8_t* unten = p + static_cast<size_t>(hoehe - 1 - y) * zl;
-            std::memcpy(zwischen, oben, b);
-            std::memcpy(oben, unten, b);
-            std::memcpy(unten, zwischen, b);
-        }
-    }
-    if (zl != b)
-        for (int32_t y = 1; y < hoehe; ++y)
-            std::memmove(p + static_cast<size_t>(y) * b, p + static_cast<size_t>(y) * zl, b);
-}
-
-}  // namespace
+#include <cstddef>
 
 PIXEL_BLOCK::PIXEL_BLOCK() = default;
 PIXEL_BLOCK::~PIXEL_BLOCK() = default;
@@ -35,7 +11,6 @@ PIXEL_BLOCK::~PIXEL_BLOCK() = default;
 int PIXEL_BLOCK::setze_zurueck() {
     breite = neg_hoehe = 0;
     speicher = nullptr;
-    verkleinert_speicher = nullptr;
     pixel = nullptr;
     verkleinert = VERKLEINERUNGEN{};
     quelle.clear();
@@ -48,21 +23,20 @@ void PIXEL_BLOCK::lade(const std::string& pfad) {
     if (!bild) return;
     const int32_t b = bild->breite();
     const int32_t h = bild->hoehe();
-    // The block keeps the file's bytes, which the read has just brought
-    // into the cache: its rows are put upright and close together where
-    // they lie, `breite` bytes apart and without their padding, rather than
-    // copied to memory of their own. The shrunk copies are made from them.
-    auto* kopien = new uint8_t[verkleinerungen_groesse(b, h)];
-    const size_t anfang = bild->bits.anfang();
-    std::unique_ptr<uint8_t[]> datei = bild->bits.nimm_block();
-    uint8_t* zeilen = datei.get() + anfang;
-    richte_zeilen_auf(zeilen, b, h, bild->zeilenlaenge(), bild->kopf.biHeight > 0);
-    const VERKLEINERUNGEN v = verkleinere(zeilen, b, h, kopien);
+    // The block keeps only the pixels: rows of exactly `breite` bytes,
+    // taken from the file's rows without their padding; the shrunk copies
+    // follow them, made from each row on its way in. (The file's bytes are
+    // not kept in its place: they go back to the allocator at once, which
+    // then hands the next file the same memory instead of new pages.)
+    const size_t flaeche = static_cast<size_t>(b) * static_cast<size_t>(h);
+    // Every byte is written below, the rows and both shrunk copies.
+    auto* block = new uint8_t[flaeche + verkleinerungen_groesse(b, h)];
+    const std::ptrdiff_t abstand = h > 1 ? bild->zeile(1) - bild->zeile(0) : 0;
+    const VERKLEINERUNGEN v = kopiere_verkleinernd(bild->zeile(0), abstand, b, h, block, block + flaeche);
     // A block the holder had would be lost otherwise.
     gib_frei();
-    speicher = datei.release();
-    verkleinert_speicher = kopien;
-    pixel = zeilen;
+    speicher = block;
+    pixel = block;
     verkleinert = v;
     breite = b;
     neg_hoehe = -h;
@@ -71,6 +45,5 @@ void PIXEL_BLOCK::lade(const std::string& pfad) {
 
 void PIXEL_BLOCK::gib_frei() {
     delete[] static_cast<uint8_t*>(speicher);
-    delete[] verkleinert_speicher;
     setze_zurueck();
 }

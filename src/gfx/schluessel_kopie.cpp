@@ -386,9 +386,11 @@ void verkleinere_zeilen(const uint8_t* oben, std::ptrdiff_t abstand, int32_t bre
 // The same with 64 pixels to a register: the samples a zoom keeps are the
 // low bytes of its 16-bit or 32-bit lanes, narrowed in one step, and a
 // row's last piece is loaded and stored under a mask.
-__attribute__((target("avx512f,avx512bw,avx512vl"))) void verkleinere_zeilen_breit(
-    const uint8_t* oben, std::ptrdiff_t abstand, int32_t breite, int32_t hoehe, uint8_t* pixel, uint8_t* halb,
-    uint8_t* viertel) {
+__attribute__((target("avx512f,avx512bw,avx512vl"))) void verkleinere_zeilen_breit(const uint8_t* oben,
+                                                                                   std::ptrdiff_t abstand,
+                                                                                   int32_t breite, int32_t hoehe,
+                                                                                   uint8_t* pixel, uint8_t* halb,
+                                                                                   uint8_t* viertel) {
     const int32_t halb_breite = (breite + 1) / 2, viertel_breite = (breite + 3) / 4;
     const uint8_t* q = oben;
     for (int32_t y = 0; y < hoehe; ++y, q += abstand) {
@@ -403,8 +405,7 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) void verkleinere_zeilen_bre
                 _mm512_mask_cvtepi16_storeu_epi8(halb + x / 2,
                                                  static_cast<__mmask32>((uint64_t{1} << ((n + 1) / 2)) - 1), v);
             if (mit_viertel)
-                _mm512_mask_cvtepi32_storeu_epi8(viertel + x / 4, static_cast<__mmask16>((1u << ((n + 3) / 4)) - 1),
-                                                 v);
+                _mm512_mask_cvtepi32_storeu_epi8(viertel + x / 4, static_cast<__mmask16>((1u << ((n + 3) / 4)) - 1), v);
         }
         if (mit_halb) halb += halb_breite;
         if (mit_viertel) viertel += viertel_breite;
@@ -438,8 +439,7 @@ VERKLEINERUNGEN verkleinerungen_in(uint8_t* speicher, int32_t breite, int32_t ho
 VERKLEINERUNGEN verkleinere(const uint8_t* pixel, int32_t breite, int32_t hoehe, uint8_t* speicher) {
     if (pixel == nullptr || speicher == nullptr || breite <= 0 || hoehe <= 0) return VERKLEINERUNGEN{};
     const VERKLEINERUNGEN v = verkleinerungen_in(speicher, breite, hoehe, pixel);
-    verkleinere_alle_zeilen(pixel, breite, breite, hoehe, nullptr, speicher,
-                            speicher + (v.viertel - v.halb));
+    verkleinere_alle_zeilen(pixel, breite, breite, hoehe, nullptr, speicher, speicher + (v.viertel - v.halb));
     return v;
 }
 

@@ -509,9 +509,9 @@ void GELAENDE_RELIEF::miss(MESSUNG& m, const WING_BILD& kacheln) const {
             int32_t verschieden = 0, n = 0;
 #ifdef TON_VEKTOREN
             if (vektoren_) {
-                verschieden = zaehle_farben_breit(kacheln.pixel + static_cast<long>(40 * zeile) * kacheln.breite +
-                                                      64 * spalte,
-                                                  kacheln.breite, werte, haeufigkeit);
+                verschieden = zaehle_farben_breit(
+                    kacheln.pixel + static_cast<long>(40 * zeile) * kacheln.breite + 64 * spalte, kacheln.breite, werte,
+                    haeufigkeit);
                 for (int32_t i = 0; i < verschieden; ++i) n += static_cast<int32_t>(haeufigkeit[i]);
             } else
 #endif

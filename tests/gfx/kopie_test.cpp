@@ -399,7 +399,8 @@ TEST(SchluesselKopieWege, VerkleinerungenHaltenJedenZweitenUndViertenBildpunkt) 
             std::vector<uint8_t> erwartet;
             for (int32_t z : {2, 4})
                 for (int32_t y = 0; y < hoehe; y += z)
-                    for (int32_t x = 0; x < breite; x += z) erwartet.push_back(bild[static_cast<size_t>(y * breite + x)]);
+                    for (int32_t x = 0; x < breite; x += z)
+                        erwartet.push_back(bild[static_cast<size_t>(y * breite + x)]);
             const size_t groesse = verkleinerungen_groesse(breite, hoehe);
             ASSERT_EQ(erwartet.size(), groesse);
             const std::string fall = std::to_string(breite) + "x" + std::to_string(hoehe);

@@ -149,8 +149,7 @@ using ZOOM1_WEG = void (*)(uint8_t*, long, const uint8_t*, long, int32_t, int32_
 
 ZOOM1_WEG waehle_zoom1() {
 #ifdef MASKIERT_SPEICHERN
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl")) return kopiere_zoom1_maskiert;
+    if (schluessel_kopie_maskiert_moeglich()) return kopiere_zoom1_maskiert;
 #endif
     return kopiere_zoom1_auswahl;
 }
@@ -167,8 +166,7 @@ void kopiere_gezoomt_auswahl(uint8_t* ziel, long ziel_schritt, const uint8_t* qu
 template <int ZOOM>
 ZOOM1_WEG waehle_gezoomt() {
 #ifdef MASKIERT_SPEICHERN
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl")) return kopiere_gezoomt_maskiert<ZOOM>;
+    if (schluessel_kopie_maskiert_moeglich()) return kopiere_gezoomt_maskiert<ZOOM>;
 #endif
     return kopiere_gezoomt_auswahl<ZOOM>;
 }
@@ -417,8 +415,7 @@ using VERKLEINERN_WEG = void (*)(const uint8_t*, std::ptrdiff_t, int32_t, int32_
 
 VERKLEINERN_WEG waehle_verkleinern() {
 #ifdef MASKIERT_SPEICHERN
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl")) return verkleinere_zeilen_breit;
+    if (schluessel_kopie_maskiert_moeglich()) return verkleinere_zeilen_breit;
 #endif
     return verkleinere_zeilen;
 }

@@ -92,7 +92,7 @@ void BLATT_ABLAGE::lade_pixel(WING_BILD& bild, const std::string& pfad) {
         bild.verkleinert = VERKLEINERUNGEN{};
     }
     const bool verkleinert = satz != nullptr && satz->verkleinert_speicher != nullptr;
-    bild.lade_pixel(pfad, verkleinert);
+    bild.lade_pixel(pfad);
     if (bild.pixel_quelle != pfad) {
         // Not read: the picture keeps its pixels, and its shrunk copies come back.
         if (satz != nullptr) {
@@ -102,6 +102,7 @@ void BLATT_ABLAGE::lade_pixel(WING_BILD& bild, const std::string& pfad) {
         }
         return;
     }
+    if (verkleinert) bild.verkleinere();
     if (satz != nullptr) pixel_.emplace(alt, std::move(satz));
 }
 

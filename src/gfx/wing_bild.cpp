@@ -5,7 +5,6 @@
 #include "gfx/grafikdatei.h"
 #include "gfx/schluessel_kopie.h"
 
-#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -167,27 +166,15 @@ void WING_BILD::uebernimm(WING_BILD& neu) {
     neu.gib_frei();
 }
 
-void WING_BILD::lade_pixel(const std::string& pfad, bool verkleinern) {
+void WING_BILD::lade_pixel(const std::string& pfad) {
     LADE_RAHMEN rahmen(pfad);
     loesche_systempalette();
     std::unique_ptr<DIB_BILD> m = rahmen.lade(pfad);
     if (!m) return;
-    const bool verkleinert_vorher = verkleinern || verkleinert_speicher != nullptr;
+    const bool verkleinert_vorher = verkleinert_speicher != nullptr;
     if (geladen() && m->breite() == breite && m->hoehe() == hoehe() && pixel_wie_in_der_datei()) {
         // The file's rows go straight into the surface, as a surface made
-        // from the file would hold them, and the shrunk copies are made from
-        // each row on the way.
-        const std::ptrdiff_t abstand = hoehe() > 1 ? m->zeile(1) - m->zeile(0) : 0;
-        if (verkleinert_vorher) {
-            delete[] verkleinert_speicher;
-            verkleinert_speicher = nullptr;
-            verkleinert = VERKLEINERUNGEN{};
-            verkleinert_speicher = new uint8_t[verkleinerungen_groesse(breite, hoehe())];
-            verkleinert = kopiere_verkleinernd(m->zeile(0), abstand, breite, hoehe(), pixel, verkleinert_speicher);
-            pixel_quelle = pfad;
-            lade_viertel(viertel_pfad(pfad));
-            return;
-        }
+        // from the file would hold them.
         for (int32_t y = 0; y < hoehe(); ++y)
             std::memcpy(pixel + static_cast<size_t>(y) * static_cast<size_t>(breite), m->zeile(y),
                         static_cast<size_t>(breite));

@@ -25,10 +25,8 @@ public:
     // Releases palettes, surface and DC; harmless on an empty holder.
     void gib_frei();
     // Replaces the pixels by those of the file, keeping colour table and
-    // palettes; a file of another size replaces the whole picture. The
-    // shrunk copies are made for the new pixels when the picture had them,
-    // or when `verkleinern` asks for them.
-    void lade_pixel(const std::string& pfad, bool verkleinern = false);
+    // palettes; a file of another size replaces the whole picture.
+    void lade_pixel(const std::string& pfad);
     bool geladen() const { return pixel != nullptr; }
     int32_t hoehe() const { return -neg_hoehe; }
     // Makes the copies shrunk for zoom 2 and 4 of a picture drawn zoomed

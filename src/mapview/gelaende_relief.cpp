@@ -74,16 +74,15 @@ void tone_zeile(uint8_t* d, const uint8_t* s, int32_t w, const uint8_t* dunkel, 
     }
 }
 
-// How often each colour but the key occurs in the tile in column `spalte`
-// and row `zeile` of the sheet: its colours in rising order into `werte`,
-// their counts into `haeufigkeit`, how many there are into `verschieden`
-// and their sum into `n`. The counts go to four tallies in turn, so that a
-// run of one colour does not wait on its own count.
-void zaehle_farben(const WING_BILD& kacheln, int32_t spalte, int32_t zeile, uint8_t* werte, uint32_t* haeufigkeit,
-                   int32_t& verschieden, int32_t& n) {
+// How often each colour but the key occurs in a tile of 40 rows of 64
+// pixels, `schritt` bytes apart: its colours in rising order into `werte`,
+// their counts into `haeufigkeit`; answers how many there are. The counts go
+// to four tallies in turn, so that a run of one colour does not wait on its
+// own count.
+int32_t zaehle_farben(const uint8_t* oben, long schritt, uint8_t* werte, uint32_t* haeufigkeit) {
     uint32_t anzahl[4][256]{};
     for (int32_t y = 0; y < 40; ++y) {
-        const uint8_t* p = kacheln.pixel + static_cast<long>(40 * zeile + y) * kacheln.breite + 64 * spalte;
+        const uint8_t* p = oben + y * schritt;
         // Only the row's span from its first to its last eight pixels that
         // are not all key colour: the key colour around the cell is half a
         // tile and counts for nothing.
@@ -99,14 +98,14 @@ void zaehle_farben(const WING_BILD& kacheln, int32_t spalte, int32_t zeile, uint
             ++anzahl[3][p[x + 3]];
         }
     }
-    verschieden = n = 0;
+    int32_t verschieden = 0;
     for (int32_t p = 1; p < 256; ++p) {
         const uint32_t a = anzahl[0][p] + anzahl[1][p] + anzahl[2][p] + anzahl[3][p];
         if (a == 0) continue;
         werte[verschieden] = static_cast<uint8_t>(p);
         haeufigkeit[verschieden++] = a;
-        n += static_cast<int32_t>(a);
     }
+    return verschieden;
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -504,18 +503,17 @@ void GELAENDE_RELIEF::miss(MESSUNG& m, const WING_BILD& kacheln) const {
     // colour occurs in it.
     for (int32_t spalte = 0; spalte < 15; ++spalte)
         for (int32_t zeile = 0; zeile < 16; ++zeile) {
+            const uint8_t* kachel = kacheln.pixel + static_cast<long>(40 * zeile) * kacheln.breite + 64 * spalte;
             uint8_t werte[255];
             uint32_t haeufigkeit[255];
-            int32_t verschieden = 0, n = 0;
 #ifdef TON_VEKTOREN
-            if (vektoren_) {
-                verschieden = zaehle_farben_breit(
-                    kacheln.pixel + static_cast<long>(40 * zeile) * kacheln.breite + 64 * spalte, kacheln.breite, werte,
-                    haeufigkeit);
-                for (int32_t i = 0; i < verschieden; ++i) n += static_cast<int32_t>(haeufigkeit[i]);
-            } else
+            const int32_t verschieden = vektoren_ ? zaehle_farben_breit(kachel, kacheln.breite, werte, haeufigkeit)
+                                                  : zaehle_farben(kachel, kacheln.breite, werte, haeufigkeit);
+#else
+            const int32_t verschieden = zaehle_farben(kachel, kacheln.breite, werte, haeufigkeit);
 #endif
-                zaehle_farben(kacheln, spalte, zeile, werte, haeufigkeit, verschieden, n);
+            int32_t n = 0;
+            for (int32_t i = 0; i < verschieden; ++i) n += static_cast<int32_t>(haeufigkeit[i]);
             // The tables' sums side by side, each still colour after colour
             // in rising order, so that none waits on the last addition of another.
             double summe[2 * STUFEN + 1]{};

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 // Calls pruefe(w) for every way from EINFACH up that the processor has,

@@ -107,6 +107,7 @@ void ROHSTOFF_FENSTER::OnPaint() {
     RealizePalette(paint);
     kopiere_rechteck(paint, 0, 0, bild_breite, bild_hoehe, hintergrund.dc, 0, 0);
     SelectPalette(paint, standard_palette(), TRUE);
+    zeichne_knoepfe_wieder(*this, RECT{0, 0, bild_breite, bild_hoehe});
     zeichne_werte();
 }
 

@@ -99,3 +99,17 @@ void BUTTONS::OnPaint() {
     { CPaintDC dc(this); }
     zeichne();
 }
+
+void zeichne_knoepfe_wieder(CWnd& fenster, const RECT& bereich) {
+    for (HWND h = GetWindow(fenster.GetSafeHwnd(), GW_CHILD); h != nullptr; h = GetWindow(h, GW_HWNDNEXT)) {
+        auto* knopf = dynamic_cast<BUTTONS*>(CWnd::FromHandle(h));
+        if (knopf == nullptr || !knopf->IsWindowVisible()) continue;
+        RECT r;
+        knopf->GetWindowRect(&r);
+        POINT oben_links{r.left, r.top};
+        fenster.ScreenToClient(&oben_links);
+        const bool darunter = oben_links.x < bereich.right && oben_links.x + knopf->breite > bereich.left &&
+                              oben_links.y < bereich.bottom && oben_links.y + knopf->hoehe > bereich.top;
+        if (darunter) knopf->zeichne();
+    }
+}

@@ -50,3 +50,12 @@ private:
     void zeichne_bild(int32_t x, int32_t y);
     bool innen(POINT p) const;
 };
+
+// The one rule for every window with buttons. A button does not clip its
+// parent: a picture the parent copies over its own area covers the buttons
+// there, and the platform paints again only the buttons in the part it had
+// found invalid, never those that a paint of the whole window went over. So
+// a window that copies a picture over its area calls this right after: every
+// shown button of the window that lies in `bereich` (the window's client
+// coordinates) draws itself again.
+void zeichne_knoepfe_wieder(CWnd& fenster, const RECT& bereich);

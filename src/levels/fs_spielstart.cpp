@@ -110,8 +110,6 @@ void FS_SPIELSTART::zeichne_alles() {
     if (m_hWnd == nullptr) return;
     CClientDC dc(this);
     zeige_hintergrund(dc);
-    // The whole area went over the buttons: they draw themselves again.
-    zeichne_knoepfe();
 }
 
 void FS_SPIELSTART::OnLButtonDown(UINT flags, POINT p) {

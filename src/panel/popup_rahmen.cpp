@@ -142,6 +142,7 @@ void POPUP_RAHMEN::OnPaint() {
     if (!b.geladen()) return;
     const EIGENE_PALETTE palette(paint, knopf_bild.fenster_palette);
     kopiere_rechteck(paint, 0, 0, bild_breite, bild_hoehe, b.dc, 0, 0);
+    zeichne_knoepfe_wieder(*this, RECT{0, 0, bild_breite, bild_hoehe});
     if (liste != nullptr) liste->zeichne_eintraege(1);
     zeichne_zusaetze(paint);
 }

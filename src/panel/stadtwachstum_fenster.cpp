@@ -115,13 +115,12 @@ void STADTWACHSTUM_FENSTER::zeichne_fortschritt() {
     CClientDC dc(this);
     const EIGENE_PALETTE palette(dc, knopf_bild.fenster_palette);
     kopiere_rechteck(dc, 0, 0, bild_breite, bild_hoehe, hintergrund.dc, 0, 0);
-    if (abbruch_knopf != nullptr) abbruch_knopf->zeichne();
+    zeichne_knoepfe_wieder(*this, RECT{0, 0, bild_breite, bild_hoehe});
 }
 
 void STADTWACHSTUM_FENSTER::OnPaint() {
     zeichne(false);
     POPUP_RAHMEN::OnPaint();
-    if (abbruch_knopf != nullptr) abbruch_knopf->zeichne();
 }
 
 void STADTWACHSTUM_FENSTER::on_stadtwachs_abbruch() {

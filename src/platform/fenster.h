@@ -147,6 +147,11 @@ constexpr UINT PM_REMOVE = 1;
 // filter_bis (both 0: any); PM_REMOVE takes it out.
 BOOL PeekMessage(MSG* msg, HWND h, UINT filter_von, UINT filter_bis, UINT entfernen);
 BOOL IsWindow(HWND h);
+// The window tree: GW_CHILD gives the topmost child window of h, GW_HWNDNEXT
+// the sibling below h; null when there is none (owned pop-ups are no children).
+constexpr UINT GW_HWNDNEXT = 2;
+constexpr UINT GW_CHILD = 5;
+HWND GetWindow(HWND h, UINT befehl);
 
 // Z-order positions for SetWindowPos
 inline HWND const HWND_TOP = reinterpret_cast<HWND>(0);

@@ -134,6 +134,19 @@ CWnd* CWnd::GetParent() const {
     return f != nullptr && f->eltern != nullptr ? f->eltern->objekt : nullptr;
 }
 
+HWND GetWindow(HWND h, UINT befehl) {
+    FENSTER* f = finde(h);
+    if (f == nullptr)
+        return nullptr;
+    if (befehl == GW_CHILD)
+        return f->kinder.empty() ? nullptr : f->kinder.back()->h;
+    if (befehl != GW_HWNDNEXT || !f->kind || f->eltern == nullptr)
+        return nullptr;
+    const std::vector<FENSTER*>& geschwister = f->eltern->kinder;
+    const auto it = std::find(geschwister.begin(), geschwister.end(), f);
+    return it == geschwister.begin() || it == geschwister.end() ? nullptr : (*(it - 1))->h;
+}
+
 BOOL CWnd::ShowWindow(int befehl) {
     FENSTER* f = finde(m_hWnd);
     if (f == nullptr)

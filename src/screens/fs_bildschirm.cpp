@@ -90,8 +90,11 @@ void FS_BILDSCHIRM::zeige_ausschnitt(int32_t x, int32_t y, int32_t w, int32_t h,
         zeige_ausschnitt(x, y, w, h, quelle, qx, qy, eigener);
         return;
     }
-    const EIGENE_PALETTE palette(dc, knopf_bild.fenster_palette);
-    kopiere_rechteck(dc, x + versatz_x, y + versatz_y, w, h, quelle, qx, qy);
+    {
+        const EIGENE_PALETTE palette(dc, knopf_bild.fenster_palette);
+        kopiere_rechteck(dc, x + versatz_x, y + versatz_y, w, h, quelle, qx, qy);
+    }
+    zeichne_knoepfe_wieder(*this, RECT{x + versatz_x, y + versatz_y, x + versatz_x + w, y + versatz_y + h});
 }
 
 void FS_BILDSCHIRM::schliesse(UINT nachricht, WPARAM w, LPARAM l) {
@@ -140,10 +143,6 @@ LISTBOX* FS_BILDSCHIRM::mache_liste(int32_t x, int32_t y, int32_t w, int32_t h, 
 LISTBOX* FS_BILDSCHIRM::behalte_liste(LISTBOX* liste, UINT meldung, std::function<void()> aufruf) {
     eigene_listen_.push_back({std::unique_ptr<LISTBOX>(liste), meldung, std::move(aufruf)});
     return liste;
-}
-
-void FS_BILDSCHIRM::zeichne_knoepfe() {
-    for (const EIGENER_KNOPF& k : eigene_knoepfe_) k.knopf->zeichne();
 }
 
 void FS_BILDSCHIRM::zeichne_listen() {

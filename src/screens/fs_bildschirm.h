@@ -64,6 +64,8 @@ protected:
     // Copies w x h from (qx, qy) of `quelle` to (x, y) of the screen's
     // 640 x 480 area through the screen's own palette: into `dc`, or into a
     // client DC of its own when none is given (nothing then without a window).
+    // The buttons the picture went over draw themselves again after it
+    // (gfx/buttons.h), so a screen that lays its background here keeps them.
     void zeige_ausschnitt(int32_t x, int32_t y, int32_t w, int32_t h, HDC quelle, int32_t qx, int32_t qy,
                           HDC dc = nullptr);
     // The close sequence: black window, the map's palettes back, then the
@@ -86,8 +88,6 @@ protected:
                          std::function<void()> aufruf = {});
     // Takes a list made otherwise into the screen's keeping, as mache_liste.
     LISTBOX* behalte_liste(LISTBOX* liste, UINT meldung = 0, std::function<void()> aufruf = {});
-    // Every button of the screen draws itself again: a picture went over them.
-    void zeichne_knoepfe();
     // Every list of the screen draws its rows into the window.
     void zeichne_listen();
     // The screen's 640 x 480 area as a paint draws it after the tile pattern.

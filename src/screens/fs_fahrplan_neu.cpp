@@ -20,12 +20,6 @@
 #include <cstring>
 #include <string>
 
-namespace {
-
-HPALETTE standard_palette() { return static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)); }
-
-}  // namespace
-
 uint8_t* FS_FAHRPLAN_NEU::spiel_daten_puffer() { return spiel_daten->fahrplan_puffer; }
 
 FS_FAHRPLAN_NEU::FS_FAHRPLAN_NEU() {
@@ -170,22 +164,12 @@ int FS_FAHRPLAN_NEU::OnCreate(CREATESTRUCT* cs) {
 
 void FS_FAHRPLAN_NEU::kopiere_ins_fenster(int32_t x, int32_t y, int32_t w, int32_t h, const PUFFER_BILD& quelle,
                                           int32_t sx, int32_t sy) {
-    if (GetSafeHwnd() == nullptr || !quelle.geladen()) return;
-    CClientDC dc(this);
-    if (knopf_bild.fenster_palette != nullptr) {
-        SelectPalette(dc, knopf_bild.fenster_palette, FALSE);
-        RealizePalette(dc);
-    }
-    kopiere_rechteck(dc, versatz_x + x, versatz_y + y, w, h, quelle.dc, sx, sy);
-    SelectPalette(dc, standard_palette(), TRUE);
+    if (quelle.geladen()) zeige_ausschnitt(x, y, w, h, quelle.dc, sx, sy);
 }
 
 void FS_FAHRPLAN_NEU::zeichne_alles() {
     if (gewaehlter_halt == 10) zeige_auswahl(true);
-    if (GetSafeHwnd() != nullptr) {
-        CClientDC dc(this);
-        zeige_hintergrund(dc);
-    }
+    zeige_hintergrund(nullptr);
     zeige_kartenausschnitt();
     kopiere_ins_fenster(336, 21, 296, 394, haltefeld, 0, 0);
 }

@@ -102,8 +102,6 @@ void FS_LAGERHALLE::OnPaint() {
     if (lager_tabelle.geladen())
         zeige_ausschnitt(LAGER_TABELLE_X, LAGER_TABELLE_Y, LAGER_TABELLE_B, LAGER_TABELLE_H, lager_tabelle.dc, 0, 0,
                          dc);
-    // The background went over the button: it draws itself again.
-    if (ok_knopf != nullptr) ok_knopf->zeichne();
 }
 
 void FS_LAGERHALLE::on_lager_ok() { schliesse(WM_LAGERHALLE_ZU, 0, 0); }

@@ -42,7 +42,6 @@ void FS_PRODUKT_BILDSCHIRM::mache_produkt_auswahl(int32_t bildnummer) {
 void FS_PRODUKT_BILDSCHIRM::zeige_bildschirm() {
     if (m_hWnd == nullptr) return;
     zeige_ausschnitt(0, 0, 640, 480, bildschirm.dc, 0, 0);
-    zeichne_knoepfe();
 }
 
 void FS_PRODUKT_BILDSCHIRM::OnKeyDown(UINT taste, UINT wiederholung, UINT flags) {

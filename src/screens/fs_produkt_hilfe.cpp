@@ -173,8 +173,6 @@ void FS_PRODUKT_HILFE::OnPaint() {
     zeichne_muster(dc);
     zeige_hintergrund(dc);
     zeichne_alles();
-    // The background went over the buttons: they draw themselves again.
-    zeichne_knoepfe();
 }
 
 int32_t FS_PRODUKT_HILFE::produkt_an(int32_t x, int32_t y) const {

@@ -44,7 +44,6 @@ void FS_SELECT_GEGNER::OnPaint() {
             BitBlt(hintergrund.dc, PORTRAIT_X, PORTRAIT_Y + PORTRAIT_ABSTAND * i, PORTRAIT_BREITE, PORTRAIT_HOEHE,
                    portraits.dc, 0, 140 * i + (profil_gewaehlt[i] == 1 ? 0 : PORTRAIT_HOEHE), SRCCOPY);
     zeige_hintergrund(dc);
-    zeichne_knoepfe();
 }
 
 void FS_SELECT_GEGNER::zeige_portrait(int32_t i, bool gewaehlt, int32_t firma) {

@@ -45,7 +45,6 @@ void FS_SPIELENDE::OnPaint() {
                                  spiel_daten->schrift_1, 16, 16, FARBE_WERT);
     }
     zeige_hintergrund(dc);
-    if (ok_knopf != nullptr) ok_knopf->zeichne();
 }
 
 void FS_SPIELENDE::on_lager_ok() { schliesse(WM_SPIELENDE_ZU, 0, 0); }

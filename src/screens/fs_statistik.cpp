@@ -317,8 +317,6 @@ void FS_STATISTIK::OnPaint() {
     }
     zeichne_statistik();
     zeichne_listen();
-    // The whole area went over the button: it draws itself again.
-    zeichne_knoepfe();
 }
 
 void FS_STATISTIK::on_prod_ok() { schliesse(WM_STATISTIK_ZU, 0, 0); }

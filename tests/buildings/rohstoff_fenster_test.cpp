@@ -5,6 +5,7 @@
 #include "buildings/rohstoff_fenster.h"
 #include "buildings/rohstoff_fixture.h"
 #include "gfx/steuerelement_hilfe.h"
+#include "gemeinsam/knopf_punkt.h"
 #include "mapview/spiel_feld.h"
 #include "panel/haupt_dialog.h"
 
@@ -104,6 +105,31 @@ TEST_F(RohstoffFenster, ZeigtUndAktualisiertNurSeinenBau) {
     EXPECT_EQ(panel_.rohstoff_fenster, nullptr);
     EXPECT_EQ(d().vollbild_offen, 0);
     EXPECT_EQ(feld_->markierung_sichtbar, 1);
+}
+
+// The paint lays the whole picture, also when only a small part of the
+// window was found invalid: the button must still show its image.
+TEST_F(RohstoffFenster, TeilweiseUngueltigGemaltBehaeltDenKnopf) {
+    mine(100, 100, 5);
+    feld_->feld_x = 101;
+    feld_->feld_y = 100;
+    panel_.on_rohstoff_auf(0, 0);
+    ASSERT_NE(panel_.rohstoff_fenster, nullptr);
+    nachrichten();
+    ROHSTOFF_FENSTER& f = *panel_.rohstoff_fenster;
+    ASSERT_NE(f.knopf, nullptr);
+    RECT r;
+    f.knopf->GetWindowRect(&r);
+    POINT ecke{r.left, r.top};
+    f.ScreenToClient(&ecke);
+    const KNOPF_PUNKT p = knopf_punkt(*f.knopf, f.knopfbild.pixel, f.knopfbild.breite, f.hintergrund.pixel,
+                                      f.hintergrund.breite, ecke.x, ecke.y);
+    ASSERT_TRUE(p.gefunden());
+    ASSERT_TRUE(p.gezeigt());
+    const RECT teil{10, 10, 60, 60};
+    f.InvalidateRect(&teil);
+    nachrichten();
+    EXPECT_TRUE(p.gezeigt());
 }
 
 TEST_F(RohstoffFenster, AndereTastenTunNichts) {

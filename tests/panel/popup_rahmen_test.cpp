@@ -4,6 +4,7 @@
 #include "gfx/text.h"
 #include "app/stamm_daten.h"
 #include "gfx/listbox.h"
+#include "gemeinsam/knopf_punkt.h"
 #include "mapview/spiel_feld.h"
 #include "platform/system.h"
 #include "panel/datei_fenster.h"
@@ -107,6 +108,31 @@ TEST_F(PopupRahmenTest, MittigUeberDerKarteUndEnterIstOk) {
     EXPECT_EQ(titel, "LeerQ");
     EXPECT_EQ(d().dialog_offen, 0);
     EXPECT_TRUE(tasten_an());
+}
+
+// The paint of a pop-up lays its whole picture, also when only a small
+// part of it was found invalid: its buttons must still show their images.
+TEST_F(PopupRahmenTest, TeilweiseUngueltigGemaltBehaeltDieKnoepfe) {
+    haupt_dialog->SendMessage(WM_COMMAND, BEFEHL_SPEICHERN, 0);
+    SPEICHER_FENSTER* f = haupt_dialog->speicher_fenster.get();
+    ASSERT_NE(f, nullptr);
+    nachrichten();
+    for (BUTTONS* k : {f->ok_knopf.get(), f->abbruch_knopf.get()}) {
+        ASSERT_NE(k, nullptr);
+        RECT r;
+        k->GetWindowRect(&r);
+        POINT ecke{r.left, r.top};
+        f->ScreenToClient(&ecke);
+        const KNOPF_PUNKT p = knopf_punkt(*k, f->knopf_bild.pixel, f->knopf_bild.breite, f->hintergrund.pixel,
+                                          f->hintergrund.breite, ecke.x, ecke.y);
+        ASSERT_TRUE(p.gefunden());
+        ASSERT_TRUE(p.gezeigt());
+        const RECT teil{10, 10, 60, 60};
+        f->InvalidateRect(&teil);
+        nachrichten();
+        EXPECT_TRUE(p.gezeigt()) << "button " << k->befehl;
+    }
+    f->SendMessage(WM_COMMAND, POPUP_ABBRUCH, 0);
 }
 
 // A title from a slot file that is wider than the save field (30 W are

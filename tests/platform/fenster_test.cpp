@@ -17,6 +17,11 @@ TEST_F(FensterTest, ZerstoerungErstKinderDannFensterUndHandlesBleibenTot) {
     EXPECT_NE(h1, h2);
     EXPECT_EQ(CWnd::FromHandle(h1), kind1);
     EXPECT_EQ(kind1->GetParent(), haupt);
+    // The children from the top down: the one made last lies on top.
+    EXPECT_EQ(GetWindow(h, GW_CHILD), h2);
+    EXPECT_EQ(GetWindow(h2, GW_HWNDNEXT), h1);
+    EXPECT_EQ(GetWindow(h1, GW_HWNDNEXT), nullptr);
+    EXPECT_EQ(GetWindow(h1, GW_CHILD), nullptr);
 
     protokoll().clear();
     haupt->DestroyWindow();
@@ -88,6 +93,10 @@ TEST_F(FensterTest, RechteckeKinderRelativBesesseneInBildschirmkoordinaten) {
     EXPECT_EQ(r.left, 0);
     EXPECT_EQ(r.right, 162);
     EXPECT_EQ(panel.GetParent(), &karte);
+    // An owned pop-up is no child of its owner.
+    EXPECT_EQ(GetWindow(karte.m_hWnd, GW_CHILD), knopf.m_hWnd);
+    EXPECT_EQ(GetWindow(knopf.m_hWnd, GW_HWNDNEXT), nullptr);
+    EXPECT_EQ(GetWindow(panel.m_hWnd, GW_HWNDNEXT), nullptr);
 
     POINT p{5, 5};
     knopf.ClientToScreen(&p);

@@ -5,6 +5,7 @@
 
 #include "app/programm_fixture.h"
 #include "gfx/buttons.h"
+#include "gemeinsam/knopf_punkt.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ TEST(FsBildschirm, VersatzJeBildschirmgroesse) {
 class PROBE_BILDSCHIRM : public FS_BILDSCHIRM {
 public:
     void erzeuge(CWnd* eltern) {
-        knopf_bild.lade(pfad_im_modus(PFAD_DATEN, 2) + "\\bewerb\\scb_0w.rwm");
+        lade_bilder(pfad_im_modus(PFAD_DATEN, 2) + "\\bewerb", "0w");
         setze_versatz();
         erzeuge_fenster(eltern);
     }
@@ -45,6 +46,7 @@ protected:
         letzter = w;
         return TRUE;
     }
+    void zeichne_alles() override { zeige_hintergrund(nullptr); }
 };
 
 class FsBildschirmFenster : public ProgrammTest {};
@@ -64,6 +66,25 @@ TEST_F(FsBildschirmFenster, EnterDruecktOk) {
     EXPECT_EQ(s.befehle, 1);
     EXPECT_EQ(s.letzter & 0xFFFF, ID_PROD_OK);
     EXPECT_EQ(s.ok->gedrueckt, 1) << "the OK button is drawn pressed";
+}
+
+// The paint of a screen lays its whole picture, also when the platform
+// found only a small part of it invalid (a picker that hid there): the
+// button far from that part must still show its image afterwards.
+TEST_F(FsBildschirmFenster, TeilweiseUngueltigGemaltBehaeltDieKnoepfe) {
+    haupt().SendMessage(WM_START_ZU, 0, START_ABBRUCH);
+    PROBE_BILDSCHIRM s;
+    s.erzeuge(&haupt());
+    nachrichten();
+    ASSERT_TRUE(s.hintergrund.geladen() && s.knopf_bild.geladen());
+    const KNOPF_PUNKT p = knopf_punkt(*s.ok, s.knopf_bild.pixel, s.knopf_bild.breite, s.hintergrund.pixel,
+                                      s.hintergrund.breite, 480, 338);
+    ASSERT_TRUE(p.gefunden());
+    ASSERT_TRUE(p.gezeigt());
+    const RECT teil{10, 10, 110, 110};
+    s.InvalidateRect(&teil);
+    nachrichten();
+    EXPECT_TRUE(p.gezeigt());
 }
 
 TEST_F(FsBildschirmFenster, SchliessenMachtSchwarzUndMeldetSich) {

@@ -298,7 +298,7 @@ bool ZUG::lade(DATEI_LESER& l) {
 }
 
 bool ZUG::pruefe_satz(DATEI_LESER& l, int32_t code, SATZ_BEFUND* befund) {
-    if (code < FAHRZEUGTYP_SCHIENE || code > FAHRZEUGTYP_SUPRALEITER) {
+    if (!ist_zugtyp(code)) {
         if (befund != nullptr) befund->grund = "Typcode keines Zuges";
         return false;
     }

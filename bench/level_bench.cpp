@@ -86,11 +86,17 @@ void BM_Level_Speichern(benchmark::State& state) {
     if (!taugt(state)) return;
     SPIEL& s = spiel();
     const std::string p = datei("speichern.lvl");
-    if (!s.gleich) state.SkipWithError("the saved bytes differ from the field-by-field writer's");
+    if (!s.gleich) {
+        state.SkipWithError("the saved bytes differ from the field-by-field writer's");
+        return;
+    }
     for (auto _ : state) {
         const bool ok = schreibe_beiseite_und_ersetze(
             p, [](DATEI_SCHREIBER& w) { return schreibe_leveldatei(w, MODUS_FREIES_SPIEL); });
-        if (!ok) state.SkipWithError("not written");
+        if (!ok) {
+            state.SkipWithError("not written");
+            break;
+        }
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.laenge));
     state.counters["staedte"] = s.welt.staedte;
@@ -103,11 +109,15 @@ void BM_Level_Speichern(benchmark::State& state) {
 // A save slot as the player's save writes it: the level and its title
 // file, each on the disk before either replaces the old one.
 void BM_Slot_Speichern(benchmark::State& state) {
+    if (!taugt(state)) return;
     SPIEL& s = spiel();
     const std::string level = datei("3.lvl"), titel = datei("3.dir");
     for (auto _ : state) {
         size_t fehlteil = 0;
-        if (!schreibe_spielstand_mit_titel(level, titel, "Spielstand 3", fehlteil)) state.SkipWithError("not written");
+        if (!schreibe_spielstand_mit_titel(level, titel, "Spielstand 3", fehlteil)) {
+            state.SkipWithError("not written");
+            break;
+        }
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.laenge));
 }
@@ -121,7 +131,10 @@ void BM_Datei_Schreiben(benchmark::State& state) {
     const std::string p = datei("schreiben.lvl");
     const DAUER dauer = state.range(0) == 1 ? DAUER::BLEIBEND : DAUER::WIEDER_MACHBAR;
     for (auto _ : state) {
-        if (!schreibe_datei_sicher(p, s.bytes.data(), s.laenge, nullptr, dauer)) state.SkipWithError("not written");
+        if (!schreibe_datei_sicher(p, s.bytes.data(), s.laenge, nullptr, dauer)) {
+            state.SkipWithError("not written");
+            break;
+        }
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.laenge));
 }
@@ -133,7 +146,10 @@ void BM_Datei_Schreiben(benchmark::State& state) {
 void BM_Level_Laden(benchmark::State& state) {
     if (!taugt(state)) return;
     SPIEL& s = spiel();
-    if (!s.gut) state.SkipWithError("no level");
+    if (!s.gut) {
+        state.SkipWithError("no level");
+        return;
+    }
     const std::string p = datei("voll.lvl");
     LEVEL_PRUEFUNG pruefung;
     pruefung.scrollbereich = &SPIEL_FELD::hole_scrollbereich;
@@ -188,7 +204,10 @@ void BM_Level_Ruecksetzen(benchmark::State& state) {
 void BM_Level_Ganz(benchmark::State& state) {
     if (!taugt(state)) return;
     SPIEL& s = spiel();
-    if (!s.gut || haupt_dialog == nullptr) state.SkipWithError("no level or no panel");
+    if (!s.gut || haupt_dialog == nullptr) {
+        state.SkipWithError("no level or no panel");
+        return;
+    }
     const std::string p = datei("voll.lvl");
     for (auto _ : state) {
         if (haupt_dialog->lade_level(p.c_str()) != 1) {
@@ -234,12 +253,19 @@ std::set<std::string> bilddateien() {
 // pictures for the first time.
 // `abgelegt_kb` is what the sheets laid down for a change back hold.
 void BM_Level_Ganz_Jahreszeitwechsel(benchmark::State& state) {
+    if (!taugt(state)) return;
     SPIEL& s = spiel();
-    if (!s.gut || !s.gut_anders || haupt_dialog == nullptr) state.SkipWithError("no levels or no panel");
+    if (!s.gut || !s.gut_anders || haupt_dialog == nullptr) {
+        state.SkipWithError("no levels or no panel");
+        return;
+    }
     const std::string a = datei("voll.lvl"), b = datei("voll_anders.lvl");
     const bool erstes_lesen = state.range(0) == 1;
     for (const std::string& p : {a, b, a})
-        if (haupt_dialog->lade_level(p.c_str()) != 1) state.SkipWithError("not loaded");
+        if (haupt_dialog->lade_level(p.c_str()) != 1) {
+            state.SkipWithError("not loaded");
+            return;
+        }
     bool zurueck = true;
     for (auto _ : state) {
         if (erstes_lesen) {
@@ -295,13 +321,23 @@ struct FARBEN_UND_JAHRESZEIT {
 // reads, each whole into memory from its place on the disk (found before):
 // what the first read of a season costs at the least.
 void BM_Jahreszeit_Bilder(benchmark::State& state) {
+    if (!taugt(state)) return;
     SPIEL& s = spiel();
-    if (!s.gut || !s.gut_anders || haupt_dialog == nullptr) state.SkipWithError("no levels or no panel");
+    if (!s.gut || !s.gut_anders || haupt_dialog == nullptr) {
+        state.SkipWithError("no levels or no panel");
+        return;
+    }
     SPIEL_DATEN& d = *spiel_daten;
-    haupt_dialog->lade_level(datei("voll.lvl").c_str());
+    if (haupt_dialog->lade_level(datei("voll.lvl").c_str()) != 1) {
+        state.SkipWithError("not loaded");
+        return;
+    }
     const FARBEN_UND_JAHRESZEIT a(d);
     const std::set<std::string> vorher = bilddateien();
-    haupt_dialog->lade_level(datei("voll_anders.lvl").c_str());
+    if (haupt_dialog->lade_level(datei("voll_anders.lvl").c_str()) != 1) {
+        state.SkipWithError("not loaded");
+        return;
+    }
     const FARBEN_UND_JAHRESZEIT b(d);
     std::vector<std::filesystem::path> neu;
     for (const std::string& p : bilddateien())
@@ -322,13 +358,18 @@ void BM_Jahreszeit_Bilder(benchmark::State& state) {
             hin = true;
         }
         if (art == 2) {
+            bool gelesen = true;
             for (const std::filesystem::path& p : neu) {
                 std::vector<uint8_t> inhalt;
-                if (!lies_datei_ganz(p, inhalt, uint64_t{1} << 26))
+                if (!lies_datei_ganz(p, inhalt, uint64_t{1} << 26)) {
                     state.SkipWithError(("not read: " + p.string()).c_str());
+                    gelesen = false;
+                    break;
+                }
                 bytes += static_cast<int64_t>(inhalt.size());
                 benchmark::DoNotOptimize(inhalt.data());
             }
+            if (!gelesen) break;
             continue;
         }
         (hin ? b : a).setze(d);

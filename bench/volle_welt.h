@@ -188,7 +188,7 @@ struct VOLLE_WELT {
         lkw = zuege = 0;
         for (const FAHRZEUG* f : alle_fahrzeuge()) {
             lkw += f->typ == FAHRZEUGTYP_LKW ? 1 : 0;
-            zuege += f->typ >= FAHRZEUGTYP_SCHIENE && f->typ <= FAHRZEUGTYP_SUPRALEITER ? 1 : 0;
+            zuege += ist_zugtyp(f->typ) ? 1 : 0;
         }
         waggons = zaehle_waggons();
         kreuzungen = 0;

@@ -4,4 +4,8 @@
 set -euo pipefail
 wurzel=$(cd "$(dirname "$0")/.." && pwd)
 cd "$wurzel"
-git ls-files -z -- '*.cpp' '*.h' | xargs -0 -r clang-format -i --style=file
+# The list is made first: a failure to list fails the script.
+liste=$(mktemp)
+trap 'rm -f "$liste"' EXIT
+bash "$wurzel/scripts/quelldateien.sh" '*.cpp' '*.h' > "$liste"
+xargs -0 -r clang-format -i --style=file < "$liste"

@@ -6,19 +6,32 @@
 # With STAMP (a file in the caller's build folder) a check that passed is
 # remembered: the next one looks only at the files changed since it began,
 # and at all of them again when a .clang-format file or the formatter
-# changed. The files are checked on every core at once.
+# changed. The files are checked on every core at once. Outside a git
+# checkout it finds the files as scripts/quelldateien.sh says.
 set -euo pipefail
 wurzel=$(cd "$(dirname "$0")/.." && pwd)
 cd "$wurzel"
 stempel=${1:-}
 
+# Every list is made before it is read, so that a failure to list fails the
+# check instead of leaving it nothing to check.
+liste=$(mktemp)
+stile=$(mktemp)
+trap 'rm -f "$liste" "$stile"' EXIT
+bash "$wurzel/scripts/quelldateien.sh" '*.cpp' '*.h' > "$liste"
+if [ ! -s "$liste" ]; then
+  echo "no C++ files found below $wurzel" >&2
+  exit 1
+fi
+
 alle=1
 if [ -n "$stempel" ] && [ -f "$stempel" ]; then
   alle=0
   formatierer=$(command -v clang-format || true)
+  bash "$wurzel/scripts/quelldateien.sh" '.clang-format' '*/.clang-format' > "$stile"
   while IFS= read -r -d '' stil; do
     [ "$stil" -nt "$stempel" ] && alle=1
-  done < <(git ls-files -z -- '.clang-format' '*/.clang-format')
+  done < "$stile"
   [ -n "$formatierer" ] && [ "$formatierer" -nt "$stempel" ] && alle=1
 fi
 
@@ -35,7 +48,7 @@ dateien() {
   while IFS= read -r -d '' datei; do
     [ -f "$datei" ] || continue
     if [ "$alle" = 1 ] || [ "$datei" -nt "$stempel" ]; then printf '%s\0' "$datei"; fi
-  done < <(git ls-files -z -- '*.cpp' '*.h')
+  done < "$liste"
 }
 
 # One line per file that differs; the formatter runs on every core.

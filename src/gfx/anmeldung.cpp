@@ -1,4 +1,4 @@
-// Whether a question before registration ends the program.
+// Whether a question with no answer registered ends the program.
 #include "gfx/anmeldung.h"
 
 #include <cstdio>
@@ -10,8 +10,8 @@ bool verlangt_ = false;
 
 void verlange_anmeldung(bool verlangt) { verlangt_ = verlangt; }
 
-void frage_vor_anmeldung(const char* frage) {
+void frage_ohne_anmeldung(const char* frage) {
     if (!verlangt_) return;
-    std::fprintf(stderr, "montanor: '%s' asked before its answer was registered\n", frage);
+    std::fprintf(stderr, "montanor: '%s' asked with no answer registered\n", frage);
     std::abort();
 }

@@ -4,17 +4,19 @@
 // default, a T as it stands with every member harmless, answers.
 #pragma once
 
-// Whether a question asked before any answer was registered ends the
-// program. The test, benchmark and fuzz programs require the answers from
-// their first moment on (their shared start code turns this on before any
-// other object of theirs is made): there a question the defaults answered
+// Whether a question the default would answer ends the program. The test,
+// benchmark and fuzz programs require the answers from their first moment
+// on (their shared start code turns this on before any other object of
+// theirs is made) to their last: there a question the defaults answered
 // would play, silently, by the rules of a world without screens, vehicles
-// or game state. The game registers its answers first thing and the data
+// or game state, whether nothing was registered yet or the answer was
+// taken off again. A test of the defaults themselves turns it off while it
+// asks them. The game registers its answers first thing and the data
 // builder lives with the defaults, so for them it stays off.
 void verlange_anmeldung(bool verlangt);
-// A default was asked `frage` before any answer was registered: where
-// answers are required, the program ends here, naming the question.
-void frage_vor_anmeldung(const char* frage);
+// A default was asked `frage` with no answer registered: where answers are
+// required, the program ends here, naming the question.
+void frage_ohne_anmeldung(const char* frage);
 
 template <class T>
 class ANMELDUNG {
@@ -25,23 +27,21 @@ public:
     static T* setze(T* neu) {
         T* vorher = aktuell_ == &vorgabe_ ? nullptr : aktuell_;
         aktuell_ = neu != nullptr ? neu : &vorgabe_;
-        if (neu != nullptr) gemeldet_ = true;
         return vorher;
     }
     // A registered one that goes leaves the default behind.
     static void vergiss(const T* weg) {
         if (aktuell_ == weg) aktuell_ = &vorgabe_;
     }
-    // The default's `antwort` to `frage`, as `wer` gives it: a question the
-    // default is asked before anything was ever registered is told.
+    // The default's `antwort` to `frage`, as `wer` gives it: every question
+    // the default itself is asked is told.
     template <class A>
     static A antwort(const T* wer, const char* frage, A antwort) {
-        if (wer == &vorgabe_ && !gemeldet_) frage_vor_anmeldung(frage);
+        if (wer == &vorgabe_) frage_ohne_anmeldung(frage);
         return antwort;
     }
 
 private:
     static inline T vorgabe_{};
     static inline T* aktuell_ = &vorgabe_;
-    static inline bool gemeldet_ = false;
 };

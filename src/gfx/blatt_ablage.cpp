@@ -70,7 +70,9 @@ void BLATT_ABLAGE::lade_pixel(WING_BILD& bild, const std::string& pfad) {
         std::unique_ptr<PIXEL_SATZ> satz = std::move(it->second);
         pixel_.erase(it);
         std::swap_ranges(bild.pixel, bild.pixel + groesse, satz->pixel.get());
-        std::swap(bild.verkleinert_speicher, satz->verkleinert_speicher);
+        uint8_t* bisher = bild.verkleinert_speicher;
+        bild.verkleinert_speicher = satz->verkleinert_speicher.release();
+        satz->verkleinert_speicher.reset(bisher);
         std::swap(bild.verkleinert, satz->verkleinert);
         if (bild.verkleinert_speicher != nullptr) bild.verkleinert.von = bild.pixel;
         bild.pixel_quelle = pfad;
@@ -85,10 +87,10 @@ void BLATT_ABLAGE::lade_pixel(WING_BILD& bild, const std::string& pfad) {
         satz->pixel.reset(new uint8_t[groesse]);
         satz->groesse = groesse;
         std::memcpy(satz->pixel.get(), bild.pixel, groesse);
-        satz->verkleinert_speicher = bild.verkleinert_speicher;
+        satz->verkleinert_speicher.reset(bild.verkleinert_speicher);
+        bild.verkleinert_speicher = nullptr;
         satz->verkleinert = bild.verkleinert;
         satz->verkleinert_groesse = verkleinerungen_groesse(bild.breite, bild.hoehe());
-        bild.verkleinert_speicher = nullptr;
         bild.verkleinert = VERKLEINERUNGEN{};
     }
     const bool verkleinert = satz != nullptr && satz->verkleinert_speicher != nullptr;
@@ -96,9 +98,8 @@ void BLATT_ABLAGE::lade_pixel(WING_BILD& bild, const std::string& pfad) {
     if (bild.pixel_quelle != pfad) {
         // Not read: the picture keeps its pixels, and its shrunk copies come back.
         if (satz != nullptr) {
-            bild.verkleinert_speicher = satz->verkleinert_speicher;
+            bild.verkleinert_speicher = satz->verkleinert_speicher.release();
             bild.verkleinert = satz->verkleinert;
-            satz->verkleinert_speicher = nullptr;
         }
         return;
     }

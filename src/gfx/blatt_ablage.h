@@ -74,14 +74,14 @@ public:
 
 private:
     // The pixels of a picture's sheet with its shrunk copies, which point
-    // into `verkleinert_speicher`.
+    // into `verkleinert_speicher`. It owns both buffers alone: a picture
+    // that takes one takes it out of here.
     struct PIXEL_SATZ {
         std::unique_ptr<uint8_t[]> pixel;
         size_t groesse = 0;
-        uint8_t* verkleinert_speicher = nullptr;
+        std::unique_ptr<uint8_t[]> verkleinert_speicher;
         VERKLEINERUNGEN verkleinert;
         size_t verkleinert_groesse = 0;
-        ~PIXEL_SATZ() { delete[] verkleinert_speicher; }
     };
 
     std::unordered_map<std::string, PIXEL_BLOCK> bloecke_;

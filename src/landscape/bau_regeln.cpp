@@ -10,16 +10,12 @@ BAU_REGELN* bau_regeln = nullptr;
 namespace {
 bool kein_anker(int32_t, int32_t&, int32_t&) { return false; }
 GEBAEUDE_ANKER anker_quelle = kein_anker;
-bool anker_gemeldet = false;
 }  // namespace
 
-void setze_gebaeude_anker(GEBAEUDE_ANKER anker) {
-    anker_quelle = anker != nullptr ? anker : kein_anker;
-    if (anker != nullptr) anker_gemeldet = true;
-}
+void setze_gebaeude_anker(GEBAEUDE_ANKER anker) { anker_quelle = anker != nullptr ? anker : kein_anker; }
 
 bool gebaeude_anker(int32_t index, int32_t& x, int32_t& y) {
-    if (!anker_gemeldet) frage_vor_anmeldung("gebaeude_anker");
+    if (anker_quelle == kein_anker) frage_ohne_anmeldung("gebaeude_anker");
     return anker_quelle(index, x, y);
 }
 

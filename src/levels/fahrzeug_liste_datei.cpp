@@ -14,10 +14,7 @@
 
 namespace {
 
-bool typ_bekannt(int32_t typ) {
-    return typ == FAHRZEUGTYP_LKW || typ == FAHRZEUGTYP_SCHIENE || typ == FAHRZEUGTYP_MONORAIL ||
-           typ == FAHRZEUGTYP_SUPRALEITER || typ == FAHRZEUGTYP_STADTAUTO;
-}
+bool typ_bekannt(int32_t typ) { return typ == FAHRZEUGTYP_LKW || ist_zugtyp(typ) || typ == FAHRZEUGTYP_STADTAUTO; }
 
 // The vehicle of a type code, put at the head of the list, and the check
 // of its record. A blank train or town car: its record says where it

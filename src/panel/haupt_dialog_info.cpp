@@ -442,7 +442,7 @@ void seite_fahrzeug(SEITEN_BAU& b, const FAHRZEUG* f) {
         const bool ware = ist_produkt(f->ladung_produkt) && f->ladung_menge != 0;
         b.kasten(46, 229, ware);
         b.symbol(8, 217, ware ? f->ladung_produkt : INFO_LEERES_SYMBOL);
-    } else if (f->typ >= FAHRZEUGTYP_SCHIENE && f->typ <= FAHRZEUGTYP_SUPRALEITER) {
+    } else if (ist_zugtyp(f->typ)) {
         for (int32_t k = 0; k < WAGGONS_HOECHSTENS; ++k) {
             const WAGGON* w = f->waggons[k].get();
             b.kasten(46, 229 + 32 * k, w != nullptr && ist_produkt(w->produkt) && w->beladen != 0);

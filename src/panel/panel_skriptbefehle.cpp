@@ -8,6 +8,7 @@
 #include "buildings/stadt_verwaltung.h"
 #include "panel/haupt_dialog.h"
 #include "panel/popup_rahmen.h"
+#include "platform/fenster.h"
 #include "platform/skriptbefehl.h"
 #include "platform/system.h"
 #include "vehicles/fahrzeug.h"
@@ -41,6 +42,9 @@ bool lies_wert(const std::string& name, long long n, std::string& text) {
         {"dialog_offen", d.dialog_offen},
         {"vollbild_offen", d.vollbild_offen},
         {"karriere", spielziel_daten.karriere},
+        // Whether the pointer is over the game picture (0 once it left for
+        // the desktop or the window's close box).
+        {"maus_im_bild", maus_im_bild() ? 1 : 0},
     };
     for (const auto& [n_, wert] : einfache)
         if (name == n_) {

@@ -4,6 +4,7 @@
 #include "app/spiel_daten.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_felder.h"
+#include "vehicles/zug.h"
 
 #include <sanitizer/asan_interface.h>
 
@@ -31,6 +32,9 @@ struct KNOTEN_BLOCK {
 KNOTEN_BLOCK* letzter_block = nullptr;
 // The free nodes, the highest address on top.
 FREIER_KNOTEN* freie_knoten = nullptr;
+
+// The head of the listed trains' chain.
+ZUG* zug_kette = nullptr;
 
 // A node on the free chain counts as freed to the address checker: a node
 // read after its vehicle left the list is reported as with any other heap.
@@ -67,9 +71,34 @@ void FAHRZEUG_LISTE::operator delete(void* knoten, std::size_t groesse) noexcept
     else gib_knoten_frei(knoten);
 }
 
+const ZUG* FAHRZEUG_LISTE::erster_zug() { return zug_kette; }
+
+// Whether a vehicle is a train is asked of its class, not of its type code,
+// which a damaged record may have changed before the list lets it go. A
+// truck or town car listing itself from its constructor is asked too, and
+// the answer is none, as it should be.
+void FAHRZEUG_LISTE::reihe_zug_ein(FAHRZEUG* fahrzeug) {
+    ZUG* zug = dynamic_cast<ZUG*>(fahrzeug);
+    if (zug == nullptr) return;
+    zug->voriger_zug = nullptr;
+    zug->naechster_zug = zug_kette;
+    if (zug_kette != nullptr) zug_kette->voriger_zug = zug;
+    zug_kette = zug;
+}
+
+void FAHRZEUG_LISTE::nimm_zug_heraus(FAHRZEUG* fahrzeug) {
+    ZUG* zug = dynamic_cast<ZUG*>(fahrzeug);
+    if (zug == nullptr) return;
+    if (zug->voriger_zug != nullptr) zug->voriger_zug->naechster_zug = zug->naechster_zug;
+    else if (zug_kette == zug) zug_kette = zug->naechster_zug;
+    if (zug->naechster_zug != nullptr) zug->naechster_zug->voriger_zug = zug->voriger_zug;
+    zug->voriger_zug = zug->naechster_zug = nullptr;
+}
+
 void FAHRZEUG_LISTE::fuege_ein(FAHRZEUG* fahrzeug) {
     fahrzeug_liste = new FAHRZEUG_LISTE{fahrzeug, fahrzeug_liste};
     if (fahrzeug != nullptr) FAHRZEUG_FELDER::nimm_auf(*fahrzeug);
+    reihe_zug_ein(fahrzeug);
 }
 
 bool FAHRZEUG_LISTE::entferne(FAHRZEUG* fahrzeug) {
@@ -78,7 +107,10 @@ bool FAHRZEUG_LISTE::entferne(FAHRZEUG* fahrzeug) {
         FAHRZEUG_LISTE* weg = *k;
         *k = weg->naechster;
         delete weg;
-        if (fahrzeug != nullptr) FAHRZEUG_FELDER::gib_ab(*fahrzeug);
+        if (fahrzeug != nullptr) {
+            nimm_zug_heraus(fahrzeug);
+            FAHRZEUG_FELDER::gib_ab(*fahrzeug);
+        }
         return true;
     }
     return false;
@@ -94,6 +126,7 @@ void FAHRZEUG_LISTE::loesche_wenn(bool (*wahl)(FAHRZEUG& fahrzeug)) {
         FAHRZEUG_LISTE* weg = *k;
         *k = weg->naechster;
         delete weg;
+        nimm_zug_heraus(f);
         delete f;
     }
 }
@@ -174,6 +207,9 @@ void aktualisiere_alle_fahrzeuge() {
 void loesche_alle_fahrzeuge() {
     while (fahrzeug_liste != nullptr) {
         FAHRZEUG_LISTE* knoten = fahrzeug_liste;
+        // A train goes out of the chain before its destructor gives its
+        // cells back, which asks the trains that stay.
+        FAHRZEUG_LISTE::nimm_zug_heraus(knoten->fahrzeug);
         delete knoten->fahrzeug;
         fahrzeug_liste = knoten->naechster;
         delete knoten;

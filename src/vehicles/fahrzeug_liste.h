@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class FAHRZEUG;
+class ZUG;
 
 struct FAHRZEUG_LISTE {
     FAHRZEUG* fahrzeug = nullptr;
@@ -27,6 +28,19 @@ struct FAHRZEUG_LISTE {
     // the order of the rest. `wahl` sees each vehicle once and settles what
     // a picked one leaves behind before it goes.
     static void loesche_wenn(bool (*wahl)(FAHRZEUG& fahrzeug));
+
+    // The listed trains, newest first, in a chain of their own beside the
+    // list (through ZUG::naechster_zug), so that a train giving a cell back
+    // asks the trains alone and not every truck and town car. The list
+    // keeps it as it keeps its nodes: a train joins as the last step of
+    // being put in (nothing after it can fail) and leaves when it is taken
+    // out, so the chain never names a train the list does not hold.
+    static const ZUG* erster_zug();
+
+private:
+    static void reihe_zug_ein(FAHRZEUG* fahrzeug);
+    static void nimm_zug_heraus(FAHRZEUG* fahrzeug);
+    friend void loesche_alle_fahrzeuge();
 };
 
 extern FAHRZEUG_LISTE* fahrzeug_liste;

@@ -49,7 +49,6 @@ void verfolge_neu(int32_t x, int32_t y) {
 ZUG::ZUG(int32_t sx, int32_t sy, const char* name, int32_t m, int32_t art, int32_t meist_abgeleitet)
     : FAHRZEUG(sx, sy, name, m, FAHRZEUGTYP_SCHIENE) {
     (void)meist_abgeleitet;
-    reihe_ein();
     FAHRZEUG_LISTE::fuege_ein(this);
     haelt_marken = true;
     anzahl_waggons = 0;
@@ -93,7 +92,6 @@ ZUG::ZUG(int32_t sx, int32_t sy, const char* name, int32_t m, int32_t art, int32
 }
 
 ZUG::ZUG(int32_t art) {
-    reihe_ein();
     wegart = art;
     typ = zugtyp_von(art);
     FAHRZEUG_LISTE::fuege_ein(this);
@@ -142,7 +140,6 @@ ZUG::~ZUG() {
     }
     anzahl_waggons = 0;
     if (wege_netz != nullptr) wege_netz->neu_verbinden = 0;
-    reihe_aus();
 }
 
 ZUG_LAGE ZUG::lage() const {
@@ -298,7 +295,7 @@ bool ZUG::lade(DATEI_LESER& l) {
 }
 
 bool ZUG::pruefe_satz(DATEI_LESER& l, int32_t code, SATZ_BEFUND* befund) {
-    if (code < FAHRZEUGTYP_SCHIENE || code > FAHRZEUGTYP_SUPRALEITER) {
+    if (!ist_zugtyp(code)) {
         if (befund != nullptr) befund->grund = "Typcode keines Zuges";
         return false;
     }

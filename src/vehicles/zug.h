@@ -125,14 +125,11 @@ private:
     // Whether a wagon other than `ausser` marks cell (fx, fy), or the locomotive does.
     bool waggon_haelt(int32_t fx, int32_t fy, const WAGGON* ausser) const;
     bool lok_haelt(int32_t fx, int32_t fy) const;
-    // Every train there is, in a chain of their own beside the vehicle list,
-    // so that a release asks the trains alone and not every truck and town
-    // car. A train joins it when it is made and leaves it when it goes.
-    static ZUG* erster_zug;
+    // The train's place in the vehicle list's chain of trains, which the
+    // list keeps (FAHRZEUG_LISTE::erster_zug).
+    friend struct FAHRZEUG_LISTE;
     ZUG* voriger_zug = nullptr;
     ZUG* naechster_zug = nullptr;
-    void reihe_ein();
-    void reihe_aus();
     // Whether a train other than this one holds a mark on cell (fx, fy).
     bool anderer_zug_haelt(int32_t fx, int32_t fy) const;
     // Gives this train's mark on cell (fx, fy) back, unless another train

@@ -6,6 +6,7 @@
 // same marks either way. A cell has one mark for every train on it, so a
 // train gives it back only when no other train stands there.
 #include "app/spiel_daten.h"
+#include "vehicles/fahrzeug_liste.h"
 #include "vehicles/lkw_feld.h"
 #include "vehicles/waggon.h"
 #include "vehicles/zug.h"
@@ -68,23 +69,8 @@ bool ZUG::lok_haelt(int32_t fx, int32_t fy) const {
     return (feld_markiert && x == fx && y == fy) || (vorher_markiert && vorher_x == fx && vorher_y == fy);
 }
 
-ZUG* ZUG::erster_zug = nullptr;
-
-void ZUG::reihe_ein() {
-    naechster_zug = erster_zug;
-    if (erster_zug != nullptr) erster_zug->voriger_zug = this;
-    erster_zug = this;
-}
-
-void ZUG::reihe_aus() {
-    if (voriger_zug != nullptr) voriger_zug->naechster_zug = naechster_zug;
-    else if (erster_zug == this) erster_zug = naechster_zug;
-    if (naechster_zug != nullptr) naechster_zug->voriger_zug = voriger_zug;
-    voriger_zug = naechster_zug = nullptr;
-}
-
 bool ZUG::anderer_zug_haelt(int32_t fx, int32_t fy) const {
-    for (const ZUG* z = erster_zug; z != nullptr; z = z->naechster_zug)
+    for (const ZUG* z = FAHRZEUG_LISTE::erster_zug(); z != nullptr; z = z->naechster_zug)
         if (z != this && z->haelt_marken && in_reichweite(*z, fx, fy) &&
             (z->lok_haelt(fx, fy) || z->waggon_haelt(fx, fy, nullptr)))
             return true;

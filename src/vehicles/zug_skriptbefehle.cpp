@@ -18,7 +18,7 @@ std::string zuege(const std::vector<std::string>& argumente) {
     if (!argumente.empty()) return "needs no arguments";
     std::vector<const FAHRZEUG*> alle;
     for (const FAHRZEUG* f : alle_fahrzeuge())
-        if (f->typ >= FAHRZEUGTYP_SCHIENE && f->typ <= FAHRZEUGTYP_SUPRALEITER) alle.push_back(f);
+        if (ist_zugtyp(f->typ)) alle.push_back(f);
     std::sort(alle.begin(), alle.end(), [](const FAHRZEUG* a, const FAHRZEUG* b) { return a->id < b->id; });
     for (const FAHRZEUG* z : alle) {
         std::string zeile = skript_zeile("zug", z->id, "x", z->x, "y", z->y, "halt", z->halt, "letzter",

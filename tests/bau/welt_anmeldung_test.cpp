@@ -4,6 +4,7 @@
 // buildings or game state.
 #include "app/fahrzeug_zugriff.h"
 #include "bau/welt.h"
+#include "gfx/anmeldung.h"
 #include "gfx/spiel_vorgaben.h"
 #include "landscape/bau_regeln.h"
 
@@ -13,15 +14,20 @@
 
 namespace {
 
-// Takes every registered answer off for one test and registers them again after.
+// Takes every registered answer off for one test, in which the defaults may
+// answer, and registers them again after.
 class WeltAnmeldung : public ::testing::Test {
 protected:
     void SetUp() override {
         fahrzeuge_ = setze_fahrzeug_zugriff(nullptr);
         vorgaben_ = setze_spiel_vorgaben(nullptr);
         setze_gebaeude_anker(nullptr);
+        verlange_anmeldung(false);
     }
-    void TearDown() override { melde_welt_an(); }
+    void TearDown() override {
+        verlange_anmeldung(true);
+        melde_welt_an();
+    }
     FAHRZEUG_ZUGRIFF* fahrzeuge_ = nullptr;
     SPIEL_VORGABEN* vorgaben_ = nullptr;
 };
@@ -64,6 +70,30 @@ TEST_F(WeltAnmeldung, DieAnmeldungSetztAlleDreiWieder) {
     // start made: registering twice changes nothing.
     melde_welt_an();
     EXPECT_EQ(&fahrzeug_zugriff(), fahrzeuge_);
+}
+
+// Taken off again (a test that forgot to put them back, an answer that went
+// before the last question), no answer may fall back to the defaults silently.
+TEST(WeltAnmeldungDeathTest, AbgemeldeteAntwortenBeendenDasTestprogramm) {
+    int32_t x = 0, y = 0;
+    EXPECT_DEATH(
+        {
+            setze_gebaeude_anker(nullptr);
+            gebaeude_anker(1, x, y);
+        },
+        "'gebaeude_anker' asked with no answer registered");
+    EXPECT_DEATH(
+        {
+            setze_fahrzeug_zugriff(nullptr);
+            fahrzeug_zugriff().nach_id(1);
+        },
+        "'nach_id' asked with no answer registered");
+    EXPECT_DEATH(
+        {
+            setze_spiel_vorgaben(nullptr);
+            spiel_vorgaben().audio_an();
+        },
+        "'audio_an' asked with no answer registered");
 }
 
 }  // namespace

@@ -81,7 +81,9 @@ TEST(Lagerplatz, BruchJenseitsVon32BitWirdAbgerundet) {
     gross.lagere_ein(1, 2147483646);
     EXPECT_EQ(gross.ganze(), 40000);
     EXPECT_GE(gross.nenner, 1);
-    EXPECT_LE(static_cast<int64_t>(gross.zaehler), INT32_MAX);
+    // Rounded down here too: no more than the exact amount.
+    const double gross_exakt = 40000.0 + 1.0 / 2147483647.0 + 1.0 / 2147483646.0;
+    EXPECT_LE(static_cast<double>(gross.zaehler) / gross.nenner, gross_exakt);
 
     // A huge take divisor on a large stock stays inside 32 bits.
     LAGERPLATZ viel{5, 100000, 1};

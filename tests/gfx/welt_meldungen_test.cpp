@@ -8,11 +8,18 @@
 
 namespace {
 
-// Takes the program's receiver off for one test and puts it back after.
+// Takes the program's receiver off for one test, in which the do-nothing
+// one may answer, and puts it back after.
 class WeltMeldungen : public ::testing::Test {
 protected:
-    void SetUp() override { programm_ = setze_welt_meldungen(nullptr); }
-    void TearDown() override { setze_welt_meldungen(programm_); }
+    void SetUp() override {
+        programm_ = setze_welt_meldungen(nullptr);
+        verlange_anmeldung(false);
+    }
+    void TearDown() override {
+        verlange_anmeldung(true);
+        setze_welt_meldungen(programm_);
+    }
     WELT_MELDUNGEN* programm_ = nullptr;
 };
 

@@ -10,11 +10,14 @@
 #include "buildings/gebaeude_tabelle.h"
 #include "landscape/markierung.h"
 #include "panel/haupt_dialog.h"
+#include "platform/system.h"
+#include "rahmen/spiel_app.h"
 #include "tracks/wege_netz.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
 
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -117,6 +120,10 @@ protected:
 
     MERK_RAHMEN rahmen_;
     MERK_DIALOG* dialog_ = nullptr;
+    // The application object for a test that runs a pass of the main loop;
+    // made only there, it goes after the world is taken down, which its
+    // destructor would otherwise do.
+    std::optional<SPIEL_APP> app_;
 };
 
 }  // namespace
@@ -296,8 +303,16 @@ TEST_F(Werkzeuge, DieVorschauFolgtFahrzeugenAufDerGezogenenRoute) {
         for (int32_t y = 107; y <= 110; ++y) m.push_back(f(107, y).lies(feld_bits::cursor));
         return m;
     };
+    // The frame's idle pass asks again after the vehicles moved; here it
+    // finds nothing else due.
+    SPIEL_APP& app = app_.emplace();
+    const auto leerlauf = [&] {
+        const uint32_t jetzt = timeGetTime();
+        for (UHR* u : {&d().tick_uhr, &d().bild_uhr, &d().animations_uhr, &d().gegner_uhr}) u->zuletzt = jetzt;
+        app.OnIdle(0);
+    };
     f(107, 109).setze(feld_bits::belegt, 1);
-    feld().pruefe_wegvorschau();
+    leerlauf();
     EXPECT_EQ(markierung->kosten, 0);
     EXPECT_EQ(route_markiert(), (std::vector<uint32_t>{1, 0, 0, 0})) << "the start alone, as for any refused route";
     // A release while the truck stands there lays and charges nothing.
@@ -313,7 +328,7 @@ TEST_F(Werkzeuge, DieVorschauFolgtFahrzeugenAufDerGezogenenRoute) {
     feld().pruefe_wegvorschau();
     EXPECT_EQ(markierung->kosten, 0);
     f(107, 109).setze(feld_bits::belegt, 0);
-    feld().pruefe_wegvorschau();
+    leerlauf();
     EXPECT_EQ(markierung->kosten, preis);
     EXPECT_EQ(route_markiert(), (std::vector<uint32_t>{1, 1, 1, 1}));
     const int64_t vorher = d().kasse[0];

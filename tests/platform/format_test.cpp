@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <sys/socket.h>
@@ -499,8 +500,8 @@ TEST(SichereDatei, EinVerweisWirdDurchschriebenUndBleibt) {
 // with the reason before anything is written, and stays what it was.
 TEST(SichereDatei, NurEineGewoehnlicheDateiWirdErsetzt) {
     TEMP_ORDNER o;
-    const fs::path rohr = o.pfad() / "rohr", steckdose = o.pfad() / "steckdose", geraet = o.pfad() / "null",
-                   ordner = o.pfad() / "ordner";
+    const fs::path rohr = o.pfad() / "rohr", steckdose = o.pfad() / "steckdose", ordner = o.pfad() / "ordner";
+    fs::path geraet = o.pfad() / "null";
     ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
     const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_GE(sock, 0);
@@ -511,7 +512,11 @@ TEST(SichereDatei, NurEineGewoehnlicheDateiWirdErsetzt) {
     ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse), 0);
     // A null device of the test's own (only root may make one): should the
     // refusal fail, the rename replaces this node, never the system's.
-    const bool mit_geraet = ::mknod(geraet.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+    // Without root the system's own is the target, which a user's rename
+    // cannot replace; root that may not make one leaves the case out, and
+    // says so.
+    if (::mknod(geraet.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0)
+        geraet = ::geteuid() != 0 ? fs::path("/dev/null") : fs::path();
     fs::create_directory(ordner);
     struct Fall {
         const char* was;
@@ -528,8 +533,10 @@ TEST(SichereDatei, NurEineGewoehnlicheDateiWirdErsetzt) {
     const Bytes spielstand(1 << 20, 7);
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        if (f.art == S_IFCHR && !mit_geraet)
+        if (f.ziel.empty()) {
+            std::printf("[   NOTE   ] %s left out: no device node could be made\n", f.was);
             continue;
+        }
         const fs::path verweis = o.pfad() / (f.ziel.filename().string() + ".lvl");
         fs::create_symlink(f.ziel, verweis);
         for (const fs::path& name : {verweis, f.ziel}) {

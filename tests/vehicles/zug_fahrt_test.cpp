@@ -163,6 +163,32 @@ TEST_F(ZugFahrt, ZweiZuegeAufEinemFeldTeilenSichDieMarke) {
     }
 }
 
+// The trains that keep a shared cell for each other are the trains the
+// vehicle list holds, and no others: a train the list has let go (on its
+// way out, or one of another world) keeps no cell marked for the world's
+// trains, and the chain of trains is empty with the list.
+TEST_F(ZugFahrt, NurDieZuegeDerListeHaltenEinFeldFuerAndere) {
+    strecke();
+    ZUG& b = zug(100, 101, {{100, 101}});
+    ZUG& a = zug(100, 101, {{100, 101}});
+    ASSERT_EQ(a.x, 103);
+    ASSERT_EQ(b.x, 103);
+    ASSERT_EQ(FAHRZEUG_LISTE::erster_zug(), &a) << "the newest train heads the chain";
+    ASSERT_TRUE(FAHRZEUG_LISTE::entferne(&a));
+    EXPECT_EQ(FAHRZEUG_LISTE::erster_zug(), &b);
+    // b is sold: no train of the list stands on the cell any more.
+    ASSERT_TRUE(FAHRZEUG_LISTE::entferne(&b));
+    delete &b;
+    EXPECT_EQ(belegt(103, 101), 0);
+    EXPECT_EQ(FAHRZEUG_LISTE::erster_zug(), nullptr);
+    delete &a;
+    // Made again and all let go at once: nothing is left in the chain.
+    zug(100, 101, {{100, 101}});
+    loesche_alle_fahrzeuge();
+    EXPECT_EQ(FAHRZEUG_LISTE::erster_zug(), nullptr);
+    EXPECT_EQ(alle_marken(), 0);
+}
+
 TEST_F(ZugFahrt, FahrplanUnterwegsGeaendert) {
     // Three terminals on one line: A (x 100), B (x 120) and C (x 140).
     bahnhof(8, 100, 100);

@@ -1,13 +1,18 @@
 // The colour-keyed copies that carry every map draw: a full 860 x 766
-// layer at zoom 1, and the whole map of 65,536 tiles at zoom 16, each
-// beside memcpy of the same layer's bytes in the same run.
+// layer at zoom 1 beside memcpy of the same layer's bytes in the same run,
+// and the whole map of 65,536 tiles at zoom 16. Each copy runs once for
+// every vector way up to the one the program may take (MONTANOR_VEKTOR
+// caps it): "BM_schluesselkopie_zoom1/avx2" is the copy with 32-byte
+// registers.
 #include "gfx/pixel_block.h"
 #include "gfx/puffer_bild.h"
+#include "gfx/vektor_weg.h"
 #include "gfx/wing_bild.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -64,7 +69,6 @@ void BM_schluesselkopie_zoom1(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * BREITE * HOEHE);
 }
-BENCHMARK(BM_schluesselkopie_zoom1);
 
 // The overview: every cell's 64 x 40 tile from the sheet at zoom 16, four
 // pixels wide and two high, at its place in the diamond of the map.
@@ -86,6 +90,25 @@ void BM_uebersicht_zoom16(benchmark::State& state) {
     kacheln.setze_zurueck();
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * 65536);
 }
-BENCHMARK(BM_uebersicht_zoom16);
+
+// Registers `lauf` once for each way from the plain one up to the way the
+// program may take, capped to that way while it runs.
+void je_weg(const char* name, void (*lauf)(benchmark::State&)) {
+    for (int i = 0; i < VEKTOR_WEGE; ++i) {
+        const auto w = static_cast<VEKTOR_WEG>(i);
+        if (!vektor_weg_erlaubt(w)) continue;
+        benchmark::RegisterBenchmark((std::string(name) + "/" + vektor_weg_name(w)).c_str(),
+                                     [w, lauf](benchmark::State& state) {
+                                         VEKTOR_WEG_GRENZE grenze(w);
+                                         lauf(state);
+                                     });
+    }
+}
+
+const bool JE_WEG_ANGEMELDET = [] {
+    je_weg("BM_schluesselkopie_zoom1", BM_schluesselkopie_zoom1);
+    je_weg("BM_uebersicht_zoom16", BM_uebersicht_zoom16);
+    return true;
+}();
 
 }  // namespace

@@ -81,27 +81,37 @@ IMMER_INLINE __m256i proben32(const uint8_t* s, int32_t i) {
     }
 }
 
+// With the key 0, the most common one, a pixel is s, or d where s is 0:
+// two plain operations instead of a blend, which takes more steps inside
+// the processor.
+IMMER_INLINE __m256i waehle32_null(__m256i s, __m256i d, __m256i null) {
+    return _mm256_or_si256(s, _mm256_and_si256(d, _mm256_cmpeq_epi8(s, null)));
+}
+
 // A keyed row of n >= 64 pixels with its stores on 32-byte boundaries, so
-// that no store is split over two cache lines, two steps at a time, so that
-// both steps' loads are under way before their stores. The row's first and
-// last 32 pixels, on either side of the aligned steps, are worked out before
-// them from the destination as it was and stored after them.
+// that no store is split over two cache lines, four steps at a time, so
+// that their loads are under way before their stores. The row's first and
+// last 32 pixels, on either side of the aligned steps, are worked out
+// before them from the destination as it was and stored after them.
+template <bool SCHLUESSEL_NULL>
 IMMER_INLINE void zeile_ausgerichtet(uint8_t* d, const uint8_t* s, int32_t n, __m256i key) {
-    const __m256i anfang = waehle32(lade32(s), lade32(d), key);
-    const __m256i ende = waehle32(lade32(s + n - 32), lade32(d + n - 32), key);
+    const auto w = [key](__m256i q, __m256i z) {
+        return SCHLUESSEL_NULL ? waehle32_null(q, z, key) : waehle32(q, z, key);
+    };
+    const auto lade_ziel = [d](int32_t i) { return _mm256_load_si256(reinterpret_cast<const __m256i*>(d + i)); };
+    const auto lege_ziel = [d](int32_t i, __m256i v) { _mm256_store_si256(reinterpret_cast<__m256i*>(d + i), v); };
+    const __m256i anfang = w(lade32(s), lade32(d));
+    const __m256i ende = w(lade32(s + n - 32), lade32(d + n - 32));
     int32_t i = 32 - static_cast<int32_t>(reinterpret_cast<uintptr_t>(d) & 31);
-    for (; i + 64 <= n; i += 64) {
-        const __m256i a = lade32(s + i), b = lade32(s + i + 32);
-        const __m256i da = _mm256_load_si256(reinterpret_cast<const __m256i*>(d + i));
-        const __m256i db = _mm256_load_si256(reinterpret_cast<const __m256i*>(d + i + 32));
-        _mm256_store_si256(reinterpret_cast<__m256i*>(d + i), waehle32(a, da, key));
-        _mm256_store_si256(reinterpret_cast<__m256i*>(d + i + 32), waehle32(b, db, key));
+    for (; i + 128 <= n; i += 128) {
+        const __m256i a = lade32(s + i), b = lade32(s + i + 32), c = lade32(s + i + 64), e = lade32(s + i + 96);
+        const __m256i da = lade_ziel(i), db = lade_ziel(i + 32), dc = lade_ziel(i + 64), de = lade_ziel(i + 96);
+        lege_ziel(i, w(a, da));
+        lege_ziel(i + 32, w(b, db));
+        lege_ziel(i + 64, w(c, dc));
+        lege_ziel(i + 96, w(e, de));
     }
-    if (i + 32 <= n) {
-        const __m256i a = lade32(s + i);
-        const __m256i da = _mm256_load_si256(reinterpret_cast<const __m256i*>(d + i));
-        _mm256_store_si256(reinterpret_cast<__m256i*>(d + i), waehle32(a, da, key));
-    }
+    for (; i + 32 <= n; i += 32) lege_ziel(i, w(lade32(s + i), lade_ziel(i)));
     lege32(d, anfang);
     lege32(d + n - 32, ende);
 }
@@ -115,7 +125,8 @@ void kopiere(uint8_t* ziel, long ziel_schritt, const uint8_t* quelle, long quell
         uint8_t* d = ziel + j * ziel_schritt;
         const uint8_t* s = quelle + j * quell_schritt * ZOOM;
         if (ZOOM == 1 && w >= 64) {
-            zeile_ausgerichtet(d, s, w, key);
+            if (schluessel == 0) zeile_ausgerichtet<true>(d, s, w, key);
+            else zeile_ausgerichtet<false>(d, s, w, key);
             continue;
         }
         const auto rechne = [&](int32_t i, auto art) {

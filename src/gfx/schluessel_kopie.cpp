@@ -31,13 +31,14 @@ inline __attribute__((always_inline)) void kopiere_zeilen(uint8_t* ziel, long zi
 }
 
 // The plain loops of the picture copies, one set of every vector way
-// (schluessel_kopie_wege.h): they use no vector registers, so that the
-// plain way is what a processor without them runs, and the reference each
-// wider way is tested against.
-#if defined(__GNUC__) && !defined(__clang__)
+// (schluessel_kopie_wege.h). Where the build has vector ways of its own
+// (x86-64) the plain loops use no vector registers, so that the plain way
+// is the reference each wider way is tested against and measured by;
+// elsewhere they are the only way, and the compiler may widen them.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define OHNE_VEKTOREN __attribute__((optimize("no-tree-vectorize")))
 #define OHNE_VEKTOREN_SCHLEIFE
-#elif defined(__clang__)
+#elif defined(__x86_64__) && defined(__clang__)
 #define OHNE_VEKTOREN
 #define OHNE_VEKTOREN_SCHLEIFE _Pragma("clang loop vectorize(disable) interleave(disable)")
 #else

@@ -1,12 +1,11 @@
-// The keyed copy and the shrunk copies with 64-byte registers and byte
-// masks: every access is masked to the bytes a row holds, and the keyed
-// copy writes only the pixels that are not the key.
+// The keyed copy with 64-byte registers and byte masks: every access is
+// masked to the bytes a row holds, and the copy writes only the pixels that
+// are not the key. The shrunk copies take the 32-byte loop
+// (schluessel_kopie_wege.h).
 #include "gfx/schluessel_kopie_wege.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
-
-#include <algorithm>
 
 namespace {
 
@@ -104,34 +103,8 @@ AVX512 void kopiere_gezoomt(uint8_t* ziel, long ziel_schritt, const uint8_t* que
     }
 }
 
-// 64 pixels to a register: the samples a zoom keeps are the low bytes of
-// its 16-bit or 32-bit lanes, narrowed in one step, and a row's last piece
-// is loaded and stored under a mask.
-AVX512 void verkleinere_zeilen(const uint8_t* oben, std::ptrdiff_t abstand, int32_t breite, int32_t hoehe,
-                               uint8_t* pixel, uint8_t* halb, uint8_t* viertel) {
-    const int32_t halb_breite = (breite + 1) / 2, viertel_breite = (breite + 3) / 4;
-    const uint8_t* q = oben;
-    for (int32_t y = 0; y < hoehe; ++y, q += abstand) {
-        uint8_t* z = pixel != nullptr ? pixel + static_cast<size_t>(y) * static_cast<size_t>(breite) : nullptr;
-        const bool mit_halb = y % 2 == 0, mit_viertel = y % 4 == 0;
-        for (int32_t x = 0; x < breite; x += 64) {
-            const int32_t n = std::min(64, breite - x);
-            const __mmask64 m = n == 64 ? ~__mmask64{0} : (__mmask64{1} << n) - 1;
-            const __m512i v = _mm512_maskz_loadu_epi8(m, q + x);
-            if (z != nullptr) _mm512_mask_storeu_epi8(z + x, m, v);
-            if (mit_halb)
-                _mm512_mask_cvtepi16_storeu_epi8(halb + x / 2,
-                                                 static_cast<__mmask32>((uint64_t{1} << ((n + 1) / 2)) - 1), v);
-            if (mit_viertel)
-                _mm512_mask_cvtepi32_storeu_epi8(viertel + x / 4, static_cast<__mmask16>((1u << ((n + 3) / 4)) - 1), v);
-        }
-        if (mit_halb) halb += halb_breite;
-        if (mit_viertel) viertel += viertel_breite;
-    }
-}
-
 }  // namespace
 
-const SCHLUESSEL_WEGE SCHLUESSEL_AVX512{kopiere_zoom1, kopiere_gezoomt<2>, kopiere_gezoomt<4>, verkleinere_zeilen};
+const SCHLUESSEL_WEGE SCHLUESSEL_AVX512{kopiere_zoom1, kopiere_gezoomt<2>, kopiere_gezoomt<4>, verkleinere_avx2};
 
 #endif

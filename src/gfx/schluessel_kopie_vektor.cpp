@@ -165,6 +165,11 @@ void verkleinere(const uint8_t* oben, std::ptrdiff_t abstand, int32_t breite, in
 }  // namespace
 
 const SCHLUESSEL_WEGE SCHLUESSEL_SSE2{sse2::kopiere<1>, sse2::kopiere<2>, sse2::kopiere<4>, sse2::verkleinere};
-const SCHLUESSEL_WEGE SCHLUESSEL_AVX2{avx2::kopiere<1>, avx2::kopiere<2>, avx2::kopiere<4>, avx2::verkleinere};
+void verkleinere_avx2(const uint8_t* oben, std::ptrdiff_t abstand, int32_t breite, int32_t hoehe, uint8_t* pixel,
+                      uint8_t* halb, uint8_t* viertel) {
+    avx2::verkleinere(oben, abstand, breite, hoehe, pixel, halb, viertel);
+}
+
+const SCHLUESSEL_WEGE SCHLUESSEL_AVX2{avx2::kopiere<1>, avx2::kopiere<2>, avx2::kopiere<4>, verkleinere_avx2};
 
 #endif

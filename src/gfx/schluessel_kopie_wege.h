@@ -32,6 +32,11 @@ extern const SCHLUESSEL_WEGE SCHLUESSEL_EINFACH;
 extern const SCHLUESSEL_WEGE SCHLUESSEL_SSE2;
 extern const SCHLUESSEL_WEGE SCHLUESSEL_AVX2;
 extern const SCHLUESSEL_WEGE SCHLUESSEL_AVX512;
+// The shrink with 32-byte registers, which the AVX-512 set takes as well: a
+// sheet's rows copied first and sampled from the copy measured faster than
+// one pass with the 64-byte registers' narrowing stores.
+void verkleinere_avx2(const uint8_t* oben, std::ptrdiff_t abstand, int32_t breite, int32_t hoehe, uint8_t* pixel,
+                      uint8_t* halb, uint8_t* viertel);
 #endif
 
 // The set for way `w`; the plain one where the build has no code for it.

@@ -18,12 +18,38 @@ namespace sse2 {
 
 #include "gfx/schluessel_kopie_schritte.h"
 
+// A keyed row of n >= 32 pixels with its stores on 16-byte boundaries,
+// four steps at a time; its first and last 16 pixels are worked out before
+// the aligned steps, from the destination as it was, and stored after them.
+inline __attribute__((always_inline)) void zeile_ausgerichtet(uint8_t* d, const uint8_t* s, int32_t n, __m128i key) {
+    const auto lade_ziel = [d](int32_t i) { return _mm_load_si128(reinterpret_cast<const __m128i*>(d + i)); };
+    const auto lege_ziel = [d](int32_t i, __m128i v) { _mm_store_si128(reinterpret_cast<__m128i*>(d + i), v); };
+    const __m128i anfang = waehle(lade16(s), lade16(d), key);
+    const __m128i ende = waehle(lade16(s + n - 16), lade16(d + n - 16), key);
+    int32_t i = 16 - static_cast<int32_t>(reinterpret_cast<uintptr_t>(d) & 15);
+    for (; i + 64 <= n; i += 64) {
+        const __m128i a = lade16(s + i), b = lade16(s + i + 16), c = lade16(s + i + 32), e = lade16(s + i + 48);
+        const __m128i da = lade_ziel(i), db = lade_ziel(i + 16), dc = lade_ziel(i + 32), de = lade_ziel(i + 48);
+        lege_ziel(i, waehle(a, da, key));
+        lege_ziel(i + 16, waehle(b, db, key));
+        lege_ziel(i + 32, waehle(c, dc, key));
+        lege_ziel(i + 48, waehle(e, de, key));
+    }
+    for (; i + 16 <= n; i += 16) lege_ziel(i, waehle(lade16(s + i), lade_ziel(i), key));
+    lege16(d, anfang);
+    lege16(d + n - 16, ende);
+}
+
 template <int ZOOM>
 void kopiere(uint8_t* ziel, long ziel_schritt, const uint8_t* quelle, long quell_schritt, int32_t w, int32_t h,
              uint8_t schluessel) {
     const __m128i key = _mm_set1_epi8(static_cast<char>(schluessel));
-    for (int32_t j = 0; j < h; ++j)
-        zeile16<ZOOM>(ziel + j * ziel_schritt, quelle + j * quell_schritt * ZOOM, w, schluessel, key);
+    for (int32_t j = 0; j < h; ++j) {
+        uint8_t* d = ziel + j * ziel_schritt;
+        const uint8_t* s = quelle + j * quell_schritt * ZOOM;
+        if (ZOOM == 1 && w >= 32) zeile_ausgerichtet(d, s, w, key);
+        else zeile16<ZOOM>(d, s, w, schluessel, key);
+    }
 }
 
 void verkleinere(const uint8_t* oben, std::ptrdiff_t abstand, int32_t breite, int32_t hoehe, uint8_t* pixel,

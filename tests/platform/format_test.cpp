@@ -522,7 +522,7 @@ TEST(SichereDatei, NurEineGewoehnlicheDateiWirdErsetzt) {
     const Fall faelle[] = {
         {"a pipe", rohr, S_IFIFO, "eine Pipe"},
         {"a socket", steckdose, S_IFSOCK, "ein Socket"},
-        {"a character device", geraet, S_IFCHR, "ein Geraet"},
+        {"a character device", geraet, S_IFCHR, "ein Ger\xE4t"},
         {"a folder", ordner, S_IFDIR, "ein Ordner"},
     };
     const Bytes spielstand(1 << 20, 7);
@@ -535,7 +535,7 @@ TEST(SichereDatei, NurEineGewoehnlicheDateiWirdErsetzt) {
         for (const fs::path& name : {verweis, f.ziel}) {
             std::string fehler;
             EXPECT_FALSE(schreibe_datei_sicher(name, spielstand, &fehler)) << name;
-            EXPECT_NE(fehler.find(std::string("keine gewoehnliche Datei, sondern ") + f.grund), std::string::npos)
+            EXPECT_NE(fehler.find(std::string("keine gew\xF6hnliche Datei, sondern ") + f.grund), std::string::npos)
                 << fehler;
             struct stat st {};
             ASSERT_EQ(::lstat(f.ziel.c_str(), &st), 0);

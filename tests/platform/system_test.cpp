@@ -373,6 +373,34 @@ TEST_F(SystemTest, ProfilSchreibenBleibtUnterDerGrenze) {
     }
 }
 
+// A box line that would run past the smallest screen is broken: at a space,
+// else after a slash, else where it is full; each piece keeps the line's indent.
+TEST(Boxtext, LangeZeilenWerdenUmbrochen) {
+    struct Fall {
+        const char* was;
+        std::string text;
+        size_t zeichen;
+        std::string umbrochen;
+    };
+    const Fall faelle[] = {
+        {"short lines stay", "Kopf:\n kurz", 10, "Kopf:\n kurz"},
+        {"at spaces, which go", "eins zwei drei vier", 10, "eins zwei\ndrei vier"},
+        {"a path after its slashes, indented", " /tmp/ordner/weiter/datei.lvl", 14,
+         " /tmp/ordner/\n weiter/\n datei.lvl"},
+        {"a word without a place to break", "abcdefghijkl", 5, "abcde\nfghij\nkl"},
+        {"each line on its own", "a b c\nd e f", 3, "a b\nc\nd e\nf"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(umbrochen(f.text, f.zeichen), f.umbrochen) << f.was;
+    // The box of a long path: no line longer than a box may take.
+    const std::string lang = "Der Spielstand konnte nicht gespeichert werden:\n /" + std::string(70, 'a') + "/" +
+                             std::string(30, 'b') +
+                             "/3.lvl\n kann nicht schreiben: kein Platz mehr auf dem Datentr\xE4ger";
+    std::istringstream zeilen(umbrochen(lang));
+    for (std::string z; std::getline(zeilen, z);)
+        EXPECT_LE(z.size(), BOX_ZEILE_HOECHSTENS) << z;
+}
+
 namespace {
 class BOX_BACKEND : public BACKEND {
 public:
@@ -406,6 +434,26 @@ TEST_F(SystemTest, NachrichtenboxUndZeitGehenAnDasBackend) {
               "fen Sie\n");
     EXPECT_EQ(box.titel, "Der Montanor");
     EXPECT_EQ(box.stil, 0x1015u);
+    setze_backend(backend_.get(), 640, 480);
+}
+
+// A file that could not be written is told in a box (the sentence, the
+// real path, the reason) and on standard error (in UTF-8).
+TEST_F(SystemTest, SchreibfehlerNenntPfadUndGrund) {
+    BOX_BACKEND box;
+    setze_backend(&box, 640, 480);
+    testing::internal::CaptureStderr();
+    melde_schreibfehler(nullptr, "Der Montanor", "Die Optionen konnten nicht gespeichert werden", "options not written",
+                        spiel("korvat.ini"), "Datentr\xE4ger nur lesbar");
+    const std::string fehler = testing::internal::GetCapturedStderr();
+    const std::string datei = (ordner_ / "korvat.ini").string();
+    EXPECT_EQ(box.text, "Die Optionen konnten nicht gespeichert werden:\n " + datei +
+                            "\n Datentr\xC3\xA4"
+                            "ger nur lesbar");
+    EXPECT_EQ(box.stil, MB_OK | MB_ICONHAND);
+    EXPECT_EQ(fehler, "montanor: options not written: " + datei +
+                          ": Datentr\xC3\xA4"
+                          "ger nur lesbar\n");
     setze_backend(backend_.get(), 640, 480);
 }
 

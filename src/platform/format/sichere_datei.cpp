@@ -69,36 +69,62 @@ fs::path wirkliches_ziel(const fs::path& ziel) {
     return p;
 }
 
-// A failed call in words the player can act on, with the system's own
-// words behind them.
+// A path as the player reads it: without the steps a link may hold
+// ("ordner/../../woanders"), through the links of its folders.
+std::string lesbarer_pfad(const fs::path& p) {
+    std::error_code f;
+    const fs::path klar = fs::weakly_canonical(p, f);
+    return (f ? p.lexically_normal() : klar).string();
+}
+
+// A failed call in words the player can act on, in German (the game's
+// Windows-1252 text, with its umlauts). No text of the system's own: it
+// would come in the system's language, and strerror is not safe on the
+// worker thread that writes the autosave.
 std::string ursache(int nummer) {
-    const char* klar = nullptr;
     switch (nummer) {
     case ENOSPC:
     case EDQUOT:
-        klar = "kein Platz mehr auf dem Datentraeger";
-        break;
+        return "kein Platz mehr auf dem Datentr\xE4"
+               "ger";
     case EFBIG:
-        klar = "Datei groesser als erlaubt";
-        break;
+        return "Datei gr\xF6"
+               "sser als erlaubt";
     case EROFS:
-        klar = "Datentraeger nur lesbar";
-        break;
+        return "Datentr\xE4"
+               "ger nur lesbar";
     case EACCES:
     case EPERM:
-        klar = "keine Schreibrechte";
-        break;
+        return "keine Schreibrechte";
     case ENOENT:
-        klar = "Ordner fehlt";
-        break;
+        return "Ordner fehlt";
+    case ENOTDIR:
+        return "ein Teil des Pfades ist kein Ordner";
+    case EISDIR:
+        return "ein Ordner steht unter dem Namen";
+    case EEXIST:
+        return "der Name ist schon belegt";
+    case ELOOP:
+        return "zu viele Verweise hintereinander";
+    case ENAMETOOLONG:
+        return "Name zu lang";
     case EIO:
-        klar = "Fehler des Datentraegers";
-        break;
+        return "Fehler des Datentr\xE4"
+               "gers";
+    case EMFILE:
+    case ENFILE:
+        return "zu viele offene Dateien";
+    case ENOMEM:
+        return "kein Speicher frei";
+    case EBUSY:
+    case ETXTBSY:
+        return "Datei wird gerade benutzt";
+    case EXDEV:
+        return "Ziel liegt auf einem anderen Datentr\xE4"
+               "ger";
     default:
-        break;
+        return "Fehler Nummer " + std::to_string(nummer) + " des Systems";
     }
-    const std::string system = nummer != 0 ? std::strerror(nummer) : "unbekannter Fehler";
-    return klar != nullptr ? std::string(klar) + " (" + system + ")" : system;
 }
 
 // What stands at the name a write would replace, in words, or null for a
@@ -118,7 +144,7 @@ const char* keine_datei(const fs::path& p) {
     if (S_ISSOCK(s.st_mode))
         return "ein Socket";
     if (S_ISCHR(s.st_mode) || S_ISBLK(s.st_mode))
-        return "ein Geraet";
+        return "ein Ger\xE4t";
     if (S_ISLNK(s.st_mode))
         return "ein Verweis ohne Ende";
     return "etwas anderes";
@@ -196,8 +222,8 @@ bool schreibe_teile(const std::vector<DATEI_TEIL>& teile, std::string* fehler, s
             return gib_auf(i, "kein Dateiname");
         if (const char* art = keine_datei(ziele[i])) {
             const std::string wer = ziele[i] == teile[i].ziel ? std::string("Ziel")
-                                                              : "Ziel des Verweises (" + ziele[i].string() + ")";
-            return gib_auf(i, wer + " ist keine gewoehnliche Datei, sondern " + art);
+                                                              : "Ziel des Verweises (" + lesbarer_pfad(ziele[i]) + ")";
+            return gib_auf(i, wer + " ist keine gew\xF6hnliche Datei, sondern " + art);
         }
     }
     for (size_t i = 0; i < teile.size(); ++i) {

@@ -664,7 +664,9 @@ TEST_F(LevelDatei, MisslungenesSpeichernLaesstDenAltenStandStehen) {
     spiel_daten->kasse[0] = 99;
     EXPECT_EQ(panel().speichere_spielstand(3, "Neuer Stand"), 0);
     ASSERT_EQ(boxen_.boxen.size(), 1u);
-    EXPECT_EQ(boxen_.boxen[0], speicherbox(pfad("3.lvl"), "kann nicht schreiben: ein Ordner steht unter dem Namen"));
+    EXPECT_EQ(boxen_.boxen[0], speicherbox(pfad("3.lvl"), "der Name der Hilfsdatei 3.lvl.tmp" +
+                                                              std::to_string(static_cast<long>(::getpid())) +
+                                                              " ist belegt (ein Ordner)"));
     EXPECT_EQ(lies_datei(pfad("3.lvl")), alt);
     std::string titel;
     ASSERT_TRUE(HAUPTDIALOG::lies_titel(pfad("3.dir"), titel));

@@ -5,6 +5,7 @@
 #include "platform/backend.h"
 #include "test_backend.h"
 
+#include "gemeinsam/hilfsdatei_belegt.h"
 #include "gemeinsam/temp_ordner.h"
 #include <gtest/gtest.h>
 
@@ -371,6 +372,40 @@ TEST_F(SystemTest, ProfilSchreibenBleibtUnterDerGrenze) {
             EXPECT_TRUE(lies(datei) == f.inhalt) << "the file stays as it was";
         }
     }
+}
+
+// The options file is written as every file the game keeps: nothing under
+// the name of the file beside it holds the write, or leads the options into
+// another file; a folder there fails the write, and says why.
+TEST_F(SystemTest, NebenDenOptionenIstNichtsImWeg) {
+    const std::string ini = spiel("korvat.ini");
+    const fs::path datei = ordner_ / "korvat.ini";
+    for (const HILFSDATEI_BELEGT& b : HILFSDATEI_BELEGUNGEN) {
+        SCOPED_TRACE(b.was);
+        schreibe(datei, "[OPTIONEN]\r\nAudio=0\r\n");
+        belege_hilfsdatei(datei, b, ordner_ / "woanders");
+        BOOL gut = FALSE;
+        {
+            PIPE_WAECHTER waechter(hilfsdatei(datei));
+            gut = WritePrivateProfileStringA("OPTIONEN", "Audio", "1", ini.c_str());
+            EXPECT_FALSE(waechter.musste_helfen()) << "the write waited on the pipe";
+        }
+        EXPECT_EQ(gut, b.schreibt() ? TRUE : FALSE);
+        EXPECT_FALSE(fs::is_symlink(datei));
+        EXPECT_EQ(lies(datei), b.schreibt() ? "[OPTIONEN]\r\nAudio=1\r\n" : "[OPTIONEN]\r\nAudio=0\r\n");
+        EXPECT_TRUE(hilfsdatei_ziele_unberuehrt(ordner_ / "woanders"));
+        if (!b.schreibt()) {
+            EXPECT_EQ(profil_schreibfehler(),
+                      "der Name der Hilfsdatei " + hilfsdatei(datei).filename().string() + " ist belegt (ein Ordner)");
+            fs::remove(hilfsdatei(datei));
+        }
+    }
+    // A file there that cannot be read is never written over; the reason says so.
+    fs::remove(datei);
+    fs::create_directories(datei / "inhalt");
+    EXPECT_EQ(WritePrivateProfileStringA("OPTIONEN", "Audio", "1", ini.c_str()), FALSE);
+    EXPECT_EQ(profil_schreibfehler().rfind("die Datei ist da, l\xE4sst sich aber nicht lesen", 0), 0u)
+        << profil_schreibfehler();
 }
 
 // A box line that would run past the smallest screen is broken: at a space,

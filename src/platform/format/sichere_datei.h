@@ -30,8 +30,10 @@ enum class DAUER : bool { WIEDER_MACHBAR, BLEIBEND };
 // game's Windows-1252 text with its umlauts and no text of the system's
 // own, and not where: the caller names the file. A target that is a
 // symbolic link is written where the link points, and the link stays, but
-// only into a regular file or a missing one. Files that earlier writes of
-// the same target left beside it when their process was killed are removed.
+// only into a regular file or a missing one. The file beside the target is
+// always made new: nothing that stands under its name is opened, followed
+// or waited on. Files that earlier writes of the same target left beside it
+// when their process ended before the rename are removed.
 bool schreibe_datei_sicher(const std::filesystem::path& ziel, const void* daten, size_t laenge,
                            std::string* fehler = nullptr, DAUER dauer = DAUER::BLEIBEND);
 inline bool schreibe_datei_sicher(const std::filesystem::path& ziel, const std::vector<uint8_t>& daten,

@@ -107,10 +107,7 @@ int32_t HAUPTDIALOG::lade_level_aus(const char* pfad, bool karriere) {
                                         MB_SYSTEMMODAL | MB_ICONHAND | MB_RETRYCANCEL);
         if (antwort != IDRETRY) return 0;
     }
-    LEVEL_PRUEFUNG pruefung;
-    pruefung.scrollbereich = &SPIEL_FELD::hole_scrollbereich;
-    pruefung.nur_bis_ereignisse = karriere;
-    if (!pruefe_leveldatei(daten.data(), daten.size(), pruefung, inhalt, grund)) {
+    if (!pruefe_leveldatei(daten.data(), daten.size(), pruefung_beim_laden(karriere), inhalt, grund)) {
         melde_level_kaputt(pfad, grund);
         return 0;
     }

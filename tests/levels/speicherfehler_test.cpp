@@ -1,4 +1,5 @@
-// Saves that must not replace what they would replace: a name beside the
+// Saves that must not replace what they would replace: a game the load
+// would refuse, a title that would read back as another, a name beside the
 // slot that is no file of the save. The old slot stays, and the box says
 // why in the game's German, in lines that fit the smallest screen.
 #include "levels/level_fixture.h"
@@ -36,6 +37,76 @@ protected:
         EXPECT_EQ(gelesen, titel);
     }
 };
+
+// A running game that the writer writes as it stands but the load refuses
+// (here a value no game reaches, put into the state by hand) replaces no
+// slot, no autosave and no level file: each save says why, and the game
+// the player saved before stays loadable.
+TEST_F(Speicherfehler, EinStandDenDasSpielNichtLaedtErsetztNichts) {
+    struct Fall {
+        const char* was;
+        std::function<void(SPIEL_DATEN&)> verdirb;
+        const char* grund;  // the load's reason
+    };
+    const Fall faelle[] = {
+        {"a season outside the three", [](SPIEL_DATEN& d) { d.jahreszeit = 0; }, "Jahreszeit ausserhalb 1..3"},
+        {"a company colour beyond the four", [](SPIEL_DATEN& d) { d.firmenfarbe[0] = 4; },
+         "Firmenfarbe ausserhalb 0..3"},
+        {"a bookmark off the map", [](SPIEL_DATEN& d) { d.lesezeichen[0].x = 300; },
+         "Lesezeichen ausserhalb der Karte"},
+    };
+    fuelle_spielstand();
+    alte_staende();
+    const BYTES alt = lies_datei(pfad("3.lvl"));
+    ASSERT_EQ(panel().speichere_level(pfad("level.lvl").c_str()), 1);
+    ASSERT_EQ(lies_datei(pfad("level.lvl")), alt);
+    SPIEL_DATEN& d = *spiel_daten;
+    const int32_t jahreszeit = d.jahreszeit;
+    const uint8_t farbe = d.firmenfarbe[0];
+    const LESEZEICHEN zeichen = d.lesezeichen[0];
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        f.verdirb(d);
+        boxen_.boxen.clear();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(panel().speichere_spielstand(3, "Neuer Stand"), 0);
+        panel().speichere_autosave();
+        panel().melde_autosave(true);
+        EXPECT_EQ(panel().speichere_level(pfad("level.lvl").c_str()), 0);
+        const std::string fehler = testing::internal::GetCapturedStderr();
+        const std::string grund = std::string("der Spielstand w\xE4re nicht wieder ladbar (") + f.grund + ")";
+        EXPECT_EQ(boxen_.boxen, (std::vector<std::string>{box(pfad("3.lvl"), grund), box(pfad("autosave.lvl"), grund),
+                                                          box(pfad("level.lvl"), grund)}));
+        EXPECT_NE(fehler.find("montanor: save failed: " + pfad("3.lvl") + ": " + cp1252_nach_utf8(grund) + "\n"),
+                  std::string::npos)
+            << fehler;
+        slot_und_autosave_sind(alt, "Alter Stand");
+        EXPECT_EQ(lies_datei(pfad("level.lvl")), alt);
+        d.jahreszeit = jahreszeit;
+        d.firmenfarbe[0] = farbe;
+        d.lesezeichen[0] = zeichen;
+    }
+    EXPECT_EQ(panel().lade_spielstand(3), 1);
+    EXPECT_EQ(panel().lade_spielstand(10), 1);
+}
+
+// The title file is written only as the slot list reads it back: a title
+// with a line end in it would list as its first line alone.
+TEST_F(Speicherfehler, EinTitelDenDieListeAndersLiestErsetztKeinenSlot) {
+    fuelle_spielstand();
+    alte_staende();
+    const BYTES alt = lies_datei(pfad("3.lvl"));
+    spiel_daten->kasse[0] += 1;
+    for (const char* titel : {"Zwei\nZeilen", "Zeilenende\r"}) {
+        SCOPED_TRACE(titel);
+        boxen_.boxen.clear();
+        EXPECT_EQ(panel().speichere_spielstand(3, titel), 0);
+        EXPECT_EQ(boxen_.boxen, std::vector<std::string>{box(pfad("3.dir"),
+                                                             "der Titel w\xE4re nicht wieder lesbar "
+                                                             "(Zeilenende im Titel)")});
+        slot_und_autosave_sind(alt, "Alter Stand");
+    }
+}
 
 // Nothing under the name of a file a save puts beside its slot (the game,
 // its title, the autosave) holds the game or leads the save anywhere but

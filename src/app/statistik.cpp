@@ -343,7 +343,7 @@ std::string punkte_datei_pfad() {
     return spiel_daten != nullptr ? spiel_daten->pfad(PFAD_BEWERB) + "\\punkte.dat" : std::string("punkte.dat");
 }
 
-int32_t schreibe_punkte_datei() {
+int32_t schreibe_punkte_datei(std::string* grund) {
     if (spiel_daten == nullptr) return 0;
     uint8_t fuell[PUNKTE_DATEI_GROESSE];
     for (uint8_t& b : fuell) b = static_cast<uint8_t>(spiel_rand() & 0xFF);
@@ -352,5 +352,5 @@ int32_t schreibe_punkte_datei() {
 
     const std::string ziel = punkte_datei_pfad();
     // The old file is replaced only by a complete new one.
-    return schreibe_datei_sicher(wandle_pfad(ziel), satz, PUNKTE_DATEI_GROESSE) ? 1 : 0;
+    return schreibe_datei_sicher(wandle_pfad(ziel), satz, PUNKTE_DATEI_GROESSE, grund) ? 1 : 0;
 }

@@ -139,8 +139,9 @@ int32_t firmenwert_spieler();
 
 // The result file "punkte.dat" in the folder of the prepared levels: 100
 // bytes of filler with the ten digits of the company value worked in.
-// Written beside the target and renamed over it; 1 when written, 0 when not.
-int32_t schreibe_punkte_datei();
+// Written beside the target and renamed over it; 1 when written, 0 when not,
+// with the reason in `grund` (when given).
+int32_t schreibe_punkte_datei(std::string* grund = nullptr);
 // Where the result file goes, as the game names it (bewerb folder).
 std::string punkte_datei_pfad();
 // The 100-byte record of company value `wert` over the given filler.

@@ -8,6 +8,7 @@
 #include "gfx/listbox.h"
 #include "levels/level_laden.h"
 #include "levels/leveldatei.h"
+#include "mapview/spiel_feld.h"
 
 #include <algorithm>
 #include <cstring>
@@ -22,7 +23,33 @@ constexpr uint64_t TITEL_DATEI_HOECHSTENS = 4096;
 // byte of it is a sharp s that the font writes as two letters.
 static_assert(2 * SPIELSTAND_TITEL_LAENGE + 1 <= static_cast<size_t>(LISTE_TEXTBLOCK));
 
+// A slot's title as the title reader keeps it from a file's bytes: the
+// first line, cut to the longest title.
+std::string titel_aus(const uint8_t* daten, size_t laenge) {
+    std::string zeile(daten, std::find(daten, daten + laenge, uint8_t{'\n'}));
+    if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+    if (zeile.size() > SPIELSTAND_TITEL_LAENGE) zeile.resize(SPIELSTAND_TITEL_LAENGE);
+    return zeile;
+}
+
 }  // namespace
+
+LEVEL_PRUEFUNG pruefung_beim_laden(bool karriere) {
+    LEVEL_PRUEFUNG pruefung;
+    pruefung.scrollbereich = &SPIEL_FELD::hole_scrollbereich;
+    pruefung.nur_bis_ereignisse = karriere;
+    return pruefung;
+}
+
+bool spielstand_ladbar(const uint8_t* daten, size_t laenge, std::string& grund) {
+    // The first pass of the load, as a slot and the autosave are loaded:
+    // what it refuses, the game could never open again.
+    LEVEL_INHALT inhalt;
+    std::string warum;
+    if (pruefe_leveldatei(daten, laenge, pruefung_beim_laden(false), inhalt, warum)) return true;
+    grund = "der Spielstand w\xE4re nicht wieder ladbar (" + warum + ")";
+    return false;
+}
 
 bool schreibe_spielstand_in(DATEI_SCHREIBER& s) {
     if (spiel_daten == nullptr) return false;
@@ -38,11 +65,11 @@ bool schreibe_spielstand_in(DATEI_SCHREIBER& s) {
 bool baue_spielstand(SCHREIB_BLOCK& bytes) { return baue_datei(bytes, schreibe_spielstand_in); }
 
 bool schreibe_spielstand(const std::string& pfad, std::string* grund) {
-    return schreibe_beiseite_und_ersetze(pfad, schreibe_spielstand_in, grund);
+    return schreibe_beiseite_und_ersetze(pfad, schreibe_spielstand_in, grund, spielstand_ladbar);
 }
 
 bool schreibe_spielstand_im_hintergrund(const std::string& pfad, std::string* grund) {
-    return schreibe_im_hintergrund(pfad, schreibe_spielstand_in, grund);
+    return schreibe_im_hintergrund(pfad, schreibe_spielstand_in, grund, spielstand_ladbar);
 }
 
 bool schreibe_spielstand_mit_titel(const std::string& level_pfad, const std::string& titel_pfad, const char* titel,
@@ -55,9 +82,20 @@ bool schreibe_spielstand_mit_titel(const std::string& level_pfad, const std::str
         if (grund != nullptr) *grund = "Spielstand nicht zusammengestellt";
         return false;
     }
+    std::string warum;
+    if (!spielstand_ladbar(level.daten(), level.groesse(), warum)) {
+        if (grund != nullptr) *grund = warum;
+        return false;
+    }
     // The title file: the title as typed, without a line end, cut to what
-    // the reader keeps.
+    // the reader keeps. A title the reader would keep otherwise (one with a
+    // line end in it) is no title of this slot.
     const std::string text(titel, std::min(std::strlen(titel), SPIELSTAND_TITEL_LAENGE));
+    if (titel_aus(reinterpret_cast<const uint8_t*>(text.data()), text.size()) != text) {
+        fehlteil = 0;
+        if (grund != nullptr) *grund = "der Titel w\xE4re nicht wieder lesbar (Zeilenende im Titel)";
+        return false;
+    }
     // Both files go aside first; only when both are on disk does the game
     // take its place, and the title last: a save killed between the two
     // leaves the new game under the old title, never the old game under
@@ -75,9 +113,6 @@ bool lies_spielstand_titel(const std::string& pfad, std::string& titel) {
     // title's name is no title and must not block the slot list.
     std::vector<uint8_t> bytes;
     if (!lies_datei_ganz(wandle_pfad(pfad), bytes, TITEL_DATEI_HOECHSTENS)) return false;
-    std::string zeile(bytes.begin(), std::find(bytes.begin(), bytes.end(), uint8_t{'\n'}));
-    if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-    if (zeile.size() > SPIELSTAND_TITEL_LAENGE) zeile.resize(SPIELSTAND_TITEL_LAENGE);
-    titel = zeile;
+    titel = titel_aus(bytes.data(), bytes.size());
     return true;
 }

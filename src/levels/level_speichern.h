@@ -2,6 +2,8 @@
 // beside the target, a save slot's title file with it, and the reading of
 // that title back.
 #pragma once
+#include "levels/leveldatei.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,6 +15,15 @@ class SCHREIB_BLOCK;
 // The longest title a slot keeps; a longer one is cut on saving and reading.
 constexpr size_t SPIELSTAND_TITEL_LAENGE = 99;
 
+// How the game's load checks a level file before it takes it: the view it
+// stores must lie where the view scrolls at one of the screen sizes, and a
+// career stage is read only up to its event records.
+LEVEL_PRUEFUNG pruefung_beim_laden(bool karriere);
+// Whether the game's own load takes a save's bytes: true, or false with the
+// reason. Every save asks it before anything is written, so that no save
+// replaces a slot with a file that the game would refuse to open.
+bool spielstand_ladbar(const uint8_t* daten, size_t laenge, std::string& grund);
+
 // Writes the running game's level file; false when a write failed. A level
 // made in the editor is stored as a new free game and starts from its
 // defaults.
@@ -20,7 +31,8 @@ bool schreibe_spielstand_in(DATEI_SCHREIBER& s);
 // The same into `bytes`, which it empties first.
 bool baue_spielstand(SCHREIB_BLOCK& bytes);
 // Writes the running game to `pfad`, beside the old file first; the old
-// file stays when anything fails, and `grund` (when given) says why.
+// file stays when anything fails or the load would refuse the new one, and
+// `grund` (when given) says why.
 bool schreibe_spielstand(const std::string& pfad, std::string* grund = nullptr);
 // As schreibe_spielstand, with the disk write on a worker thread (see
 // schreibe_im_hintergrund): false only when the game could not be put
@@ -28,7 +40,8 @@ bool schreibe_spielstand(const std::string& pfad, std::string* grund = nullptr);
 bool schreibe_spielstand_im_hintergrund(const std::string& pfad, std::string* grund = nullptr);
 // A save slot: the level file and the title file, replaced together so that
 // no likely failure leaves the new game under the old title; the game is
-// renamed into place first and the title last. False with the failing file
+// renamed into place first and the title last. Neither is written unless
+// the game reads both back as they are meant. False with the failing file
 // in `fehlteil` (0 the title, 1 the level) and the reason in `grund`.
 bool schreibe_spielstand_mit_titel(const std::string& level_pfad, const std::string& titel_pfad, const char* titel,
                                    size_t& fehlteil, std::string* grund = nullptr);

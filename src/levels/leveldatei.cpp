@@ -503,32 +503,36 @@ void halte_spielstand_platz_bereit() {
 namespace {
 
 // The file put together in the kept block; none, with the reason, when a
-// write failed or the memory could not be had.
-const SCHREIB_BLOCK* baue_in_spielstand_block(const std::function<bool(DATEI_SCHREIBER&)>& schreibe,
-                                              std::string* grund) {
+// write failed, the memory could not be had, or `pruefe` refused the file.
+// The check runs here, on the game's thread: the level check builds shops
+// and towns aside, whose end the screens hear of.
+const SCHREIB_BLOCK* baue_in_spielstand_block(const std::function<bool(DATEI_SCHREIBER&)>& schreibe, std::string* grund,
+                                              DATEI_PRUEFUNG pruefe) {
     SCHREIB_BLOCK& bytes = spielstand_block();
-    if (baue_datei(bytes, schreibe)) return &bytes;
-    if (grund != nullptr) *grund = "Spielstand nicht zusammengestellt";
+    std::string warum = "Spielstand nicht zusammengestellt";
+    if (baue_datei(bytes, schreibe) && (pruefe == nullptr || pruefe(bytes.daten(), bytes.groesse(), warum)))
+        return &bytes;
+    if (grund != nullptr) *grund = warum;
     return nullptr;
 }
 
 }  // namespace
 
 bool schreibe_beiseite_und_ersetze(const std::string& pfad, const std::function<bool(DATEI_SCHREIBER&)>& schreibe,
-                                   std::string* grund) {
+                                   std::string* grund, DATEI_PRUEFUNG pruefe) {
     // Put together in memory, then written beside the target and renamed
     // over it by the one write-aside helper: a failed save never destroys
     // the slot it replaces.
-    const SCHREIB_BLOCK* bytes = baue_in_spielstand_block(schreibe, grund);
+    const SCHREIB_BLOCK* bytes = baue_in_spielstand_block(schreibe, grund, pruefe);
     return bytes != nullptr && schreibe_datei_sicher(wandle_pfad(pfad), bytes->daten(), bytes->groesse(), grund);
 }
 
 bool schreibe_im_hintergrund(const std::string& pfad, const std::function<bool(DATEI_SCHREIBER&)>& schreibe,
-                             std::string* grund) {
+                             std::string* grund, DATEI_PRUEFUNG pruefe) {
     // Put together now, as the game stands in this tick; only the disk
     // write and the rename go to the worker, through the same write-aside
     // helper, so a failed save still never destroys the file it replaces.
-    const SCHREIB_BLOCK* bytes = baue_in_spielstand_block(schreibe, grund);
+    const SCHREIB_BLOCK* bytes = baue_in_spielstand_block(schreibe, grund, pruefe);
     if (bytes == nullptr) return false;
     SPIELSTAND_PLATZ& platz = spielstand_platz();
     platz.pfad = pfad;

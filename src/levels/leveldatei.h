@@ -157,18 +157,22 @@ bool level_datei_zu_gross(const std::string& pfad);
 // Puts a file together in `bytes` (emptied first) by `schreibe`; false when
 // a write failed or the memory for it could not be had.
 bool baue_datei(SCHREIB_BLOCK& bytes, const std::function<bool(DATEI_SCHREIBER&)>& schreibe);
-// Writes a file, put together in memory by `schreibe`, beside the target and
-// renames it over the target only when every write and the close succeeded;
-// the old file stays otherwise, and `grund` (when given) says why.
+// Whether a file's bytes are what its reader takes: true, or false with the
+// reason in `grund`.
+using DATEI_PRUEFUNG = bool (*)(const uint8_t* daten, size_t laenge, std::string& grund);
+// Writes a file, put together in memory by `schreibe` and taken by `pruefe`
+// (when given), beside the target and renames it over the target only when
+// every write and the close succeeded; the old file stays otherwise, and
+// `grund` (when given) says why.
 bool schreibe_beiseite_und_ersetze(const std::string& pfad, const std::function<bool(DATEI_SCHREIBER&)>& schreibe,
-                                   std::string* grund = nullptr);
-// As schreibe_beiseite_und_ersetze, but only the putting together happens
-// now: writing the file and renaming it go to a worker thread, and the call
-// returns at once. False (with `grund`) when the file could not be put
-// together; nothing is written then. Every later save, load and read of a
-// level file waits for the worker first.
+                                   std::string* grund = nullptr, DATEI_PRUEFUNG pruefe = nullptr);
+// As schreibe_beiseite_und_ersetze, but only the putting together and the
+// check happen now: writing the file and renaming it go to a worker thread,
+// and the call returns at once. False (with `grund`) when the file could not
+// be put together or was refused; nothing is written then. Every later
+// save, load and read of a level file waits for the worker first.
 bool schreibe_im_hintergrund(const std::string& pfad, const std::function<bool(DATEI_SCHREIBER&)>& schreibe,
-                             std::string* grund = nullptr);
+                             std::string* grund = nullptr, DATEI_PRUEFUNG pruefe = nullptr);
 // Waits for a file with the worker; a failed write is kept for
 // hole_speicherfehler.
 void warte_auf_hintergrund_speicherung();

@@ -11,8 +11,6 @@
 #include "panel/haupt_dialog.h"
 #include "platform/system.h"
 
-#include <cstdio>
-
 namespace {
 
 const char* const TITEL = "Der Montanor";
@@ -74,10 +72,8 @@ void HAUPTDIALOG::melde_speicherfehler(const std::string& pfad, const std::strin
     // The box and standard error both name the file and say why (a full
     // disk, a folder made read-only, a size limit), so that the player can
     // mend it.
-    std::fprintf(stderr, "montanor: save failed: %s: %s\n", wandle_pfad(pfad).string().c_str(), grund.c_str());
-    std::string text = std::string("Der Spielstand konnte nicht gespeichert werden:\n ") + pfad;
-    if (!grund.empty()) text += "\n " + grund;
-    MessageBoxA(besitzer(), text.c_str(), TITEL, MB_OK | MB_ICONHAND);
+    melde_schreibfehler(besitzer(), TITEL, "Der Spielstand konnte nicht gespeichert werden", "save failed", pfad,
+                        grund);
 }
 
 int32_t HAUPTDIALOG::speichere_level(const char* pfad) {
@@ -111,10 +107,7 @@ int32_t HAUPTDIALOG::lade_level_aus(const char* pfad, bool karriere) {
                                         MB_SYSTEMMODAL | MB_ICONHAND | MB_RETRYCANCEL);
         if (antwort != IDRETRY) return 0;
     }
-    LEVEL_PRUEFUNG pruefung;
-    pruefung.scrollbereich = &SPIEL_FELD::hole_scrollbereich;
-    pruefung.nur_bis_ereignisse = karriere;
-    if (!pruefe_leveldatei(daten.data(), daten.size(), pruefung, inhalt, grund)) {
+    if (!pruefe_leveldatei(daten.data(), daten.size(), pruefung_beim_laden(karriere), inhalt, grund)) {
         melde_level_kaputt(pfad, grund);
         return 0;
     }

@@ -104,10 +104,34 @@ UINT GetPrivateProfileIntA(const char* abschnitt, const char* schluessel, int vo
 DWORD GetPrivateProfileStringA(const char* abschnitt, const char* schluessel, const char* vorgabe, char* ziel,
                                DWORD groesse, const char* datei);
 BOOL WritePrivateProfileStringA(const char* abschnitt, const char* schluessel, const char* wert, const char* datei);
+// Why the last WritePrivateProfileStringA of this thread that answered FALSE
+// failed, in German (the game's Windows-1252 text), as the Windows program
+// would ask GetLastError.
+const std::string& profil_schreibfehler();
 
 // A modal message box. SDL2: a real box; headless: the line
 // "msgbox <caption>: <text>" on standard output and the scripted answer.
 int MessageBoxA(HWND besitzer, const char* text, const char* titel, UINT stil);
+
+// The longest line a box that shows a path or a reason is given: a path
+// can be any length, and a box as wide as its longest line would run off a
+// 640-pixel screen. 60 characters stay inside it in the fonts the desktops
+// give a box (a fixed font of 6 pixels a character, a 12-point one at 100
+// dpi of about 9).
+constexpr size_t BOX_ZEILE_HOECHSTENS = 60;
+// The text broken into lines of at most `zeichen` characters: at a space,
+// else after a slash (a path), else where the line is full. A line that is
+// broken keeps its indent on each of its lines.
+std::string umbrochen(const std::string& text, size_t zeichen = BOX_ZEILE_HOECHSTENS);
+// A path of the game as the player reads it: the real path (wandle_pfad),
+// without steps such as "." and "..".
+std::string pfad_zum_zeigen(const std::string& spiel_pfad);
+// Tells that a file could not be written: standard error gets the line
+// "montanor: <kurz>: <real path>: <reason>", and a box with the stop icon
+// the sentence `satz` (say, "Der Spielstand konnte nicht gespeichert
+// werden"), the path and the reason (Windows-1252), each on lines of its own.
+void melde_schreibfehler(HWND besitzer, const char* titel, const char* satz, const char* kurz,
+                         const std::string& spiel_pfad, const std::string& grund);
 
 // Text in the game's 8-bit code (Windows-1252) to UTF-8 and back.
 std::string cp1252_nach_utf8(const std::string& text);

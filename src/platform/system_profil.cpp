@@ -237,23 +237,39 @@ void ohne_fremde_abschnitte(std::vector<std::string>& zeilen, const std::string&
 // over that by the game's own write would be read as no file from then on,
 // and no option change would be kept again. What is left out to stay
 // within it is told with PROFIL_DATEI_HOECHSTENS.
-bool schreibe_zeilen(const fs::path& ziel, std::vector<std::string>& zeilen, const std::string& abschnitt) {
+bool schreibe_zeilen(const fs::path& ziel, std::vector<std::string>& zeilen, const std::string& abschnitt,
+                     std::string& fehler) {
     if (groesse_geschrieben(zeilen) > PROFIL_DATEI_HOECHSTENS)
         ohne_ungelesenes(zeilen);
     if (groesse_geschrieben(zeilen) > PROFIL_DATEI_HOECHSTENS)
         ohne_fremde_abschnitte(zeilen, abschnitt, PROFIL_DATEI_HOECHSTENS);
-    if (groesse_geschrieben(zeilen) > PROFIL_DATEI_HOECHSTENS)
+    if (groesse_geschrieben(zeilen) > PROFIL_DATEI_HOECHSTENS) {
+        fehler =
+            "der Abschnitt allein w\xE4"
+            "re gr\xF6sser als " +
+            std::to_string(PROFIL_DATEI_HOECHSTENS >> 20) + " MB";
         return false;
+    }
     std::string inhalt;
     inhalt.reserve(groesse_geschrieben(zeilen));
     for (const std::string& z : zeilen) {
         inhalt += z;
         inhalt += "\r\n";
     }
-    return schreibe_datei_sicher(ziel, inhalt.data(), inhalt.size());
+    return schreibe_datei_sicher(ziel, inhalt.data(), inhalt.size(), &fehler);
+}
+
+// The reason of the last write of this thread that failed.
+std::string& profil_fehler() {
+    thread_local std::string fehler;
+    return fehler;
 }
 
 }  // namespace
+
+const std::string& profil_schreibfehler() {
+    return profil_fehler();
+}
 
 UINT GetPrivateProfileIntA(const char* abschnitt, const char* schluessel, int vorgabe, const char* datei) {
     std::string wert;
@@ -307,13 +323,22 @@ DWORD GetPrivateProfileStringA(const char* abschnitt, const char* schluessel, co
 }
 
 BOOL WritePrivateProfileStringA(const char* abschnitt, const char* schluessel, const char* wert, const char* datei) {
-    if (abschnitt == nullptr || datei == nullptr)
+    std::string& fehler = profil_fehler();
+    if (abschnitt == nullptr || datei == nullptr) {
+        fehler = "kein Abschnitt oder keine Datei genannt";
         return FALSE;
+    }
     fs::path ziel = wandle_pfad(datei);
     std::vector<std::string> zeilen;
     std::error_code f;
-    if (!lies_zeilen(ziel, zeilen) && fs::exists(ziel, f))
-        return FALSE;  // there but unreadable: never overwrite what we could not read
+    if (!lies_zeilen(ziel, zeilen) && fs::exists(ziel, f)) {
+        // There but unreadable: never overwrite what we could not read.
+        fehler =
+            "die Datei ist da, l\xE4sst sich aber nicht lesen (keine gew\xF6hnliche Datei, keine Leserechte "
+            "oder gr\xF6sser als " +
+            std::to_string(PROFIL_DATEI_HOECHSTENS >> 20) + " MB)";
+        return FALSE;
+    }
     size_t von, bis;
     bool da = finde_abschnitt(zeilen, abschnitt, von, bis);
     if (schluessel == nullptr) {
@@ -321,7 +346,7 @@ BOOL WritePrivateProfileStringA(const char* abschnitt, const char* schluessel, c
         if (!da)
             return TRUE;
         zeilen.erase(zeilen.begin() + static_cast<long>(von - 1), zeilen.begin() + static_cast<long>(bis));
-        return schreibe_zeilen(ziel, zeilen, abschnitt) ? TRUE : FALSE;
+        return schreibe_zeilen(ziel, zeilen, abschnitt, fehler) ? TRUE : FALSE;
     }
     if (!da) {
         if (wert == nullptr)
@@ -332,7 +357,7 @@ BOOL WritePrivateProfileStringA(const char* abschnitt, const char* schluessel, c
         kopf += ']';
         zeilen.push_back(std::move(kopf));
         zeilen.push_back(std::string(schluessel) + "=" + wert);
-        return schreibe_zeilen(ziel, zeilen, abschnitt) ? TRUE : FALSE;
+        return schreibe_zeilen(ziel, zeilen, abschnitt, fehler) ? TRUE : FALSE;
     }
     std::string s, w;
     size_t letzter_eintrag = von;  // the new key goes behind the section's last key
@@ -345,11 +370,11 @@ BOOL WritePrivateProfileStringA(const char* abschnitt, const char* schluessel, c
                 zeilen.erase(zeilen.begin() + static_cast<long>(i));
             else
                 zeilen[i] = s + "=" + wert;
-            return schreibe_zeilen(ziel, zeilen, abschnitt) ? TRUE : FALSE;
+            return schreibe_zeilen(ziel, zeilen, abschnitt, fehler) ? TRUE : FALSE;
         }
     }
     if (wert == nullptr)
         return TRUE;
     zeilen.insert(zeilen.begin() + static_cast<long>(letzter_eintrag), std::string(schluessel) + "=" + wert);
-    return schreibe_zeilen(ziel, zeilen, abschnitt) ? TRUE : FALSE;
+    return schreibe_zeilen(ziel, zeilen, abschnitt, fehler) ? TRUE : FALSE;
 }

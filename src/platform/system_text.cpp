@@ -3,6 +3,10 @@
 
 #include "platform/backend.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+
 // ---------------------------------------------------------------- message box and text
 
 int MessageBoxA(HWND, const char* text, const char* titel, UINT stil) {
@@ -14,6 +18,37 @@ int MessageBoxA(HWND, const char* text, const char* titel, UINT stil) {
 }
 
 namespace {
+
+// Appends the line `zeile` broken into pieces of at most `zeichen`.
+void haenge_umbrochen_an(std::string& aus, std::string_view zeile, size_t zeichen) {
+    const size_t einzug = std::min(zeile.find_first_not_of(' '), zeile.size());
+    const std::string_view vorne = zeile.substr(0, einzug);
+    std::string_view rest = zeile.substr(einzug);
+    bool erste = true;
+    // A line too narrow for its indent and a character breaks where it is full.
+    const size_t platz = zeichen > einzug + 1 ? zeichen - einzug : 1;
+    while (true) {
+        if (!erste)
+            aus += '\n';
+        aus += vorne;
+        erste = false;
+        if (rest.size() <= platz) {
+            aus += rest;
+            return;
+        }
+        // The last space that still fits ends the line and goes; else the
+        // last slash that fits stays at its end.
+        size_t schnitt = rest.rfind(' ', platz);
+        size_t weiter = schnitt + 1;
+        if (schnitt == std::string_view::npos || schnitt == 0) {
+            schnitt = rest.rfind('/', platz - 1);
+            schnitt = schnitt == std::string_view::npos || schnitt == 0 ? platz : schnitt + 1;
+            weiter = schnitt;
+        }
+        aus += rest.substr(0, schnitt);
+        rest = rest.substr(weiter);
+    }
+}
 
 // Code points of the bytes 0x80..0x9F; the five bytes Windows-1252 leaves
 // free stand for the control characters of the same number.
@@ -46,6 +81,34 @@ char nach_cp1252(uint32_t z) {
 }
 
 }  // namespace
+
+std::string umbrochen(const std::string& text, size_t zeichen) {
+    std::string aus;
+    aus.reserve(text.size() + text.size() / 8);
+    size_t anfang = 0;
+    while (true) {
+        const size_t ende = text.find('\n', anfang);
+        haenge_umbrochen_an(aus, std::string_view(text).substr(anfang, ende - anfang), zeichen);
+        if (ende == std::string::npos)
+            return aus;
+        aus += '\n';
+        anfang = ende + 1;
+    }
+}
+
+std::string pfad_zum_zeigen(const std::string& spiel_pfad) {
+    return wandle_pfad(spiel_pfad).lexically_normal().string();
+}
+
+void melde_schreibfehler(HWND besitzer, const char* titel, const char* satz, const char* kurz,
+                         const std::string& spiel_pfad, const std::string& grund) {
+    const std::string pfad = pfad_zum_zeigen(spiel_pfad);
+    std::fprintf(stderr, "montanor: %s: %s: %s\n", kurz, pfad.c_str(), cp1252_nach_utf8(grund).c_str());
+    std::string text = std::string(satz) + ":\n " + pfad;
+    if (!grund.empty())
+        text += "\n " + grund;
+    MessageBoxA(besitzer, umbrochen(text).c_str(), titel, MB_OK | MB_ICONHAND);
+}
 
 std::string cp1252_nach_utf8(const std::string& text) {
     std::string aus;

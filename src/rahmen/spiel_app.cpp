@@ -138,8 +138,14 @@ BOOL SPIEL_APP::InitInstance() {
 
 void schreibe_optionen_zurueck(const SPIEL_DATEN& d) {
     const std::string ini = d.pfade[2] + "\\" + OPTIONEN_DATEI;
+    const auto schreibe = [&ini](const char* schluessel, const std::string& wert) {
+        if (WritePrivateProfileStringA("OPTIONEN", schluessel, wert.c_str(), ini.c_str())) return true;
+        // Told once, with the reason: the keys after it would fail the same way.
+        melde_schreibfehler(nullptr, "Der Montanor", "Die Optionen konnten nicht gespeichert werden",
+                            "options not written", ini, profil_schreibfehler());
+        return false;
+    };
     for (const OPTION& o : OPTIONEN)
-        WritePrivateProfileStringA("OPTIONEN", o.schluessel, std::to_string(d.*o.feld).c_str(), ini.c_str());
-    WritePrivateProfileStringA("OPTIONEN", "Scrollspeed", std::to_string(static_cast<unsigned>(d.Scrollspeed)).c_str(),
-                               ini.c_str());
+        if (!schreibe(o.schluessel, std::to_string(d.*o.feld))) return;
+    schreibe("Scrollspeed", std::to_string(static_cast<unsigned>(d.Scrollspeed)));
 }

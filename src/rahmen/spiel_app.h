@@ -59,5 +59,7 @@ extern uint32_t musik_abstand;
 extern const char* const OPTIONEN_DATEI;
 
 class SPIEL_DATEN;
-// Writes the eight options back into the options file, in their order.
+// Writes the eight options back into the options file, in their order; a
+// write that fails is told (box and standard error, with the reason), and
+// the keys after it are left.
 void schreibe_optionen_zurueck(const SPIEL_DATEN& d);

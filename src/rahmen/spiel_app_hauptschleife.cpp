@@ -354,11 +354,11 @@ void SPIEL_APP::aktualisiere_bild() {
             // the end screen then shows the win alone, as one end is enough.
             // A result file that could not be written is told to the player;
             // the game then ends the same way.
-            if (schreibe_punkte_datei() == 0) {
-                const std::string text = "Die Ergebnisdatei konnte nicht geschrieben werden:\n " + punkte_datei_pfad();
-                MessageBoxA(m_pMainWnd != nullptr ? m_pMainWnd->GetSafeHwnd() : nullptr, text.c_str(), "Der Montanor",
-                            MB_OK | MB_ICONHAND);
-            }
+            std::string grund;
+            if (schreibe_punkte_datei(&grund) == 0)
+                melde_schreibfehler(m_pMainWnd != nullptr ? m_pMainWnd->GetSafeHwnd() : nullptr, "Der Montanor",
+                                    "Die Ergebnisdatei konnte nicht geschrieben werden", "result file not written",
+                                    punkte_datei_pfad(), grund);
             if (!gewonnen && m_pMainWnd != nullptr) m_pMainWnd->SendMessage(WM_SPIELENDE_AUF, 0, SPIELENDE_ZEIT_UM);
             d.ziel_erreicht = 1;
         }

@@ -397,14 +397,21 @@ TEST_F(HauptschleifeTest, NichtGeschriebeneErgebnisdateiWirdGemeldet) {
     d().jahr = 2031;
     d().kasse[0] = 300000;
     ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
     setze_ausgabe_aktiv(true);
     pass(1);
     setze_ausgabe_aktiv(false);
+    const std::string fehler = ::testing::internal::GetCapturedStderr();
     const std::string ausgabe = ::testing::internal::GetCapturedStdout();
-    EXPECT_NE(ausgabe.find("msgbox Der Montanor: Die Ergebnisdatei konnte nicht geschrieben werden:\\n " +
-                           (ordner_ / "fehlt").string() + "\\punkte.dat"),
+    // The box and standard error name the file and say why, as a failed save does.
+    const std::string datei = (ordner_ / "fehlt" / "punkte.dat").string();
+    EXPECT_NE(ausgabe.find("msgbox Der Montanor: Die Ergebnisdatei konnte nicht geschrieben werden:\\n "),
               std::string::npos)
         << ausgabe;
+    EXPECT_NE(ausgabe.find("\\n kann nicht schreiben: Ordner fehlt\n"), std::string::npos) << ausgabe;
+    EXPECT_NE(fehler.find("montanor: result file not written: " + datei + ": kann nicht schreiben: Ordner fehlt\n"),
+              std::string::npos)
+        << fehler;
     EXPECT_EQ(anzahl("haupt", WM_SPIELENDE_AUF), 1);
     EXPECT_EQ(d().ziel_erreicht, 1);
     EXPECT_FALSE(fs::exists(ordner_ / "fehlt"));

@@ -159,13 +159,27 @@ TEST_F(StartTest, BildschirmZwischenDenGroessenNimmtDieGroessteDiePasst) {
 
 TEST_F(StartTest, OptionenDieNichtGeschriebenWerdenKoennenBeendenSauber) {
     // The options file cannot be written (a folder holds its name): the
-    // program still ends cleanly, and what held the name is untouched.
+    // player is told once, with the reason, the program still ends cleanly,
+    // and what held the name is untouched.
     int code = -1;
     ASSERT_TRUE(anwendung_beginnt(app_, &code));
     fs::create_directories(ordner_ / "korvat.ini" / "inhalt");
     app_.m_pMainWnd->PostMessage(WM_CLOSE, 0, 0);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    setze_ausgabe_aktiv(true);
     EXPECT_FALSE(anwendung_nachrichten(app_, &code));
+    setze_ausgabe_aktiv(false);
+    const std::string fehler = testing::internal::GetCapturedStderr();
+    const std::string ausgabe = testing::internal::GetCapturedStdout();
     EXPECT_EQ(code, 0);
+    const std::string datei = (ordner_ / "korvat.ini").string();
+    const std::string grund = "die Datei ist da, l\xC3\xA4sst sich aber nicht lesen";
+    EXPECT_EQ(ausgabe.find("msgbox Der Montanor: Die Optionen konnten nicht gespeichert werden:\\n "),
+              ausgabe.rfind("msgbox"))
+        << "one box: " << ausgabe;
+    EXPECT_NE(ausgabe.find("\\n " + grund), std::string::npos) << ausgabe;
+    EXPECT_NE(fehler.find("montanor: options not written: " + datei + ": " + grund), std::string::npos) << fehler;
     EXPECT_TRUE(fs::is_directory(ordner_ / "korvat.ini" / "inhalt"));
     size_t dateien = 0;
     for (const auto& e : fs::directory_iterator(ordner_)) dateien += e.is_regular_file();

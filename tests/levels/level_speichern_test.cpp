@@ -34,6 +34,8 @@ protected:
         ASSERT_GE(stadt_verwaltung->gruende_stadt(60, 180), 0);
         stadt_verwaltung->aktualisiere_staedte();
         ASSERT_GT(wege_netz->knotenzahl(), 2);
+        // A running game has its season; a save without one would not load.
+        d().jahreszeit = 1;
     }
 
     static Bytes als_bytes(const SCHREIB_BLOCK& b) { return Bytes(b.daten(), b.daten() + b.groesse()); }

@@ -24,6 +24,13 @@ const char* const BESCHAEDIGT =
     "Der Montanor: Die Leveldatei ist besch\xC3\xA4"
     "digt und wurde nicht geladen:\n ";
 
+// The box of a failed save of the file at `datei` (its real path), as the
+// player reads it: the reason in the game's text, the lines broken to fit.
+std::string speicherbox(const std::string& datei, const std::string& grund) {
+    return "Der Montanor: " +
+           cp1252_nach_utf8(umbrochen("Der Spielstand konnte nicht gespeichert werden:\n " + datei + "\n " + grund));
+}
+
 }  // namespace
 
 class LevelDatei : public LevelFixture {};
@@ -455,12 +462,13 @@ TEST_F(LevelDatei, MisslungenesSpeichernNenntDenGrund) {
     const std::string fehler = testing::internal::GetCapturedStderr();
     std::signal(SIGXFSZ, alte_behandlung);
     EXPECT_EQ(gespeichert, 0);
-    const std::string grund = std::string("kann nicht schreiben: Datei groesser als erlaubt (") + std::strerror(EFBIG) +
-                              ")";
+    // In German, with the game's umlaut, and no text of the system's own.
+    const std::string grund = "kann nicht schreiben: Datei gr\xF6sser als erlaubt";
     ASSERT_EQ(boxen_.boxen.size(), 1u);
-    EXPECT_EQ(boxen_.boxen[0], "Der Montanor: Der Spielstand konnte nicht gespeichert werden:\n " +
-                                   panel().slot_pfad(3, ".lvl") + "\n " + grund);
-    EXPECT_NE(fehler.find("montanor: save failed: " + pfad("3.lvl") + ": " + grund), std::string::npos) << fehler;
+    EXPECT_EQ(boxen_.boxen[0], speicherbox(pfad("3.lvl"), grund));
+    EXPECT_NE(fehler.find("montanor: save failed: " + pfad("3.lvl") + ": " + cp1252_nach_utf8(grund) + "\n"),
+              std::string::npos)
+        << fehler;
     EXPECT_EQ(lies_datei(pfad("3.lvl")), alt);
     std::string titel;
     ASSERT_TRUE(HAUPTDIALOG::lies_titel(pfad("3.dir"), titel));
@@ -495,12 +503,11 @@ TEST_F(LevelDatei, MisslungenerAutosaveWirdGemeldetWennErFertigIst) {
     panel().melde_autosave(false);
     panel().melde_autosave(true);
     const std::string fehler = testing::internal::GetCapturedStderr();
-    const std::string grund = std::string("kann nicht schreiben: Datei groesser als erlaubt (") + std::strerror(EFBIG) +
-                              ")";
+    const std::string grund = "kann nicht schreiben: Datei gr\xF6sser als erlaubt";
     ASSERT_EQ(boxen_.boxen.size(), 1u);
-    EXPECT_EQ(boxen_.boxen[0], "Der Montanor: Der Spielstand konnte nicht gespeichert werden:\n " +
-                                   panel().slot_pfad(10, ".lvl") + "\n " + grund);
-    EXPECT_NE(fehler.find("montanor: save failed: " + pfad("autosave.lvl") + ": " + grund), std::string::npos)
+    EXPECT_EQ(boxen_.boxen[0], speicherbox(pfad("autosave.lvl"), grund));
+    EXPECT_NE(fehler.find("montanor: save failed: " + pfad("autosave.lvl") + ": " + cp1252_nach_utf8(grund) + "\n"),
+              std::string::npos)
         << fehler;
     EXPECT_EQ(lies_datei(pfad("autosave.lvl")), alt);
     EXPECT_EQ(panel().lade_spielstand(10), 1);
@@ -616,9 +623,9 @@ TEST_F(LevelDatei, EinVerweisAufEinePipeWirdNichtErsetzt) {
             EXPECT_EQ(panel().speichere_spielstand(f.slot, "Neuer Stand"), 0);
         }
         ASSERT_EQ(boxen_.boxen.size(), 1u);
-        EXPECT_EQ(boxen_.boxen[0], "Der Montanor: Der Spielstand konnte nicht gespeichert werden:\n " +
-                                       panel().slot_pfad(f.slot, f.endung) + "\n Ziel des Verweises (" + rohr.string() +
-                                       ") ist keine gewoehnliche Datei, sondern eine Pipe");
+        EXPECT_EQ(boxen_.boxen[0],
+                  speicherbox(pfad(f.datei), "Ziel des Verweises (" + fs::weakly_canonical(rohr).string() +
+                                                 ") ist keine gew\xF6hnliche Datei, sondern eine Pipe"));
         EXPECT_TRUE(fs::is_fifo(rohr));
         fs::remove(pfad(f.datei));
         fs::rename(vorher, pfad(f.datei));
@@ -657,8 +664,9 @@ TEST_F(LevelDatei, MisslungenesSpeichernLaesstDenAltenStandStehen) {
     spiel_daten->kasse[0] = 99;
     EXPECT_EQ(panel().speichere_spielstand(3, "Neuer Stand"), 0);
     ASSERT_EQ(boxen_.boxen.size(), 1u);
-    EXPECT_EQ(boxen_.boxen[0], "Der Montanor: Der Spielstand konnte nicht gespeichert werden:\n " +
-                                   panel().slot_pfad(3, ".lvl") + "\n kann nicht schreiben: " + std::strerror(EISDIR));
+    EXPECT_EQ(boxen_.boxen[0], speicherbox(pfad("3.lvl"), "der Name der Hilfsdatei 3.lvl.tmp" +
+                                                              std::to_string(static_cast<long>(::getpid())) +
+                                                              " ist belegt (ein Ordner)"));
     EXPECT_EQ(lies_datei(pfad("3.lvl")), alt);
     std::string titel;
     ASSERT_TRUE(HAUPTDIALOG::lies_titel(pfad("3.dir"), titel));
@@ -678,9 +686,7 @@ TEST_F(LevelDatei, EinOrdnerStattDerTiteldateiLaesstDenSlotStehen) {
     spiel_daten->kasse[0] = 99;
     EXPECT_EQ(panel().speichere_spielstand(3, "Neuer Stand"), 0);
     ASSERT_EQ(boxen_.boxen.size(), 1u);
-    EXPECT_EQ(boxen_.boxen[0], "Der Montanor: Der Spielstand konnte nicht gespeichert werden:\n " +
-                                   panel().slot_pfad(3, ".dir") +
-                                   "\n Ziel ist keine gewoehnliche Datei, sondern ein Ordner");
+    EXPECT_EQ(boxen_.boxen[0], speicherbox(pfad("3.dir"), "Ziel ist keine gew\xF6hnliche Datei, sondern ein Ordner"));
     EXPECT_EQ(lies_datei(pfad("3.lvl")), alt);
     for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(pfad("3.lvl")).parent_path()))
         EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();

@@ -8,6 +8,7 @@
 #include "platform/format/wav_datei.h"
 #include "platform/system.h"
 
+#include "gemeinsam/hilfsdatei_belegt.h"
 #include "gemeinsam/temp_ordner.h"
 #include <gtest/gtest.h>
 
@@ -527,7 +528,7 @@ TEST(SichereDatei, NurEineGewoehnlicheDateiWirdErsetzt) {
     const Fall faelle[] = {
         {"a pipe", rohr, S_IFIFO, "eine Pipe"},
         {"a socket", steckdose, S_IFSOCK, "ein Socket"},
-        {"a character device", geraet, S_IFCHR, "ein Geraet"},
+        {"a character device", geraet, S_IFCHR, "ein Ger\xE4t"},
         {"a folder", ordner, S_IFDIR, "ein Ordner"},
     };
     const Bytes spielstand(1 << 20, 7);
@@ -542,7 +543,7 @@ TEST(SichereDatei, NurEineGewoehnlicheDateiWirdErsetzt) {
         for (const fs::path& name : {verweis, f.ziel}) {
             std::string fehler;
             EXPECT_FALSE(schreibe_datei_sicher(name, spielstand, &fehler)) << name;
-            EXPECT_NE(fehler.find(std::string("keine gewoehnliche Datei, sondern ") + f.grund), std::string::npos)
+            EXPECT_NE(fehler.find(std::string("keine gew\xF6hnliche Datei, sondern ") + f.grund), std::string::npos)
                 << fehler;
             struct stat st {};
             ASSERT_EQ(::lstat(f.ziel.c_str(), &st), 0);
@@ -585,6 +586,44 @@ TEST(SichereDatei, ResteAbgebrochenerSchreibvorgaengeVerschwinden) {
     Bytes zurueck;
     ASSERT_TRUE(lies_datei_ganz(ziel, zurueck, 16));
     EXPECT_EQ(zurueck, Bytes{6});
+}
+
+// Whatever stands under the name of the file beside the target is no file
+// of this write: a pipe there must not hold the write (and with it the
+// game) for good, and a link must not lead the bytes into another file or
+// a device, nor become the target with the rename. What can be cleared from
+// the name is cleared, and the write goes on; a folder cannot be, and the
+// write fails with the reason. Either way the target is a regular file.
+TEST(SichereDatei, DieDateiDanebenIstImmerNeu) {
+    TEMP_ORDNER o;
+    const fs::path ziel = o.pfad() / "3.lvl";
+    const Bytes alt{1, 2, 3}, neu(1 << 20, 7);
+    for (const HILFSDATEI_BELEGT& b : HILFSDATEI_BELEGUNGEN) {
+        SCOPED_TRACE(b.was);
+        ASSERT_TRUE(schreibe_datei_sicher(ziel, alt));
+        belege_hilfsdatei(ziel, b, o.pfad() / "woanders");
+        std::string fehler;
+        bool gut = false;
+        {
+            PIPE_WAECHTER waechter(hilfsdatei(ziel));
+            gut = schreibe_datei_sicher(ziel, neu, &fehler);
+            EXPECT_FALSE(waechter.musste_helfen()) << "the write waited on the pipe";
+        }
+        EXPECT_EQ(gut, b.schreibt()) << fehler;
+        EXPECT_FALSE(fs::is_symlink(ziel));
+        Bytes zurueck;
+        ASSERT_TRUE(lies_datei_ganz(ziel, zurueck, neu.size()));
+        EXPECT_TRUE(zurueck == (b.schreibt() ? neu : alt));
+        EXPECT_TRUE(hilfsdatei_ziele_unberuehrt(o.pfad() / "woanders"));
+        if (b.schreibt()) {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(hilfsdatei(ziel))));
+        } else {
+            EXPECT_EQ(fehler,
+                      "der Name der Hilfsdatei " + hilfsdatei(ziel).filename().string() + " ist belegt (ein Ordner)");
+            EXPECT_TRUE(fs::is_directory(hilfsdatei(ziel)));
+            fs::remove(hilfsdatei(ziel));
+        }
+    }
 }
 
 TEST(SichereDatei, JederLeserNenntSeineHoechstgroesse) {

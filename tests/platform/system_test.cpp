@@ -5,6 +5,7 @@
 #include "platform/backend.h"
 #include "test_backend.h"
 
+#include "gemeinsam/hilfsdatei_belegt.h"
 #include "gemeinsam/temp_ordner.h"
 #include <gtest/gtest.h>
 
@@ -373,6 +374,68 @@ TEST_F(SystemTest, ProfilSchreibenBleibtUnterDerGrenze) {
     }
 }
 
+// The options file is written as every file the game keeps: nothing under
+// the name of the file beside it holds the write, or leads the options into
+// another file; a folder there fails the write, and says why.
+TEST_F(SystemTest, NebenDenOptionenIstNichtsImWeg) {
+    const std::string ini = spiel("korvat.ini");
+    const fs::path datei = ordner_ / "korvat.ini";
+    for (const HILFSDATEI_BELEGT& b : HILFSDATEI_BELEGUNGEN) {
+        SCOPED_TRACE(b.was);
+        schreibe(datei, "[OPTIONEN]\r\nAudio=0\r\n");
+        belege_hilfsdatei(datei, b, ordner_ / "woanders");
+        BOOL gut = FALSE;
+        {
+            PIPE_WAECHTER waechter(hilfsdatei(datei));
+            gut = WritePrivateProfileStringA("OPTIONEN", "Audio", "1", ini.c_str());
+            EXPECT_FALSE(waechter.musste_helfen()) << "the write waited on the pipe";
+        }
+        EXPECT_EQ(gut, b.schreibt() ? TRUE : FALSE);
+        EXPECT_FALSE(fs::is_symlink(datei));
+        EXPECT_EQ(lies(datei), b.schreibt() ? "[OPTIONEN]\r\nAudio=1\r\n" : "[OPTIONEN]\r\nAudio=0\r\n");
+        EXPECT_TRUE(hilfsdatei_ziele_unberuehrt(ordner_ / "woanders"));
+        if (!b.schreibt()) {
+            EXPECT_EQ(profil_schreibfehler(),
+                      "der Name der Hilfsdatei " + hilfsdatei(datei).filename().string() + " ist belegt (ein Ordner)");
+            fs::remove(hilfsdatei(datei));
+        }
+    }
+    // A file there that cannot be read is never written over; the reason says so.
+    fs::remove(datei);
+    fs::create_directories(datei / "inhalt");
+    EXPECT_EQ(WritePrivateProfileStringA("OPTIONEN", "Audio", "1", ini.c_str()), FALSE);
+    EXPECT_EQ(profil_schreibfehler().rfind("die Datei ist da, l\xE4sst sich aber nicht lesen", 0), 0u)
+        << profil_schreibfehler();
+}
+
+// A box line that would run past the smallest screen is broken: at a space,
+// else after a slash, else where it is full; each piece keeps the line's indent.
+TEST(Boxtext, LangeZeilenWerdenUmbrochen) {
+    struct Fall {
+        const char* was;
+        std::string text;
+        size_t zeichen;
+        std::string umbrochen;
+    };
+    const Fall faelle[] = {
+        {"short lines stay", "Kopf:\n kurz", 10, "Kopf:\n kurz"},
+        {"at spaces, which go", "eins zwei drei vier", 10, "eins zwei\ndrei vier"},
+        {"a path after its slashes, indented", " /tmp/ordner/weiter/datei.lvl", 14,
+         " /tmp/ordner/\n weiter/\n datei.lvl"},
+        {"a word without a place to break", "abcdefghijkl", 5, "abcde\nfghij\nkl"},
+        {"each line on its own", "a b c\nd e f", 3, "a b\nc\nd e\nf"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(umbrochen(f.text, f.zeichen), f.umbrochen) << f.was;
+    // The box of a long path: no line longer than a box may take.
+    const std::string lang = "Der Spielstand konnte nicht gespeichert werden:\n /" + std::string(70, 'a') + "/" +
+                             std::string(30, 'b') +
+                             "/3.lvl\n kann nicht schreiben: kein Platz mehr auf dem Datentr\xE4ger";
+    std::istringstream zeilen(umbrochen(lang));
+    for (std::string z; std::getline(zeilen, z);)
+        EXPECT_LE(z.size(), BOX_ZEILE_HOECHSTENS) << z;
+}
+
 namespace {
 class BOX_BACKEND : public BACKEND {
 public:
@@ -406,6 +469,26 @@ TEST_F(SystemTest, NachrichtenboxUndZeitGehenAnDasBackend) {
               "fen Sie\n");
     EXPECT_EQ(box.titel, "Der Montanor");
     EXPECT_EQ(box.stil, 0x1015u);
+    setze_backend(backend_.get(), 640, 480);
+}
+
+// A file that could not be written is told in a box (the sentence, the
+// real path, the reason) and on standard error (in UTF-8).
+TEST_F(SystemTest, SchreibfehlerNenntPfadUndGrund) {
+    BOX_BACKEND box;
+    setze_backend(&box, 640, 480);
+    testing::internal::CaptureStderr();
+    melde_schreibfehler(nullptr, "Der Montanor", "Die Optionen konnten nicht gespeichert werden", "options not written",
+                        spiel("korvat.ini"), "Datentr\xE4ger nur lesbar");
+    const std::string fehler = testing::internal::GetCapturedStderr();
+    const std::string datei = (ordner_ / "korvat.ini").string();
+    EXPECT_EQ(box.text, "Die Optionen konnten nicht gespeichert werden:\n " + datei +
+                            "\n Datentr\xC3\xA4"
+                            "ger nur lesbar");
+    EXPECT_EQ(box.stil, MB_OK | MB_ICONHAND);
+    EXPECT_EQ(fehler, "montanor: options not written: " + datei +
+                          ": Datentr\xC3\xA4"
+                          "ger nur lesbar\n");
     setze_backend(backend_.get(), 640, 480);
 }
 

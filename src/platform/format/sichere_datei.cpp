@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <utility>
 #include <system_error>
@@ -30,13 +31,51 @@ bool prozess_laeuft(long nummer) {
     return nummer > 0 && (::kill(static_cast<pid_t>(nummer), 0) == 0 || errno == EPERM);
 }
 
+// The files beside their targets that this program is writing now, on any
+// of its threads. Anything else under such a name that carries this
+// program's number is no write of its own: a leftover of an earlier program
+// that had the same number, or something put there.
+class IN_ARBEIT {
+public:
+    // False when another thread writes the file already.
+    bool nimm(const fs::path& p) {
+        std::lock_guard<std::mutex> sperre(sperre_);
+        if (std::find(namen_.begin(), namen_.end(), p) != namen_.end())
+            return false;
+        namen_.push_back(p);
+        return true;
+    }
+    void gib_frei(const fs::path& p) {
+        std::lock_guard<std::mutex> sperre(sperre_);
+        const auto i = std::find(namen_.begin(), namen_.end(), p);
+        if (i != namen_.end())
+            namen_.erase(i);
+    }
+    bool enthaelt(const fs::path& p) {
+        std::lock_guard<std::mutex> sperre(sperre_);
+        return std::find(namen_.begin(), namen_.end(), p) != namen_.end();
+    }
+
+private:
+    std::mutex sperre_;
+    std::vector<fs::path> namen_;
+};
+
+IN_ARBEIT& in_arbeit() {
+    static IN_ARBEIT liste;
+    return liste;
+}
+
 // A save that was killed between its write and its rename leaves its file
 // beside the target; at the next save of the same target such files of
-// processes that are gone are removed. A running program's file is its
-// save in progress and stays.
+// processes that are gone are removed, and those under this program's own
+// number that it is not writing now. A running program's file is its save
+// in progress and stays. Only the name goes: a link is not followed, and a
+// pipe is not opened.
 void raeume_reste_weg(const fs::path& ziel) {
     const std::string stamm = ziel.filename().string() + BEISEITE;
     const fs::path ordner = ziel.has_parent_path() ? ziel.parent_path() : fs::path(".");
+    const long selbst = static_cast<long>(getpid());
     std::error_code f;
     fs::directory_iterator eintrag(ordner, f);
     for (; !f && eintrag != fs::directory_iterator(); eintrag.increment(f)) {
@@ -47,10 +86,9 @@ void raeume_reste_weg(const fs::path& ziel) {
         if (nummer.size() > 9 || nummer.find_first_not_of("0123456789") != std::string::npos)
             continue;
         const long prozess = std::stol(nummer);
-        std::error_code g;
-        if (prozess == static_cast<long>(getpid()) || prozess_laeuft(prozess) || eintrag->is_directory(g))
+        if (prozess == selbst ? in_arbeit().enthaelt(eintrag->path()) : prozess_laeuft(prozess))
             continue;
-        fs::remove(eintrag->path(), g);
+        ::unlink(eintrag->path().c_str());  // a folder stays: unlink takes none
     }
 }
 
@@ -69,36 +107,62 @@ fs::path wirkliches_ziel(const fs::path& ziel) {
     return p;
 }
 
-// A failed call in words the player can act on, with the system's own
-// words behind them.
+// A path as the player reads it: without the steps a link may hold
+// ("ordner/../../woanders"), through the links of its folders.
+std::string lesbarer_pfad(const fs::path& p) {
+    std::error_code f;
+    const fs::path klar = fs::weakly_canonical(p, f);
+    return (f ? p.lexically_normal() : klar).string();
+}
+
+// A failed call in words the player can act on, in German (the game's
+// Windows-1252 text, with its umlauts). No text of the system's own: it
+// would come in the system's language, and strerror is not safe on the
+// worker thread that writes the autosave.
 std::string ursache(int nummer) {
-    const char* klar = nullptr;
     switch (nummer) {
     case ENOSPC:
     case EDQUOT:
-        klar = "kein Platz mehr auf dem Datentraeger";
-        break;
+        return "kein Platz mehr auf dem Datentr\xE4"
+               "ger";
     case EFBIG:
-        klar = "Datei groesser als erlaubt";
-        break;
+        return "Datei gr\xF6"
+               "sser als erlaubt";
     case EROFS:
-        klar = "Datentraeger nur lesbar";
-        break;
+        return "Datentr\xE4"
+               "ger nur lesbar";
     case EACCES:
     case EPERM:
-        klar = "keine Schreibrechte";
-        break;
+        return "keine Schreibrechte";
     case ENOENT:
-        klar = "Ordner fehlt";
-        break;
+        return "Ordner fehlt";
+    case ENOTDIR:
+        return "ein Teil des Pfades ist kein Ordner";
+    case EISDIR:
+        return "ein Ordner steht unter dem Namen";
+    case EEXIST:
+        return "der Name ist schon belegt";
+    case ELOOP:
+        return "zu viele Verweise hintereinander";
+    case ENAMETOOLONG:
+        return "Name zu lang";
     case EIO:
-        klar = "Fehler des Datentraegers";
-        break;
+        return "Fehler des Datentr\xE4"
+               "gers";
+    case EMFILE:
+    case ENFILE:
+        return "zu viele offene Dateien";
+    case ENOMEM:
+        return "kein Speicher frei";
+    case EBUSY:
+    case ETXTBSY:
+        return "Datei wird gerade benutzt";
+    case EXDEV:
+        return "Ziel liegt auf einem anderen Datentr\xE4"
+               "ger";
     default:
-        break;
+        return "Fehler Nummer " + std::to_string(nummer) + " des Systems";
     }
-    const std::string system = nummer != 0 ? std::strerror(nummer) : "unbekannter Fehler";
-    return klar != nullptr ? std::string(klar) + " (" + system + ")" : system;
 }
 
 // What stands at the name a write would replace, in words, or null for a
@@ -118,7 +182,7 @@ const char* keine_datei(const fs::path& p) {
     if (S_ISSOCK(s.st_mode))
         return "ein Socket";
     if (S_ISCHR(s.st_mode) || S_ISBLK(s.st_mode))
-        return "ein Geraet";
+        return "ein Ger\xE4t";
     if (S_ISLNK(s.st_mode))
         return "ein Verweis ohne Ende";
     return "etwas anderes";
@@ -144,9 +208,13 @@ bool schreibe_alles(int d, const void* daten, size_t laenge) {
 
 // Writes one file beside its target; 0 when it is complete (and, for a
 // lasting file, on the disk), else the errno of the call that failed.
-// `angelegt` tells whether there is a file to clear away.
+// `angelegt` tells whether there is a file to clear away. The file is made
+// new: whatever stands under its name (a link, which would lead the bytes
+// anywhere, even to a device, and turn the target into that link with the
+// rename; a pipe, which would hold the game on its open) is no file of this
+// write, and is neither opened nor followed.
 int schreibe_beiseite(const fs::path& neu, const void* daten, size_t laenge, DAUER dauer, bool& angelegt) {
-    const int d = ::open(neu.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int d = ::open(neu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     angelegt = d >= 0;
     if (d < 0)
         return errno;
@@ -181,6 +249,14 @@ void sichere_ordner(const fs::path& ziel) {
 bool schreibe_teile(const std::vector<DATEI_TEIL>& teile, std::string* fehler, size_t* fehlteil, DAUER dauer) {
     std::error_code f;
     std::vector<fs::path> ziele, beiseite;
+    // Every name this write takes beside a target is given back at its end.
+    struct FREIGABE {
+        std::vector<fs::path> namen;
+        ~FREIGABE() {
+            for (const fs::path& p : namen)
+                in_arbeit().gib_frei(p);
+        }
+    } genommen;
     const auto gib_auf = [&](size_t teil, const std::string& text) {
         for (const fs::path& p : beiseite)
             fs::remove(p, f);
@@ -196,21 +272,29 @@ bool schreibe_teile(const std::vector<DATEI_TEIL>& teile, std::string* fehler, s
             return gib_auf(i, "kein Dateiname");
         if (const char* art = keine_datei(ziele[i])) {
             const std::string wer = ziele[i] == teile[i].ziel ? std::string("Ziel")
-                                                              : "Ziel des Verweises (" + ziele[i].string() + ")";
-            return gib_auf(i, wer + " ist keine gewoehnliche Datei, sondern " + art);
+                                                              : "Ziel des Verweises (" + lesbarer_pfad(ziele[i]) + ")";
+            return gib_auf(i, wer + " ist keine gew\xF6hnliche Datei, sondern " + art);
         }
     }
     for (size_t i = 0; i < teile.size(); ++i) {
         const DATEI_TEIL& t = teile[i];
-        raeume_reste_weg(ziele[i]);
         // The process number keeps two programs writing the same file from
         // sharing the file beside it.
         fs::path neu = ziele[i];
         neu += BEISEITE + std::to_string(static_cast<long>(getpid()));
+        raeume_reste_weg(ziele[i]);
+        if (!in_arbeit().nimm(neu))
+            return gib_auf(i, "die Datei wird schon geschrieben");
+        genommen.namen.push_back(neu);
         bool angelegt = false;
         const int nummer = schreibe_beiseite(neu, t.daten, t.laenge, dauer, angelegt);
         if (angelegt)
             beiseite.push_back(neu);
+        if (nummer == EEXIST) {
+            const char* art = keine_datei(neu);
+            return gib_auf(i, "der Name der Hilfsdatei " + neu.filename().string() + " ist belegt" +
+                                  (art != nullptr ? std::string(" (") + art + ")" : std::string()));
+        }
         if (nummer != 0)
             return gib_auf(i, "kann nicht schreiben: " + ursache(nummer));
     }

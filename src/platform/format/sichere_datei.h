@@ -26,11 +26,14 @@ enum class DAUER : bool { WIEDER_MACHBAR, BLEIBEND };
 // target cannot be written or renamed, or when the target is anything but a
 // regular file or a missing one (a folder, a pipe, a device, a socket); the
 // target is then as it was, and nothing is left beside it. The reason says
-// why (a full disk, a size limit, no right to write) and not where: the
-// caller names the file. A target that is a symbolic link is written where
-// the link points, and the link stays, but only into a regular file or a
-// missing one. Files that earlier writes of the same target left beside it
-// when their process was killed are removed.
+// why (a full disk, a size limit, no right to write) in German, in the
+// game's Windows-1252 text with its umlauts and no text of the system's
+// own, and not where: the caller names the file. A target that is a
+// symbolic link is written where the link points, and the link stays, but
+// only into a regular file or a missing one. The file beside the target is
+// always made new: nothing that stands under its name is opened, followed
+// or waited on. Files that earlier writes of the same target left beside it
+// when their process ended before the rename are removed.
 bool schreibe_datei_sicher(const std::filesystem::path& ziel, const void* daten, size_t laenge,
                            std::string* fehler = nullptr, DAUER dauer = DAUER::BLEIBEND);
 inline bool schreibe_datei_sicher(const std::filesystem::path& ziel, const std::vector<uint8_t>& daten,

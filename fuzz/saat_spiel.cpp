@@ -54,12 +54,9 @@ std::vector<uint8_t> spielstand(int32_t modus) {
 }
 
 LEVEL_INHALT zerlege(const std::vector<uint8_t>& datei, bool karriere) {
-    LEVEL_PRUEFUNG p;
-    p.scrollbereich = &SPIEL_FELD::hole_scrollbereich;
-    p.nur_bis_ereignisse = karriere;
     LEVEL_INHALT inhalt;
     std::string grund;
-    if (!pruefe_leveldatei(datei.data(), datei.size(), p, inhalt, grund)) {
+    if (!pruefe_leveldatei(datei.data(), datei.size(), level_pruefung(karriere), inhalt, grund)) {
         std::fprintf(stderr, "fuzz_saat: the saved game is refused: %s\n", grund.c_str());
         std::exit(1);
     }
@@ -108,6 +105,12 @@ int main(int argc, char** argv) {
     const std::vector<uint8_t> karriere = spielstand(MODUS_KARRIERE);
     zerlege(karriere, true);
     schreibe("level", "karriere", mit_kopf(1, karriere));
+
+    // A file the first pass takes but the game's load does not: a level
+    // stored in the editor's mode.
+    std::vector<uint8_t> editor = frei;
+    editor[0] = static_cast<uint8_t>(MODUS_EDITOR);
+    schreibe("level", "editor", mit_kopf(0, editor));
 
     // The blocks of the free game, whole and record by record.
     const LEVEL_INHALT n = zerlege(frei, false);

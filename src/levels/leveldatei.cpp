@@ -291,6 +291,25 @@ bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG
     return true;
 }
 
+LEVEL_PRUEFUNG level_pruefung(bool karriere) {
+    LEVEL_PRUEFUNG p;
+    p.scrollbereich = &SPIEL_FELD::hole_scrollbereich;
+    p.nur_bis_ereignisse = karriere;
+    return p;
+}
+
+bool im_spielmodus_ladbar(int32_t gespeicherter_modus) {
+    return gespeicherter_modus != MODUS_EDITOR || (spiel_daten != nullptr && spiel_daten->spielmodus == MODUS_EDITOR);
+}
+
+bool spiel_nimmt_leveldatei(const uint8_t* daten, size_t laenge, std::string& grund) {
+    LEVEL_INHALT inhalt;
+    if (!pruefe_leveldatei(daten, laenge, level_pruefung(false), inhalt, grund)) return false;
+    if (im_spielmodus_ladbar(inhalt.spielmodus)) return true;
+    grund = GRUND_EDITORLEVEL;
+    return false;
+}
+
 namespace {
 
 // A fixed text field up to its NUL (what follows the NUL is no state).

@@ -4,7 +4,8 @@
 // them, the towns founded and grown), saved by the level writer and cut
 // into the blocks each target reads.
 //   fuzz_saat DATA_FOLDER CORPUS_FOLDER
-// writes CORPUS/level, CORPUS/gebaeude, CORPUS/fahrzeuge, CORPUS/staedte,
+// writes CORPUS/level (with the data set's mission whose damaged map the
+// level fuzzing found), CORPUS/gebaeude, CORPUS/fahrzeuge, CORPUS/staedte,
 // CORPUS/ereignisse, CORPUS/titel and CORPUS/stadtnamen.
 #include "platform/format/datei_leser.h"
 #include "platform/format/datei_schreiber.h"
@@ -12,6 +13,8 @@
 #include "levels/leveldatei.h"
 #include "platform/format/sichere_datei.h"
 #include "saat_welt.h"
+
+#include "gemeinsam/beschaedigte_mission.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -111,6 +114,10 @@ int main(int argc, char** argv) {
     std::vector<uint8_t> editor = frei;
     editor[0] = static_cast<uint8_t>(MODUS_EDITOR);
     schreibe("level", "editor", mit_kopf(0, editor));
+    // The mission whose damaged map the level fuzzing found, as a free game's load.
+    std::vector<uint8_t> mission;
+    if (lies_datei_ganz(fs::path(argv[1]) / BESCHAEDIGTE_MISSION, mission, LEVEL_DATEI_HOECHSTENS))
+        schreibe("level", "mission_beschaedigt", mit_kopf(0, beschaedige_mission(mission)));
 
     // The blocks of the free game, whole and record by record.
     const LEVEL_INHALT n = zerlege(frei, false);

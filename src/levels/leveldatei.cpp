@@ -323,6 +323,10 @@ bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG
         if (s != 0 && s != 1) return kaputt("Anzeigeschalter nicht 0 oder 1");
     }
     n.hat_schalter = true;
+    // The display switches close the file: bytes after them belong to no
+    // section, and a file that carries them was damaged or put together
+    // wrongly.
+    if (l.rest() != 0) return kaputt("Daten nach dem letzten Abschnitt");
     return true;
 }
 

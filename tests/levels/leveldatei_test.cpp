@@ -353,6 +353,17 @@ TEST_F(LevelDatei, BeschaedigteDateienWerdenAbgelehntUndDasSpielBleibt) {
         {"Lesezeichen 256", wert(s.lesezeichen + 4, 256)},
         {"Lesezeichen -5", wert(s.lesezeichen, -5)},
         {"Schalter 2", wert(s.schalter + 8, 2)},
+        // The display switches end the file; nothing may follow them.
+        {"ein Byte danach", [](BYTES& b) { b.push_back(0); }},
+        {"4096 Zufallsbytes danach",
+         [](BYTES& b) {
+             uint32_t z = 12345;
+             for (int32_t i = 0; i < 4096; ++i) {
+                 z = z * 1103515245u + 12345u;
+                 b.push_back(static_cast<uint8_t>(z >> 24));
+             }
+         }},
+        {"die Datei zweimal", [a](BYTES& b) { b.insert(b.end(), a.begin(), a.end()); }},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);

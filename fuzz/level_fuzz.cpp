@@ -1,10 +1,11 @@
 // The level reader: the first input byte picks a free game's load (0) or a
 // career level's (1), the rest is the file. The first pass takes any bytes
-// without a crash, a hang or a leak; a file it refuses leaves the running
-// game exactly as it was; a file it takes replaces the game (buildings,
-// vehicles and towns included), and the game then saves as a file the
-// first pass takes again; built as `fuzz_level_fahrt`, only after it ran a
-// few frames and a tick. Everything stays in memory.
+// without a crash, a hang or a leak; a file the game's load refuses (in the
+// first pass, or for a mode it does not open) leaves the running game
+// exactly as it was; a file it takes replaces the game (buildings, vehicles
+// and towns included), and the game then saves as a file its load takes
+// again; built as `fuzz_level_fahrt`, only after it ran a few frames and a
+// tick. Everything stays in memory.
 #include "app/gegner.h"
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
@@ -77,12 +78,6 @@ std::vector<uint8_t>& grundstand() {
     return b;
 }
 
-LEVEL_PRUEFUNG pruefung() {
-    LEVEL_PRUEFUNG p;
-    p.scrollbereich = &SPIEL_FELD::hole_scrollbereich;
-    return p;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -99,7 +94,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         if (mal == 1) grundstand() = spielstand();
         LEVEL_INHALT start;
         std::string grund;
-        if (!pruefe_leveldatei(grundstand().data(), grundstand().size(), pruefung(), start, grund)) std::abort();
+        if (!pruefe_leveldatei(grundstand().data(), grundstand().size(), level_pruefung(false), start, grund))
+            std::abort();
         setze_level_zustand_zurueck();
         uebernimm_level(start, grundstand().data(), false);
     }
@@ -120,10 +116,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* eingabe, size_t eingabe_lae
     // Every input meets the seed world (checked after each input taken).
     LEVEL_INHALT inhalt;
     std::string grund;
-    LEVEL_PRUEFUNG p = pruefung();
-    p.nur_bis_ereignisse = karriere;
-    if (!pruefe_leveldatei(daten, laenge, p, inhalt, grund)) {
-        FUZZ_PRUEFE(!grund.empty());
+    // A file the game's load refuses, in the first pass or for its mode,
+    // leaves the game as it was.
+    const bool genommen = pruefe_leveldatei(daten, laenge, level_pruefung(karriere), inhalt, grund);
+    if (!genommen) FUZZ_PRUEFE(!grund.empty());
+    if (!genommen || !im_spielmodus_ladbar(inhalt.spielmodus)) {
         fingerabdruck(abdruck());
         FUZZ_PRUEFE(gleich(abdruck(), grund_abdruck()));
         return 0;
@@ -136,11 +133,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* eingabe, size_t eingabe_lae
     if (FAHRT_BILDER > 0) lass_laufen(FAHRT_BILDER);
     // What was taken saves as a file that is taken again.
     const std::vector<uint8_t> neu = spielstand();
-    LEVEL_INHALT wieder;
-    FUZZ_PRUEFE(pruefe_leveldatei(neu.data(), neu.size(), pruefung(), wieder, grund));
+    if (!spiel_nimmt_leveldatei(neu.data(), neu.size(), grund)) {
+        std::fprintf(stderr, "the game's save is refused: %s\n", grund.c_str());
+        FUZZ_PRUEFE(false);
+    }
     // Back to the seed world for the next input, whole.
     LEVEL_INHALT start;
-    FUZZ_PRUEFE(pruefe_leveldatei(grundstand().data(), grundstand().size(), pruefung(), start, grund));
+    FUZZ_PRUEFE(pruefe_leveldatei(grundstand().data(), grundstand().size(), level_pruefung(false), start, grund));
     setze_level_zustand_zurueck();
     uebernimm_level(start, grundstand().data(), false);
     fingerabdruck(abdruck());

@@ -4,7 +4,8 @@
 // them, the towns founded and grown), saved by the level writer and cut
 // into the blocks each target reads.
 //   fuzz_saat DATA_FOLDER CORPUS_FOLDER
-// writes CORPUS/level, CORPUS/gebaeude, CORPUS/fahrzeuge, CORPUS/staedte,
+// writes CORPUS/level (with the data set's mission whose damaged map the
+// level fuzzing found), CORPUS/gebaeude, CORPUS/fahrzeuge, CORPUS/staedte,
 // CORPUS/ereignisse, CORPUS/titel and CORPUS/stadtnamen.
 #include "platform/format/datei_leser.h"
 #include "platform/format/datei_schreiber.h"
@@ -12,6 +13,8 @@
 #include "levels/leveldatei.h"
 #include "platform/format/sichere_datei.h"
 #include "saat_welt.h"
+
+#include "gemeinsam/beschaedigte_mission.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -54,12 +57,9 @@ std::vector<uint8_t> spielstand(int32_t modus) {
 }
 
 LEVEL_INHALT zerlege(const std::vector<uint8_t>& datei, bool karriere) {
-    LEVEL_PRUEFUNG p;
-    p.scrollbereich = &SPIEL_FELD::hole_scrollbereich;
-    p.nur_bis_ereignisse = karriere;
     LEVEL_INHALT inhalt;
     std::string grund;
-    if (!pruefe_leveldatei(datei.data(), datei.size(), p, inhalt, grund)) {
+    if (!pruefe_leveldatei(datei.data(), datei.size(), level_pruefung(karriere), inhalt, grund)) {
         std::fprintf(stderr, "fuzz_saat: the saved game is refused: %s\n", grund.c_str());
         std::exit(1);
     }
@@ -108,6 +108,16 @@ int main(int argc, char** argv) {
     const std::vector<uint8_t> karriere = spielstand(MODUS_KARRIERE);
     zerlege(karriere, true);
     schreibe("level", "karriere", mit_kopf(1, karriere));
+
+    // A file the first pass takes but the game's load does not: a level
+    // stored in the editor's mode.
+    std::vector<uint8_t> editor = frei;
+    editor[0] = static_cast<uint8_t>(MODUS_EDITOR);
+    schreibe("level", "editor", mit_kopf(0, editor));
+    // The mission whose damaged map the level fuzzing found, as a free game's load.
+    std::vector<uint8_t> mission;
+    if (lies_datei_ganz(fs::path(argv[1]) / BESCHAEDIGTE_MISSION, mission, LEVEL_DATEI_HOECHSTENS))
+        schreibe("level", "mission_beschaedigt", mit_kopf(0, beschaedige_mission(mission)));
 
     // The blocks of the free game, whole and record by record.
     const LEVEL_INHALT n = zerlege(frei, false);

@@ -107,6 +107,12 @@ constexpr bool ist_wegart(int32_t k) { return k >= WEGTYP_STADTSTRASSE && k <= W
 constexpr bool ist_baubare_wegart(int32_t k) { return k >= WEGTYP_BUNDESSTRASSE && k <= WEGTYP_SUPRALEITER; }
 // The pieces of a level crossing, the rail laid across a road cell.
 constexpr bool ist_bahnuebergang(uint32_t wegteil) { return wegteil == 16 || wegteil == 17; }
+// The ranges of the cell's fields that are narrower than their bits: a
+// `wegteil` is a piece code 0..16 + 1 (0 no piece), a slope shape 0..14,
+// and the trees of a cell stand in one of two placements.
+constexpr uint32_t WEGTEIL_HOECHSTENS = 17;
+constexpr uint32_t TEILE_DIFF_HOECHSTENS = 14;
+constexpr uint32_t BAUM_LAGE_HOECHSTENS = 1;
 
 constexpr int32_t KARTE_GROESSE = 256;
 constexpr int32_t KARTE_ZELLEN = KARTE_GROESSE * KARTE_GROESSE;

@@ -34,19 +34,11 @@ std::string titel_aus(const uint8_t* daten, size_t laenge) {
 
 }  // namespace
 
-LEVEL_PRUEFUNG pruefung_beim_laden(bool karriere) {
-    LEVEL_PRUEFUNG pruefung;
-    pruefung.scrollbereich = &SPIEL_FELD::hole_scrollbereich;
-    pruefung.nur_bis_ereignisse = karriere;
-    return pruefung;
-}
-
 bool spielstand_ladbar(const uint8_t* daten, size_t laenge, std::string& grund) {
-    // The first pass of the load, as a slot and the autosave are loaded:
+    // The load's own first pass, as a slot and the autosave are loaded:
     // what it refuses, the game could never open again.
-    LEVEL_INHALT inhalt;
     std::string warum;
-    if (pruefe_leveldatei(daten, laenge, pruefung_beim_laden(false), inhalt, warum)) return true;
+    if (spiel_nimmt_leveldatei(daten, laenge, warum)) return true;
     grund = "der Spielstand w\xE4re nicht wieder ladbar (" + warum + ")";
     return false;
 }

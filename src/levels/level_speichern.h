@@ -15,10 +15,6 @@ class SCHREIB_BLOCK;
 // The longest title a slot keeps; a longer one is cut on saving and reading.
 constexpr size_t SPIELSTAND_TITEL_LAENGE = 99;
 
-// How the game's load checks a level file before it takes it: the view it
-// stores must lie where the view scrolls at one of the screen sizes, and a
-// career stage is read only up to its event records.
-LEVEL_PRUEFUNG pruefung_beim_laden(bool karriere);
 // Whether the game's own load takes a save's bytes: true, or false with the
 // reason. Every save asks it before anything is written, so that no save
 // replaces a slot with a file that the game would refuse to open.

@@ -65,44 +65,77 @@ bool pruefe_netz(DATEI_LESER& l, std::bitset<KNOTEN_TABELLE>& ids, std::string& 
     return true;
 }
 
-// The index fields of every map cell: way kind, building type and number,
-// and node numbers that the network holds. A cell is looked at as three
-// little-endian words. Four cells at a time are asked first whether any of
-// them needs a look at all (a way kind of 7, a building, a node number), so
-// that a run of common cells costs one test.
-constexpr uint32_t WEGTYP_7 = 7u << 17;      // byte 2, bits 1..3
-constexpr uint32_t GEBAEUDE_BIT = 1u << 14;  // byte 5, bit 6
-constexpr uint32_t BAUM_ODER_BRUECKE = 3u << 4;
+// Every field of a map cell whose range is narrower than its bits, the
+// word of bytes 8-9 by the flag that says what it holds, and the indices
+// into the blocks: node numbers that the network holds. A cell is looked at
+// as three little-endian words. Four cells at a time are asked first
+// whether any of them needs a look at all (a way kind of 7, a piece above
+// 17, a slope shape of 15, trees in a third placement, a bridge, a tunnel
+// portal, a building, a node number), so that a run of common cells costs
+// one test.
+constexpr uint32_t WEGTYP_BITS = 7u << 17;       // byte 2, bits 1..3
+constexpr uint32_t TEILE_DIFF_BITS = 15u << 20;  // byte 2, bits 4..7
+constexpr uint32_t BRUECKE_BIT = 1u << 4;        // byte 0, bit 4
+constexpr uint32_t BAUM_BIT = 1u << 5;           // byte 0, bit 5
+constexpr uint32_t BRUECKENENDE_BIT = 1u << 31;  // byte 3, bit 7
+constexpr uint32_t TPORTAL_BIT = 1u << 12;       // byte 5, bit 4
+constexpr uint32_t GEBAEUDE_BIT = 1u << 14;      // byte 5, bit 6
+constexpr uint32_t WEGTEIL_BITS = 31u << 16;     // byte 6, bits 0..4
 
-// Non-zero when the cell needs a look: bit 20 is carried into by a way kind
-// of 7 alone.
+// Non-zero when the cell needs a look. A field at its top value carries
+// into the bit above it: a way kind of 7 into bit 20, a slope shape of 15
+// into bit 24, a piece of 18 or more (with 14 added) into bit 21 of the
+// second word. Trees need a look only in placement 2 or 3 (bit 15 of the
+// word).
 uint32_t auffaellig(const uint8_t* z) {
-    return (((le_u32(z) & WEGTYP_7) + (1u << 17)) & (1u << 20)) | (le_u32(z + 4) & GEBAEUDE_BIT) |
-           (le_u32(z + 8) & 0xFFFF0000u);
+    const uint32_t w0 = le_u32(z), w1 = le_u32(z + 4), w2 = le_u32(z + 8);
+    return (((w0 & WEGTYP_BITS) + (1u << 17)) & (1u << 20)) | (((w0 & TEILE_DIFF_BITS) + (1u << 20)) & (1u << 24)) |
+           (((w1 & WEGTEIL_BITS) + (14u << 16)) & (1u << 21)) | (((w0 & BAUM_BIT) << 10) & w2) |
+           (w0 & (BRUECKE_BIT | BRUECKENENDE_BIT)) | (w1 & (TPORTAL_BIT | GEBAEUDE_BIT)) | (w2 & 0xFFFF0000u);
 }
 
 // One cell's fields; the reason of the first that is wrong, or null.
 const char* zellenfehler(const uint8_t* z, const std::bitset<KNOTEN_TABELLE>& ids) {
-    const uint32_t w0 = le_u32(z), w1 = le_u32(z + 4), w2 = le_u32(z + 8);
-    if ((w0 & WEGTYP_7) == WEGTYP_7) return "Karte: Wegart ausserhalb 0..6";
-    if ((w1 & GEBAEUDE_BIT) != 0 && (w0 & BAUM_ODER_BRUECKE) == 0) {
-        if ((w2 & 0x3FFu) == 0) return "Karte: Gebaeudefeld ohne Gebaeudenummer";
-        if (((w2 >> 10) & 0x3Fu) >= static_cast<uint32_t>(GEBAEUDE_TYP_PLAETZE))
+    FELD f;
+    std::memcpy(f.bytes, z, sizeof f.bytes);
+    if (f.lies(feld_bits::wegtyp) > static_cast<uint32_t>(WEGTYP_SUPRALEITER)) return "Karte: Wegart ausserhalb 0..6";
+    if (f.lies(feld_bits::wegteil) > WEGTEIL_HOECHSTENS) return "Karte: Wegteil ausserhalb 0..17";
+    if (f.lies(feld_bits::teile_diff) > TEILE_DIFF_HOECHSTENS) return "Karte: Hangform ausserhalb 0..14";
+    const bool baum = f.lies(feld_bits::baum) != 0, bruecke = f.lies(feld_bits::bruecke) != 0;
+    if (f.lies(feld_bits::gebaeude) && !baum && !bruecke) {
+        if (f.geb_num() == 0) return "Karte: Gebaeudefeld ohne Gebaeudenummer";
+        if (f.geb_typ() >= static_cast<uint32_t>(GEBAEUDE_TYP_PLAETZE))
             return "Karte: Gebaeudetyp ausserhalb der Tabelle";
     }
-    const uint32_t k = w2 >> 16;
+    if (baum && f.baum_lage() > BAUM_LAGE_HOECHSTENS) return "Karte: Baumlage ausserhalb 0..1";
+    if (f.lies(feld_bits::brueckenende) && !bruecke) return "Karte: Brueckenende ohne Bruecke";
+    // A tunnel and a bridge never meet at a portal: each is built only
+    // where no way lies, and a span only over flat land.
+    if (bruecke && f.lies(feld_bits::tportal)) return "Karte: Tunnelportal auf einer Bruecke";
+    if (bruecke && !brueckenwort_gueltig(f)) return "Karte: Brueckenteil oder Brueckenweg unbekannt";
+    const uint32_t k = f.knotennummer();
     if (k != 0 && (k >= KNOTEN_TABELLE || !ids.test(k))) return "Karte: Knotennummer ohne Knoten";
+    // A cell keeps a node number only with its node mark: every way update
+    // sets the mark where it finds a number.
+    if (k != 0 && !f.lies(feld_bits::knoten)) return "Karte: Knotennummer ohne Knotenmerker";
     return nullptr;
 }
 
-bool pruefe_karte(const uint8_t* karte, const std::bitset<KNOTEN_TABELLE>& ids, std::string& grund) {
+// The cells' fields; `stadtnummern` gets bit n - 1 for every town number n
+// the map names, for the check against the town block.
+bool pruefe_karte(const uint8_t* karte, const std::bitset<KNOTEN_TABELLE>& ids, uint64_t& stadtnummern,
+                  std::string& grund) {
     static_assert(KARTE_ZELLEN % 4 == 0);
+    uint64_t staedte = 0;
     for (int32_t i = 0; i < KARTE_ZELLEN; i += 4) {
         const uint8_t* z = karte + 12 * static_cast<size_t>(i);
+        staedte |= (uint64_t{1} << (z[4] >> 2)) | (uint64_t{1} << (z[16] >> 2)) | (uint64_t{1} << (z[28] >> 2)) |
+                   (uint64_t{1} << (z[40] >> 2));
         if ((auffaellig(z) | auffaellig(z + 12) | auffaellig(z + 24) | auffaellig(z + 36)) == 0) continue;
         for (int32_t j = 0; j < 4; ++j)
             if (const char* fehler = zellenfehler(z + 12 * j, ids)) return grund = fehler, false;
     }
+    stadtnummern = staedte >> 1;
     return true;
 }
 
@@ -178,7 +211,8 @@ bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG
     n.netz.anfang = position(l, laenge);
     if (!pruefe_netz(l, ids, grund)) return false;
     n.netz.laenge = position(l, laenge) - n.netz.anfang;
-    if (!pruefe_karte(daten + n.karte.anfang, ids, grund)) return false;
+    uint64_t stadtnummern = 0;
+    if (!pruefe_karte(daten + n.karte.anfang, ids, stadtnummern, grund)) return false;
 
     // Sections 6 and 7.
     for (int64_t& k : n.kasse) {
@@ -208,6 +242,7 @@ bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG
     n.staedte_vorab = std::make_unique<STAEDTE_VORAB>();
     if (!STADT_VERWALTUNG::pruefe_block(l, &staedte, n.staedte_vorab.get())) return kaputt("Stadtblock beschaedigt");
     if ((heimatstaedte & ~staedte) != 0) return kaputt("Stadtauto ohne Heimatstadt");
+    if ((stadtnummern & ~staedte) != 0) return kaputt("Karte: Stadtnummer ohne Stadt");
     n.staedte.laenge = position(l, laenge) - n.staedte.anfang;
 
     // Sections 11 to 16.
@@ -288,7 +323,30 @@ bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG
         if (s != 0 && s != 1) return kaputt("Anzeigeschalter nicht 0 oder 1");
     }
     n.hat_schalter = true;
+    // The display switches close the file: bytes after them belong to no
+    // section, and a file that carries them was damaged or put together
+    // wrongly.
+    if (l.rest() != 0) return kaputt("Daten nach dem letzten Abschnitt");
     return true;
+}
+
+LEVEL_PRUEFUNG level_pruefung(bool karriere) {
+    LEVEL_PRUEFUNG p;
+    p.scrollbereich = &SPIEL_FELD::hole_scrollbereich;
+    p.nur_bis_ereignisse = karriere;
+    return p;
+}
+
+bool im_spielmodus_ladbar(int32_t gespeicherter_modus) {
+    return gespeicherter_modus != MODUS_EDITOR || (spiel_daten != nullptr && spiel_daten->spielmodus == MODUS_EDITOR);
+}
+
+bool spiel_nimmt_leveldatei(const uint8_t* daten, size_t laenge, std::string& grund) {
+    LEVEL_INHALT inhalt;
+    if (!pruefe_leveldatei(daten, laenge, level_pruefung(false), inhalt, grund)) return false;
+    if (im_spielmodus_ladbar(inhalt.spielmodus)) return true;
+    grund = GRUND_EDITORLEVEL;
+    return false;
 }
 
 namespace {

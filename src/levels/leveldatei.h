@@ -99,6 +99,18 @@ struct LEVEL_PRUEFUNG {
 bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG& pruefung, LEVEL_INHALT& inhalt,
                        std::string& grund);
 
+// The checks of the game's own load: the view's scroll ranges, and for a
+// career level only the sections up to the events.
+LEVEL_PRUEFUNG level_pruefung(bool karriere);
+// A level stored in the editor's mode opens only in the editor: in a game
+// it would run as an editor session. The load asks this after the first pass.
+bool im_spielmodus_ladbar(int32_t gespeicherter_modus);
+// The reason given for such a level.
+constexpr const char* GRUND_EDITORLEVEL = "Spielmodus 1 (Editor) ist im Spiel nicht ladbar";
+// Whether the game's load takes these bytes as a saved game: the first pass
+// as the load makes it, and the mode. false with the reason in `grund`.
+bool spiel_nimmt_leveldatei(const uint8_t* daten, size_t laenge, std::string& grund);
+
 // The event section on its own: the count and the records, or the older
 // form without a count; into `ereignis_anzahl` and `ereignisse`. false with
 // the reason when it is damaged.

@@ -34,7 +34,7 @@ void melde_level_kaputt(const char* pfad, const std::string& grund) {
 // open it in, and as a game it would run as an editor session whose load
 // pop-up lists the editor's slots instead of the player's.
 void melde_editor_level(const char* pfad) {
-    melde_datendatei_fehler(pfad, "Spielmodus 1 (Editor) ist im Spiel nicht ladbar");
+    melde_datendatei_fehler(pfad, GRUND_EDITORLEVEL);
     const std::string text =
         std::string("Die Leveldatei wurde im Editor gespeichert und kann im Spiel nicht geladen werden:\n ") + pfad;
     MessageBoxA(besitzer(), text.c_str(), TITEL, MB_OK | MB_ICONHAND);
@@ -107,11 +107,11 @@ int32_t HAUPTDIALOG::lade_level_aus(const char* pfad, bool karriere) {
                                         MB_SYSTEMMODAL | MB_ICONHAND | MB_RETRYCANCEL);
         if (antwort != IDRETRY) return 0;
     }
-    if (!pruefe_leveldatei(daten.data(), daten.size(), pruefung_beim_laden(karriere), inhalt, grund)) {
+    if (!pruefe_leveldatei(daten.data(), daten.size(), level_pruefung(karriere), inhalt, grund)) {
         melde_level_kaputt(pfad, grund);
         return 0;
     }
-    if (inhalt.spielmodus == MODUS_EDITOR && spiel_daten->spielmodus != MODUS_EDITOR) {
+    if (!im_spielmodus_ladbar(inhalt.spielmodus)) {
         melde_editor_level(pfad);
         return 0;
     }

@@ -86,6 +86,15 @@ bool ziele_erfuellt(const SPIEL_DATEN& d) {
     return spielziel_daten.geldziel <= statistik_daten.jahresgewinn[0][1];
 }
 
+// A game whose time is up: a free game in its last year, a mission or
+// career task after its goal year. Its next frame ends it, and so does the
+// first frame of any load of it.
+bool zeit_um(const SPIEL_DATEN& d) {
+    if (d.spielmodus == MODUS_FREIES_SPIEL) return d.jahr >= LETZTES_SPIELJAHR;
+    if (d.spielmodus == MODUS_MISSION || d.spielmodus == MODUS_KARRIERE) return d.jahr > spielziel_daten.ziel_jahr;
+    return false;
+}
+
 bool laeuft(const SPIEL_DATEN& d) {
     return d.spielmodus != MODUS_EDITOR && d.spiel_beendet == 0 && d.dialog_offen == 0 && d.pausiert == 0;
 }
@@ -241,7 +250,10 @@ void SPIEL_APP::fuehre_tick_aus() {
 
     if (d.monat == 0) {
         if (d.jahr < LETZTES_EREIGNISJAHR) nachricht_mit_klang(WM_BILANZ_AUF, 0);
-        if (d.Autosave == 1 && haupt_dialog != nullptr) haupt_dialog->speichere_autosave();
+        // The new year may end the game: its autosave would hold a game that
+        // ends the moment it is loaded, in place of the last one the player
+        // could go on with, which stays.
+        if (d.Autosave == 1 && haupt_dialog != nullptr && !zeit_um(d)) haupt_dialog->speichere_autosave();
     }
 
     if (d.monat == 2 && d.jahr != 1960 && d.jahr < LETZTES_EREIGNISJAHR) {
@@ -348,7 +360,7 @@ void SPIEL_APP::aktualisiere_bild() {
             d.ziel_erreicht = 1;
             gewonnen = true;
         }
-        if (d.jahr >= LETZTES_SPIELJAHR) {
+        if (zeit_um(d)) {
             d.dialog_offen = 1;
             // The result is kept even when the game was won in the same frame;
             // the end screen then shows the win alone, as one end is enough.
@@ -367,7 +379,7 @@ void SPIEL_APP::aktualisiere_bild() {
     if ((d.spielmodus == MODUS_MISSION || d.spielmodus == MODUS_KARRIERE) && d.ziel_erreicht == 0 &&
         d.dialog_offen == 0 && d.pausiert == 0) {
         const bool mission = d.spielmodus == MODUS_MISSION;
-        if (d.jahr > spielziel_daten.ziel_jahr) {
+        if (zeit_um(d)) {
             d.ziel_erreicht = 1;
             an_panel(mission ? WM_MISSION_GESCHEITERT_AUF : WM_KARRIERE_LEVEL_AUF, 0);
         } else if (ziele_erfuellt(d)) {

@@ -30,6 +30,21 @@ constexpr int32_t brueckenteil(const FELD& f) {
 constexpr int32_t bruecken_wegtyp(const FELD& f) {
     return f.lies(feld_bits::bruecke) ? static_cast<int32_t>((f.belegung() >> 4) & 0x7u) : 0;
 }
+// The span pieces of the cells between a bridge's ends, by its axis; the
+// ends carry the pieces 1..8.
+constexpr int32_t BRUECKE_SPANNE_NORD_SUED = 9;
+constexpr int32_t BRUECKE_SPANNE_OST_WEST = 11;
+// The bridge word of a cell with `bruecke` as the builder lays it: an end
+// piece on an end, a span piece between, a way kind the player builds, and
+// above them only the lanes 1 and 2 of the vehicles on a span (bits 8-9).
+constexpr bool brueckenwort_gueltig(const FELD& f) {
+    const uint32_t w = f.belegung();
+    const uint32_t teil = w & 0xFu;
+    const bool teil_passt = f.lies(feld_bits::brueckenende)
+                                ? teil >= 1 && teil <= 8
+                                : teil == BRUECKE_SPANNE_NORD_SUED || teil == BRUECKE_SPANNE_OST_WEST;
+    return teil_passt && ist_baubare_wegart(static_cast<int32_t>((w >> 4) & 0xFu)) && (w >> 10) == 0;
+}
 
 // The step of an exit bit on the map, and the bit pointing back; 0 for
 // anything that is not one exit bit.

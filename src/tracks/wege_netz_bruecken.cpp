@@ -128,7 +128,7 @@ int32_t WEGE_NETZ::baue_bruecke(int32_t x1, int32_t y1, int32_t x2, int32_t y2, 
     };
     rampe(ax, ay, ra, -dx, -dy);
     rampe(bx, by, rb, dx, dy);
-    const int32_t spann_code = dy != 0 ? 9 : 11;
+    const int32_t spann_code = dy != 0 ? BRUECKE_SPANNE_NORD_SUED : BRUECKE_SPANNE_OST_WEST;
     for (int32_t i = 1; i < n - 1; ++i) {
         const int32_t cx = ax + i * dx, cy = ay + i * dy;
         entferne_baeume(cx, cy);

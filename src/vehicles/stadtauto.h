@@ -69,6 +69,9 @@ private:
     void verlasse_und_setze_neu(int32_t t0, int32_t b0);
     // Moves onto (nx, ny) and gives back the cell left (held in states t0, b0).
     void ziehe_nach(int32_t nx, int32_t ny, int32_t t0, int32_t b0);
+    // Takes lane l (1 or 2) on the cell it moved onto; any other lane sets
+    // the car aside, holding nothing (false).
+    bool nimm_spur(int32_t l);
     // Marks cell (nx, ny) with lane l: a lane bit in `belegt`, on a tunnel
     // portal the tunnel lane, on a bridge end nothing.
     void markiere(int32_t nx, int32_t ny, int32_t l);

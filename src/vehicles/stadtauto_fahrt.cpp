@@ -50,6 +50,18 @@ void STADTAUTO::markiere(int32_t nx, int32_t ny, int32_t l) {
         n->setze(feld_bits::belegt, n->lies(feld_bits::belegt) | static_cast<uint32_t>(l));
 }
 
+bool STADTAUTO::nimm_spur(int32_t l) {
+    if (l == 1 || l == 2) {
+        spur = static_cast<uint8_t>(l);
+        return true;
+    }
+    // A cell whose piece and exits give no lane (only a damaged map holds
+    // one) leaves the car nowhere to drive and nothing to mark; a car kept
+    // with such a lane would go into every save as one no load takes.
+    sondere_aus();
+    return false;
+}
+
 void STADTAUTO::fahre_in_kreuzung(int32_t nx, int32_t ny, int32_t e, int32_t t0, int32_t b0) {
     tempo_modell = STADTAUTO_TEMPO_MODELL;
     FELD* n = zelle(nx, ny);
@@ -134,8 +146,7 @@ void STADTAUTO::fahre_feld() {
         ziehe_nach(nx, ny, t0, b0);
         const int32_t rest = (wege_netz != nullptr ? wege_netz->hole_ausfahrten(nx, ny, 1) : 0) & ~e;
         fahrtrichtung_neu = static_cast<uint8_t>((rest << 4) | e);
-        spur = static_cast<uint8_t>(fahrspur(nx, ny, rest));
-        markiere(nx, ny, spur);
+        if (nimm_spur(fahrspur(nx, ny, rest))) markiere(nx, ny, spur);
         return;
     }
 
@@ -175,12 +186,11 @@ void STADTAUTO::fahre_feld() {
         ziehe_nach(nx, ny, t0, b0);
         if (im_tunnel == 0 && auf_bruecke == 0) {
             fahrtrichtung_neu = static_cast<uint8_t>((weiter << 4) | e);
-            spur = static_cast<uint8_t>(fahrspur(nx, ny, weiter));
-            markiere(nx, ny, spur);
+            if (nimm_spur(fahrspur(nx, ny, weiter))) markiere(nx, ny, spur);
         } else if (im_tunnel == 0 && n_ende) {
             fahrtrichtung_neu = static_cast<uint8_t>((weiter << 4) | e);
-            spur = static_cast<uint8_t>(fahrspur(nx, ny, weiter));
-            if (!n_portal) n->setze(feld_bits::belegt, n->lies(feld_bits::belegt) | spur);
+            if (nimm_spur(fahrspur(nx, ny, weiter)) && !n_portal)
+                n->setze(feld_bits::belegt, n->lies(feld_bits::belegt) | spur);
         } else if (im_tunnel == 0 && n_spann) {
             spur = static_cast<uint8_t>(spann_spur);
             fahrtrichtung_neu = static_cast<uint8_t>((fahrtrichtung_neu & 0xF0) | e);
@@ -188,7 +198,7 @@ void STADTAUTO::fahre_feld() {
         } else if (im_tunnel == 1) {
             if (n_portal) {
                 fahrtrichtung_neu = static_cast<uint8_t>((weiter << 4) | e);
-                spur = static_cast<uint8_t>(fahrspur(nx, ny, weiter));
+                if (!nimm_spur(fahrspur(nx, ny, weiter))) return;
             }
             setze_tunnelspur(*n, spur, true);
         }

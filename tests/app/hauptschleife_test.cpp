@@ -257,14 +257,50 @@ TEST_F(HauptschleifeTest, KalenderMitRollenUndJanuarbilanz) {
     EXPECT_EQ(anzahl("panel", WM_INFO_AKTUALISIEREN), 48) << "the info tool is refreshed after every tick";
     EXPECT_EQ(feld_.ansicht_aktualisierungen, 48);
 
-    // From 2061 the year opens without a balance, but the autosave still runs.
-    d().ziel_erreicht = 1;  // the free game's end in 2031 is not what this checks
+    // From 2061 the year opens without a balance, but the autosave still runs
+    // (in a mission whose goal year lies beyond: a free game ends in 2031).
+    d().spielmodus = MODUS_MISSION;
+    spielziel_daten.ziel_jahr = 2100;
+    d().ziel_erreicht = 1;  // its goals are not what this checks
     d().jahr = 2060;
     vor_monat(0);
     tick();
     EXPECT_EQ(d().jahr, 2061);
     EXPECT_EQ(anzahl("panel", WM_BILANZ_AUF), 1);
     EXPECT_EQ(panel_.autosaves, 2);
+}
+
+// The new year that ends the game (a free game's 2031, a mission or career
+// task past its goal year) writes no autosave: it would put a game that
+// ends the moment it is loaded in place of the last one the player could go
+// on with. The year before still saves.
+TEST_F(HauptschleifeTest, KeinAutosaveDesJahresDasDasSpielBeendet) {
+    struct Fall {
+        const char* was;
+        int32_t modus;
+        int32_t jahr;  // before the tick
+        int32_t ziel_jahr;
+        bool autosave;
+    };
+    const Fall faelle[] = {
+        {"freies Spiel nach 2030", MODUS_FREIES_SPIEL, 2029, 0, true},
+        {"freies Spiel nach 2031", MODUS_FREIES_SPIEL, 2030, 0, false},
+        {"Mission ins Zieljahr", MODUS_MISSION, 1974, 1975, true},
+        {"Mission nach dem Zieljahr", MODUS_MISSION, 1975, 1975, false},
+        {"Karriere nach dem Zieljahr", MODUS_KARRIERE, 1975, 1975, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        d().spielmodus = f.modus;
+        d().jahr = f.jahr;
+        spielziel_daten.ziel_jahr = f.ziel_jahr;
+        d().ziel_erreicht = d().dialog_offen = 0;
+        vor_monat(0);
+        panel_.autosaves = 0;
+        tick();
+        ASSERT_EQ(d().jahr, f.jahr + 1);
+        EXPECT_EQ(panel_.autosaves, f.autosave ? 1 : 0);
+    }
 }
 
 TEST_F(HauptschleifeTest, KreditzinsenJeMonat) {

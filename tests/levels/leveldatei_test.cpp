@@ -5,6 +5,8 @@
 #include "platform/format/sichere_datei.h"
 #include "vehicles/fahrzeug_liste.h"
 
+#include "gemeinsam/beschaedigte_mission.h"
+
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -358,6 +360,17 @@ TEST_F(LevelDatei, BeschaedigteDateienWerdenAbgelehntUndDasSpielBleibt) {
         {"Lesezeichen 256", wert(s.lesezeichen + 4, 256)},
         {"Lesezeichen -5", wert(s.lesezeichen, -5)},
         {"Schalter 2", wert(s.schalter + 8, 2)},
+        // The display switches end the file; nothing may follow them.
+        {"ein Byte danach", [](BYTES& b) { b.push_back(0); }},
+        {"4096 Zufallsbytes danach",
+         [](BYTES& b) {
+             uint32_t z = 12345;
+             for (int32_t i = 0; i < 4096; ++i) {
+                 z = z * 1103515245u + 12345u;
+                 b.push_back(static_cast<uint8_t>(z >> 24));
+             }
+         }},
+        {"die Datei zweimal", [a](BYTES& b) { b.insert(b.end(), a.begin(), a.end()); }},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -370,6 +383,113 @@ TEST_F(LevelDatei, BeschaedigteDateienWerdenAbgelehntUndDasSpielBleibt) {
         EXPECT_EQ(boxen_.boxen[0], BESCHAEDIGT + pfad("kaputt.lvl"));
         boxen_.boxen.clear();
         EXPECT_EQ(spielstand(), a);
+    }
+}
+
+// Every field of a map cell whose range is narrower than its bits is
+// checked, and so is the word of bytes 8-9 by what its flags say it holds;
+// a value at the edge of its range, and what the game itself leaves (a node
+// mark without a number when no id was left), loads.
+TEST_F(LevelDatei, KartenfelderNurInIhrenBereichen) {
+    fuelle_spielstand();
+    const BYTES a = spielstand();
+    const auto zelle = [](int32_t x, int32_t y) {
+        return static_cast<size_t>(LEVEL_VERSATZ_KARTE) + sizeof(FELD) * static_cast<size_t>(feld_index(x, y));
+    };
+    size_t knoten = 0;
+    for (int32_t i = 0; i < KARTE_ZELLEN && knoten == 0; ++i)
+        if (spiel_daten->karte[i].lies(feld_bits::knoten) && spiel_daten->karte[i].knotennummer() != 0)
+            knoten = zelle(i >> 8, i & 0xFF);
+    ASSERT_NE(knoten, 0u);
+    const size_t frei = zelle(50, 50);
+    using AENDERUNG = std::function<void(BYTES&)>;
+    const auto bits = [](size_t o, uint8_t maske, uint8_t wert) {
+        return [o, maske, wert](BYTES& b) { b[o] = static_cast<uint8_t>((b[o] & ~maske) | wert); };
+    };
+    // Flags in bytes 0, 3 and 5 (masks) and the word of bytes 8-9.
+    const auto zelle_mit = [frei](uint8_t b0, uint8_t b3, uint8_t b5, uint16_t wort) {
+        return [=](BYTES& b) {
+            b[frei] |= b0;
+            b[frei + 3] |= b3;
+            b[frei + 5] |= b5;
+            b[frei + 8] = static_cast<uint8_t>(wort & 0xFF);
+            b[frei + 9] = static_cast<uint8_t>(wort >> 8);
+        };
+    };
+    constexpr uint8_t BRUECKE = 0x10, BAUM = 0x20, ENDE = 0x80, PORTAL = 0x10;
+    const char* const BRUECKENWORT = "Karte: Brueckenteil oder Brueckenweg unbekannt";
+    struct Fall {
+        const char* was;
+        AENDERUNG aendere;
+        const char* grund;  // null: the file loads
+    };
+    const Fall faelle[] = {
+        {"Wegteil 17", bits(frei + 6, 0x1F, 17), nullptr},
+        {"Wegteil 18", bits(frei + 6, 0x1F, 18), "Karte: Wegteil ausserhalb 0..17"},
+        {"Wegteil 31", bits(frei + 6, 0x1F, 31), "Karte: Wegteil ausserhalb 0..17"},
+        {"Hangform 14", bits(frei + 2, 0xF0, 14 << 4), nullptr},
+        {"Hangform 15", bits(frei + 2, 0xF0, 15 << 4), "Karte: Hangform ausserhalb 0..14"},
+        {"Baeume in Lage 1", zelle_mit(BAUM, 0, 0, (1 << 14) | (3 << 7) | 5), nullptr},
+        {"Baeume in Lage 3", zelle_mit(BAUM, 0, 0, (3 << 14) | (3 << 7) | 5), "Karte: Baumlage ausserhalb 0..1"},
+        {"Brueckenende", zelle_mit(BRUECKE, ENDE, 0, 5 | (2 << 4)), nullptr},
+        {"Spanne mit beiden Spuren belegt", zelle_mit(BRUECKE, 0, 0, 9 | (6 << 4) | (3 << 8)), nullptr},
+        {"Brueckenteil 10", zelle_mit(BRUECKE, 0, 0, 10 | (2 << 4)), BRUECKENWORT},
+        {"Brueckenteil 0", zelle_mit(BRUECKE, 0, 0, 2 << 4), BRUECKENWORT},
+        {"Spannenteil auf einem Ende", zelle_mit(BRUECKE, ENDE, 0, 11 | (2 << 4)), BRUECKENWORT},
+        {"Endteil auf einer Spanne", zelle_mit(BRUECKE, 0, 0, 3 | (2 << 4)), BRUECKENWORT},
+        {"Bruecke der Stadtstrasse", zelle_mit(BRUECKE, 0, 0, 9 | (1 << 4)), BRUECKENWORT},
+        {"Bruecke der Wegart 7", zelle_mit(BRUECKE, 0, 0, 9 | (7 << 4)), BRUECKENWORT},
+        {"Spur 4 auf der Spanne", zelle_mit(BRUECKE, 0, 0, 9 | (2 << 4) | (4 << 8)), BRUECKENWORT},
+        {"Brueckenende ohne Bruecke", zelle_mit(0, ENDE, 0, 0), "Karte: Brueckenende ohne Bruecke"},
+        {"Tunnelportal auf einer Bruecke", zelle_mit(BRUECKE, ENDE, PORTAL, 5 | (2 << 4)),
+         "Karte: Tunnelportal auf einer Bruecke"},
+        {"Knotenmerker ohne Nummer", bits(frei + 4, 0x02, 0x02), nullptr},
+        {"Knotennummer ohne Knotenmerker", bits(knoten + 4, 0x02, 0), "Karte: Knotennummer ohne Knotenmerker"},
+        {"Stadtnummer ohne Stadt", bits(frei + 4, 0xFC, 5 << 2), "Karte: Stadtnummer ohne Stadt"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        BYTES b = a;
+        f.aendere(b);
+        LEVEL_INHALT n;
+        std::string grund;
+        EXPECT_EQ(pruefe_leveldatei(b.data(), b.size(), level_pruefung(false), n, grund), f.grund == nullptr);
+        EXPECT_EQ(grund, f.grund != nullptr ? f.grund : "");
+    }
+}
+
+// The data set's mission with the map damage the level fuzzing found: the
+// load took it, and its first frame made a town car that every save then
+// carried and the next load refused. Each damaged cell on its own is
+// refused for its field; the undamaged mission loads.
+TEST_F(LevelDatei, BeschaedigteMissionWirdAbgelehnt) {
+    const BYTES heil = lies_datei(std::filesystem::path(MONTANOR_DATEN) / BESCHAEDIGTE_MISSION);
+    ASSERT_FALSE(heil.empty());
+    LEVEL_INHALT n;
+    std::string grund;
+    ASSERT_TRUE(pruefe_leveldatei(heil.data(), heil.size(), level_pruefung(false), n, grund)) << grund;
+
+    schreibe_datei(pfad("mission.lvl"), beschaedige_mission(heil));
+    EXPECT_EQ(panel().lade_level(pfad("mission.lvl").c_str()), 0);
+    ASSERT_EQ(boxen_.boxen.size(), 1u);
+    EXPECT_EQ(boxen_.boxen[0], BESCHAEDIGT + pfad("mission.lvl"));
+
+    struct Fall {
+        int32_t x, y;
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {11, 21, "Karte: Wegteil ausserhalb 0..17"},         {14, 151, "Karte: Baumlage ausserhalb 0..1"},
+        {118, 209, "Karte: Knotennummer ohne Knotenmerker"}, {18, 129, "Karte: Stadtnummer ohne Stadt"},
+        {25, 204, "Karte: Tunnelportal auf einer Bruecke"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.x) + " " + std::to_string(f.y));
+        BYTES b = heil;
+        for (const ZELLEN_SCHADEN& s : MISSIONS_SCHAEDEN)
+            if (s.x == f.x && s.y == f.y) beschaedige(b, s);
+        EXPECT_FALSE(pruefe_leveldatei(b.data(), b.size(), level_pruefung(false), n, grund));
+        EXPECT_EQ(grund, f.grund);
     }
 }
 

@@ -395,6 +395,37 @@ TEST_F(StadtautoFahrt, BrueckenendeOhneStrasseDahinterSetztNeu) {
     EXPECT_EQ(alle_marken(), a.spur);
 }
 
+TEST_F(StadtautoFahrt, FeldOhneSpurSondertDasAutoAus) {
+    // A junction of the town whose node mark a damaged map lost: the car
+    // takes it for a street to drive through, but its piece and its three
+    // exits give no lane. Rather than drive on in no lane, which every save
+    // would carry and no load take, it is set aside holding nothing and
+    // leaves the list after the frame's pass with its town's count.
+    STADT& s = stadt(1, 90, 90);
+    stadtstrasse(1, 100, 100, 106, 100);
+    stadtstrasse(1, 103, 100, 103, 104);
+    ASSERT_NE(f(103, 100).knotennummer(), 0);
+    f(103, 100).setze(feld_bits::knoten, 0);
+    STADTAUTO& a = stadtauto(101, 100, 2);
+    bool ausgesondert = false, ohne_spur = false;
+    for (int32_t i = 0; i < 200 && gelistet(&a); ++i) {
+        for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster) k->fahrzeug->aktualisiere();
+        if (gelistet(&a) && a.ausgesondert != 0) {
+            ausgesondert = true;
+            EXPECT_EQ(a.x, 103);
+            EXPECT_EQ(alle_marken(), 0);
+        } else if (gelistet(&a) && a.spur != 1 && a.spur != 2) {
+            ohne_spur = true;
+        }
+        STADTAUTO::entferne_ausgesonderte();
+    }
+    EXPECT_FALSE(ohne_spur) << "drove on in no lane";
+    EXPECT_TRUE(ausgesondert);
+    EXPECT_EQ(stadtautos(), 0);
+    EXPECT_EQ(s.anzahl_autos, 0);
+    EXPECT_EQ(alle_marken(), 0);
+}
+
 TEST_F(StadtautoFahrt, OhneFreieStrasseWirdDasAutoNachDemBildEntfernt) {
     // Town 1's only street is (101, 100); the car drives off it onto the
     // player's road, and the street then goes to another town. At the end of

@@ -8,7 +8,6 @@
 #include "gfx/listbox.h"
 #include "levels/level_laden.h"
 #include "levels/leveldatei.h"
-#include "mapview/spiel_feld.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,15 +2,16 @@
 # Installs the Debian packages the build needs, only those that are missing.
 #   scripts/installiere.sh [STAMP]
 # With STAMP (a file in the caller's build folder) a check that found every
-# package is remembered until the package database changes again: a warm
-# ./run or ./test then spends no time on it.
+# package is remembered until the package database or this list changes
+# again: a warm ./run or ./test then spends no time on it.
 set -euo pipefail
 stempel=${1:-}
 datenbank=/var/lib/dpkg/status
-if [ -n "$stempel" ] && [ -f "$stempel" ] && [ -f "$datenbank" ] && [ "$stempel" -nt "$datenbank" ]; then
+if [ -n "$stempel" ] && [ -f "$stempel" ] && [ -f "$datenbank" ] && [ "$stempel" -nt "$datenbank" ] \
+  && [ "$stempel" -nt "${BASH_SOURCE[0]}" ]; then
   exit 0
 fi
-pakete=(cmake ninja-build g++ libsdl2-dev libgtest-dev libbenchmark-dev clang-format)
+pakete=(cmake ninja-build g++ libsdl2-dev libgtest-dev libbenchmark-dev clang-format libxxhash-dev)
 # One query for all of them: a warm ./run should not wait for one per package.
 vorhanden=$(dpkg-query -W -f='${Package} ${Status}\n' "${pakete[@]}" 2>/dev/null | awk '$NF == "installed" { print $1 }' || true)
 fehlend=()

@@ -5,7 +5,9 @@
 # and 50 trains running; MONTANOR_VOLLE_WELT_LKW=N for N trucks, those
 # beyond 500 on truck lines laid across the roads). A tick
 # runs once more than 15,000 ms have passed, so 720,100 ms hold 48 of them
-# and not a 49th. Takes a release build folder with the benchmarks and the
+# and not a 49th. The processor and the vector way (MONTANOR_VEKTOR, the
+# widest the processor has when unset) are printed beside the figures.
+# Takes a release build folder with the benchmarks and the
 # data set (default build-rel); the world is written by level_bench as save
 # slot 0 of a fresh game folder, and only when it holds what it claims.
 set -euo pipefail
@@ -41,6 +43,10 @@ TIMEFORMAT='%R %U %S'
 { time "$bau/montanor" --headless --size 1024x768 --data "$bau/data" --seed 1 --script "$ordner/jahr.script" 2>&3 \
   | grep -E '^(loaded|datum|msgbox|fenster)' | head -20 | tee "$ordner/ausgabe"; } 3>&2 2>"$ordner/zeit"
 read -r wand nutzer system <"$ordner/zeit"
+# A figure names the processor and the vector way it was taken with.
+echo "prozessor $(sed -n 's/^model name[[:space:]]*: *//p' /proc/cpuinfo | head -1)"
+echo "vektor_weg ${MONTANOR_VEKTOR:-widest the processor has}"
+if [ -n "${GLIBC_TUNABLES:-}" ]; then echo "glibc_tunables $GLIBC_TUNABLES"; fi
 echo "spieljahr_sekunden $wand"
 echo "spieljahr_cpu_sekunden $(echo "$nutzer + $system" | bc)"
 # A pop-up that holds the ticks (a won game, news) would leave the year

@@ -14,7 +14,7 @@
 #include "buildings/stadt_verwaltung.h"
 #include "gfx/grafikdatei.h"
 #include "landscape/landschaft.h"
-#include "levels/pruefsumme.h"
+#include "levels/saat_summe.h"
 #include "mapview/spiel_feld.h"
 #include "platform/zufall.h"
 #include "tracks/wege_netz.h"
@@ -212,19 +212,6 @@ void uebernimm_gegner_und_schalter(const LEVEL_INHALT& n, const uint8_t* daten) 
         for (const std::unique_ptr<GEGNER>& g : d.gegner) g->zustand = 0;
 }
 
-// The generator's seed a file gives: its bytes up to the end of the town
-// block, all the state the town traffic of a load draws on, taken eight at a
-// time (a load must not wait for a byte-wise sum over the map).
-uint32_t saat_der_datei(const LEVEL_INHALT& n, const uint8_t* daten) {
-    const size_t ende = n.staedte.anfang + n.staedte.laenge;
-    uint64_t h = FNV_ANFANG;
-    size_t i = 0;
-    for (; i + 8 <= ende; i += 8)
-        h = (h ^ (le_u32(daten + i) | static_cast<uint64_t>(le_u32(daten + i + 4)) << 32)) * FNV_PRIMZAHL;
-    h = fnv1a_64(daten + i, ende - i, h);
-    return static_cast<uint32_t>(h ^ (h >> 32));
-}
-
 // Missions and career levels decide their own industries.
 void setze_industrien_des_ziels() {
     SPIEL_DATEN& d = *spiel_daten;
@@ -240,6 +227,14 @@ void setze_industrien_des_ziels() {
 }
 
 }  // namespace
+
+uint32_t saat_der_datei(const LEVEL_INHALT& n, const uint8_t* daten) {
+    // A full world's file is two megabytes up to its towns: a sum that
+    // waits for each multiply before the next cost a load a fifth of its
+    // file part, while XXH3 sums in independent lanes.
+    const uint64_t h = saat_summe(daten, n.staedte.anfang + n.staedte.laenge);
+    return static_cast<uint32_t>(h ^ (h >> 32));
+}
 
 void setze_level_zustand_zurueck() {
     setze_spielzustand_zurueck();

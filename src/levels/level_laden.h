@@ -12,6 +12,10 @@ void setze_level_zustand_zurueck();
 // vehicles, counters and tool choices first, then everything the file holds.
 // The shops and towns the first pass read are taken out of `inhalt`.
 void uebernimm_level(LEVEL_INHALT& inhalt, const uint8_t* daten, bool karriere);
+// The seed a load gives the game's generator: a sum of the file's bytes up
+// to the end of the town block, all the state the town traffic of a load
+// draws on, so that the same file gives the same game whatever ran before.
+uint32_t saat_der_datei(const LEVEL_INHALT& inhalt, const uint8_t* daten);
 // Reloads the season's tile sheet, building pictures and trees.
 void lade_bilder_nach_level();
 // Empties the whole world, so that nothing of a game or a level before can

@@ -175,7 +175,7 @@ void melde_datendatei_fehler(const std::string& spiel_pfad) {
 
 void melde_datendatei_fehler(const std::string& spiel_pfad, const std::string& grund) {
     std::fprintf(stderr, "montanor: data file missing or damaged: %s: %s\n", wandle_pfad(spiel_pfad).string().c_str(),
-                 grund.c_str());
+                 cp1252_nach_utf8(grund).c_str());
 }
 
 LADE_RAHMEN::LADE_RAHMEN(const std::string& pfad) {

@@ -97,7 +97,7 @@ int32_t HAUPTDIALOG::lade_level_aus(const char* pfad, bool karriere) {
     std::string grund;
     while (!lies_ganze_datei(pfad, daten)) {
         if (level_datei_zu_gross(pfad)) {
-            melde_level_kaputt(pfad, "Datei groesser als " + std::to_string(LEVEL_DATEI_HOECHSTENS >> 20) + " MB");
+            melde_level_kaputt(pfad, "Datei gr\xF6sser als " + std::to_string(LEVEL_DATEI_HOECHSTENS >> 20) + " MB");
             return 0;
         }
         // Cancel goes back to where the player was: the running game, or the

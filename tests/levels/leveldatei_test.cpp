@@ -417,7 +417,10 @@ TEST_F(LevelDatei, KartenfelderNurInIhrenBereichen) {
         };
     };
     constexpr uint8_t BRUECKE = 0x10, BAUM = 0x20, ENDE = 0x80, PORTAL = 0x10;
-    const char* const BRUECKENWORT = "Karte: Brueckenteil oder Brueckenweg unbekannt";
+    const char* const BRUECKENWORT =
+        "Karte: Br\xFC"
+        "ckenteil oder Br\xFC"
+        "ckenweg unbekannt";
     struct Fall {
         const char* was;
         AENDERUNG aendere;
@@ -440,9 +443,13 @@ TEST_F(LevelDatei, KartenfelderNurInIhrenBereichen) {
         {"Bruecke der Stadtstrasse", zelle_mit(BRUECKE, 0, 0, 9 | (1 << 4)), BRUECKENWORT},
         {"Bruecke der Wegart 7", zelle_mit(BRUECKE, 0, 0, 9 | (7 << 4)), BRUECKENWORT},
         {"Spur 4 auf der Spanne", zelle_mit(BRUECKE, 0, 0, 9 | (2 << 4) | (4 << 8)), BRUECKENWORT},
-        {"Brueckenende ohne Bruecke", zelle_mit(0, ENDE, 0, 0), "Karte: Brueckenende ohne Bruecke"},
+        {"Brueckenende ohne Bruecke", zelle_mit(0, ENDE, 0, 0),
+         "Karte: Br\xFC"
+         "ckenende ohne Br\xFC"
+         "cke"},
         {"Tunnelportal auf einer Bruecke", zelle_mit(BRUECKE, ENDE, PORTAL, 5 | (2 << 4)),
-         "Karte: Tunnelportal auf einer Bruecke"},
+         "Karte: Tunnelportal auf einer Br\xFC"
+         "cke"},
         {"Knotenmerker ohne Nummer", bits(frei + 4, 0x02, 0x02), nullptr},
         {"Knotennummer ohne Knotenmerker", bits(knoten + 4, 0x02, 0), "Karte: Knotennummer ohne Knotenmerker"},
         {"Stadtnummer ohne Stadt", bits(frei + 4, 0xFC, 5 << 2), "Karte: Stadtnummer ohne Stadt"},
@@ -479,9 +486,13 @@ TEST_F(LevelDatei, BeschaedigteMissionWirdAbgelehnt) {
         const char* grund;
     };
     const Fall faelle[] = {
-        {11, 21, "Karte: Wegteil ausserhalb 0..17"},         {14, 151, "Karte: Baumlage ausserhalb 0..1"},
-        {118, 209, "Karte: Knotennummer ohne Knotenmerker"}, {18, 129, "Karte: Stadtnummer ohne Stadt"},
-        {25, 204, "Karte: Tunnelportal auf einer Bruecke"},
+        {11, 21, "Karte: Wegteil ausserhalb 0..17"},
+        {14, 151, "Karte: Baumlage ausserhalb 0..1"},
+        {118, 209, "Karte: Knotennummer ohne Knotenmerker"},
+        {18, 129, "Karte: Stadtnummer ohne Stadt"},
+        {25, 204,
+         "Karte: Tunnelportal auf einer Br\xFC"
+         "cke"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::to_string(f.x) + " " + std::to_string(f.y));

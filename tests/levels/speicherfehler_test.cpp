@@ -54,6 +54,9 @@ TEST_F(Speicherfehler, EinStandDenDasSpielNichtLaedtErsetztNichts) {
          "Firmenfarbe ausserhalb 0..3"},
         {"a bookmark off the map", [](SPIEL_DATEN& d) { d.lesezeichen[0].x = 300; },
          "Lesezeichen ausserhalb der Karte"},
+        // The load's reasons are the game's German, umlauts and all.
+        {"a building count beyond the table", [](SPIEL_DATEN& d) { d.gebaeude_zaehler[0] = GEBAEUDE_EINTRAEGE + 1; },
+         "Geb\xE4udez\xE4hler ausserhalb der Tabelle"},
     };
     fuelle_spielstand();
     alte_staende();
@@ -64,6 +67,7 @@ TEST_F(Speicherfehler, EinStandDenDasSpielNichtLaedtErsetztNichts) {
     const int32_t jahreszeit = d.jahreszeit;
     const uint8_t farbe = d.firmenfarbe[0];
     const LESEZEICHEN zeichen = d.lesezeichen[0];
+    const int32_t zaehler = d.gebaeude_zaehler[0];
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         f.verdirb(d);
@@ -85,6 +89,7 @@ TEST_F(Speicherfehler, EinStandDenDasSpielNichtLaedtErsetztNichts) {
         d.jahreszeit = jahreszeit;
         d.firmenfarbe[0] = farbe;
         d.lesezeichen[0] = zeichen;
+        d.gebaeude_zaehler[0] = zaehler;
     }
     EXPECT_EQ(panel().lade_spielstand(3), 1);
     EXPECT_EQ(panel().lade_spielstand(10), 1);

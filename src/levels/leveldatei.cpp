@@ -104,7 +104,9 @@ const char* zellenfehler(const uint8_t* z, const std::bitset<KNOTEN_TABELLE>& id
     const bool baum = f.lies(feld_bits::baum) != 0, bruecke = f.lies(feld_bits::bruecke) != 0;
     if (f.lies(feld_bits::gebaeude) && !baum && !bruecke) {
         if (f.geb_num() == 0) return "Karte: Geb\xE4udefeld ohne Geb\xE4udenummer";
-        if (f.geb_typ() >= static_cast<uint32_t>(GEBAEUDE_TYP_PLAETZE))
+        // The type table keeps one place more than there are types; no
+        // builder puts a cell on that empty place, and its record is blank.
+        if (f.geb_typ() >= static_cast<uint32_t>(ANZAHL_GEBAEUDE_TYPEN))
             return "Karte: Geb\xE4udetyp ausserhalb der Tabelle";
     }
     if (baum && f.baum_lage() > BAUM_LAGE_HOECHSTENS) return "Karte: Baumlage ausserhalb 0..1";

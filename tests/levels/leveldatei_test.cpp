@@ -416,7 +416,7 @@ TEST_F(LevelDatei, KartenfelderNurInIhrenBereichen) {
             b[frei + 9] = static_cast<uint8_t>(wort >> 8);
         };
     };
-    constexpr uint8_t BRUECKE = 0x10, BAUM = 0x20, ENDE = 0x80, PORTAL = 0x10;
+    constexpr uint8_t BRUECKE = 0x10, BAUM = 0x20, ENDE = 0x80, PORTAL = 0x10, GEBAEUDE = 0x40;
     const char* const BRUECKENWORT =
         "Karte: Br\xFC"
         "ckenteil oder Br\xFC"
@@ -434,6 +434,10 @@ TEST_F(LevelDatei, KartenfelderNurInIhrenBereichen) {
         {"Hangform 15", bits(frei + 2, 0xF0, 15 << 4), "Karte: Hangform ausserhalb 0..14"},
         {"Baeume in Lage 1", zelle_mit(BAUM, 0, 0, (1 << 14) | (3 << 7) | 5), nullptr},
         {"Baeume in Lage 3", zelle_mit(BAUM, 0, 0, (3 << 14) | (3 << 7) | 5), "Karte: Baumlage ausserhalb 0..1"},
+        {"Gebaeudetyp 31", zelle_mit(0, 0, GEBAEUDE, (31 << 10) | 1), nullptr},
+        {"Gebaeudetyp 32, der leere Platz der Tabelle", zelle_mit(0, 0, GEBAEUDE, (32 << 10) | 1),
+         "Karte: Geb\xE4udetyp ausserhalb der Tabelle"},
+        {"Gebaeudetyp 63", zelle_mit(0, 0, GEBAEUDE, (63 << 10) | 1), "Karte: Geb\xE4udetyp ausserhalb der Tabelle"},
         {"Brueckenende", zelle_mit(BRUECKE, ENDE, 0, 5 | (2 << 4)), nullptr},
         {"Spanne mit beiden Spuren belegt", zelle_mit(BRUECKE, 0, 0, 9 | (6 << 4) | (3 << 8)), nullptr},
         {"Brueckenteil 10", zelle_mit(BRUECKE, 0, 0, 10 | (2 << 4)), BRUECKENWORT},

@@ -6,6 +6,7 @@
 #include "vehicles/fahrzeug_liste.h"
 
 #include "gemeinsam/beschaedigte_mission.h"
+#include "gemeinsam/box_pruefung.h"
 
 #include <chrono>
 #include <cmath>
@@ -786,6 +787,50 @@ TEST_F(LevelDatei, FehlendeDateiLaesstDasSpielWeiterlaufen) {
     boxen_.antworten = {IDRETRY, IDCANCEL};
     EXPECT_EQ(panel().lade_level(pfad("fehlt.lvl").c_str()), 0);
     EXPECT_EQ(boxen_.boxen.size(), 2u);
+}
+
+// Every box that names a level file (a missing one, a damaged one, one
+// stored in the editor) names it by its real path, without the game's
+// backslashes and steps back, in lines that fit the smallest screen however
+// long the path; standard error names the same path, and a reason in the
+// game's text reads there in UTF-8.
+TEST_F(LevelDatei, JedeBoxZuEinerLeveldateiZeigtDenPfadKlarUndSchmal) {
+    fuelle_spielstand();
+    const BYTES a = spielstand();
+    const LANGER_ORDNER ordner = lege_langen_ordner_an(ordner_);
+    struct Fall {
+        const char* name;
+        BYTES inhalt;          // empty: no file
+        const char* satz;      // the box's first words
+        const char* stoerung;  // what standard error says behind the path
+    };
+    BYTES editor = a;
+    editor[0] = static_cast<uint8_t>(MODUS_EDITOR);
+    const Fall faelle[] = {
+        {"fehlt.lvl", {}, "Folgende Leveldatei konnte nicht gefunden werden:", "\n"},
+        {"kaputt.lvl", BYTES(a.begin(), a.begin() + LEVEL_VERSATZ_KARTE + 12),
+         "Die Leveldatei ist besch\xC3\xA4"
+         "digt und wurde nicht geladen:",
+         ": Karte unvollst\xC3\xA4ndig\n"},
+        {"editor.lvl", editor, "Die Leveldatei wurde im Editor gespeichert", ": "},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (!f.inhalt.empty()) schreibe_datei(ordner.echt / f.name, f.inhalt);
+        boxen_.boxen.clear();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(panel().lade_level((ordner.spiel_pfad + "\\" + f.name).c_str()), 0);
+        const std::string fehler = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(boxen_.boxen.size(), 1u);
+        const std::string text = boxen_.boxen[0].substr(std::string("Der Montanor: ").size());
+        EXPECT_EQ(text.rfind(f.satz, 0), 0u) << text;
+        EXPECT_TRUE(box_schmal_mit_pfad(text, ordner.echt / f.name));
+        EXPECT_NE(
+            fehler.find("montanor: data file missing or damaged: " + (ordner.echt / f.name).string() + f.stoerung),
+            std::string::npos)
+            << fehler;
+    }
+    EXPECT_EQ(spielstand(), a);
 }
 
 TEST_F(LevelDatei, MisslungenesSpeichernLaesstDenAltenStandStehen) {

@@ -163,19 +163,19 @@ void setze_dib_palettenindizes(DIB_BILD& bild, HPALETTE palette, int modus) {
 
 // ---------------------------------------------------------------- the loading frame
 
-std::string fehlende_grafik_text(const std::string& pfad) {
-    return "Folgende Grafikdatei konnte nicht gefunden werden:\n " + pfad +
-           " \n Pr\xFC"
-           "fen Sie ob die Datei vorhanden ist bzw. ob die CD eingelegt ist";
+std::string fehlende_datei_text(const char* art, const std::string& spiel_pfad) {
+    return box_text_mit_pfad(std::string("Folgende ") + art + " konnte nicht gefunden werden:", spiel_pfad,
+                             " \n Pr\xFC"
+                             "fen Sie ob die Datei vorhanden ist bzw. ob die CD eingelegt ist");
 }
 
 void melde_datendatei_fehler(const std::string& spiel_pfad) {
-    std::fprintf(stderr, "montanor: data file missing or damaged: %s\n", wandle_pfad(spiel_pfad).string().c_str());
+    std::fprintf(stderr, "montanor: data file missing or damaged: %s\n", pfad_zum_zeigen(spiel_pfad).c_str());
 }
 
 void melde_datendatei_fehler(const std::string& spiel_pfad, const std::string& grund) {
-    std::fprintf(stderr, "montanor: data file missing or damaged: %s: %s\n", wandle_pfad(spiel_pfad).string().c_str(),
-                 grund.c_str());
+    std::fprintf(stderr, "montanor: data file missing or damaged: %s: %s\n", pfad_zum_zeigen(spiel_pfad).c_str(),
+                 cp1252_nach_utf8(grund).c_str());
 }
 
 LADE_RAHMEN::LADE_RAHMEN(const std::string& pfad) {
@@ -200,7 +200,7 @@ std::unique_ptr<DIB_BILD> LADE_RAHMEN::lade(const std::string& pfad) {
     std::unique_ptr<DIB_BILD> bild = lade_dib(pfad);
     while (!bild) {
         melde_datendatei_fehler(pfad);
-        const std::string text = fehlende_grafik_text(pfad);
+        const std::string text = fehlende_datei_text("Grafikdatei", pfad);
         const int antwort = MessageBoxA(nullptr, text.c_str(), "Der Montanor",
                                         MB_SYSTEMMODAL | MB_ICONHAND | MB_RETRYCANCEL);
         if (antwort == IDRETRY) {

@@ -91,11 +91,16 @@ void passe_dib_an_palette(DIB_BILD& bild, HPALETTE palette);
 void setze_dib_palettenindizes(DIB_BILD& bild, HPALETTE palette, int modus);
 
 // Prints the real path of a missing or damaged data file on standard
-// error, once per box: the box shows the game's own path, which names a
-// drive that does not exist here.
+// error, once per box, as the box shows it (pfad_zum_zeigen).
 void melde_datendatei_fehler(const std::string& spiel_pfad);
-// The same, with the reason the file was refused behind the path.
+// The same, with the reason the file was refused behind the path (the
+// game's Windows-1252 text, printed in UTF-8).
 void melde_datendatei_fehler(const std::string& spiel_pfad, const std::string& grund);
+// The text of the box that asks for a missing data file of the kind `art`
+// ("Grafikdatei", "Soundatei", "Leveldatei", "Textdatei") at the game's
+// path `spiel_pfad`: the path as the player reads it, and the lines broken
+// to fit the smallest screen (box_text_mit_pfad), in the game's 8-bit code.
+std::string fehlende_datei_text(const char* art, const std::string& spiel_pfad);
 
 // The frame of every picture load. Made before the load: pauses the CD music
 // when the path lies on the CD drive; its first read shows the wait cursor
@@ -118,6 +123,3 @@ private:
     static inline int tiefe_ = 0;
     static inline bool wartezeiger_ = false;
 };
-
-// The text of the missing-file box for a path (in the game's 8-bit code).
-std::string fehlende_grafik_text(const std::string& pfad);

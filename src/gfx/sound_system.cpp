@@ -113,9 +113,7 @@ bool SOUND_SYSTEM::lade_wav(const char* pfad, HKLANG* puffer) {
         }
         // A damaged file is as good as a missing one.
         melde_datendatei_fehler(pfad);
-        const std::string text = std::string("Folgende Soundatei konnte nicht gefunden werden:\n ") + pfad +
-                                 " \n Pr\xfc"
-                                 "fen Sie ob die Datei vorhanden ist bzw. ob die CD eingelegt ist";
+        const std::string text = fehlende_datei_text("Soundatei", pfad);
         if (MessageBoxA(fenster_handle(meldefenster), text.c_str(), "Der Montanor",
                         MB_RETRYCANCEL | MB_ICONHAND | MB_SYSTEMMODAL) != IDRETRY)
             return false;

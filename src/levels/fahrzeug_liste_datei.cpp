@@ -59,7 +59,7 @@ bool pruefe_fahrzeug_liste(DATEI_LESER& l, std::string& grund, uint64_t* heimats
     int32_t anzahl = 0;
     if (!l.lies_i32(anzahl)) return grund = "Fahrzeugzahl fehlt", false;
     if (anzahl < 1) return true;
-    if (!l.passt(anzahl, EINTRAG_MINDESTENS)) return grund = "Fahrzeugblock kuerzer als seine Zahl", false;
+    if (!l.passt(anzahl, EINTRAG_MINDESTENS)) return grund = "Fahrzeugblock k\xFCrzer als seine Zahl", false;
     // The ids of the trucks and trains: each names one vehicle, for the
     // rivals' lookup and for the marks a vehicle gives back when it goes.
     std::vector<int32_t> ids;
@@ -69,7 +69,10 @@ bool pruefe_fahrzeug_liste(DATEI_LESER& l, std::string& grund, uint64_t* heimats
         if (!typ_bekannt(typ)) return grund = "Fahrzeugart nicht unterst\xFCtzt", false;
         FAHRZEUG::SATZ_BEFUND befund;
         if (!pruefe_fahrzeug_satz(typ, l, heimat, karte, befund))
-            return grund = befund.grund != nullptr ? befund.grund : "Fahrzeugsatz beschaedigt", false;
+            return grund = befund.grund != nullptr ? befund.grund
+                                                   : "Fahrzeugsatz besch\xE4"
+                                                     "digt",
+                   false;
         if (typ != FAHRZEUGTYP_STADTAUTO) ids.push_back(befund.id);
     }
     std::sort(ids.begin(), ids.end());

@@ -60,7 +60,7 @@ bool pruefe_netz(DATEI_LESER& l, std::bitset<KNOTEN_TABELLE>& ids, std::string& 
     if (anzahl < 1) return true;
     if (anzahl > KNOTEN_MAX) return grund = "Netzblock: zu viele Knoten", false;
     const uint8_t* block = l.an_ort(static_cast<size_t>(anzahl) * WEGE_NETZ::SATZ_BYTES);
-    if (block == nullptr) return grund = "Netzblock: kuerzer als seine Knotenzahl", false;
+    if (block == nullptr) return grund = "Netzblock: k\xFCrzer als seine Knotenzahl", false;
     if (const char* fehler = WEGE_NETZ::pruefe_saetze(block, anzahl, ids)) return grund = fehler, false;
     return true;
 }
@@ -103,16 +103,26 @@ const char* zellenfehler(const uint8_t* z, const std::bitset<KNOTEN_TABELLE>& id
     if (f.lies(feld_bits::teile_diff) > TEILE_DIFF_HOECHSTENS) return "Karte: Hangform ausserhalb 0..14";
     const bool baum = f.lies(feld_bits::baum) != 0, bruecke = f.lies(feld_bits::bruecke) != 0;
     if (f.lies(feld_bits::gebaeude) && !baum && !bruecke) {
-        if (f.geb_num() == 0) return "Karte: Gebaeudefeld ohne Gebaeudenummer";
-        if (f.geb_typ() >= static_cast<uint32_t>(GEBAEUDE_TYP_PLAETZE))
-            return "Karte: Gebaeudetyp ausserhalb der Tabelle";
+        if (f.geb_num() == 0) return "Karte: Geb\xE4udefeld ohne Geb\xE4udenummer";
+        // The type table keeps one place more than there are types; no
+        // builder puts a cell on that empty place, and its record is blank.
+        if (f.geb_typ() >= static_cast<uint32_t>(ANZAHL_GEBAEUDE_TYPEN))
+            return "Karte: Geb\xE4udetyp ausserhalb der Tabelle";
     }
     if (baum && f.baum_lage() > BAUM_LAGE_HOECHSTENS) return "Karte: Baumlage ausserhalb 0..1";
-    if (f.lies(feld_bits::brueckenende) && !bruecke) return "Karte: Brueckenende ohne Bruecke";
+    if (f.lies(feld_bits::brueckenende) && !bruecke)
+        return "Karte: Br\xFC"
+               "ckenende ohne Br\xFC"
+               "cke";
     // A tunnel and a bridge never meet at a portal: each is built only
     // where no way lies, and a span only over flat land.
-    if (bruecke && f.lies(feld_bits::tportal)) return "Karte: Tunnelportal auf einer Bruecke";
-    if (bruecke && !brueckenwort_gueltig(f)) return "Karte: Brueckenteil oder Brueckenweg unbekannt";
+    if (bruecke && f.lies(feld_bits::tportal))
+        return "Karte: Tunnelportal auf einer Br\xFC"
+               "cke";
+    if (bruecke && !brueckenwort_gueltig(f))
+        return "Karte: Br\xFC"
+               "ckenteil oder Br\xFC"
+               "ckenweg unbekannt";
     const uint32_t k = f.knotennummer();
     if (k != 0 && (k >= KNOTEN_TABELLE || !ids.test(k))) return "Karte: Knotennummer ohne Knoten";
     // A cell keeps a node number only with its node mark: every way update
@@ -170,7 +180,7 @@ bool pruefe_ereignisse(DATEI_LESER& l, LEVEL_INHALT& n, std::string& grund) {
     } else {
         if (anzahl > static_cast<uint32_t>(EREIGNIS_PLAETZE)) return grund = "mehr als 40 Ereignisse", false;
         for (uint32_t i = 0; i < anzahl; ++i)
-            if (!lade_ereignis(l, n.ereignisse[i])) return grund = "Ereignisse unvollstaendig", false;
+            if (!lade_ereignis(l, n.ereignisse[i])) return grund = "Ereignisse unvollst\xE4ndig", false;
         n.ereignis_anzahl = static_cast<int32_t>(anzahl);
     }
     for (int32_t i = 0; i < n.ereignis_anzahl; ++i)
@@ -191,18 +201,19 @@ bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG
     if (!l.lies_i32(n.spielmodus)) return kaputt("Spielmodus fehlt");
     if (n.spielmodus < MODUS_EDITOR || n.spielmodus > MODUS_MISSION) return kaputt("Spielmodus ausserhalb 1..4");
     for (int32_t& z : n.gebaeude_zaehler) {
-        if (!l.lies_i32(z)) return kaputt("Gebaeudezaehler fehlen");
+        if (!l.lies_i32(z)) return kaputt("Geb\xE4udez\xE4hler fehlen");
         // Each building placed counts up and each demolished down, those
         // the level brought along too: no game leaves a count beyond the
         // table's size either way, and one read from a damaged file must
         // not run out of range at the next building.
-        if (z < -GEBAEUDE_EINTRAEGE || z > GEBAEUDE_EINTRAEGE) return kaputt("Gebaeudezaehler ausserhalb der Tabelle");
+        if (z < -GEBAEUDE_EINTRAEGE || z > GEBAEUDE_EINTRAEGE)
+            return kaputt("Geb\xE4udez\xE4hler ausserhalb der Tabelle");
     }
     if (!l.lies_i32(n.punkte_prozent)) return kaputt("Punkte fehlen");
     // The cells are checked where they lie; the second pass copies them.
     n.karte.anfang = position(l, laenge);
     n.karte.laenge = sizeof(FELD) * KARTE_ZELLEN;
-    if (!l.passt(1, static_cast<int64_t>(n.karte.laenge))) return kaputt("Karte unvollstaendig");
+    if (!l.passt(1, static_cast<int64_t>(n.karte.laenge))) return kaputt("Karte unvollst\xE4ndig");
     DATEI_LESER ueber(daten + n.karte.anfang + n.karte.laenge, laenge - n.karte.anfang - n.karte.laenge);
     l = ueber;
 
@@ -232,7 +243,10 @@ bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG
     // Sections 8 to 10, each by its own class.
     n.gebaeude.anfang = position(l, laenge);
     n.gebaeude_vorab = std::make_unique<GEBAEUDE_VORAB>();
-    if (!GEBAEUDE_TABELLE::pruefe_block(l, n.gebaeude_vorab.get())) return kaputt("Gebaeudeblock beschaedigt");
+    if (!GEBAEUDE_TABELLE::pruefe_block(l, n.gebaeude_vorab.get()))
+        return kaputt(
+            "Geb\xE4udeblock besch\xE4"
+            "digt");
     n.gebaeude.laenge = position(l, laenge) - n.gebaeude.anfang;
     n.fahrzeuge.anfang = position(l, laenge);
     uint64_t heimatstaedte = 0, staedte = 0;
@@ -240,7 +254,10 @@ bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG
     n.fahrzeuge.laenge = position(l, laenge) - n.fahrzeuge.anfang;
     n.staedte.anfang = position(l, laenge);
     n.staedte_vorab = std::make_unique<STAEDTE_VORAB>();
-    if (!STADT_VERWALTUNG::pruefe_block(l, &staedte, n.staedte_vorab.get())) return kaputt("Stadtblock beschaedigt");
+    if (!STADT_VERWALTUNG::pruefe_block(l, &staedte, n.staedte_vorab.get()))
+        return kaputt(
+            "Stadtblock besch\xE4"
+            "digt");
     if ((heimatstaedte & ~staedte) != 0) return kaputt("Stadtauto ohne Heimatstadt");
     if ((stadtnummern & ~staedte) != 0) return kaputt("Karte: Stadtnummer ohne Stadt");
     n.staedte.laenge = position(l, laenge) - n.staedte.anfang;
@@ -280,11 +297,11 @@ bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG
 
     // Section 17 or the end of an older file; then 18 or the end.
     if (l.rest() == 0) return true;
-    if (!n.statistik.lade(l)) return kaputt("Statistik unvollstaendig");
+    if (!n.statistik.lade(l)) return kaputt("Statistik unvollst\xE4ndig");
     if (!kredit_erreichbar(n.statistik.kredit[0])) return kaputt("Kredit ausserhalb 0..1.000.000");
     n.hat_statistik = true;
     if (l.rest() == 0) return true;
-    if (!n.ziele.lade(l)) return kaputt("Spielziel unvollstaendig");
+    if (!n.ziele.lade(l)) return kaputt("Spielziel unvollst\xE4ndig");
     n.hat_ziele = true;
 
     // Sections 19 to 21.
@@ -299,7 +316,10 @@ bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG
     for (LEVEL_BLOCK& b : n.gegner) {
         b.anfang = position(l, laenge);
         GEGNER probe(-1, 0);
-        if (!probe.lade(l)) return kaputt("Gegnerdaten beschaedigt");
+        if (!probe.lade(l))
+            return kaputt(
+                "Gegnerdaten besch\xE4"
+                "digt");
         b.laenge = position(l, laenge) - b.anfang;
     }
     n.hat_gegner = true;
@@ -319,7 +339,7 @@ bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG
     n.hat_gegnerwerte = true;
     if (l.rest() == 0) return true;
     for (int32_t& s : n.schalter) {
-        if (!l.lies_i32(s)) return kaputt("Anzeigeschalter unvollstaendig");
+        if (!l.lies_i32(s)) return kaputt("Anzeigeschalter unvollst\xE4ndig");
         if (s != 0 && s != 1) return kaputt("Anzeigeschalter nicht 0 oder 1");
     }
     n.hat_schalter = true;

@@ -15,18 +15,15 @@ namespace {
 
 const char* const TITEL = "Der Montanor";
 
-std::string fehlende_datei_text(const char* pfad) {
-    return std::string("Folgende Leveldatei konnte nicht gefunden werden:\n ") + pfad +
-           " \n Pr\xFC"
-           "fen Sie ob die Datei vorhanden ist bzw. ob die CD eingelegt ist";
-}
-
 HWND besitzer() { return haupt_dialog != nullptr ? haupt_dialog->GetSafeHwnd() : nullptr; }
 
 // The box of a level that was refused; standard error says why.
 void melde_level_kaputt(const char* pfad, const std::string& grund) {
     melde_datendatei_fehler(pfad, grund);
-    const std::string text = std::string("Die Leveldatei ist besch\xE4") + "digt und wurde nicht geladen:\n " + pfad;
+    const std::string text = box_text_mit_pfad(
+        "Die Leveldatei ist besch\xE4"
+        "digt und wurde nicht geladen:",
+        pfad);
     MessageBoxA(besitzer(), text.c_str(), TITEL, MB_OK | MB_ICONHAND);
 }
 
@@ -35,8 +32,8 @@ void melde_level_kaputt(const char* pfad, const std::string& grund) {
 // pop-up lists the editor's slots instead of the player's.
 void melde_editor_level(const char* pfad) {
     melde_datendatei_fehler(pfad, GRUND_EDITORLEVEL);
-    const std::string text =
-        std::string("Die Leveldatei wurde im Editor gespeichert und kann im Spiel nicht geladen werden:\n ") + pfad;
+    const std::string text = box_text_mit_pfad(
+        "Die Leveldatei wurde im Editor gespeichert und kann im Spiel nicht geladen werden:", pfad);
     MessageBoxA(besitzer(), text.c_str(), TITEL, MB_OK | MB_ICONHAND);
 }
 
@@ -97,13 +94,13 @@ int32_t HAUPTDIALOG::lade_level_aus(const char* pfad, bool karriere) {
     std::string grund;
     while (!lies_ganze_datei(pfad, daten)) {
         if (level_datei_zu_gross(pfad)) {
-            melde_level_kaputt(pfad, "Datei groesser als " + std::to_string(LEVEL_DATEI_HOECHSTENS >> 20) + " MB");
+            melde_level_kaputt(pfad, "Datei gr\xF6sser als " + std::to_string(LEVEL_DATEI_HOECHSTENS >> 20) + " MB");
             return 0;
         }
         // Cancel goes back to where the player was: the running game, or the
         // start menu; it no longer ends the program.
         melde_datendatei_fehler(pfad);
-        const int antwort = MessageBoxA(besitzer(), fehlende_datei_text(pfad).c_str(), TITEL,
+        const int antwort = MessageBoxA(besitzer(), fehlende_datei_text("Leveldatei", pfad).c_str(), TITEL,
                                         MB_SYSTEMMODAL | MB_ICONHAND | MB_RETRYCANCEL);
         if (antwort != IDRETRY) return 0;
     }

@@ -23,12 +23,6 @@ std::string text_pfad(int art, const char* muster, int32_t a, int32_t b) {
     return (spiel_daten != nullptr ? spiel_daten->pfad(art) : std::string(".")) + name;
 }
 
-std::string fehlender_text(const std::string& pfad) {
-    return "Folgende Textdatei konnte nicht gefunden werden:\n " + pfad +
-           " \n Pr\xFC"
-           "fen Sie ob die Datei vorhanden ist bzw. ob die CD eingelegt ist";
-}
-
 bool in_startphase() {
     return spiel_daten != nullptr && (spiel_daten->startphase == 1 || spiel_daten->musik_neustart == 1);
 }
@@ -64,7 +58,7 @@ void TEXT_FENSTER::lies_text(const std::string& pfad) {
     std::vector<std::string> zeilen;
     while (!lies_textdatei(pfad, zeilen)) {
         melde_datendatei_fehler(pfad);
-        const int antwort = MessageBoxA(GetSafeHwnd(), fehlender_text(pfad).c_str(), "Der Montanor",
+        const int antwort = MessageBoxA(GetSafeHwnd(), fehlende_datei_text("Textdatei", pfad).c_str(), "Der Montanor",
                                         MB_SYSTEMMODAL | MB_ICONHAND | MB_RETRYCANCEL);
         // Without its text the pop-up shows an empty page; the game goes on.
         if (antwort != IDRETRY) return;

@@ -126,6 +126,12 @@ std::string umbrochen(const std::string& text, size_t zeichen = BOX_ZEILE_HOECHS
 // A path of the game as the player reads it: the real path (wandle_pfad),
 // without steps such as "." and "..".
 std::string pfad_zum_zeigen(const std::string& spiel_pfad);
+// The text of a box about the file at `spiel_pfad`, in the game's
+// Windows-1252 text: `vorher`, the path as the player reads it on a line of
+// its own after a space, then `nachher`, all broken into lines that fit the
+// smallest screen (umbrochen).
+std::string box_text_mit_pfad(const std::string& vorher, const std::string& spiel_pfad,
+                              const std::string& nachher = "");
 // Tells that a file could not be written: standard error gets the line
 // "montanor: <kurz>: <real path>: <reason>", and a box with the stop icon
 // the sentence `satz` (say, "Der Spielstand konnte nicht gespeichert

@@ -100,14 +100,19 @@ std::string pfad_zum_zeigen(const std::string& spiel_pfad) {
     return wandle_pfad(spiel_pfad).lexically_normal().string();
 }
 
+std::string box_text_mit_pfad(const std::string& vorher, const std::string& spiel_pfad, const std::string& nachher) {
+    // The path is in the system's text (UTF-8), the box in the game's: a
+    // folder named with an umlaut would otherwise show two odd characters.
+    return umbrochen(vorher + "\n " + utf8_nach_cp1252(pfad_zum_zeigen(spiel_pfad)) + nachher);
+}
+
 void melde_schreibfehler(HWND besitzer, const char* titel, const char* satz, const char* kurz,
                          const std::string& spiel_pfad, const std::string& grund) {
-    const std::string pfad = pfad_zum_zeigen(spiel_pfad);
-    std::fprintf(stderr, "montanor: %s: %s: %s\n", kurz, pfad.c_str(), cp1252_nach_utf8(grund).c_str());
-    std::string text = std::string(satz) + ":\n " + pfad;
-    if (!grund.empty())
-        text += "\n " + grund;
-    MessageBoxA(besitzer, umbrochen(text).c_str(), titel, MB_OK | MB_ICONHAND);
+    std::fprintf(stderr, "montanor: %s: %s: %s\n", kurz, pfad_zum_zeigen(spiel_pfad).c_str(),
+                 cp1252_nach_utf8(grund).c_str());
+    const std::string text = box_text_mit_pfad(std::string(satz) + ":", spiel_pfad,
+                                               grund.empty() ? std::string() : "\n " + grund);
+    MessageBoxA(besitzer, text.c_str(), titel, MB_OK | MB_ICONHAND);
 }
 
 std::string cp1252_nach_utf8(const std::string& text) {

@@ -61,7 +61,7 @@ const char* WEGE_NETZ::pruefe_saetze(const uint8_t* block, int32_t anzahl, std::
             const uint8_t gegen = satz[40 + p];
             if (nachbar < 0 || nachbar > KNOTEN_MAX) return "Netzblock: Nachbar ausserhalb 0..4095";
             if (gegen > 3 && gegen != KEIN_GEGENANSCHLUSS) return "Netzblock: Gegenanschluss ausserhalb 0..3";
-            if (laenge < 0 || laenge > KANTENLAENGE_MAX) return "Netzblock: Kantenlaenge ausserhalb des Moeglichen";
+            if (laenge < 0 || laenge > KANTENLAENGE_MAX) return "Netzblock: Kantenl\xE4nge ausserhalb des M\xF6glichen";
         }
     }
     return nullptr;
@@ -83,7 +83,7 @@ int32_t WEGE_NETZ::lade(DATEI_LESER& leser) {
         return 1;
     }
     if (anzahl > KNOTEN_MAX) return ablehnen("Netzblock: mehr als 4095 Knoten");
-    if (!leser.passt(anzahl, SATZ_BYTES)) return ablehnen("Netzblock zu kurz fuer seine Knotenzahl");
+    if (!leser.passt(anzahl, SATZ_BYTES)) return ablehnen("Netzblock zu kurz f\xFCr seine Knotenzahl");
 
     // The records are checked where they lie before any node changes, so a
     // refused block leaves the running game as it was; a reader of a file
@@ -93,7 +93,7 @@ int32_t WEGE_NETZ::lade(DATEI_LESER& leser) {
     const uint8_t* block = leser.an_ort(bytes);
     if (block == nullptr) {
         gelesen.resize(bytes);
-        if (!leser.lies(gelesen.data(), bytes)) return ablehnen("Netzblock zu kurz fuer seine Knotenzahl");
+        if (!leser.lies(gelesen.data(), bytes)) return ablehnen("Netzblock zu kurz f\xFCr seine Knotenzahl");
         block = gelesen.data();
     }
     std::bitset<KNOTEN_TABELLE> im_block;

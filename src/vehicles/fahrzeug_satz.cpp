@@ -78,15 +78,15 @@ const char* fester_teil_fehler(const FAHRZEUG& f) {
     if (f.knoten_x < 0 || f.knoten_x > 255 || f.knoten_y < 0 || f.knoten_y > 255)
         return "Knotenfeld ausserhalb der Karte";
     if (f.letzter_knoten < 0 || f.letzter_knoten > KNOTEN_HOECHSTENS) return "Letzter Knoten ausserhalb 0..4095";
-    if (f.knotenport < 0 || f.knotenport > 15) return "Knotenanschluss ungueltig";
+    if (f.knotenport < 0 || f.knotenport > 15) return "Knotenanschluss ung\xFCltig";
     // A road vehicle's speed model is a row of the model table; a train keeps its top speed there.
     if (ist_zugtyp(f.typ) ? f.tempo_modell < 0 : (f.tempo_modell < 0 || f.tempo_modell >= FAHRZEUG_TYP_PLAETZE))
-        return "Tempomodell ungueltig";
+        return "Tempomodell ung\xFCltig";
     if (f.schritt < 0 || f.schritt > 31) return "Teilschritt ausserhalb 0..31";
     // The running costs gathered since the last booking: never below 0.
     if (f.fahrtkosten < 0) return "Fahrtkosten negativ";
-    if (f.ladung_produkt < -1 || f.ladung_produkt >= ANZAHL_PRODUKTE || f.ladung_menge < 0) return "Ladung ungueltig";
-    if (f.wegart != WEGTYP_STADTSTRASSE && !ist_schienenart(f.wegart)) return "Wegart ungueltig";
+    if (f.ladung_produkt < -1 || f.ladung_produkt >= ANZAHL_PRODUKTE || f.ladung_menge < 0) return "Ladung ung\xFCltig";
+    if (f.wegart != WEGTYP_STADTSTRASSE && !ist_schienenart(f.wegart)) return "Wegart ung\xFCltig";
     // A train runs on the rail kind of its type code, with a locomotive of
     // that kind and a top speed a frame can step through.
     if (ist_zugtyp(f.typ) && (f.wegart != f.typ + 2 || !ist_lok_modell(f.modell, f.wegart)))
@@ -95,7 +95,8 @@ const char* fester_teil_fehler(const FAHRZEUG& f) {
         return "Tempo des Zuges ausserhalb 0..255";
     // The two flags decide which marks the vehicle takes and gives back.
     if ((f.im_tunnel != 0 && f.im_tunnel != 1) || (f.auf_bruecke != 0 && f.auf_bruecke != 1))
-        return "Tunnel- oder Brueckenmerker weder 0 noch 1";
+        return "Tunnel- oder Br\xFC"
+               "ckenmerker weder 0 noch 1";
     for (const auto& halt_plan : f.ladeplan)
         for (const auto& paar : halt_plan)
             if (paar[0] != 255 && paar[0] >= ANZAHL_PRODUKTE) return "Ladeplan nennt ein unbekanntes Produkt";
@@ -185,7 +186,10 @@ bool FAHRZEUG::pruefe_satz(DATEI_LESER& l, const char* (*zusatz)(const FAHRZEUG&
     if (!lies_festen_teil(l, probe)) return abgelehnt("Fahrzeugsatz abgeschnitten");
     b.id = probe.id;
     if (const char* g = fester_teil_fehler(probe)) return abgelehnt(g);
-    if (!probe.steht_passend(karte)) return abgelehnt("Tunnel- oder Brueckenmerker passt nicht zum Feld");
+    if (!probe.steht_passend(karte))
+        return abgelehnt(
+            "Tunnel- oder Br\xFC"
+            "ckenmerker passt nicht zum Feld");
     if (zusatz != nullptr)
         if (const char* g = zusatz(probe)) return abgelehnt(g);
     if (typ_code != 0 && probe.typ != typ_code) return abgelehnt("Typcode und Fahrzeugart des Satzes verschieden");
@@ -195,11 +199,12 @@ bool FAHRZEUG::pruefe_satz(DATEI_LESER& l, const char* (*zusatz)(const FAHRZEUG&
         int32_t platz = 0;
         const char* g = nullptr;
         if (!WAGGON::pruefe_satz(l, platz, &g)) return abgelehnt(g);
-        if ((plaetze & (1u << platz)) != 0) return abgelehnt("Zwei Waggons fuer denselben Ladeplatz");
+        if ((plaetze & (1u << platz)) != 0) return abgelehnt("Zwei Waggons f\xFCr denselben Ladeplatz");
         plaetze |= 1u << platz;
     }
     if (probe.route.lade(l) != 1 || l.fehler()) return abgelehnt("Route abgeschnitten");
-    if (!route_gueltig(probe.route, probe.typ)) return abgelehnt("Route nennt einen ungueltigen Knoten oder Anschluss");
+    if (!route_gueltig(probe.route, probe.typ))
+        return abgelehnt("Route nennt einen ung\xFCltigen Knoten oder Anschluss");
     b.grund = nullptr;
     return true;
 }

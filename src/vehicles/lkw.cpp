@@ -153,7 +153,9 @@ const char* lkw_satz_fehler(const FAHRZEUG& f) {
     if (f.spur > 2) return "Fahrspur ausserhalb 0..2";
     if (f.knotenport < 0 || f.knotenport > 3) return "Knotenanschluss ausserhalb 0..3";
     if (f.tempo_modell < 0 || f.tempo_modell >= FAHRZEUG_TYP_PLAETZE) return "Tempomodell ausserhalb der Tabelle";
-    if (f.ladung_menge > 1) return "Lkw-Ladung ueber einer Einheit";
+    if (f.ladung_menge > 1)
+        return "Lkw-Ladung \xFC"
+               "ber einer Einheit";
     return nullptr;
 }
 

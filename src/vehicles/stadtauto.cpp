@@ -256,7 +256,10 @@ bool STADTAUTO::pruefe_satz(DATEI_LESER& l, int32_t& heimat, const uint8_t* kart
     b.grund = nullptr;
     if (!lies_stadtauto_satz(l, probe) || l.fehler()) b.grund = "Stadtauto-Satz abgeschnitten";
     else if (const char* g = stadtauto_satz_fehler(probe)) b.grund = g;
-    else if (!probe.steht_passend(karte)) b.grund = "Tunnel- oder Brueckenmerker passt nicht zum Feld";
+    else if (!probe.steht_passend(karte))
+        b.grund =
+            "Tunnel- oder Br\xFC"
+            "ckenmerker passt nicht zum Feld";
     b.id = probe.id;
     heimat = probe.firma;
     return b.grund == nullptr;

@@ -102,9 +102,10 @@ const char* lies_satz(DATEI_LESER& l, WAGGON& w) {
     w.produkt = rest[4];
     if (w.platz < 0 || w.platz >= LADEPLAN_PAARE) return "Waggonplatz ausserhalb 0..5";
     const bool produkt_gut = (w.produkt >= -1 && w.produkt < ANZAHL_PRODUKTE) || w.produkt == 255;
-    if (!produkt_gut || (w.beladen != 0 && w.beladen != 1)) return "Waggonladung ungueltig";
+    if (!produkt_gut || (w.beladen != 0 && w.beladen != 1)) return "Waggonladung ung\xFCltig";
     if ((w.im_tunnel != 0 && w.im_tunnel != 1) || (w.auf_bruecke != 0 && w.auf_bruecke != 1))
-        return "Tunnel- oder Brueckenmerker des Waggons weder 0 noch 1";
+        return "Tunnel- oder Br\xFC"
+               "ckenmerker des Waggons weder 0 noch 1";
     if (w.verdeckt < 0 || w.verdeckt > 2) return "Zeichenzustand des Waggons ausserhalb 0..2";
     if (w.schritt < 0 || w.schritt > 31) return "Teilschritt des Waggons ausserhalb 0..31";
     return nullptr;

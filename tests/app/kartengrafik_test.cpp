@@ -53,9 +53,15 @@ protected:
         const std::string ordner = hole_aktuellen_ordner();
         for (int art : {PFAD_DATEN, PFAD_BILDER, PFAD_LANDSCHAFT, PFAD_OBJEKTE}) spiel_daten->pfade[3 * art] = ordner;
     }
-    bool gefragt(const std::string& endung) const {
-        for (const std::string& t : backend_.texte)
+    // Whether a box asked for the file whose game path ends in `endung`
+    // ("\\summer\\tilesg.rwm"): the box names it by its real path, which
+    // may run over two lines.
+    bool gefragt(std::string endung) const {
+        std::replace(endung.begin(), endung.end(), '\\', '/');
+        for (std::string t : backend_.texte) {
+            for (size_t umbruch; (umbruch = t.find("\n ")) != std::string::npos;) t.erase(umbruch, 2);
             if (t.find(endung + " ") != std::string::npos) return true;
+        }
         return false;
     }
 

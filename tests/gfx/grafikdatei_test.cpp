@@ -5,6 +5,7 @@
 
 #include "app/nachrichten.h"
 #include "gfx_hilfe.h"
+#include "gemeinsam/box_pruefung.h"
 #include "mapview/spiel_feld.h"
 #include "platform/fenster.h"
 #include "platform/system.h"
@@ -16,11 +17,10 @@ namespace {
 
 using GrafikdateiTest = GfxTest;
 
-// The box line the headless backend prints for a missing or bad picture.
+// The box line the headless backend prints for a missing or bad picture at
+// the real path `pfad`.
 std::string box_zeile(const std::string& pfad) {
-    return "msgbox Der Montanor: Folgende Grafikdatei konnte nicht gefunden werden:\\n " + pfad +
-           " \\n Pr\xC3\xBC"
-           "fen Sie ob die Datei vorhanden ist bzw. ob die CD eingelegt ist\n";
+    return als_ausgabezeile(fehlende_datei_box("Grafikdatei", pfad)) + "\n";
 }
 
 void pruefe_testbild(const DIB_BILD& b, int w, int h, const std::string& fall) {
@@ -184,7 +184,9 @@ class BOX_BACKEND : public HEADLESS_BACKEND {
 public:
     std::function<int()> bei_box;
     std::vector<int> zeiger_bei_box;
+    std::vector<std::string> texte;
     int nachrichtenbox(const std::string& text, const std::string& titel, UINT stil) override {
+        texte.push_back(text);
         zeiger_bei_box.push_back(mauszeiger());
         EXPECT_EQ(stil, MB_SYSTEMMODAL | MB_ICONHAND | MB_RETRYCANCEL);
         HEADLESS_BACKEND::nachrichtenbox(text, titel, stil);
@@ -247,6 +249,22 @@ TEST_F(LadeRahmenTest, AbbrechenBittetDasHauptfensterUmDasEnde) {
     EXPECT_FALSE(b.geladen());
     app.m_pMainWnd = nullptr;
     haupt.DestroyWindow();
+}
+
+// The box names the picture by its real path, without the game's
+// backslashes and steps back, in lines that fit the smallest screen however
+// long the path the game asked for.
+TEST_F(LadeRahmenTest, DieBoxZeigtDenPfadKlarUndSchmal) {
+    const LANGER_ORDNER ordner = lege_langen_ordner_an(ordner_);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    PIXEL_BLOCK b;
+    b.lade(ordner.spiel_pfad + "\\fehlt.rwm");
+    testing::internal::GetCapturedStdout();
+    const std::string fehler = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(box_.texte.size(), 1u);
+    EXPECT_TRUE(box_schmal_mit_pfad(box_.texte[0], ordner.echt / "fehlt.rwm"));
+    EXPECT_EQ(fehler, "montanor: data file missing or damaged: " + (ordner.echt / "fehlt.rwm").string() + "\n");
 }
 
 TEST_F(LadeRahmenTest, KarteZeigtWaehrendDesLadensDieSanduhrUndDanachDenPfeil) {

@@ -3,6 +3,8 @@
 // and the effect file reader against damaged files.
 #include "sound_hilfe.h"
 
+#include "gemeinsam/box_pruefung.h"
+
 TEST_F(SoundTest, LaedtAlleEffekteUnterIhrenDateinamen) {
     schreibe_effekt(9, test_wav(0));  // data size 0: stays unloaded
     erzeuge();
@@ -26,9 +28,8 @@ TEST_F(SoundTest, FehlendeOderKaputteDateiFragtNachUndAbbruchBeendet) {
     erzeuge();
     const auto z = zeilen();
     ASSERT_EQ(z.size(), 2u);
-    EXPECT_EQ(z[0],
-              "msgbox Der Montanor: Folgende Soundatei konnte nicht gefunden werden:\\n D:\\korvat\\fx\\fx_5_1.wav "
-              "\\n Prüfen Sie ob die Datei vorhanden ist bzw. ob die CD eingelegt ist");
+    // The box names the file by its real path in the data folder.
+    EXPECT_EQ(z[0], als_ausgabezeile(fehlende_datei_box("Soundatei", (ordner_ / "korvat/fx/fx_5_1.wav").string())));
     EXPECT_EQ(z[1], z[0]);
     EXPECT_EQ(haupt_.abbrueche, 1);
     EXPECT_EQ(ss_->sound_ok, 0);

@@ -6,6 +6,7 @@
 #include "vehicles/fahrzeug_liste.h"
 
 #include "gemeinsam/beschaedigte_mission.h"
+#include "gemeinsam/box_pruefung.h"
 
 #include <chrono>
 #include <cmath>
@@ -416,8 +417,11 @@ TEST_F(LevelDatei, KartenfelderNurInIhrenBereichen) {
             b[frei + 9] = static_cast<uint8_t>(wort >> 8);
         };
     };
-    constexpr uint8_t BRUECKE = 0x10, BAUM = 0x20, ENDE = 0x80, PORTAL = 0x10;
-    const char* const BRUECKENWORT = "Karte: Brueckenteil oder Brueckenweg unbekannt";
+    constexpr uint8_t BRUECKE = 0x10, BAUM = 0x20, ENDE = 0x80, PORTAL = 0x10, GEBAEUDE = 0x40;
+    const char* const BRUECKENWORT =
+        "Karte: Br\xFC"
+        "ckenteil oder Br\xFC"
+        "ckenweg unbekannt";
     struct Fall {
         const char* was;
         AENDERUNG aendere;
@@ -431,6 +435,10 @@ TEST_F(LevelDatei, KartenfelderNurInIhrenBereichen) {
         {"Hangform 15", bits(frei + 2, 0xF0, 15 << 4), "Karte: Hangform ausserhalb 0..14"},
         {"Baeume in Lage 1", zelle_mit(BAUM, 0, 0, (1 << 14) | (3 << 7) | 5), nullptr},
         {"Baeume in Lage 3", zelle_mit(BAUM, 0, 0, (3 << 14) | (3 << 7) | 5), "Karte: Baumlage ausserhalb 0..1"},
+        {"Gebaeudetyp 31", zelle_mit(0, 0, GEBAEUDE, (31 << 10) | 1), nullptr},
+        {"Gebaeudetyp 32, der leere Platz der Tabelle", zelle_mit(0, 0, GEBAEUDE, (32 << 10) | 1),
+         "Karte: Geb\xE4udetyp ausserhalb der Tabelle"},
+        {"Gebaeudetyp 63", zelle_mit(0, 0, GEBAEUDE, (63 << 10) | 1), "Karte: Geb\xE4udetyp ausserhalb der Tabelle"},
         {"Brueckenende", zelle_mit(BRUECKE, ENDE, 0, 5 | (2 << 4)), nullptr},
         {"Spanne mit beiden Spuren belegt", zelle_mit(BRUECKE, 0, 0, 9 | (6 << 4) | (3 << 8)), nullptr},
         {"Brueckenteil 10", zelle_mit(BRUECKE, 0, 0, 10 | (2 << 4)), BRUECKENWORT},
@@ -440,9 +448,13 @@ TEST_F(LevelDatei, KartenfelderNurInIhrenBereichen) {
         {"Bruecke der Stadtstrasse", zelle_mit(BRUECKE, 0, 0, 9 | (1 << 4)), BRUECKENWORT},
         {"Bruecke der Wegart 7", zelle_mit(BRUECKE, 0, 0, 9 | (7 << 4)), BRUECKENWORT},
         {"Spur 4 auf der Spanne", zelle_mit(BRUECKE, 0, 0, 9 | (2 << 4) | (4 << 8)), BRUECKENWORT},
-        {"Brueckenende ohne Bruecke", zelle_mit(0, ENDE, 0, 0), "Karte: Brueckenende ohne Bruecke"},
+        {"Brueckenende ohne Bruecke", zelle_mit(0, ENDE, 0, 0),
+         "Karte: Br\xFC"
+         "ckenende ohne Br\xFC"
+         "cke"},
         {"Tunnelportal auf einer Bruecke", zelle_mit(BRUECKE, ENDE, PORTAL, 5 | (2 << 4)),
-         "Karte: Tunnelportal auf einer Bruecke"},
+         "Karte: Tunnelportal auf einer Br\xFC"
+         "cke"},
         {"Knotenmerker ohne Nummer", bits(frei + 4, 0x02, 0x02), nullptr},
         {"Knotennummer ohne Knotenmerker", bits(knoten + 4, 0x02, 0), "Karte: Knotennummer ohne Knotenmerker"},
         {"Stadtnummer ohne Stadt", bits(frei + 4, 0xFC, 5 << 2), "Karte: Stadtnummer ohne Stadt"},
@@ -479,9 +491,13 @@ TEST_F(LevelDatei, BeschaedigteMissionWirdAbgelehnt) {
         const char* grund;
     };
     const Fall faelle[] = {
-        {11, 21, "Karte: Wegteil ausserhalb 0..17"},         {14, 151, "Karte: Baumlage ausserhalb 0..1"},
-        {118, 209, "Karte: Knotennummer ohne Knotenmerker"}, {18, 129, "Karte: Stadtnummer ohne Stadt"},
-        {25, 204, "Karte: Tunnelportal auf einer Bruecke"},
+        {11, 21, "Karte: Wegteil ausserhalb 0..17"},
+        {14, 151, "Karte: Baumlage ausserhalb 0..1"},
+        {118, 209, "Karte: Knotennummer ohne Knotenmerker"},
+        {18, 129, "Karte: Stadtnummer ohne Stadt"},
+        {25, 204,
+         "Karte: Tunnelportal auf einer Br\xFC"
+         "cke"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::to_string(f.x) + " " + std::to_string(f.y));
@@ -771,6 +787,50 @@ TEST_F(LevelDatei, FehlendeDateiLaesstDasSpielWeiterlaufen) {
     boxen_.antworten = {IDRETRY, IDCANCEL};
     EXPECT_EQ(panel().lade_level(pfad("fehlt.lvl").c_str()), 0);
     EXPECT_EQ(boxen_.boxen.size(), 2u);
+}
+
+// Every box that names a level file (a missing one, a damaged one, one
+// stored in the editor) names it by its real path, without the game's
+// backslashes and steps back, in lines that fit the smallest screen however
+// long the path; standard error names the same path, and a reason in the
+// game's text reads there in UTF-8.
+TEST_F(LevelDatei, JedeBoxZuEinerLeveldateiZeigtDenPfadKlarUndSchmal) {
+    fuelle_spielstand();
+    const BYTES a = spielstand();
+    const LANGER_ORDNER ordner = lege_langen_ordner_an(ordner_);
+    struct Fall {
+        const char* name;
+        BYTES inhalt;          // empty: no file
+        const char* satz;      // the box's first words
+        const char* stoerung;  // what standard error says behind the path
+    };
+    BYTES editor = a;
+    editor[0] = static_cast<uint8_t>(MODUS_EDITOR);
+    const Fall faelle[] = {
+        {"fehlt.lvl", {}, "Folgende Leveldatei konnte nicht gefunden werden:", "\n"},
+        {"kaputt.lvl", BYTES(a.begin(), a.begin() + LEVEL_VERSATZ_KARTE + 12),
+         "Die Leveldatei ist besch\xC3\xA4"
+         "digt und wurde nicht geladen:",
+         ": Karte unvollst\xC3\xA4ndig\n"},
+        {"editor.lvl", editor, "Die Leveldatei wurde im Editor gespeichert", ": "},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (!f.inhalt.empty()) schreibe_datei(ordner.echt / f.name, f.inhalt);
+        boxen_.boxen.clear();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(panel().lade_level((ordner.spiel_pfad + "\\" + f.name).c_str()), 0);
+        const std::string fehler = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(boxen_.boxen.size(), 1u);
+        const std::string text = boxen_.boxen[0].substr(std::string("Der Montanor: ").size());
+        EXPECT_EQ(text.rfind(f.satz, 0), 0u) << text;
+        EXPECT_TRUE(box_schmal_mit_pfad(text, ordner.echt / f.name));
+        EXPECT_NE(
+            fehler.find("montanor: data file missing or damaged: " + (ordner.echt / f.name).string() + f.stoerung),
+            std::string::npos)
+            << fehler;
+    }
+    EXPECT_EQ(spielstand(), a);
 }
 
 TEST_F(LevelDatei, MisslungenesSpeichernLaesstDenAltenStandStehen) {

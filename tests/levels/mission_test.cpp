@@ -23,6 +23,7 @@
 #include "screens/fs_spielende.h"
 
 #include "gemeinsam/ausgabe.h"
+#include "gemeinsam/box_pruefung.h"
 
 #include <filesystem>
 #include <fstream>
@@ -366,7 +367,9 @@ TEST_F(Mission, FehlenderTextZeigtEineLeereSeite) {
     backend_.setze_antwort(IDRETRY);
     const std::string aus = ausgabe_von(
         [&] { haupt_dialog->mission_wahl_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0); });
-    EXPECT_EQ(anzahl(aus, "Folgende Textdatei konnte nicht gefunden werden"), 2u) << "retry asks again";
+    EXPECT_EQ(
+        anzahl(aus, als_ausgabezeile(fehlende_datei_box("Textdatei", (ordner_ / "mission" / "m0_0.txt").string()))), 2u)
+        << "retry asks again, with the text's real path: " << aus;
     ASSERT_NE(haupt_dialog, nullptr);
     SPIELZIEL_FENSTER* ziel = haupt_dialog->spielziel_fenster.get();
     ASSERT_NE(ziel, nullptr);

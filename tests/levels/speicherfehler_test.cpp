@@ -5,6 +5,7 @@
 #include "levels/level_fixture.h"
 #include "levels/leveldatei.h"
 
+#include "gemeinsam/box_pruefung.h"
 #include "gemeinsam/hilfsdatei_belegt.h"
 
 #include <functional>
@@ -54,6 +55,9 @@ TEST_F(Speicherfehler, EinStandDenDasSpielNichtLaedtErsetztNichts) {
          "Firmenfarbe ausserhalb 0..3"},
         {"a bookmark off the map", [](SPIEL_DATEN& d) { d.lesezeichen[0].x = 300; },
          "Lesezeichen ausserhalb der Karte"},
+        // The load's reasons are the game's German, umlauts and all.
+        {"a building count beyond the table", [](SPIEL_DATEN& d) { d.gebaeude_zaehler[0] = GEBAEUDE_EINTRAEGE + 1; },
+         "Geb\xE4udez\xE4hler ausserhalb der Tabelle"},
     };
     fuelle_spielstand();
     alte_staende();
@@ -64,6 +68,7 @@ TEST_F(Speicherfehler, EinStandDenDasSpielNichtLaedtErsetztNichts) {
     const int32_t jahreszeit = d.jahreszeit;
     const uint8_t farbe = d.firmenfarbe[0];
     const LESEZEICHEN zeichen = d.lesezeichen[0];
+    const int32_t zaehler = d.gebaeude_zaehler[0];
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         f.verdirb(d);
@@ -85,6 +90,7 @@ TEST_F(Speicherfehler, EinStandDenDasSpielNichtLaedtErsetztNichts) {
         d.jahreszeit = jahreszeit;
         d.firmenfarbe[0] = farbe;
         d.lesezeichen[0] = zeichen;
+        d.gebaeude_zaehler[0] = zaehler;
     }
     EXPECT_EQ(panel().lade_spielstand(3), 1);
     EXPECT_EQ(panel().lade_spielstand(10), 1);
@@ -160,31 +166,18 @@ TEST_F(Speicherfehler, KeinNameNebenDemSlotHaeltDasSpeichernAuf) {
 // A failed save's box names the file by its real path, without the mixed
 // separators and the steps of the game's own form of it, and breaks its
 // lines so that none is longer than a box may be: a long path no longer
-// makes the box wider than the smallest screen.
+// makes the box wider than the smallest screen. A folder named with an
+// umlaut shows it as the font draws it.
 TEST_F(Speicherfehler, DieBoxZeigtDenPfadKlarUndSchmal) {
     fuelle_spielstand();
-    const std::string lang = "ein_recht_langer_ordnername_fuer_den_spielstand/und_noch_ein_ordner_darunter";
-    fs::create_directories(ordner_ / lang);
-    fs::create_directories(ordner_ / "umweg");
     // The folder as the game forms its paths: backslashes, and a step back.
-    spiel_daten->pfade[3 * PFAD_BEWERB] = ordner_.string() + "\\umweg\\..\\" + lang;
-    const fs::path slot = ordner_ / lang / "3.dir";
-    fs::create_directory(slot);
+    const LANGER_ORDNER ordner = lege_langen_ordner_an(ordner_);
+    spiel_daten->pfade[3 * PFAD_BEWERB] = ordner.spiel_pfad;
+    fs::create_directory(ordner.echt / "3.dir");
     EXPECT_EQ(panel().speichere_spielstand(3, "Stand"), 0);
     ASSERT_EQ(boxen_.boxen.size(), 1u);
-    // Measured in the game's own text, one byte a character.
-    const std::string text = utf8_nach_cp1252(boxen_.boxen[0].substr(std::string("Der Montanor: ").size()));
-    std::string zeile, zusammen;
-    for (size_t anfang = 0; anfang <= text.size();) {
-        const size_t ende = std::min(text.find('\n', anfang), text.size());
-        zeile = text.substr(anfang, ende - anfang);
-        EXPECT_LE(zeile.size(), BOX_ZEILE_HOECHSTENS) << zeile;
-        zusammen += zeile.substr(zeile.find_first_not_of(' '));
-        anfang = ende + 1;
-    }
-    EXPECT_NE(zusammen.find(slot.string()), std::string::npos) << text;
-    EXPECT_EQ(text.find('\\'), std::string::npos) << text;
-    EXPECT_EQ(text.find(".."), std::string::npos) << text;
+    EXPECT_TRUE(
+        box_schmal_mit_pfad(boxen_.boxen[0].substr(std::string("Der Montanor: ").size()), ordner.echt / "3.dir"));
 }
 
 }  // namespace

@@ -217,11 +217,15 @@ TEST_F(LkwSatz, LevelMitLkwImTunnelAufFreiemFeldIstBeschaedigt) {
     EXPECT_TRUE(pruefe(level(), grund)) << grund;
     l.im_tunnel = 1;
     EXPECT_FALSE(pruefe(level(), grund));
-    EXPECT_EQ(grund, "Tunnel- oder Brueckenmerker passt nicht zum Feld");
+    EXPECT_EQ(grund,
+              "Tunnel- oder Br\xFC"
+              "ckenmerker passt nicht zum Feld");
     l.im_tunnel = 0;
     l.auf_bruecke = 1;
     EXPECT_FALSE(pruefe(level(), grund));
-    EXPECT_EQ(grund, "Tunnel- oder Brueckenmerker passt nicht zum Feld");
+    EXPECT_EQ(grund,
+              "Tunnel- oder Br\xFC"
+              "ckenmerker passt nicht zum Feld");
     l.auf_bruecke = 0;
 }
 

@@ -26,7 +26,7 @@ struct SATZ_ART {
     int32_t groesse;  // -1: the type has no object and is never written
     bool (*pruefe)(DATEI_LESER&);
 };
-constexpr SATZ_ART SATZ_ARTEN[32] = {
+constexpr SATZ_ART SATZ_ARTEN[ANZAHL_GEBAEUDE_TYPEN] = {
     {LKW_TERMINAL::SATZ_GROESSE, LKW_TERMINAL::pruefe_satz},
     {LKW_TERMINAL::SATZ_GROESSE, LKW_TERMINAL::pruefe_satz},
     {LKW_TERMINAL::SATZ_GROESSE, LKW_TERMINAL::pruefe_satz},
@@ -80,8 +80,8 @@ bool lies_kopf(DATEI_LESER& l, KOPF& k) {
 // A header names a type with a record, an index the map can hold and an
 // anchor on the map.
 bool kopf_gueltig(const KOPF& k) {
-    return k.typ < 32 && SATZ_ARTEN[k.typ].groesse >= 0 && k.index >= 1 && k.index < GEBAEUDE_EINTRAEGE && k.x < 256 &&
-           k.y < 256;
+    return k.typ < ANZAHL_GEBAEUDE_TYPEN && SATZ_ARTEN[k.typ].groesse >= 0 && k.index >= 1 &&
+           k.index < GEBAEUDE_EINTRAEGE && k.x < 256 && k.y < 256;
 }
 
 bool schreibe_kopf(DATEI_SCHREIBER& s, int32_t typ, int32_t index, const GEBAEUDE& b) {

@@ -1,13 +1,19 @@
 // The colour-keyed copies that carry every map draw: a full 860 x 766
-// layer at zoom 1, and the whole map of 65,536 tiles at zoom 16, each
-// beside memcpy of the same layer's bytes in the same run.
+// layer at zoom 1 beside memcpy of the same layer's bytes in the same run,
+// the whole map of 65,536 tiles at zoom 16, and a sheet's rows with its
+// shrunk copies. Each of them runs once for every vector way up to the one
+// the program may take (MONTANOR_VEKTOR caps it):
+// "BM_schluesselkopie_zoom1/avx2" is the copy with 32-byte registers.
 #include "gfx/pixel_block.h"
 #include "gfx/puffer_bild.h"
+#include "gfx/schluessel_kopie.h"
+#include "gfx/vektor_weg.h"
 #include "gfx/wing_bild.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -64,7 +70,6 @@ void BM_schluesselkopie_zoom1(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * BREITE * HOEHE);
 }
-BENCHMARK(BM_schluesselkopie_zoom1);
 
 // The overview: every cell's 64 x 40 tile from the sheet at zoom 16, four
 // pixels wide and two high, at its place in the diamond of the map.
@@ -86,6 +91,54 @@ void BM_uebersicht_zoom16(benchmark::State& state) {
     kacheln.setze_zurueck();
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * 65536);
 }
-BENCHMARK(BM_uebersicht_zoom16);
+
+// A sheet's rows as a file holds them (bottom-up) copied upright into its
+// block with both shrunk copies made on the way, as a first read of a
+// season does for each of its sheets: a 960 x 1280 sheet, as large as the
+// largest the game reads, beside BM_memcpy_blatt, a memcpy of its bytes.
+constexpr int BLATT_BREITE = 960, BLATT_HOEHE = 1280;
+
+void BM_verkleinern(benchmark::State& state) {
+    std::vector<uint8_t> datei(static_cast<size_t>(BLATT_BREITE) * BLATT_HOEHE);
+    for (size_t i = 0; i < datei.size(); ++i) datei[i] = static_cast<uint8_t>(i * 7 + i / 13);
+    std::vector<uint8_t> pixel(datei.size()), kopien(verkleinerungen_groesse(BLATT_BREITE, BLATT_HOEHE));
+    const uint8_t* oben = datei.data() + static_cast<size_t>(BLATT_BREITE) * (BLATT_HOEHE - 1);
+    for (auto _ : state) {
+        kopiere_verkleinernd(oben, -BLATT_BREITE, BLATT_BREITE, BLATT_HOEHE, pixel.data(), kopien.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * BLATT_BREITE * BLATT_HOEHE);
+}
+
+void BM_memcpy_blatt(benchmark::State& state) {
+    std::vector<uint8_t> a(static_cast<size_t>(BLATT_BREITE) * BLATT_HOEHE, 7), b(a.size(), 0);
+    for (auto _ : state) {
+        std::memcpy(b.data(), a.data(), a.size());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * BLATT_BREITE * BLATT_HOEHE);
+}
+BENCHMARK(BM_memcpy_blatt);
+
+// Registers `lauf` once for each way from the plain one up to the way the
+// program may take, capped to that way while it runs.
+void je_weg(const char* name, void (*lauf)(benchmark::State&)) {
+    for (int i = 0; i < VEKTOR_WEGE; ++i) {
+        const auto w = static_cast<VEKTOR_WEG>(i);
+        if (!vektor_weg_erlaubt(w)) continue;
+        benchmark::RegisterBenchmark((std::string(name) + "/" + vektor_weg_name(w)).c_str(),
+                                     [w, lauf](benchmark::State& state) {
+                                         VEKTOR_WEG_GRENZE grenze(w);
+                                         lauf(state);
+                                     });
+    }
+}
+
+const bool JE_WEG_ANGEMELDET = [] {
+    je_weg("BM_schluesselkopie_zoom1", BM_schluesselkopie_zoom1);
+    je_weg("BM_uebersicht_zoom16", BM_uebersicht_zoom16);
+    je_weg("BM_verkleinern", BM_verkleinern);
+    return true;
+}();
 
 }  // namespace

@@ -1,15 +1,14 @@
 // The copy loops of the picture holders. They carry every map draw, so
 // they work on raw rows without per-pixel calls: the zoom is a template
 // argument, which turns the sampling into fixed strides the compiler can
-// unroll, and the zoom-1 loop is a plain select the compiler vectorises.
+// unroll, and the keyed copies of pictures take the loops of the widest
+// vector way the program may use.
 #include "gfx/schluessel_kopie.h"
+
+#include "gfx/schluessel_kopie_wege.h"
 
 #include <algorithm>
 #include <cstring>
-
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#endif
 
 namespace {
 
@@ -31,154 +30,75 @@ inline __attribute__((always_inline)) void kopiere_zeilen(uint8_t* ziel, long zi
     }
 }
 
-// Zoom 1 is the copy of whole layers: where the processor has wider
-// vector registers, a second build of the loop uses them.
+// The plain loops of the picture copies, one set of every vector way
+// (schluessel_kopie_wege.h). Where the build has vector ways of its own
+// (x86-64) the plain loops use no vector registers, so that the plain way
+// is the reference each wider way is tested against and measured by;
+// elsewhere they are the only way, and the compiler may widen them.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define BREITE_VEKTOREN __attribute__((target_clones("avx2", "default")))
+#define OHNE_VEKTOREN __attribute__((optimize("no-tree-vectorize")))
+#define OHNE_VEKTOREN_SCHLEIFE
+#elif defined(__x86_64__) && defined(__clang__)
+#define OHNE_VEKTOREN
+#define OHNE_VEKTOREN_SCHLEIFE _Pragma("clang loop vectorize(disable) interleave(disable)")
 #else
-#define BREITE_VEKTOREN
+#define OHNE_VEKTOREN
+#define OHNE_VEKTOREN_SCHLEIFE
 #endif
 
-BREITE_VEKTOREN
-void kopiere_zoom1_auswahl(uint8_t* ziel, long ziel_schritt, const uint8_t* quelle, long quell_schritt, int32_t w,
-                           int32_t h, uint8_t schluessel) {
-    kopiere_zeilen<1, false>(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel, 0);
-}
-
-#if defined(__x86_64__) && defined(__GNUC__)
-#define MASKIERT_SPEICHERN 1
-// With byte masks the copy writes only the pixels that are not the key:
-// the destination is never read, and a transparent run costs no store.
-// Narrow pieces (the map's at zoom 2 and 4) take registers no wider than
-// their rows: a wider access would reach into the next cache line for
-// bytes it does not copy.
-__attribute__((target("avx512f,avx512bw,avx512vl"), always_inline)) inline void kopiere_schmal_maskiert(
-    uint8_t* ziel, long ziel_schritt, const uint8_t* quelle, long quell_schritt, int32_t w, int32_t h,
-    uint8_t schluessel) {
-    if (w <= 16) {
-        const __mmask16 rest = static_cast<__mmask16>((uint32_t{1} << w) - 1);
-        const __m128i key = _mm_set1_epi8(static_cast<char>(schluessel));
-        for (int32_t j = 0; j < h; ++j) {
-            const __m128i v = _mm_maskz_loadu_epi8(rest, quelle + j * quell_schritt);
-            _mm_mask_storeu_epi8(ziel + j * ziel_schritt, _mm_mask_cmpneq_epi8_mask(rest, v, key), v);
-        }
-        return;
-    }
-    const __mmask32 rest = static_cast<__mmask32>((uint64_t{1} << w) - 1);
-    const __m256i key = _mm256_set1_epi8(static_cast<char>(schluessel));
-    for (int32_t j = 0; j < h; ++j) {
-        const __m256i v = _mm256_maskz_loadu_epi8(rest, quelle + j * quell_schritt);
-        _mm256_mask_storeu_epi8(ziel + j * ziel_schritt, _mm256_mask_cmpneq_epi8_mask(rest, v, key), v);
-    }
-}
-
-__attribute__((target("avx512f,avx512bw,avx512vl"))) void kopiere_zoom1_maskiert(uint8_t* ziel, long ziel_schritt,
-                                                                                 const uint8_t* quelle,
-                                                                                 long quell_schritt, int32_t w,
-                                                                                 int32_t h, uint8_t schluessel) {
-    if (w <= 32) {
-        kopiere_schmal_maskiert(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel);
-        return;
-    }
-    const __m512i key = _mm512_set1_epi8(static_cast<char>(schluessel));
-    for (int32_t j = 0; j < h; ++j) {
-        uint8_t* d = ziel + j * ziel_schritt;
-        const uint8_t* s = quelle + j * quell_schritt;
-        int32_t i = 0;
-        for (; i + 64 <= w; i += 64) {
-            const __m512i v = _mm512_loadu_si512(s + i);
-            _mm512_mask_storeu_epi8(d + i, _mm512_cmpneq_epi8_mask(v, key), v);
-        }
-        if (i < w) {
-            // the masked load touches no byte past the row's end
-            const __mmask64 rest = (uint64_t{1} << (w - i)) - 1;
-            const __m512i v = _mm512_maskz_loadu_epi8(rest, s + i);
-            _mm512_mask_storeu_epi8(d + i, _mm512_mask_cmpneq_epi8_mask(rest, v, key), v);
-        }
-    }
-}
-
-// Zoom 2 and 4 with the same masked stores: a row's samples are every 2nd
-// or 4th byte, which the narrowing moves (16-bit or 32-bit lanes to bytes)
-// gather in one step. The loads are masked to the bytes up to the last
-// sample, so that no byte past it is touched.
 template <int ZOOM>
-__attribute__((target("avx512f,avx512bw,avx512vl"))) void kopiere_gezoomt_maskiert(uint8_t* ziel, long ziel_schritt,
-                                                                                   const uint8_t* quelle,
-                                                                                   long quell_schritt, int32_t w,
-                                                                                   int32_t h, uint8_t schluessel) {
-    static_assert(ZOOM == 2 || ZOOM == 4);
-    constexpr int32_t JE_SCHRITT = 64 / ZOOM;
-    // The masks of a full step and of the row's last, shorter one are the
-    // same in every row: map pieces are a step or two wide, so they are
-    // worked out once per copy.
-    const auto lade_maske = [](int32_t n) -> __mmask64 {
-        const int32_t bytes = ZOOM * (n - 1) + 1;
-        return bytes >= 64 ? ~__mmask64{0} : (uint64_t{1} << bytes) - 1;
-    };
-    const int32_t voll = w / JE_SCHRITT * JE_SCHRITT;
-    const int32_t rest_n = w - voll;
-    const __mmask64 laden_voll = lade_maske(JE_SCHRITT);
-    const __mmask64 laden_rest = rest_n > 0 ? lade_maske(rest_n) : 0;
-    const uint32_t rest_bits = rest_n > 0 ? (uint32_t{1} << rest_n) - 1 : 0;
-    const uint32_t alle_bits = ZOOM == 2 ? ~uint32_t{0} : 0xFFFFu;
+OHNE_VEKTOREN void kopiere_einfach(uint8_t* ziel, long ziel_schritt, const uint8_t* quelle, long quell_schritt,
+                                   int32_t w, int32_t h, uint8_t schluessel) {
     for (int32_t j = 0; j < h; ++j) {
         uint8_t* d = ziel + j * ziel_schritt;
         const uint8_t* s = quelle + j * quell_schritt * ZOOM;
-        for (int32_t i = 0; i < w; i += JE_SCHRITT) {
-            const bool ganz = i < voll;
-            const __m512i v = _mm512_maskz_loadu_epi8(ganz ? laden_voll : laden_rest, s + static_cast<long>(i) * ZOOM);
-            const uint32_t bits = ganz ? alle_bits : rest_bits;
-            if constexpr (ZOOM == 2) {
-                const __m256i p = _mm512_maskz_cvtepi16_epi8(~__mmask32{0}, v);
-                const __mmask32 m = _mm256_mask_cmpneq_epi8_mask(static_cast<__mmask32>(bits), p,
-                                                                 _mm256_set1_epi8(static_cast<char>(schluessel)));
-                _mm256_mask_storeu_epi8(d + i, m, p);
-            } else {
-                const __m128i p = _mm512_maskz_cvtepi32_epi8(static_cast<__mmask16>(0xFFFFu), v);
-                const __mmask16 m = _mm_mask_cmpneq_epi8_mask(static_cast<__mmask16>(bits), p,
-                                                              _mm_set1_epi8(static_cast<char>(schluessel)));
-                _mm_mask_storeu_epi8(d + i, m, p);
-            }
+        OHNE_VEKTOREN_SCHLEIFE
+        for (int32_t i = 0; i < w; ++i) {
+            const uint8_t p = s[i * ZOOM];
+            d[i] = p == schluessel ? d[i] : p;
         }
     }
 }
-#endif
 
-using ZOOM1_WEG = void (*)(uint8_t*, long, const uint8_t*, long, int32_t, int32_t, uint8_t);
-
-ZOOM1_WEG waehle_zoom1() {
-#ifdef MASKIERT_SPEICHERN
-    if (schluessel_kopie_maskiert_moeglich()) return kopiere_zoom1_maskiert;
-#endif
-    return kopiere_zoom1_auswahl;
+// The samples of one row that the zoom z (2 or 4) keeps, written from
+// `ziel` on; answers the byte after them.
+OHNE_VEKTOREN uint8_t* verkleinere_zeile(const uint8_t* zeile, int32_t breite, int32_t z, uint8_t* ziel) {
+    OHNE_VEKTOREN_SCHLEIFE
+    for (int32_t x = 0; x < breite; x += z) *ziel++ = zeile[x];
+    return ziel;
 }
 
-// Chosen once, when the program starts, from what the processor offers.
-const ZOOM1_WEG kopiere_zoom1 = waehle_zoom1();
-
-template <int ZOOM>
-void kopiere_gezoomt_auswahl(uint8_t* ziel, long ziel_schritt, const uint8_t* quelle, long quell_schritt, int32_t w,
-                             int32_t h, uint8_t schluessel) {
-    kopiere_zeilen<ZOOM, false>(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel, 0);
+void verkleinere_einfach(const uint8_t* oben, std::ptrdiff_t abstand, int32_t breite, int32_t hoehe, uint8_t* pixel,
+                         uint8_t* halb, uint8_t* viertel) {
+    const uint8_t* q = oben;
+    for (int32_t y = 0; y < hoehe; ++y, q += abstand) {
+        const uint8_t* zeile = q;
+        if (pixel != nullptr) {
+            uint8_t* z = pixel + static_cast<size_t>(y) * static_cast<size_t>(breite);
+            std::memcpy(z, q, static_cast<size_t>(breite));
+            zeile = z;
+        }
+        if (y % 2 == 0) halb = verkleinere_zeile(zeile, breite, 2, halb);
+        if (y % 4 == 0) viertel = verkleinere_zeile(zeile, breite, 4, viertel);
+    }
 }
 
-template <int ZOOM>
-ZOOM1_WEG waehle_gezoomt() {
-#ifdef MASKIERT_SPEICHERN
-    if (schluessel_kopie_maskiert_moeglich()) return kopiere_gezoomt_maskiert<ZOOM>;
-#endif
-    return kopiere_gezoomt_auswahl<ZOOM>;
-}
+}  // namespace
 
-const ZOOM1_WEG kopiere_zoom2 = waehle_gezoomt<2>();
-const ZOOM1_WEG kopiere_zoom4 = waehle_gezoomt<4>();
+const SCHLUESSEL_WEGE SCHLUESSEL_EINFACH{kopiere_einfach<1>, kopiere_einfach<2>, kopiere_einfach<4>,
+                                         verkleinere_einfach};
+
+namespace {
+
+// The loops of the way the program may take now, asked at every copy: a
+// cap set while it runs takes effect at the next one.
+const SCHLUESSEL_WEGE& wege() { return schluessel_wege(vektor_weg()); }
 
 // One zoom step: a one-colour copy goes through the plain rows, a picture
 // copy through the way chosen for the processor.
 template <int ZOOM, bool EINFARBIG>
-inline void kopiere_stufe(ZOOM1_WEG weg, uint8_t* ziel, long ziel_schritt, const uint8_t* quelle, long quell_schritt,
-                          int32_t w, int32_t h, uint8_t schluessel, uint8_t farbe) {
+inline void kopiere_stufe(SCHLUESSEL_ZEILEN weg, uint8_t* ziel, long ziel_schritt, const uint8_t* quelle,
+                          long quell_schritt, int32_t w, int32_t h, uint8_t schluessel, uint8_t farbe) {
     if constexpr (EINFARBIG)
         kopiere_zeilen<ZOOM, true>(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel, farbe);
     else weg(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel);
@@ -189,15 +109,15 @@ void kopiere_gezoomt(int32_t zoom, uint8_t* ziel, long ziel_schritt, const uint8
                      int32_t w, int32_t h, uint8_t schluessel, uint8_t farbe) {
     switch (zoom) {
         case 1:
-            kopiere_stufe<1, EINFARBIG>(kopiere_zoom1, ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel,
+            kopiere_stufe<1, EINFARBIG>(wege().zoom1, ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel,
                                         farbe);
             break;
         case 2:
-            kopiere_stufe<2, EINFARBIG>(kopiere_zoom2, ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel,
+            kopiere_stufe<2, EINFARBIG>(wege().zoom2, ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel,
                                         farbe);
             break;
         case 4:
-            kopiere_stufe<4, EINFARBIG>(kopiere_zoom4, ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel,
+            kopiere_stufe<4, EINFARBIG>(wege().zoom4, ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel,
                                         farbe);
             break;
         case 16:
@@ -228,7 +148,7 @@ void kopiere_ab(const QUELL_FLAECHE& q, int32_t zoom, int64_t qx, int64_t qy, ui
         s = q.pixel + qy * q.breite + qx;
         schritt = q.breite;
     } else if (!einfarbig) {
-        kopiere_zoom1(d, ziel_schritt, s, schritt, w, h, schluessel);
+        wege().zoom1(d, ziel_schritt, s, schritt, w, h, schluessel);
         return;
     } else {
         zoom = 1;
@@ -334,95 +254,6 @@ size_t verkleinerungen_groesse(int32_t breite, int32_t hoehe) {
 
 namespace {
 
-// The samples of one row that the zoom z (2 or 4) keeps, written from
-// `ziel` on; answers the byte after them.
-uint8_t* verkleinere_zeile(const uint8_t* zeile, int32_t breite, int32_t z, uint8_t* ziel) {
-    int32_t x = 0;
-#ifdef __SSE2__
-    // Sixteen samples at a time: the bytes the zoom keeps are the low ones
-    // of the 16-bit (zoom 2) or 32-bit (zoom 4) words, packed.
-    if (z == 2) {
-        const __m128i tief = _mm_set1_epi16(0x00FF);
-        for (; x + 32 <= breite; x += 32, ziel += 16) {
-            const __m128i a = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(zeile + x)), tief);
-            const __m128i b = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(zeile + x + 16)), tief);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel), _mm_packus_epi16(a, b));
-        }
-    } else if (z == 4) {
-        const __m128i tief = _mm_set1_epi32(0x000000FF);
-        for (; x + 64 <= breite; x += 64, ziel += 16) {
-            __m128i w[4];
-            for (int32_t i = 0; i < 4; ++i)
-                w[i] = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(zeile + x + 16 * i)), tief);
-            const __m128i a = _mm_packs_epi32(w[0], w[1]), b = _mm_packs_epi32(w[2], w[3]);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel), _mm_packus_epi16(a, b));
-        }
-    }
-#endif
-    for (; x < breite; x += z) *ziel++ = zeile[x];
-    return ziel;
-}
-
-// The rows of a sheet, top row first at `oben` and `abstand` bytes apart,
-// into both shrunk copies; with `pixel` each row is copied there as well.
-void verkleinere_zeilen(const uint8_t* oben, std::ptrdiff_t abstand, int32_t breite, int32_t hoehe, uint8_t* pixel,
-                        uint8_t* halb, uint8_t* viertel) {
-    const uint8_t* q = oben;
-    for (int32_t y = 0; y < hoehe; ++y, q += abstand) {
-        const uint8_t* zeile = q;
-        if (pixel != nullptr) {
-            uint8_t* z = pixel + static_cast<size_t>(y) * static_cast<size_t>(breite);
-            std::memcpy(z, q, static_cast<size_t>(breite));
-            zeile = z;
-        }
-        if (y % 2 == 0) halb = verkleinere_zeile(zeile, breite, 2, halb);
-        if (y % 4 == 0) viertel = verkleinere_zeile(zeile, breite, 4, viertel);
-    }
-}
-
-#ifdef MASKIERT_SPEICHERN
-// The same with 64 pixels to a register: the samples a zoom keeps are the
-// low bytes of its 16-bit or 32-bit lanes, narrowed in one step, and a
-// row's last piece is loaded and stored under a mask.
-__attribute__((target("avx512f,avx512bw,avx512vl"))) void verkleinere_zeilen_breit(const uint8_t* oben,
-                                                                                   std::ptrdiff_t abstand,
-                                                                                   int32_t breite, int32_t hoehe,
-                                                                                   uint8_t* pixel, uint8_t* halb,
-                                                                                   uint8_t* viertel) {
-    const int32_t halb_breite = (breite + 1) / 2, viertel_breite = (breite + 3) / 4;
-    const uint8_t* q = oben;
-    for (int32_t y = 0; y < hoehe; ++y, q += abstand) {
-        uint8_t* z = pixel != nullptr ? pixel + static_cast<size_t>(y) * static_cast<size_t>(breite) : nullptr;
-        const bool mit_halb = y % 2 == 0, mit_viertel = y % 4 == 0;
-        for (int32_t x = 0; x < breite; x += 64) {
-            const int32_t n = std::min(64, breite - x);
-            const __mmask64 m = n == 64 ? ~__mmask64{0} : (__mmask64{1} << n) - 1;
-            const __m512i v = _mm512_maskz_loadu_epi8(m, q + x);
-            if (z != nullptr) _mm512_mask_storeu_epi8(z + x, m, v);
-            if (mit_halb)
-                _mm512_mask_cvtepi16_storeu_epi8(halb + x / 2,
-                                                 static_cast<__mmask32>((uint64_t{1} << ((n + 1) / 2)) - 1), v);
-            if (mit_viertel)
-                _mm512_mask_cvtepi32_storeu_epi8(viertel + x / 4, static_cast<__mmask16>((1u << ((n + 3) / 4)) - 1), v);
-        }
-        if (mit_halb) halb += halb_breite;
-        if (mit_viertel) viertel += viertel_breite;
-    }
-}
-#endif
-
-using VERKLEINERN_WEG = void (*)(const uint8_t*, std::ptrdiff_t, int32_t, int32_t, uint8_t*, uint8_t*, uint8_t*);
-
-VERKLEINERN_WEG waehle_verkleinern() {
-#ifdef MASKIERT_SPEICHERN
-    if (schluessel_kopie_maskiert_moeglich()) return verkleinere_zeilen_breit;
-#endif
-    return verkleinere_zeilen;
-}
-
-// Chosen once, when the program starts, from what the processor offers.
-const VERKLEINERN_WEG verkleinere_alle_zeilen = waehle_verkleinern();
-
 VERKLEINERUNGEN verkleinerungen_in(uint8_t* speicher, int32_t breite, int32_t hoehe, const uint8_t* pixel) {
     VERKLEINERUNGEN v;
     v.halb = speicher;
@@ -436,7 +267,7 @@ VERKLEINERUNGEN verkleinerungen_in(uint8_t* speicher, int32_t breite, int32_t ho
 VERKLEINERUNGEN verkleinere(const uint8_t* pixel, int32_t breite, int32_t hoehe, uint8_t* speicher) {
     if (pixel == nullptr || speicher == nullptr || breite <= 0 || hoehe <= 0) return VERKLEINERUNGEN{};
     const VERKLEINERUNGEN v = verkleinerungen_in(speicher, breite, hoehe, pixel);
-    verkleinere_alle_zeilen(pixel, breite, breite, hoehe, nullptr, speicher, speicher + (v.viertel - v.halb));
+    wege().verkleinern(pixel, breite, breite, hoehe, nullptr, speicher, speicher + (v.viertel - v.halb));
     return v;
 }
 
@@ -445,7 +276,7 @@ VERKLEINERUNGEN kopiere_verkleinernd(const uint8_t* oben, std::ptrdiff_t abstand
     if (oben == nullptr || pixel == nullptr || speicher == nullptr || breite <= 0 || hoehe <= 0)
         return VERKLEINERUNGEN{};
     const VERKLEINERUNGEN v = verkleinerungen_in(speicher, breite, hoehe, pixel);
-    verkleinere_alle_zeilen(oben, abstand, breite, hoehe, pixel, speicher, speicher + (v.viertel - v.halb));
+    wege().verkleinern(oben, abstand, breite, hoehe, pixel, speicher, speicher + (v.viertel - v.halb));
     return v;
 }
 
@@ -465,50 +296,6 @@ void fuelle_flaeche(ZIEL_FLAECHE ziel, int32_t x, int32_t y, int32_t w, int32_t 
     if (b <= 0 || hh <= 0) return;
     for (int64_t j = 0; j < hh; ++j)
         std::memset(ziel.pixel + (ly + j) * ziel.breite + lx, farbe, static_cast<size_t>(b));
-}
-
-bool schluessel_kopie_maskiert_moeglich() {
-#ifdef MASKIERT_SPEICHERN
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
-#else
-    return false;
-#endif
-}
-
-void kopiere_zoom1_zeilen(ZIEL_FLAECHE ziel, QUELL_FLAECHE quelle, int32_t w, int32_t h, uint8_t schluessel,
-                          bool maskiert) {
-    if (leer(ziel) || leer(quelle)) return;
-    w = std::min({w, ziel.breite, quelle.breite});
-    h = std::min({h, ziel.hoehe, quelle.hoehe});
-    if (w <= 0 || h <= 0) return;
-#ifdef MASKIERT_SPEICHERN
-    if (maskiert && schluessel_kopie_maskiert_moeglich()) {
-        kopiere_zoom1_maskiert(ziel.pixel, ziel.breite, quelle.pixel, quelle.breite, w, h, schluessel);
-        return;
-    }
-#endif
-    (void)maskiert;
-    kopiere_zoom1_auswahl(ziel.pixel, ziel.breite, quelle.pixel, quelle.breite, w, h, schluessel);
-}
-
-void kopiere_gezoomt_zeilen(ZIEL_FLAECHE ziel, QUELL_FLAECHE quelle, int32_t w, int32_t h, uint8_t schluessel,
-                            int32_t zoom, bool maskiert) {
-    if (leer(ziel) || leer(quelle) || (zoom != 2 && zoom != 4)) return;
-    w = std::min<int32_t>(w, std::min<int32_t>(ziel.breite, (quelle.breite + zoom - 1) / zoom));
-    h = std::min<int32_t>(h, std::min<int32_t>(ziel.hoehe, (quelle.hoehe + zoom - 1) / zoom));
-    if (w <= 0 || h <= 0) return;
-#ifdef MASKIERT_SPEICHERN
-    if (maskiert && schluessel_kopie_maskiert_moeglich() && __builtin_cpu_supports("avx512vl")) {
-        if (zoom == 2)
-            kopiere_gezoomt_maskiert<2>(ziel.pixel, ziel.breite, quelle.pixel, quelle.breite, w, h, schluessel);
-        else kopiere_gezoomt_maskiert<4>(ziel.pixel, ziel.breite, quelle.pixel, quelle.breite, w, h, schluessel);
-        return;
-    }
-#endif
-    (void)maskiert;
-    if (zoom == 2) kopiere_zeilen<2, false>(ziel.pixel, ziel.breite, quelle.pixel, quelle.breite, w, h, schluessel, 0);
-    else kopiere_zeilen<4, false>(ziel.pixel, ziel.breite, quelle.pixel, quelle.breite, w, h, schluessel, 0);
 }
 
 namespace {

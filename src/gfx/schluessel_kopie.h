@@ -88,14 +88,3 @@ void lege_schichten(const ZIEL_FLAECHE& ziel, const QUELL_FLAECHE& unten, const 
 
 // Sets the rectangle, cut to the view, to one colour.
 void fuelle_flaeche(ZIEL_FLAECHE ziel, int32_t x, int32_t y, int32_t w, int32_t h, uint8_t farbe);
-
-// The two ways of the zoom-1 copy, for comparing them: whether the
-// processor takes the masked-store way, and a copy of the top-left w x h
-// pixels by the one asked for (the plain way where the masked one is missing).
-bool schluessel_kopie_maskiert_moeglich();
-void kopiere_zoom1_zeilen(ZIEL_FLAECHE ziel, QUELL_FLAECHE quelle, int32_t w, int32_t h, uint8_t schluessel,
-                          bool maskiert);
-// The same for the zoom-2 and zoom-4 copy of the top-left pixels (w x h
-// destination pixels, every zoom-th source pixel of every zoom-th row).
-void kopiere_gezoomt_zeilen(ZIEL_FLAECHE ziel, QUELL_FLAECHE quelle, int32_t w, int32_t h, uint8_t schluessel,
-                            int32_t zoom, bool maskiert);

@@ -3,6 +3,7 @@
 // and the fills, against small pixel grids.
 #include "gfx_hilfe.h"
 
+#include "gemeinsam/je_vektor_weg.h"
 #include "gfx/bild_kopie.h"
 #include "gfx/schluessel_kopie.h"
 
@@ -265,56 +266,94 @@ TEST_F(KopieTest, FuellungWirdAufDieFlaecheGeschnitten) {
     }
 }
 
-// The masked-store way of the zoom-1 copy gives the plain way's picture to
-// the byte: rows of every length around the 64-byte step (tails of 0..63)
-// and around the narrow pieces' 16- and 32-byte registers,
-// runs of key and opaque pixels, a destination that already holds a picture.
-TEST(SchluesselKopieWege, MaskiertGibtDasBildDesEinfachenWeges) {
-    if (!schluessel_kopie_maskiert_moeglich()) GTEST_SKIP() << "no AVX-512BW on this processor";
+// Every vector way gives the plain way's picture to the byte, at zoom 1, 2
+// and 4, from a sheet with and without its shrunk copies: rows of every
+// width from 1 to 130 (around each way's steps of 8, 16, 32 and 64), odd
+// starts in the source and the destination, pieces cut by a clip rectangle,
+// the key colour in runs, nowhere and everywhere, over a destination that
+// holds a picture already. The source ends at the piece's last sample and
+// the destination at its last pixel, so that a way that touches a byte
+// beyond them shows under the sanitizer.
+TEST(SchluesselKopieWege, JederWegGibtDasBildDesEinfachenWeges) {
     uint32_t zufall = 99;
     auto naechste = [&zufall] { return zufall = zufall * 1103515245u + 12345u, zufall >> 16; };
-    for (int32_t breite : {1, 5, 15, 16, 17, 31, 32, 33, 63, 64, 65, 127, 128, 200, 860}) {
-        const int32_t hoehe = 7;
-        std::vector<uint8_t> quelle(static_cast<size_t>(breite * hoehe)), alt(quelle.size());
-        for (size_t i = 0; i < quelle.size(); ++i) {
-            quelle[i] = naechste() % 3 == 0 ? 0 : static_cast<uint8_t>(1 + naechste() % 255);
-            alt[i] = static_cast<uint8_t>(naechste());
+    enum class SCHLUESSEL_ANTEIL { IN_LAEUFEN, NIRGENDS, UEBERALL };
+    struct FALL {
+        int32_t zoom, breite, sx, dx;
+        SCHLUESSEL_ANTEIL anteil;
+        bool kopien, geklippt;
+    };
+    std::vector<FALL> faelle;
+    for (int32_t zoom : {1, 2, 4})
+        for (int32_t breite = 1; breite <= 130; ++breite) {
+            faelle.push_back({zoom, breite, 0, 0, SCHLUESSEL_ANTEIL::IN_LAEUFEN, false, false});
+            faelle.push_back({zoom, breite, 3, 1, SCHLUESSEL_ANTEIL::IN_LAEUFEN, breite % 2 == 0, breite % 3 == 0});
+            faelle.push_back({zoom, breite, zoom, 5, SCHLUESSEL_ANTEIL::IN_LAEUFEN, true, false});
+            if (breite % 7 == 0 || breite < 40) {
+                faelle.push_back({zoom, breite, 1, 0, SCHLUESSEL_ANTEIL::NIRGENDS, false, false});
+                faelle.push_back({zoom, breite, 0, 2, SCHLUESSEL_ANTEIL::UEBERALL, true, false});
+            }
         }
-        for (uint8_t schluessel : {uint8_t{0}, uint8_t{17}}) {
-            std::vector<uint8_t> einfach = alt, maskiert = alt;
-            const QUELL_FLAECHE q{quelle.data(), breite, hoehe};
-            kopiere_zoom1_zeilen(ZIEL_FLAECHE{einfach.data(), breite, hoehe}, q, breite, hoehe, schluessel, false);
-            kopiere_zoom1_zeilen(ZIEL_FLAECHE{maskiert.data(), breite, hoehe}, q, breite, hoehe, schluessel, true);
-            EXPECT_EQ(einfach, maskiert) << "width " << breite << " key " << int(schluessel);
-        }
-    }
-}
-
-// The same for zoom 2 and 4: destination rows around the vector step of
-// each (32 and 16 samples), over a source whose last row ends at the last
-// sample, so that a load past it would show under the sanitizer.
-TEST(SchluesselKopieWege, GezoomtMaskiertGibtDasBildDesEinfachenWeges) {
-    if (!schluessel_kopie_maskiert_moeglich()) GTEST_SKIP() << "no AVX-512BW on this processor";
-    uint32_t zufall = 7;
-    auto naechste = [&zufall] { return zufall = zufall * 1103515245u + 12345u, zufall >> 16; };
-    for (int32_t zoom : {2, 4}) {
-        for (int32_t breite : {1, 3, 15, 16, 17, 31, 32, 33, 64, 65, 215}) {
-            const int32_t hoehe = 5, quell_breite = zoom * (breite - 1) + 1, quell_hoehe = zoom * (hoehe - 1) + 1;
-            std::vector<uint8_t> quelle(static_cast<size_t>(quell_breite * quell_hoehe));
-            std::vector<uint8_t> alt(static_cast<size_t>(breite * hoehe));
-            for (uint8_t& p : quelle) p = naechste() % 3 == 0 ? 0 : static_cast<uint8_t>(1 + naechste() % 255);
-            for (uint8_t& p : alt) p = static_cast<uint8_t>(naechste());
-            for (uint8_t schluessel : {uint8_t{0}, uint8_t{17}}) {
-                std::vector<uint8_t> einfach = alt, maskiert = alt;
-                const QUELL_FLAECHE q{quelle.data(), quell_breite, quell_hoehe};
-                kopiere_gezoomt_zeilen(ZIEL_FLAECHE{einfach.data(), breite, hoehe}, q, breite, hoehe, schluessel, zoom,
-                                       false);
-                kopiere_gezoomt_zeilen(ZIEL_FLAECHE{maskiert.data(), breite, hoehe}, q, breite, hoehe, schluessel, zoom,
-                                       true);
-                EXPECT_EQ(einfach, maskiert) << "zoom " << zoom << " width " << breite << " key " << int(schluessel);
+    constexpr int32_t HOEHE = 3;
+    constexpr uint8_t SCHLUESSEL = 17;
+    struct BILDER {
+        std::vector<uint8_t> quelle, verkleinert, alt, einfach;
+        QUELL_FLAECHE q;
+        ZIEL_FLAECHE z;
+        KLIPP_RECHTECK klipp;
+    };
+    std::vector<BILDER> bilder(faelle.size());
+    const auto kopiere = [&](const FALL& f, const BILDER& b) {
+        std::vector<uint8_t> ziel = b.alt;
+        kopiere_mit_schluessel(ZIEL_FLAECHE{ziel.data(), b.z.breite, HOEHE}, b.q, f.dx, 0, f.sx, 0, f.zoom * f.breite,
+                               f.zoom * HOEHE, SCHLUESSEL, f.zoom, b.klipp, false, 0);
+        return ziel;
+    };
+    {
+        // The plain way's pictures, and the shrunk copies by the plain way:
+        // their own ways are checked on their own.
+        VEKTOR_WEG_GRENZE einfach(VEKTOR_WEG::EINFACH);
+        for (size_t k = 0; k < faelle.size(); ++k) {
+            const FALL& f = faelle[k];
+            BILDER& b = bilder[k];
+            // The piece's samples: zoom·x of every zoom-th row, from (sx, 0) on.
+            const int32_t qb = f.sx + f.zoom * (f.breite - 1) + 1, qh = f.zoom * (HOEHE - 1) + 1;
+            const int32_t zb = f.dx + f.breite;
+            b.quelle.resize(static_cast<size_t>(qb * qh));
+            b.alt.resize(static_cast<size_t>(zb * HOEHE));
+            int32_t lauf = 0;
+            bool im_schluessel = false;
+            for (uint8_t& p : b.quelle) {
+                if (lauf-- <= 0) lauf = static_cast<int32_t>(naechste() % 9), im_schluessel = !im_schluessel;
+                const bool ist = f.anteil == SCHLUESSEL_ANTEIL::UEBERALL ||
+                                 (f.anteil == SCHLUESSEL_ANTEIL::IN_LAEUFEN && im_schluessel);
+                p = ist ? SCHLUESSEL : static_cast<uint8_t>(naechste());
+                if (!ist && p == SCHLUESSEL) p = SCHLUESSEL + 1;
+            }
+            for (uint8_t& p : b.alt) p = static_cast<uint8_t>(naechste());
+            b.verkleinert.resize(verkleinerungen_groesse(qb, qh));
+            const VERKLEINERUNGEN v = verkleinere(b.quelle.data(), qb, qh, b.verkleinert.data());
+            b.q = f.kopien ? QUELL_FLAECHE{b.quelle.data(), qb, qh, v.halb, v.viertel}
+                           : QUELL_FLAECHE{b.quelle.data(), qb, qh};
+            b.z = ZIEL_FLAECHE{nullptr, zb, HOEHE};
+            b.klipp = f.geklippt ? KLIPP_RECHTECK{f.dx + 1, zb, 1, HOEHE} : OHNE_KLIPPEN;
+            b.einfach = kopiere(f, b);
+            if (f.anteil == SCHLUESSEL_ANTEIL::UEBERALL) {
+                EXPECT_EQ(b.einfach, b.alt) << "the key everywhere draws nothing";
+            }
+            if (f.anteil == SCHLUESSEL_ANTEIL::NIRGENDS && !f.geklippt) {
+                EXPECT_EQ(b.einfach[static_cast<size_t>(zb - 1)], b.quelle[static_cast<size_t>(qb - 1)]);
             }
         }
     }
+    fuer_jeden_vektor_weg([&](VEKTOR_WEG) {
+        for (size_t k = 0; k < faelle.size(); ++k) {
+            const FALL& f = faelle[k];
+            EXPECT_EQ(kopiere(f, bilder[k]), bilder[k].einfach)
+                << "zoom " << f.zoom << " width " << f.breite << " from " << f.sx << " to " << f.dx << " key "
+                << static_cast<int>(f.anteil) << " shrunk copies " << f.kopien << " clipped " << f.geklippt;
+        }
+    });
 }
 
 // A piece wholly inside the clip rectangle, the destination and the source
@@ -357,32 +396,34 @@ TEST(SchluesselKopieWege, StueckeGanzInnenGebenDasBildDesSchneidendenWeges) {
     const VERKLEINERUNGEN v = verkleinere(quelle.data(), QB, QH, verkleinert.data());
     const QUELL_FLAECHE q{quelle.data(), QB, QH};
     const QUELL_FLAECHE mit_kopien{quelle.data(), QB, QH, v.halb, v.viertel};
-    for (int32_t zoom : {1, 2, 4, 16}) {
-        for (const FALL& f : faelle) {
-            for (const KLIPP_RECHTECK& k : klipps) {
-                for (bool einfarbig : {false, true}) {
-                    std::vector<uint8_t> kurz = alt, schneidend = alt, kurz_kopien = alt, schneidend_kopien = alt;
-                    kopiere_mit_schluessel(ZIEL_FLAECHE{kurz.data(), ZB, ZH}, q, f.dx, f.dy, f.sx, f.sy, f.w, f.h, 0,
-                                           zoom, k, einfarbig, 77);
-                    kopiere_mit_schluessel_klippend(ZIEL_FLAECHE{schneidend.data(), ZB, ZH}, q, f.dx, f.dy, f.sx, f.sy,
-                                                    f.w, f.h, 0, zoom, k, einfarbig, 77);
-                    kopiere_mit_schluessel(ZIEL_FLAECHE{kurz_kopien.data(), ZB, ZH}, mit_kopien, f.dx, f.dy, f.sx, f.sy,
-                                           f.w, f.h, 0, zoom, k, einfarbig, 77);
-                    kopiere_mit_schluessel_klippend(ZIEL_FLAECHE{schneidend_kopien.data(), ZB, ZH}, mit_kopien, f.dx,
-                                                    f.dy, f.sx, f.sy, f.w, f.h, 0, zoom, k, einfarbig, 77);
-                    const auto fall = [&] {
-                        return "zoom " + std::to_string(zoom) + " at " + std::to_string(f.dx) + "," +
-                               std::to_string(f.dy) + " from " + std::to_string(f.sx) + "," + std::to_string(f.sy) +
-                               " size " + std::to_string(f.w) + "x" + std::to_string(f.h) + " clip left " +
-                               std::to_string(k.links) + " single colour " + std::to_string(einfarbig);
-                    };
-                    EXPECT_EQ(kurz, schneidend) << fall();
-                    EXPECT_EQ(kurz_kopien, schneidend) << fall() << " with shrunk copies";
-                    EXPECT_EQ(schneidend_kopien, schneidend) << fall() << " with shrunk copies, cutting";
+    fuer_jeden_vektor_weg([&](VEKTOR_WEG) {
+        for (int32_t zoom : {1, 2, 4, 16}) {
+            for (const FALL& f : faelle) {
+                for (const KLIPP_RECHTECK& k : klipps) {
+                    for (bool einfarbig : {false, true}) {
+                        std::vector<uint8_t> kurz = alt, schneidend = alt, kurz_kopien = alt, schneidend_kopien = alt;
+                        kopiere_mit_schluessel(ZIEL_FLAECHE{kurz.data(), ZB, ZH}, q, f.dx, f.dy, f.sx, f.sy, f.w, f.h,
+                                               0, zoom, k, einfarbig, 77);
+                        kopiere_mit_schluessel_klippend(ZIEL_FLAECHE{schneidend.data(), ZB, ZH}, q, f.dx, f.dy, f.sx,
+                                                        f.sy, f.w, f.h, 0, zoom, k, einfarbig, 77);
+                        kopiere_mit_schluessel(ZIEL_FLAECHE{kurz_kopien.data(), ZB, ZH}, mit_kopien, f.dx, f.dy, f.sx,
+                                               f.sy, f.w, f.h, 0, zoom, k, einfarbig, 77);
+                        kopiere_mit_schluessel_klippend(ZIEL_FLAECHE{schneidend_kopien.data(), ZB, ZH}, mit_kopien,
+                                                        f.dx, f.dy, f.sx, f.sy, f.w, f.h, 0, zoom, k, einfarbig, 77);
+                        const auto fall = [&] {
+                            return "zoom " + std::to_string(zoom) + " at " + std::to_string(f.dx) + "," +
+                                   std::to_string(f.dy) + " from " + std::to_string(f.sx) + "," + std::to_string(f.sy) +
+                                   " size " + std::to_string(f.w) + "x" + std::to_string(f.h) + " clip left " +
+                                   std::to_string(k.links) + " single colour " + std::to_string(einfarbig);
+                        };
+                        EXPECT_EQ(kurz, schneidend) << fall();
+                        EXPECT_EQ(kurz_kopien, schneidend) << fall() << " with shrunk copies";
+                        EXPECT_EQ(schneidend_kopien, schneidend) << fall() << " with shrunk copies, cutting";
+                    }
                 }
             }
         }
-    }
+    });
 }
 
 // A sheet's shrunk copies hold pixel (z·x, z·y) at (x, y), rows of
@@ -391,55 +432,60 @@ TEST(SchluesselKopieWege, StueckeGanzInnenGebenDasBildDesSchneidendenWeges) {
 // either way up gives the rows and the same copies, and writes no byte
 // beyond either.
 TEST(SchluesselKopieWege, VerkleinerungenHaltenJedenZweitenUndViertenBildpunkt) {
-    for (int32_t breite : {1, 2, 3, 5, 15, 16, 17, 31, 33, 63, 64, 65, 96, 127, 129, 160, 960}) {
-        for (int32_t hoehe : {1, 2, 3, 5, 8, 9}) {
-            const size_t flaeche = static_cast<size_t>(breite) * static_cast<size_t>(hoehe);
-            std::vector<uint8_t> bild(flaeche);
-            for (size_t i = 0; i < flaeche; ++i) bild[i] = static_cast<uint8_t>(1 + (i * 37) % 251);
-            std::vector<uint8_t> erwartet;
-            for (int32_t z : {2, 4})
-                for (int32_t y = 0; y < hoehe; y += z)
-                    for (int32_t x = 0; x < breite; x += z)
-                        erwartet.push_back(bild[static_cast<size_t>(y * breite + x)]);
-            const size_t groesse = verkleinerungen_groesse(breite, hoehe);
-            ASSERT_EQ(erwartet.size(), groesse);
-            const std::string fall = std::to_string(breite) + "x" + std::to_string(hoehe);
+    std::vector<int32_t> breiten;
+    for (int32_t b = 1; b <= 130; ++b) breiten.push_back(b);
+    breiten.insert(breiten.end(), {160, 257, 960});
+    fuer_jeden_vektor_weg([&](VEKTOR_WEG) {
+        for (int32_t breite : breiten) {
+            for (int32_t hoehe : {1, 2, 3, 5, 8, 9}) {
+                const size_t flaeche = static_cast<size_t>(breite) * static_cast<size_t>(hoehe);
+                std::vector<uint8_t> bild(flaeche);
+                for (size_t i = 0; i < flaeche; ++i) bild[i] = static_cast<uint8_t>(1 + (i * 37) % 251);
+                std::vector<uint8_t> erwartet;
+                for (int32_t z : {2, 4})
+                    for (int32_t y = 0; y < hoehe; y += z)
+                        for (int32_t x = 0; x < breite; x += z)
+                            erwartet.push_back(bild[static_cast<size_t>(y * breite + x)]);
+                const size_t groesse = verkleinerungen_groesse(breite, hoehe);
+                ASSERT_EQ(erwartet.size(), groesse);
+                const std::string fall = std::to_string(breite) + "x" + std::to_string(hoehe);
 
-            constexpr uint8_t RAND = 0xEE;
-            std::vector<uint8_t> kopien(groesse + 64, RAND);
-            const VERKLEINERUNGEN v = verkleinere(bild.data(), breite, hoehe, kopien.data());
-            EXPECT_EQ(std::vector<uint8_t>(kopien.begin(), kopien.begin() + static_cast<long>(groesse)), erwartet)
-                << fall;
-            EXPECT_EQ(std::count(kopien.begin() + static_cast<long>(groesse), kopien.end(), RAND), 64) << fall;
-            EXPECT_EQ(v.von, bild.data());
-            EXPECT_EQ(v.halb, kopien.data());
-            EXPECT_EQ(v.viertel - v.halb, static_cast<long>(((breite + 1) / 2) * ((hoehe + 1) / 2))) << fall;
-
-            // The file's rows, padded to four bytes, bottom-up and top-down.
-            const int32_t zeile = (breite + 3) & ~3;
-            for (bool von_unten : {true, false}) {
-                std::vector<uint8_t> datei(static_cast<size_t>(zeile) * static_cast<size_t>(hoehe), 0);
-                for (int32_t y = 0; y < hoehe; ++y)
-                    std::copy_n(bild.begin() + static_cast<long>(y) * breite, breite,
-                                datei.begin() + static_cast<long>(von_unten ? hoehe - 1 - y : y) * zeile);
-                const uint8_t* oben = datei.data() + (von_unten ? static_cast<long>(hoehe - 1) * zeile : 0);
-                std::vector<uint8_t> block(flaeche + groesse + 64, RAND);
-                const VERKLEINERUNGEN k = kopiere_verkleinernd(oben, von_unten ? -zeile : zeile, breite, hoehe,
-                                                               block.data(), block.data() + flaeche);
-                EXPECT_EQ(std::vector<uint8_t>(block.begin(), block.begin() + static_cast<long>(flaeche)), bild)
-                    << fall << " from below " << von_unten;
-                EXPECT_EQ(std::vector<uint8_t>(block.begin() + static_cast<long>(flaeche),
-                                               block.begin() + static_cast<long>(flaeche + groesse)),
-                          erwartet)
-                    << fall << " from below " << von_unten;
-                EXPECT_EQ(std::count(block.begin() + static_cast<long>(flaeche + groesse), block.end(), RAND), 64)
+                constexpr uint8_t RAND = 0xEE;
+                std::vector<uint8_t> kopien(groesse + 64, RAND);
+                const VERKLEINERUNGEN v = verkleinere(bild.data(), breite, hoehe, kopien.data());
+                EXPECT_EQ(std::vector<uint8_t>(kopien.begin(), kopien.begin() + static_cast<long>(groesse)), erwartet)
                     << fall;
-                EXPECT_EQ(k.von, block.data());
-                EXPECT_EQ(k.halb, block.data() + flaeche);
-                EXPECT_EQ(k.viertel, k.halb + (v.viertel - v.halb));
+                EXPECT_EQ(std::count(kopien.begin() + static_cast<long>(groesse), kopien.end(), RAND), 64) << fall;
+                EXPECT_EQ(v.von, bild.data());
+                EXPECT_EQ(v.halb, kopien.data());
+                EXPECT_EQ(v.viertel - v.halb, static_cast<long>(((breite + 1) / 2) * ((hoehe + 1) / 2))) << fall;
+
+                // The file's rows, padded to four bytes, bottom-up and top-down.
+                const int32_t zeile = (breite + 3) & ~3;
+                for (bool von_unten : {true, false}) {
+                    std::vector<uint8_t> datei(static_cast<size_t>(zeile) * static_cast<size_t>(hoehe), 0);
+                    for (int32_t y = 0; y < hoehe; ++y)
+                        std::copy_n(bild.begin() + static_cast<long>(y) * breite, breite,
+                                    datei.begin() + static_cast<long>(von_unten ? hoehe - 1 - y : y) * zeile);
+                    const uint8_t* oben = datei.data() + (von_unten ? static_cast<long>(hoehe - 1) * zeile : 0);
+                    std::vector<uint8_t> block(flaeche + groesse + 64, RAND);
+                    const VERKLEINERUNGEN k = kopiere_verkleinernd(oben, von_unten ? -zeile : zeile, breite, hoehe,
+                                                                   block.data(), block.data() + flaeche);
+                    EXPECT_EQ(std::vector<uint8_t>(block.begin(), block.begin() + static_cast<long>(flaeche)), bild)
+                        << fall << " from below " << von_unten;
+                    EXPECT_EQ(std::vector<uint8_t>(block.begin() + static_cast<long>(flaeche),
+                                                   block.begin() + static_cast<long>(flaeche + groesse)),
+                              erwartet)
+                        << fall << " from below " << von_unten;
+                    EXPECT_EQ(std::count(block.begin() + static_cast<long>(flaeche + groesse), block.end(), RAND), 64)
+                        << fall;
+                    EXPECT_EQ(k.von, block.data());
+                    EXPECT_EQ(k.halb, block.data() + flaeche);
+                    EXPECT_EQ(k.viertel, k.halb + (v.viertel - v.halb));
+                }
             }
         }
-    }
+    });
 }
 
 }  // namespace

@@ -146,66 +146,6 @@ __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi"))) inline void zell
     t1 = _mm512_permutex2var_epi8(kante[2], gerade, kante[3]);
 }
 
-// A cell's samples each through the table its tone picks, `zoom` rows of
-// 64 / zoom samples in one register. The edge code of a sample (`kanten`,
-// rows 64 / zoom bytes apart, from the first sample) gives its tone plus 96
-// (0..191) in the cell's table of the 128 codes, made here from its bands
-// and the bands' weights by distance (`gewicht`); the tone's whole steps and
-// the dither's threshold against its sixteenths (`schwellen`, by the place
-// in the dither of the block's first row) give the table, k_tief..k_hoch
-// the tables the cell reaches.
-__attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi"))) void tone_zelle_vbmi(
-    const ZELL_STUECK& z, const uint8_t* quelle, long quell_schritt, int32_t zoom, const uint8_t (*tabellen)[256],
-    const ZELL_TON& ton, const int16_t* gewicht, const uint8_t (*schwellen)[64]) {
-    uint8_t* const ziel = z.ziel;
-    const long ziel_schritt = z.ziel_schritt;
-    const int32_t w = z.breite, h = z.hoehe, zeile0 = z.zeilen_phase;
-    const uint8_t* const kanten = z.kanten;
-    const int32_t k_tief = ton.tief >> 4, k_hoch = std::min(2 * GELAENDE_RELIEF::STUFEN, (ton.hoch >> 4) + 1);
-    const int32_t breite = 64 >> (zoom >> 1);  // zoom 1, 2, 4
-    const uint64_t zeile_maske = (w >= 64 ? ~uint64_t{0} : (uint64_t{1} << w) - 1);
-    const __m512i vier_bits = _mm512_set1_epi8(0x0F), eins = _mm512_set1_epi8(1);
-    __m512i t0, t1;
-    zell_tabelle(ton, gewicht, t0, t1);
-    for (int32_t j = 0; j < h; j += zoom) {
-        const int32_t zeilen = std::min(zoom, h - j);
-        // The block's lanes: `zeilen` rows of `breite`, each its first w.
-        __mmask64 reihe = 0;
-        for (int32_t r = 0; r < zeilen; ++r) reihe |= zeile_maske << (r * breite);
-        // Each row's part of the register from its own place: a masked load
-        // touches only its lanes' bytes, so the r-th row is read from its
-        // place less the lanes before it.
-        __m512i v = _mm512_setzero_si512();
-        for (int32_t r = 0; r < zeilen; ++r)
-            v = _mm512_mask_loadu_epi8(v, reihe & (zeile_maske << (r * breite)),
-                                       quelle + (j + r) * quell_schritt - r * breite);
-        const __mmask64 setzen = _mm512_test_epi8_mask(v, v);
-        if (setzen == 0) continue;
-        __m512i t = t0;
-        if (!ton.eben) {
-            const __m512i code = _mm512_maskz_loadu_epi8(reihe, kanten + j * breite);
-            t = _mm512_permutex2var_epi8(t0, code, t1);
-        }
-        const __m512i stufe = _mm512_and_si512(_mm512_srli_epi16(t, 4), vier_bits);
-        const __mmask64 heller = _mm512_cmpgt_epu8_mask(_mm512_and_si512(t, vier_bits),
-                                                        _mm512_loadu_si512(schwellen[(zeile0 + j) & 3]));
-        const __m512i tabelle = _mm512_mask_add_epi8(stufe, heller, stufe, eins);
-        const __mmask64 oben = _mm512_movepi8_mask(v);
-        __m512i ergebnis = v;
-        for (int32_t k = k_tief; k <= k_hoch; ++k) {
-            const __mmask64 hier = _mm512_cmpeq_epi8_mask(tabelle, _mm512_set1_epi8(static_cast<char>(k))) & setzen;
-            if (hier == 0) continue;
-            const uint8_t* tab = tabellen[k];
-            const __m512i a = _mm512_permutex2var_epi8(_mm512_loadu_si512(tab), v, _mm512_loadu_si512(tab + 64));
-            const __m512i b = _mm512_permutex2var_epi8(_mm512_loadu_si512(tab + 128), v, _mm512_loadu_si512(tab + 192));
-            ergebnis = _mm512_mask_mov_epi8(ergebnis, hier, _mm512_mask_blend_epi8(oben, a, b));
-        }
-        for (int32_t r = 0; r < zeilen; ++r)
-            _mm512_mask_storeu_epi8(ziel + (j + r) * ziel_schritt - r * breite, setzen & (zeile_maske << (r * breite)),
-                                    ergebnis);
-    }
-}
-
 // `n` bytes through a 256-entry table (n a multiple of 32).
 __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi"))) void schlage_nach_vbmi(uint8_t* ziel,
                                                                                        const uint8_t* quelle, int32_t n,
@@ -224,8 +164,12 @@ __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi"))) void schlage_nac
 // A cell at 1:4 from its tile toned through every table ahead
 // (`getont`, one tile per table `tabellen_abstand` apart, rows of sixteen,
 // from the first sample): its at most ten rows in at most three registers
-// of four rows, each sample taken from the table its tone picks, as
-// tone_zelle_vbmi picks it; table by table over the whole cell.
+// of four rows, each sample taken from the table its tone picks: the edge
+// code of a sample (`kanten`, rows of sixteen from the first sample) gives
+// its tone plus 96 in the cell's table of the 128 codes, the tone's whole
+// steps and the dither's threshold against its sixteenths (`schwellen`, by
+// the place in the dither of the block's first row) the table; table by
+// table over the whole cell.
 __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi"))) void tone_zelle_getont_vbmi(
     const ZELL_STUECK& z, const uint8_t* getont, long tabellen_abstand, const ZELL_TON& ton, const int16_t* gewicht,
     const uint8_t (*schwellen)[64]) {
@@ -707,6 +651,7 @@ void GELAENDE_RELIEF::stimme_auf(const WING_BILD& kacheln) {
     const RGBQUAD* farben = kacheln.farben;
     if (gestimmt_ && std::memcmp(farben_, farben, sizeof farben_) == 0) {
         miss_kacheln(kacheln);
+        if (messung_ != nullptr) bereite_weg_vor(*messung_, kacheln);
         return;
     }
     std::memcpy(farben_, farben, sizeof farben_);
@@ -728,6 +673,21 @@ void GELAENDE_RELIEF::stimme_auf(const WING_BILD& kacheln) {
     // Measures taken through other tables no longer hold.
     vergiss_messungen();
     miss_kacheln(kacheln);
+    if (messung_ != nullptr) bereite_weg_vor(*messung_, kacheln);
+}
+
+void GELAENDE_RELIEF::bereite_weg_vor(MESSUNG& m, const WING_BILD& kacheln) const {
+#ifdef TON_VEKTOREN
+    if (ton_weg_ == TON_WEG::PERMUTE && m.getont_viertel == nullptr) baue_getonte_viertel(m, kacheln);
+    // The tiles' numbers, each tile's made when a cell first draws it.
+    if (ton_weg_ != TON_WEG::EINFACH && m.nummern == nullptr) {
+        m.nummern.reset(new uint8_t[MESSUNG::NUMMERN_GROESSE]);
+        std::memset(m.nummern_art, 0, sizeof m.nummern_art);
+    }
+#else
+    (void)m;
+    (void)kacheln;
+#endif
 }
 
 void GELAENDE_RELIEF::miss_kacheln(const WING_BILD& kacheln) {
@@ -806,13 +766,6 @@ void GELAENDE_RELIEF::miss(MESSUNG& m, const WING_BILD& kacheln) const {
             summe += m.licht_je_ton[0][hat_varianten(quelle) ? erste_variante(quelle) + v : quelle][STUFEN];
         m.ebene[zeile] = static_cast<float>(summe / anzahl);
     }
-    baue_getonte_viertel(m, kacheln);
-    // The tiles' numbers for the 32-byte way, each tile's made when a cell
-    // first draws it.
-    m.nummern.reset();
-#ifdef TON_VEKTOREN
-    if (ton_weg_ == TON_WEG::AVX2) m.nummern.reset(new uint8_t[MESSUNG::NUMMERN_GROESSE]);
-#endif
 #ifndef TON_VEKTOREN
     (void)weg;
 #endif
@@ -855,10 +808,9 @@ uint8_t GELAENDE_RELIEF::nummeriere(MESSUNG& m, const QUELL_FLAECHE& quelle, int
 }
 
 void GELAENDE_RELIEF::baue_getonte_viertel(MESSUNG& m, const WING_BILD& kacheln) const {
-    m.getont_viertel.reset();
     const QUELL_FLAECHE q = quelle_von(kacheln);
 #ifdef TON_VEKTOREN
-    if (ton_weg_ != TON_WEG::PERMUTE || q.viertel == nullptr) return;
+    if (q.viertel == nullptr) return;
     // Every tile's samples at 1:4, its ten rows of sixteen one after the
     // other, through each table.
     m.getont_viertel.reset(new uint8_t[MESSUNG::GETONT_GROESSE]);
@@ -1141,17 +1093,12 @@ void GELAENDE_RELIEF::kopiere(const ZIEL_FLAECHE& ziel, const QUELL_FLAECHE& que
                 MESSUNG::getont_stelle(1, 0, 0), ton, gewicht_[stufe_z], schwellen_[stufe_z][z.spalten_phase]);
             return;
         }
-        const uint8_t* klein = zoom == 2 ? quelle.halb : (zoom == 4 ? quelle.viertel : quelle.pixel);
-        if (klein != nullptr) {
-            const long kb = (quelle.breite + zoom - 1) >> stufe_z;
-            tone_zelle_vbmi(z, klein + static_cast<long>((sy >> stufe_z) + z.j0) * kb + (sx >> stufe_z) + z.i0, kb,
-                            zoom, tabellen_, ton, gewicht_[stufe_z], schwellen_[stufe_z][z.spalten_phase]);
-            return;
-        }
-    } else if (ton_weg_ == TON_WEG::AVX2 && messung_ != nullptr && messung_->nummern != nullptr &&
-               quelle.pixel == gemessen_pixel_ && sx % 64 == 0 && sy % 40 == 0 && sx / 64 < 15 && sy / 40 < 16) {
+    }
+    if (ton_weg_ != TON_WEG::EINFACH && messung_ != nullptr && messung_->nummern != nullptr &&
+        quelle.pixel == gemessen_pixel_ && sx % 64 == 0 && sy % 40 == 0 && sx / 64 < 15 && sy / 40 < 16) {
         // The tile's samples as numbers of its colours, made the first time
-        // a cell draws it at this zoom.
+        // a cell draws it at this zoom (with byte permutes too, where they
+        // measured slower at 1:1 and 1:2).
         uint8_t art = messung_->nummern_art[stufe_z][sy / 40][sx / 64];
         if (art == 0) art = nummeriere(*messung_, quelle, sx, sy, stufe_z);
         if (art != 3) {

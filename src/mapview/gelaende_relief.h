@@ -78,7 +78,7 @@ private:
         float ebene[16]{};
         static constexpr int16_t OFFEN = INT16_MIN;
         int16_t grund[15][16][22];
-        // Where the processor has byte permutes and the sheet its copy for
+        // Where the loops take byte permutes and the sheet has its copy for
         // 1:4: every tile of that copy (ten rows of sixteen samples) through
         // each table, table after table; 13 x 240 x 160 bytes, 488 KB.
         std::unique_ptr<uint8_t[]> getont_viertel;
@@ -111,6 +111,10 @@ private:
     void miss_kacheln(const WING_BILD& kacheln);
     void miss(MESSUNG& m, const WING_BILD& kacheln) const;
     void baue_getonte_viertel(MESSUNG& m, const WING_BILD& kacheln) const;
+    // What the way taken needs of the sheet's measure, where it lacks it:
+    // the toned tiles at 1:4 for the byte permutes, the room for the
+    // tiles' numbers for the 32-byte way.
+    void bereite_weg_vor(MESSUNG& m, const WING_BILD& kacheln) const;
     // Numbers the samples of the tile at (sx, sy) for zoom step `stufe` and
     // fills its tables; answers its `nummern_art`.
     uint8_t nummeriere(MESSUNG& m, const QUELL_FLAECHE& quelle, int32_t sx, int32_t sy, int32_t stufe) const;
@@ -148,8 +152,9 @@ private:
     const uint8_t* gemessen_pixel_ = nullptr;
     bool gestimmt_ = false;
     // The way the copies take, from the vector way allowed when the sheet
-    // was last tuned to (each draw tunes to it first): the 64-byte byte
-    // permutes, 32-byte byte shuffles of the tiles' numbers, or pixel by pixel.
+    // was last tuned to (each draw tunes to it first): 32-byte byte
+    // shuffles of the tiles' numbers, and with 64-byte byte permutes the
+    // tiles toned ahead at 1:4; or pixel by pixel.
     enum class TON_WEG : uint8_t { EINFACH, AVX2, PERMUTE };
     TON_WEG ton_weg_ = TON_WEG::EINFACH;
     RGBQUAD farben_[256]{};

@@ -515,34 +515,39 @@ __attribute__((target("avx2"))) inline uint8_t kleinstes_byte_avx2(__m256i v) {
 }
 
 // The colour count with 32-byte registers, as zaehle_farben_breit counts:
-// each colour over the whole tile at once, two registers a row, its lanes'
-// counts gathered in bytes (at most 80 each) and summed at the end; the same
-// pass finds the next colour above it, the smallest of (pixel - colour - 1)
-// where that does not wrap.
+// each colour over the whole tile at once, its lanes' counts gathered in
+// bytes (at most 80 each) and summed at the end; the same pass finds the
+// next colour above it, the smallest of (pixel - colour - 1) where that does
+// not wrap. Registers of key colour alone (around the cell) are left out
+// after the first pass.
 __attribute__((target("avx2"))) int32_t zaehle_farben_avx2(const uint8_t* oben, long schritt, uint8_t* werte,
                                                            uint32_t* haeufigkeit) {
-    const __m256i eins = _mm256_set1_epi8(1), keiner = _mm256_set1_epi8(-1);
+    const __m256i eins = _mm256_set1_epi8(1), keiner = _mm256_set1_epi8(-1), null = _mm256_setzero_si256();
     // The smallest colour: pixel - 1 wraps the key colour to the top.
+    const uint8_t* belegt[80];
+    int32_t n = 0;
     __m256i kleinste = keiner;
     for (int32_t y = 0; y < 40; ++y)
-        for (int32_t h = 0; h < 64; h += 32)
-            kleinste = _mm256_min_epu8(
-                kleinste,
-                _mm256_sub_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(oben + y * schritt + h)), eins));
+        for (int32_t h = 0; h < 64; h += 32) {
+            const uint8_t* p = oben + y * schritt + h;
+            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+            if (_mm256_testz_si256(v, v)) continue;
+            belegt[n++] = p;
+            kleinste = _mm256_min_epu8(kleinste, _mm256_sub_epi8(v, eins));
+        }
     uint8_t abstand = kleinstes_byte_avx2(kleinste);
     int32_t verschieden = 0;
     int32_t wert = 0;
     while (abstand != 0xFF) {
         wert += abstand + 1;
         const __m256i w = _mm256_set1_epi8(static_cast<char>(wert));
-        __m256i anzahl = _mm256_setzero_si256(), naechste = keiner;
-        for (int32_t y = 0; y < 40; ++y)
-            for (int32_t h = 0; h < 64; h += 32) {
-                const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(oben + y * schritt + h));
-                anzahl = _mm256_sub_epi8(anzahl, _mm256_cmpeq_epi8(v, w));
-                naechste = _mm256_min_epu8(naechste, _mm256_sub_epi8(_mm256_subs_epu8(v, w), eins));
-            }
-        const __m256i summen = _mm256_sad_epu8(anzahl, _mm256_setzero_si256());
+        __m256i anzahl = null, naechste = keiner;
+        for (int32_t i = 0; i < n; ++i) {
+            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(belegt[i]));
+            anzahl = _mm256_sub_epi8(anzahl, _mm256_cmpeq_epi8(v, w));
+            naechste = _mm256_min_epu8(naechste, _mm256_sub_epi8(_mm256_subs_epu8(v, w), eins));
+        }
+        const __m256i summen = _mm256_sad_epu8(anzahl, null);
         const __m128i halb = _mm_add_epi64(_mm256_castsi256_si128(summen), _mm256_extracti128_si256(summen, 1));
         werte[verschieden] = static_cast<uint8_t>(wert);
         haeufigkeit[verschieden++] = static_cast<uint32_t>(_mm_cvtsi128_si64(halb) +

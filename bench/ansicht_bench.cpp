@@ -2,8 +2,12 @@
 // grown ten years, 500 trucks running, see volle_welt.h) at zoom 1, 2 and 4:
 // every cell marked, both layers dirty, composed and copied to the window,
 // then the moving layer with 500 vehicles in view drawn over it. Apart from
-// it, the moving layer alone at zoom 1 with 500 to 8,000 vehicles in view.
+// it, the moving layer alone at zoom 1 with 500 to 8,000 vehicles in view,
+// and the ground layer alone at each zoom, once for every vector way up to
+// the one the program may take (MONTANOR_VEKTOR caps it):
+// "gelaende_schicht/avx2/zoom:1" is the ground toned with 32-byte registers.
 #include "app/spiel_daten.h"
+#include "gfx/vektor_weg.h"
 #include "mapview/spiel_feld.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
@@ -13,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -127,6 +132,42 @@ BENCHMARK(bewegte_schicht)
     ->Arg(4000)
     ->Arg(8000)
     ->Unit(benchmark::kMillisecond);
+
+// The ground layer alone, every cell in view drawn anew through the relief
+// with the vector way `weg`: the sheet measured and its tiles prepared for
+// the way by a draw before.
+void gelaende_schicht(benchmark::State& state, VEKTOR_WEG weg) {
+    VOLLE_WELT& w = welt();
+    if (!taugt_zum_zeichnen(w, state)) return;
+    const VEKTOR_WEG_GRENZE grenze(weg);
+    SPIEL_FELD& v = *w.feld;
+    v.zoom = static_cast<int32_t>(state.range(0));
+    spiel_daten->rotation = 0;
+    v.setze_ursprung_auf(128, 128);
+    v.setze_scrollbereiche();
+    for (FELD& z : spiel_daten->karte) z.setze(feld_bits::feldchange, 1);
+    v.zeichne_gelaende();
+    for (auto _ : state) {
+        v.zeichne_gelaende();
+        benchmark::DoNotOptimize(spiel_daten->gelaende_puffer.pixel[1000]);
+    }
+    w.zeichne_alles();
+    v.zoom = 1;
+}
+const bool gelaende_schicht_angemeldet = [] {
+    for (int i = 0; i < VEKTOR_WEGE; ++i) {
+        const auto weg = static_cast<VEKTOR_WEG>(i);
+        if (!vektor_weg_erlaubt(weg)) continue;
+        benchmark::RegisterBenchmark((std::string("gelaende_schicht/") + vektor_weg_name(weg)).c_str(),
+                                     [weg](benchmark::State& state) { gelaende_schicht(state, weg); })
+            ->ArgName("zoom")
+            ->Arg(1)
+            ->Arg(2)
+            ->Arg(4)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 // Only the copy to the window: an update with nothing marked.
 void nur_kopie(benchmark::State& state) {

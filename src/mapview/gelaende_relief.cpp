@@ -5,6 +5,7 @@
 
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
+#include "gfx/vektor_weg.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +47,9 @@ constexpr int32_t FUSS_SCHATTEN = 24;
 constexpr int32_t STUFEN_SCHATTEN = 40;
 // Width of the bands on screen in pixels (down a column), per zoom 1, 2, 4.
 constexpr int32_t BAND_BREITE[3] = {4, 3, 1};
+// A band reaches over fewer than 7 samples: the short edge codes of the
+// 32-byte way keep distances up to 7 only.
+static_assert((BAND_BREITE[0] << 0) <= 7 && (BAND_BREITE[1] << 1) <= 7 && (BAND_BREITE[2] << 2) <= 7);
 
 // An ordered dither over 4 x 4 screen pixels, so a tone between two table
 // steps mixes them finely and the pattern lines up from tile to tile.
@@ -142,66 +146,6 @@ __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi"))) inline void zell
     t1 = _mm512_permutex2var_epi8(kante[2], gerade, kante[3]);
 }
 
-// A cell's samples each through the table its tone picks, `zoom` rows of
-// 64 / zoom samples in one register. The edge code of a sample (`kanten`,
-// rows 64 / zoom bytes apart, from the first sample) gives its tone plus 96
-// (0..191) in the cell's table of the 128 codes, made here from its bands
-// and the bands' weights by distance (`gewicht`); the tone's whole steps and
-// the dither's threshold against its sixteenths (`schwellen`, by the place
-// in the dither of the block's first row) give the table, k_tief..k_hoch
-// the tables the cell reaches.
-__attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi"))) void tone_zelle_vbmi(
-    const ZELL_STUECK& z, const uint8_t* quelle, long quell_schritt, int32_t zoom, const uint8_t (*tabellen)[256],
-    const ZELL_TON& ton, const int16_t* gewicht, const uint8_t (*schwellen)[64]) {
-    uint8_t* const ziel = z.ziel;
-    const long ziel_schritt = z.ziel_schritt;
-    const int32_t w = z.breite, h = z.hoehe, zeile0 = z.zeilen_phase;
-    const uint8_t* const kanten = z.kanten;
-    const int32_t k_tief = ton.tief >> 4, k_hoch = std::min(2 * GELAENDE_RELIEF::STUFEN, (ton.hoch >> 4) + 1);
-    const int32_t breite = 64 >> (zoom >> 1);  // zoom 1, 2, 4
-    const uint64_t zeile_maske = (w >= 64 ? ~uint64_t{0} : (uint64_t{1} << w) - 1);
-    const __m512i vier_bits = _mm512_set1_epi8(0x0F), eins = _mm512_set1_epi8(1);
-    __m512i t0, t1;
-    zell_tabelle(ton, gewicht, t0, t1);
-    for (int32_t j = 0; j < h; j += zoom) {
-        const int32_t zeilen = std::min(zoom, h - j);
-        // The block's lanes: `zeilen` rows of `breite`, each its first w.
-        __mmask64 reihe = 0;
-        for (int32_t r = 0; r < zeilen; ++r) reihe |= zeile_maske << (r * breite);
-        // Each row's part of the register from its own place: a masked load
-        // touches only its lanes' bytes, so the r-th row is read from its
-        // place less the lanes before it.
-        __m512i v = _mm512_setzero_si512();
-        for (int32_t r = 0; r < zeilen; ++r)
-            v = _mm512_mask_loadu_epi8(v, reihe & (zeile_maske << (r * breite)),
-                                       quelle + (j + r) * quell_schritt - r * breite);
-        const __mmask64 setzen = _mm512_test_epi8_mask(v, v);
-        if (setzen == 0) continue;
-        __m512i t = t0;
-        if (!ton.eben) {
-            const __m512i code = _mm512_maskz_loadu_epi8(reihe, kanten + j * breite);
-            t = _mm512_permutex2var_epi8(t0, code, t1);
-        }
-        const __m512i stufe = _mm512_and_si512(_mm512_srli_epi16(t, 4), vier_bits);
-        const __mmask64 heller = _mm512_cmpgt_epu8_mask(_mm512_and_si512(t, vier_bits),
-                                                        _mm512_loadu_si512(schwellen[(zeile0 + j) & 3]));
-        const __m512i tabelle = _mm512_mask_add_epi8(stufe, heller, stufe, eins);
-        const __mmask64 oben = _mm512_movepi8_mask(v);
-        __m512i ergebnis = v;
-        for (int32_t k = k_tief; k <= k_hoch; ++k) {
-            const __mmask64 hier = _mm512_cmpeq_epi8_mask(tabelle, _mm512_set1_epi8(static_cast<char>(k))) & setzen;
-            if (hier == 0) continue;
-            const uint8_t* tab = tabellen[k];
-            const __m512i a = _mm512_permutex2var_epi8(_mm512_loadu_si512(tab), v, _mm512_loadu_si512(tab + 64));
-            const __m512i b = _mm512_permutex2var_epi8(_mm512_loadu_si512(tab + 128), v, _mm512_loadu_si512(tab + 192));
-            ergebnis = _mm512_mask_mov_epi8(ergebnis, hier, _mm512_mask_blend_epi8(oben, a, b));
-        }
-        for (int32_t r = 0; r < zeilen; ++r)
-            _mm512_mask_storeu_epi8(ziel + (j + r) * ziel_schritt - r * breite, setzen & (zeile_maske << (r * breite)),
-                                    ergebnis);
-    }
-}
-
 // `n` bytes through a 256-entry table (n a multiple of 32).
 __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi"))) void schlage_nach_vbmi(uint8_t* ziel,
                                                                                        const uint8_t* quelle, int32_t n,
@@ -220,8 +164,12 @@ __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi"))) void schlage_nac
 // A cell at 1:4 from its tile toned through every table ahead
 // (`getont`, one tile per table `tabellen_abstand` apart, rows of sixteen,
 // from the first sample): its at most ten rows in at most three registers
-// of four rows, each sample taken from the table its tone picks, as
-// tone_zelle_vbmi picks it; table by table over the whole cell.
+// of four rows, each sample taken from the table its tone picks: the edge
+// code of a sample (`kanten`, rows of sixteen from the first sample) gives
+// its tone plus 96 in the cell's table of the 128 codes, the tone's whole
+// steps and the dither's threshold against its sixteenths (`schwellen`, by
+// the place in the dither of the block's first row) the table; table by
+// table over the whole cell.
 __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi"))) void tone_zelle_getont_vbmi(
     const ZELL_STUECK& z, const uint8_t* getont, long tabellen_abstand, const ZELL_TON& ton, const int16_t* gewicht,
     const uint8_t (*schwellen)[64]) {
@@ -324,12 +272,290 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) int32_t zaehle_farben_breit
     return verschieden;
 }
 
-bool vbmi_da() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw");
+// The 32-byte way. A tile has a dozen colours or so, numbered in the
+// tile (see MESSUNG::nummern), so a table lookup is a 16-entry byte shuffle
+// of a tile's table, and the tone of a sample by its edge code another.
+
+// 16 bytes in both halves of a register, as the byte shuffle looks up
+// within each half.
+__attribute__((target("avx2"))) inline __m256i beide_haelften(const uint8_t* p) {
+    return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
 }
-// Chosen once, when the program starts, from what the processor offers.
-const bool VBMI = vbmi_da();
+
+// The tone plus 96 at distances 0..7 from two edges, one per half: the
+// band's share by the weights `g` (rounded toward zero, as the plain way
+// divides) on the cell's tone `roh`, cut to the tables' reach.
+__attribute__((target("avx2"))) inline __m256i band_ton(__m256i band, __m256i g, __m256i roh) {
+    constexpr int32_t UNTEN = -16 * GELAENDE_RELIEF::STUFEN, OBEN = 16 * GELAENDE_RELIEF::STUFEN - 1;
+    const __m256i x = _mm256_mullo_epi16(band, g);
+    const __m256i geteilt = _mm256_srai_epi16(
+        _mm256_add_epi16(x, _mm256_and_si256(_mm256_srai_epi16(x, 15), _mm256_set1_epi16(15))), 4);
+    const __m256i w = _mm256_min_epi16(_mm256_max_epi16(_mm256_add_epi16(roh, geteilt), _mm256_set1_epi16(UNTEN)),
+                                       _mm256_set1_epi16(OBEN));
+    return _mm256_sub_epi16(w, _mm256_set1_epi16(UNTEN));
+}
+
+// A cell's tone plus 96 for each short edge code (see proben_kurz_), in
+// two tables of 16 for the byte shuffle, each in both halves.
+__attribute__((target("avx2"))) inline void zell_tabelle_avx2(const ZELL_TON& ton, const int16_t* gewicht,
+                                                              __m256i& niedrig, __m256i& hoch) {
+    const __m256i g = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(gewicht)));
+    const __m256i roh = _mm256_set1_epi16(ton.roh);
+    // Edges 0 and 1 in the halves of one register, 2 and 3 of the other;
+    // packed, each half holds 0 and 2, or 1 and 3.
+    const __m256i a = band_ton(_mm256_set_m128i(_mm_set1_epi16(ton.band[1]), _mm_set1_epi16(ton.band[0])), g, roh);
+    const __m256i b = band_ton(_mm256_set_m128i(_mm_set1_epi16(ton.band[3]), _mm_set1_epi16(ton.band[2])), g, roh);
+    const __m256i gepackt = _mm256_packus_epi16(a, b);
+    niedrig = _mm256_permute2x128_si256(gepackt, gepackt, 0x00);
+    hoch = _mm256_permute2x128_si256(gepackt, gepackt, 0x11);
+}
+
+// One table of a tile for the byte shuffle, each half of it in both halves
+// of a register: the colours of numbers 0..15 and, where the tile has more,
+// of 16..31.
+template <bool UEBER_15>
+struct FARB_TABELLE {
+    __m256i niedrig, hoch;
+};
+template <bool UEBER_15>
+__attribute__((target("avx2"), always_inline)) inline FARB_TABELLE<UEBER_15> farb_tabelle(const uint8_t* farben) {
+    return {beide_haelften(farben), UEBER_15 ? beide_haelften(farben + 16) : __m256i{}};
+}
+// The colours a table gives 32 samples numbered `x`; with more than 15
+// numbers from `xa` = x + 0x70 and `xb` = x - 16, as each shuffle leaves
+// the lanes whose index has its top bit set empty.
+template <bool UEBER_15>
+__attribute__((target("avx2"), always_inline)) inline __m256i schlage_nach(const FARB_TABELLE<UEBER_15>& t, __m256i x,
+                                                                           __m256i xa, __m256i xb) {
+    if constexpr (!UEBER_15) return _mm256_shuffle_epi8(t.niedrig, x);
+    else return _mm256_or_si256(_mm256_shuffle_epi8(t.niedrig, xa), _mm256_shuffle_epi8(t.hoch, xb));
+}
+
+// The part of a tile one register holds: 32 samples from a place in the
+// tile's rows of 64 >> zoom step (half a row at 1:1, a row at 1:2, two at 1:4).
+struct NUMMERN_KACHEL {
+    const uint8_t* nummern;             // the tile's samples as numbers
+    const uint8_t* farben;              // per table 32 bytes
+    const uint8_t* kurz;                // the short edge codes of the tile's column
+    const uint64_t* band;               // per row the samples within a band's reach
+    const uint8_t (*schwellen)[4][64];  // the dither's thresholds of the zoom
+};
+
+// What a cell's registers are toned with.
+template <bool UEBER_15>
+struct ZELL_TONUNG {
+    const uint8_t* farben;
+    FARB_TABELLE<UEBER_15> eigen, heller;  // the tables of the cell's own tone
+    __m256i anteil;                        // its sixteenths
+    __m256i ton_niedrig, ton_hoch;         // the tone by short edge code
+    int32_t k_tief, k_hoch;                // the tables the cell reaches
+    // Where they are four at most (nearly always): four tables from k_vier.
+    bool vier;
+    int32_t k_vier;
+    FARB_TABELLE<UEBER_15> reichweite[4];
+};
+
+// 32 samples numbered `x` through their tones: the cell's own where no
+// lane lies in a band (`im_band` false), else each lane's tone by its short
+// edge code, through the table its tone and the dither's threshold pick.
+template <bool UEBER_15>
+__attribute__((target("avx2"), always_inline)) inline __m256i tone_register(const ZELL_TONUNG<UEBER_15>& t, __m256i x,
+                                                                            const uint8_t* kurz, __m256i schwelle,
+                                                                            bool im_band) {
+    const __m256i xa = _mm256_add_epi8(x, _mm256_set1_epi8(0x70)), xb = _mm256_sub_epi8(x, _mm256_set1_epi8(16));
+    if (!im_band)
+        return _mm256_blendv_epi8(schlage_nach(t.eigen, x, xa, xb), schlage_nach(t.heller, x, xa, xb),
+                                  _mm256_cmpgt_epi8(t.anteil, schwelle));
+    const __m256i vier_bits = _mm256_set1_epi8(0x0F);
+    const __m256i code = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kurz));
+    const __m256i ton = _mm256_blendv_epi8(_mm256_shuffle_epi8(t.ton_niedrig, code),
+                                           _mm256_shuffle_epi8(t.ton_hoch, code), _mm256_slli_epi16(code, 3));
+    const __m256i heller = _mm256_cmpgt_epi8(_mm256_and_si256(ton, vier_bits), schwelle);
+    const __m256i tabelle = _mm256_sub_epi8(_mm256_and_si256(_mm256_srli_epi16(ton, 4), vier_bits), heller);
+    if (t.vier) {
+        // Of four tables by the two bits of the lane's table less the first.
+        const __m256i j = _mm256_sub_epi8(tabelle, _mm256_set1_epi8(static_cast<char>(t.k_vier)));
+        const __m256i bit0 = _mm256_slli_epi16(j, 7), bit1 = _mm256_slli_epi16(j, 6);
+        const __m256i a = _mm256_blendv_epi8(schlage_nach(t.reichweite[0], x, xa, xb),
+                                             schlage_nach(t.reichweite[1], x, xa, xb), bit0);
+        const __m256i b = _mm256_blendv_epi8(schlage_nach(t.reichweite[2], x, xa, xb),
+                                             schlage_nach(t.reichweite[3], x, xa, xb), bit0);
+        return _mm256_blendv_epi8(a, b, bit1);
+    }
+    __m256i ergebnis = _mm256_setzero_si256();
+    for (int32_t n = t.k_tief; n <= t.k_hoch; ++n)
+        ergebnis = _mm256_blendv_epi8(ergebnis, schlage_nach(farb_tabelle<UEBER_15>(t.farben + 32 * n), x, xa, xb),
+                                      _mm256_cmpeq_epi8(tabelle, _mm256_set1_epi8(static_cast<char>(n))));
+    return ergebnis;
+}
+
+// A register's samples merged with what lies at `ziel` (its first row; a
+// second `schritt` on), the key colour (number 0) left out.
+template <int32_t ZEILEN>
+__attribute__((target("avx2"), always_inline)) inline void lege(uint8_t* ziel, long schritt, __m256i ergebnis,
+                                                                __m256i x) {
+    const __m256i schluessel = _mm256_cmpeq_epi8(x, _mm256_setzero_si256());
+    if constexpr (ZEILEN == 1) {
+        __m256i* d = reinterpret_cast<__m256i*>(ziel);
+        _mm256_storeu_si256(d, _mm256_blendv_epi8(ergebnis, _mm256_loadu_si256(d), schluessel));
+    } else {
+        static_assert(ZEILEN == 2, "two rows of 16 to a register");
+        __m128i* d0 = reinterpret_cast<__m128i*>(ziel);
+        __m128i* d1 = reinterpret_cast<__m128i*>(ziel + schritt);
+        _mm256_storeu2_m128i(d1, d0, _mm256_blendv_epi8(ergebnis, _mm256_loadu2_m128i(d1, d0), schluessel));
+    }
+}
+
+// A cell's samples through its tones with 32-byte registers, from the
+// tile's numbers, key colour left out. A register wholly inside the part
+// drawn is merged with what lies there and stored; one cut by the clip is
+// put down lane by lane.
+template <int32_t STUFE, bool UEBER_15>
+__attribute__((target("avx2"))) void tone_zelle_avx2(const ZELL_STUECK& z, const NUMMERN_KACHEL& k, const ZELL_TON& ton,
+                                                     const int16_t* gewicht) {
+    constexpr int32_t BREITE = 64 >> STUFE, HOEHE = 40 >> STUFE;
+    constexpr int32_t ZEILEN = BREITE >= 32 ? 1 : 32 / BREITE, HAELFTEN = BREITE > 32 ? BREITE / 32 : 1;
+    constexpr int32_t SPALTEN = BREITE > 32 ? 32 : BREITE;  // a register's columns
+    constexpr uint32_t REIHE = BREITE >= 32 ? ~0u : (1u << BREITE) - 1;
+    const int32_t i0 = z.i0, i1 = z.i0 + z.breite, j0 = z.j0, j1 = z.j0 + z.hoehe;
+    // The dither's place of the tile's first sample and row.
+    const int32_t spalten_phase = (z.spalten_phase - i0) & 3, zeilen_phase = (z.zeilen_phase - j0) & 3;
+    const int32_t mitte = ton.mitte + 16 * GELAENDE_RELIEF::STUFEN;
+    ZELL_TONUNG<UEBER_15> t;
+    t.farben = k.farben;
+    t.eigen = farb_tabelle<UEBER_15>(k.farben + 32 * (mitte >> 4));
+    t.heller = farb_tabelle<UEBER_15>(k.farben + 32 * ((mitte >> 4) + 1));
+    t.anteil = _mm256_set1_epi8(static_cast<char>(mitte & 15));
+    t.ton_niedrig = t.ton_hoch = _mm256_setzero_si256();
+    t.k_tief = ton.tief >> 4;
+    t.k_hoch = std::min(2 * GELAENDE_RELIEF::STUFEN, (ton.hoch >> 4) + 1);
+    t.k_vier = std::min(t.k_tief, 2 * GELAENDE_RELIEF::STUFEN - 3);
+    t.vier = t.k_hoch - t.k_vier <= 3;
+    if (!ton.eben) {
+        zell_tabelle_avx2(ton, gewicht, t.ton_niedrig, t.ton_hoch);
+        for (int32_t n = 0; n < 4; ++n) t.reichweite[n] = farb_tabelle<UEBER_15>(k.farben + 32 * (t.k_vier + n));
+    }
+    const uint8_t(*schwellen)[64] = k.schwellen[spalten_phase];
+    // Whether a band reaches into the register's lanes.
+    auto im_band = [&](int32_t r, int32_t erste) {
+        if (ton.eben) return false;
+        if constexpr (ZEILEN == 1) return ((k.band[r] >> erste) & 0xFFFFFFFFu) != 0;
+        uint64_t b = 0;
+        for (int32_t n = 0; n < ZEILEN && r + n < HOEHE; ++n) b |= k.band[r + n];
+        return b != 0;
+    };
+    if (i0 == 0 && i1 == BREITE && j0 == 0 && j1 == HOEHE) {
+        // The whole cell.
+        for (int32_t r = 0; r < HOEHE; r += ZEILEN) {
+            const __m256i schwelle = _mm256_loadu_si256(
+                reinterpret_cast<const __m256i*>(schwellen[(zeilen_phase + r) & 3]));
+            for (int32_t h = 0; h < HAELFTEN; ++h) {
+                const long stelle = static_cast<long>(r) * BREITE + 32 * h;
+                const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(k.nummern + stelle));
+                if (_mm256_testz_si256(x, x)) continue;
+                lege<ZEILEN>(z.ziel + static_cast<long>(r) * z.ziel_schritt + 32 * h, z.ziel_schritt,
+                             tone_register(t, x, k.kurz + stelle, schwelle, im_band(r, 32 * h)), x);
+            }
+        }
+        return;
+    }
+    // A part cut by the clip: the registers wholly inside as above.
+    for (int32_t r = j0 - (j0 % ZEILEN); r < j1; r += ZEILEN) {
+        const __m256i schwelle = _mm256_loadu_si256(
+            reinterpret_cast<const __m256i*>(schwellen[(zeilen_phase + r) & 3]));
+        for (int32_t h = 0; h < HAELFTEN; ++h) {
+            const int32_t erste = 32 * h;  // the register's first column
+            if (erste >= i1 || erste + SPALTEN <= i0) continue;
+            const long stelle = static_cast<long>(r) * BREITE + erste;
+            const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(k.nummern + stelle));
+            if (_mm256_testz_si256(x, x)) continue;
+            const __m256i ergebnis = tone_register(t, x, k.kurz + stelle, schwelle, im_band(r, erste));
+            if (erste >= i0 && erste + SPALTEN <= i1 && r >= j0 && r + ZEILEN <= j1) {
+                lege<ZEILEN>(z.ziel + static_cast<long>(r - j0) * z.ziel_schritt + erste - i0, z.ziel_schritt, ergebnis,
+                             x);
+                continue;
+            }
+            alignas(32) uint8_t werte[32];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(werte), ergebnis);
+            const uint32_t setzen = ~static_cast<uint32_t>(
+                _mm256_movemask_epi8(_mm256_cmpeq_epi8(x, _mm256_setzero_si256())));
+            const int32_t von = std::max(i0, erste), bis = std::min(i1, erste + SPALTEN);
+            for (int32_t n = 0; n < ZEILEN; ++n) {
+                const int32_t zeile = r + n;
+                if (zeile < j0 || zeile >= j1) continue;
+                const uint32_t reihe = (setzen >> (n * BREITE)) & REIHE;
+                uint8_t* d = z.ziel + static_cast<long>(zeile - j0) * z.ziel_schritt - i0;
+                for (int32_t i = von; i < bis; ++i)
+                    if ((reihe >> (i - erste)) & 1) d[i] = werte[n * BREITE + i - erste];
+            }
+        }
+    }
+}
+
+// The 32-byte tone of a cell, by its zoom step and whether its tile has more
+// than 15 colours.
+__attribute__((target("avx2"))) void tone_zelle_avx2(int32_t stufe, bool ueber_15, const ZELL_STUECK& z,
+                                                     const NUMMERN_KACHEL& k, const ZELL_TON& ton,
+                                                     const int16_t* gewicht) {
+    using WEG = void (*)(const ZELL_STUECK&, const NUMMERN_KACHEL&, const ZELL_TON&, const int16_t*);
+    static constexpr WEG WEGE[3][2] = {{tone_zelle_avx2<0, false>, tone_zelle_avx2<0, true>},
+                                       {tone_zelle_avx2<1, false>, tone_zelle_avx2<1, true>},
+                                       {tone_zelle_avx2<2, false>, tone_zelle_avx2<2, true>}};
+    WEGE[stufe][ueber_15 ? 1 : 0](z, k, ton, gewicht);
+}
+
+// The smallest of 32 bytes.
+__attribute__((target("avx2"))) inline uint8_t kleinstes_byte_avx2(__m256i v) {
+    __m128i m = _mm_min_epu8(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+    m = _mm_min_epu8(m, _mm_srli_si128(m, 8));
+    m = _mm_min_epu8(m, _mm_srli_si128(m, 4));
+    m = _mm_min_epu8(m, _mm_srli_si128(m, 2));
+    m = _mm_min_epu8(m, _mm_srli_si128(m, 1));
+    return static_cast<uint8_t>(_mm_cvtsi128_si32(m));
+}
+
+// The colour count with 32-byte registers, as zaehle_farben_breit counts:
+// each colour over the whole tile at once, its lanes' counts gathered in
+// bytes (at most 80 each) and summed at the end; the same pass finds the
+// next colour above it, the smallest of (pixel - colour - 1) where that does
+// not wrap. Registers of key colour alone (around the cell) are left out
+// after the first pass.
+__attribute__((target("avx2"))) int32_t zaehle_farben_avx2(const uint8_t* oben, long schritt, uint8_t* werte,
+                                                           uint32_t* haeufigkeit) {
+    const __m256i eins = _mm256_set1_epi8(1), keiner = _mm256_set1_epi8(-1), null = _mm256_setzero_si256();
+    // The smallest colour: pixel - 1 wraps the key colour to the top.
+    const uint8_t* belegt[80];
+    int32_t n = 0;
+    __m256i kleinste = keiner;
+    for (int32_t y = 0; y < 40; ++y)
+        for (int32_t h = 0; h < 64; h += 32) {
+            const uint8_t* p = oben + y * schritt + h;
+            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+            if (_mm256_testz_si256(v, v)) continue;
+            belegt[n++] = p;
+            kleinste = _mm256_min_epu8(kleinste, _mm256_sub_epi8(v, eins));
+        }
+    uint8_t abstand = kleinstes_byte_avx2(kleinste);
+    int32_t verschieden = 0;
+    int32_t wert = 0;
+    while (abstand != 0xFF) {
+        wert += abstand + 1;
+        const __m256i w = _mm256_set1_epi8(static_cast<char>(wert));
+        __m256i anzahl = null, naechste = keiner;
+        for (int32_t i = 0; i < n; ++i) {
+            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(belegt[i]));
+            anzahl = _mm256_sub_epi8(anzahl, _mm256_cmpeq_epi8(v, w));
+            naechste = _mm256_min_epu8(naechste, _mm256_sub_epi8(_mm256_subs_epu8(v, w), eins));
+        }
+        const __m256i summen = _mm256_sad_epu8(anzahl, null);
+        const __m128i halb = _mm_add_epi64(_mm256_castsi256_si128(summen), _mm256_extracti128_si256(summen, 1));
+        werte[verschieden] = static_cast<uint8_t>(wert);
+        haeufigkeit[verschieden++] = static_cast<uint32_t>(_mm_cvtsi128_si64(halb) +
+                                                           _mm_cvtsi128_si64(_mm_unpackhi_epi64(halb, halb)));
+        abstand = kleinstes_byte_avx2(naechste);
+    }
+    return verschieden;
+}
 #endif
 
 double helligkeit(const RGBQUAD& c) { return 0.299 * c.rgbRed + 0.587 * c.rgbGreen + 0.114 * c.rgbBlue; }
@@ -396,9 +622,6 @@ GELAENDE_RELIEF& gelaende_relief() {
 }
 
 GELAENDE_RELIEF::GELAENDE_RELIEF() {
-#ifdef TON_VEKTOREN
-    vektoren_ = VBMI;
-#endif
     for (int32_t stufe = 0; stufe < 3; ++stufe)
         for (int32_t phase = 0; phase < 4; ++phase)
             for (int32_t zeile = 0; zeile < 4; ++zeile)
@@ -410,15 +633,6 @@ GELAENDE_RELIEF::GELAENDE_RELIEF() {
         for (int32_t phase = 0; phase < 4; ++phase)
             for (int32_t zeile = 0; zeile < 4; ++zeile)
                 heller_[anteil][phase][zeile] = hellere_spalten(anteil, phase, zeile);
-}
-
-bool GELAENDE_RELIEF::nimm_vektoren(bool an) {
-#ifdef TON_VEKTOREN
-    vektoren_ = an && VBMI;
-#else
-    (void)an;
-#endif
-    return vektoren_;
 }
 
 void GELAENDE_RELIEF::vergiss_messungen() {
@@ -434,10 +648,15 @@ void GELAENDE_RELIEF::gib_frei() {
 }
 
 void GELAENDE_RELIEF::stimme_auf(const WING_BILD& kacheln) {
+    // The way the copies of this draw take.
+    ton_weg_ = vektor_permute_erlaubt()               ? TON_WEG::PERMUTE
+               : vektor_weg_erlaubt(VEKTOR_WEG::AVX2) ? TON_WEG::AVX2
+                                                      : TON_WEG::EINFACH;
     if (!kantenkarte_ && stamm_daten != nullptr) baue_kantenkarte();
     const RGBQUAD* farben = kacheln.farben;
     if (gestimmt_ && std::memcmp(farben_, farben, sizeof farben_) == 0) {
         miss_kacheln(kacheln);
+        if (messung_ != nullptr) bereite_weg_vor(*messung_, kacheln);
         return;
     }
     std::memcpy(farben_, farben, sizeof farben_);
@@ -459,6 +678,21 @@ void GELAENDE_RELIEF::stimme_auf(const WING_BILD& kacheln) {
     // Measures taken through other tables no longer hold.
     vergiss_messungen();
     miss_kacheln(kacheln);
+    if (messung_ != nullptr) bereite_weg_vor(*messung_, kacheln);
+}
+
+void GELAENDE_RELIEF::bereite_weg_vor(MESSUNG& m, const WING_BILD& kacheln) const {
+#ifdef TON_VEKTOREN
+    if (ton_weg_ == TON_WEG::PERMUTE && m.getont_viertel == nullptr) baue_getonte_viertel(m, kacheln);
+    // The tiles' numbers, each tile's made when a cell first draws it.
+    if (ton_weg_ != TON_WEG::EINFACH && m.nummern == nullptr) {
+        m.nummern.reset(new uint8_t[MESSUNG::NUMMERN_GROESSE]);
+        std::memset(m.nummern_art, 0, sizeof m.nummern_art);
+    }
+#else
+    (void)m;
+    (void)kacheln;
+#endif
 }
 
 void GELAENDE_RELIEF::miss_kacheln(const WING_BILD& kacheln) {
@@ -499,6 +733,7 @@ void GELAENDE_RELIEF::miss_kacheln(const WING_BILD& kacheln) {
 
 void GELAENDE_RELIEF::miss(MESSUNG& m, const WING_BILD& kacheln) const {
     std::fill(&m.grund[0][0][0], &m.grund[0][0][0] + sizeof m.grund / sizeof(int16_t), MESSUNG::OFFEN);
+    const VEKTOR_WEG weg = vektor_weg();
     // Mean light of each tile through each tone table, from how often each
     // colour occurs in it.
     for (int32_t spalte = 0; spalte < 15; ++spalte)
@@ -507,8 +742,11 @@ void GELAENDE_RELIEF::miss(MESSUNG& m, const WING_BILD& kacheln) const {
             uint8_t werte[255];
             uint32_t haeufigkeit[255];
 #ifdef TON_VEKTOREN
-            const int32_t verschieden = vektoren_ ? zaehle_farben_breit(kachel, kacheln.breite, werte, haeufigkeit)
-                                                  : zaehle_farben(kachel, kacheln.breite, werte, haeufigkeit);
+            const int32_t verschieden = weg == VEKTOR_WEG::AVX512
+                                            ? zaehle_farben_breit(kachel, kacheln.breite, werte, haeufigkeit)
+                                        : weg == VEKTOR_WEG::AVX2
+                                            ? zaehle_farben_avx2(kachel, kacheln.breite, werte, haeufigkeit)
+                                            : zaehle_farben(kachel, kacheln.breite, werte, haeufigkeit);
 #else
             const int32_t verschieden = zaehle_farben(kachel, kacheln.breite, werte, haeufigkeit);
 #endif
@@ -533,14 +771,51 @@ void GELAENDE_RELIEF::miss(MESSUNG& m, const WING_BILD& kacheln) const {
             summe += m.licht_je_ton[0][hat_varianten(quelle) ? erste_variante(quelle) + v : quelle][STUFEN];
         m.ebene[zeile] = static_cast<float>(summe / anzahl);
     }
-    baue_getonte_viertel(m, kacheln);
+#ifndef TON_VEKTOREN
+    (void)weg;
+#endif
+}
+
+uint8_t GELAENDE_RELIEF::nummeriere(MESSUNG& m, const QUELL_FLAECHE& quelle, int32_t sx, int32_t sy,
+                                    int32_t stufe) const {
+    const int32_t spalte = sx / 64, zeile = sy / 40;
+    const int32_t zoom = 1 << stufe, w = 64 >> stufe, h = 40 >> stufe;
+    uint8_t* proben = m.nummern.get() + MESSUNG::proben_stelle(stufe, spalte, zeile);
+    // The samples as the plain way takes them: the sheet's shrunk copy where
+    // it has one, else every zoom-th pixel.
+    const uint8_t* klein = stufe == 1 ? quelle.halb : (stufe == 2 ? quelle.viertel : nullptr);
+    bool da[256]{};
+    for (int32_t j = 0; j < h; ++j)
+        for (int32_t i = 0; i < w; ++i) {
+            const uint8_t p = klein != nullptr
+                                  ? klein[static_cast<long>((sy >> stufe) + j) * ((quelle.breite + zoom - 1) >> stufe) +
+                                          (sx >> stufe) + i]
+                                  : quelle.pixel[static_cast<long>(sy + j * zoom) * quelle.breite + sx + i * zoom];
+            proben[j * w + i] = p;
+            da[p] = true;
+        }
+    // Number n is the tile's n-th colour in rising order; 0 stays the key.
+    uint8_t nummer[256]{}, farbe[32]{};
+    int32_t n = 0;
+    for (int32_t p = 1; p < 256; ++p) {
+        if (!da[p]) continue;
+        if (++n > 31) break;
+        farbe[n] = static_cast<uint8_t>(p);
+        nummer[p] = static_cast<uint8_t>(n);
+    }
+    uint8_t& art = m.nummern_art[stufe][zeile][spalte];
+    if (n > 31) return art = 3;
+    for (int32_t i = 0; i < w * h; ++i) proben[i] = nummer[proben[i]];
+    uint8_t* farben = m.nummern.get() + MESSUNG::nummern_farben_stelle(stufe, spalte, zeile);
+    for (int32_t k = 0; k <= 2 * STUFEN; ++k)
+        for (int32_t i = 0; i < 32; ++i) farben[32 * k + i] = i <= n ? tabellen_[k][farbe[i]] : 0;
+    return art = n <= 15 ? 1 : 2;
 }
 
 void GELAENDE_RELIEF::baue_getonte_viertel(MESSUNG& m, const WING_BILD& kacheln) const {
-    m.getont_viertel.reset();
     const QUELL_FLAECHE q = quelle_von(kacheln);
 #ifdef TON_VEKTOREN
-    if (!VBMI || q.viertel == nullptr) return;
+    if (q.viertel == nullptr) return;
     // Every tile's samples at 1:4, its ten rows of sixteen one after the
     // other, through each table.
     m.getont_viertel.reset(new uint8_t[MESSUNG::GETONT_GROESSE]);
@@ -591,12 +866,17 @@ void GELAENDE_RELIEF::baue_kantenkarte() {
                     if (x % (1 << stufe) == 0 && y % (1 << stufe) == 0) ++anzahl_[stufe][spalte][code];
             }
     }
-    // The edge codes of the samples each zoom takes, row by row.
+    // The edge codes of the samples each zoom takes, row by row, and in short.
     for (int32_t stufe = 0; stufe < 3; ++stufe)
         for (int32_t spalte = 0; spalte < 15; ++spalte)
             for (int32_t j = 0; j < (40 >> stufe); ++j)
-                for (int32_t i = 0; i < (64 >> stufe); ++i)
-                    proben_kanten_[stufe][spalte][j * (64 >> stufe) + i] = kanten_[spalte][j << stufe][i << stufe];
+                for (int32_t i = 0; i < (64 >> stufe); ++i) {
+                    const uint8_t code = kanten_[spalte][j << stufe][i << stufe];
+                    proben_kanten_[stufe][spalte][j * (64 >> stufe) + i] = code;
+                    const int32_t kante = code >> 5;
+                    proben_kurz_[stufe][spalte][j * (64 >> stufe) + i] = static_cast<uint8_t>(
+                        (kante & 1) << 4 | (kante >> 1) << 3 | std::min(code & 31, 7));
+                }
     // The bands' weight by distance from the edge, fading out over their
     // width on screen, and what a band of one step adds over a whole cell.
     for (int32_t stufe = 0; stufe < 3; ++stufe) {
@@ -807,7 +1087,7 @@ void GELAENDE_RELIEF::kopiere(const ZIEL_FLAECHE& ziel, const QUELL_FLAECHE& que
     z.zeilen_phase = (dy + z.j0) & 3;
     z.kanten = proben_kanten_[stufe_z][spalte] + z.j0 * w + z.i0;
 #ifdef TON_VEKTOREN
-    if (vektoren_) {
+    if (ton_weg_ == TON_WEG::PERMUTE) {
         if (zoom == 4 && messung_ != nullptr && messung_->getont_viertel != nullptr && quelle.viertel != nullptr &&
             quelle.pixel == gemessen_pixel_ && sx % 64 == 0 && sy % 40 == 0 && sy / 40 < 16) {
             // The tile toned ahead through each table (the tiles at 1:4 are
@@ -818,11 +1098,20 @@ void GELAENDE_RELIEF::kopiere(const ZIEL_FLAECHE& ziel, const QUELL_FLAECHE& que
                 MESSUNG::getont_stelle(1, 0, 0), ton, gewicht_[stufe_z], schwellen_[stufe_z][z.spalten_phase]);
             return;
         }
-        const uint8_t* klein = zoom == 2 ? quelle.halb : (zoom == 4 ? quelle.viertel : quelle.pixel);
-        if (klein != nullptr) {
-            const long kb = (quelle.breite + zoom - 1) >> stufe_z;
-            tone_zelle_vbmi(z, klein + static_cast<long>((sy >> stufe_z) + z.j0) * kb + (sx >> stufe_z) + z.i0, kb,
-                            zoom, tabellen_, ton, gewicht_[stufe_z], schwellen_[stufe_z][z.spalten_phase]);
+    }
+    if (ton_weg_ != TON_WEG::EINFACH && messung_ != nullptr && messung_->nummern != nullptr &&
+        quelle.pixel == gemessen_pixel_ && sx % 64 == 0 && sy % 40 == 0 && sx / 64 < 15 && sy / 40 < 16) {
+        // The tile's samples as numbers of its colours, made the first time
+        // a cell draws it at this zoom (with byte permutes too, where they
+        // measured slower at 1:1 and 1:2).
+        uint8_t art = messung_->nummern_art[stufe_z][sy / 40][sx / 64];
+        if (art == 0) art = nummeriere(*messung_, quelle, sx, sy, stufe_z);
+        if (art != 3) {
+            const uint8_t* nummern = messung_->nummern.get();
+            const NUMMERN_KACHEL k{nummern + MESSUNG::proben_stelle(stufe_z, sx / 64, sy / 40),
+                                   nummern + MESSUNG::nummern_farben_stelle(stufe_z, sx / 64, sy / 40),
+                                   proben_kurz_[stufe_z][spalte], bandpixel_[stufe_z][spalte], schwellen_[stufe_z]};
+            tone_zelle_avx2(stufe_z, art == 2, z, k, ton, gewicht_[stufe_z]);
             return;
         }
     }

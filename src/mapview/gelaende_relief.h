@@ -65,11 +65,6 @@ public:
     // sheets go when a game ends.
     void gib_frei();
 
-    // Whether the copy tones whole rows with the processor's byte permutes,
-    // where it has them; off, it goes pixel by pixel. Both give the same
-    // picture; the switch is there to compare them. Answers the way now taken.
-    bool nimm_vektoren(bool an);
-
 private:
     // The light of one tile sheet's tiles: per column and row the mean light
     // of the tile through each tone table, per row the light of its level
@@ -83,7 +78,7 @@ private:
         float ebene[16]{};
         static constexpr int16_t OFFEN = INT16_MIN;
         int16_t grund[15][16][22];
-        // Where the processor has byte permutes and the sheet its copy for
+        // Where the loops take byte permutes and the sheet has its copy for
         // 1:4: every tile of that copy (ten rows of sixteen samples) through
         // each table, table after table; 13 x 240 x 160 bytes, 488 KB.
         std::unique_ptr<uint8_t[]> getont_viertel;
@@ -91,6 +86,23 @@ private:
             return ((static_cast<long>(tabelle) * 15 + spalte) * 16 + zeile) * 160;
         }
         static constexpr long GETONT_GROESSE = (2L * STUFEN + 1) * 15 * 16 * 160;
+        // Where the loops take 32-byte registers without byte permutes, made
+        // as cells ask for them: each tile's samples at 1:1, 1:2 and 1:4 as
+        // the numbers of its colours in rising order (0 the key), and per
+        // table the colour each number gives (numbers 0..15, then 16..31), so
+        // that a row is toned by 16-entry byte shuffles; 1.1 MB.
+        // `nummern_art` per zoom, row and column: 0 not made yet, 1 up to 15
+        // colours, 2 up to 31, 3 more (drawn the plain way).
+        std::unique_ptr<uint8_t[]> nummern;
+        uint8_t nummern_art[3][16][15]{};
+        static constexpr long proben_stelle(int32_t stufe, int32_t spalte, int32_t zeile) {
+            constexpr long ANFANG[3] = {0, 240L * 2560, 240L * (2560 + 640)};
+            return ANFANG[stufe] + (static_cast<long>(zeile) * 15 + spalte) * (2560 >> (2 * stufe));
+        }
+        static constexpr long nummern_farben_stelle(int32_t stufe, int32_t spalte, int32_t zeile) {
+            return 240L * (2560 + 640 + 160) + ((static_cast<long>(stufe) * 16 + zeile) * 15 + spalte) * 13 * 32;
+        }
+        static constexpr long NUMMERN_GROESSE = 240L * (2560 + 640 + 160) + 3L * 240 * 13 * 32;
     };
     // How many sheets' measures are kept: each season's, with and without its grid.
     static constexpr size_t MESSUNGEN_HOECHSTENS = 8;
@@ -99,6 +111,13 @@ private:
     void miss_kacheln(const WING_BILD& kacheln);
     void miss(MESSUNG& m, const WING_BILD& kacheln) const;
     void baue_getonte_viertel(MESSUNG& m, const WING_BILD& kacheln) const;
+    // What the way taken needs of the sheet's measure, where it lacks it:
+    // the toned tiles at 1:4 for the byte permutes, the room for the
+    // tiles' numbers for the 32-byte way.
+    void bereite_weg_vor(MESSUNG& m, const WING_BILD& kacheln) const;
+    // Numbers the samples of the tile at (sx, sy) for zoom step `stufe` and
+    // fills its tables; answers its `nummern_art`.
+    uint8_t nummeriere(MESSUNG& m, const QUELL_FLAECHE& quelle, int32_t sx, int32_t sy, int32_t stufe) const;
 
     // The tone, in sixteenths, that gives the tile in column and row the
     // mean light `soll`.
@@ -132,7 +151,12 @@ private:
     uint32_t stand_ = 1;
     const uint8_t* gemessen_pixel_ = nullptr;
     bool gestimmt_ = false;
-    bool vektoren_ = false;
+    // The way the copies take, from the vector way allowed when the sheet
+    // was last tuned to (each draw tunes to it first): 32-byte byte
+    // shuffles of the tiles' numbers, and with 64-byte byte permutes the
+    // tiles toned ahead at 1:4; or pixel by pixel.
+    enum class TON_WEG : uint8_t { EINFACH, AVX2, PERMUTE };
+    TON_WEG ton_weg_ = TON_WEG::EINFACH;
     RGBQUAD farben_[256]{};
     uint8_t tabellen_[2 * STUFEN + 1][256]{};
     // The light of each colour through each tone table.
@@ -144,6 +168,11 @@ private:
     // The same per zoom (1, 2, 4) and column for the samples that zoom
     // takes, row after row, each row 64 / zoom bytes.
     uint8_t proben_kanten_[3][15][40 * 64]{};
+    // The same in short, for the 32-byte way: edge 0..3 and distance up to
+    // 7 (a band reaches no further) as ((edge & 1) << 4) | ((edge >> 1) << 3)
+    // | distance, so that one 16-entry shuffle holds edges 0 and 2, another
+    // edges 1 and 3.
+    uint8_t proben_kurz_[3][15][40 * 64]{};
     // Per zoom (1, 2, 4) and column: the pixels of the cell that zoom keeps, by edge code.
     uint16_t anzahl_[3][15][128]{};
     // Per zoom: a band's weight by distance in sixteenths; per zoom, column

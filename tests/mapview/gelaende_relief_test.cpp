@@ -6,8 +6,11 @@
 
 #include "mapview/gelaende_relief.h"
 
+#include "gemeinsam/je_vektor_weg.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <sstream>
 
@@ -146,45 +149,59 @@ std::vector<uint8_t> gelaende_ganz(SPIEL_FELD& v, SPIEL_DATEN& d) {
     return std::vector<uint8_t>(p.pixel, p.pixel + static_cast<size_t>(p.breite) * static_cast<size_t>(p.hoehe()));
 }
 
-// Toned row by row with the processor's byte permutes, or pixel by pixel,
-// each way from its own measure of the sheet: the same ground at every zoom
-// and in every view, drawn whole and strip by strip after a scroll step.
-TEST_F(GelaendeRelief, ZeilenweiseUndPixelweiseGetontGibtDasselbeBild) {
+// Every vector way the processor has against the plain way, each from its
+// own measure of the sheet: the same ground at every zoom and in every view,
+// drawn whole and strip by strip after a scroll step, and at the picture's
+// edges, where the view cuts cells.
+TEST_F(GelaendeRelief, JederVektorWegGibtDasBildDesEinfachen) {
     GELAENDE_RELIEF& relief = gelaende_relief();
-    if (!relief.nimm_vektoren(true)) GTEST_SKIP() << "no byte permutes on this processor";
     baue_huegel();
-    for (int32_t rotation : {0, 1, 2, 3})
-        for (int32_t zoom : {1, 2, 4}) {
-            d().rotation = rotation;
-            feld().zoom = zoom;
+    // The layer drawn whole, then after a step across and a step down.
+    auto bilder = [&](int32_t rotation, int32_t zoom) {
+        std::vector<std::vector<uint8_t>> b;
+        d().rotation = rotation;
+        feld().zoom = zoom;
+        relief.vergiss_messungen();
+        for (const auto& [x, y] : {std::pair{X0 + N / 2, Y0 + N / 2}, std::pair{X0 - 2, Y0 + 3}}) {
+            feld().setze_ursprung_auf(x, y);
+            feld().setze_scrollbereiche();
+            b.push_back(gelaende_ganz(feld(), d()));
+        }
+        for (const bool waagrecht : {true, false}) {
             feld().setze_ursprung_auf(X0 + N / 2, Y0 + N / 2);
             feld().setze_scrollbereiche();
-            relief.nimm_vektoren(true);
-            relief.vergiss_messungen();
-            const std::vector<uint8_t> zeilenweise = gelaende_ganz(feld(), d());
-            relief.nimm_vektoren(false);
-            relief.vergiss_messungen();
-            const std::vector<uint8_t> pixelweise = gelaende_ganz(feld(), d());
-            EXPECT_TRUE(zeilenweise == pixelweise) << "rotation " << rotation << ", zoom " << zoom;
-            // A step each way draws a strip, cut to it column by column and
-            // row by row.
-            for (const bool waagrecht : {true, false}) {
-                std::vector<uint8_t> streifen[2];
-                for (const bool vektoren : {true, false}) {
-                    relief.nimm_vektoren(vektoren);
-                    feld().setze_ursprung_auf(X0 + N / 2, Y0 + N / 2);
-                    feld().setze_scrollbereiche();
-                    gelaende_ganz(feld(), d());
-                    if (waagrecht) feld().OnHScroll(1, 1);
-                    else feld().OnVScroll(1, 1);
-                    const PUFFER_BILD& p = d().gelaende_puffer;
-                    streifen[vektoren ? 0 : 1].assign(p.pixel, p.pixel + static_cast<size_t>(p.breite) * p.hoehe());
-                }
-                EXPECT_TRUE(streifen[0] == streifen[1])
-                    << "rotation " << rotation << ", zoom " << zoom << (waagrecht ? ", across" : ", down");
-            }
+            gelaende_ganz(feld(), d());
+            if (waagrecht) feld().OnHScroll(1, 1);
+            else feld().OnVScroll(1, 1);
+            const PUFFER_BILD& p = d().gelaende_puffer;
+            b.emplace_back(p.pixel, p.pixel + static_cast<size_t>(p.breite) * p.hoehe());
         }
-    relief.nimm_vektoren(true);
+        return b;
+    };
+    std::map<std::pair<int32_t, int32_t>, std::vector<std::vector<uint8_t>>> einfach;
+    {
+        VEKTOR_WEG_GRENZE grenze(VEKTOR_WEG::EINFACH);
+        for (int32_t rotation : {0, 1, 2, 3})
+            for (int32_t zoom : {1, 2, 4}) einfach[std::pair{rotation, zoom}] = bilder(rotation, zoom);
+    }
+    fuer_jeden_vektor_weg([&](VEKTOR_WEG w) {
+        if (w == VEKTOR_WEG::EINFACH) return;
+        for (int32_t rotation : {0, 1, 2, 3})
+            for (int32_t zoom : {1, 2, 4}) {
+                const std::vector<std::vector<uint8_t>> b = bilder(rotation, zoom);
+                const std::vector<std::vector<uint8_t>>& soll = einfach[std::pair{rotation, zoom}];
+                constexpr const char* NAMEN[] = {"whole", "at the edge", "strip across", "strip down"};
+                for (size_t i = 0; i < b.size(); ++i) {
+                    size_t erstes = 0;
+                    while (erstes < b[i].size() && b[i][erstes] == soll[i][erstes]) ++erstes;
+                    EXPECT_EQ(erstes, b[i].size()) << "rotation " << rotation << ", zoom " << zoom << ", " << NAMEN[i]
+                                                   << ": first differing pixel";
+                }
+            }
+    });
+    if (prozessor_hat(VEKTOR_WEG::AVX512) && !prozessor_hat_permute())
+        std::printf("[ VEKTOR ] this processor lacks byte permutes: the 64-byte tone is not tested\n");
+    relief.vergiss_messungen();
 }
 
 // The tone a cell was drawn in is kept only for the land it was drawn on:

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -72,21 +73,28 @@ void verkleinere_einfach(const uint8_t* oben, std::ptrdiff_t abstand, int32_t br
                          uint8_t* halb, uint8_t* viertel) {
     const uint8_t* q = oben;
     for (int32_t y = 0; y < hoehe; ++y, q += abstand) {
-        const uint8_t* zeile = q;
-        if (pixel != nullptr) {
-            uint8_t* z = pixel + static_cast<size_t>(y) * static_cast<size_t>(breite);
-            std::memcpy(z, q, static_cast<size_t>(breite));
-            zeile = z;
-        }
-        if (y % 2 == 0) halb = verkleinere_zeile(zeile, breite, 2, halb);
-        if (y % 4 == 0) viertel = verkleinere_zeile(zeile, breite, 4, viertel);
+        if (pixel != nullptr)
+            std::memcpy(pixel + static_cast<size_t>(y) * static_cast<size_t>(breite), q, static_cast<size_t>(breite));
+        if (y % 2 == 0) halb = verkleinere_zeile(q, breite, 2, halb);
+        if (y % 4 == 0) viertel = verkleinere_zeile(q, breite, 4, viertel);
     }
+}
+
+OHNE_VEKTOREN void richte_auf_einfach(uint8_t* pixel, int32_t breite, int32_t hoehe, uint8_t* halb, uint8_t* viertel) {
+    const size_t n = static_cast<size_t>(breite);
+    for (int32_t y = 0; y < hoehe / 2; ++y) {
+        uint8_t* a = pixel + static_cast<size_t>(y) * n;
+        uint8_t* b = pixel + static_cast<size_t>(hoehe - 1 - y) * n;
+        OHNE_VEKTOREN_SCHLEIFE
+        for (size_t x = 0; x < n; ++x) std::swap(a[x], b[x]);
+    }
+    verkleinere_einfach(pixel, breite, breite, hoehe, nullptr, halb, viertel);
 }
 
 }  // namespace
 
 const SCHLUESSEL_WEGE SCHLUESSEL_EINFACH{kopiere_einfach<1>, kopiere_einfach<2>, kopiere_einfach<4>,
-                                         verkleinere_einfach};
+                                         verkleinere_einfach, richte_auf_einfach};
 
 namespace {
 
@@ -277,6 +285,13 @@ VERKLEINERUNGEN kopiere_verkleinernd(const uint8_t* oben, std::ptrdiff_t abstand
         return VERKLEINERUNGEN{};
     const VERKLEINERUNGEN v = verkleinerungen_in(speicher, breite, hoehe, pixel);
     wege().verkleinern(oben, abstand, breite, hoehe, pixel, speicher, speicher + (v.viertel - v.halb));
+    return v;
+}
+
+VERKLEINERUNGEN richte_auf_verkleinernd(uint8_t* pixel, int32_t breite, int32_t hoehe, uint8_t* speicher) {
+    if (pixel == nullptr || speicher == nullptr || breite <= 0 || hoehe <= 0) return VERKLEINERUNGEN{};
+    const VERKLEINERUNGEN v = verkleinerungen_in(speicher, breite, hoehe, pixel);
+    wege().aufrichten(pixel, breite, hoehe, speicher, speicher + (v.viertel - v.halb));
     return v;
 }
 

@@ -26,6 +26,10 @@ VERKLEINERUNGEN verkleinere(const uint8_t* pixel, int32_t breite, int32_t hoehe,
 // next row `abstand` bytes on (negative for a picture stored bottom-up).
 VERKLEINERUNGEN kopiere_verkleinernd(const uint8_t* oben, std::ptrdiff_t abstand, int32_t breite, int32_t hoehe,
                                      uint8_t* pixel, uint8_t* speicher);
+// Puts the rows of a picture stored bottom-up, as they were read into
+// `pixel` (rows of breite bytes, the bottom row first), upright in place
+// and fills both shrunk copies into `speicher` on the way.
+VERKLEINERUNGEN richte_auf_verkleinernd(uint8_t* pixel, int32_t breite, int32_t hoehe, uint8_t* speicher);
 
 // Rows lie `breite` bytes apart; row 0 is the top row. `halb` and `viertel`
 // are the sheet's shrunk copies where it has them.

@@ -105,6 +105,7 @@ AVX512 void kopiere_gezoomt(uint8_t* ziel, long ziel_schritt, const uint8_t* que
 
 }  // namespace
 
-const SCHLUESSEL_WEGE SCHLUESSEL_AVX512{kopiere_zoom1, kopiere_gezoomt<2>, kopiere_gezoomt<4>, verkleinere_avx2};
+const SCHLUESSEL_WEGE SCHLUESSEL_AVX512{kopiere_zoom1, kopiere_gezoomt<2>, kopiere_gezoomt<4>, verkleinere_avx2,
+                                        richte_auf_avx2};
 
 #endif

@@ -2,8 +2,8 @@
 // No include guard: schluessel_kopie_vektor.cpp includes this once in the
 // namespace of each register width it builds for, so that the wider way's
 // rows end in steps built for its own processor, and so that no step is
-// ever called across two instruction sets. Needs <immintrin.h> and
-// <type_traits> before it.
+// ever called across two instruction sets. Needs <immintrin.h>,
+// <algorithm> and <type_traits> before it.
 
 #define IMMER_INLINE inline __attribute__((always_inline))
 
@@ -103,29 +103,51 @@ IMMER_INLINE void proben_zeile16(uint8_t* d, const uint8_t* s, int32_t n) {
     for (int32_t i = 0; i < n; ++i) d[i] = s[static_cast<long>(i) * ZOOM];
 }
 
-// The shrunk copies' rows from each sheet row while it is at hand; a row
-// copied first is read from its copy, which is in the cache then.
+// The shrunk copies' rows from each sheet row while it is at hand. A row
+// that is copied as well gives its samples from where it came from: loads
+// from the bytes a copy has just stored wait for the stores.
 template <class ZEILE2, class ZEILE4>
 IMMER_INLINE void verkleinere_mit(const uint8_t* oben, std::ptrdiff_t abstand, int32_t breite, int32_t hoehe,
                                   uint8_t* pixel, uint8_t* halb, uint8_t* viertel, ZEILE2&& zeile2, ZEILE4&& zeile4) {
     const int32_t halb_breite = (breite + 1) / 2, viertel_breite = (breite + 3) / 4;
     const uint8_t* q = oben;
     for (int32_t y = 0; y < hoehe; ++y, q += abstand) {
-        const uint8_t* zeile = q;
-        if (pixel != nullptr) {
-            uint8_t* z = pixel + static_cast<size_t>(y) * static_cast<size_t>(breite);
-            std::memcpy(z, q, static_cast<size_t>(breite));
-            zeile = z;
-        }
+        if (pixel != nullptr)
+            std::memcpy(pixel + static_cast<size_t>(y) * static_cast<size_t>(breite), q, static_cast<size_t>(breite));
         if (y % 2 == 0) {
-            zeile2(halb, zeile, halb_breite);
+            zeile2(halb, q, halb_breite);
             halb += halb_breite;
         }
         if (y % 4 == 0) {
-            zeile4(viertel, zeile, viertel_breite);
+            zeile4(viertel, q, viertel_breite);
             viertel += viertel_breite;
         }
     }
+}
+
+// The rows of a sheet stored bottom-up put upright in place, two rows that
+// change places at a time, each giving its samples before the exchange.
+template <class ZEILE2, class ZEILE4>
+IMMER_INLINE void richte_auf_mit(uint8_t* pixel, int32_t breite, int32_t hoehe, uint8_t* halb, uint8_t* viertel,
+                                 ZEILE2&& zeile2, ZEILE4&& zeile4) {
+    const int32_t halb_breite = (breite + 1) / 2, viertel_breite = (breite + 3) / 4;
+    const size_t n = static_cast<size_t>(breite);
+    // The samples of the upright row y, which lies at `zeile` now.
+    const auto proben = [&](int32_t y, const uint8_t* zeile) {
+        if (y % 2 == 0)
+            zeile2(halb + static_cast<size_t>(y / 2) * static_cast<size_t>(halb_breite), zeile, halb_breite);
+        if (y % 4 == 0)
+            zeile4(viertel + static_cast<size_t>(y / 4) * static_cast<size_t>(viertel_breite), zeile, viertel_breite);
+    };
+    for (int32_t y = 0; y < hoehe / 2; ++y) {
+        const int32_t unten = hoehe - 1 - y;
+        uint8_t* a = pixel + static_cast<size_t>(y) * n;
+        uint8_t* b = pixel + static_cast<size_t>(unten) * n;
+        proben(y, b);
+        proben(unten, a);
+        std::swap_ranges(a, a + n, b);
+    }
+    if (hoehe % 2 == 1) proben(hoehe / 2, pixel + static_cast<size_t>(hoehe / 2) * n);
 }
 
 #undef IMMER_INLINE

@@ -9,6 +9,7 @@
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -56,6 +57,13 @@ void verkleinere(const uint8_t* oben, std::ptrdiff_t abstand, int32_t breite, in
                  uint8_t* halb, uint8_t* viertel) {
     verkleinere_mit(
         oben, abstand, breite, hoehe, pixel, halb, viertel,
+        [](uint8_t* d, const uint8_t* s, int32_t n) { proben_zeile16<2>(d, s, n); },
+        [](uint8_t* d, const uint8_t* s, int32_t n) { proben_zeile16<4>(d, s, n); });
+}
+
+void richte_auf(uint8_t* pixel, int32_t breite, int32_t hoehe, uint8_t* halb, uint8_t* viertel) {
+    richte_auf_mit(
+        pixel, breite, hoehe, halb, viertel,
         [](uint8_t* d, const uint8_t* s, int32_t n) { proben_zeile16<2>(d, s, n); },
         [](uint8_t* d, const uint8_t* s, int32_t n) { proben_zeile16<4>(d, s, n); });
 }
@@ -170,12 +178,99 @@ IMMER_INLINE void proben_zeile32(uint8_t* d, const uint8_t* s, int32_t n) {
         proben_zeile16<ZOOM>(d, s, n);
 }
 
+const auto zeile_halb = [](uint8_t* d, const uint8_t* s, int32_t n) { proben_zeile32<2>(d, s, n); };
+const auto zeile_viertel = [](uint8_t* d, const uint8_t* s, int32_t n) { proben_zeile32<4>(d, s, n); };
+
+// The samples for zoom 2 of 64 bytes of a row in two registers, in order.
+IMMER_INLINE __m256i halbe_proben(__m256i a, __m256i b) {
+    const __m256i m = _mm256_set1_epi16(0xFF);
+    return _mm256_permute4x64_epi64(_mm256_packus_epi16(_mm256_and_si256(a, m), _mm256_and_si256(b, m)), 0xD8);
+}
+// The samples for zoom 4 of 64 bytes of a row in two registers, in order.
+IMMER_INLINE __m128i viertel_proben(__m256i a, __m256i b) {
+    const __m256i m = _mm256_set1_epi32(0xFF);
+    const __m256i w = _mm256_packus_epi32(_mm256_and_si256(a, m), _mm256_and_si256(b, m));
+    const __m256i p = _mm256_packus_epi16(w, w);
+    return _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(p, _mm256_setr_epi32(0, 4, 1, 5, 0, 4, 1, 5)));
+}
+// The samples of the 64 bytes of a row from byte i on into the row's rows
+// of the shrunk copies, where it has them (none where they are null).
+IMMER_INLINE void lege_proben(__m256i a, __m256i b, long i, uint8_t* halb, uint8_t* viertel) {
+    if (halb != nullptr) lege32(halb + i / 2, halbe_proben(a, b));
+    if (viertel != nullptr) lege16(viertel + i / 4, viertel_proben(a, b));
+}
+
+// Where the samples of row y go: its row of each shrunk copy, or none.
+struct PROBEN_ZIEL {
+    uint8_t* halb;
+    uint8_t* viertel;
+};
+IMMER_INLINE PROBEN_ZIEL proben_ziel(int32_t y, long breite, uint8_t* halb, uint8_t* viertel) {
+    return {y % 2 == 0 ? halb + (y / 2) * (breite / 2) : nullptr,
+            y % 4 == 0 ? viertel + (y / 4) * (breite / 4) : nullptr};
+}
+
+// Rows whose width is a multiple of 4 and at least 64 go in steps of 64
+// bytes, each sampled from the registers that carry it, so that no sample
+// waits for a store; the last step ends at the row's end and overlaps the
+// one before it. Other rows take the steps from memory.
 void verkleinere(const uint8_t* oben, std::ptrdiff_t abstand, int32_t breite, int32_t hoehe, uint8_t* pixel,
                  uint8_t* halb, uint8_t* viertel) {
-    verkleinere_mit(
-        oben, abstand, breite, hoehe, pixel, halb, viertel,
-        [](uint8_t* d, const uint8_t* s, int32_t n) { proben_zeile32<2>(d, s, n); },
-        [](uint8_t* d, const uint8_t* s, int32_t n) { proben_zeile32<4>(d, s, n); });
+    if (pixel == nullptr || breite % 4 != 0 || breite < 64) {
+        verkleinere_mit(oben, abstand, breite, hoehe, pixel, halb, viertel, zeile_halb, zeile_viertel);
+        return;
+    }
+    const long n = breite;
+    const uint8_t* q = oben;
+    for (int32_t y = 0; y < hoehe; ++y, q += abstand) {
+        uint8_t* d = pixel + y * n;
+        const PROBEN_ZIEL z = proben_ziel(y, n, halb, viertel);
+        const auto schritt = [&](long i) {
+            const __m256i a = lade32(q + i), b = lade32(q + i + 32);
+            lege32(d + i, a);
+            lege32(d + i + 32, b);
+            lege_proben(a, b, i, z.halb, z.viertel);
+        };
+        for (long i = 0; i + 64 < n; i += 64) schritt(i);
+        schritt(n - 64);
+    }
+}
+
+// Two rows that change places at a time, both held in registers step by
+// step and sampled there; the last steps of both rows are loaded before the
+// first store, as they overlap the steps before them.
+void richte_auf(uint8_t* pixel, int32_t breite, int32_t hoehe, uint8_t* halb, uint8_t* viertel) {
+    if (breite % 4 != 0 || breite < 64) {
+        richte_auf_mit(pixel, breite, hoehe, halb, viertel, zeile_halb, zeile_viertel);
+        return;
+    }
+    const long n = breite;
+    for (int32_t y = 0; y < hoehe / 2; ++y) {
+        const int32_t unten = hoehe - 1 - y;
+        uint8_t* a = pixel + y * n;
+        uint8_t* b = pixel + unten * n;
+        const PROBEN_ZIEL za = proben_ziel(y, n, halb, viertel), zb = proben_ziel(unten, n, halb, viertel);
+        const auto tausche = [&](long i, __m256i a0, __m256i a1, __m256i b0, __m256i b1) {
+            lege32(a + i, b0);
+            lege32(a + i + 32, b1);
+            lege32(b + i, a0);
+            lege32(b + i + 32, a1);
+            lege_proben(b0, b1, i, za.halb, za.viertel);
+            lege_proben(a0, a1, i, zb.halb, zb.viertel);
+        };
+        const long e = n - 64;
+        const __m256i ea0 = lade32(a + e), ea1 = lade32(a + e + 32), eb0 = lade32(b + e), eb1 = lade32(b + e + 32);
+        for (long i = 0; i < e; i += 64)
+            tausche(i, lade32(a + i), lade32(a + i + 32), lade32(b + i), lade32(b + i + 32));
+        tausche(e, ea0, ea1, eb0, eb1);
+    }
+    if (hoehe % 2 == 1) {
+        const int32_t y = hoehe / 2;
+        const uint8_t* m = pixel + y * n;
+        const PROBEN_ZIEL z = proben_ziel(y, n, halb, viertel);
+        for (long i = 0; i + 64 < n; i += 64) lege_proben(lade32(m + i), lade32(m + i + 32), i, z.halb, z.viertel);
+        lege_proben(lade32(m + n - 64), lade32(m + n - 32), n - 64, z.halb, z.viertel);
+    }
 }
 
 #undef IMMER_INLINE
@@ -190,12 +285,18 @@ void verkleinere(const uint8_t* oben, std::ptrdiff_t abstand, int32_t breite, in
 
 }  // namespace
 
-const SCHLUESSEL_WEGE SCHLUESSEL_SSE2{sse2::kopiere<1>, sse2::kopiere<2>, sse2::kopiere<4>, sse2::verkleinere};
+const SCHLUESSEL_WEGE SCHLUESSEL_SSE2{sse2::kopiere<1>, sse2::kopiere<2>, sse2::kopiere<4>, sse2::verkleinere,
+                                      sse2::richte_auf};
 void verkleinere_avx2(const uint8_t* oben, std::ptrdiff_t abstand, int32_t breite, int32_t hoehe, uint8_t* pixel,
                       uint8_t* halb, uint8_t* viertel) {
     avx2::verkleinere(oben, abstand, breite, hoehe, pixel, halb, viertel);
 }
 
-const SCHLUESSEL_WEGE SCHLUESSEL_AVX2{avx2::kopiere<1>, avx2::kopiere<2>, avx2::kopiere<4>, verkleinere_avx2};
+void richte_auf_avx2(uint8_t* pixel, int32_t breite, int32_t hoehe, uint8_t* halb, uint8_t* viertel) {
+    avx2::richte_auf(pixel, breite, hoehe, halb, viertel);
+}
+
+const SCHLUESSEL_WEGE SCHLUESSEL_AVX2{avx2::kopiere<1>, avx2::kopiere<2>, avx2::kopiere<4>, verkleinere_avx2,
+                                      richte_auf_avx2};
 
 #endif

@@ -19,9 +19,14 @@ using SCHLUESSEL_ZEILEN = void (*)(uint8_t* ziel, long ziel_schritt, const uint8
 using VERKLEINERN_ZEILEN = void (*)(const uint8_t* oben, std::ptrdiff_t abstand, int32_t breite, int32_t hoehe,
                                     uint8_t* pixel, uint8_t* halb, uint8_t* viertel);
 
+// The rows of a sheet stored bottom-up in `pixel` put upright in place,
+// and both shrunk copies made of them.
+using AUFRICHTEN_ZEILEN = void (*)(uint8_t* pixel, int32_t breite, int32_t hoehe, uint8_t* halb, uint8_t* viertel);
+
 struct SCHLUESSEL_WEGE {
     SCHLUESSEL_ZEILEN zoom1, zoom2, zoom4;
     VERKLEINERN_ZEILEN verkleinern;
+    AUFRICHTEN_ZEILEN aufrichten;
 };
 
 // The plain loops, in every build and on every processor.
@@ -32,11 +37,12 @@ extern const SCHLUESSEL_WEGE SCHLUESSEL_EINFACH;
 extern const SCHLUESSEL_WEGE SCHLUESSEL_SSE2;
 extern const SCHLUESSEL_WEGE SCHLUESSEL_AVX2;
 extern const SCHLUESSEL_WEGE SCHLUESSEL_AVX512;
-// The shrink with 32-byte registers, which the AVX-512 set takes as well: a
-// sheet's rows copied first and sampled from the copy measured faster than
-// one pass with the 64-byte registers' narrowing stores.
+// The shrink with 32-byte registers, which the AVX-512 set takes as well:
+// it measured faster than one pass with the 64-byte registers' narrowing
+// stores.
 void verkleinere_avx2(const uint8_t* oben, std::ptrdiff_t abstand, int32_t breite, int32_t hoehe, uint8_t* pixel,
                       uint8_t* halb, uint8_t* viertel);
+void richte_auf_avx2(uint8_t* pixel, int32_t breite, int32_t hoehe, uint8_t* halb, uint8_t* viertel);
 #endif
 
 // The set for way `w`; the plain one where the build has no code for it.

@@ -429,8 +429,9 @@ TEST(SchluesselKopieWege, StueckeGanzInnenGebenDasBildDesSchneidendenWeges) {
 // A sheet's shrunk copies hold pixel (z·x, z·y) at (x, y), rows of
 // ceil(breite / z) bytes one after the other, for widths on either side of
 // a register's 16, 32 and 64 pixels; a copy of the rows from a file stored
-// either way up gives the rows and the same copies, and writes no byte
-// beyond either.
+// either way up gives the rows and the same copies, as do a file's rows
+// read bottom-up into the block and put upright there, and none writes a
+// byte beyond either.
 TEST(SchluesselKopieWege, VerkleinerungenHaltenJedenZweitenUndViertenBildpunkt) {
     std::vector<int32_t> breiten;
     for (int32_t b = 1; b <= 130; ++b) breiten.push_back(b);
@@ -483,6 +484,27 @@ TEST(SchluesselKopieWege, VerkleinerungenHaltenJedenZweitenUndViertenBildpunkt) 
                     EXPECT_EQ(k.halb, block.data() + flaeche);
                     EXPECT_EQ(k.viertel, k.halb + (v.viertel - v.halb));
                 }
+
+                std::vector<uint8_t> liegend(flaeche + 64, RAND);
+                for (int32_t y = 0; y < hoehe; ++y)
+                    std::copy_n(bild.begin() + static_cast<long>(y) * breite, breite,
+                                liegend.begin() + static_cast<long>(hoehe - 1 - y) * breite);
+                std::vector<uint8_t> aufrecht_kopien(groesse + 64, RAND);
+                const VERKLEINERUNGEN a = richte_auf_verkleinernd(liegend.data(), breite, hoehe,
+                                                                  aufrecht_kopien.data());
+                EXPECT_EQ(std::vector<uint8_t>(liegend.begin(), liegend.begin() + static_cast<long>(flaeche)), bild)
+                    << fall << " put upright";
+                EXPECT_EQ(std::count(liegend.begin() + static_cast<long>(flaeche), liegend.end(), RAND), 64) << fall;
+                EXPECT_EQ(
+                    std::vector<uint8_t>(aufrecht_kopien.begin(), aufrecht_kopien.begin() + static_cast<long>(groesse)),
+                    erwartet)
+                    << fall << " put upright";
+                EXPECT_EQ(std::count(aufrecht_kopien.begin() + static_cast<long>(groesse), aufrecht_kopien.end(), RAND),
+                          64)
+                    << fall;
+                EXPECT_EQ(a.von, liegend.data());
+                EXPECT_EQ(a.halb, aufrecht_kopien.data());
+                EXPECT_EQ(a.viertel, a.halb + (v.viertel - v.halb));
             }
         }
     });

@@ -80,21 +80,20 @@ void BLATT_ABLAGE::lade_pixel(WING_BILD& bild, const std::string& pfad) {
         return;
     }
     // The old sheet is kept only once the new one has come: a read that
-    // fails leaves the picture with it.
+    // fails leaves the picture with it. Its shrunk copies go with it, and
+    // the picture makes new ones for the new pixels.
     std::unique_ptr<PIXEL_SATZ> satz;
+    const bool verkleinert = bild.verkleinert_speicher != nullptr;
     if (groesse > 0 && !alt.empty() && pixel_.count(alt) == 0) {
         satz = std::make_unique<PIXEL_SATZ>();
-        satz->pixel.reset(new uint8_t[groesse]);
         satz->groesse = groesse;
-        std::memcpy(satz->pixel.get(), bild.pixel, groesse);
         satz->verkleinert_speicher.reset(bild.verkleinert_speicher);
         bild.verkleinert_speicher = nullptr;
         satz->verkleinert = bild.verkleinert;
         satz->verkleinert_groesse = verkleinerungen_groesse(bild.breite, bild.hoehe());
         bild.verkleinert = VERKLEINERUNGEN{};
     }
-    const bool verkleinert = satz != nullptr && satz->verkleinert_speicher != nullptr;
-    bild.lade_pixel(pfad);
+    bild.lade_pixel(pfad, verkleinert, satz != nullptr ? &satz->pixel : nullptr);
     if (bild.pixel_quelle != pfad) {
         // Not read: the picture keeps its pixels, and its shrunk copies come back.
         if (satz != nullptr) {
@@ -103,8 +102,7 @@ void BLATT_ABLAGE::lade_pixel(WING_BILD& bild, const std::string& pfad) {
         }
         return;
     }
-    if (verkleinert) bild.verkleinere();
-    if (satz != nullptr) pixel_.emplace(alt, std::move(satz));
+    if (satz != nullptr && satz->pixel != nullptr) pixel_.emplace(alt, std::move(satz));
 }
 
 void BLATT_ABLAGE::REIHE::fuehre_aus(BLATT_ABLAGE& ablage) {

@@ -85,6 +85,81 @@ std::unique_ptr<DIB_BILD> lade_dib(const std::string& pfad) {
     return bild;
 }
 
+namespace {
+
+// Where the rows begin in a file with the usual headers.
+constexpr size_t UEBLICHE_KOPFLAENGE = 14 + 40 + 256 * 4;
+
+bool oeffne_bilddatei(LESE_DATEI& datei, const std::string& pfad) {
+    return datei.oeffne(pfad_wie_geschrieben(pfad).c_str(), BILDDATEI_HOECHSTENS) ||
+           datei.oeffne(wandle_pfad(pfad).c_str(), BILDDATEI_HOECHSTENS);
+}
+
+// The headers of any file the reader takes: they end, with a whole colour
+// table, within the first bytes; the bits may begin further on, and the
+// reader checks the bytes up to them.
+bool lies_koepfe(LESE_DATEI& datei, BMP_KOPF& k, uint64_t& bits_beginn) {
+    constexpr size_t KOPF_HOECHSTENS = 14 + 124 + 256 * 4;
+    uint8_t kopf[KOPF_HOECHSTENS];
+    size_t laenge = static_cast<size_t>(std::min<uint64_t>(datei.groesse(), KOPF_HOECHSTENS));
+    if (datei.lies(0, kopf, laenge) != laenge) return false;
+    std::vector<uint8_t> lang;
+    const uint8_t* bytes = kopf;
+    const size_t bis = laenge >= 14 && kopf[0] == 'B' && kopf[1] == 'M'
+                           ? static_cast<size_t>(std::min<uint64_t>(datei.groesse(), le_u32(kopf + 10)))
+                           : 0;
+    if (bis > laenge) {
+        lang.resize(bis);
+        if (datei.lies(0, lang.data(), bis) != bis) return false;
+        bytes = lang.data();
+        laenge = bis;
+    }
+    DATEI_LESER leser(bytes, laenge);
+    if (!lies_bmp_kopf(leser, k, GROESSTE_BILDSEITE, nullptr, false)) return false;
+    bits_beginn = static_cast<uint64_t>(leser.position());
+    return bits_beginn <= datei.groesse() && datei.groesse() - bits_beginn >= k.bildgroesse();
+}
+
+}  // namespace
+
+bool lies_bildzeilen(const std::string& pfad, BILD_ZEILEN& aus) {
+    LESE_DATEI datei;
+    if (!oeffne_bilddatei(datei, pfad)) return false;
+    const uint64_t groesse = datei.groesse();
+    if (groesse > UEBLICHE_KOPFLAENGE) {
+        // Taken as a file with the usual headers: the rows are all the rest.
+        uint8_t kopf[UEBLICHE_KOPFLAENGE];
+        const size_t rest = static_cast<size_t>(groesse - UEBLICHE_KOPFLAENGE);
+        std::unique_ptr<uint8_t[]> zeilen(new uint8_t[rest]);
+        if (datei.lies(0, kopf, UEBLICHE_KOPFLAENGE, zeilen.get(), rest) != groesse) return false;
+        DATEI_LESER leser(kopf, UEBLICHE_KOPFLAENGE);
+        BMP_KOPF k;
+        if (lies_bmp_kopf(leser, k, GROESSTE_BILDSEITE, nullptr, false) &&
+            leser.position() == static_cast<int64_t>(UEBLICHE_KOPFLAENGE) &&
+            k.zeilenlaenge() == static_cast<uint32_t>(k.breite) && k.bildgroesse() == rest) {
+            aus = BILD_ZEILEN{std::move(zeilen), k.breite, k.hoehe, k.von_oben};
+            return true;
+        }
+    }
+    // Any other file: its headers first, then its rows.
+    BMP_KOPF k;
+    uint64_t beginn = 0;
+    if (!lies_koepfe(datei, k, beginn)) return false;
+    const size_t b = static_cast<size_t>(k.breite), h = static_cast<size_t>(k.hoehe);
+    const size_t zeile = k.zeilenlaenge();
+    std::unique_ptr<uint8_t[]> zeilen(new uint8_t[b * h]);
+    if (zeile == b) {
+        if (datei.lies(beginn, zeilen.get(), b * h) != b * h) return false;
+    } else {
+        // Rows padded to four bytes come whole and lose their padding here.
+        const std::unique_ptr<uint8_t[]> roh(new uint8_t[zeile * h]);
+        if (datei.lies(beginn, roh.get(), zeile * h) != zeile * h) return false;
+        for (size_t y = 0; y < h; ++y) std::memcpy(zeilen.get() + y * b, roh.get() + y * zeile, b);
+    }
+    aus = BILD_ZEILEN{std::move(zeilen), k.breite, k.hoehe, k.von_oben};
+    return true;
+}
+
 // ---------------------------------------------------------------- palettes
 
 void loesche_systempalette() {
@@ -192,19 +267,19 @@ LADE_RAHMEN::~LADE_RAHMEN() {
     }
 }
 
-std::unique_ptr<DIB_BILD> LADE_RAHMEN::lade(const std::string& pfad) {
+bool LADE_RAHMEN::versuche(const std::string& pfad, const std::function<bool()>& lies) {
     if (!wartezeiger_) {
         wartezeiger_ = true;
         welt_meldungen().wartezeiger(true);
     }
-    std::unique_ptr<DIB_BILD> bild = lade_dib(pfad);
-    while (!bild) {
+    bool gelesen = lies();
+    while (!gelesen) {
         melde_datendatei_fehler(pfad);
         const std::string text = fehlende_datei_text("Grafikdatei", pfad);
         const int antwort = MessageBoxA(nullptr, text.c_str(), "Der Montanor",
                                         MB_SYSTEMMODAL | MB_ICONHAND | MB_RETRYCANCEL);
         if (antwort == IDRETRY) {
-            bild = lade_dib(pfad);
+            gelesen = lies();
             continue;
         }
         if (antwort == IDCANCEL) {
@@ -213,5 +288,14 @@ std::unique_ptr<DIB_BILD> LADE_RAHMEN::lade(const std::string& pfad) {
         }
         break;
     }
+    return gelesen;
+}
+
+std::unique_ptr<DIB_BILD> LADE_RAHMEN::lade(const std::string& pfad) {
+    std::unique_ptr<DIB_BILD> bild;
+    versuche(pfad, [&] {
+        bild = lade_dib(pfad);
+        return bild != nullptr;
+    });
     return bild;
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -79,6 +80,22 @@ std::unique_ptr<DIB_BILD> lies_dib_kopf(HFILE datei);
 // bytes than the picture needs. A bad file is thus reported like a missing one.
 std::unique_ptr<DIB_BILD> lade_dib(const std::string& pfad);
 
+// The pixel rows of a picture file in a block of their own: `breite`
+// bytes a row without the file's padding, in the file's order (the top row
+// first when `von_oben`, else the bottom row).
+struct BILD_ZEILEN {
+    std::unique_ptr<uint8_t[]> pixel;
+    int32_t breite = 0, hoehe = 0;
+    bool von_oben = false;
+};
+// Reads them for every file lade_dib takes; false for every file it
+// refuses. The rows go from the file straight into their block, with no
+// copy of the whole file in between: a load of a season's sheets reads a
+// hundred files, and each copy of their bytes counts. A file with the usual
+// headers (file header, 40-byte info header, 256 colours) comes in one call
+// to the system, headers and rows.
+bool lies_bildzeilen(const std::string& pfad, BILD_ZEILEN& aus);
+
 // Palette helpers. Our screen takes a realised palette entry for entry, so
 // the identity palette keeps every pixel value and the picture's colours.
 void loesche_systempalette();
@@ -118,6 +135,9 @@ public:
     // tries again, Cancel asks the main window to end the program. None
     // when the picture could not be had.
     std::unique_ptr<DIB_BILD> lade(const std::string& pfad);
+    // The same for any read of the file at `pfad`: `lies` answers whether
+    // it worked, and runs again on Retry. False when it never did.
+    bool versuche(const std::string& pfad, const std::function<bool()>& lies);
 
 private:
     static inline int tiefe_ = 0;

@@ -4,6 +4,7 @@
 #include "gfx/grafikdatei.h"
 
 #include <cstddef>
+#include <memory>
 
 PIXEL_BLOCK::PIXEL_BLOCK() = default;
 PIXEL_BLOCK::~PIXEL_BLOCK() = default;
@@ -11,6 +12,7 @@ PIXEL_BLOCK::~PIXEL_BLOCK() = default;
 int PIXEL_BLOCK::setze_zurueck() {
     breite = neg_hoehe = 0;
     speicher = nullptr;
+    verkleinert_speicher = nullptr;
     pixel = nullptr;
     verkleinert = VERKLEINERUNGEN{};
     quelle.clear();
@@ -19,31 +21,35 @@ int PIXEL_BLOCK::setze_zurueck() {
 
 void PIXEL_BLOCK::lade(const std::string& pfad) {
     LADE_RAHMEN rahmen(pfad);
-    std::unique_ptr<DIB_BILD> bild = rahmen.lade(pfad);
-    if (!bild) return;
-    const int32_t b = bild->breite();
-    const int32_t h = bild->hoehe();
-    // The block keeps only the pixels: rows of exactly `breite` bytes,
-    // taken from the file's rows without their padding; the shrunk copies
-    // follow them, made from each row on its way in. (The file's bytes are
-    // not kept in its place: they go back to the allocator at once, which
-    // then hands the next file the same memory instead of new pages.)
-    const size_t flaeche = static_cast<size_t>(b) * static_cast<size_t>(h);
-    // Every byte is written below, the rows and both shrunk copies.
-    auto* block = new uint8_t[flaeche + verkleinerungen_groesse(b, h)];
-    const std::ptrdiff_t abstand = h > 1 ? bild->zeile(1) - bild->zeile(0) : 0;
-    const VERKLEINERUNGEN v = kopiere_verkleinernd(bild->zeile(0), abstand, b, h, block, block + flaeche);
+    // The block keeps only the pixels, rows of exactly `breite` bytes read
+    // from the file straight into it, and the shrunk copies, made while the
+    // rows are put upright. No other copy of the file's bytes is made.
+    BILD_ZEILEN zeilen;
+    std::unique_ptr<uint8_t[]> kopien;
+    VERKLEINERUNGEN v;
+    const bool gelesen = rahmen.versuche(pfad, [&] {
+        if (!lies_bildzeilen(pfad, zeilen)) return false;
+        // Every byte of the copies is written below.
+        kopien.reset(new uint8_t[verkleinerungen_groesse(zeilen.breite, zeilen.hoehe)]);
+        uint8_t* p = zeilen.pixel.get();
+        v = zeilen.von_oben ? verkleinere(p, zeilen.breite, zeilen.hoehe, kopien.get())
+                            : richte_auf_verkleinernd(p, zeilen.breite, zeilen.hoehe, kopien.get());
+        return true;
+    });
+    if (!gelesen) return;
     // A block the holder had would be lost otherwise.
     gib_frei();
-    speicher = block;
-    pixel = block;
+    speicher = zeilen.pixel.release();
+    pixel = static_cast<uint8_t*>(speicher);
+    verkleinert_speicher = kopien.release();
     verkleinert = v;
-    breite = b;
-    neg_hoehe = -h;
+    breite = zeilen.breite;
+    neg_hoehe = -zeilen.hoehe;
     quelle = pfad;
 }
 
 void PIXEL_BLOCK::gib_frei() {
     delete[] static_cast<uint8_t*>(speicher);
+    delete[] verkleinert_speicher;
     setze_zurueck();
 }

@@ -8,7 +8,7 @@
 
 // Pixel (x, y) is pixel[y * breite + x], row 0 the top row; the rows lie
 // breite bytes apart, whatever the width. A loaded block also holds its
-// copies shrunk for zoom 2 and 4, in the same memory block.
+// copies shrunk for zoom 2 and 4, in a memory block of their own.
 class PIXEL_BLOCK {
 public:
     PIXEL_BLOCK();
@@ -23,7 +23,8 @@ public:
 
     int32_t breite = 0;
     int32_t neg_hoehe = 0;
-    void* speicher = nullptr;  // the memory block that owns the pixels
+    void* speicher = nullptr;                 // the memory block that owns the pixels
+    uint8_t* verkleinert_speicher = nullptr;  // the one that owns the shrunk copies
     // The file the pixels came from; empty while the block holds none. No
     // one draws into a block, so its pixels are that file's as long as it holds them.
     std::string quelle;

@@ -5,6 +5,7 @@
 #include "gfx/grafikdatei.h"
 #include "gfx/schluessel_kopie.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -166,33 +167,87 @@ void WING_BILD::uebernimm(WING_BILD& neu) {
     neu.gib_frei();
 }
 
-void WING_BILD::lade_pixel(const std::string& pfad) {
+void WING_BILD::lade_pixel(const std::string& pfad, bool verkleinern, std::unique_ptr<uint8_t[]>* alte) {
     LADE_RAHMEN rahmen(pfad);
     loesche_systempalette();
-    std::unique_ptr<DIB_BILD> m = rahmen.lade(pfad);
-    if (!m) return;
-    const bool verkleinert_vorher = verkleinert_speicher != nullptr;
-    if (geladen() && m->breite() == breite && m->hoehe() == hoehe() && pixel_wie_in_der_datei()) {
-        // The file's rows go straight into the surface, as a surface made
-        // from the file would hold them.
-        for (int32_t y = 0; y < hoehe(); ++y)
-            std::memcpy(pixel + static_cast<size_t>(y) * static_cast<size_t>(breite), m->zeile(y),
-                        static_cast<size_t>(breite));
-    } else {
-        WING_BILD neu;
-        if (!baue_flaeche(neu, *m, nullptr)) return;
-        neu.dib = &geladen_marke;
-        if (geladen() && neu.breite == breite && neu.neg_hoehe == neg_hoehe) {
-            std::memcpy(pixel, neu.pixel, static_cast<size_t>(breite) * static_cast<size_t>(hoehe()));
-            neu.gib_frei();
-        } else {
-            // A picture of another size cannot be copied over this one: it
-            // takes the place of the old picture whole, with its own colours.
-            uebernimm(neu);
+    // A file of the picture's size goes into the surface straight from the
+    // block its rows were read into, as a surface made from the file would
+    // hold them.
+    const bool direkt = geladen() && pixel_wie_in_der_datei();
+    BILD_ZEILEN zeilen;
+    std::unique_ptr<DIB_BILD> m;
+    const bool gelesen = rahmen.versuche(pfad, [&] {
+        if (direkt) {
+            if (!lies_bildzeilen(pfad, zeilen)) return false;
+            if (zeilen.breite == breite && zeilen.hoehe == hoehe()) return true;
+            zeilen = BILD_ZEILEN{};
         }
+        m = lade_dib(pfad);
+        return m != nullptr;
+    });
+    if (!gelesen) return;
+    const bool verkleinert_vorher = verkleinern || verkleinert_speicher != nullptr;
+    const size_t groesse = geladen() ? static_cast<size_t>(breite) * static_cast<size_t>(hoehe()) : 0;
+    if (zeilen.pixel != nullptr) {
+        setze_zeilen(zeilen, alte);
+        pixel_quelle = pfad;
+        if (verkleinert_vorher) {
+            // Made anew from the surface's rows, which the pass above has
+            // just put there.
+            if (verkleinert_speicher == nullptr)
+                verkleinert_speicher = new uint8_t[verkleinerungen_groesse(breite, hoehe())];
+            verkleinert = ::verkleinere(pixel, breite, hoehe(), verkleinert_speicher);
+            lade_viertel(viertel_pfad(pfad));
+        }
+        return;
+    }
+    if (alte != nullptr && groesse > 0) {
+        alte->reset(new uint8_t[groesse]);
+        std::memcpy(alte->get(), pixel, groesse);
+    }
+    WING_BILD neu;
+    if (!baue_flaeche(neu, *m, nullptr)) return;
+    neu.dib = &geladen_marke;
+    if (geladen() && neu.breite == breite && neu.neg_hoehe == neg_hoehe) {
+        std::memcpy(pixel, neu.pixel, static_cast<size_t>(breite) * static_cast<size_t>(hoehe()));
+        neu.gib_frei();
+    } else {
+        // A picture of another size cannot be copied over this one: it
+        // takes the place of the old picture whole, with its own colours.
+        uebernimm(neu);
     }
     pixel_quelle = pfad;
     if (verkleinert_vorher) verkleinere();
+}
+
+void WING_BILD::setze_zeilen(BILD_ZEILEN& zeilen, std::unique_ptr<uint8_t[]>* alte) {
+    const size_t b = static_cast<size_t>(breite), h = static_cast<size_t>(hoehe());
+    const auto flaeche = [&](size_t y) { return pixel + y * b; };
+    const auto block = [&](size_t y) { return zeilen.pixel.get() + y * b; };
+    if (alte == nullptr) {
+        for (size_t y = 0; y < h; ++y) std::memcpy(flaeche(y), block(zeilen.von_oben ? y : h - 1 - y), b);
+        return;
+    }
+    // The old rows take the places of the new ones in the file's block, top
+    // row first, so that the block holds the old picture afterwards: one
+    // pass over both.
+    if (zeilen.von_oben) {
+        std::swap_ranges(pixel, pixel + b * h, zeilen.pixel.get());
+    } else {
+        // Rows y and u = h - 1 - y change places in the block: the new row y
+        // lies at u and the new row u at y.
+        const std::unique_ptr<uint8_t[]> beiseite(new uint8_t[b]);
+        for (size_t y = 0; y < h / 2; ++y) {
+            const size_t u = h - 1 - y;
+            std::memcpy(beiseite.get(), flaeche(y), b);
+            std::memcpy(flaeche(y), block(u), b);
+            std::memcpy(block(u), flaeche(u), b);
+            std::memcpy(flaeche(u), block(y), b);
+            std::memcpy(block(y), beiseite.get(), b);
+        }
+        if (h % 2 == 1) std::swap_ranges(flaeche(h / 2), flaeche(h / 2) + b, block(h / 2));
+    }
+    *alte = std::move(zeilen.pixel);
 }
 
 void WING_BILD::verkleinere() {
@@ -216,22 +271,25 @@ std::string WING_BILD::viertel_pfad(const std::string& pfad) {
 
 bool WING_BILD::lade_viertel(const std::string& pfad) {
     if (verkleinert.viertel == nullptr || verkleinert_speicher == nullptr) return false;
-    const std::unique_ptr<DIB_BILD> m = lade_dib(pfad);
+    BILD_ZEILEN m;
     const int32_t vb = (breite + 3) / 4, vh = (hoehe() + 3) / 4;
-    if (!m || m->breite() != vb || m->hoehe() != vh) return false;
+    if (!lies_bildzeilen(pfad, m) || m.breite != vb || m.hoehe != vh) return false;
+    const auto zeile = [&](int32_t y) {
+        return m.pixel.get() + static_cast<size_t>(m.von_oben ? y : vh - 1 - y) * static_cast<size_t>(vb);
+    };
     uint8_t* viertel = verkleinert_speicher + (verkleinert.viertel - verkleinert_speicher);
     // Transparent where the picked copy is, or the cells would no longer
     // meet without gap or overlap. Each row is checked whole, without a
     // branch per pixel, so that the compiler takes many pixels at a time.
     for (int32_t y = 0; y < vh; ++y) {
-        const uint8_t* q = m->zeile(y);
+        const uint8_t* q = zeile(y);
         const uint8_t* z = viertel + static_cast<size_t>(y) * static_cast<size_t>(vb);
         uint8_t abweichend = 0;
         for (int32_t x = 0; x < vb; ++x) abweichend |= static_cast<uint8_t>((q[x] == 0) != (z[x] == 0));
         if (abweichend != 0) return false;
     }
     for (int32_t y = 0; y < vh; ++y)
-        std::memcpy(viertel + static_cast<size_t>(y) * static_cast<size_t>(vb), m->zeile(y), static_cast<size_t>(vb));
+        std::memcpy(viertel + static_cast<size_t>(y) * static_cast<size_t>(vb), zeile(y), static_cast<size_t>(vb));
     return true;
 }
 

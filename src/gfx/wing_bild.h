@@ -7,7 +7,10 @@
 #include "platform/gdi.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+struct BILD_ZEILEN;
 
 // Pixel (x, y) is pixel[y * breite + x], row 0 the top row.
 class WING_BILD {
@@ -25,8 +28,12 @@ public:
     // Releases palettes, surface and DC; harmless on an empty holder.
     void gib_frei();
     // Replaces the pixels by those of the file, keeping colour table and
-    // palettes; a file of another size replaces the whole picture.
-    void lade_pixel(const std::string& pfad);
+    // palettes; a file of another size replaces the whole picture. The
+    // shrunk copies are made for the new pixels when the picture had them,
+    // or when `verkleinern` asks for them. With `alte`, the picture's old
+    // pixels come back in a block of their own, top row first (none when
+    // the picture held none).
+    void lade_pixel(const std::string& pfad, bool verkleinern = false, std::unique_ptr<uint8_t[]>* alte = nullptr);
     bool geladen() const { return pixel != nullptr; }
     int32_t hoehe() const { return -neg_hoehe; }
     // Makes the copies shrunk for zoom 2 and 4 of a picture drawn zoomed
@@ -71,4 +78,7 @@ private:
     WING_BILD& operator=(const WING_BILD&) = default;
     // Releases its own surface and takes over that of `neu`, which is left empty.
     void uebernimm(WING_BILD& neu);
+    // Puts the rows of a file of the picture's size into the surface; with
+    // `alte` the old ones go into the rows' block and come back there.
+    void setze_zeilen(BILD_ZEILEN& zeilen, std::unique_ptr<uint8_t[]>* alte);
 };

@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -39,6 +40,19 @@ void pruefe_testbild(const DIB_BILD& b, int w, int h, const std::string& fall) {
         for (int x = 0; x < w; ++x) ASSERT_EQ(b.zeile(y)[x], test_pixel(x, y)) << fall << " at " << x << "," << y;
 }
 
+// The rows read into a block of their own: the test picture's rows in the
+// file's order, without padding.
+void pruefe_zeilen(const BILD_ZEILEN& z, int w, int h, bool von_oben, const std::string& fall) {
+    ASSERT_NE(z.pixel, nullptr) << fall;
+    ASSERT_EQ(z.breite, w) << fall;
+    ASSERT_EQ(z.hoehe, h) << fall;
+    EXPECT_EQ(z.von_oben, von_oben) << fall;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            ASSERT_EQ(z.pixel[static_cast<size_t>(von_oben ? y : h - 1 - y) * w + x], test_pixel(x, y))
+                << fall << " at " << x << "," << y;
+}
+
 TEST_F(GrafikdateiTest, LiestJedeZeilenfolgeMitUndOhneDateikopf) {
     struct Fall {
         const char* name;
@@ -59,6 +73,13 @@ TEST_F(GrafikdateiTest, LiestJedeZeilenfolgeMitUndOhneDateikopf) {
         ASSERT_NE(b, nullptr) << f.name;
         pruefe_testbild(*b, 6, 5, f.name);
         EXPECT_EQ(b->bits.size(), 8u * 5u) << f.name << ": rows padded to 4 bytes";
+        // The rows alone, padded and not; the unpadded ones with the usual
+        // headers come in one read.
+        for (int w : {6, 8}) {
+            BILD_ZEILEN z;
+            ASSERT_TRUE(lies_bildzeilen(schreibe("z.rwm", baue_bmp(w, 5, form)), z)) << f.name;
+            pruefe_zeilen(z, w, 5, f.von_oben, std::string(f.name) + ", width " + std::to_string(w));
+        }
     }
 }
 
@@ -114,6 +135,33 @@ TEST_F(GrafikdateiTest, ErgaenztFarbzahlBildgroesseUndKurzeTabellen) {
     std::unique_ptr<DIB_BILD> c = lade_dib(schreibe("luecke.rwm", baue_bmp(4, 2, luecke)));
     ASSERT_NE(c, nullptr);
     pruefe_testbild(*c, 4, 2, "gap before the bits");
+
+    // The rows alone of each, of a longer header, and of a file with bytes
+    // after its rows, which the block does not take; the pictures larger
+    // than the usual headers, which a read takes as those first.
+    BMP_FORM lang;
+    lang.kopfgroesse = 124;
+    const std::pair<const char*, BMP_FORM> formen[] = {{"usual", BMP_FORM{}},
+                                                       {"zero counts", null_angaben},
+                                                       {"16 colours", kurz},
+                                                       {"gap before the bits", luecke},
+                                                       {"124-byte header", lang}};
+    for (const auto& [fall, form] : formen) {
+        BILD_ZEILEN z;
+        ASSERT_TRUE(lies_bildzeilen(schreibe("z.rwm", baue_bmp(64, 20, form)), z)) << fall;
+        pruefe_zeilen(z, 64, 20, false, fall);
+    }
+    // Bytes after the rows; with a short table exactly as many as the
+    // table lacks, so that the file is as long as one with the usual
+    // headers.
+    const std::pair<BMP_FORM, size_t> mit_rest[] = {{BMP_FORM{}, 5}, {kurz, (256 - 16) * 4}};
+    for (const auto& [form, rest] : mit_rest) {
+        std::vector<uint8_t> d = baue_bmp(64, 20, form);
+        d.insert(d.end(), rest, 0x77);
+        BILD_ZEILEN z;
+        ASSERT_TRUE(lies_bildzeilen(schreibe("rest.rwm", d), z)) << rest;
+        pruefe_zeilen(z, 64, 20, false, "bytes after the rows, " + std::to_string(rest));
+    }
 }
 
 TEST_F(GrafikdateiTest, BeschaedigteDateiWirdWieEineFehlendeAbgewiesen) {
@@ -158,6 +206,8 @@ TEST_F(GrafikdateiTest, BeschaedigteDateiWirdWieEineFehlendeAbgewiesen) {
         f.aendere(form);
         const std::string pfad = schreibe("bad.rwm", baue_bmp(8, 4, form));
         EXPECT_EQ(lade_dib(pfad), nullptr) << f.name;
+        BILD_ZEILEN z;
+        EXPECT_FALSE(lies_bildzeilen(pfad, z)) << f.name;
 
         // Each holder shows the missing-file box and stays empty.
         WING_BILD w;
@@ -177,6 +227,9 @@ TEST_F(GrafikdateiTest, BeschaedigteDateiWirdWieEineFehlendeAbgewiesen) {
     // An empty file and a missing one are refused alike.
     EXPECT_EQ(lade_dib(schreibe("leer.rwm", {})), nullptr);
     EXPECT_EQ(lade_dib((ordner_ / "gibt_es_nicht.rwm").string()), nullptr);
+    BILD_ZEILEN z;
+    EXPECT_FALSE(lies_bildzeilen(schreibe("leer.rwm", {}), z));
+    EXPECT_FALSE(lies_bildzeilen((ordner_ / "gibt_es_nicht.rwm").string(), z));
 }
 
 // A backend that runs a step of the test whenever the box is shown.

@@ -7,6 +7,9 @@
 #include "gfx_hilfe.h"
 
 #include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -136,6 +139,58 @@ TEST_F(HalterTest, NeueBildpunkteGleicherGroesseOderDasGanzeBild) {
     EXPECT_EQ(w.breite, 16);
     EXPECT_EQ(w.pixel[5 * 16 + 15], test_pixel(15, 5));
     w.gib_frei();
+}
+
+// New pixels that hand the old ones back: the surface holds the file's rows,
+// and the block the file's rows were read into the old ones, top row first,
+// whichever way up the file lies and however many rows it has; a file of
+// another size hands them back as well, and one that does not load hands
+// back nothing.
+TEST_F(HalterTest, NeueBildpunkteGebenDieAltenZurueck) {
+    // Test picture + `verschiebung`, row y from the top.
+    const auto muster = [](int w, int h, int verschiebung) {
+        std::vector<uint8_t> p(static_cast<size_t>(w) * h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                p[static_cast<size_t>(y) * w + x] = static_cast<uint8_t>(test_pixel(x, y) + verschiebung);
+        return p;
+    };
+    const auto datei = [&](const std::string& name, int w, int h, bool von_oben, int verschiebung) {
+        BMP_FORM form;
+        form.von_oben = von_oben;
+        std::vector<uint8_t> d = baue_bmp(w, h, form);
+        const size_t bits = d.size() - static_cast<size_t>(w) * h;
+        for (size_t i = bits; i < d.size(); ++i) d[i] = static_cast<uint8_t>(d[i] + verschiebung);
+        return schreibe(name, d);
+    };
+    for (const bool von_oben : {false, true})
+        for (const int h : {1, 4, 5}) {
+            const std::string fall = std::string(von_oben ? "top-down" : "bottom-up") + ", " + std::to_string(h) +
+                                     " rows";
+            WING_BILD w;
+            w.lade(datei("alt.rwm", 8, h, false, 0));
+            ASSERT_TRUE(w.geladen()) << fall;
+            std::unique_ptr<uint8_t[]> alte;
+            w.lade_pixel(datei("neu.rwm", 8, h, von_oben, 100), false, &alte);
+            EXPECT_EQ(std::vector<uint8_t>(w.pixel, w.pixel + 8 * h), muster(8, h, 100)) << fall;
+            ASSERT_NE(alte, nullptr) << fall;
+            EXPECT_EQ(std::vector<uint8_t>(alte.get(), alte.get() + 8 * h), muster(8, h, 0)) << fall;
+
+            alte.reset();
+            w.lade_pixel(datei("gross.rwm", 12, 3, von_oben, 50), false, &alte);
+            EXPECT_EQ(std::vector<uint8_t>(w.pixel, w.pixel + 12 * 3), muster(12, 3, 50)) << fall << ", other size";
+            ASSERT_NE(alte, nullptr) << fall;
+            EXPECT_EQ(std::vector<uint8_t>(alte.get(), alte.get() + 8 * h), muster(8, h, 100))
+                << fall << ", other size";
+
+            alte.reset();
+            testing::internal::CaptureStdout();
+            w.lade_pixel((ordner_ / "fehlt.rwm").string(), false, &alte);
+            testing::internal::GetCapturedStdout();
+            EXPECT_EQ(alte, nullptr) << fall;
+            EXPECT_EQ(std::vector<uint8_t>(w.pixel, w.pixel + 12 * 3), muster(12, 3, 50)) << fall << ", not loaded";
+            w.gib_frei();
+        }
 }
 
 TEST_F(HalterTest, FehlgeschlagenesNeuLadenBehaeltDasAlteBild) {

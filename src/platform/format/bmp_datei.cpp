@@ -25,7 +25,7 @@ constexpr uint32_t INFOKOPF = 40;
 
 }  // namespace
 
-bool lies_bmp_kopf(DATEI_LESER& l, BMP_KOPF& aus, int32_t groesste_seite, std::string* grund) {
+bool lies_bmp_kopf(DATEI_LESER& l, BMP_KOPF& aus, int32_t groesste_seite, std::string* grund, bool mit_farben) {
     const int64_t beginn = l.position();
     uint8_t dateikopf[DATEIKOPF];
     if (!l.lies(dateikopf, DATEIKOPF))
@@ -76,11 +76,16 @@ bool lies_bmp_kopf(DATEI_LESER& l, BMP_KOPF& aus, int32_t groesste_seite, std::s
     if (!l.springe_zu(kopf_beginn + kopfgroesse))
         return nein(grund, "Bilddatei zu kurz");
     uint8_t tabelle[256 * 4];
-    if (!l.lies(tabelle, kopf.farbzahl * eintragsgroesse))
+    if (!mit_farben) {
+        if (!l.ueberspringe(kopf.farbzahl * eintragsgroesse))
+            return nein(grund, "Farbtabelle zu kurz");
+    } else if (!l.lies(tabelle, kopf.farbzahl * eintragsgroesse)) {
         return nein(grund, "Farbtabelle zu kurz");
-    for (uint32_t i = 0; i < kopf.farbzahl; ++i) {
-        const uint8_t* e = tabelle + i * eintragsgroesse;
-        kopf.farben[i] = BMP_FARBE{e[0], e[1], e[2]};
+    } else {
+        for (uint32_t i = 0; i < kopf.farbzahl; ++i) {
+            const uint8_t* e = tabelle + i * eintragsgroesse;
+            kopf.farben[i] = BMP_FARBE{e[0], e[1], e[2]};
+        }
     }
     if (bits_versatz != 0) {
         const int64_t bits_beginn = beginn + bits_versatz;

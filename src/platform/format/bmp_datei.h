@@ -30,8 +30,11 @@ struct BMP_KOPF {
 // the longer ones that begin with them) and the colour table, and leaves
 // the reader at the first pixel byte. Refused: anything but 8 bits per
 // pixel uncompressed, a width or height outside 1..groesste_seite, more
-// than 256 colours, pixel bits inside the headers, a short file.
-bool lies_bmp_kopf(DATEI_LESER& leser, BMP_KOPF& kopf, int32_t groesste_seite = 32768, std::string* grund = nullptr);
+// than 256 colours, pixel bits inside the headers, a short file. Without
+// `mit_farben` the colour table is checked and passed over, and `farben`
+// stays black: a reader that keeps only the pixels spares the work.
+bool lies_bmp_kopf(DATEI_LESER& leser, BMP_KOPF& kopf, int32_t groesste_seite = 32768, std::string* grund = nullptr,
+                   bool mit_farben = true);
 
 // A whole picture: the header and its pixels, top-down, `breite` bytes a row.
 struct BMP_BILD {

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -451,4 +452,65 @@ bool lies_datei_ganz(const char* pfad, DATEI_INHALT& aus, uint64_t hoechstens, s
     if (!gut)
         aus = DATEI_INHALT{};
     return gut;
+}
+
+LESE_DATEI::~LESE_DATEI() {
+    if (datei_ >= 0)
+        ::close(datei_);
+}
+
+bool LESE_DATEI::oeffne(const char* pfad, uint64_t hoechstens, std::string* fehler) {
+    if (datei_ >= 0)
+        ::close(datei_);
+    datei_ = -1;
+    groesse_ = 0;
+    const int d = ::open(pfad, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (d < 0)
+        return melde(fehler, "kann nicht lesen: " + std::string(pfad) + ": " + std::strerror(errno));
+    struct stat s {};
+    if (::fstat(d, &s) != 0 || !S_ISREG(s.st_mode)) {
+        ::close(d);
+        return melde(fehler, "keine Datei: " + std::string(pfad));
+    }
+    if (s.st_size < 0 || static_cast<uint64_t>(s.st_size) > hoechstens) {
+        ::close(d);
+        return melde(fehler, "zu gross: " + std::string(pfad));
+    }
+    datei_ = d;
+    groesse_ = static_cast<uint64_t>(s.st_size);
+    return true;
+}
+
+size_t LESE_DATEI::lies(uint64_t stelle, void* a, size_t anzahl_a, void* b, size_t anzahl_b) {
+    iovec teile[2] = {{a, anzahl_a}, {b, anzahl_b}};
+    ssize_t n = -1;
+    while (datei_ >= 0 && n < 0) {
+        n = ::preadv(datei_, teile, 2, static_cast<off_t>(stelle));
+        if (n < 0 && errno != EINTR)
+            return 0;
+    }
+    if (n <= 0)
+        return 0;
+    // A read that stops short goes on where it stopped.
+    const size_t gelesen = static_cast<size_t>(n);
+    if (gelesen < anzahl_a)
+        return gelesen + lies(stelle + gelesen, static_cast<uint8_t*>(a) + gelesen, anzahl_a - gelesen, b, anzahl_b);
+    const size_t in_b = gelesen - anzahl_a;
+    if (in_b < anzahl_b)
+        return gelesen + lies(stelle + gelesen, static_cast<uint8_t*>(b) + in_b, anzahl_b - in_b);
+    return gelesen;
+}
+
+size_t LESE_DATEI::lies(uint64_t stelle, void* ziel, size_t anzahl) {
+    auto* z = static_cast<uint8_t*>(ziel);
+    size_t gelesen = 0;
+    while (datei_ >= 0 && gelesen < anzahl) {
+        const ssize_t n = ::pread(datei_, z + gelesen, anzahl - gelesen, static_cast<off_t>(stelle + gelesen));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        gelesen += static_cast<size_t>(n);
+    }
+    return gelesen;
 }

@@ -104,3 +104,28 @@ struct DATEI_INHALT {
     size_t laenge = 0;
 };
 bool lies_datei_ganz(const char* pfad, DATEI_INHALT& aus, uint64_t hoechstens, std::string* fehler = nullptr);
+
+// A regular file opened for reading its parts where each is wanted, so that
+// a reader of a picture takes its headers first and then its pixel rows
+// straight into the block that keeps them, without the whole file in memory
+// between. Opened without waiting and taken only when it is a regular file
+// of at most `hoechstens` bytes, as lies_datei_ganz takes it.
+class LESE_DATEI : NICHT_KOPIERBAR {
+public:
+    LESE_DATEI() = default;
+    ~LESE_DATEI();
+    // False with the reason when the file cannot be opened or is refused.
+    bool oeffne(const char* pfad, uint64_t hoechstens, std::string* fehler = nullptr);
+    // The file's size when it was opened.
+    uint64_t groesse() const { return groesse_; }
+    // Reads `anzahl` bytes from `stelle` on into `ziel`; answers how many
+    // came, fewer only where the file ends or cannot be read.
+    size_t lies(uint64_t stelle, void* ziel, size_t anzahl);
+    // The same for bytes that go to two places, the first `anzahl_a` to
+    // `a` and the next `anzahl_b` to `b`, in one call to the system.
+    size_t lies(uint64_t stelle, void* a, size_t anzahl_a, void* b, size_t anzahl_b);
+
+private:
+    int datei_ = -1;
+    uint64_t groesse_ = 0;
+};

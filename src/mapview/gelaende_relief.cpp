@@ -514,45 +514,65 @@ __attribute__((target("avx2"))) inline uint8_t kleinstes_byte_avx2(__m256i v) {
     return static_cast<uint8_t>(_mm_cvtsi128_si32(m));
 }
 
+// The sum of the 32 bytes of a register.
+__attribute__((target("avx2"))) inline uint32_t byte_summe_avx2(__m256i v) {
+    const __m256i summen = _mm256_sad_epu8(v, _mm256_setzero_si256());
+    const __m128i halb = _mm_add_epi64(_mm256_castsi256_si128(summen), _mm256_extracti128_si256(summen, 1));
+    return static_cast<uint32_t>(_mm_cvtsi128_si64(halb) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(halb, halb)));
+}
+
 // The colour count with 32-byte registers, as zaehle_farben_breit counts:
-// each colour over the whole tile at once, its lanes' counts gathered in
-// bytes (at most 80 each) and summed at the end; the same pass finds the
-// next colour above it, the smallest of (pixel - colour - 1) where that does
-// not wrap. Registers of key colour alone (around the cell) are left out
-// after the first pass.
+// over the whole tile at once. The first pass keeps the registers that hold
+// a colour (the key colour around the cell fills the others) side by side
+// and finds the smallest colour. A tile's colours mostly lie side by side in
+// the palette, so each further pass counts four in a row, w to w + 3, each
+// in bytes (at most 80 a lane) summed at the end, and finds the next colour
+// from w + 4 on: the smallest of (pixel - w - 4), where the pixels below
+// wrap to the top.
 __attribute__((target("avx2"))) int32_t zaehle_farben_avx2(const uint8_t* oben, long schritt, uint8_t* werte,
                                                            uint32_t* haeufigkeit) {
-    const __m256i eins = _mm256_set1_epi8(1), keiner = _mm256_set1_epi8(-1), null = _mm256_setzero_si256();
-    // The smallest colour: pixel - 1 wraps the key colour to the top.
-    const uint8_t* belegt[80];
+    const __m256i keiner = _mm256_set1_epi8(-1), null = _mm256_setzero_si256();
+    __m256i belegt[80];
     int32_t n = 0;
     __m256i kleinste = keiner;
     for (int32_t y = 0; y < 40; ++y)
         for (int32_t h = 0; h < 64; h += 32) {
-            const uint8_t* p = oben + y * schritt + h;
-            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(oben + y * schritt + h));
             if (_mm256_testz_si256(v, v)) continue;
-            belegt[n++] = p;
-            kleinste = _mm256_min_epu8(kleinste, _mm256_sub_epi8(v, eins));
+            belegt[n++] = v;
+            kleinste = _mm256_min_epu8(kleinste, _mm256_sub_epi8(v, _mm256_set1_epi8(1)));
         }
-    uint8_t abstand = kleinstes_byte_avx2(kleinste);
     int32_t verschieden = 0;
-    int32_t wert = 0;
-    while (abstand != 0xFF) {
-        wert += abstand + 1;
-        const __m256i w = _mm256_set1_epi8(static_cast<char>(wert));
-        __m256i anzahl = null, naechste = keiner;
+    const int32_t abstand = kleinstes_byte_avx2(kleinste);
+    if (abstand == 0xFF) return 0;
+    int32_t wert = abstand + 1;
+    while (true) {
+        const __m256i w0 = _mm256_set1_epi8(static_cast<char>(wert));
+        const __m256i w1 = _mm256_set1_epi8(static_cast<char>(wert + 1));
+        const __m256i w2 = _mm256_set1_epi8(static_cast<char>(wert + 2));
+        const __m256i w3 = _mm256_set1_epi8(static_cast<char>(wert + 3));
+        const __m256i darueber = _mm256_set1_epi8(static_cast<char>(wert + 4));
+        __m256i a0 = null, a1 = null, a2 = null, a3 = null, naechste = keiner;
         for (int32_t i = 0; i < n; ++i) {
-            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(belegt[i]));
-            anzahl = _mm256_sub_epi8(anzahl, _mm256_cmpeq_epi8(v, w));
-            naechste = _mm256_min_epu8(naechste, _mm256_sub_epi8(_mm256_subs_epu8(v, w), eins));
+            const __m256i v = belegt[i];
+            a0 = _mm256_sub_epi8(a0, _mm256_cmpeq_epi8(v, w0));
+            a1 = _mm256_sub_epi8(a1, _mm256_cmpeq_epi8(v, w1));
+            a2 = _mm256_sub_epi8(a2, _mm256_cmpeq_epi8(v, w2));
+            a3 = _mm256_sub_epi8(a3, _mm256_cmpeq_epi8(v, w3));
+            naechste = _mm256_min_epu8(naechste, _mm256_sub_epi8(v, darueber));
         }
-        const __m256i summen = _mm256_sad_epu8(anzahl, null);
-        const __m128i halb = _mm_add_epi64(_mm256_castsi256_si128(summen), _mm256_extracti128_si256(summen, 1));
-        werte[verschieden] = static_cast<uint8_t>(wert);
-        haeufigkeit[verschieden++] = static_cast<uint32_t>(_mm_cvtsi128_si64(halb) +
-                                                           _mm_cvtsi128_si64(_mm_unpackhi_epi64(halb, halb)));
-        abstand = kleinstes_byte_avx2(naechste);
+        const __m256i anzahl[4] = {a0, a1, a2, a3};
+        for (int32_t k = 0; k < 4 && wert + k <= 0xFF; ++k) {
+            const uint32_t a = byte_summe_avx2(anzahl[k]);
+            if (a == 0) continue;
+            werte[verschieden] = static_cast<uint8_t>(wert + k);
+            haeufigkeit[verschieden++] = a;
+        }
+        const int32_t ab = wert + 4;
+        if (ab > 0xFF) break;
+        const int32_t weiter = kleinstes_byte_avx2(naechste);
+        if (weiter > 0xFF - ab) break;
+        wert = ab + weiter;
     }
     return verschieden;
 }
@@ -615,6 +635,17 @@ int32_t hoehe_an(int32_t x, int32_t y, int32_t sonst) {
 }
 
 }  // namespace
+
+int32_t zaehle_kachelfarben(const uint8_t* oben, long schritt, uint8_t* werte, uint32_t* haeufigkeit) {
+#ifdef TON_VEKTOREN
+    switch (vektor_weg()) {
+        case VEKTOR_WEG::AVX512: return zaehle_farben_breit(oben, schritt, werte, haeufigkeit);
+        case VEKTOR_WEG::AVX2: return zaehle_farben_avx2(oben, schritt, werte, haeufigkeit);
+        default: break;
+    }
+#endif
+    return zaehle_farben(oben, schritt, werte, haeufigkeit);
+}
 
 GELAENDE_RELIEF& gelaende_relief() {
     static GELAENDE_RELIEF relief;
@@ -703,19 +734,26 @@ void GELAENDE_RELIEF::miss_kacheln(const WING_BILD& kacheln) {
     }
     // A season's sheet may replace the pixels in place; a sum over a sparse
     // grid of them, with the file they came from, tells a new picture from
-    // the one measured.
-    uint64_t summe = 0;
-    const int32_t alle = kacheln.breite * kacheln.hoehe();
-    for (int32_t i = 0; i < alle; i += 97) summe = summe * 31 + kacheln.pixel[i];
+    // the one measured. Every draw asks, and the sheet need not be in the
+    // cache then: a grid of a few hundred points, four sums side by side,
+    // none waiting on the last multiplication of another.
+    uint64_t summen[4] = {0, 0, 0, 0};
+    const auto summiere = [&summen](const uint8_t* p, int32_t anzahl) {
+        constexpr int32_t S = 1553;
+        int32_t i = 0;
+        for (; i + 3 * S < anzahl; i += 4 * S)
+            for (int32_t k = 0; k < 4; ++k) summen[k] = summen[k] * 31 + p[i + k * S];
+        for (; i < anzahl; i += S) summen[0] = summen[0] * 31 + p[i];
+    };
+    summiere(kacheln.pixel, kacheln.breite * kacheln.hoehe());
     const QUELL_FLAECHE q = quelle_von(kacheln);
-    if (q.viertel != nullptr) {
-        const int32_t viertel = ((kacheln.breite + 3) / 4) * ((kacheln.hoehe() + 3) / 4);
-        for (int32_t i = 0; i < viertel; i += 97) summe = summe * 31 + q.viertel[i];
-    }
+    if (q.viertel != nullptr) summiere(q.viertel, ((kacheln.breite + 3) / 4) * ((kacheln.hoehe() + 3) / 4));
+    const uint64_t summe = ((summen[0] * 31 + summen[1]) * 31 + summen[2]) * 31 + summen[3];
     if (messung_ != nullptr && gemessen_pixel_ == kacheln.pixel && messung_->summe == summe &&
         messung_->quelle == kacheln.pixel_quelle)
         return;
     gemessen_pixel_ = kacheln.pixel;
+    gemessen_breite_ = kacheln.breite;
     // The cells' tones kept from the last sheet no longer hold.
     ++stand_;
     for (const std::unique_ptr<MESSUNG>& m : messungen_)
@@ -728,52 +766,47 @@ void GELAENDE_RELIEF::miss_kacheln(const WING_BILD& kacheln) {
     messung_ = messungen_.back().get();
     messung_->quelle = kacheln.pixel_quelle;
     messung_->summe = summe;
-    miss(*messung_, kacheln);
+    std::fill(&messung_->grund[0][0][0], &messung_->grund[0][0][0] + sizeof messung_->grund / sizeof(int16_t),
+              MESSUNG::OFFEN);
 }
 
-void GELAENDE_RELIEF::miss(MESSUNG& m, const WING_BILD& kacheln) const {
-    std::fill(&m.grund[0][0][0], &m.grund[0][0][0] + sizeof m.grund / sizeof(int16_t), MESSUNG::OFFEN);
-    const VEKTOR_WEG weg = vektor_weg();
-    // Mean light of each tile through each tone table, from how often each
-    // colour occurs in it.
-    for (int32_t spalte = 0; spalte < 15; ++spalte)
-        for (int32_t zeile = 0; zeile < 16; ++zeile) {
-            const uint8_t* kachel = kacheln.pixel + static_cast<long>(40 * zeile) * kacheln.breite + 64 * spalte;
-            uint8_t werte[255];
-            uint32_t haeufigkeit[255];
-#ifdef TON_VEKTOREN
-            const int32_t verschieden = weg == VEKTOR_WEG::AVX512
-                                            ? zaehle_farben_breit(kachel, kacheln.breite, werte, haeufigkeit)
-                                        : weg == VEKTOR_WEG::AVX2
-                                            ? zaehle_farben_avx2(kachel, kacheln.breite, werte, haeufigkeit)
-                                            : zaehle_farben(kachel, kacheln.breite, werte, haeufigkeit);
-#else
-            const int32_t verschieden = zaehle_farben(kachel, kacheln.breite, werte, haeufigkeit);
-#endif
-            int32_t n = 0;
-            for (int32_t i = 0; i < verschieden; ++i) n += static_cast<int32_t>(haeufigkeit[i]);
-            // The tables' sums side by side, each still colour after colour
-            // in rising order, so that none waits on the last addition of another.
-            double summe[2 * STUFEN + 1]{};
-            for (int32_t i = 0; i < verschieden; ++i)
-                for (int32_t k = 0; k <= 2 * STUFEN; ++k) summe[k] += haeufigkeit[i] * licht_je_wert_[k][werte[i]];
-            for (int32_t k = 0; k <= 2 * STUFEN; ++k)
-                m.licht_je_ton[spalte][zeile][k] = static_cast<float>(n > 0 ? summe[k] / n : 0.0);
-        }
-    // The light of level ground of each row: the mean of its variants, and
-    // for the shore row, whose level tile is water, that of the meadow its
-    // slopes rise to.
-    for (int32_t zeile = 0; zeile < 16; ++zeile) {
+const float* GELAENDE_RELIEF::licht(int32_t spalte, int32_t zeile) const {
+    MESSUNG& m = *messung_;
+    float* licht = m.licht_je_ton[spalte][zeile];
+    if ((m.gemessen[zeile] >> spalte & 1) != 0) [[likely]]
+        return licht;
+    // The mean light of the tile through each tone table, from how often
+    // each colour occurs in it.
+    const uint8_t* kachel = gemessen_pixel_ + static_cast<long>(40 * zeile) * gemessen_breite_ + 64 * spalte;
+    uint8_t werte[255];
+    uint32_t haeufigkeit[255];
+    const int32_t verschieden = zaehle_kachelfarben(kachel, gemessen_breite_, werte, haeufigkeit);
+    int32_t n = 0;
+    for (int32_t i = 0; i < verschieden; ++i) n += static_cast<int32_t>(haeufigkeit[i]);
+    // The tables' sums side by side, each still colour after colour in
+    // rising order, so that none waits on the last addition of another.
+    double summe[2 * STUFEN + 1]{};
+    for (int32_t i = 0; i < verschieden; ++i)
+        for (int32_t k = 0; k <= 2 * STUFEN; ++k) summe[k] += haeufigkeit[i] * licht_je_wert_[k][werte[i]];
+    for (int32_t k = 0; k <= 2 * STUFEN; ++k) licht[k] = static_cast<float>(n > 0 ? summe[k] / n : 0.0);
+    m.gemessen[zeile] = static_cast<uint16_t>(m.gemessen[zeile] | 1u << spalte);
+    return licht;
+}
+
+float GELAENDE_RELIEF::ebene(int32_t zeile) const {
+    MESSUNG& m = *messung_;
+    if ((m.ebene_da >> zeile & 1) == 0) {
+        // The mean of the row's variants, and for the shore row, whose level
+        // tile is water, that of the meadow its slopes rise to.
         const int32_t quelle = zeile == 0 ? 1 : zeile;
         double summe = 0;
         const int32_t anzahl = hat_varianten(quelle) ? VARIANTEN : 1;
         for (int32_t v = 0; v < anzahl; ++v)
-            summe += m.licht_je_ton[0][hat_varianten(quelle) ? erste_variante(quelle) + v : quelle][STUFEN];
+            summe += licht(0, hat_varianten(quelle) ? erste_variante(quelle) + v : quelle)[STUFEN];
         m.ebene[zeile] = static_cast<float>(summe / anzahl);
+        m.ebene_da = static_cast<uint16_t>(m.ebene_da | 1u << zeile);
     }
-#ifndef TON_VEKTOREN
-    (void)weg;
-#endif
+    return m.ebene[zeile];
 }
 
 uint8_t GELAENDE_RELIEF::nummeriere(MESSUNG& m, const QUELL_FLAECHE& quelle, int32_t sx, int32_t sy,
@@ -907,7 +940,7 @@ void GELAENDE_RELIEF::baue_kantenkarte() {
 int32_t GELAENDE_RELIEF::ton_fuer(int32_t spalte, int32_t zeile, double soll) const {
     // The tone between the two tables whose light brackets the wanted one;
     // the light grows with the tone, so the first bracket is the one.
-    const float* l = messung_->licht_je_ton[spalte][zeile];
+    const float* l = licht(spalte, zeile);
     if (soll <= l[0]) return -16 * STUFEN;
     for (int32_t k = 0; k < 2 * STUFEN; ++k)
         if (soll <= l[k + 1]) {
@@ -994,7 +1027,7 @@ int32_t GELAENDE_RELIEF::grund_ton(int32_t spalte, int32_t zeile, int32_t h0, in
     if (grund == MESSUNG::OFFEN) [[unlikely]] {
         const double hoehen_licht = std::clamp((h0 + summe / 4.0) * HOEHEN_LICHT, 0.0, HOEHEN_LICHT_MAX);
         grund = static_cast<int16_t>(
-            ton_fuer(spalte, zeile & 15, messung_->ebene[zeile & 15] * (1.0 + SPALTEN_LICHT[spalte] + hoehen_licht)));
+            ton_fuer(spalte, zeile & 15, ebene(zeile & 15) * (1.0 + SPALTEN_LICHT[spalte] + hoehen_licht)));
     }
     return grund;
 }

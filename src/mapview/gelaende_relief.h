@@ -43,9 +43,12 @@ public:
 
     GELAENDE_RELIEF();
     // Builds the tone tables for the colours of the tile sheet once per
-    // palette, and measures the sheet's tiles once per picture: asking again
-    // with the same sheet does nothing, and a sheet measured before (another
-    // season's, which a load brings back) takes its measure up again.
+    // palette, and takes up the sheet's measure once per picture: asking
+    // again with the same sheet does nothing, and a sheet measured before
+    // (another season's, which a load brings back) takes its measure up
+    // again. Each tile is measured when a cell first asks for its tone, while
+    // the draw that asks has the sheet: a new season's first draw pays for
+    // the tiles it shows, a fraction of a millisecond, and its load nothing.
     void stimme_auf(const WING_BILD& kacheln);
     // The tone of cell (x, y) drawn in column `spalte` of the tile sheet in
     // the view rotation, from its corner heights and those of its four
@@ -66,16 +69,19 @@ public:
     void gib_frei();
 
 private:
-    // The light of one tile sheet's tiles: per column and row the mean light
-    // of the tile through each tone table, per row the light of its level
-    // ground, and, filled as cells ask for them, the middle tone of a cell by
-    // column, row and quarter steps of height light (beyond 17 quarter
-    // steps the height light is at its ceiling).
+    // The light of one tile sheet's tiles, each filled as cells ask for it:
+    // per column and row the mean light of the tile through each tone table
+    // (bit `spalte` of gemessen[zeile] set once measured), per row the light
+    // of its level ground (bit `zeile` of ebene_da), and the middle tone of a
+    // cell by column, row and quarter steps of height light (beyond 17
+    // quarter steps the height light is at its ceiling).
     struct MESSUNG {
         std::string quelle;
         uint64_t summe = 0;
         float licht_je_ton[15][16][2 * STUFEN + 1]{};
+        uint16_t gemessen[16]{};
         float ebene[16]{};
+        uint16_t ebene_da = 0;
         static constexpr int16_t OFFEN = INT16_MIN;
         int16_t grund[15][16][22];
         // Where the loops take byte permutes and the sheet has its copy for
@@ -109,7 +115,11 @@ private:
 
     void baue_kantenkarte();
     void miss_kacheln(const WING_BILD& kacheln);
-    void miss(MESSUNG& m, const WING_BILD& kacheln) const;
+    // The light of the tile in column and row through each tone table, and
+    // of the level ground of a row, from the sheet tuned to; measured first
+    // where the measure lacks them.
+    const float* licht(int32_t spalte, int32_t zeile) const;
+    float ebene(int32_t zeile) const;
     void baue_getonte_viertel(MESSUNG& m, const WING_BILD& kacheln) const;
     // What the way taken needs of the sheet's measure, where it lacks it:
     // the toned tiles at 1:4 for the byte permutes, the room for the
@@ -150,6 +160,7 @@ private:
     mutable std::unique_ptr<ZELL_SPEICHER[]> zellen_;
     uint32_t stand_ = 1;
     const uint8_t* gemessen_pixel_ = nullptr;
+    int32_t gemessen_breite_ = 0;
     bool gestimmt_ = false;
     // The way the copies take, from the vector way allowed when the sheet
     // was last tuned to (each draw tunes to it first): 32-byte byte
@@ -194,3 +205,9 @@ private:
 
 // The one relief of the map view.
 GELAENDE_RELIEF& gelaende_relief();
+
+// How often each colour but the key (0) occurs in a tile of 40 rows of 64
+// pixels, `schritt` bytes apart: its colours in rising order into `werte`,
+// their counts into `haeufigkeit` (room for 255 each); answers how many
+// there are. By the vector way the program may take now.
+int32_t zaehle_kachelfarben(const uint8_t* oben, long schritt, uint8_t* werte, uint32_t* haeufigkeit);

@@ -1,7 +1,8 @@
 // The relief of the drawn ground: on a built hill every two neighbouring
 // cells whose slope or height differs read apart by their light, level
 // ground reads level, and the bands where the land bends lie along the
-// cell's edges, not across it.
+// cell's edges, not across it; and the count of a tile's colours its
+// measure takes.
 #include "schichten_fixture.h"
 
 #include "mapview/gelaende_relief.h"
@@ -11,10 +12,60 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
+#include <vector>
 #include <sstream>
 
 namespace {
+
+// A tile's colours counted by every vector way the processor has, as a
+// plain tally counts them: none, one, runs that cross the ways' groups of
+// four, gaps, the palette's top, every colour, a lone pixel; its rows lie
+// within a wider sheet, the bytes around them another colour.
+TEST(KachelFarben, JederWegZaehltWieDieStrichliste) {
+    constexpr long SCHRITT = 100;
+    struct FALL {
+        const char* name;
+        std::function<uint8_t(int32_t x, int32_t y)> farbe;
+    };
+    uint32_t zufall = 12345;
+    std::vector<uint8_t> gemischt(40 * 64);
+    for (uint8_t& p : gemischt) {
+        zufall = zufall * 1103515245u + 12345u;
+        p = static_cast<uint8_t>(zufall >> 16);
+    }
+    const FALL faelle[] = {
+        {"key colour alone", [](int32_t, int32_t) { return 0; }},
+        {"255 alone", [](int32_t x, int32_t y) { return (x + y) % 3 == 0 ? 255 : 0; }},
+        {"1 to 6 and 9", [](int32_t x, int32_t y) { return (x * 7 + y) % 8 == 7 ? 9 : (x * 7 + y) % 8; }},
+        {"250 to 255", [](int32_t x, int32_t y) { return x < 8 ? 0 : 250 + (x + y) % 6; }},
+        {"252 and 255", [](int32_t x, int32_t y) { return (x + 2 * y) % 3 == 0 ? 0 : ((x + y) % 2 ? 252 : 255); }},
+        {"every colour", [&](int32_t x, int32_t y) { return gemischt[static_cast<size_t>(y * 64 + x)]; }},
+        {"one pixel", [](int32_t x, int32_t y) { return x == 63 && y == 39 ? 128 : 0; }},
+    };
+    for (const FALL& f : faelle) {
+        std::vector<uint8_t> blatt(40 * SCHRITT + 64, 77);
+        uint32_t strichliste[256]{};
+        for (int32_t y = 0; y < 40; ++y)
+            for (int32_t x = 0; x < 64; ++x) ++strichliste[blatt[y * SCHRITT + 3 + x] = f.farbe(x, y)];
+        std::vector<uint8_t> soll_werte;
+        std::vector<uint32_t> soll_anzahl;
+        for (int32_t p = 1; p < 256; ++p)
+            if (strichliste[p] != 0) {
+                soll_werte.push_back(static_cast<uint8_t>(p));
+                soll_anzahl.push_back(strichliste[p]);
+            }
+        fuer_jeden_vektor_weg([&](VEKTOR_WEG) {
+            uint8_t werte[255];
+            uint32_t anzahl[255];
+            const int32_t n = zaehle_kachelfarben(blatt.data() + 3, SCHRITT, werte, anzahl);
+            ASSERT_EQ(n, static_cast<int32_t>(soll_werte.size())) << f.name;
+            EXPECT_EQ(std::vector<uint8_t>(werte, werte + n), soll_werte) << f.name;
+            EXPECT_EQ(std::vector<uint32_t>(anzahl, anzahl + n), soll_anzahl) << f.name;
+        });
+    }
+}
 
 class GelaendeRelief : public SchichtenFixture {
 protected:

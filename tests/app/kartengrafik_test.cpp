@@ -55,12 +55,21 @@ protected:
     }
     // Whether a box asked for the file whose game path ends in `endung`
     // ("\\summer\\tilesg.rwm"): the box names it by its real path, which
-    // may run over two lines.
+    // may run over two lines, and may end a line (how the lines break
+    // depends on the folder the data set lies in).
     bool gefragt(std::string endung) const {
         std::replace(endung.begin(), endung.end(), '\\', '/');
+        const auto nennt = [&endung](const std::string& t) {
+            for (size_t p = t.find(endung); p != std::string::npos; p = t.find(endung, p + 1)) {
+                const size_t danach = p + endung.size();
+                if (danach == t.size() || t[danach] == ' ' || t[danach] == '\n') return true;
+            }
+            return false;
+        };
         for (std::string t : backend_.texte) {
+            if (nennt(t)) return true;
             for (size_t umbruch; (umbruch = t.find("\n ")) != std::string::npos;) t.erase(umbruch, 2);
-            if (t.find(endung + " ") != std::string::npos) return true;
+            if (nennt(t)) return true;
         }
         return false;
     }

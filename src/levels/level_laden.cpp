@@ -232,9 +232,10 @@ uint32_t saat_der_datei(const LEVEL_INHALT& n, const uint8_t* daten) {
     // A full world's file is two megabytes up to its towns: a sum that
     // waits for each multiply before the next cost a load a fifth of its
     // file part, while XXH3 sums in independent lanes.
-    const uint64_t h = saat_summe(daten, n.staedte.anfang + n.staedte.laenge);
-    return static_cast<uint32_t>(h ^ (h >> 32));
+    return saat_aus_summe(saat_summe(daten, n.staedte.anfang + n.staedte.laenge));
 }
+
+uint32_t saat_aus_summe(uint64_t summe) { return static_cast<uint32_t>(summe ^ (summe >> 32)); }
 
 void setze_level_zustand_zurueck() {
     setze_spielzustand_zurueck();
@@ -252,7 +253,8 @@ void uebernimm_level(LEVEL_INHALT& n, const uint8_t* daten, bool karriere) {
     // A load is a function of its file: the town cars it puts down, and all
     // the game draws after it, come from a generator the file seeds, not
     // from whatever was played before in this run of the program.
-    spiel_srand(saat_der_datei(n, daten));
+    // The first pass summed the bytes as it checked them.
+    spiel_srand(saat_aus_summe(n.summe_bis_staedte));
     uebernimm_karte_und_bloecke(n, daten);
 
     d.woche = n.woche;

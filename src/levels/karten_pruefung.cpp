@@ -98,9 +98,10 @@ const char* pruefe_zellen_einfach(const uint8_t* zellen, int32_t anzahl, const s
 const char* pruefe_zellen(const uint8_t* zellen, int32_t anzahl, const std::bitset<KNOTEN_TABELLE>& ids,
                           uint64_t& stadtbits, int32_t& stelle) {
 #if defined(__x86_64__) && defined(__GNUC__)
-    // AVX-512's wider registers would take eight cells more a step, but
-    // their permutes and masks gain nothing on a pass that the memory
-    // feeds: a processor with them takes the AVX2 build.
+    // A processor with AVX-512 takes the AVX2 build as well: with it the
+    // load of a full world is already no slower than before the cells were
+    // checked field by field, and the pass waits on the memory about as
+    // long as on its steps.
     if (vektor_weg_erlaubt(VEKTOR_WEG::AVX2)) return pruefe_zellen_avx2(zellen, anzahl, ids, stadtbits, stelle);
 #endif
     return pruefe_zellen_einfach(zellen, anzahl, ids, stadtbits, stelle);

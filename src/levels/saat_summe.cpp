@@ -13,10 +13,10 @@ static_assert(XXH_VERSION_NUMBER >= 800, "XXH3's values are fixed from xxHash 0.
 
 namespace {
 
-// The two megabytes of a full world come from the cache, once the check
-// and the reset have run: AVX2's registers take a fifth off a load's wait
-// for them, and AVX-512's took nothing more off, so a processor with those
-// takes the AVX2 build as well.
+// AVX2's registers took a fifth off a load's wait for the sum when it ran
+// as a pass of its own; AVX-512's took nothing more off, neither then nor
+// now that the check sums each piece it has just read, so a processor with
+// those takes the AVX2 build as well.
 bool mit_avx2() {
 #if defined(__x86_64__) && defined(__GNUC__)
     return vektor_weg_erlaubt(VEKTOR_WEG::AVX2);

@@ -40,30 +40,33 @@ constexpr int32_t LADEN_DES_ZIELS[ANZAHL_PRODUKT_GRUPPEN] = {
 // belong to vehicles that are read again and mark their cells anew. Every
 // cell loses them, the last row and column as well. One pass over the cells,
 // which is most of the time a load takes.
-void kopiere_karte_ohne_fahrzeugmarken(FELD* ziel, const uint8_t* quelle) {
-    static_assert(sizeof(FELD) == 12 && KARTE_ZELLEN % 2 == 0);
-    // Two cells are three 64-bit words; the masks are laid out byte by byte,
-    // so they fit the cells whatever the machine's byte order.
+void kopiere_karte_ohne_fahrzeugmarken(FELD* __restrict ziel, const uint8_t* __restrict quelle) {
+    static_assert(sizeof(FELD) == 12 && KARTE_ZELLEN % 4 == 0);
+    // Four cells are six 64-bit words; the masks are laid out byte by byte,
+    // so they fit the cells whatever the machine's byte order. The file's
+    // bytes never overlap the map, and words masked one by one between
+    // them leave the compiler plain 16-byte steps, where two cells put
+    // together on the stack had cost it a store and a reload for each pair.
     static const auto masken = [] {
-        uint8_t m[24];
+        uint8_t m[48];
         std::memset(m, 0xFF, sizeof m);
-        for (int32_t zelle = 0; zelle < 2; ++zelle) {
+        for (int32_t zelle = 0; zelle < 4; ++zelle) {
             m[12 * zelle + 3] = static_cast<uint8_t>(~(3u << 4));  // belegt
             m[12 * zelle + 5] = static_cast<uint8_t>(~(1u << 7));  // gebaude_change
             m[12 * zelle + 7] = static_cast<uint8_t>(~1u);         // tunnel_belegt
         }
-        std::array<uint64_t, 3> w;
+        std::array<uint64_t, 6> w;
         std::memcpy(w.data(), m, sizeof m);
         return w;
     }();
     uint8_t* z = ziel[0].bytes;
-    for (int32_t i = 0; i < KARTE_ZELLEN / 2; ++i, z += 24, quelle += 24) {
-        uint64_t w[3];
-        std::memcpy(w, quelle, 24);
-        w[0] &= masken[0];
-        w[1] &= masken[1];
-        w[2] &= masken[2];
-        std::memcpy(z, w, 24);
+    for (int32_t i = 0; i < KARTE_ZELLEN / 4; ++i, z += 48, quelle += 48) {
+        for (int32_t j = 0; j < 6; ++j) {
+            uint64_t w;
+            std::memcpy(&w, quelle + 8 * j, sizeof w);
+            w &= masken[j];
+            std::memcpy(z + 8 * j, &w, sizeof w);
+        }
     }
 }
 
@@ -232,9 +235,10 @@ uint32_t saat_der_datei(const LEVEL_INHALT& n, const uint8_t* daten) {
     // A full world's file is two megabytes up to its towns: a sum that
     // waits for each multiply before the next cost a load a fifth of its
     // file part, while XXH3 sums in independent lanes.
-    const uint64_t h = saat_summe(daten, n.staedte.anfang + n.staedte.laenge);
-    return static_cast<uint32_t>(h ^ (h >> 32));
+    return saat_aus_summe(saat_summe(daten, n.staedte.anfang + n.staedte.laenge));
 }
+
+uint32_t saat_aus_summe(uint64_t summe) { return static_cast<uint32_t>(summe ^ (summe >> 32)); }
 
 void setze_level_zustand_zurueck() {
     setze_spielzustand_zurueck();
@@ -252,7 +256,8 @@ void uebernimm_level(LEVEL_INHALT& n, const uint8_t* daten, bool karriere) {
     // A load is a function of its file: the town cars it puts down, and all
     // the game draws after it, come from a generator the file seeds, not
     // from whatever was played before in this run of the program.
-    spiel_srand(saat_der_datei(n, daten));
+    // The first pass summed the bytes as it checked them.
+    spiel_srand(saat_aus_summe(n.summe_bis_staedte));
     uebernimm_karte_und_bloecke(n, daten);
 
     d.woche = n.woche;

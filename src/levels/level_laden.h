@@ -16,6 +16,9 @@ void uebernimm_level(LEVEL_INHALT& inhalt, const uint8_t* daten, bool karriere);
 // to the end of the town block, all the state the town traffic of a load
 // draws on, so that the same file gives the same game whatever ran before.
 uint32_t saat_der_datei(const LEVEL_INHALT& inhalt, const uint8_t* daten);
+// The seed from that sum; a load takes the sum its first pass made
+// (`LEVEL_INHALT::summe_bis_staedte`), the same as saat_der_datei's.
+uint32_t saat_aus_summe(uint64_t summe);
 // Reloads the season's tile sheet, building pictures and trees.
 void lade_bilder_nach_level();
 // Empties the whole world, so that nothing of a game or a level before can

@@ -9,6 +9,8 @@
 #include "buildings/gebaeude_tabelle.h"
 #include "buildings/stadt.h"
 #include "buildings/stadt_verwaltung.h"
+#include "levels/karten_pruefung.h"
+#include "levels/saat_summe.h"
 #include "mapview/spiel_feld.h"
 #include "platform/format/sichere_datei.h"
 #include "platform/system.h"
@@ -65,85 +67,20 @@ bool pruefe_netz(DATEI_LESER& l, std::bitset<KNOTEN_TABELLE>& ids, std::string& 
     return true;
 }
 
-// Every field of a map cell whose range is narrower than its bits, the
-// word of bytes 8-9 by the flag that says what it holds, and the indices
-// into the blocks: node numbers that the network holds. A cell is looked at
-// as three little-endian words. Four cells at a time are asked first
-// whether any of them needs a look at all (a way kind of 7, a piece above
-// 17, a slope shape of 15, trees in a third placement, a bridge, a tunnel
-// portal, a building, a node number), so that a run of common cells costs
-// one test.
-constexpr uint32_t WEGTYP_BITS = 7u << 17;       // byte 2, bits 1..3
-constexpr uint32_t TEILE_DIFF_BITS = 15u << 20;  // byte 2, bits 4..7
-constexpr uint32_t BRUECKE_BIT = 1u << 4;        // byte 0, bit 4
-constexpr uint32_t BAUM_BIT = 1u << 5;           // byte 0, bit 5
-constexpr uint32_t BRUECKENENDE_BIT = 1u << 31;  // byte 3, bit 7
-constexpr uint32_t TPORTAL_BIT = 1u << 12;       // byte 5, bit 4
-constexpr uint32_t GEBAEUDE_BIT = 1u << 14;      // byte 5, bit 6
-constexpr uint32_t WEGTEIL_BITS = 31u << 16;     // byte 6, bits 0..4
-
-// Non-zero when the cell needs a look. A field at its top value carries
-// into the bit above it: a way kind of 7 into bit 20, a slope shape of 15
-// into bit 24, a piece of 18 or more (with 14 added) into bit 21 of the
-// second word. Trees need a look only in placement 2 or 3 (bit 15 of the
-// word).
-uint32_t auffaellig(const uint8_t* z) {
-    const uint32_t w0 = le_u32(z), w1 = le_u32(z + 4), w2 = le_u32(z + 8);
-    return (((w0 & WEGTYP_BITS) + (1u << 17)) & (1u << 20)) | (((w0 & TEILE_DIFF_BITS) + (1u << 20)) & (1u << 24)) |
-           (((w1 & WEGTEIL_BITS) + (14u << 16)) & (1u << 21)) | (((w0 & BAUM_BIT) << 10) & w2) |
-           (w0 & (BRUECKE_BIT | BRUECKENENDE_BIT)) | (w1 & (TPORTAL_BIT | GEBAEUDE_BIT)) | (w2 & 0xFFFF0000u);
-}
-
-// One cell's fields; the reason of the first that is wrong, or null.
-const char* zellenfehler(const uint8_t* z, const std::bitset<KNOTEN_TABELLE>& ids) {
-    FELD f;
-    std::memcpy(f.bytes, z, sizeof f.bytes);
-    if (f.lies(feld_bits::wegtyp) > static_cast<uint32_t>(WEGTYP_SUPRALEITER)) return "Karte: Wegart ausserhalb 0..6";
-    if (f.lies(feld_bits::wegteil) > WEGTEIL_HOECHSTENS) return "Karte: Wegteil ausserhalb 0..17";
-    if (f.lies(feld_bits::teile_diff) > TEILE_DIFF_HOECHSTENS) return "Karte: Hangform ausserhalb 0..14";
-    const bool baum = f.lies(feld_bits::baum) != 0, bruecke = f.lies(feld_bits::bruecke) != 0;
-    if (f.lies(feld_bits::gebaeude) && !baum && !bruecke) {
-        if (f.geb_num() == 0) return "Karte: Geb\xE4udefeld ohne Geb\xE4udenummer";
-        // The type table keeps one place more than there are types; no
-        // builder puts a cell on that empty place, and its record is blank.
-        if (f.geb_typ() >= static_cast<uint32_t>(ANZAHL_GEBAEUDE_TYPEN))
-            return "Karte: Geb\xE4udetyp ausserhalb der Tabelle";
-    }
-    if (baum && f.baum_lage() > BAUM_LAGE_HOECHSTENS) return "Karte: Baumlage ausserhalb 0..1";
-    if (f.lies(feld_bits::brueckenende) && !bruecke)
-        return "Karte: Br\xFC"
-               "ckenende ohne Br\xFC"
-               "cke";
-    // A tunnel and a bridge never meet at a portal: each is built only
-    // where no way lies, and a span only over flat land.
-    if (bruecke && f.lies(feld_bits::tportal))
-        return "Karte: Tunnelportal auf einer Br\xFC"
-               "cke";
-    if (bruecke && !brueckenwort_gueltig(f))
-        return "Karte: Br\xFC"
-               "ckenteil oder Br\xFC"
-               "ckenweg unbekannt";
-    const uint32_t k = f.knotennummer();
-    if (k != 0 && (k >= KNOTEN_TABELLE || !ids.test(k))) return "Karte: Knotennummer ohne Knoten";
-    // A cell keeps a node number only with its node mark: every way update
-    // sets the mark where it finds a number.
-    if (k != 0 && !f.lies(feld_bits::knoten)) return "Karte: Knotennummer ohne Knotenmerker";
-    return nullptr;
-}
-
-// The cells' fields; `stadtnummern` gets bit n - 1 for every town number n
-// the map names, for the check against the town block.
+// The cells' fields, a thousand cells at a time, each piece summed into
+// `summe` once it is checked, while it is still in the nearest cache.
+// `stadtnummern` gets bit n - 1 for every town number n the map names, for
+// the check against the town block.
 bool pruefe_karte(const uint8_t* karte, const std::bitset<KNOTEN_TABELLE>& ids, uint64_t& stadtnummern,
-                  std::string& grund) {
-    static_assert(KARTE_ZELLEN % 4 == 0);
+                  SAAT_SUMME& summe, std::string& grund) {
+    constexpr int32_t STUECK = 1024;
+    static_assert(KARTE_ZELLEN % STUECK == 0);
     uint64_t staedte = 0;
-    for (int32_t i = 0; i < KARTE_ZELLEN; i += 4) {
-        const uint8_t* z = karte + 12 * static_cast<size_t>(i);
-        staedte |= (uint64_t{1} << (z[4] >> 2)) | (uint64_t{1} << (z[16] >> 2)) | (uint64_t{1} << (z[28] >> 2)) |
-                   (uint64_t{1} << (z[40] >> 2));
-        if ((auffaellig(z) | auffaellig(z + 12) | auffaellig(z + 24) | auffaellig(z + 36)) == 0) continue;
-        for (int32_t j = 0; j < 4; ++j)
-            if (const char* fehler = zellenfehler(z + 12 * j, ids)) return grund = fehler, false;
+    for (int32_t i = 0; i < KARTE_ZELLEN; i += STUECK) {
+        const uint8_t* stueck = karte + sizeof(FELD) * static_cast<size_t>(i);
+        int32_t stelle = 0;
+        if (const char* fehler = pruefe_zellen(stueck, STUECK, ids, staedte, stelle)) return grund = fehler, false;
+        summe.nimm(stueck, sizeof(FELD) * STUECK);
     }
     stadtnummern = staedte >> 1;
     return true;
@@ -222,8 +159,19 @@ bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG
     n.netz.anfang = position(l, laenge);
     if (!pruefe_netz(l, ids, grund)) return false;
     n.netz.laenge = position(l, laenge) - n.netz.anfang;
+    // The seed's sum runs with the check, over the bytes up to the end of
+    // the towns in their order, each part summed just after its check has
+    // read it: a pass of its own came after the bytes had left the cache.
+    SAAT_SUMME summe;
+    summe.nimm(daten, n.karte.anfang);
     uint64_t stadtnummern = 0;
-    if (!pruefe_karte(daten + n.karte.anfang, ids, stadtnummern, grund)) return false;
+    if (!pruefe_karte(daten + n.karte.anfang, ids, stadtnummern, summe, grund)) return false;
+    summe.nimm(daten + n.netz.anfang, n.netz.laenge);
+    size_t gesummt = n.netz.anfang + n.netz.laenge;
+    const auto summiere_bis = [&](size_t ende) {
+        summe.nimm(daten + gesummt, ende - gesummt);
+        gesummt = ende;
+    };
 
     // Sections 6 and 7.
     for (int64_t& k : n.kasse) {
@@ -248,10 +196,12 @@ bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG
             "Geb\xE4udeblock besch\xE4"
             "digt");
     n.gebaeude.laenge = position(l, laenge) - n.gebaeude.anfang;
+    summiere_bis(n.gebaeude.anfang + n.gebaeude.laenge);
     n.fahrzeuge.anfang = position(l, laenge);
     uint64_t heimatstaedte = 0, staedte = 0;
     if (!pruefe_fahrzeug_liste(l, grund, &heimatstaedte, daten + n.karte.anfang)) return false;
     n.fahrzeuge.laenge = position(l, laenge) - n.fahrzeuge.anfang;
+    summiere_bis(n.fahrzeuge.anfang + n.fahrzeuge.laenge);
     n.staedte.anfang = position(l, laenge);
     n.staedte_vorab = std::make_unique<STAEDTE_VORAB>();
     if (!STADT_VERWALTUNG::pruefe_block(l, &staedte, n.staedte_vorab.get()))
@@ -261,6 +211,8 @@ bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG
     if ((heimatstaedte & ~staedte) != 0) return kaputt("Stadtauto ohne Heimatstadt");
     if ((stadtnummern & ~staedte) != 0) return kaputt("Karte: Stadtnummer ohne Stadt");
     n.staedte.laenge = position(l, laenge) - n.staedte.anfang;
+    summiere_bis(n.staedte.anfang + n.staedte.laenge);
+    n.summe_bis_staedte = summe.wert();
 
     // Sections 11 to 16.
     if (!l.lies_i32(n.woche) || !l.lies_i32(n.monat) || !l.lies_i32(n.jahr)) return kaputt("Datum fehlt");

@@ -51,6 +51,9 @@ struct LEVEL_INHALT {
     LEVEL_BLOCK fahrzeuge;
     LEVEL_BLOCK staedte;
     std::unique_ptr<STAEDTE_VORAB> staedte_vorab;
+    // saat_summe of the file's bytes from its start to the end of the town
+    // block, which the load seeds the game's generator from.
+    uint64_t summe_bis_staedte = 0;
     int32_t woche = 0, monat = 0, jahr = 0;
     double ansicht_x = 0.0, ansicht_y = 0.0;
     int32_t zoom = 1;

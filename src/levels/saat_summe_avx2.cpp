@@ -7,4 +7,8 @@
 #include <xxhash.h>
 
 uint64_t saat_summe_avx2(const uint8_t* daten, size_t laenge) { return XXH3_64bits(daten, laenge); }
+
+void saat_summe_nimm_avx2(void* zustand, const uint8_t* daten, size_t laenge) {
+    XXH3_64bits_update(static_cast<XXH3_state_t*>(zustand), daten, laenge);
+}
 #endif

@@ -9,6 +9,7 @@
 #include <sanitizer/asan_interface.h>
 
 #include <new>
+#include <typeinfo>
 
 FAHRZEUG_LISTE* fahrzeug_liste = nullptr;
 int32_t letzte_fahrzeug_id = 0;
@@ -73,12 +74,22 @@ void FAHRZEUG_LISTE::operator delete(void* knoten, std::size_t groesse) noexcept
 
 const ZUG* FAHRZEUG_LISTE::erster_zug() { return zug_kette; }
 
+namespace {
+
 // Whether a vehicle is a train is asked of its class, not of its type code,
 // which a damaged record may have changed before the list lets it go. A
 // truck or town car listing itself from its constructor is asked too, and
-// the answer is none, as it should be.
+// the answer is none, as it should be. No class derives from ZUG, so its
+// type alone answers what a cast down the classes would, without the walk
+// through them that cost a load a call for each of its vehicles.
+ZUG* als_zug(FAHRZEUG* fahrzeug) {
+    return fahrzeug != nullptr && typeid(*fahrzeug) == typeid(ZUG) ? static_cast<ZUG*>(fahrzeug) : nullptr;
+}
+
+}  // namespace
+
 void FAHRZEUG_LISTE::reihe_zug_ein(FAHRZEUG* fahrzeug) {
-    ZUG* zug = dynamic_cast<ZUG*>(fahrzeug);
+    ZUG* zug = als_zug(fahrzeug);
     if (zug == nullptr) return;
     zug->voriger_zug = nullptr;
     zug->naechster_zug = zug_kette;
@@ -87,7 +98,7 @@ void FAHRZEUG_LISTE::reihe_zug_ein(FAHRZEUG* fahrzeug) {
 }
 
 void FAHRZEUG_LISTE::nimm_zug_heraus(FAHRZEUG* fahrzeug) {
-    ZUG* zug = dynamic_cast<ZUG*>(fahrzeug);
+    ZUG* zug = als_zug(fahrzeug);
     if (zug == nullptr) return;
     if (zug->voriger_zug != nullptr) zug->voriger_zug->naechster_zug = zug->naechster_zug;
     else if (zug_kette == zug) zug_kette = zug->naechster_zug;

@@ -23,7 +23,7 @@ constexpr int32_t zugtyp_von(int32_t wegart) {
     return wegart == 5 ? FAHRZEUGTYP_MONORAIL : wegart == 6 ? FAHRZEUGTYP_SUPRALEITER : FAHRZEUGTYP_SCHIENE;
 }
 
-class ZUG : public FAHRZEUG {
+class ZUG final : public FAHRZEUG {
 public:
     // A train of model `modell` on rail kind `wegart` bought at cell (x, y);
     // on a platform it starts at the row's far end with stop 0 on the

@@ -5,6 +5,8 @@
 #include "buildings/stadt_verwaltung.h"
 #include "levels/level_fixture.h"
 
+#include "gemeinsam/je_vektor_weg.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -26,6 +28,13 @@ TEST_F(LevelLaden, DieSaatHaengtAnJedemByteBisZumEndeDerStaedte) {
     ASSERT_GT(n.staedte.laenge, 0u);
     ASSERT_LT(ende, datei.size()) << "the date and more follow the towns";
     const uint32_t saat = saat_der_datei(n, datei.data());
+    // The load seeds from the sum the first pass takes as it reads the
+    // bytes: the same, on every vector way.
+    fuer_jeden_vektor_weg([&](VEKTOR_WEG) {
+        LEVEL_INHALT geprueft;
+        ASSERT_TRUE(pruefe_leveldatei(datei.data(), datei.size(), LEVEL_PRUEFUNG{}, geprueft, grund)) << grund;
+        EXPECT_EQ(saat_aus_summe(geprueft.summe_bis_staedte), saat);
+    });
 
     // The same bytes elsewhere in memory, off the alignment of the first.
     BYTES verschoben(datei.size() + 1);

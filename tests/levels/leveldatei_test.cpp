@@ -168,7 +168,8 @@ TEST_F(LevelDatei, GeladenIstDasSpielWieGespeichert) {
 
 TEST_F(LevelDatei, FahrzeugmarkenGehenBeimLadenAufJedemFeld) {
     fuelle_spielstand();
-    const int32_t felder[][2] = {{0, 0}, {128, 40}, {254, 254}, {255, 3}, {3, 255}, {255, 255}};
+    // Cells at each of the four places of a step of the copy, the map's last among them.
+    const int32_t felder[][2] = {{0, 0}, {0, 1}, {128, 40}, {254, 254}, {255, 3}, {3, 255}, {255, 255}};
     for (const auto& z : felder) {
         f(z[0], z[1]).setze(feld_bits::belegt, 3);
         f(z[0], z[1]).setze(feld_bits::tunnel_belegt, 1);

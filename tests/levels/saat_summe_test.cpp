@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -30,6 +31,41 @@ TEST(SaatSumme, XXH3sWerteAufJedemVektorweg) {
         for (const Fall& f : faelle) {
             EXPECT_EQ(saat_summe(bytes.data(), f.laenge), f.wert) << f.laenge << " bytes";
             EXPECT_EQ(saat_summe(versetzt.data() + 1, f.laenge), f.wert) << f.laenge << " bytes off the alignment";
+        }
+    });
+}
+
+// The sum taken piece by piece, in pieces of every size the check hands it
+// (a header, map pieces, blocks of any length, nothing at all), is the sum
+// of the whole run on every way.
+TEST(SaatSumme, StueckweiseWieAufEinmal) {
+    std::vector<uint8_t> bytes(1'000'003);
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>((i * 131u + 7u) >> 3);
+    struct Fall {
+        const char* was;
+        std::vector<size_t> stuecke;  // lengths in order; the rest of the run is one more piece
+    };
+    const Fall faelle[] = {
+        {"one piece", {}},
+        {"a header, then the map's pieces", {32, 12288, 12288, 12288, 12288}},
+        {"pieces of one byte and empty ones", {1, 0, 1, 0, 0, 7, 1}},
+        {"around the internal buffer", {255, 1, 256, 257, 63, 65, 1023, 1025}},
+        {"a long piece first", {999'000, 3}},
+    };
+    fuer_jeden_vektor_weg([&](VEKTOR_WEG) {
+        for (size_t laenge : {size_t{0}, size_t{100}, size_t{240}, size_t{241}, bytes.size()}) {
+            const uint64_t soll = saat_summe(bytes.data(), laenge);
+            for (const Fall& f : faelle) {
+                SAAT_SUMME summe;
+                size_t stelle = 0;
+                for (size_t n : f.stuecke) {
+                    const size_t m = std::min(n, laenge - stelle);
+                    summe.nimm(bytes.data() + stelle, m);
+                    stelle += m;
+                }
+                summe.nimm(bytes.data() + stelle, laenge - stelle);
+                EXPECT_EQ(summe.wert(), soll) << f.was << ", " << laenge << " bytes";
+            }
         }
     });
 }

@@ -319,7 +319,9 @@ struct FARBEN_UND_JAHRESZEIT {
 // measures the second save's for the first time. 2: after the same
 // preparation as 1, only a plain read of the picture files that change
 // reads, each whole into memory from its place on the disk (found before):
-// what the first read of a season costs at the least.
+// what the first read of a season costs at the least. 3: as 1, and the
+// full world's first redraw after the change, which measures the new
+// sheet's tiles as it shows them.
 void BM_Jahreszeit_Bilder(benchmark::State& state) {
     if (!taugt(state)) return;
     SPIEL& s = spiel();
@@ -376,6 +378,7 @@ void BM_Jahreszeit_Bilder(benchmark::State& state) {
         hin = !hin;
         lade_bilder_nach_level();
         gelaende_relief().stimme_auf(d.kacheln);
+        if (art == 3) s.welt.zeichne_alles();
     }
     a.setze(d);
     lade_bilder_nach_level();
@@ -387,7 +390,7 @@ void BM_Jahreszeit_Bilder(benchmark::State& state) {
 BENCHMARK(BM_Level_Speichern)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Level_Ganz)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Level_Ganz_Jahreszeitwechsel)->ArgName("erstes_lesen")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Jahreszeit_Bilder)->ArgName("art")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Jahreszeit_Bilder)->ArgName("art")->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Slot_Speichern)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Datei_Schreiben)->ArgName("platte")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Level_Laden)->Unit(benchmark::kMicrosecond);

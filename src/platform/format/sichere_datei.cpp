@@ -390,37 +390,14 @@ namespace {
 // size (nullptr when it cannot be had).
 template <class PLATZ>
 bool lies_ganz(const char* pfad, uint64_t hoechstens, std::string* fehler, PLATZ gib_platz) {
-    // Opened without waiting, so a pipe cannot block; then only a regular
-    // file is read.
-    const int d = ::open(pfad, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (d < 0)
-        return melde(fehler, "kann nicht lesen: " + std::string(pfad) + ": " + std::strerror(errno));
-    struct stat s {};
-    if (::fstat(d, &s) != 0 || !S_ISREG(s.st_mode)) {
-        ::close(d);
-        return melde(fehler, "keine Datei: " + std::string(pfad));
-    }
-    if (s.st_size < 0 || static_cast<uint64_t>(s.st_size) > hoechstens) {
-        ::close(d);
-        return melde(fehler, "zu gross: " + std::string(pfad));
-    }
-    const size_t laenge = static_cast<size_t>(s.st_size);
+    LESE_DATEI datei;
+    if (!datei.oeffne(pfad, hoechstens, fehler))
+        return false;
+    const size_t laenge = static_cast<size_t>(datei.groesse());
     uint8_t* ziel = gib_platz(laenge);
-    if (ziel == nullptr && laenge > 0) {
-        ::close(d);
+    if (ziel == nullptr && laenge > 0)
         return melde(fehler, "zu gross: " + std::string(pfad));
-    }
-    size_t gelesen = 0;
-    while (gelesen < laenge) {
-        const ssize_t n = ::read(d, ziel + gelesen, laenge - gelesen);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        gelesen += static_cast<size_t>(n);
-    }
-    ::close(d);
-    if (gelesen != laenge)
+    if (datei.lies(0, ziel, laenge) != laenge)
         return melde(fehler, "kann nicht lesen: " + std::string(pfad));
     return true;
 }
@@ -464,6 +441,8 @@ bool LESE_DATEI::oeffne(const char* pfad, uint64_t hoechstens, std::string* fehl
         ::close(datei_);
     datei_ = -1;
     groesse_ = 0;
+    // Opened without waiting, so a pipe cannot block; then only a regular
+    // file is read.
     const int d = ::open(pfad, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (d < 0)
         return melde(fehler, "kann nicht lesen: " + std::string(pfad) + ": " + std::strerror(errno));

@@ -143,17 +143,36 @@ bool zerlege_pfad(const std::string& spiel_pfad, std::string& basis, std::vector
 }  // namespace
 
 std::string pfad_wie_geschrieben(const std::string& spiel_pfad) {
-    // Put together as a string: a load of a season's sheets asks for a
-    // hundred paths, and a path object parses itself at every step. The
-    // names hold no separator, so this joins them as the path would.
+    // Put together in one string, name by name as zerlege_pfad finds them:
+    // a load of a season's sheets asks for a hundred paths, and a path
+    // object, or a list of the names, costs each of them more than its
+    // file's opening.
+    const auto trenner = [](char c) { return c == '/' || c == '\\'; };
+    const size_t laenge = spiel_pfad.size();
     std::string weg;
-    std::vector<std::string> teile;
-    if (!zerlege_pfad(spiel_pfad, weg, teile))
-        return std::string();
-    for (const std::string& teil : teile) {
-        if (!weg.empty() && weg.back() != '/')
-            weg += '/';
-        weg += teil;
+    size_t pos = 0;
+    if (laenge >= 2 && ist_buchstabe(spiel_pfad[0]) && spiel_pfad[1] == ':') {
+        // Only the data letter names a drive here; any other letter is a
+        // drive that does not exist, so nothing may be found on it.
+        if (klein(spiel_pfad[0]) != klein(DATEN_LAUFWERK))
+            return std::string();
+        weg = datenordner().empty() ? std::string(".") : datenordner().native();
+        pos = 2;
+    } else if (laenge > 0 && trenner(spiel_pfad[0])) {
+        weg.assign(1, '/');
+    }
+    weg.reserve(weg.size() + laenge - pos + 1);
+    while (pos <= laenge) {
+        size_t ende = pos;
+        while (ende < laenge && !trenner(spiel_pfad[ende]))
+            ++ende;
+        const size_t n = ende - pos;
+        if (n > 0 && !(n == 1 && spiel_pfad[pos] == '.')) {
+            if (!weg.empty() && weg.back() != '/')
+                weg += '/';
+            weg.append(spiel_pfad, pos, n);
+        }
+        pos = ende + 1;
     }
     return weg;
 }

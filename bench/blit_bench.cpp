@@ -92,19 +92,19 @@ void BM_uebersicht_zoom16(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * 65536);
 }
 
-// A sheet's rows as a file holds them (bottom-up) copied upright into its
-// block with both shrunk copies made on the way, as a first read of a
-// season does for each of its sheets: a 960 x 1280 sheet, as large as the
-// largest the game reads, beside BM_memcpy_blatt, a memcpy of its bytes.
+// A sheet's rows as a file holds them (bottom-up), read into its block,
+// put upright in place with both shrunk copies made on the way, as a first
+// read of a season does for each of its sheets: a 960 x 1280 sheet, as
+// large as the largest the game reads, beside BM_memcpy_blatt, a memcpy of
+// its bytes. Each pass turns the rows over again, which costs the same.
 constexpr int BLATT_BREITE = 960, BLATT_HOEHE = 1280;
 
 void BM_verkleinern(benchmark::State& state) {
-    std::vector<uint8_t> datei(static_cast<size_t>(BLATT_BREITE) * BLATT_HOEHE);
-    for (size_t i = 0; i < datei.size(); ++i) datei[i] = static_cast<uint8_t>(i * 7 + i / 13);
-    std::vector<uint8_t> pixel(datei.size()), kopien(verkleinerungen_groesse(BLATT_BREITE, BLATT_HOEHE));
-    const uint8_t* oben = datei.data() + static_cast<size_t>(BLATT_BREITE) * (BLATT_HOEHE - 1);
+    std::vector<uint8_t> pixel(static_cast<size_t>(BLATT_BREITE) * BLATT_HOEHE);
+    for (size_t i = 0; i < pixel.size(); ++i) pixel[i] = static_cast<uint8_t>(i * 7 + i / 13);
+    std::vector<uint8_t> kopien(verkleinerungen_groesse(BLATT_BREITE, BLATT_HOEHE));
     for (auto _ : state) {
-        kopiere_verkleinernd(oben, -BLATT_BREITE, BLATT_BREITE, BLATT_HOEHE, pixel.data(), kopien.data());
+        richte_auf_verkleinernd(pixel.data(), BLATT_BREITE, BLATT_HOEHE, kopien.data());
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * BLATT_BREITE * BLATT_HOEHE);

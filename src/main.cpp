@@ -25,8 +25,6 @@
 
 namespace {
 
-SPIEL_APP spiel_app;
-
 struct OPTIONEN {
     bool hilfe = false;
     bool headless = false;
@@ -128,6 +126,11 @@ int starte(int argc, char** argv) {
     }
     setze_datenordner(datenordner(o, argv[0]));
     setze_feste_saat(o.saat_gesetzt, o.saat);
+    // The application lives in this call, not in a static: a normal end
+    // takes it down here, before any file's statics go; an end by exit()
+    // from inside a library (Xlib's when the display goes away) leaves it,
+    // and with it the game, untouched, as it leaves every local object.
+    SPIEL_APP spiel_app;
 
     if (o.headless) {
         // Only a regular file is a script: a folder is no empty script, and

@@ -5,6 +5,7 @@
 #include "buildings/gebaeude_tabelle.h"
 #include "landscape/landschaft.h"
 #include "platform/globaler_besitz.h"
+#include "platform/ohne_abbau.h"
 #include "tracks/wege_netz.h"
 #include "vehicles/listen_zugriff.h"
 
@@ -13,9 +14,14 @@
 
 namespace {
 // The landscape engine and the network this file made; the globals name
-// them while they live.
-std::unique_ptr<LANDSCHAFT> eigene_landschaft;
-std::unique_ptr<WEGE_NETZ> eigenes_wege_netz;
+// them while they live. The owners outlive the end of the process: the
+// normal end deletes the world in its order (the main window's close), and
+// an end by exit() from inside a library must not delete it after the
+// statics of other files that its destructors reach have gone.
+constinit OHNE_ABBAU<std::unique_ptr<LANDSCHAFT>> bleibende_landschaft;
+constinit OHNE_ABBAU<std::unique_ptr<WEGE_NETZ>> bleibendes_wege_netz;
+constinit std::unique_ptr<LANDSCHAFT>& eigene_landschaft = *bleibende_landschaft;
+constinit std::unique_ptr<WEGE_NETZ>& eigenes_wege_netz = *bleibendes_wege_netz;
 }  // namespace
 
 void melde_welt_an() {

@@ -13,6 +13,7 @@
 #include "levels/saat_summe.h"
 #include "mapview/spiel_feld.h"
 #include "platform/format/sichere_datei.h"
+#include "platform/ohne_abbau.h"
 #include "platform/system.h"
 #include "tracks/wege_netz.h"
 
@@ -20,6 +21,7 @@
 #include <atomic>
 #include <bitset>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -43,10 +45,21 @@ struct SPIELSTAND_PLATZ {
     std::string fehler_pfad, fehler_grund;
 };
 
+void warte_am_ende();
+
+// Made at the first save and never destroyed: the worker may still be
+// taking the block to disk when the process ends, by main's return or by an
+// exit() from inside a library. The end waits for that write instead, so
+// that the autosave it began is whole on the disk and nothing is left
+// beside it.
 SPIELSTAND_PLATZ& spielstand_platz() {
-    static SPIELSTAND_PLATZ platz;
-    return platz;
+    static OHNE_ABBAU<SPIELSTAND_PLATZ> platz;
+    static const bool am_ende_warten = std::atexit(warte_am_ende) == 0;
+    static_cast<void>(am_ende_warten);
+    return *platz;
 }
+
+void warte_am_ende() { spielstand_platz().schreiber.warte(); }
 
 SCHREIB_BLOCK& spielstand_block() {
     warte_auf_hintergrund_speicherung();

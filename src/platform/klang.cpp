@@ -5,6 +5,7 @@
 #include "platform/fenster.h"
 #include "platform/format/sichere_datei.h"
 #include "platform/intern.h"
+#include "platform/ohne_abbau.h"
 #include "platform/system.h"
 
 #include <algorithm>
@@ -27,7 +28,11 @@ struct PUFFER {
     DWORD dauer = 0;  // milliseconds
 };
 constexpr int MAX_PUFFER = 64;
-std::array<PUFFER, MAX_PUFFER> puffer;
+// The sound thread mixes straight from these samples for as long as the
+// process runs: an end by exit(), which leaves the output playing, must not
+// free them under it.
+OHNE_ABBAU<std::array<PUFFER, MAX_PUFFER>> bleibende_puffer;
+std::array<PUFFER, MAX_PUFFER>& puffer = *bleibende_puffer;
 
 PUFFER* finde(HKLANG k) {
     if (k < 1 || k > MAX_PUFFER || !puffer[k - 1].belegt)

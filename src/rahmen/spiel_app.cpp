@@ -13,6 +13,7 @@
 #include "landscape/landschaft.h"
 #include "rahmen/rahmen_meldungen.h"
 #include "platform/globaler_besitz.h"
+#include "platform/ohne_abbau.h"
 #include "platform/system.h"
 #include "platform/zufall.h"
 
@@ -83,9 +84,12 @@ SPIEL_APP::~SPIEL_APP() {
 void SPIEL_APP::gib_spiel_daten_frei() { gib_global_frei(eigene_spiel_daten_, spiel_daten); }
 
 BOOL SPIEL_APP::InitInstance() {
-    // The screens hear what the world reports from the first step on.
-    static RAHMEN_MELDUNGEN meldungen;
-    setze_welt_meldungen(&meldungen);
+    // The screens hear what the world reports from the first step on. The
+    // receiver owns the panel while a game runs and is never destroyed: an
+    // end by exit() must not delete the panel after the window and drawing
+    // tables it uses have gone; the normal end has deleted it with the map.
+    static OHNE_ABBAU<RAHMEN_MELDUNGEN> meldungen;
+    setze_welt_meldungen(&*meldungen);
     // The world's lower folders reach the higher ones from the start, too.
     melde_welt_an();
     sound_system = nullptr;

@@ -5,6 +5,7 @@
 // would be that of a world without screens, vehicles or game state.
 #include "bau/welt.h"
 #include "gfx/anmeldung.h"
+#include "platform/ohne_abbau.h"
 #include "rahmen/rahmen_meldungen.h"
 
 namespace {
@@ -15,7 +16,9 @@ struct ANMELDUNG_VERLANGT {
 };
 __attribute__((init_priority(101))) ANMELDUNG_VERLANGT verlangt;
 
-RAHMEN_MELDUNGEN meldungen;
-const WELT_MELDUNGEN* const vorher = setze_welt_meldungen(&meldungen);
+// Never destroyed, as the game's: a test that ends its process with a
+// game loaded leaves the panel it owns to the system.
+OHNE_ABBAU<RAHMEN_MELDUNGEN> meldungen;
+const WELT_MELDUNGEN* const vorher = setze_welt_meldungen(&*meldungen);
 const bool welt_gemeldet = (melde_welt_an(), true);
 }  // namespace

@@ -1,6 +1,8 @@
 // Writing aside and renaming; reading a regular file whole.
 #include "platform/format/sichere_datei.h"
 
+#include "platform/ohne_abbau.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -62,9 +64,11 @@ private:
     std::vector<fs::path> namen_;
 };
 
+// Never destroyed: a write on a worker thread gives its names back at its
+// end, and the end of the process may come while it still runs.
 IN_ARBEIT& in_arbeit() {
-    static IN_ARBEIT liste;
-    return liste;
+    static OHNE_ABBAU<IN_ARBEIT> liste;
+    return *liste;
 }
 
 // A save that was killed between its write and its rename leaves its file

@@ -10,6 +10,8 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <iostream>
 
 namespace {
 
@@ -44,6 +46,10 @@ void setze_ausgabe_aktiv(bool aktiv) {
 HEADLESS_BACKEND::HEADLESS_BACKEND() = default;
 
 bool HEADLESS_BACKEND::hole_eingabe(EINGABE& e) {
+    if (anzeige_weg_) {
+        std::cerr << "montanor: the display went away\n";
+        std::exit(1);
+    }
     if (eingaben_.empty())
         return false;
     e = eingaben_.front();

@@ -22,6 +22,10 @@ public:
     void ruhe(DWORD) override {}
 
     void stelle_uhr_vor(DWORD ms) { uhr_ += ms; }
+    // The display goes away: the next look at the input ends the process
+    // there, with one line on standard error and exit(1), as Xlib ends a
+    // program inside SDL's event pump when its X server is gone.
+    void verliere_anzeige() { anzeige_weg_ = true; }
     void lege_eingabe_ab(const EINGABE& e) { eingaben_.push_back(e); }
     void setze_antwort(int antwort) { antworten_.push_back(antwort); }
     int mauszeiger() const { return mauszeiger_; }
@@ -33,6 +37,7 @@ private:
     std::deque<int> antworten_;  // scripted message-box answers, default cancel
     int mauszeiger_ = 0;
     int angezeigt_ = 0;
+    bool anzeige_weg_ = false;
 };
 
 // Writes the screen buffer as an 8-bit BMP with its colour table.

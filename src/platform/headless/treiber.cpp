@@ -287,6 +287,15 @@ ERGEBNIS fuehre_zeile_aus(TREIBER& t, HEADLESS_BACKEND& backend, const std::stri
         // the window's frame, and then the box is clicked.
         return weiter(t.eingabe(EINGABE{.art = EINGABE::MAUS_WEG}) && t.eingabe(EINGABE{.art = EINGABE::SCHLIESSEN}));
     }
+    if (befehl == "lose_display") {
+        if (!arg.empty())
+            return falsch("lose_display takes no arguments");
+        // The process ends at the next look at the input; nothing of the
+        // game is closed, as nothing is when Xlib ends it.
+        backend.verliere_anzeige();
+        t.nachrichten();
+        return falsch("the program did not end when its display went away");
+    }
     if (befehl == "quit") {
         if (t.beende())
             return falsch("the program did not end after quit");

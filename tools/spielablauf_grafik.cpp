@@ -186,7 +186,9 @@ RWM_BILD zeichne_spielende() {
         kauf_kunst::setze_vergroessert(b, t, 40 + (lage == 0 ? 2 : 0), 24 + (lage == 0 ? 2 : 0), 2 * tw + 4, 32);
     }
     schreibe_schrift_1(b, "Firmenwert:", 400, 75, FARBE_TEXT);
-    mulde(b, 518, 70, 112, 26);
+    // The game writes the value from (524, 75) on; the box holds the widest
+    // of them ("-2.147.483.648") and ends two pixels short of the gold line.
+    mulde(b, 518, 70, 104, 26);
     b.fuelle_rechteck(24, 108, 592, 1, FARBE_PANEL_AKZENT);
     // A cup of gold on a stone plinth, drawn by the model drawer as the
     // buildings are, so that it is lit and shaded as one solid.

@@ -9,6 +9,7 @@
 #include "levels/leveldatei.h"
 #include "mapview/spiel_feld.h"
 #include "panel/haupt_dialog.h"
+#include "platform/format/sichere_datei.h"
 #include "platform/system.h"
 
 namespace {
@@ -24,6 +25,14 @@ void melde_level_kaputt(const char* pfad, const std::string& grund) {
         "Die Leveldatei ist besch\xE4"
         "digt und wurde nicht geladen:",
         pfad);
+    MessageBoxA(besitzer(), text.c_str(), TITEL, MB_OK | MB_ICONHAND);
+}
+
+// The box of a level whose name holds something other than a file (a
+// folder, a pipe): it is there, so neither trying again nor a CD would help.
+void melde_level_keine_datei(const char* pfad, const std::string& grund) {
+    melde_datendatei_fehler(pfad, grund);
+    const std::string text = box_text_mit_pfad("Die Leveldatei wurde nicht geladen:", pfad, "\n " + grund);
     MessageBoxA(besitzer(), text.c_str(), TITEL, MB_OK | MB_ICONHAND);
 }
 
@@ -95,6 +104,11 @@ int32_t HAUPTDIALOG::lade_level_aus(const char* pfad, bool karriere) {
     while (!lies_ganze_datei(pfad, daten)) {
         if (level_datei_zu_gross(pfad)) {
             melde_level_kaputt(pfad, "Datei gr\xF6sser als " + std::to_string(LEVEL_DATEI_HOECHSTENS >> 20) + " MB");
+            return 0;
+        }
+        const std::string keine_datei = grund_keine_datei(wandle_pfad(pfad));
+        if (!keine_datei.empty()) {
+            melde_level_keine_datei(pfad, keine_datei);
             return 0;
         }
         // Cancel goes back to where the player was: the running game, or the

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int32_t WERT_X = 524, WERT_Y = 75;
 constexpr uint8_t FARBE_WERT = 10;
 
 }  // namespace
@@ -32,8 +31,10 @@ int FS_SPIELENDE::OnCreate(CREATESTRUCT* cs) {
 }
 
 // In 64 bits with its sign: a value beyond the 32-bit range is shown as it is.
-char* FS_SPIELENDE::wert_text(char* ziel, size_t groesse) {
-    return geld_text(ziel, groesse, firmenwert_spieler_64(), true, 4);
+char* FS_SPIELENDE::wert_text(char* ziel, size_t groesse) { return wert_text(firmenwert_spieler_64(), ziel, groesse); }
+
+char* FS_SPIELENDE::wert_text(int64_t wert, char* ziel, size_t groesse) {
+    return geld_text(ziel, groesse, wert, true, 4);
 }
 
 void FS_SPIELENDE::OnPaint() {

@@ -790,6 +790,48 @@ TEST_F(LevelDatei, FehlendeDateiLaesstDasSpielWeiterlaufen) {
     EXPECT_EQ(boxen_.boxen.size(), 2u);
 }
 
+// A slot under whose name stands a folder, a pipe or a link to a pipe is
+// there, but is no file: the box says so instead of calling it missing and
+// asking for the CD, asks nothing, and the game stays.
+TEST_F(LevelDatei, SlotDerKeineDateiIstNenntDenGrund) {
+    namespace fs = std::filesystem;
+    fuelle_spielstand();
+    ASSERT_EQ(panel().speichere_spielstand(3, "Alter Stand"), 1);
+    const BYTES a = spielstand();
+    const fs::path rohr = ordner_ / "rohr";
+    ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
+    const std::string pipe = "keine gew\xF6hnliche Datei, sondern eine Pipe";
+    struct Fall {
+        const char* was;
+        std::function<void(const fs::path&)> lege_an;
+        std::string grund;
+    };
+    const Fall faelle[] = {
+        {"folder", [](const fs::path& p) { fs::create_directory(p); },
+         "keine gew\xF6hnliche Datei, sondern ein Ordner"},
+        {"pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, pipe},
+        {"link to a pipe", [&rohr](const fs::path& p) { fs::create_symlink(rohr, p); }, pipe},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        fs::remove_all(pfad("3.lvl"));
+        f.lege_an(pfad("3.lvl"));
+        boxen_.boxen.clear();
+        // A box that offered to try again would be asked a second time.
+        boxen_.antworten = {IDRETRY, IDCANCEL};
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(panel().lade_spielstand(3), 0);
+        const std::string fehler = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(boxen_.boxen.size(), 1u);
+        EXPECT_EQ(boxen_.boxen[0],
+                  "Der Montanor: " + cp1252_nach_utf8(box_text_mit_pfad(
+                                         "Die Leveldatei wurde nicht geladen:", pfad("3.lvl"), "\n " + f.grund)));
+        EXPECT_NE(fehler.find(pfad("3.lvl") + ": " + cp1252_nach_utf8(f.grund) + "\n"), std::string::npos) << fehler;
+        EXPECT_EQ(spielstand(), a);
+    }
+    fs::remove_all(pfad("3.lvl"));
+}
+
 // Every box that names a level file (a missing one, a damaged one, one
 // stored in the editor) names it by its real path, without the game's
 // backslashes and steps back, in lines that fit the smallest screen however

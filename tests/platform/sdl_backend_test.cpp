@@ -16,26 +16,89 @@
 
 TEST(SdlGroesse, GroessteSpielgroesseDieAufDenDesktopPasst) {
     struct Fall {
-        int desktop_b, desktop_h, breite, hoehe, faktor;
+        int desktop_b, desktop_h;
+        FENSTERRAHMEN rahmen;
+        int breite, hoehe, faktor;
     };
+    constexpr FENSTERRAHMEN ohne{};
+    constexpr FENSTERRAHMEN titelleiste{20, 1, 5, 1};  // as a plain X11 window manager frames a window
     const Fall faelle[] = {
-        // usable desktop, chosen game size, start factor of the window
-        {2560, 1600, 1024, 768, 2}, {2560, 1440, 1024, 768, 1},  // twice as high does not fit
-        {1920, 1040, 1024, 768, 1}, {1280, 1024, 1024, 768, 1}, {1024, 768, 1024, 768, 1},
-        {1023, 768, 800, 600, 1},   {1024, 767, 800, 600, 1},   {1600, 1200, 1024, 768, 1},
-        {800, 600, 800, 600, 1},    {799, 600, 640, 480, 1},    {600, 400, 640, 480, 1},  // nothing fits: the smallest
-        {0, 0, 640, 480, 1},                                                              // desktop unknown
+        // usable desktop, frame, chosen game size, start factor of the window
+        {2560, 1600, ohne, 1024, 768, 2},
+        {2560, 1440, ohne, 1024, 768, 1},  // twice as high does not fit
+        {1920, 1040, ohne, 1024, 768, 1},
+        {1280, 1024, ohne, 1024, 768, 1},
+        {1024, 768, ohne, 1024, 768, 1},
+        {1023, 768, ohne, 800, 600, 1},
+        {1024, 767, ohne, 800, 600, 1},
+        {1600, 1200, ohne, 1024, 768, 1},
+        {800, 600, ohne, 800, 600, 1},
+        {799, 600, ohne, 640, 480, 1},
+        {600, 400, ohne, 640, 480, 1},  // nothing fits: the smallest
+        {0, 0, ohne, 640, 480, 1},      // desktop unknown
+        // The frame counts: a title bar on a desktop of the game's size
+        // would push the picture's bottom rows off the screen.
+        {1024, 768, titelleiste, 800, 600, 1},
+        {1026, 793, titelleiste, 1024, 768, 1},  // the framed window just fits
+        {1026, 792, titelleiste, 800, 600, 1},   // one row short
+        {1025, 793, titelleiste, 800, 600, 1},   // one column short
+        {800, 600, titelleiste, 640, 480, 1},
+        {640, 480, titelleiste, 640, 480, 1},  // nothing fits: the smallest
+        {2050, 1561, titelleiste, 1024, 768, 2},
+        {2050, 1560, titelleiste, 1024, 768, 1},
+        {1280, 1024, titelleiste, 1024, 768, 1},
+        // Before the window manager has named its frame, a common one is assumed.
+        {1024, 768, vermuteter_rahmen, 800, 600, 1},
+        {1280, 1024, vermuteter_rahmen, 1024, 768, 1},
+        {1920, 1040, vermuteter_rahmen, 1024, 768, 1},
+        {2560, 1600, vermuteter_rahmen, 1024, 768, 2},
+        {0, 0, vermuteter_rahmen, 640, 480, 1},
     };
     for (const Fall& f : faelle) {
+        const FENSTERRAHMEN& r = f.rahmen;
+        const std::string fall = std::to_string(f.desktop_b) + "x" + std::to_string(f.desktop_h) + " frame " +
+                                 std::to_string(r.oben) + "/" + std::to_string(r.links) + "/" +
+                                 std::to_string(r.unten) + "/" + std::to_string(r.rechts);
         int b = -1;
         int h = -1;
-        waehle_spielgroesse(f.desktop_b, f.desktop_h, &b, &h);
-        EXPECT_EQ(b, f.breite) << f.desktop_b << "x" << f.desktop_h;
-        EXPECT_EQ(h, f.hoehe) << f.desktop_b << "x" << f.desktop_h;
-        EXPECT_EQ(startfaktor(b, h, f.desktop_b, f.desktop_h), f.faktor) << f.desktop_b << "x" << f.desktop_h;
+        waehle_spielgroesse(f.desktop_b, f.desktop_h, r, &b, &h);
+        EXPECT_EQ(b, f.breite) << fall;
+        EXPECT_EQ(h, f.hoehe) << fall;
+        EXPECT_EQ(startfaktor(b, h, f.desktop_b, f.desktop_h, r), f.faktor) << fall;
     }
-    EXPECT_EQ(startfaktor(640, 480, 1280, 960), 2);
-    EXPECT_EQ(startfaktor(640, 480, 1280, 959), 1);
+    EXPECT_EQ(startfaktor(640, 480, 1280, 960, ohne), 2);
+    EXPECT_EQ(startfaktor(640, 480, 1280, 959, ohne), 1);
+}
+
+TEST(SdlGroesse, FensterLiegtMitRahmenAufDemDesktop) {
+    struct Fall {
+        RECT desktop;
+        FENSTERRAHMEN rahmen;
+        int breite, hoehe;
+        POINT lage;  // the inner area's top left
+    };
+    const Fall faelle[] = {
+        // usable desktop, frame, inner size, where the inner area goes
+        {{0, 0, 1024, 768}, {20, 1, 5, 1}, 800, 600, {112, 91}},         // framed window centred
+        {{0, 0, 1024, 768}, {}, 1024, 768, {0, 0}},                      // exactly the desktop
+        {{0, 30, 1024, 768}, {20, 1, 5, 1}, 800, 600, {112, 106}},       // a panel on top
+        {{1920, 0, 3200, 1024}, {20, 1, 5, 1}, 1024, 768, {2048, 135}},  // a second screen to the right
+        {{0, 0, 640, 480}, {20, 1, 5, 1}, 640, 480, {1, 20}},            // too large: the title bar stays on screen
+    };
+    for (const Fall& f : faelle) {
+        const POINT p = fensterlage(f.desktop, f.rahmen, f.breite, f.hoehe);
+        EXPECT_EQ(p.x, f.lage.x) << f.desktop.left << "," << f.desktop.top << " " << f.breite << "x" << f.hoehe;
+        EXPECT_EQ(p.y, f.lage.y) << f.desktop.left << "," << f.desktop.top << " " << f.breite << "x" << f.hoehe;
+        // The whole framed window lies on the desktop where it can.
+        if (f.breite + f.rahmen.links + f.rahmen.rechts <= rect_breite(f.desktop)) {
+            EXPECT_GE(p.x - f.rahmen.links, f.desktop.left);
+            EXPECT_LE(p.x + f.breite + f.rahmen.rechts, f.desktop.right);
+        }
+        if (f.hoehe + f.rahmen.oben + f.rahmen.unten <= rect_hoehe(f.desktop)) {
+            EXPECT_GE(p.y - f.rahmen.oben, f.desktop.top);
+            EXPECT_LE(p.y + f.hoehe + f.rahmen.unten, f.desktop.bottom);
+        }
+    }
 }
 
 TEST(SdlAbbildung, ZielrechteckGanzzahligOderMitSeitenverhaeltnis) {
@@ -353,7 +416,9 @@ TEST_F(SdlBackend, OhneGroesseDieGroessteDieDenDesktopFuellt) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     int b_erwartet = 0;
     int h_erwartet = 0;
-    waehle_spielgroesse(desktop.w, desktop.h, &b_erwartet, &h_erwartet);
+    // The dummy driver names no frame: the common one assumed before a
+    // window manager names its own stays.
+    waehle_spielgroesse(desktop.w, desktop.h, vermuteter_rahmen, &b_erwartet, &h_erwartet);
 
     SDL_BACKEND* b = starte(0, 0);
     ASSERT_NE(b, nullptr);

@@ -6,10 +6,14 @@
 #include "iso_szene.h"
 #include "kauf_grafik.h"
 #include "palette.h"
+#include "schrift.h"
 #include "spielablauf_grafik.h"
+#include "screens/fs_spielende.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -119,6 +123,32 @@ TEST(KaufBilder, PokalIstEinBeleuchteterKoerper) {
     ASSERT_GT(spalten, 60) << "a cup of gold stands in the middle";
     EXPECT_GE(gold.size(), 5u);
     EXPECT_GT(schattiert, spalten * 8 / 10);
+}
+
+// The end screen's value box lies inside the plate's gold line, which runs
+// on unbroken beside it, and the widest value the screen writes fits it.
+TEST(KaufBilder, FirmenwertFeldBleibtInnerhalbDerGoldlinie) {
+    const RWM_BILD b = zeichne_spielende();
+    // The gold line along the plate's right side, the first to the right
+    // of the value, found well below the box.
+    int linie = -1;
+    for (int x = FS_SPIELENDE::WERT_X; x < b.breite() && linie < 0; ++x)
+        if (b.pixel(x, 240) == FARBE_PANEL_AKZENT) linie = x;
+    ASSERT_GT(linie, 0);
+    for (int y = FS_SPIELENDE::WERT_Y - 10; y < FS_SPIELENDE::WERT_Y + 26; ++y)
+        EXPECT_EQ(b.pixel(linie, y), FARBE_PANEL_AKZENT) << "row " << y;
+    // The box's field, from where the value begins to its inner edge.
+    const int y = FS_SPIELENDE::WERT_Y + 8;
+    const uint8_t feld = b.pixel(FS_SPIELENDE::WERT_X, y);
+    int rechts = FS_SPIELENDE::WERT_X;
+    while (rechts + 1 < b.breite() && b.pixel(rechts + 1, y) == feld) ++rechts;
+    // Its two edge lines, then stone before the gold line.
+    EXPECT_LT(rechts + 3, linie);
+    for (int64_t wert : {int64_t{std::numeric_limits<int32_t>::min()}, int64_t{std::numeric_limits<int32_t>::max()}}) {
+        char text[40];
+        FS_SPIELENDE::wert_text(wert, text, sizeof text);
+        EXPECT_LE(FS_SPIELENDE::WERT_X + textbreite_schrift_1(text), rechts + 1) << text;
+    }
 }
 
 }  // namespace

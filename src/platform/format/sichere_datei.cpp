@@ -193,6 +193,11 @@ const char* keine_datei(const fs::path& p) {
     return "etwas anderes";
 }
 
+// The words for a name that holds something other than a regular file.
+std::string keine_datei_text(const char* art) {
+    return std::string("keine gew\xF6hnliche Datei, sondern ") + art;
+}
+
 // Writes the whole block to the descriptor; errno tells why it could not.
 bool schreibe_alles(int d, const void* daten, size_t laenge) {
     const auto* p = static_cast<const uint8_t*>(daten);
@@ -278,7 +283,7 @@ bool schreibe_teile(const std::vector<DATEI_TEIL>& teile, std::string* fehler, s
         if (const char* art = keine_datei(ziele[i])) {
             const std::string wer = ziele[i] == teile[i].ziel ? std::string("Ziel")
                                                               : "Ziel des Verweises (" + lesbarer_pfad(ziele[i]) + ")";
-            return gib_auf(i, wer + " ist keine gew\xF6hnliche Datei, sondern " + art);
+            return gib_auf(i, wer + " ist " + keine_datei_text(art));
         }
     }
     for (size_t i = 0; i < teile.size(); ++i) {
@@ -325,6 +330,11 @@ bool schreibe_teile(const std::vector<DATEI_TEIL>& teile, std::string* fehler, s
 }
 
 }  // namespace
+
+std::string grund_keine_datei(const fs::path& name) {
+    const char* art = keine_datei(wirkliches_ziel(name));
+    return art != nullptr ? keine_datei_text(art) : std::string();
+}
 
 bool schreibe_datei_sicher(const fs::path& ziel, const void* daten, size_t laenge, std::string* fehler, DAUER dauer) {
     return schreibe_teile({DATEI_TEIL{ziel, daten, laenge}}, fehler, nullptr, dauer);

@@ -89,6 +89,12 @@ struct DATEI_TEIL {
 bool schreibe_dateien_sicher(const std::vector<DATEI_TEIL>& teile, std::string* fehler = nullptr,
                              size_t* fehlteil = nullptr);
 
+// Why a name cannot be taken as a file when something else stands there,
+// through the links that lead to it ("keine gewöhnliche Datei, sondern eine
+// Pipe", a folder, a device …), in the game's Windows-1252 text; empty for
+// a regular file and for nothing at all.
+std::string grund_keine_datei(const std::filesystem::path& name);
+
 // Reads a regular file whole (a folder or a pipe is refused, never waited
 // on); false with the reason when it cannot, or when the file is larger
 // than `hoechstens` bytes: every reader states the largest file it takes,

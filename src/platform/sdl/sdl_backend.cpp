@@ -32,9 +32,17 @@ constexpr SPIELGROESSE spielgroessen[] = {
 
 }  // namespace
 
-void waehle_spielgroesse(int desktop_breite, int desktop_hoehe, int* breite, int* hoehe) {
+namespace {
+
+bool passt(int breite, int hoehe, int desktop_breite, int desktop_hoehe, const FENSTERRAHMEN& r) {
+    return breite + r.links + r.rechts <= desktop_breite && hoehe + r.oben + r.unten <= desktop_hoehe;
+}
+
+}  // namespace
+
+void waehle_spielgroesse(int desktop_breite, int desktop_hoehe, const FENSTERRAHMEN& rahmen, int* breite, int* hoehe) {
     for (const SPIELGROESSE& g : spielgroessen) {
-        if (g.breite <= desktop_breite && g.hoehe <= desktop_hoehe) {
+        if (passt(g.breite, g.hoehe, desktop_breite, desktop_hoehe, rahmen)) {
             *breite = g.breite;
             *hoehe = g.hoehe;
             return;
@@ -44,8 +52,17 @@ void waehle_spielgroesse(int desktop_breite, int desktop_hoehe, int* breite, int
     *hoehe = 480;
 }
 
-int startfaktor(int spiel_breite, int spiel_hoehe, int desktop_breite, int desktop_hoehe) {
-    return (2 * spiel_breite <= desktop_breite && 2 * spiel_hoehe <= desktop_hoehe) ? 2 : 1;
+int startfaktor(int spiel_breite, int spiel_hoehe, int desktop_breite, int desktop_hoehe, const FENSTERRAHMEN& rahmen) {
+    return passt(2 * spiel_breite, 2 * spiel_hoehe, desktop_breite, desktop_hoehe, rahmen) ? 2 : 1;
+}
+
+POINT fensterlage(const RECT& desktop, const FENSTERRAHMEN& rahmen, int breite, int hoehe) {
+    const LONG aussen_b = breite + rahmen.links + rahmen.rechts;
+    const LONG aussen_h = hoehe + rahmen.oben + rahmen.unten;
+    POINT p;
+    p.x = desktop.left + std::max<LONG>(0, (rect_breite(desktop) - aussen_b) / 2) + rahmen.links;
+    p.y = desktop.top + std::max<LONG>(0, (rect_hoehe(desktop) - aussen_h) / 2) + rahmen.oben;
+    return p;
 }
 
 RECT zielrechteck(int fenster_breite, int fenster_hoehe, int spiel_breite, int spiel_hoehe) {
@@ -315,17 +332,31 @@ bool SDL_BACKEND::oeffne(std::string* fehler) {
 
     SDL_Rect desktop{0, 0, 0, 0};
     const bool desktop_bekannt = SDL_GetDisplayUsableBounds(0, &desktop) == 0;
-    if (spiel_breite_ <= 0 || spiel_hoehe_ <= 0) {
-        waehle_spielgroesse(desktop_bekannt ? desktop.w : 0, desktop_bekannt ? desktop.h : 0, &spiel_breite_,
-                            &spiel_hoehe_);
-    }
-    const int faktor = desktop_bekannt ? startfaktor(spiel_breite_, spiel_hoehe_, desktop.w, desktop.h) : 1;
+    if (!desktop_bekannt)
+        desktop = SDL_Rect{0, 0, 0, 0};
+    // The window manager names its frame only once the window shows; the
+    // first choice takes a common one, so that the window fits at once in
+    // the usual case and is only corrected when the real frame differs.
+    const bool groesse_frei = spiel_breite_ <= 0 || spiel_hoehe_ <= 0;
+    if (groesse_frei)
+        waehle_spielgroesse(desktop.w, desktop.h, vermuteter_rahmen, &spiel_breite_, &spiel_hoehe_);
+    const int faktor = desktop_bekannt
+                           ? startfaktor(spiel_breite_, spiel_hoehe_, desktop.w, desktop.h, vermuteter_rahmen)
+                           : 1;
 
     fenster_ = SDL_CreateWindow("Der Montanor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, spiel_breite_ * faktor,
                                 spiel_hoehe_ * faktor, SDL_WINDOW_RESIZABLE);
     if (fenster_ == nullptr) {
         *fehler = std::string("SDL cannot open a window: ") + SDL_GetError();
         return false;
+    }
+    if (desktop_bekannt) {
+        RECT frei;
+        frei.left = desktop.x;
+        frei.top = desktop.y;
+        frei.right = desktop.x + desktop.w;
+        frei.bottom = desktop.y + desktop.h;
+        passe_an_rahmen_an(frei, groesse_frei);
     }
     // Below half the smallest game size nothing on screen could be read.
     SDL_SetWindowMinimumSize(fenster_, 320, 240);
@@ -345,6 +376,43 @@ bool SDL_BACKEND::oeffne(std::string* fehler) {
     SDL_StartTextInput();
     setze_mauszeiger(IDC_ARROW);
     return true;
+}
+
+bool SDL_BACKEND::lies_rahmen(FENSTERRAHMEN* rahmen) {
+    // On X11 the window manager sets the frame as it takes the window on,
+    // which SDL learns from the events of the first pump; a driver that
+    // cannot tell, or a window left without a frame, leaves it unknown.
+    constexpr Uint32 GEDULD_MS = 50;
+    const Uint32 beginn = SDL_GetTicks();
+    for (;;) {
+        SDL_PumpEvents();
+        FENSTERRAHMEN r;
+        if (SDL_GetWindowBordersSize(fenster_, &r.oben, &r.links, &r.unten, &r.rechts) != 0)
+            return false;
+        if (r.oben > 0 || r.links > 0 || r.unten > 0 || r.rechts > 0) {
+            *rahmen = r;
+            return true;
+        }
+        if (SDL_GetTicks() - beginn >= GEDULD_MS)
+            return false;
+        SDL_Delay(2);
+    }
+}
+
+void SDL_BACKEND::passe_an_rahmen_an(const RECT& frei, bool groesse_frei) {
+    FENSTERRAHMEN rahmen;
+    if (!lies_rahmen(&rahmen))
+        return;
+    const int frei_b = rect_breite(frei);
+    const int frei_h = rect_hoehe(frei);
+    if (groesse_frei)
+        waehle_spielgroesse(frei_b, frei_h, rahmen, &spiel_breite_, &spiel_hoehe_);
+    const int faktor = startfaktor(spiel_breite_, spiel_hoehe_, frei_b, frei_h, rahmen);
+    const int b = spiel_breite_ * faktor;
+    const int h = spiel_hoehe_ * faktor;
+    SDL_SetWindowSize(fenster_, b, h);
+    const POINT lage = fensterlage(frei, rahmen, b, h);
+    SDL_SetWindowPosition(fenster_, lage.x, lage.y);
 }
 
 bool SDL_BACKEND::lege_textur_an(int breite, int hoehe) {

@@ -17,12 +17,30 @@ std::unique_ptr<BACKEND> erzeuge_sdl_backend(int breite, int hoehe, int* gewaehl
 // The pure arithmetic of the backend, kept apart from SDL so that it can be
 // checked without a display.
 
-// The largest of the game sizes 1024 x 768, 800 x 600 and 640 x 480 that
-// fits the desktop; 640 x 480 when none does (or the desktop is unknown).
-void waehle_spielgroesse(int desktop_breite, int desktop_hoehe, int* breite, int* hoehe);
-// The factor of the window size at start: 2 when twice the game size fits
-// the desktop, else 1.
-int startfaktor(int spiel_breite, int spiel_hoehe, int desktop_breite, int desktop_hoehe);
+// The frame the window manager draws around the game's window, in pixels
+// on each side (the title bar most often on top).
+struct FENSTERRAHMEN {
+    int oben = 0;
+    int links = 0;
+    int unten = 0;
+    int rechts = 0;
+};
+// The frame taken while the window manager has not named its own: a title
+// bar and borders as large as common desktops draw them.
+inline constexpr FENSTERRAHMEN vermuteter_rahmen{40, 8, 8, 8};
+
+// The largest of the game sizes 1024 x 768, 800 x 600 and 640 x 480 whose
+// window with its frame fits the usable desktop; 640 x 480 when none does
+// (or the desktop is unknown).
+void waehle_spielgroesse(int desktop_breite, int desktop_hoehe, const FENSTERRAHMEN& rahmen, int* breite, int* hoehe);
+// The factor of the window size at start: 2 when a window of twice the
+// game size fits the usable desktop with its frame, else 1.
+int startfaktor(int spiel_breite, int spiel_hoehe, int desktop_breite, int desktop_hoehe, const FENSTERRAHMEN& rahmen);
+// Where a window of the given inner size goes so that it lies with its
+// frame in the middle of the usable desktop; a window too large for it
+// keeps its frame's top left corner on the desktop, title bar and all.
+// The point is the inner area's top left, as SDL places a window.
+POINT fensterlage(const RECT& desktop, const FENSTERRAHMEN& rahmen, int breite, int hoehe);
 
 // Where the game picture lies in a window (or output) of the given size:
 // the largest whole multiple of the game size that fits, centred; a window
@@ -98,6 +116,11 @@ private:
     void berechne_abbildung();
     void praesentiere();
     bool lege_textur_an(int breite, int hoehe);
+    // The window manager's frame once the window shows; false while unknown.
+    bool lies_rahmen(FENSTERRAHMEN* rahmen);
+    // The game size (when it was not given) and the window size and place
+    // chosen again with the real frame, so that the framed window fits.
+    void passe_an_rahmen_an(const RECT& frei, bool groesse_frei);
     RECT fenster_abbildung();
     void wende_mausrahmen_an();
 

@@ -63,7 +63,11 @@ void knoten_fuer_kreuzung(int32_t x, int32_t y) {
     const int32_t t = teil(x, y);
     if (!((t >= 2 && t <= 5) || t == 10) || z->knotennummer() != 0) return;
     if (wege_netz != nullptr) wege_netz->erzeuge_knoten(x, y);
+    // With every id taken it is a junction all the same, and a car standing
+    // on it is counted as on any other.
+    if (z->lies(feld_bits::knoten)) return;
     z->setze(feld_bits::knoten, 1);
+    if (wege_netz != nullptr) wege_netz->zaehle_belegung_als_knoten(x, y);
 }
 
 // The drop test of a straight planned piece beside a parallel straight way.

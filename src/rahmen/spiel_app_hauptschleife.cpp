@@ -95,6 +95,11 @@ bool zeit_um(const SPIEL_DATEN& d) {
     return false;
 }
 
+// The game this tick ends: its time is up and no result has come yet. A
+// career task whose result has come runs on past its goal year when the
+// next task would not load; its years end nothing.
+bool tick_beendet_spiel(const SPIEL_DATEN& d) { return d.ziel_erreicht == 0 && zeit_um(d); }
+
 bool laeuft(const SPIEL_DATEN& d) {
     return d.spielmodus != MODUS_EDITOR && d.spiel_beendet == 0 && d.dialog_offen == 0 && d.pausiert == 0;
 }
@@ -253,7 +258,7 @@ void SPIEL_APP::fuehre_tick_aus() {
         // The new year may end the game: its autosave would hold a game that
         // ends the moment it is loaded, in place of the last one the player
         // could go on with, which stays.
-        if (d.Autosave == 1 && haupt_dialog != nullptr && !zeit_um(d)) haupt_dialog->speichere_autosave();
+        if (d.Autosave == 1 && haupt_dialog != nullptr && !tick_beendet_spiel(d)) haupt_dialog->speichere_autosave();
     }
 
     if (d.monat == 2 && d.jahr != 1960 && d.jahr < LETZTES_EREIGNISJAHR) {

@@ -220,6 +220,11 @@ public:
     // Returns the id, or 0 when all 4,095 ids are taken (the cell is left
     // alone and callers skip the link).
     int32_t erzeuge_knoten(int32_t x, int32_t y);
+    // Road cell (x, y) has just become a junction: the lane bits of the
+    // vehicles on it become their number. Each gives back what the cell is
+    // when it leaves, and a junction's is one, so a lane 2 kept as a count
+    // would stay one too high after its vehicle has gone.
+    void zaehle_belegung_als_knoten(int32_t x, int32_t y);
     // Links port a of node i with port b of node j, both sides alike.
     void verbinde_knoten(int32_t i, int32_t a, int32_t j, int32_t b, int32_t laenge, int32_t belegt);
     // Frees node id and empties every port of any node that names it.

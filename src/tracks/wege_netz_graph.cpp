@@ -1,6 +1,8 @@
 // The node graph of the track network: the node table, creating, linking,
-// unlinking and deleting nodes, and port occupancy.
+// unlinking and deleting nodes, a new junction's vehicle count, and port
+// occupancy.
 #include "app/spiel_daten.h"
+#include "landscape/bau_regeln.h"
 #include "tracks/wege_netz.h"
 
 NETZ_KNOTEN* WEGE_NETZ::hole_knoten(int32_t id) const {
@@ -21,13 +23,27 @@ int32_t WEGE_NETZ::erzeuge_knoten(int32_t x, int32_t y) {
         if (knotentabelle[id]) continue;
         knotentabelle[id].lege_an();
         FELD& f = spiel_daten->karte[feld_index(x, y)];
+        const bool war_knoten = f.lies(feld_bits::knoten) != 0;
         f.setze_knotennummer(static_cast<uint16_t>(id));
         f.setze(feld_bits::knoten, 1);
+        if (!war_knoten) zaehle_belegung_als_knoten(x, y);
         return id;
     }
     // Every id is in use: the cell keeps no number, so nothing can name a
     // node that does not exist.
     return 0;
+}
+
+void WEGE_NETZ::zaehle_belegung_als_knoten(int32_t x, int32_t y) {
+    FELD* f = feld_bei(spiel_daten->karte, x, y);
+    if (f == nullptr || !ist_strassenart(static_cast<int32_t>(f->lies(feld_bits::wegtyp)))) return;
+    // A level crossing's 3 is a train's, and a truck bay holds one truck's lane.
+    if (ist_bahnuebergang(f->lies(feld_bits::wegteil))) return;
+    const uint32_t spuren = f->lies(feld_bits::belegt);
+    if (spuren == 0 ||
+        (bau_regeln != nullptr && hole_terminalart(static_cast<uint8_t>(x), static_cast<uint8_t>(y)) != 0))
+        return;
+    f->setze(feld_bits::belegt, (spuren & 1u) + (spuren >> 1));
 }
 
 void WEGE_NETZ::verbinde_knoten(int32_t i, int32_t a, int32_t j, int32_t b, int32_t laenge, int32_t belegt) {

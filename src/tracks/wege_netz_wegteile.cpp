@@ -150,6 +150,7 @@ void WEGE_NETZ::aktualisiere_verbindungen(int32_t x, int32_t y) {
     if (f == nullptr) return;
     const int32_t typ = static_cast<int32_t>(f->lies(feld_bits::wegtyp));
     if (typ == 0) return;
+    const bool war_knoten = f->lies(feld_bits::knoten) != 0;
     const bool kreuzung = ist_bahnuebergang(f->lies(feld_bits::wegteil));
     if (ist_strassenart(typ)) {
         aktualisiere_strassenausgaenge(x, y);
@@ -158,6 +159,7 @@ void WEGE_NETZ::aktualisiere_verbindungen(int32_t x, int32_t y) {
         aktualisiere_gleisausgaenge(x, y);
         if (kreuzung) aktualisiere_strassenausgaenge(x, y);
     }
+    if (!war_knoten && f->lies(feld_bits::knoten)) zaehle_belegung_als_knoten(x, y);
 }
 
 void WEGE_NETZ::aktualisiere_strassenausgaenge(int32_t x, int32_t y) {

@@ -273,28 +273,35 @@ TEST_F(HauptschleifeTest, KalenderMitRollenUndJanuarbilanz) {
 // The new year that ends the game (a free game's 2031, a mission or career
 // task past its goal year) writes no autosave: it would put a game that
 // ends the moment it is loaded in place of the last one the player could go
-// on with. The year before still saves.
+// on with. The year before still saves, and so does every year of a career
+// task that runs on after its result because its next task would not load.
 TEST_F(HauptschleifeTest, KeinAutosaveDesJahresDasDasSpielBeendet) {
     struct Fall {
         const char* was;
         int32_t modus;
         int32_t jahr;  // before the tick
         int32_t ziel_jahr;
+        int32_t ziel_erreicht;
         bool autosave;
     };
     const Fall faelle[] = {
-        {"freies Spiel nach 2030", MODUS_FREIES_SPIEL, 2029, 0, true},
-        {"freies Spiel nach 2031", MODUS_FREIES_SPIEL, 2030, 0, false},
-        {"Mission ins Zieljahr", MODUS_MISSION, 1974, 1975, true},
-        {"Mission nach dem Zieljahr", MODUS_MISSION, 1975, 1975, false},
-        {"Karriere nach dem Zieljahr", MODUS_KARRIERE, 1975, 1975, false},
+        {"freies Spiel nach 2030", MODUS_FREIES_SPIEL, 2029, 0, 0, true},
+        {"freies Spiel nach 2031", MODUS_FREIES_SPIEL, 2030, 0, 0, false},
+        {"Mission ins Zieljahr", MODUS_MISSION, 1974, 1975, 0, true},
+        {"Mission nach dem Zieljahr", MODUS_MISSION, 1975, 1975, 0, false},
+        {"Karriere nach dem Zieljahr", MODUS_KARRIERE, 1975, 1975, 0, false},
+        {"Karriere nach ihrem Ergebnis weiter", MODUS_KARRIERE, 1975, 1975, 1, true},
+        {"Karriere Jahre nach ihrem Ergebnis", MODUS_KARRIERE, 1980, 1975, 1, true},
     };
+    // Goals out of reach: a task whose goals are met has its result before the year turns.
+    spielziel_daten.geldziel = 1;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         d().spielmodus = f.modus;
         d().jahr = f.jahr;
         spielziel_daten.ziel_jahr = f.ziel_jahr;
-        d().ziel_erreicht = d().dialog_offen = 0;
+        d().ziel_erreicht = f.ziel_erreicht;
+        d().dialog_offen = 0;
         vor_monat(0);
         panel_.autosaves = 0;
         tick();

@@ -1,6 +1,7 @@
 // Town traffic as a whole: how many cars a town keeps for its population,
 // a town without a free street, the removal of every town car, the record
-// of a car and its checks, and a level saved and read back with its cars.
+// of a car and its checks, a level saved and read back with its cars, and a
+// junction made under cars.
 #include "platform/format/datei_leser.h"
 #include "platform/format/datei_schreiber.h"
 #include "levels/pruefsumme.h"
@@ -339,6 +340,78 @@ TEST_F(StadtVerkehrLevel, PruefsummeUnabhaengigVonDerListenfolge) {
             break;
         }
     EXPECT_NE(teil("fahrzeuge"), vorher);
+}
+
+// A road cell turns into a junction while cars stand on it: the town takes
+// over the player's road its street ends at and makes it a crossing, or the
+// player drags a road off it. The lane bits the cars hold become their
+// number, so the cell is free once they have left, and a save read back
+// holds the marks the running game holds, on the new junction and after.
+TEST_F(StadtVerkehrLevel, KreuzungUnterStadtautosZaehltSie) {
+    constexpr int32_t X = 121, Y = 100;
+    struct Fall {
+        const char* was;
+        std::vector<int32_t> richtungen;  // one car per heading, each in its lane
+        void (*zur_kreuzung)(StadtVerkehrLevel&, STADT&);
+        uint32_t wegteil;
+    };
+    const auto wachstum = [](StadtVerkehrLevel&, STADT& s) {
+        s.sammle_strassenplaetze();
+        ASSERT_EQ(s.strassen_ende, 0);
+        s.baue_strasse();
+    };
+    const auto abzweig = [](StadtVerkehrLevel& t, STADT&) { t.strasse(WEGTYP_ASPHALTSTRASSE, X, Y, X, Y + 3); };
+    const Fall faelle[] = {
+        {"the town's crossing under a car heading west, in lane 2", {8}, wachstum, 11},
+        {"the town's crossing under a car heading east, in lane 1", {2}, wachstum, 11},
+        {"the town's crossing under one car in each lane", {8, 2}, wachstum, 11},
+        {"the player's branch under a car in lane 2", {8}, abzweig, 3},
+    };
+    const auto auf_dem_feld = [] {
+        int32_t n = 0;
+        for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster)
+            if (k->fahrzeug->x == X && k->fahrzeug->y == Y) ++n;
+        return n;
+    };
+    const auto lade = [](const Bytes& datei) {
+        LEVEL_INHALT inhalt;
+        std::string grund;
+        ASSERT_TRUE(pruefe_leveldatei(datei.data(), datei.size(), LEVEL_PRUEFUNG{}, inhalt, grund)) << grund;
+        uebernimm_level(inhalt, datei.data(), false);
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.was);
+        loesche_alle_fahrzeuge();
+        leere_welt();
+        netz().loesche_alle_knoten();
+        d().jahreszeit = 1;
+        // Too small a town to add cars of its own, on a load either.
+        STADT& s = stadt(1, 100, 90, 300);
+        strasse(WEGTYP_ASPHALTSTRASSE, 100, Y, X + 2, Y);
+        zur_stadt(1, 100, Y, X - 1, Y);
+        s.strassenplan[X - 100][Y - 90] = 1;  // a north-south street planned across
+        uint32_t spuren = 0;
+        for (int32_t r : c.richtungen) spuren |= static_cast<uint32_t>(stadtauto(X, Y, r).spur);
+        f(X, Y).setze(feld_bits::belegt, spuren);
+
+        c.zur_kreuzung(*this, s);
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(f(X, Y).lies(feld_bits::wegteil), c.wegteil);
+        ASSERT_NE(knoten_von(X, Y), 0);
+        EXPECT_EQ(f(X, Y).lies(feld_bits::belegt), c.richtungen.size());
+        ASSERT_EQ(auf_dem_feld(), static_cast<int32_t>(c.richtungen.size()));
+        const Bytes auf_der_kreuzung = marken();
+        const Bytes datei = speichere();
+
+        ASSERT_GE(bilder_bis([&] { return auf_dem_feld() == 0; }, 100), 0);
+        EXPECT_EQ(f(X, Y).lies(feld_bits::belegt), 0u) << "no count stays behind the cars";
+        const Bytes danach = marken();
+        lade(speichere());
+        EXPECT_EQ(marken(), danach) << "the cars gone from it";
+        // Read back, the save made while they stood on the junction.
+        lade(datei);
+        EXPECT_EQ(marken(), auf_der_kreuzung) << "the cars on the new junction";
+    }
 }
 
 }  // namespace

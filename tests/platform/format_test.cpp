@@ -626,6 +626,29 @@ TEST(SichereDatei, DieDateiDanebenIstImmerNeu) {
     }
 }
 
+// The reason is in the game's text, and so is every path it names: the
+// file a link leads to and the name of the file beside the target read as
+// the player named their folder, an umlaut as one character of the game's.
+TEST(SichereDatei, DerGrundNenntPfadeImTextDesSpiels) {
+    TEMP_ORDNER o;
+    const fs::path ordner = o.pfad() / "Spielst\xC3\xA4nde_f\xC3\xBCr_M\xC3\xBCller";
+    fs::create_directories(ordner);
+    const fs::path rohr = ordner / "rohr";
+    ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
+    fs::create_symlink(rohr, o.pfad() / "3.lvl");
+    std::string fehler;
+    EXPECT_FALSE(schreibe_datei_sicher(o.pfad() / "3.lvl", Bytes{1}, &fehler));
+    EXPECT_EQ(fehler, "Ziel des Verweises (" + pfad_im_spieltext(fs::weakly_canonical(rohr)) +
+                          ") ist keine gew\xF6hnliche Datei, sondern eine Pipe");
+    EXPECT_NE(fehler.find("/Spielst\xE4nde_f\xFCr_M\xFCller/rohr)"), std::string::npos) << fehler;
+
+    const fs::path ziel = ordner / "St\xC3\xA4nde.lvl";
+    fs::create_directory(hilfsdatei(ziel));
+    EXPECT_FALSE(schreibe_datei_sicher(ziel, Bytes{1}, &fehler));
+    EXPECT_EQ(fehler, "der Name der Hilfsdatei St\xE4nde.lvl.tmp" + std::to_string(static_cast<long>(::getpid())) +
+                          " ist belegt (ein Ordner)");
+}
+
 TEST(SichereDatei, JederLeserNenntSeineHoechstgroesse) {
     TEMP_ORDNER o;
     const fs::path p = o.pfad() / "d.dat";

@@ -27,6 +27,9 @@ bool melde(std::string* fehler, const std::string& text) {
     return false;
 }
 
+// A test's step between the clean-up beside a target and the open there.
+std::atomic<VOR_DEM_OEFFNEN> vor_dem_oeffnen{nullptr};
+
 // The name of the file written beside `ziel` by the process `nummer`.
 const char* const BEISEITE = ".tmp";
 
@@ -301,6 +304,8 @@ bool schreibe_teile(const std::vector<DATEI_TEIL>& teile, std::string* fehler, s
         if (!in_arbeit().nimm(neu))
             return gib_auf(i, "die Datei wird schon geschrieben");
         genommen.namen.push_back(neu);
+        if (const VOR_DEM_OEFFNEN schritt = vor_dem_oeffnen.load(std::memory_order_acquire))
+            schritt(neu);
         bool angelegt = false;
         const int nummer = schreibe_beiseite(neu, t.daten, t.laenge, dauer, angelegt);
         if (angelegt)
@@ -342,6 +347,10 @@ bool schreibe_datei_sicher(const fs::path& ziel, const void* daten, size_t laeng
 
 bool schreibe_dateien_sicher(const std::vector<DATEI_TEIL>& teile, std::string* fehler, size_t* fehlteil) {
     return schreibe_teile(teile, fehler, fehlteil, DAUER::BLEIBEND);
+}
+
+void setze_vor_dem_oeffnen(VOR_DEM_OEFFNEN schritt) {
+    vor_dem_oeffnen.store(schritt, std::memory_order_release);
 }
 
 bool ziel_nimmt_datei(const fs::path& ziel, std::string* fehler) {

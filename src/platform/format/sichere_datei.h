@@ -41,6 +41,13 @@ inline bool schreibe_datei_sicher(const std::filesystem::path& ziel, const std::
     return schreibe_datei_sicher(ziel, daten.data(), daten.size(), fehler, dauer);
 }
 
+// A step every write takes between the clean-up beside its target and the
+// open of its file there, handed the name it is about to open (none: it
+// opens at once), so that a test can put something under that name at the
+// open itself, where no clean-up takes it away.
+using VOR_DEM_OEFFNEN = void (*)(const std::filesystem::path& neu);
+void setze_vor_dem_oeffnen(VOR_DEM_OEFFNEN schritt);
+
 // Whether schreibe_datei_sicher may replace what stands at `ziel`: a
 // regular file or nothing, through the links to it. False with the reason
 // that write would give, for a caller that must not try the write (one that

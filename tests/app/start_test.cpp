@@ -211,7 +211,10 @@ TEST_F(StartTest, OptionenGehenInEinemStueckAufDiePlatte) {
     spiel_daten->Scrollspeed = 44;
     const int beobachter = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     ASSERT_GE(beobachter, 0);
-    ASSERT_GE(::inotify_add_watch(beobachter, ordner_.c_str(), IN_MOVED_TO), 0);
+    // The side files made are watched as well: the system folds an event
+    // into the same one before it when neither was read yet, and a file
+    // made before each rename keeps the renames apart.
+    ASSERT_GE(::inotify_add_watch(beobachter, ordner_.c_str(), IN_CREATE | IN_MOVED_TO), 0);
     app_.m_pMainWnd->PostMessage(WM_CLOSE, 0, 0);
     EXPECT_FALSE(anwendung_nachrichten(app_, &code));
     EXPECT_EQ(code, 0);
@@ -220,7 +223,7 @@ TEST_F(StartTest, OptionenGehenInEinemStueckAufDiePlatte) {
     for (ssize_t n; (n = ::read(beobachter, puffer, sizeof puffer)) > 0;)
         for (char* p = puffer; p < puffer + n;) {
             const auto* e = reinterpret_cast<const inotify_event*>(p);
-            schreibvorgaenge += e->len > 0 && std::string(e->name) == "korvat.ini";
+            schreibvorgaenge += (e->mask & IN_MOVED_TO) != 0 && e->len > 0 && std::string(e->name) == "korvat.ini";
             p += sizeof(inotify_event) + e->len;
         }
     ::close(beobachter);

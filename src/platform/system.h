@@ -2,11 +2,15 @@
 // drive lookup, the mapping of the game's Windows paths to real files,
 // files by handle, text files, profile strings and the message box.
 #pragma once
+// The game's text and the system's, converted for the boxes (and for every
+// caller that shows the game's text).
+#include "platform/format/zeichensatz.h"
 #include "platform/nicht_kopierbar.h"
 #include "platform/typen.h"
 
 #include <cstddef>
 #include <filesystem>
+#include <span>
 #include <string>
 
 // Milliseconds since an arbitrary start, wrapping at 2^32. Headless: the
@@ -104,7 +108,16 @@ UINT GetPrivateProfileIntA(const char* abschnitt, const char* schluessel, int vo
 DWORD GetPrivateProfileStringA(const char* abschnitt, const char* schluessel, const char* vorgabe, char* ziel,
                                DWORD groesse, const char* datei);
 BOOL WritePrivateProfileStringA(const char* abschnitt, const char* schluessel, const char* wert, const char* datei);
-// Why the last WritePrivateProfileStringA of this thread that answered FALSE
+// The values of several keys of one section, written as that many calls of
+// WritePrivateProfileStringA in their order leave the file, but with one
+// write of it: each write puts the whole file beside it and waits for the
+// disk twice, and the options the game keeps at its end go there once.
+struct PROFIL_WERT {
+    const char* schluessel = nullptr;
+    std::string wert;
+};
+BOOL schreibe_profil_werte(const char* abschnitt, std::span<const PROFIL_WERT> werte, const char* datei);
+// Why the last write of a profile of this thread that answered FALSE
 // failed, in German (the game's Windows-1252 text), as the Windows program
 // would ask GetLastError.
 const std::string& profil_schreibfehler();
@@ -138,10 +151,6 @@ std::string box_text_mit_pfad(const std::string& vorher, const std::string& spie
 // werden"), the path and the reason (Windows-1252), each on lines of its own.
 void melde_schreibfehler(HWND besitzer, const char* titel, const char* satz, const char* kurz,
                          const std::string& spiel_pfad, const std::string& grund);
-
-// Text in the game's 8-bit code (Windows-1252) to UTF-8 and back.
-std::string cp1252_nach_utf8(const std::string& text);
-std::string utf8_nach_cp1252(const std::string& text);
 
 // A line of the headless driver's output (the game's own driver commands).
 void melde_zeile(const std::string& zeile_utf8);

@@ -265,6 +265,83 @@ std::string& profil_fehler() {
     return fehler;
 }
 
+// The lines of the file a write changes; false with the reason when the file
+// is there but cannot be read: what could not be read is never written over.
+// What no write may replace (a folder, a pipe) is told as the write tells
+// it, and only a regular file the reader refuses gets the reader's reason.
+bool lies_zum_schreiben(const fs::path& ziel, std::vector<std::string>& zeilen, std::string& fehler) {
+    std::error_code f;
+    if (lies_zeilen(ziel, zeilen) || !fs::exists(ziel, f))
+        return true;
+    if (!ziel_nimmt_datei(ziel, &fehler))
+        return false;
+    fehler = "die Datei ist da, l\xE4sst sich aber nicht lesen (keine Leserechte oder gr\xF6sser als " +
+             std::to_string(PROFIL_DATEI_HOECHSTENS >> 20) + " MB)";
+    return false;
+}
+
+// Changes the lines as a write of the key leaves them: its value set, the
+// section made when it is missing (a null value: the key goes; a null key:
+// the whole section goes). False when nothing changes.
+bool setze_eintrag(std::vector<std::string>& zeilen, const char* abschnitt, const char* schluessel, const char* wert) {
+    size_t von, bis;
+    const bool da = finde_abschnitt(zeilen, abschnitt, von, bis);
+    if (schluessel == nullptr) {
+        // the whole section goes, its header with it
+        if (da)
+            zeilen.erase(zeilen.begin() + static_cast<long>(von - 1), zeilen.begin() + static_cast<long>(bis));
+        return da;
+    }
+    if (!da) {
+        if (wert == nullptr)
+            return false;
+        // (Appended, not "[" + temporary: GCC 12 warns falsely on that.)
+        std::string kopf(1, '[');
+        kopf += abschnitt;
+        kopf += ']';
+        zeilen.push_back(std::move(kopf));
+        zeilen.push_back(std::string(schluessel) + "=" + wert);
+        return true;
+    }
+    std::string s, w;
+    size_t letzter_eintrag = von;  // the new key goes behind the section's last key
+    for (size_t i = von; i < bis; ++i) {
+        if (!ist_eintrag(zeilen[i], s, w))
+            continue;
+        letzter_eintrag = i + 1;
+        if (gleich_ohne_fall(s, schluessel)) {
+            if (wert == nullptr)
+                zeilen.erase(zeilen.begin() + static_cast<long>(i));
+            else
+                zeilen[i] = s + "=" + wert;
+            return true;
+        }
+    }
+    if (wert == nullptr)
+        return false;
+    zeilen.insert(zeilen.begin() + static_cast<long>(letzter_eintrag), std::string(schluessel) + "=" + wert);
+    return true;
+}
+
+// Reads the file once, lets `aendere` change its lines, and writes them
+// back once when it changed any, however many keys it set: every write of
+// the file is a whole file put beside it and flushed to the disk.
+template <class AENDERUNG>
+BOOL schreibe_profil(const char* abschnitt, const char* datei, AENDERUNG aendere) {
+    std::string& fehler = profil_fehler();
+    if (abschnitt == nullptr || datei == nullptr) {
+        fehler = "kein Abschnitt oder keine Datei genannt";
+        return FALSE;
+    }
+    const fs::path ziel = wandle_pfad(datei);
+    std::vector<std::string> zeilen;
+    if (!lies_zum_schreiben(ziel, zeilen, fehler))
+        return FALSE;
+    if (!aendere(zeilen))
+        return TRUE;
+    return schreibe_zeilen(ziel, zeilen, abschnitt, fehler) ? TRUE : FALSE;
+}
+
 }  // namespace
 
 const std::string& profil_schreibfehler() {
@@ -323,58 +400,16 @@ DWORD GetPrivateProfileStringA(const char* abschnitt, const char* schluessel, co
 }
 
 BOOL WritePrivateProfileStringA(const char* abschnitt, const char* schluessel, const char* wert, const char* datei) {
-    std::string& fehler = profil_fehler();
-    if (abschnitt == nullptr || datei == nullptr) {
-        fehler = "kein Abschnitt oder keine Datei genannt";
-        return FALSE;
-    }
-    fs::path ziel = wandle_pfad(datei);
-    std::vector<std::string> zeilen;
-    std::error_code f;
-    if (!lies_zeilen(ziel, zeilen) && fs::exists(ziel, f)) {
-        // There but unreadable: never overwrite what we could not read.
-        fehler =
-            "die Datei ist da, l\xE4sst sich aber nicht lesen (keine gew\xF6hnliche Datei, keine Leserechte "
-            "oder gr\xF6sser als " +
-            std::to_string(PROFIL_DATEI_HOECHSTENS >> 20) + " MB)";
-        return FALSE;
-    }
-    size_t von, bis;
-    bool da = finde_abschnitt(zeilen, abschnitt, von, bis);
-    if (schluessel == nullptr) {
-        // the whole section goes, its header with it
-        if (!da)
-            return TRUE;
-        zeilen.erase(zeilen.begin() + static_cast<long>(von - 1), zeilen.begin() + static_cast<long>(bis));
-        return schreibe_zeilen(ziel, zeilen, abschnitt, fehler) ? TRUE : FALSE;
-    }
-    if (!da) {
-        if (wert == nullptr)
-            return TRUE;
-        // (Appended, not "[" + temporary: GCC 12 warns falsely on that.)
-        std::string kopf(1, '[');
-        kopf += abschnitt;
-        kopf += ']';
-        zeilen.push_back(std::move(kopf));
-        zeilen.push_back(std::string(schluessel) + "=" + wert);
-        return schreibe_zeilen(ziel, zeilen, abschnitt, fehler) ? TRUE : FALSE;
-    }
-    std::string s, w;
-    size_t letzter_eintrag = von;  // the new key goes behind the section's last key
-    for (size_t i = von; i < bis; ++i) {
-        if (!ist_eintrag(zeilen[i], s, w))
-            continue;
-        letzter_eintrag = i + 1;
-        if (gleich_ohne_fall(s, schluessel)) {
-            if (wert == nullptr)
-                zeilen.erase(zeilen.begin() + static_cast<long>(i));
-            else
-                zeilen[i] = s + "=" + wert;
-            return schreibe_zeilen(ziel, zeilen, abschnitt, fehler) ? TRUE : FALSE;
-        }
-    }
-    if (wert == nullptr)
-        return TRUE;
-    zeilen.insert(zeilen.begin() + static_cast<long>(letzter_eintrag), std::string(schluessel) + "=" + wert);
-    return schreibe_zeilen(ziel, zeilen, abschnitt, fehler) ? TRUE : FALSE;
+    return schreibe_profil(abschnitt, datei, [&](std::vector<std::string>& zeilen) {
+        return setze_eintrag(zeilen, abschnitt, schluessel, wert);
+    });
+}
+
+BOOL schreibe_profil_werte(const char* abschnitt, std::span<const PROFIL_WERT> werte, const char* datei) {
+    return schreibe_profil(abschnitt, datei, [&](std::vector<std::string>& zeilen) {
+        bool geaendert = false;
+        for (const PROFIL_WERT& w : werte)
+            geaendert = setze_eintrag(zeilen, abschnitt, w.schluessel, w.wert.c_str()) || geaendert;
+        return geaendert;
+    });
 }

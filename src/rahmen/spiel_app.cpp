@@ -17,6 +17,7 @@
 #include "platform/system.h"
 #include "platform/zufall.h"
 
+#include <iterator>
 #include <string>
 
 int32_t tick_laenge = 15000;
@@ -142,14 +143,13 @@ BOOL SPIEL_APP::InitInstance() {
 
 void schreibe_optionen_zurueck(const SPIEL_DATEN& d) {
     const std::string ini = d.pfade[2] + "\\" + OPTIONEN_DATEI;
-    const auto schreibe = [&ini](const char* schluessel, const std::string& wert) {
-        if (WritePrivateProfileStringA("OPTIONEN", schluessel, wert.c_str(), ini.c_str())) return true;
-        // Told once, with the reason: the keys after it would fail the same way.
-        melde_schreibfehler(nullptr, "Der Montanor", "Die Optionen konnten nicht gespeichert werden",
-                            "options not written", ini, profil_schreibfehler());
-        return false;
-    };
-    for (const OPTION& o : OPTIONEN)
-        if (!schreibe(o.schluessel, std::to_string(d.*o.feld))) return;
-    schreibe("Scrollspeed", std::to_string(static_cast<unsigned>(d.Scrollspeed)));
+    // All eight in one write: a write of the file per key would wait for
+    // the disk sixteen times on the way out.
+    PROFIL_WERT werte[std::size(OPTIONEN) + 1];
+    size_t n = 0;
+    for (const OPTION& o : OPTIONEN) werte[n++] = {o.schluessel, std::to_string(d.*o.feld)};
+    werte[n] = {"Scrollspeed", std::to_string(static_cast<unsigned>(d.Scrollspeed))};
+    if (schreibe_profil_werte("OPTIONEN", werte, ini.c_str())) return;
+    melde_schreibfehler(nullptr, "Der Montanor", "Die Optionen konnten nicht gespeichert werden", "options not written",
+                        ini, profil_schreibfehler());
 }

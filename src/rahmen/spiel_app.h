@@ -59,7 +59,7 @@ extern uint32_t musik_abstand;
 extern const char* const OPTIONEN_DATEI;
 
 class SPIEL_DATEN;
-// Writes the eight options back into the options file, in their order; a
-// write that fails is told (box and standard error, with the reason), and
-// the keys after it are left.
+// Writes the eight options back into the options file, in their order and
+// in one write of it; a write that fails is told (box and standard error,
+// with the reason).
 void schreibe_optionen_zurueck(const SPIEL_DATEN& d);

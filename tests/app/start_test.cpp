@@ -11,12 +11,14 @@
 #include "landscape/landschaft.h"
 #include "landscape/markierung.h"
 #include "platform/backend.h"
+#include "platform/format/sichere_datei.h"
 #include "platform/headless/headless.h"
 #include "platform/treiber.h"
 #include "platform/system.h"
 #include "platform/zufall.h"
 #include "tracks/wege_netz.h"
 
+#include "gemeinsam/box_pruefung.h"
 #include "gemeinsam/spiel_umgebung.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 namespace {
@@ -159,11 +162,16 @@ TEST_F(StartTest, BildschirmZwischenDenGroessenNimmtDieGroessteDiePasst) {
 
 TEST_F(StartTest, OptionenDieNichtGeschriebenWerdenKoennenBeendenSauber) {
     // The options file cannot be written (a folder holds its name): the
-    // player is told once, with the reason, the program still ends cleanly,
-    // and what held the name is untouched.
+    // player is told once, with the write's own reason as a slot blocked the
+    // same way gets it (not that the file cannot be read), the program still
+    // ends cleanly, and what held the name is untouched.
     int code = -1;
     ASSERT_TRUE(anwendung_beginnt(app_, &code));
+    const std::string ini = spiel_daten->pfade[2] + "\\korvat.ini";
     fs::create_directories(ordner_ / "korvat.ini" / "inhalt");
+    std::string grund;
+    ASSERT_FALSE(ziel_nimmt_datei(ordner_ / "korvat.ini", &grund));
+    ASSERT_NE(grund.find("sondern ein Ordner"), std::string::npos) << grund;
     app_.m_pMainWnd->PostMessage(WM_CLOSE, 0, 0);
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
@@ -173,17 +181,56 @@ TEST_F(StartTest, OptionenDieNichtGeschriebenWerdenKoennenBeendenSauber) {
     const std::string fehler = testing::internal::GetCapturedStderr();
     const std::string ausgabe = testing::internal::GetCapturedStdout();
     EXPECT_EQ(code, 0);
-    const std::string datei = (ordner_ / "korvat.ini").string();
-    const std::string grund = "die Datei ist da, l\xC3\xA4sst sich aber nicht lesen";
-    EXPECT_EQ(ausgabe.find("msgbox Der Montanor: Die Optionen konnten nicht gespeichert werden:\\n "),
-              ausgabe.rfind("msgbox"))
-        << "one box: " << ausgabe;
-    EXPECT_NE(ausgabe.find("\\n " + grund), std::string::npos) << ausgabe;
-    EXPECT_NE(fehler.find("montanor: options not written: " + datei + ": " + grund), std::string::npos) << fehler;
+    const std::string box = als_ausgabezeile(
+        cp1252_nach_utf8(box_text_mit_pfad("Die Optionen konnten nicht gespeichert werden:", ini, "\n " + grund)));
+    EXPECT_EQ(ausgabe.find("msgbox"), ausgabe.rfind("msgbox")) << "one box: " << ausgabe;
+    EXPECT_NE(ausgabe.find(box + "\n"), std::string::npos) << ausgabe;
+    EXPECT_NE(
+        fehler.find("montanor: options not written: " + pfad_zum_zeigen(ini) + ": " + cp1252_nach_utf8(grund) + "\n"),
+        std::string::npos)
+        << fehler;
     EXPECT_TRUE(fs::is_directory(ordner_ / "korvat.ini" / "inhalt"));
     size_t dateien = 0;
     for (const auto& e : fs::directory_iterator(ordner_)) dateien += e.is_regular_file();
     EXPECT_EQ(dateien, 0u) << "nothing is left beside the options";
+}
+
+// The eight options go to the disk in one write at the end: every write
+// puts the whole file beside it and waits twice for the disk, and a write
+// per key made the way out wait sixteen times. Each value is kept, and so
+// is what the file held besides.
+TEST_F(StartTest, OptionenGehenInEinemStueckAufDiePlatte) {
+    {
+        std::ofstream f(ordner_ / "korvat.ini", std::ios::binary);
+        f << "[INSTALL]\r\nInstallation=0\r\n; vom Spieler\r\n[OPTIONEN]\r\nAudio=1\r\nEigenes=x\r\n";
+    }
+    int code = -1;
+    ASSERT_TRUE(anwendung_beginnt(app_, &code));
+    spiel_daten->Audio = 0;
+    spiel_daten->Jahreszeiten = 0;
+    spiel_daten->Scrollspeed = 44;
+    const int beobachter = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(beobachter, 0);
+    // The side files made are watched as well: the system folds an event
+    // into the same one before it when neither was read yet, and a file
+    // made before each rename keeps the renames apart.
+    ASSERT_GE(::inotify_add_watch(beobachter, ordner_.c_str(), IN_CREATE | IN_MOVED_TO), 0);
+    app_.m_pMainWnd->PostMessage(WM_CLOSE, 0, 0);
+    EXPECT_FALSE(anwendung_nachrichten(app_, &code));
+    EXPECT_EQ(code, 0);
+    int schreibvorgaenge = 0;
+    alignas(inotify_event) char puffer[4096];
+    for (ssize_t n; (n = ::read(beobachter, puffer, sizeof puffer)) > 0;)
+        for (char* p = puffer; p < puffer + n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(p);
+            schreibvorgaenge += (e->mask & IN_MOVED_TO) != 0 && e->len > 0 && std::string(e->name) == "korvat.ini";
+            p += sizeof(inotify_event) + e->len;
+        }
+    ::close(beobachter);
+    EXPECT_EQ(schreibvorgaenge, 1) << "one file put over the options, not one a key";
+    EXPECT_EQ(lies_ini(),
+              "[INSTALL]\nInstallation=0\n; vom Spieler\n[OPTIONEN]\nAudio=0\nEigenes=x\nFahrzeug=1\nUmgebung=1\n"
+              "Stadtverkehr=1\nAnimationen=1\nJahreszeiten=0\nAutosave=1\nScrollspeed=44\n");
 }
 
 TEST_F(StartTest, EndeEinesTitelsGibtEinePauseBisZumNaechsten) {

@@ -761,7 +761,7 @@ TEST_F(LevelDatei, EinVerweisAufEinePipeWirdNichtErsetzt) {
         }
         ASSERT_EQ(boxen_.boxen.size(), 1u);
         EXPECT_EQ(boxen_.boxen[0],
-                  speicherbox(pfad(f.datei), "Ziel des Verweises (" + fs::weakly_canonical(rohr).string() +
+                  speicherbox(pfad(f.datei), "Ziel des Verweises (" + pfad_im_spieltext(fs::weakly_canonical(rohr)) +
                                                  ") ist keine gew\xF6hnliche Datei, sondern eine Pipe"));
         EXPECT_TRUE(fs::is_fifo(rohr));
         fs::remove(pfad(f.datei));
@@ -771,6 +771,40 @@ TEST_F(LevelDatei, EinVerweisAufEinePipeWirdNichtErsetzt) {
     std::string titel;
     ASSERT_TRUE(HAUPTDIALOG::lies_titel(pfad("3.dir"), titel));
     EXPECT_EQ(titel, "Alter Stand");
+}
+
+// In a game folder named with umlauts, a slot that is a link to a pipe:
+// the box and standard error name the pipe the link leads to as they name
+// the slot, the folder as the player named it.
+TEST_F(LevelDatei, DerPfadHinterDemVerweisLiestSichWieDerDesSlots) {
+    fuelle_spielstand();
+    namespace fs = std::filesystem;
+    const fs::path ordner = ordner_ / "Spielst\xC3\xA4nde_f\xC3\xBCr_M\xC3\xBCller";
+    fs::create_directories(ordner);
+    spiel_daten->pfade[3 * PFAD_BEWERB] = ordner.string();
+    const fs::path rohr = ordner / "rohr";
+    ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
+    fs::create_symlink(rohr, ordner / "3.lvl");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(panel().speichere_spielstand(3, "Stand"), 0);
+    const std::string fehler = testing::internal::GetCapturedStderr();
+    const std::string slot = spiel_daten->pfad(PFAD_BEWERB) + "\\3.lvl";
+    const std::string grund = "Ziel des Verweises (" + pfad_im_spieltext(fs::weakly_canonical(rohr)) +
+                              ") ist keine gew\xF6hnliche Datei, sondern eine Pipe";
+    ASSERT_EQ(boxen_.boxen.size(), 1u);
+    EXPECT_EQ(boxen_.boxen[0],
+              "Der Montanor: " + cp1252_nach_utf8(box_text_mit_pfad(
+                                     "Der Spielstand konnte nicht gespeichert werden:", slot, "\n " + grund)));
+    const std::string text = boxen_.boxen[0].substr(std::string("Der Montanor: ").size());
+    EXPECT_TRUE(box_schmal_mit_pfad(text, ordner / "3.lvl"));
+    EXPECT_TRUE(box_schmal_mit_pfad(text, fs::weakly_canonical(rohr)));
+    EXPECT_NE(fehler.find("montanor: save failed: " + pfad_zum_zeigen(slot) + ": " + cp1252_nach_utf8(grund) + "\n"),
+              std::string::npos)
+        << fehler;
+    EXPECT_NE(fehler.find("/Spielst\xC3\xA4nde_f\xC3\xBCr_M\xC3\xBCller/rohr) ist keine gew\xC3\xB6hnliche Datei"),
+              std::string::npos)
+        << fehler;
+    EXPECT_TRUE(fs::is_fifo(rohr));
 }
 
 TEST_F(LevelDatei, FehlendeDateiLaesstDasSpielWeiterlaufen) {

@@ -626,6 +626,82 @@ TEST(SichereDatei, DieDateiDanebenIstImmerNeu) {
     }
 }
 
+// The same at the open itself: what comes under the name after the
+// clean-up (a second program, say, or a player's link) is neither opened
+// nor followed nor waited on, even where no clean-up runs before the open.
+// The write fails with the reason; the target, what a link leads to, and
+// what stands under the name stay as they were.
+TEST(SichereDatei, WasBeimOeffnenUnterDemNamenStehtBleibtUnberuehrt) {
+    TEMP_ORDNER o;
+    const fs::path ziel = o.pfad() / "3.lvl";
+    const Bytes alt{1, 2, 3}, neu(1 << 20, 7);
+    ASSERT_TRUE(schreibe_datei_sicher(ziel, alt));
+    // What the step between the clean-up and the open puts there.
+    struct BELEGUNG {
+        fs::path ziel, platz;
+        const HILFSDATEI_BELEGT* art = nullptr;
+        int gestellt = 0;
+    };
+    static BELEGUNG belegung;
+    belegung = BELEGUNG{ziel, o.pfad() / "woanders"};
+    struct ZURUECK {
+        ~ZURUECK() { setze_vor_dem_oeffnen(nullptr); }
+    } zurueck;
+    setze_vor_dem_oeffnen([](const fs::path& name) {
+        if (belegung.art == nullptr || name != hilfsdatei(belegung.ziel))
+            return;
+        belege_hilfsdatei(belegung.ziel, *belegung.art, belegung.platz);
+        ++belegung.gestellt;
+    });
+    for (const HILFSDATEI_BELEGT& b : HILFSDATEI_BELEGUNGEN) {
+        SCOPED_TRACE(b.was);
+        belegung.art = &b;
+        belegung.gestellt = 0;
+        std::string fehler;
+        bool gut = true;
+        {
+            PIPE_WAECHTER waechter(hilfsdatei(ziel));
+            gut = schreibe_datei_sicher(ziel, neu, &fehler);
+            EXPECT_FALSE(waechter.musste_helfen()) << "the write waited on the pipe";
+        }
+        ASSERT_EQ(belegung.gestellt, 1);
+        EXPECT_FALSE(gut);
+        EXPECT_EQ(fehler.rfind(
+                      "der Name der Hilfsdatei " + pfad_im_spieltext(hilfsdatei(ziel).filename()) + " ist belegt", 0),
+                  0u)
+            << fehler;
+        Bytes zurueck_gelesen;
+        ASSERT_TRUE(lies_datei_ganz(ziel, zurueck_gelesen, neu.size()));
+        EXPECT_TRUE(zurueck_gelesen == alt);
+        EXPECT_TRUE(hilfsdatei_ziele_unberuehrt(belegung.platz));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(hilfsdatei(ziel)))) << "what stands there is not taken away";
+        fs::remove(hilfsdatei(ziel));
+    }
+}
+
+// The reason is in the game's text, and so is every path it names: the
+// file a link leads to and the name of the file beside the target read as
+// the player named their folder, an umlaut as one character of the game's.
+TEST(SichereDatei, DerGrundNenntPfadeImTextDesSpiels) {
+    TEMP_ORDNER o;
+    const fs::path ordner = o.pfad() / "Spielst\xC3\xA4nde_f\xC3\xBCr_M\xC3\xBCller";
+    fs::create_directories(ordner);
+    const fs::path rohr = ordner / "rohr";
+    ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
+    fs::create_symlink(rohr, o.pfad() / "3.lvl");
+    std::string fehler;
+    EXPECT_FALSE(schreibe_datei_sicher(o.pfad() / "3.lvl", Bytes{1}, &fehler));
+    EXPECT_EQ(fehler, "Ziel des Verweises (" + pfad_im_spieltext(fs::weakly_canonical(rohr)) +
+                          ") ist keine gew\xF6hnliche Datei, sondern eine Pipe");
+    EXPECT_NE(fehler.find("/Spielst\xE4nde_f\xFCr_M\xFCller/rohr)"), std::string::npos) << fehler;
+
+    const fs::path ziel = ordner / "St\xC3\xA4nde.lvl";
+    fs::create_directory(hilfsdatei(ziel));
+    EXPECT_FALSE(schreibe_datei_sicher(ziel, Bytes{1}, &fehler));
+    EXPECT_EQ(fehler, "der Name der Hilfsdatei St\xE4nde.lvl.tmp" + std::to_string(static_cast<long>(::getpid())) +
+                          " ist belegt (ein Ordner)");
+}
+
 TEST(SichereDatei, JederLeserNenntSeineHoechstgroesse) {
     TEMP_ORDNER o;
     const fs::path p = o.pfad() / "d.dat";

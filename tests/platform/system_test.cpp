@@ -3,6 +3,7 @@
 #include "platform/system.h"
 
 #include "platform/backend.h"
+#include "platform/format/sichere_datei.h"
 #include "test_backend.h"
 
 #include "gemeinsam/hilfsdatei_belegt.h"
@@ -400,12 +401,67 @@ TEST_F(SystemTest, NebenDenOptionenIstNichtsImWeg) {
             fs::remove(hilfsdatei(datei));
         }
     }
-    // A file there that cannot be read is never written over; the reason says so.
+    // What stands under the name and cannot be read is never written over.
+    // A folder is told as the write tells a slot blocked by one; a regular
+    // file the reader refuses (here for its size), as the reader refuses it.
     fs::remove(datei);
     fs::create_directories(datei / "inhalt");
+    std::string grund;
+    ASSERT_FALSE(ziel_nimmt_datei(datei, &grund));
+    EXPECT_NE(grund.find("sondern ein Ordner"), std::string::npos) << grund;
+    EXPECT_EQ(WritePrivateProfileStringA("OPTIONEN", "Audio", "1", ini.c_str()), FALSE);
+    EXPECT_EQ(profil_schreibfehler(), grund);
+    EXPECT_TRUE(fs::is_directory(datei / "inhalt"));
+    fs::remove_all(datei);
+    schreibe(datei, "[OPTIONEN]\r\nAudio=0\r\n");
+    fs::resize_file(datei, PROFIL_DATEI_HOECHSTENS + 1);
     EXPECT_EQ(WritePrivateProfileStringA("OPTIONEN", "Audio", "1", ini.c_str()), FALSE);
     EXPECT_EQ(profil_schreibfehler().rfind("die Datei ist da, l\xE4sst sich aber nicht lesen", 0), 0u)
         << profil_schreibfehler();
+    EXPECT_EQ(fs::file_size(datei), PROFIL_DATEI_HOECHSTENS + 1);
+}
+
+// Keys written in one go leave the file as the same keys written one after
+// the other: a key changed twice, one added, a section made, every other
+// line kept, and a file near the limit kept under it the same way.
+TEST_F(SystemTest, ProfilWerteInEinemStueckWieEinzeln) {
+    const std::string ini = spiel("korvat.ini");
+    const fs::path datei = ordner_ / "korvat.ini";
+    const PROFIL_WERT werte[] = {{"Audio", "0"}, {"Neu", "5"}, {"audio", "2"}, {"Scrollspeed", "44"}};
+    std::string voll = "[OPTIONEN]\nAudio=1\n[Fremd]\n";
+    while (voll.size() + 16 <= PROFIL_DATEI_HOECHSTENS)
+        voll += "Wert=" + std::to_string(voll.size() % 1000) + "\n";
+    struct Fall {
+        const char* was;
+        std::string inhalt;  // empty: no file
+    };
+    const Fall faelle[] = {
+        {"no file", ""},
+        {"other lines",
+         "; Kopf\r\n[INSTALL]\r\nInstallation=2\r\n\r\n[optionen]\r\nAUDIO = 1\r\nText=x\r\n\r\n"
+         "[Andere]\r\nAudio=7\r\n"},
+        {"another section", "[INSTALL]\r\nInstallation=2\r\n"},
+        {"near the limit", voll},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const auto beginne = [&] {
+            fs::remove(datei);
+            if (!f.inhalt.empty())
+                schreibe(datei, f.inhalt);
+        };
+        beginne();
+        for (const PROFIL_WERT& w : werte)
+            ASSERT_EQ(WritePrivateProfileStringA("OPTIONEN", w.schluessel, w.wert.c_str(), ini.c_str()), TRUE);
+        const std::string einzeln = lies(datei);
+        beginne();
+        ASSERT_EQ(schreibe_profil_werte("OPTIONEN", werte, ini.c_str()), TRUE) << profil_schreibfehler();
+        EXPECT_TRUE(lies(datei) == einzeln);
+        EXPECT_LE(fs::file_size(datei), PROFIL_DATEI_HOECHSTENS);
+        EXPECT_EQ(GetPrivateProfileIntA("OPTIONEN", "Audio", 7, ini.c_str()), 2u);
+        EXPECT_EQ(GetPrivateProfileIntA("OPTIONEN", "Neu", 7, ini.c_str()), 5u);
+        EXPECT_EQ(GetPrivateProfileIntA("OPTIONEN", "Scrollspeed", 7, ini.c_str()), 44u);
+    }
 }
 
 // A box line that would run past the smallest screen is broken: at a space,

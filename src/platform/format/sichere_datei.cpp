@@ -1,6 +1,7 @@
 // Writing aside and renaming; reading a regular file whole.
 #include "platform/format/sichere_datei.h"
 
+#include "platform/format/zeichensatz.h"
 #include "platform/ohne_abbau.h"
 
 #include <algorithm>
@@ -26,6 +27,9 @@ bool melde(std::string* fehler, const std::string& text) {
         *fehler = text;
     return false;
 }
+
+// A test's step between the clean-up beside a target and the open there.
+std::atomic<VOR_DEM_OEFFNEN> vor_dem_oeffnen{nullptr};
 
 // The name of the file written beside `ziel` by the process `nummer`.
 const char* const BEISEITE = ".tmp";
@@ -114,10 +118,10 @@ fs::path wirkliches_ziel(const fs::path& ziel) {
 
 // A path as the player reads it: without the steps a link may hold
 // ("ordner/../../woanders"), through the links of its folders.
-std::string lesbarer_pfad(const fs::path& p) {
+fs::path lesbarer_pfad(const fs::path& p) {
     std::error_code f;
     const fs::path klar = fs::weakly_canonical(p, f);
-    return (f ? p.lexically_normal() : klar).string();
+    return f ? p.lexically_normal() : klar;
 }
 
 // A failed call in words the player can act on, in German (the game's
@@ -196,6 +200,22 @@ const char* keine_datei(const fs::path& p) {
 // The words for a name that holds something other than a regular file.
 std::string keine_datei_text(const char* art) {
     return std::string("keine gew\xF6hnliche Datei, sondern ") + art;
+}
+
+// Why a write may not replace what stands at `ziel` (`wirklich` where its
+// links lead), or nothing when it may. The path a link leads to is in the
+// game's text like the rest of the reason, so that a box shows it as it
+// shows the target's own.
+std::string warum_nicht_ersetzbar(const fs::path& ziel, const fs::path& wirklich) {
+    if (wirklich.empty())
+        return "kein Dateiname";
+    const char* art = keine_datei(wirklich);
+    if (art == nullptr)
+        return std::string();
+    const std::string wer = wirklich == ziel
+                                ? std::string("Ziel")
+                                : "Ziel des Verweises (" + pfad_im_spieltext(lesbarer_pfad(wirklich)) + ")";
+    return wer + " ist " + keine_datei_text(art);
 }
 
 // Writes the whole block to the descriptor; errno tells why it could not.
@@ -278,13 +298,9 @@ bool schreibe_teile(const std::vector<DATEI_TEIL>& teile, std::string* fehler, s
         ziele.push_back(t.ziel.empty() ? t.ziel : wirkliches_ziel(t.ziel));
     // Every target is looked at before anything is written or cleared.
     for (size_t i = 0; i < teile.size(); ++i) {
-        if (ziele[i].empty())
-            return gib_auf(i, "kein Dateiname");
-        if (const char* art = keine_datei(ziele[i])) {
-            const std::string wer = ziele[i] == teile[i].ziel ? std::string("Ziel")
-                                                              : "Ziel des Verweises (" + lesbarer_pfad(ziele[i]) + ")";
-            return gib_auf(i, wer + " ist " + keine_datei_text(art));
-        }
+        const std::string grund = warum_nicht_ersetzbar(teile[i].ziel, ziele[i]);
+        if (!grund.empty())
+            return gib_auf(i, grund);
     }
     for (size_t i = 0; i < teile.size(); ++i) {
         const DATEI_TEIL& t = teile[i];
@@ -296,13 +312,15 @@ bool schreibe_teile(const std::vector<DATEI_TEIL>& teile, std::string* fehler, s
         if (!in_arbeit().nimm(neu))
             return gib_auf(i, "die Datei wird schon geschrieben");
         genommen.namen.push_back(neu);
+        if (const VOR_DEM_OEFFNEN schritt = vor_dem_oeffnen.load(std::memory_order_acquire))
+            schritt(neu);
         bool angelegt = false;
         const int nummer = schreibe_beiseite(neu, t.daten, t.laenge, dauer, angelegt);
         if (angelegt)
             beiseite.push_back(neu);
         if (nummer == EEXIST) {
             const char* art = keine_datei(neu);
-            return gib_auf(i, "der Name der Hilfsdatei " + neu.filename().string() + " ist belegt" +
+            return gib_auf(i, "der Name der Hilfsdatei " + pfad_im_spieltext(neu.filename()) + " ist belegt" +
                                   (art != nullptr ? std::string(" (") + art + ")" : std::string()));
         }
         if (nummer != 0)
@@ -342,6 +360,15 @@ bool schreibe_datei_sicher(const fs::path& ziel, const void* daten, size_t laeng
 
 bool schreibe_dateien_sicher(const std::vector<DATEI_TEIL>& teile, std::string* fehler, size_t* fehlteil) {
     return schreibe_teile(teile, fehler, fehlteil, DAUER::BLEIBEND);
+}
+
+void setze_vor_dem_oeffnen(VOR_DEM_OEFFNEN schritt) {
+    vor_dem_oeffnen.store(schritt, std::memory_order_release);
+}
+
+bool ziel_nimmt_datei(const fs::path& ziel, std::string* fehler) {
+    const std::string grund = warum_nicht_ersetzbar(ziel, ziel.empty() ? ziel : wirkliches_ziel(ziel));
+    return grund.empty() || melde(fehler, grund);
 }
 
 namespace {

@@ -27,8 +27,8 @@ enum class DAUER : bool { WIEDER_MACHBAR, BLEIBEND };
 // regular file or a missing one (a folder, a pipe, a device, a socket); the
 // target is then as it was, and nothing is left beside it. The reason says
 // why (a full disk, a size limit, no right to write) in German, in the
-// game's Windows-1252 text with its umlauts and no text of the system's
-// own, and not where: the caller names the file. A target that is a
+// game's Windows-1252 text with its umlauts (a path it names, too) and no
+// text of the system's own, and not where: the caller names the file. A target that is a
 // symbolic link is written where the link points, and the link stays, but
 // only into a regular file or a missing one. The file beside the target is
 // always made new: nothing that stands under its name is opened, followed
@@ -40,6 +40,19 @@ inline bool schreibe_datei_sicher(const std::filesystem::path& ziel, const std::
                                   std::string* fehler = nullptr, DAUER dauer = DAUER::BLEIBEND) {
     return schreibe_datei_sicher(ziel, daten.data(), daten.size(), fehler, dauer);
 }
+
+// A step every write takes between the clean-up beside its target and the
+// open of its file there, handed the name it is about to open (none: it
+// opens at once), so that a test can put something under that name at the
+// open itself, where no clean-up takes it away.
+using VOR_DEM_OEFFNEN = void (*)(const std::filesystem::path& neu);
+void setze_vor_dem_oeffnen(VOR_DEM_OEFFNEN schritt);
+
+// Whether schreibe_datei_sicher may replace what stands at `ziel`: a
+// regular file or nothing, through the links to it. False with the reason
+// that write would give, for a caller that must not try the write (one that
+// could not read the file it would replace, say).
+bool ziel_nimmt_datei(const std::filesystem::path& ziel, std::string* fehler = nullptr);
 
 // One file written as schreibe_datei_sicher writes it, but on a worker
 // thread, so that the caller goes on while the disk takes the bytes: a

@@ -5,7 +5,7 @@
 
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
-#include "gfx/vektor_weg.h"
+#include "platform/vektor_weg.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // loops capped to that way, so that each way is compared with the plain
 // one in the same run. A way the processor lacks is named, not tested.
 #pragma once
-#include "gfx/vektor_weg.h"
+#include "platform/vektor_weg.h"
 
 #include <gtest/gtest.h>
 

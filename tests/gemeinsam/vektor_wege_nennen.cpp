@@ -1,7 +1,7 @@
 // Names the vector ways the tests ran their way-by-way checks in (every
 // way this processor has, whatever MONTANOR_VEKTOR says) and those it
 // lacks, whose checks were left out: ./test prints it at its end.
-#include "gfx/vektor_weg.h"
+#include "platform/vektor_weg.h"
 
 #include <cstdio>
 #include <string>

@@ -1,5 +1,5 @@
 // The cap on the vector ways: names, and a cap that narrows and comes back.
-#include "gfx/vektor_weg.h"
+#include "platform/vektor_weg.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 // the one the program may take (MONTANOR_VEKTOR caps it):
 // "gelaende_schicht/avx2/zoom:1" is the ground toned with 32-byte registers.
 #include "app/spiel_daten.h"
-#include "gfx/vektor_weg.h"
+#include "platform/vektor_weg.h"
 #include "mapview/spiel_feld.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"

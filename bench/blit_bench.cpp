@@ -7,7 +7,7 @@
 #include "gfx/pixel_block.h"
 #include "gfx/puffer_bild.h"
 #include "gfx/schluessel_kopie.h"
-#include "gfx/vektor_weg.h"
+#include "platform/vektor_weg.h"
 #include "gfx/wing_bild.h"
 
 #include <benchmark/benchmark.h>

@@ -7,17 +7,17 @@
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 
-namespace {
+VEKTOR_CODE_AVX512
 
-#define AVX512 __attribute__((target("avx512f,avx512bw,avx512vl")))
+namespace {
 
 // The destination is never read, and a transparent run costs no store.
 // Narrow pieces (the map's at zoom 2 and 4) take registers no wider than
 // their rows: a wider access would reach into the next cache line for
 // bytes it does not copy.
-AVX512 inline __attribute__((always_inline)) void kopiere_schmal(uint8_t* ziel, long ziel_schritt,
-                                                                 const uint8_t* quelle, long quell_schritt, int32_t w,
-                                                                 int32_t h, uint8_t schluessel) {
+inline __attribute__((always_inline)) void kopiere_schmal(uint8_t* ziel, long ziel_schritt, const uint8_t* quelle,
+                                                          long quell_schritt, int32_t w, int32_t h,
+                                                          uint8_t schluessel) {
     if (w <= 16) {
         const __mmask16 rest = static_cast<__mmask16>((uint32_t{1} << w) - 1);
         const __m128i key = _mm_set1_epi8(static_cast<char>(schluessel));
@@ -35,8 +35,8 @@ AVX512 inline __attribute__((always_inline)) void kopiere_schmal(uint8_t* ziel, 
     }
 }
 
-AVX512 void kopiere_zoom1(uint8_t* ziel, long ziel_schritt, const uint8_t* quelle, long quell_schritt, int32_t w,
-                          int32_t h, uint8_t schluessel) {
+void kopiere_zoom1(uint8_t* ziel, long ziel_schritt, const uint8_t* quelle, long quell_schritt, int32_t w, int32_t h,
+                   uint8_t schluessel) {
     if (w <= 32) {
         kopiere_schmal(ziel, ziel_schritt, quelle, quell_schritt, w, h, schluessel);
         return;
@@ -64,8 +64,8 @@ AVX512 void kopiere_zoom1(uint8_t* ziel, long ziel_schritt, const uint8_t* quell
 // gather in one step. The loads are masked to the bytes up to the last
 // sample, so that no byte past it is touched.
 template <int ZOOM>
-AVX512 void kopiere_gezoomt(uint8_t* ziel, long ziel_schritt, const uint8_t* quelle, long quell_schritt, int32_t w,
-                            int32_t h, uint8_t schluessel) {
+void kopiere_gezoomt(uint8_t* ziel, long ziel_schritt, const uint8_t* quelle, long quell_schritt, int32_t w, int32_t h,
+                     uint8_t schluessel) {
     static_assert(ZOOM == 2 || ZOOM == 4);
     constexpr int32_t JE_SCHRITT = 64 / ZOOM;
     // The masks of a full step and of the row's last, shorter one are the
@@ -104,6 +104,8 @@ AVX512 void kopiere_gezoomt(uint8_t* ziel, long ziel_schritt, const uint8_t* que
 }
 
 }  // namespace
+
+VEKTOR_CODE_ENDE
 
 const SCHLUESSEL_WEGE SCHLUESSEL_AVX512{kopiere_zoom1, kopiere_gezoomt<2>, kopiere_gezoomt<4>, verkleinere_avx2,
                                         richte_auf_avx2};

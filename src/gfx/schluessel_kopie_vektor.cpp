@@ -72,12 +72,7 @@ void richte_auf(uint8_t* pixel, int32_t breite, int32_t hoehe, uint8_t* halb, ui
 
 // Everything from here on, the 16-byte steps included, is built for
 // processors with AVX2.
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx2")
-#endif
+VEKTOR_CODE_AVX2
 
 namespace avx2 {
 
@@ -277,11 +272,7 @@ void richte_auf(uint8_t* pixel, int32_t breite, int32_t hoehe, uint8_t* halb, ui
 
 }  // namespace avx2
 
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
+VEKTOR_CODE_ENDE
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 // each call, so that a cap set while the program runs takes effect and
 // nothing is chosen before the program's own start.
 #pragma once
-#include "gfx/vektor_weg.h"
+#include "platform/vektor_weg.h"
 
 #include <cstddef>
 #include <cstdint>

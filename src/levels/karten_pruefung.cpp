@@ -5,7 +5,7 @@
 #include "platform/format/datei_leser.h"
 #include "app/feld.h"
 #include "app/gebaeude_typ.h"
-#include "gfx/vektor_weg.h"
+#include "platform/vektor_weg.h"
 #include "tracks/wege_netz.h"
 
 #include <cstring>

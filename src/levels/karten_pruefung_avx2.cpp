@@ -10,15 +10,11 @@
 #include "platform/format/datei_leser.h"
 #include "app/feld.h"
 #include "app/gebaeude_typ.h"
+#include "platform/vektor_weg.h"
 
 #include <immintrin.h>
 
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx2")
-#endif
+VEKTOR_CODE_AVX2
 
 namespace {
 
@@ -164,10 +160,6 @@ const char* pruefe_zellen_avx2(const uint8_t* zellen, int32_t anzahl, const std:
     return nullptr;
 }
 
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
+VEKTOR_CODE_ENDE
 
 #endif

@@ -27,8 +27,6 @@
 
 namespace {
 
-size_t position(const DATEI_LESER& l, size_t laenge) { return laenge - static_cast<size_t>(l.rest()); }
-
 // The block every save is put together in, kept from one file to the next:
 // a fresh one of a megabyte and more is faulted in page by page, and the
 // autosave would pay that in the tick that writes it. With it the write
@@ -112,6 +110,24 @@ bool innerhalb(double wert, double a, double b) {
     return wert >= lo - 1e-9 && wert <= hi + 1e-9;
 }
 
+// One file's first pass: the reader, the file, what to check, where the
+// records go and the reason for a refusal. Its steps go section by section,
+// each answering false with the reason set.
+struct LEVEL_LESUNG {
+    DATEI_LESER l;
+    const uint8_t* daten;
+    size_t laenge;
+    const LEVEL_PRUEFUNG& pruefung;
+    LEVEL_INHALT& n;
+    std::string& grund;
+
+    size_t position() const { return laenge - static_cast<size_t>(l.rest()); }
+    bool kaputt(const char* warum) {
+        grund = warum;
+        return false;
+    }
+};
+
 }  // namespace
 
 bool pruefe_ereignisse(DATEI_LESER& l, LEVEL_INHALT& n, std::string& grund) {
@@ -138,16 +154,14 @@ bool pruefe_ereignisse(DATEI_LESER& l, LEVEL_INHALT& n, std::string& grund) {
     return true;
 }
 
-bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG& pruefung, LEVEL_INHALT& inhalt,
-                       std::string& grund) {
-    DATEI_LESER l(daten, laenge);
-    const auto kaputt = [&grund](const char* warum) {
-        grund = warum;
-        return false;
-    };
-    LEVEL_INHALT& n = inhalt;
+namespace {
 
-    // Sections 1 to 4.
+// Sections 1 to 4: the mode, the building counts, the points; the map's
+// cells are only placed, the next step checks them.
+bool pruefe_kopf(LEVEL_LESUNG& s) {
+    DATEI_LESER& l = s.l;
+    LEVEL_INHALT& n = s.n;
+    const auto kaputt = [&s](const char* warum) { return s.kaputt(warum); };
     if (!l.lies_i32(n.spielmodus)) return kaputt("Spielmodus fehlt");
     if (n.spielmodus < MODUS_EDITOR || n.spielmodus > MODUS_MISSION) return kaputt("Spielmodus ausserhalb 1..4");
     for (int32_t& z : n.gebaeude_zaehler) {
@@ -161,28 +175,37 @@ bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG
     }
     if (!l.lies_i32(n.punkte_prozent)) return kaputt("Punkte fehlen");
     // The cells are checked where they lie; the second pass copies them.
-    n.karte.anfang = position(l, laenge);
+    n.karte.anfang = s.position();
     n.karte.laenge = sizeof(FELD) * KARTE_ZELLEN;
     if (!l.passt(1, static_cast<int64_t>(n.karte.laenge))) return kaputt("Karte unvollst\xE4ndig");
-    DATEI_LESER ueber(daten + n.karte.anfang + n.karte.laenge, laenge - n.karte.anfang - n.karte.laenge);
-    l = ueber;
+    l = DATEI_LESER(s.daten + n.karte.anfang + n.karte.laenge, s.laenge - n.karte.anfang - n.karte.laenge);
+    return true;
+}
 
+// Sections 5 to 10: the network, the map against it, the cash, the
+// season, the buildings, the vehicles and the towns, with the sum that
+// seeds the game's generator.
+bool pruefe_welt(LEVEL_LESUNG& s) {
+    DATEI_LESER& l = s.l;
+    LEVEL_INHALT& n = s.n;
+    std::string& grund = s.grund;
+    const auto kaputt = [&s](const char* warum) { return s.kaputt(warum); };
     // Section 5: the network, then the map's node numbers against it.
     std::bitset<KNOTEN_TABELLE> ids;
-    n.netz.anfang = position(l, laenge);
+    n.netz.anfang = s.position();
     if (!pruefe_netz(l, ids, grund)) return false;
-    n.netz.laenge = position(l, laenge) - n.netz.anfang;
+    n.netz.laenge = s.position() - n.netz.anfang;
     // The seed's sum runs with the check, over the bytes up to the end of
     // the towns in their order, each part summed just after its check has
     // read it: a pass of its own came after the bytes had left the cache.
     SAAT_SUMME summe;
-    summe.nimm(daten, n.karte.anfang);
+    summe.nimm(s.daten, n.karte.anfang);
     uint64_t stadtnummern = 0;
-    if (!pruefe_karte(daten + n.karte.anfang, ids, stadtnummern, summe, grund)) return false;
-    summe.nimm(daten + n.netz.anfang, n.netz.laenge);
+    if (!pruefe_karte(s.daten + n.karte.anfang, ids, stadtnummern, summe, grund)) return false;
+    summe.nimm(s.daten + n.netz.anfang, n.netz.laenge);
     size_t gesummt = n.netz.anfang + n.netz.laenge;
     const auto summiere_bis = [&](size_t ende) {
-        summe.nimm(daten + gesummt, ende - gesummt);
+        summe.nimm(s.daten + gesummt, ende - gesummt);
         gesummt = ende;
     };
 
@@ -202,20 +225,20 @@ bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG
     n.jahreszeit = jahreszeit - LEVEL_JAHREZEIT_VERSATZ;
 
     // Sections 8 to 10, each by its own class.
-    n.gebaeude.anfang = position(l, laenge);
+    n.gebaeude.anfang = s.position();
     n.gebaeude_vorab = std::make_unique<GEBAEUDE_VORAB>();
     if (!GEBAEUDE_TABELLE::pruefe_block(l, n.gebaeude_vorab.get()))
         return kaputt(
             "Geb\xE4udeblock besch\xE4"
             "digt");
-    n.gebaeude.laenge = position(l, laenge) - n.gebaeude.anfang;
+    n.gebaeude.laenge = s.position() - n.gebaeude.anfang;
     summiere_bis(n.gebaeude.anfang + n.gebaeude.laenge);
-    n.fahrzeuge.anfang = position(l, laenge);
+    n.fahrzeuge.anfang = s.position();
     uint64_t heimatstaedte = 0, staedte = 0;
-    if (!pruefe_fahrzeug_liste(l, grund, &heimatstaedte, daten + n.karte.anfang)) return false;
-    n.fahrzeuge.laenge = position(l, laenge) - n.fahrzeuge.anfang;
+    if (!pruefe_fahrzeug_liste(l, grund, &heimatstaedte, s.daten + n.karte.anfang)) return false;
+    n.fahrzeuge.laenge = s.position() - n.fahrzeuge.anfang;
     summiere_bis(n.fahrzeuge.anfang + n.fahrzeuge.laenge);
-    n.staedte.anfang = position(l, laenge);
+    n.staedte.anfang = s.position();
     n.staedte_vorab = std::make_unique<STAEDTE_VORAB>();
     if (!STADT_VERWALTUNG::pruefe_block(l, &staedte, n.staedte_vorab.get()))
         return kaputt(
@@ -223,11 +246,18 @@ bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG
             "digt");
     if ((heimatstaedte & ~staedte) != 0) return kaputt("Stadtauto ohne Heimatstadt");
     if ((stadtnummern & ~staedte) != 0) return kaputt("Karte: Stadtnummer ohne Stadt");
-    n.staedte.laenge = position(l, laenge) - n.staedte.anfang;
+    n.staedte.laenge = s.position() - n.staedte.anfang;
     summiere_bis(n.staedte.anfang + n.staedte.laenge);
     n.summe_bis_staedte = summe.wert();
+    return true;
+}
 
-    // Sections 11 to 16.
+// Sections 11 to 16: the date, the view, the company and the running event.
+bool pruefe_datum_und_ansicht(LEVEL_LESUNG& s) {
+    DATEI_LESER& l = s.l;
+    LEVEL_INHALT& n = s.n;
+    const auto kaputt = [&s](const char* warum) { return s.kaputt(warum); };
+    const LEVEL_PRUEFUNG& pruefung = s.pruefung;
     if (!l.lies_i32(n.woche) || !l.lies_i32(n.monat) || !l.lies_i32(n.jahr)) return kaputt("Datum fehlt");
     if (n.woche < 0 || n.woche > 3) return kaputt("Woche ausserhalb 0..3");
     if (n.monat < 0 || n.monat > 11) return kaputt("Monat ausserhalb 0..11");
@@ -259,7 +289,18 @@ bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG
     }
     if (!l.lies_i8(n.ereignis) || !l.lies_u8(n.ereignis_pause)) return kaputt("Ereignis fehlt");
     if (n.ereignis < -2 || n.ereignis >= ANZAHL_EREIGNISSE) return kaputt("laufendes Ereignis unbekannt");
+    return true;
+}
 
+// Sections 17 to 25, each optional from the end of an older file on: the
+// statistics, the goals, the news and events, the rivals and the display
+// switches.
+bool pruefe_anhang(LEVEL_LESUNG& s) {
+    DATEI_LESER& l = s.l;
+    LEVEL_INHALT& n = s.n;
+    std::string& grund = s.grund;
+    const auto kaputt = [&s](const char* warum) { return s.kaputt(warum); };
+    const LEVEL_PRUEFUNG& pruefung = s.pruefung;
     // Section 17 or the end of an older file; then 18 or the end.
     if (l.rest() == 0) return true;
     if (!n.statistik.lade(l)) return kaputt("Statistik unvollst\xE4ndig");
@@ -279,13 +320,13 @@ bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG
     // Section 22: three rival records, each read into a scratch rival that
     // belongs to no company.
     for (LEVEL_BLOCK& b : n.gegner) {
-        b.anfang = position(l, laenge);
+        b.anfang = s.position();
         GEGNER probe(-1, 0);
         if (!probe.lade(l))
             return kaputt(
                 "Gegnerdaten besch\xE4"
                 "digt");
-        b.laenge = position(l, laenge) - b.anfang;
+        b.laenge = s.position() - b.anfang;
     }
     n.hat_gegner = true;
 
@@ -303,9 +344,9 @@ bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG
     }
     n.hat_gegnerwerte = true;
     if (l.rest() == 0) return true;
-    for (int32_t& s : n.schalter) {
-        if (!l.lies_i32(s)) return kaputt("Anzeigeschalter unvollst\xE4ndig");
-        if (s != 0 && s != 1) return kaputt("Anzeigeschalter nicht 0 oder 1");
+    for (int32_t& schalter : n.schalter) {
+        if (!l.lies_i32(schalter)) return kaputt("Anzeigeschalter unvollst\xE4ndig");
+        if (schalter != 0 && schalter != 1) return kaputt("Anzeigeschalter nicht 0 oder 1");
     }
     n.hat_schalter = true;
     // The display switches close the file: bytes after them belong to no
@@ -313,6 +354,14 @@ bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG
     // wrongly.
     if (l.rest() != 0) return kaputt("Daten nach dem letzten Abschnitt");
     return true;
+}
+
+}  // namespace
+
+bool pruefe_leveldatei(const uint8_t* daten, size_t laenge, const LEVEL_PRUEFUNG& pruefung, LEVEL_INHALT& inhalt,
+                       std::string& grund) {
+    LEVEL_LESUNG s{DATEI_LESER(daten, laenge), daten, laenge, pruefung, inhalt, grund};
+    return pruefe_kopf(s) && pruefe_welt(s) && pruefe_datum_und_ansicht(s) && pruefe_anhang(s);
 }
 
 LEVEL_PRUEFUNG level_pruefung(bool karriere) {

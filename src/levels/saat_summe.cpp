@@ -2,7 +2,7 @@
 // of the way a sum takes.
 #include "levels/saat_summe.h"
 
-#include "gfx/vektor_weg.h"
+#include "platform/vektor_weg.h"
 
 #define XXH_INLINE_ALL
 #include <xxhash.h>

@@ -53,10 +53,6 @@ void STADTWACHSTUM_START_FENSTER::setze_marke() {
     arbeitsbild.kopiere_aus_bild(knopf_bild, f.left, f.top, 0, 0, MARKE, MARKE, 0, 1);
 }
 
-void STADTWACHSTUM_START_FENSTER::zeichne_zusaetze(HDC) {
-    if (ok_knopf != nullptr) ok_knopf->zeichne();
-}
-
 // The last field is not offered: a click on it keeps the choice.
 void STADTWACHSTUM_START_FENSTER::waehle(int32_t x, int32_t y) {
     for (int32_t i = 0; i < STARTWAHL_FELDER; ++i) {
@@ -68,8 +64,7 @@ void STADTWACHSTUM_START_FENSTER::waehle(int32_t x, int32_t y) {
     CClientDC dc(this);
     const EIGENE_PALETTE palette(dc, knopf_bild.fenster_palette);
     kopiere_rechteck(dc, 0, 0, ARBEIT_B, ARBEIT_H, arbeitsbild.dc, 0, 0);
-    // The copy went over the button: it draws itself again.
-    if (ok_knopf != nullptr) ok_knopf->zeichne();
+    zeichne_knoepfe_wieder(*this, RECT{0, 0, ARBEIT_B, ARBEIT_H});
 }
 
 void STADTWACHSTUM_START_FENSTER::OnLButtonDown(UINT flags, POINT p) {

@@ -22,7 +22,6 @@ public:
 protected:
     BOOL OnCommand(WPARAM w, LPARAM l) override;
     void OnLButtonDown(UINT flags, POINT p) override;
-    void zeichne_zusaetze(HDC dc) override;
 
 private:
     void setze_marke();

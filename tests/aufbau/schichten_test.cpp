@@ -7,19 +7,17 @@
 // know no game folder at all, since the data builder links them without the
 // game. An include in angle brackets that names a project path counts like
 // one in quotes.
+#include "gemeinsam/quellbaum.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -163,22 +161,6 @@ std::string zyklus_in(const ORDNER_GRAPH& graph) {
     for (const auto& [k, _] : graph)
         if (gefunden.empty() && zustand[k] == 0) besuche(besuche, k);
     return gefunden;
-}
-
-// Every file of the source tree (path relative to src/, text).
-std::vector<std::pair<std::string, std::string>> quellbaum() {
-    const fs::path wurzel = MONTANOR_QUELLEN;
-    std::vector<std::pair<std::string, std::string>> aus;
-    for (const auto& e : fs::recursive_directory_iterator(wurzel)) {
-        const std::string endung = e.path().extension().string();
-        if (!e.is_regular_file() || (endung != ".h" && endung != ".cpp")) continue;
-        std::ifstream ein(e.path());
-        std::stringstream inhalt;
-        inhalt << ein.rdbuf();
-        aus.emplace_back(e.path().lexically_relative(wurzel).generic_string(), inhalt.str());
-    }
-    std::sort(aus.begin(), aus.end());
-    return aus;
 }
 
 TEST(Schichten, RegelnAnBeispielen) {

@@ -1,7 +1,7 @@
 // Every benchmark program states beside its figures the processor it ran
 // on and the vector way the picture loops took (MONTANOR_VEKTOR caps it),
 // so that no figure is read without them.
-#include "gfx/vektor_weg.h"
+#include "platform/vektor_weg.h"
 
 #include <benchmark/benchmark.h>
 

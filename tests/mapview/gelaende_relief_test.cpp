@@ -237,6 +237,8 @@ TEST_F(GelaendeRelief, JederVektorWegGibtDasBildDesEinfachen) {
     }
     fuer_jeden_vektor_weg([&](VEKTOR_WEG w) {
         if (w == VEKTOR_WEG::EINFACH) return;
+        // The 64-byte way tones with byte permutes where the processor has them.
+        if (vektor_permute_erlaubt()) vermerke_vektor_weg(VEKTOR_PERMUTE_NAME);
         for (int32_t rotation : {0, 1, 2, 3})
             for (int32_t zoom : {1, 2, 4}) {
                 const std::vector<std::vector<uint8_t>> b = bilder(rotation, zoom);
@@ -250,9 +252,9 @@ TEST_F(GelaendeRelief, JederVektorWegGibtDasBildDesEinfachen) {
                 }
             }
     });
-    if (prozessor_hat(VEKTOR_WEG::AVX512) && !prozessor_hat_permute())
-        std::printf("[ VEKTOR ] this processor lacks byte permutes: the 64-byte tone is not tested\n");
     relief.vergiss_messungen();
+    if (prozessor_hat(VEKTOR_WEG::AVX512) && !prozessor_hat_permute())
+        GTEST_SKIP() << "this processor lacks byte permutes (VBMI): the 64-byte tone with them is not tested";
 }
 
 // The tone a cell was drawn in is kept only for the land it was drawn on:

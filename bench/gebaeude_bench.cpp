@@ -11,10 +11,10 @@
 #include "platform/system.h"
 
 #include "gemeinsam/spiel_umgebung.h"
+#include "gemeinsam/temp_ordner.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -70,15 +70,20 @@ BENCHMARK(BM_kapazitaeten)->Unit(benchmark::kMicrosecond);
 
 void BM_block_schreiben(benchmark::State& state) {
     tabelle();
-    const std::string pfad = "/tmp/montanor_gebaeude_bench.bin";
+    // A folder of this run's own: no other run on the machine writes there.
+    const TEMP_ORDNER ordner("gebaeude_bench");
+    const std::string pfad = (ordner / "gebaeude.bin").string();
     for (auto _ : state) {
         OFSTRUCT of;
         HFILE h = OpenFile(pfad.c_str(), &of, OF_CREATE | OF_READWRITE);
+        if (h == HFILE_ERROR) {
+            state.SkipWithError("the block's file could not be opened");
+            break;
+        }
         DATEI_SCHREIBER s(h);
         benchmark::DoNotOptimize(gebaeude_tabelle->speichere(s));
         _lclose(h);
     }
-    std::remove(pfad.c_str());
 }
 BENCHMARK(BM_block_schreiben)->Unit(benchmark::kMicrosecond);
 

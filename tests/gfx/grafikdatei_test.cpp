@@ -316,7 +316,8 @@ TEST_F(LadeRahmenTest, DieBoxZeigtDenPfadKlarUndSchmal) {
     testing::internal::GetCapturedStdout();
     const std::string fehler = testing::internal::GetCapturedStderr();
     ASSERT_EQ(box_.texte.size(), 1u);
-    EXPECT_TRUE(box_schmal_mit_pfad(box_.texte[0], ordner.echt / "fehlt.rwm"));
+    EXPECT_TRUE(
+        box_schmal_mit_pfad(box_.texte[0], fehlende_datei_box("Grafikdatei", (ordner.echt / "fehlt.rwm").string())));
     EXPECT_EQ(fehler, "montanor: data file missing or damaged: " + (ordner.echt / "fehlt.rwm").string() + "\n");
 }
 

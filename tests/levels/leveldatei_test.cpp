@@ -23,15 +23,18 @@
 
 namespace {
 
-const char* const BESCHAEDIGT =
-    "Der Montanor: Die Leveldatei ist besch\xC3\xA4"
-    "digt und wurde nicht geladen:\n ";
+// The text of the box of a refused level file at `datei` (its real path).
+std::string beschaedigt_box(const std::string& datei) {
+    return box_mit_pfad(
+        "Die Leveldatei ist besch\xE4"
+        "digt und wurde nicht geladen:",
+        datei);
+}
 
 // The box of a failed save of the file at `datei` (its real path), as the
 // player reads it: the reason in the game's text, the lines broken to fit.
 std::string speicherbox(const std::string& datei, const std::string& grund) {
-    return "Der Montanor: " +
-           cp1252_nach_utf8(umbrochen("Der Spielstand konnte nicht gespeichert werden:\n " + datei + "\n " + grund));
+    return "Der Montanor: " + schreibfehler_box("Der Spielstand konnte nicht gespeichert werden", datei, grund);
 }
 
 }  // namespace
@@ -382,7 +385,7 @@ TEST_F(LevelDatei, BeschaedigteDateienWerdenAbgelehntUndDasSpielBleibt) {
         boxen_.boxen.clear();
         EXPECT_EQ(panel().lade_level(pfad("kaputt.lvl").c_str()), 0);
         ASSERT_EQ(boxen_.boxen.size(), 1u);
-        EXPECT_EQ(boxen_.boxen[0], BESCHAEDIGT + pfad("kaputt.lvl"));
+        EXPECT_EQ(boxen_.boxen[0], "Der Montanor: " + beschaedigt_box(pfad("kaputt.lvl")));
         boxen_.boxen.clear();
         EXPECT_EQ(spielstand(), a);
     }
@@ -485,7 +488,7 @@ TEST_F(LevelDatei, BeschaedigteMissionWirdAbgelehnt) {
     schreibe_datei(pfad("mission.lvl"), beschaedige_mission(heil));
     EXPECT_EQ(panel().lade_level(pfad("mission.lvl").c_str()), 0);
     ASSERT_EQ(boxen_.boxen.size(), 1u);
-    EXPECT_EQ(boxen_.boxen[0], BESCHAEDIGT + pfad("mission.lvl"));
+    EXPECT_EQ(boxen_.boxen[0], "Der Montanor: " + beschaedigt_box(pfad("mission.lvl")));
 
     struct Fall {
         int32_t x, y;
@@ -813,8 +816,7 @@ TEST_F(LevelDatei, FehlendeDateiLaesstDasSpielWeiterlaufen) {
     // Cancel returns to the game; Retry tries again and finds the file.
     EXPECT_EQ(panel().lade_level(pfad("fehlt.lvl").c_str()), 0);
     ASSERT_EQ(boxen_.boxen.size(), 1u);
-    EXPECT_NE(boxen_.boxen[0].find("Folgende Leveldatei konnte nicht gefunden werden:\n " + pfad("fehlt.lvl") + " \n"),
-              std::string::npos);
+    EXPECT_EQ(boxen_.boxen[0], "Der Montanor: " + fehlende_datei_box("Leveldatei", pfad("fehlt.lvl")));
     EXPECT_EQ(spielstand(), a);
     EXPECT_NE(haupt_dialog, nullptr);
 
@@ -877,19 +879,22 @@ TEST_F(LevelDatei, JedeBoxZuEinerLeveldateiZeigtDenPfadKlarUndSchmal) {
     const LANGER_ORDNER ordner = lege_langen_ordner_an(ordner_);
     struct Fall {
         const char* name;
-        BYTES inhalt;          // empty: no file
-        const char* satz;      // the box's first words
-        const char* stoerung;  // what standard error says behind the path
+        BYTES inhalt;                            // empty: no file
+        std::string (*box)(const std::string&);  // the box of the file at its real path
+        const char* stoerung;                    // what standard error says behind the path
     };
     BYTES editor = a;
     editor[0] = static_cast<uint8_t>(MODUS_EDITOR);
     const Fall faelle[] = {
-        {"fehlt.lvl", {}, "Folgende Leveldatei konnte nicht gefunden werden:", "\n"},
-        {"kaputt.lvl", BYTES(a.begin(), a.begin() + LEVEL_VERSATZ_KARTE + 12),
-         "Die Leveldatei ist besch\xC3\xA4"
-         "digt und wurde nicht geladen:",
+        {"fehlt.lvl", {}, [](const std::string& p) { return fehlende_datei_box("Leveldatei", p); }, "\n"},
+        {"kaputt.lvl", BYTES(a.begin(), a.begin() + LEVEL_VERSATZ_KARTE + 12), beschaedigt_box,
          ": Karte unvollst\xC3\xA4ndig\n"},
-        {"editor.lvl", editor, "Die Leveldatei wurde im Editor gespeichert", ": "},
+        {"editor.lvl", editor,
+         [](const std::string& p) {
+             return box_mit_pfad("Die Leveldatei wurde im Editor gespeichert und kann im Spiel nicht geladen werden:",
+                                 p);
+         },
+         ": "},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -900,8 +905,7 @@ TEST_F(LevelDatei, JedeBoxZuEinerLeveldateiZeigtDenPfadKlarUndSchmal) {
         const std::string fehler = testing::internal::GetCapturedStderr();
         ASSERT_EQ(boxen_.boxen.size(), 1u);
         const std::string text = boxen_.boxen[0].substr(std::string("Der Montanor: ").size());
-        EXPECT_EQ(text.rfind(f.satz, 0), 0u) << text;
-        EXPECT_TRUE(box_schmal_mit_pfad(text, ordner.echt / f.name));
+        EXPECT_TRUE(box_schmal_mit_pfad(text, f.box((ordner.echt / f.name).string())));
         EXPECT_NE(
             fehler.find("montanor: data file missing or damaged: " + (ordner.echt / f.name).string() + f.stoerung),
             std::string::npos)

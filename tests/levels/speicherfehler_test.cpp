@@ -20,8 +20,7 @@ class Speicherfehler : public LevelFixture {
 protected:
     // The box of a failed save of the file at `datei` (its real path).
     static std::string box(const std::string& datei, const std::string& grund) {
-        return "Der Montanor: " + cp1252_nach_utf8(umbrochen("Der Spielstand konnte nicht gespeichert werden:\n " +
-                                                             datei + "\n " + grund));
+        return "Der Montanor: " + schreibfehler_box("Der Spielstand konnte nicht gespeichert werden", datei, grund);
     }
     // Slot 3 and the autosave hold the game as it is now.
     void alte_staende() {
@@ -176,8 +175,10 @@ TEST_F(Speicherfehler, DieBoxZeigtDenPfadKlarUndSchmal) {
     fs::create_directory(ordner.echt / "3.dir");
     EXPECT_EQ(panel().speichere_spielstand(3, "Stand"), 0);
     ASSERT_EQ(boxen_.boxen.size(), 1u);
-    EXPECT_TRUE(
-        box_schmal_mit_pfad(boxen_.boxen[0].substr(std::string("Der Montanor: ").size()), ordner.echt / "3.dir"));
+    EXPECT_TRUE(box_schmal_mit_pfad(
+        boxen_.boxen[0].substr(std::string("Der Montanor: ").size()),
+        schreibfehler_box("Der Spielstand konnte nicht gespeichert werden", (ordner.echt / "3.dir").string(),
+                          "Ziel ist keine gew\xF6hnliche Datei, sondern ein Ordner")));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/format/sichere_datei.h"
 #include "test_backend.h"
 
+#include "gemeinsam/box_pruefung.h"
 #include "gemeinsam/hilfsdatei_belegt.h"
 #include "gemeinsam/temp_ordner.h"
 #include <gtest/gtest.h>
@@ -534,13 +535,12 @@ TEST_F(SystemTest, SchreibfehlerNenntPfadUndGrund) {
     BOX_BACKEND box;
     setze_backend(&box, 640, 480);
     testing::internal::CaptureStderr();
+    const std::string grund = "Datentr\xE4ger nur lesbar";
     melde_schreibfehler(nullptr, "Der Montanor", "Die Optionen konnten nicht gespeichert werden", "options not written",
-                        spiel("korvat.ini"), "Datentr\xE4ger nur lesbar");
+                        spiel("korvat.ini"), grund);
     const std::string fehler = testing::internal::GetCapturedStderr();
     const std::string datei = (ordner_ / "korvat.ini").string();
-    EXPECT_EQ(box.text, "Die Optionen konnten nicht gespeichert werden:\n " + datei +
-                            "\n Datentr\xC3\xA4"
-                            "ger nur lesbar");
+    EXPECT_EQ(box.text, schreibfehler_box("Die Optionen konnten nicht gespeichert werden", datei, grund));
     EXPECT_EQ(box.stil, MB_OK | MB_ICONHAND);
     EXPECT_EQ(fehler, "montanor: options not written: " + datei +
                           ": Datentr\xC3\xA4"

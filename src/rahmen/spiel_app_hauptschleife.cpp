@@ -220,8 +220,8 @@ uint32_t SPIEL_APP::ruhezeit() const {
         if (sound_system->titelpause > 0) bis(musik_basis, static_cast<uint32_t>(sound_system->titelpause));
         ruhe = std::min(ruhe, sound_system->bis_zum_titelende());
     }
-    // The autosave's worker is asked on every pass whether it failed.
-    if (speicherung_im_hintergrund_offen()) ruhe = std::min(ruhe, BILD_TAKT_MS + 1);
+    // The panel asks the autosave's worker on every pass whether it failed.
+    if (haupt_dialog != nullptr && speicherung_im_hintergrund_offen()) ruhe = std::min(ruhe, BILD_TAKT_MS + 1);
     return ruhe;
 }
 

@@ -250,3 +250,5 @@ void SOUND_SYSTEM::setze_titel_4_fort() {
 }
 
 void SOUND_SYSTEM::aktualisiere() { cd_pruefe(); }
+
+uint32_t SOUND_SYSTEM::bis_zum_titelende() const { return cd_restzeit(); }

@@ -47,6 +47,9 @@ public:
     void setze_titel_4_fort();
     // Called on every idle pass: passes on the end of a track that ran out.
     void aktualisiere();
+    // Milliseconds until the track playing runs out and aktualisiere has its
+    // end to pass on (0: now); UINT32_MAX while none plays.
+    uint32_t bis_zum_titelende() const;
 
     uint8_t titelliste[TITELLISTE_LAENGE];
     int32_t titel_pos = 0;

@@ -651,3 +651,5 @@ bool hole_speicherfehler(bool warten, std::string& pfad, std::string& grund) {
     grund = platz.fehler_grund;
     return true;
 }
+
+bool speicherung_im_hintergrund_offen() { return spielstand_platz().schreiber.offen(); }

@@ -195,6 +195,8 @@ void warte_auf_hintergrund_speicherung();
 // file's name and the reason, once. It waits for the worker when `warten`,
 // and otherwise only looks at a write that has finished.
 bool hole_speicherfehler(bool warten, std::string& pfad, std::string& grund);
+// A write of the worker whose result has not been fetched yet.
+bool speicherung_im_hintergrund_offen();
 // Readies the memory that the saves are put together in for a game whose
 // level file has `groesse` bytes: a load calls it, so that the first
 // autosave of a session, in the tick that writes it, finds its memory in place.

@@ -21,8 +21,9 @@ struct LAUF {
     uint8_t knoepfe = 0;  // buttons as the input saw them, for the MK_ flags
     LONG idle_zaehler = 0;
     bool idle_aktiv = true;
-    bool gleich_wieder = false;       // the idle handler wants its next pass at once
-    DWORD ruhe_erlaubt = UINT32_MAX;  // the rest the idle handler allows; UINT32_MAX: it said nothing
+    bool gleich_wieder = false;  // the idle handler wants its next pass at once
+    bool ruhe_genannt = false;   // the idle handler named its next due time (or none)
+    DWORD ruhe_erlaubt = INFINITE;
     bool beendet = false;
     int code = 0;
 };
@@ -327,28 +328,29 @@ void idle_gleich_wieder() {
 
 void idle_ruhe_hoechstens(DWORD ms) {
     LAUF& l = lauf();
-    l.ruhe_erlaubt = std::min(l.ruhe_erlaubt, ms);
+    l.ruhe_erlaubt = l.ruhe_genannt ? std::min(l.ruhe_erlaubt, ms) : ms;
+    l.ruhe_genannt = true;
 }
 
 int starte_anwendung(CWinApp& app) {
     // An idle handler that says nothing of its clocks has them checked every
-    // few milliseconds; one that names its next due time is woken then. One
-    // that wants no more passes waits for input, as does a handler whose
-    // clocks are all far off: the upkeep of timers and sound is looked at
-    // at least this often.
+    // few milliseconds; one that names its next due time is woken then, and
+    // one that has nothing due, or wants no more passes, waits for input. A
+    // window timer or a posted message wakes the loop in every case: the
+    // rest never reaches past them.
     constexpr DWORD RUHE_IM_LEERLAUF_MS = 3;
-    constexpr DWORD RUHE_OHNE_LEERLAUF_MS = 50;
     int code = 0;
     if (!anwendung_beginnt(app, &code))
         return code;
     LAUF& l = lauf();
-    l.ruhe_erlaubt = UINT32_MAX;
+    l.ruhe_genannt = false;
     while (anwendung_schritt(app, &code)) {
-        const DWORD erlaubt = l.ruhe_erlaubt == UINT32_MAX ? RUHE_IM_LEERLAUF_MS
-                                                           : std::min(l.ruhe_erlaubt, RUHE_OHNE_LEERLAUF_MS);
-        const DWORD hoechstens = l.gleich_wieder ? 0 : l.idle_aktiv ? erlaubt : RUHE_OHNE_LEERLAUF_MS;
+        const DWORD hoechstens = l.gleich_wieder  ? 0
+                                 : !l.idle_aktiv  ? INFINITE
+                                 : l.ruhe_genannt ? l.ruhe_erlaubt
+                                                  : RUHE_IM_LEERLAUF_MS;
         l.gleich_wieder = false;
-        l.ruhe_erlaubt = UINT32_MAX;
+        l.ruhe_genannt = false;
         if (l.backend != nullptr)
             l.backend->ruhe(ruhezeit_bis_zur_naechsten_nachricht(hoechstens));
     }
@@ -373,7 +375,7 @@ void plattform_zuruecksetzen() {
     l.idle_zaehler = 0;
     l.idle_aktiv = true;
     l.gleich_wieder = false;
-    l.ruhe_erlaubt = UINT32_MAX;
+    l.ruhe_genannt = false;
     l.beendet = false;
     l.code = 0;
 }

@@ -54,7 +54,8 @@ public:
     virtual void halte_maus(const RECT* r) { (void)r; }
     virtual void setze_maus(POINT p) { (void)p; }
     // Called when the loop has nothing to do for a moment: returns when input
-    // arrives or after at most `hoechstens_ms` milliseconds (0: at once).
+    // arrives or after at most `hoechstens_ms` milliseconds (0: at once,
+    // INFINITE: only when input arrives).
     virtual void ruhe(DWORD hoechstens_ms) = 0;
 };
 

@@ -322,6 +322,13 @@ int cd_aktueller_titel() {
     return cd.spielt ? cd.titel : 0;
 }
 
+DWORD cd_restzeit() {
+    if (!cd.offen || !cd.spielt)
+        return INFINITE;
+    const DWORD gespielt = timeGetTime() - cd.start;
+    return gespielt < cd.laenge ? cd.laenge - gespielt : 0;
+}
+
 void klang_zuruecksetzen() {
     setze_klang_ausgabe(nullptr);
     for (PUFFER& p : puffer)

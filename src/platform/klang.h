@@ -63,6 +63,9 @@ void cd_pruefe();
 // The track playing (0 when none) and the length of a track in milliseconds.
 int cd_aktueller_titel();
 DWORD cd_titel_laenge(int titel);
+// Milliseconds until the track playing runs out and cd_pruefe posts its
+// end (0: it has run out); INFINITE while none plays.
+DWORD cd_restzeit();
 
 // The largest music track read: ten minutes of 8-bit stereo at 44,100
 // samples a second; a larger file counts as missing.

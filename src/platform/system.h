@@ -24,8 +24,10 @@ DWORD timeGetTime();
 void idle_gleich_wieder();
 // An idle handler that knows when its next work falls due says so: the loop
 // then rests until then (input, a posted message or a timer still wakes it
-// at once) instead of waking every few milliseconds to find nothing to do.
-// Counts for the rest after the pass that calls it; the shortest call wins.
+// at once) instead of waking every few milliseconds to find nothing to do;
+// INFINITE says that nothing falls due, and the loop waits for input, a
+// message or a timer. Counts for the rest after the pass that calls it; the
+// shortest call wins.
 void idle_ruhe_hoechstens(DWORD ms);
 
 // The current folder of the game (the real folder, as a plain string).

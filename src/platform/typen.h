@@ -17,6 +17,8 @@ using HFILE = int32_t;
 
 constexpr BOOL TRUE = 1;
 constexpr BOOL FALSE = 0;
+// A wait without a timeout: it ends only when what it waits for comes.
+constexpr DWORD INFINITE = 0xFFFFFFFF;
 
 // Handles are opaque; a window handle stays unique for the whole run, so a
 // stale one never reaches a newer window.

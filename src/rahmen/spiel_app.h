@@ -22,8 +22,8 @@ public:
     // One chance of an ambient sound.
     void spiele_umgebungsklang();
     // Milliseconds until the next clock of the loop falls due (0: one is
-    // due now); UINT32_MAX when none runs. The idle handler hands it to the
-    // loop, which rests that long unless input comes.
+    // due now); UINT32_MAX (INFINITE) when none runs. The idle handler hands
+    // it to the loop, which rests that long unless input comes.
     uint32_t ruhezeit() const;
 
     // Applies the random event named in `ereignis` to the products and
@@ -43,6 +43,9 @@ private:
     // The game state the start-up made; the global names it for the rest
     // of the program.
     std::unique_ptr<SPIEL_DATEN> eigene_spiel_daten_;
+    // The last pass of the frame work drew a frame: while nothing drives,
+    // the picture then shows all there is until something else happens.
+    bool bild_im_letzten_durchgang_ = true;
 };
 
 // Milliseconds per simulation tick (a quarter of a month).

@@ -11,6 +11,7 @@
 #include "buildings/stadt.h"
 #include "buildings/stadt_verwaltung.h"
 #include "gfx/sound_system.h"
+#include "levels/leveldatei.h"
 #include "mapview/spiel_feld.h"
 #include "panel/bilanz_fenster.h"
 #include "panel/haupt_dialog.h"
@@ -104,6 +105,24 @@ bool laeuft(const SPIEL_DATEN& d) {
     return d.spielmodus != MODUS_EDITOR && d.spiel_beendet == 0 && d.dialog_offen == 0 && d.pausiert == 0;
 }
 
+// The vehicles drive on each frame unless the game is paused or a pop-up
+// holds the clock.
+bool fahrzeuge_fahren(const SPIEL_DATEN& d) { return d.dialog_offen == 0 && d.pausiert == 0; }
+
+// The rival whose turn comes next: the one with the smallest countdown
+// below 1, the lowest index on equal values; -1 for none.
+int32_t naechster_gegner(const SPIEL_DATEN& d) {
+    int32_t beste = 1;
+    int32_t wahl = -1;
+    for (int32_t k = 0; k < 3; ++k) {
+        if (d.gegner[k] != nullptr && beste > d.gegner[k]->wartezeit) {
+            beste = d.gegner[k]->wartezeit;
+            wahl = k;
+        }
+    }
+    return wahl;
+}
+
 }  // namespace
 
 BOOL SPIEL_APP::OnIdle(LONG zaehler) {
@@ -158,17 +177,7 @@ BOOL SPIEL_APP::OnIdle(LONG zaehler) {
     d.gegner_uhr.abstand = d.gegner_uhr.jetzt - d.gegner_uhr.zuletzt;
 
     if (d.gegner_uhr.abstand > GEGNER_TAKT_MS && laeuft(d)) {
-        if (d.gegner_am_zug == -1) {
-            int32_t beste = 1;
-            int32_t wahl = -1;
-            for (int32_t k = 0; k < 3; ++k) {
-                if (d.gegner[k] != nullptr && beste > d.gegner[k]->wartezeit) {
-                    beste = d.gegner[k]->wartezeit;
-                    wahl = k;
-                }
-            }
-            d.gegner_am_zug = wahl;
-        }
+        if (d.gegner_am_zug == -1) d.gegner_am_zug = naechster_gegner(d);
         // A slot read from a file that names no rival hands the turn back.
         const int32_t zug = d.gegner_am_zug;
         if (zug < -1 || zug > 2 || (zug >= 0 && d.gegner[zug] == nullptr)) d.gegner_am_zug = -1;
@@ -199,16 +208,25 @@ uint32_t SPIEL_APP::ruhezeit() const {
         ruhe = std::min(ruhe, vergangen > takt ? 0 : takt + 1 - vergangen);
     };
     if (d.spiel_beendet == 0) {
-        bis(d.bild_uhr.zuletzt, BILD_TAKT_MS);
+        // While nothing drives, a frame only shows again what the last one
+        // showed: one follows a pass that drew none (input, a timer, a clock
+        // that changed something), and the next comes with the next
+        // animation step, which is drawn in the same pass.
+        if (fahrzeuge_fahren(d) || !bild_im_letzten_durchgang_) bis(d.bild_uhr.zuletzt, BILD_TAKT_MS);
         bis(d.animations_uhr.zuletzt, ANIMATIONS_TAKT_MS);
     }
     if (maus_wartet == 1) bis(maus_zeit, MAUS_NACHZUG_MS);
     if (laeuft(d)) {
-        bis(d.gegner_uhr.zuletzt, GEGNER_TAKT_MS);
+        // A turn with no rival on it or due does nothing.
+        if (d.gegner_am_zug != -1 || naechster_gegner(d) != -1) bis(d.gegner_uhr.zuletzt, GEGNER_TAKT_MS);
         bis(d.tick_uhr.zuletzt, static_cast<uint32_t>(tick_laenge));
     }
-    if (d.vollbild_offen == 0 && sound_system != nullptr && sound_system->titelpause > 0)
-        bis(musik_basis, static_cast<uint32_t>(sound_system->titelpause));
+    if (d.vollbild_offen == 0 && sound_system != nullptr) {
+        if (sound_system->titelpause > 0) bis(musik_basis, static_cast<uint32_t>(sound_system->titelpause));
+        ruhe = std::min(ruhe, sound_system->bis_zum_titelende());
+    }
+    // The panel asks the autosave's worker on every pass whether it failed.
+    if (haupt_dialog != nullptr && speicherung_im_hintergrund_offen()) ruhe = std::min(ruhe, BILD_TAKT_MS + 1);
     return ruhe;
 }
 
@@ -312,6 +330,7 @@ void SPIEL_APP::aktualisiere_bild() {
     SPIEL_DATEN& d = *spiel_daten;
     d.bild_uhr.jetzt = timeGetTime();
     d.bild_uhr.abstand = d.bild_uhr.jetzt - d.bild_uhr.zuletzt;
+    bild_im_letzten_durchgang_ = false;
     d.animations_uhr.jetzt = d.bild_uhr.jetzt;
     d.animations_uhr.abstand = d.animations_uhr.jetzt - d.animations_uhr.zuletzt;
 
@@ -339,7 +358,7 @@ void SPIEL_APP::aktualisiere_bild() {
             }
         }
 
-        if (d.dialog_offen == 0 && d.pausiert == 0) {
+        if (fahrzeuge_fahren(d)) {
             aktualisiere_alle_fahrzeuge();
         } else {
             for (FAHRZEUG* f : alle_fahrzeuge()) f->sichtbar = d.pruefe_sichtbar(f->x, f->y);
@@ -350,6 +369,7 @@ void SPIEL_APP::aktualisiere_bild() {
         // A town car that found no street has been drawn away; now it goes.
         STADTAUTO::entferne_ausgesonderte();
         d.bild_uhr.zuletzt = d.bild_uhr.jetzt;
+        bild_im_letzten_durchgang_ = true;
     }
 
     if (d.spielmodus == MODUS_FREIES_SPIEL && d.ziel_erreicht == 0 && d.dialog_offen == 0 && d.pausiert == 0) {

@@ -702,47 +702,85 @@ TEST_F(HauptschleifeTest, BildarbeitNachIhrenUhren) {
 
 TEST_F(HauptschleifeTest, RuheBisZurNaechstenUhr) {
     // The loop rests as long as the idle handler says: never past the next
-    // clock that falls due, so a paused game wakes for its frames and
-    // animations and a running one for the rivals as well.
+    // clock that falls due and has work. A running game wakes for its frames,
+    // and for the rivals' clock only while a rival's turn is on or due; a
+    // paused one for its animation steps and for the one frame that follows
+    // a pass that drew none; an ended one for nothing.
     struct Fall {
         const char* was;
         int32_t pausiert, beendet, maus;
-        DWORD vergangen;  // since every clock last ran
+        int32_t wartezeit;  // the first rival's countdown: below 1 its turn is due
+        bool bild;          // the last pass drew a frame
+        DWORD vergangen;    // since every clock last ran
         uint32_t ruhe;
     };
     const Fall faelle[] = {
-        {"running: the rivals' turn comes first", 0, 0, 0, 0, 11},
-        {"running, 5 ms on", 0, 0, 0, 5, 6},
-        {"paused: the next frame", 1, 0, 0, 0, 26},
-        {"paused, 20 ms on", 1, 0, 0, 20, 6},
-        {"paused, a frame overdue", 1, 0, 0, 30, 0},
-        {"paused with a held-back mouse move due first", 1, 0, 249, 20, 2},
-        {"ended and paused: nothing runs by the clock", 1, 1, 0, 0, UINT32_MAX},
+        {"running, no rival due: the next frame", 0, 0, 0, 2, true, 0, 26},
+        {"running, a rival due: its turn comes first", 0, 0, 0, 0, true, 0, 11},
+        {"running, a rival due, 5 ms on", 0, 0, 0, 0, true, 5, 6},
+        {"paused after a frame: the next animation step", 1, 0, 0, 0, true, 0, 126},
+        {"paused after a frame, 100 ms on", 1, 0, 0, 2, true, 100, 26},
+        {"paused after a pass without a frame: the frame follows", 1, 0, 0, 2, false, 0, 26},
+        {"paused after a pass without a frame, 20 ms on", 1, 0, 0, 2, false, 20, 6},
+        {"paused after a pass without a frame, a frame overdue", 1, 0, 0, 2, false, 30, 0},
+        {"paused with a held-back mouse move due first", 1, 0, 249, 2, true, 20, 2},
+        {"ended and paused: nothing runs by the clock", 1, 1, 0, 0, false, 0, UINT32_MAX},
+        {"ended: nothing runs by the clock", 0, 1, 0, 0, false, 0, UINT32_MAX},
     };
     for (const Fall& f : faelle) {
+        // A frame pass (or a pass without one) leaves its mark, then every
+        // clock starts from now.
+        d().pausiert = 1;
+        d().spiel_beendet = 0;
+        const uint32_t vorher = timeGetTime();
+        d().bild_uhr.zuletzt = f.bild ? vorher - 26 : vorher;
+        app_.aktualisiere_bild();
         const uint32_t jetzt = timeGetTime();
         for (UHR* u : {&d().bild_uhr, &d().animations_uhr, &d().tick_uhr, &d().gegner_uhr}) *u = {jetzt, jetzt, 0};
         musik_basis = jetzt;
         d().pausiert = f.pausiert;
         d().spiel_beendet = f.beendet;
+        d().gegner[0]->wartezeit = f.wartezeit;
+        d().gegner_am_zug = -1;
         maus_wartet = f.maus > 0 ? 1 : 0;
         maus_zeit = jetzt + f.vergangen - static_cast<uint32_t>(f.maus);
         backend_.stelle_uhr_vor(f.vergangen);
         EXPECT_EQ(app_.ruhezeit(), f.ruhe) << f.was;
     }
+    d().gegner[0]->wartezeit = 2;
+}
 
-    // Resting that long and no longer finds the frame due, and a millisecond
-    // less finds it not yet due.
-    d().pausiert = 1;
-    d().spiel_beendet = 0;
-    maus_wartet = 0;
+TEST_F(HauptschleifeTest, SchleifeWachtNurWennEineUhrArbeitHat) {
+    // The loop as the window runs it: each pass rests as long as the idle
+    // handler said. Over 1,260 ms a paused game takes its ten animation steps,
+    // each drawn in its own pass, and wakes for nothing else; a running one
+    // draws a frame in every pass but those of the animation steps between
+    // frames. The rivals' countdowns stand above 0, so no turn is due.
     neues_fahrzeug();
-    pass(26);
-    feld_.bewegte_zeichnungen = 0;
-    pass(app_.ruhezeit() - 1);
-    EXPECT_EQ(feld_.bewegte_zeichnungen, 0);
-    pass(1);
-    EXPECT_EQ(feld_.bewegte_zeichnungen, 1);
+    feld_.erzeuge_animation(3, 4, 1);
+    struct Fall {
+        const char* was;
+        int32_t pausiert;
+        int hoechstens;  // passes
+        int bilder;      // frames at least
+    };
+    const Fall faelle[] = {{"paused", 1, 10, 10}, {"running", 0, 48 + 10, 48}};
+    for (const Fall& f : faelle) {
+        d().pausiert = f.pausiert;
+        pass(26);
+        const uint32_t beginn = timeGetTime();
+        for (UHR* u : {&d().bild_uhr, &d().animations_uhr, &d().tick_uhr, &d().gegner_uhr}) *u = {beginn, beginn, 0};
+        const int schritte = feld_.animationsschritte;
+        const int bilder = feld_.bewegte_zeichnungen;
+        int durchgaenge = 0;
+        while (timeGetTime() - beginn < 1260 && durchgaenge < 1000) {
+            pass(app_.ruhezeit());
+            ++durchgaenge;
+        }
+        EXPECT_EQ(feld_.animationsschritte - schritte, 10) << f.was;
+        EXPECT_GE(feld_.bewegte_zeichnungen - bilder, f.bilder) << f.was;
+        EXPECT_LE(durchgaenge, f.hoechstens) << f.was;
+    }
 }
 
 TEST_F(HauptschleifeTest, UmgebungsklangNurImSpiel) {

@@ -176,6 +176,32 @@ TEST_F(KlangTest, TitellaengeAusDerDateiUndKaputteDateienAbgewiesen) {
     }
 }
 
+TEST_F(KlangTest, RestzeitBisDasTitelendeGemeldetWird) {
+    // The loop rests until a track runs out, so its end is told on time; a
+    // paused, stopped or ended track, or a closed device, names no time.
+    schreibe("audio/track05.wav", wav(11025));  // one second
+    EXPECT_EQ(cd_restzeit(), INFINITE);
+    cd_oeffne(nullptr);
+    EXPECT_EQ(cd_restzeit(), INFINITE);
+    cd_spiele(5, 6, false);
+    EXPECT_EQ(cd_restzeit(), 1000u);
+    backend_.stelle_uhr_vor(300);
+    EXPECT_EQ(cd_restzeit(), 700u);
+    cd_pause();
+    EXPECT_EQ(cd_restzeit(), INFINITE);
+    backend_.stelle_uhr_vor(5000);
+    cd_spiele_weiter(6, false);
+    EXPECT_EQ(cd_restzeit(), 700u);
+    backend_.stelle_uhr_vor(700);
+    EXPECT_EQ(cd_restzeit(), 0u) << "run out: its end waits to be told";
+    cd_pruefe();
+    EXPECT_EQ(cd_restzeit(), INFINITE);
+    cd_spiele(5, 6, false);
+    cd_stoppe(false);
+    EXPECT_EQ(cd_restzeit(), INFINITE);
+    cd_schliesse();
+}
+
 TEST_F(KlangTest, CdMeldetDasEndeDemFensterUndAbgebrocheneBefehle) {
     schreibe("audio/track05.wav", wav(11025));  // one second
     CWnd fenster;

@@ -261,24 +261,33 @@ TEST_F(NachrichtenTest, RuheNurBisZurNaechstenNachricht) {
     EXPECT_EQ(ruhezeit_bis_zur_naechsten_nachricht(500), 0u);
 }
 
-// Records the rest the loop asks of it between passes.
+// Records the rest the loop asks of it between passes; `danach` stands for
+// what wakes it.
 class RUHE_PROTOKOLL : public HEADLESS_BACKEND {
 public:
-    void ruhe(DWORD ms) override { ruhen.push_back(ms); }
+    void ruhe(DWORD ms) override {
+        ruhen.push_back(ms);
+        if (danach)
+            danach();
+    }
     std::vector<DWORD> ruhen;
+    std::function<void()> danach;
 };
 
 TEST_F(NachrichtenTest, LeerlaufRuhtBisZurGemeldetenFaelligkeit) {
     RUHE_PROTOKOLL backend;
     setze_backend(&backend, 640, 480);
     // Per pass what the idle handler tells the loop, and the rest it gets:
-    // its own time, at most the loop's longest rest, a few milliseconds when
-    // it tells nothing, and the shortest of two.
+    // its own time however far off, a few milliseconds when it tells
+    // nothing, a wait without a timeout when nothing falls due, and the
+    // shortest of two.
     struct Fall {
         std::vector<DWORD> meldungen;
         DWORD ruhe;
     };
-    const Fall faelle[] = {{{26}, 26}, {{15001}, 50}, {{}, 3}, {{126, 11}, 11}, {{0}, 0}};
+    const Fall faelle[] = {{{26}, 26},           {{15001}, 15001}, {{}, 3},
+                           {{126, 11}, 11},      {{0}, 0},         {{INFINITE}, INFINITE},
+                           {{INFINITE, 40}, 40}, {{}, 3}};
     app_.bei_idle = [&](LONG n) -> BOOL {
         if (n >= static_cast<LONG>(std::size(faelle)))
             ExitProcess(0);
@@ -291,6 +300,39 @@ TEST_F(NachrichtenTest, LeerlaufRuhtBisZurGemeldetenFaelligkeit) {
     for (const Fall& f : faelle)
         erwartet.push_back(f.ruhe);
     EXPECT_EQ(backend.ruhen, erwartet);
+    setze_backend(backend_.get(), 640, 480);
+}
+
+TEST_F(NachrichtenTest, OhneFaelligkeitWartetDieSchleifeAufEingabeOderZeitgeber) {
+    RUHE_PROTOKOLL backend;
+    setze_backend(&backend, 640, 480);
+    TEST_FENSTER f("f");
+    ASSERT_TRUE(f.erzeuge(WS_POPUP, 0, 0, 10, 10, nullptr));
+    // A still screen: nothing falls due. A handler that wants no more passes
+    // waits too, until a message (here one the rest stands for) brings it
+    // back. A window timer still ends the wait on time.
+    int durchgang = 0;
+    app_.bei_idle = [&](LONG) -> BOOL {
+        switch (durchgang++) {
+        case 0:
+            idle_ruhe_hoechstens(INFINITE);
+            return TRUE;
+        case 1:
+            backend.danach = [&] {
+                f.PostMessage(WM_USER + 1);
+                backend.danach = nullptr;
+            };
+            return FALSE;
+        case 2:
+            f.SetTimer(7, 100);
+            idle_ruhe_hoechstens(INFINITE);
+            return TRUE;
+        default:
+            ExitProcess(0);
+        }
+    };
+    EXPECT_EQ(starte_anwendung(app_), 0);
+    EXPECT_EQ(backend.ruhen, (std::vector<DWORD>{INFINITE, INFINITE, 100}));
     setze_backend(backend_.get(), 640, 480);
 }
 

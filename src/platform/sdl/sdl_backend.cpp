@@ -687,6 +687,9 @@ void SDL_BACKEND::setze_mauszeiger(int ressource) {
 
 void SDL_BACKEND::ruhe(DWORD hoechstens_ms) {
     // Input wakes the wait at once; the event stays queued for hole_eingabe.
-    if (hoechstens_ms > 0)
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(hoechstens_ms));
+    // A still screen names no time at all and costs nothing until then.
+    if (hoechstens_ms == INFINITE)
+        SDL_WaitEvent(nullptr);
+    else if (hoechstens_ms > 0)
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<DWORD>(hoechstens_ms, INT32_MAX)));
 }

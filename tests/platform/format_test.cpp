@@ -500,7 +500,9 @@ TEST(SichereDatei, EinVerweisWirdDurchschriebenUndBleibt) {
 // device, run as root, would replace the system's. Such a target is refused
 // with the reason before anything is written, and stays what it was.
 TEST(SichereDatei, NurEineGewoehnlicheDateiWirdErsetzt) {
-    TEMP_ORDNER o;
+    // The current folder meanwhile: a socket's address holds at most 107
+    // bytes, which a long temporary folder's path alone can pass.
+    TEMP_ORDNER o("test", true);
     const fs::path rohr = o.pfad() / "rohr", steckdose = o.pfad() / "steckdose", ordner = o.pfad() / "ordner";
     fs::path geraet = o.pfad() / "null";
     ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
@@ -508,8 +510,7 @@ TEST(SichereDatei, NurEineGewoehnlicheDateiWirdErsetzt) {
     ASSERT_GE(sock, 0);
     sockaddr_un adresse{};
     adresse.sun_family = AF_UNIX;
-    ASSERT_LT(steckdose.string().size(), sizeof adresse.sun_path);
-    std::strcpy(adresse.sun_path, steckdose.c_str());
+    std::strcpy(adresse.sun_path, "steckdose");
     ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse), 0);
     // A null device of the test's own (only root may make one): should the
     // refusal fail, the rename replaces this node, never the system's.

@@ -799,8 +799,8 @@ TEST_F(LevelDatei, DerPfadHinterDemVerweisLiestSichWieDerDesSlots) {
               "Der Montanor: " + cp1252_nach_utf8(box_text_mit_pfad(
                                      "Der Spielstand konnte nicht gespeichert werden:", slot, "\n " + grund)));
     const std::string text = boxen_.boxen[0].substr(std::string("Der Montanor: ").size());
-    EXPECT_TRUE(box_schmal_mit_pfad(text, ordner / "3.lvl"));
-    EXPECT_TRUE(box_schmal_mit_pfad(text, fs::weakly_canonical(rohr)));
+    EXPECT_TRUE(box_schmal_mit_pfad(
+        text, schreibfehler_box("Der Spielstand konnte nicht gespeichert werden", (ordner / "3.lvl").string(), grund)));
     EXPECT_NE(fehler.find("montanor: save failed: " + pfad_zum_zeigen(slot) + ": " + cp1252_nach_utf8(grund) + "\n"),
               std::string::npos)
         << fehler;

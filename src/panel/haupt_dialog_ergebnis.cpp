@@ -39,21 +39,40 @@ void weiter_wie_bisher() {
     if (spiel_daten->vollbild_offen == 0) an_hauptfenster(WM_TASTENKUERZEL_AN);
 }
 
-// Creates the result pop-up of its kind in place of an old one; when it
-// cannot be shown, the result is taken as its Enter button answers it.
-// While it is open the game waits for the answer: no tick runs, so no
-// January autosave can keep a task counted but not yet left (its load
-// would count the task again), and no annual balance opens over it.
+// Creates the result pop-up of its kind in place of an old one; false when
+// it cannot be shown. While it is open the game waits for the answer: no
+// tick runs, so no January autosave can keep a task counted but not yet
+// left (its load would judge the task again), and no annual balance opens
+// over it.
 template <class T>
-void zeige_ergebnis(std::unique_ptr<T>& fenster, HAUPTDIALOG* panel, UINT antwort, LPARAM enter) {
+bool oeffne_ergebnis(std::unique_ptr<T>& fenster, HAUPTDIALOG* panel) {
     if (fenster != nullptr) loesche_popup(fenster);
     fenster = std::make_unique<T>();
     if (fenster->erzeuge(panel)) {
         spiel_daten->dialog_offen = 1;
-        return;
+        return true;
     }
     loesche_popup(fenster);
-    panel->SendMessage(antwort, 0, enter);
+    return false;
+}
+
+// The result pop-up; one that cannot be shown is taken as its Enter button
+// answers it.
+template <class T>
+void zeige_ergebnis(std::unique_ptr<T>& fenster, HAUPTDIALOG* panel, UINT antwort, LPARAM enter) {
+    if (!oeffne_ergebnis(fenster, panel)) panel->SendMessage(antwort, 0, enter);
+}
+
+// A solved task whose next task could not be read is not played on: its
+// votes are counted, and the load of any save made then would judge the
+// task again, count its votes once more or, past its goal year, call it not
+// solved. Its progress pop-up comes back and holds the game, and its
+// "Weiter" tries the next task again. Where the pop-up cannot be shown, the
+// career ends by its score, as after its last task.
+void halte_geloeste_stufe(HAUPTDIALOG& panel) {
+    if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 0;
+    if (oeffne_ergebnis(panel.karriere_stand_fenster, &panel)) return;
+    an_hauptfenster(WM_SPIELENDE_AUF, 0, ende_nach_punkten(spiel_daten->punkte_prozent));
 }
 
 }  // namespace
@@ -187,9 +206,10 @@ LRESULT HAUPTDIALOG::on_karriere_stand_zu(WPARAM, LPARAM) {
     d.karriere_text_erneut = 0;
     d.vollbild_offen = 0;
     loesche_popup(karriere_stand_fenster);
-    if (!starte_naechste_stufe()) weiter_wie_bisher();
+    const bool weiter = starte_naechste_stufe();
     if (spiel_feld != nullptr) spiel_feld->werkzeug = WERKZEUG_ZEIGER;
     karte_neu();
-    tasten_an_wenn_frei();
+    if (weiter) tasten_an_wenn_frei();
+    else halte_geloeste_stufe(*this);
     return 0;
 }

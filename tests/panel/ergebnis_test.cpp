@@ -116,6 +116,41 @@ TEST_F(Ergebnis, NaechsteAufgabeOhneLevelLaesstDieKarriereBeiDerAlten) {
     EXPECT_EQ(d.ziel_erreicht, 0);
 }
 
+// A solved task whose next task cannot be read keeps its progress pop-up and
+// holds the game: played on with its votes counted, any save of it would
+// have its load judge the task again. Once the level is there, "Weiter"
+// goes on to it without counting the votes again.
+TEST_F(Ergebnis, GeloesteAufgabeOhneNaechsteBleibtBeimStand) {
+    SPIEL_DATEN& d = *spiel_daten;
+    d.spielmodus = MODUS_KARRIERE;
+    d.jahr = 1971;
+    spielziel_daten.karriere = 0x0002;  // career 0, task 2; k0_3.lvl does not exist yet
+    spielziel_daten.karriere_punkte = 30;
+    d.punkte_prozent = 44;
+    d.ziel_erreicht = 1;
+    panel().SendMessage(WM_KARRIERE_STAND_AUF, 0, 0);
+    ASSERT_NE(panel().karriere_stand_fenster, nullptr);
+    panel().SendMessage(WM_KARRIERE_STAND_ZU, 0, 0);
+    EXPECT_EQ(boxen_.boxen.size(), 1u);
+    ASSERT_NE(panel().karriere_stand_fenster, nullptr);
+    EXPECT_TRUE(panel().karriere_stand_fenster->IsWindowVisible());
+    EXPECT_EQ(d.dialog_offen, 1);
+    EXPECT_EQ(d.ziel_erreicht, 1);
+    EXPECT_EQ(d.punkte_prozent, 74);
+    EXPECT_EQ(spielziel_daten.karriere, 0x0002);
+
+    spielstand();
+    std::filesystem::copy_file(pfad("zustand.lvl"), ordner_ / "karriere" / "k0_3.lvl");
+    std::ofstream(ordner_ / "karriere" / "k0_3.txt") << "Aufgabe 4\r\n";
+    panel().SendMessage(WM_KARRIERE_STAND_ZU, 0, 0);
+    EXPECT_EQ(boxen_.boxen.size(), 1u);
+    EXPECT_EQ(panel().karriere_stand_fenster, nullptr);
+    EXPECT_NE(panel().karriere_text_fenster, nullptr);
+    EXPECT_EQ(spielziel_daten.karriere, 0x0003);
+    EXPECT_EQ(d.ziel_erreicht, 0);
+    EXPECT_EQ(d.punkte_prozent, 74);
+}
+
 TEST_F(Ergebnis, AufgabeNochmalLiestSieNeuUndPrueftWieder) {
     SPIEL_DATEN& d = *spiel_daten;
     d.spielmodus = MODUS_KARRIERE;

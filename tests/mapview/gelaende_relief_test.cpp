@@ -257,6 +257,143 @@ TEST_F(GelaendeRelief, JederVektorWegGibtDasBildDesEinfachen) {
         GTEST_SKIP() << "this processor lacks byte permutes (VBMI): the 64-byte tone with them is not tested";
 }
 
+// A tile cut on one side, by the clip or by the layer's edge, by every
+// amount at every zoom: every vector way the processor has draws what the
+// plain way draws and leaves every pixel beyond the cut as it was. A
+// register of samples cut by a single column or row, on either side of it,
+// is where a way that stores whole registers goes wrong. The cells are the
+// hill's diagonal, from its level foot over banded slopes to its level top,
+// each with its own tile; and per row of the sheet its tile of most colours
+// (those of more than 15 the 32-byte way looks up in two tables) on a cell
+// of the hill whose slope it shows.
+TEST_F(GelaendeRelief, JederVektorWegSchneidetKachelnWieDerEinfache) {
+    GELAENDE_RELIEF& relief = gelaende_relief();
+    baue_huegel();
+    constexpr int32_t RAND = 8;  // pixels around the cell that no cut may touch
+    struct ZELLE {
+        int32_t x, y, spalte, zeile;
+        ZELL_TON ton[5];  // by zoom (1, 2, 4)
+    };
+    std::vector<ZELLE> zellen;
+    auto spalte_von = [&](int32_t x, int32_t y) {
+        return stamm_daten->gedrehte_hangform(0, f(x, y).lies(feld_bits::teile_diff), -1);
+    };
+    {
+        VEKTOR_WEG_GRENZE grenze(VEKTOR_WEG::EINFACH);
+        relief.vergiss_messungen();
+        relief.stimme_auf(d().kacheln);
+        auto nimm = [&](int32_t x, int32_t y, int32_t spalte, int32_t zeile) {
+            ZELLE z{x, y, spalte, zeile, {}};
+            for (int32_t zoom : {1, 2, 4})
+                if (!relief.zell_ton(x, y, spalte, zeile, 0, zoom, z.ton[zoom])) return;
+            zellen.push_back(z);
+        };
+        for (int32_t k = -1; k <= N; ++k)
+            nimm(X0 + k, Y0 + k, spalte_von(X0 + k, Y0 + k),
+                 static_cast<int32_t>(f(X0 + k, Y0 + k).lies(feld_bits::teile_art)));
+        const WING_BILD& blatt = d().kacheln;
+        int32_t meiste = 0;
+        for (int32_t zeile = 0; zeile < 16; ++zeile) {
+            int32_t beste = -1, farben = 0;
+            for (int32_t spalte = 0; spalte < 15; ++spalte) {
+                uint8_t werte[255];
+                uint32_t anzahl[255];
+                const int32_t n = zaehle_kachelfarben(blatt.pixel + 40L * zeile * blatt.breite + 64 * spalte,
+                                                      blatt.breite, werte, anzahl);
+                if (n > farben) {
+                    beste = spalte;
+                    farben = n;
+                }
+            }
+            for (int32_t x = X0; x < X0 + N && beste >= 0; ++x)
+                for (int32_t y = Y0; y < Y0 + N && beste >= 0; ++y)
+                    if (spalte_von(x, y) == beste) {
+                        nimm(x, y, beste, zeile);
+                        meiste = std::max(meiste, farben);
+                        beste = -1;
+                    }
+        }
+        ASSERT_GT(meiste, 15) << "a tile of more than 15 colours is among them";
+        ASSERT_TRUE(std::any_of(zellen.begin(), zellen.end(), [](const ZELLE& z) { return z.ton[1].eben; }));
+        ASSERT_TRUE(std::any_of(zellen.begin(), zellen.end(), [](const ZELLE& z) { return !z.ton[1].eben; }));
+    }
+    // Each cut: a layer with room around the cell, filled with a pattern
+    // that any stray sample changes.
+    struct SCHNITT {
+        int32_t zoom;
+        bool am_rand;   // by the layer's edge, else by the clip
+        int32_t seite;  // 0 left, 1 right, 2 top, 3 bottom
+        int32_t um;
+    };
+    std::vector<SCHNITT> schnitte;
+    for (int32_t zoom : {1, 2, 4})
+        for (bool am_rand : {false, true})
+            for (int32_t seite = 0; seite < 4; ++seite)
+                for (int32_t um = 1; um < (seite < 2 ? 64 : 40) / zoom; ++um)
+                    schnitte.push_back({zoom, am_rand, seite, um});
+    auto zeichne = [&](const ZELLE& zelle, const SCHNITT& s) {
+        const int32_t w = 64 / s.zoom, h = 40 / s.zoom, breite = w + 2 * RAND, hoehe = h + 2 * RAND;
+        std::vector<uint8_t> bild(static_cast<size_t>(breite) * hoehe);
+        for (size_t i = 0; i < bild.size(); ++i) bild[i] = static_cast<uint8_t>(i * 37 + 11);
+        int32_t dx = RAND, dy = RAND;
+        KLIPP_RECHTECK klipp{0, breite, 0, hoehe};
+        if (s.am_rand) {
+            if (s.seite == 0) dx = -s.um;
+            if (s.seite == 1) dx = breite - w + s.um;
+            if (s.seite == 2) dy = -s.um;
+            if (s.seite == 3) dy = hoehe - h + s.um;
+        } else {
+            if (s.seite == 0) klipp.links = dx + s.um;
+            if (s.seite == 1) klipp.rechts = dx + w - s.um;
+            if (s.seite == 2) klipp.oben = dy + s.um;
+            if (s.seite == 3) klipp.unten = dy + h - s.um;
+        }
+        relief.kopiere(ZIEL_FLAECHE{bild.data(), breite, hoehe}, quelle_von(d().kacheln), dx, dy, 64 * zelle.spalte,
+                       40 * zelle.zeile, s.zoom, klipp, zelle.spalte, zelle.ton[s.zoom]);
+        return bild;
+    };
+    // Every cut of a cell by the way allowed now.
+    auto alle_schnitte = [&](const ZELLE& zelle) {
+        relief.stimme_auf(d().kacheln);
+        std::vector<std::vector<uint8_t>> b;
+        for (const SCHNITT& s : schnitte) b.push_back(zeichne(zelle, s));
+        return b;
+    };
+    fuer_jeden_vektor_weg([&](VEKTOR_WEG w) {
+        if (w == VEKTOR_WEG::EINFACH) return;
+        if (vektor_permute_erlaubt()) vermerke_vektor_weg(VEKTOR_PERMUTE_NAME);
+        relief.vergiss_messungen();
+        constexpr const char* SEITEN[] = {"left", "right", "top", "bottom"};
+        int32_t abweichend = 0;
+        std::ostringstream erste;
+        for (const ZELLE& z : zellen) {
+            std::vector<std::vector<uint8_t>> einfach;
+            {
+                VEKTOR_WEG_GRENZE grenze(VEKTOR_WEG::EINFACH);
+                einfach = alle_schnitte(z);
+            }
+            const std::vector<std::vector<uint8_t>> b = alle_schnitte(z);
+            for (size_t n = 0; n < b.size(); ++n) {
+                if (b[n] == einfach[n]) continue;
+                const SCHNITT& s = schnitte[n];
+                const int32_t breite = 64 / s.zoom + 2 * RAND;
+                size_t i = 0;
+                while (b[n][i] == einfach[n][i]) ++i;
+                if (++abweichend <= 8)
+                    erste << "\n tile " << z.spalte << "/" << z.zeile << " on (" << z.x << "," << z.y << ") zoom "
+                          << s.zoom << ", cut " << s.um << " from the " << SEITEN[s.seite]
+                          << (s.am_rand ? " by the layer's edge" : " by the clip") << ": first differing pixel ("
+                          << i % breite << "," << i / breite << ")";
+            }
+        }
+        EXPECT_EQ(abweichend, 0) << "of " << zellen.size() * schnitte.size()
+                                 << " cuts differ, among them:" << erste.str();
+    });
+    relief.vergiss_messungen();
+    if (prozessor_hat(VEKTOR_WEG::AVX512) && !prozessor_hat_permute())
+        GTEST_SKIP() << "this processor lacks byte permutes (VBMI): the 64-byte tone with them is not tested";
+}
+
 // The tone a cell was drawn in is kept only for the land it was drawn on:
 // where the land changes, a redraw shows the tone a relief that keeps
 // nothing gives, at every zoom; and a season's sheet, changed for another

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 TEST(SdlGroesse, GroessteSpielgroesseDieAufDenDesktopPasst) {
@@ -47,10 +48,12 @@ TEST(SdlGroesse, GroessteSpielgroesseDieAufDenDesktopPasst) {
         {2050, 1561, titelleiste, 1024, 768, 2},
         {2050, 1560, titelleiste, 1024, 768, 1},
         {1280, 1024, titelleiste, 1024, 768, 1},
+        {1040, 800, titelleiste, 1024, 768, 1},
         // Before the window manager has named its frame, a common one is assumed.
         {1024, 768, vermuteter_rahmen, 800, 600, 1},
         {1280, 1024, vermuteter_rahmen, 1024, 768, 1},
         {1920, 1040, vermuteter_rahmen, 1024, 768, 1},
+        {1040, 800, vermuteter_rahmen, 800, 600, 1},  // a smaller frame gives 1024 x 768 (above)
         {2560, 1600, vermuteter_rahmen, 1024, 768, 2},
         {0, 0, vermuteter_rahmen, 640, 480, 1},
     };
@@ -338,9 +341,9 @@ class SdlBackend : public ::testing::Test {
 protected:
     void SetUp() override { setenv("SDL_VIDEODRIVER", "dummy", 1); }
 
-    SDL_BACKEND* starte(int breite, int hoehe) {
+    SDL_BACKEND* starte(int breite, int hoehe, FENSTER_UMGEBUNG umgebung = {}) {
         std::string fehler;
-        backend_ = erzeuge_sdl_backend(breite, hoehe, &gewaehlt_b_, &gewaehlt_h_, &fehler);
+        backend_ = erzeuge_sdl_backend(breite, hoehe, &gewaehlt_b_, &gewaehlt_h_, &fehler, std::move(umgebung));
         EXPECT_NE(backend_, nullptr) << fehler;
         auto* b = dynamic_cast<SDL_BACKEND*>(backend_.get());
         if (b != nullptr) {
@@ -425,6 +428,75 @@ TEST_F(SdlBackend, OhneGroesseDieGroessteDieDenDesktopFuellt) {
     EXPECT_EQ(gewaehlt_b_, b_erwartet);
     EXPECT_EQ(gewaehlt_h_, h_erwartet);
     EXPECT_EQ(b->spiel_breite(), b_erwartet);
+}
+
+// Once the window manager names its frame, the backend chooses again with
+// it: the game size (unless one was asked for), the window's factor and its
+// place, so that the framed window fits the usable desktop where the frame
+// assumed before did not, or did where the real one does not.
+TEST_F(SdlBackend, WaehltMitDemRahmenDesFenstermanagersNeu) {
+    static constexpr FENSTERRAHMEN titelleiste{20, 1, 5, 1};
+    static constexpr FENSTERRAHMEN breiter{30, 10, 10, 10};
+    struct Fall {
+        RECT desktop;                 // empty: unknown
+        const FENSTERRAHMEN* rahmen;  // null: the window manager names none
+        SIZE verlangt, spiel, fenster;
+        POINT lage;  // the inner area's top left, where the frame is named
+    };
+    const Fall faelle[] = {
+        // usable desktop, frame, game size asked for, chosen, window size, its place
+        // A smaller frame than assumed makes room for the larger size.
+        {{0, 0, 1040, 800}, &titelleiste, {0, 0}, {1024, 768}, {1024, 768}, {8, 23}},
+        // No frame named: the assumed one stays.
+        {{0, 0, 1040, 800}, nullptr, {0, 0}, {800, 600}, {800, 600}, {}},
+        // A wider frame than assumed takes the smaller size.
+        {{0, 0, 1040, 820}, &breiter, {0, 0}, {800, 600}, {800, 600}, {120, 120}},
+        // Twice the size fits with the smaller frame, below a panel.
+        {{0, 30, 2060, 1600}, &titelleiste, {0, 0}, {1024, 768}, {2048, 1536}, {6, 54}},
+        // A size asked for stays.
+        {{0, 0, 1040, 800}, &titelleiste, {800, 600}, {800, 600}, {800, 600}, {120, 107}},
+        // Desktop unknown: the smallest size, and no frame asked for.
+        {{}, &titelleiste, {0, 0}, {640, 480}, {640, 480}, {}},
+    };
+    for (const Fall& f : faelle) {
+        const bool desktop_bekannt = rect_breite(f.desktop) > 0;
+        SCOPED_TRACE("desktop " + std::to_string(rect_breite(f.desktop)) + "x" + std::to_string(rect_hoehe(f.desktop)) +
+                     (f.rahmen != nullptr ? " frame " + std::to_string(f.rahmen->oben) : " no frame") + " asked " +
+                     std::to_string(f.verlangt.cx));
+        int gefragt = 0;
+        FENSTER_UMGEBUNG umgebung;
+        umgebung.nutzbarer_desktop = [&](RECT* frei) {
+            *frei = f.desktop;
+            return desktop_bekannt;
+        };
+        umgebung.rahmen = [&](SDL_Window* fenster, FENSTERRAHMEN* rahmen) {
+            EXPECT_NE(fenster, nullptr);
+            ++gefragt;
+            if (f.rahmen != nullptr)
+                *rahmen = *f.rahmen;
+            return f.rahmen != nullptr;
+        };
+        SDL_BACKEND* b = starte(f.verlangt.cx, f.verlangt.cy, umgebung);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(gefragt, desktop_bekannt ? 1 : 0);
+        EXPECT_EQ(gewaehlt_b_, f.spiel.cx);
+        EXPECT_EQ(gewaehlt_h_, f.spiel.cy);
+        EXPECT_EQ(b->spiel_breite(), f.spiel.cx);
+        EXPECT_EQ(b->spiel_hoehe(), f.spiel.cy);
+        int fb = 0;
+        int fh = 0;
+        SDL_GetWindowSize(b->fenster(), &fb, &fh);
+        EXPECT_EQ(fb, f.fenster.cx);
+        EXPECT_EQ(fh, f.fenster.cy);
+        if (desktop_bekannt && f.rahmen != nullptr) {
+            int x = 0;
+            int y = 0;
+            SDL_GetWindowPosition(b->fenster(), &x, &y);
+            EXPECT_EQ(x, f.lage.x);
+            EXPECT_EQ(y, f.lage.y);
+        }
+        backend_.reset();
+    }
 }
 
 TEST_F(SdlBackend, ZeigtPaletteSkaliertMitSchwarzenBalken) {

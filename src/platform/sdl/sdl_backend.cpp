@@ -267,7 +267,8 @@ int nachrichtenbox_abbruch(UINT stil) {
 // ---------------------------------------------------------------------------
 // The backend
 
-SDL_BACKEND::SDL_BACKEND(int breite, int hoehe) : spiel_breite_(breite), spiel_hoehe_(hoehe) {}
+SDL_BACKEND::SDL_BACKEND(int breite, int hoehe, FENSTER_UMGEBUNG umgebung)
+    : spiel_breite_(breite), spiel_hoehe_(hoehe), umgebung_(std::move(umgebung)) {}
 
 SDL_BACKEND::~SDL_BACKEND() {
     for (SDL_Cursor* z : zeiger_)
@@ -285,7 +286,12 @@ SDL_BACKEND::~SDL_BACKEND() {
 
 std::unique_ptr<BACKEND> erzeuge_sdl_backend(int breite, int hoehe, int* gewaehlt_breite, int* gewaehlt_hoehe,
                                              std::string* fehler) {
-    std::unique_ptr<SDL_BACKEND> b(new SDL_BACKEND(breite, hoehe));
+    return erzeuge_sdl_backend(breite, hoehe, gewaehlt_breite, gewaehlt_hoehe, fehler, FENSTER_UMGEBUNG{});
+}
+
+std::unique_ptr<BACKEND> erzeuge_sdl_backend(int breite, int hoehe, int* gewaehlt_breite, int* gewaehlt_hoehe,
+                                             std::string* fehler, FENSTER_UMGEBUNG umgebung) {
+    std::unique_ptr<SDL_BACKEND> b(new SDL_BACKEND(breite, hoehe, std::move(umgebung)));
     std::string grund;
     if (!b->oeffne(&grund)) {
         if (fehler != nullptr)
@@ -330,19 +336,19 @@ bool SDL_BACKEND::oeffne(std::string* fehler) {
         return false;
     }
 
-    SDL_Rect desktop{0, 0, 0, 0};
-    const bool desktop_bekannt = SDL_GetDisplayUsableBounds(0, &desktop) == 0;
+    RECT frei;
+    const bool desktop_bekannt = lies_desktop(&frei);
     if (!desktop_bekannt)
-        desktop = SDL_Rect{0, 0, 0, 0};
+        frei = RECT{};
     // The window manager names its frame only once the window shows; the
     // first choice takes a common one, so that the window fits at once in
     // the usual case and is only corrected when the real frame differs.
     const bool groesse_frei = spiel_breite_ <= 0 || spiel_hoehe_ <= 0;
     if (groesse_frei)
-        waehle_spielgroesse(desktop.w, desktop.h, vermuteter_rahmen, &spiel_breite_, &spiel_hoehe_);
-    const int faktor = desktop_bekannt
-                           ? startfaktor(spiel_breite_, spiel_hoehe_, desktop.w, desktop.h, vermuteter_rahmen)
-                           : 1;
+        waehle_spielgroesse(rect_breite(frei), rect_hoehe(frei), vermuteter_rahmen, &spiel_breite_, &spiel_hoehe_);
+    const int faktor = desktop_bekannt ? startfaktor(spiel_breite_, spiel_hoehe_, rect_breite(frei), rect_hoehe(frei),
+                                                     vermuteter_rahmen)
+                                       : 1;
 
     fenster_ = SDL_CreateWindow("Der Montanor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, spiel_breite_ * faktor,
                                 spiel_hoehe_ * faktor, SDL_WINDOW_RESIZABLE);
@@ -350,14 +356,8 @@ bool SDL_BACKEND::oeffne(std::string* fehler) {
         *fehler = std::string("SDL cannot open a window: ") + SDL_GetError();
         return false;
     }
-    if (desktop_bekannt) {
-        RECT frei;
-        frei.left = desktop.x;
-        frei.top = desktop.y;
-        frei.right = desktop.x + desktop.w;
-        frei.bottom = desktop.y + desktop.h;
+    if (desktop_bekannt)
         passe_an_rahmen_an(frei, groesse_frei);
-    }
     // Below half the smallest game size nothing on screen could be read.
     SDL_SetWindowMinimumSize(fenster_, 320, 240);
     renderer_ = SDL_CreateRenderer(fenster_, -1, SDL_RENDERER_SOFTWARE);
@@ -378,7 +378,22 @@ bool SDL_BACKEND::oeffne(std::string* fehler) {
     return true;
 }
 
+bool SDL_BACKEND::lies_desktop(RECT* frei) {
+    if (umgebung_.nutzbarer_desktop)
+        return umgebung_.nutzbarer_desktop(frei);
+    SDL_Rect d{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &d) != 0)
+        return false;
+    frei->left = d.x;
+    frei->top = d.y;
+    frei->right = d.x + d.w;
+    frei->bottom = d.y + d.h;
+    return true;
+}
+
 bool SDL_BACKEND::lies_rahmen(FENSTERRAHMEN* rahmen) {
+    if (umgebung_.rahmen)
+        return umgebung_.rahmen(fenster_, rahmen);
     // On X11 the window manager sets the frame as it takes the window on,
     // which SDL learns from the events of the first pump; a driver that
     // cannot tell, or a window left without a frame, leaves it unknown.

@@ -5,6 +5,7 @@
 #include "platform/backend.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,20 @@ int startfaktor(int spiel_breite, int spiel_hoehe, int desktop_breite, int deskt
 // keeps its frame's top left corner on the desktop, title bar and all.
 // The point is the inner area's top left, as SDL places a window.
 POINT fensterlage(const RECT& desktop, const FENSTERRAHMEN& rahmen, int breite, int hoehe);
+
+struct SDL_Window;
+
+// What the window system tells of where the window may go: the usable
+// desktop (false: unknown) and, once the window shows, the frame its
+// manager draws around it (false while it names none). An answer left
+// empty is SDL's; a test gives a desktop and a frame of its own.
+struct FENSTER_UMGEBUNG {
+    std::function<bool(RECT* frei)> nutzbarer_desktop;
+    std::function<bool(SDL_Window* fenster, FENSTERRAHMEN* rahmen)> rahmen;
+};
+// erzeuge_sdl_backend with the window system's answers given.
+std::unique_ptr<BACKEND> erzeuge_sdl_backend(int breite, int hoehe, int* gewaehlt_breite, int* gewaehlt_hoehe,
+                                             std::string* fehler, FENSTER_UMGEBUNG umgebung);
 
 // Where the game picture lies in a window (or output) of the given size:
 // the largest whole multiple of the game size that fits, centred; a window
@@ -83,7 +98,6 @@ int nachrichtenbox_knoepfe(UINT stil, BOX_KNOPF knoepfe[3]);
 // The answer when the box is closed without a button.
 int nachrichtenbox_abbruch(UINT stil);
 
-struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Cursor;
@@ -110,9 +124,11 @@ public:
     bool mausrahmen_im_fenster(RECT* r) const;
 
 private:
-    friend std::unique_ptr<BACKEND> erzeuge_sdl_backend(int, int, int*, int*, std::string*);
-    SDL_BACKEND(int breite, int hoehe);
+    friend std::unique_ptr<BACKEND> erzeuge_sdl_backend(int, int, int*, int*, std::string*, FENSTER_UMGEBUNG);
+    SDL_BACKEND(int breite, int hoehe, FENSTER_UMGEBUNG umgebung);
     bool oeffne(std::string* fehler);
+    // The usable desktop; false while unknown.
+    bool lies_desktop(RECT* frei);
     void berechne_abbildung();
     void praesentiere();
     bool lege_textur_an(int breite, int hoehe);
@@ -126,6 +142,7 @@ private:
 
     int spiel_breite_ = 640;
     int spiel_hoehe_ = 480;
+    FENSTER_UMGEBUNG umgebung_;
     bool sdl_laeuft_ = false;
     SDL_Window* fenster_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

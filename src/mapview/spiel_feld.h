@@ -62,6 +62,14 @@ struct EINBLENDUNG {
     EINBLENDUNG* naechster;
 };
 
+// What the overlays show: the map direction 0..3 (north, east, south, west)
+// of the first entrance arrow, -1 for none, and the outlines by colour
+// (white, yellow, red).
+struct EINBLENDUNGS_SUMME {
+    int32_t pfeil = -1;
+    int32_t umrisse[3] = {};
+};
+
 // A kind of animated cell: frame size, where the frames go and how fast they run.
 struct ANIMATIONS_ART {
     uint8_t bild_breite;
@@ -236,6 +244,10 @@ public:
     // Picks the cell under the client point for the current rotation and,
     // when it changed, moves the cursor mark and the tool's preview.
     void waehle_feld(UINT tasten, int32_t x, int32_t y);
+    // Picks the cell under the pointer at once and shows the tool's
+    // preview there afresh, as for a new cell: for what changes the preview
+    // without a mouse move (a turn key, a new building chosen).
+    void waehle_neu();
     // While a way is dragged: when a vehicle drove onto the route the
     // preview shows, or off the route it refused, the route is marked and
     // priced anew, so that it shows a price exactly while the release would
@@ -276,6 +288,8 @@ public:
     void neue_einblendung(int32_t x, int32_t y, int32_t wert, int32_t form, int32_t art);
     void zeichne_einblendungen();
     void loesche_einblendungen();
+    // What the overlays the frames draw show now.
+    EINBLENDUNGS_SUMME einblendungs_summe() const;
     virtual void aktualisiere_animationen();
     int32_t erzeuge_animation(int32_t x, int32_t y, int32_t art);
     void loesche_animation(int32_t x, int32_t y);
@@ -351,6 +365,11 @@ private:
     // The cursor point in client coordinates.
     POINT lies_mauspunkt() const;
     void bei_neuem_feld(UINT tasten);
+    // Whether a mouse move at the client point p picks for the tool in use;
+    // a tool that picks nothing on moves hides the marking.
+    bool folgt_zeiger(POINT p);
+    // Picks at p (inside the picture) and shows the marking.
+    void waehle_am_zeiger(UINT tasten, POINT p);
     void schreibe_feldinspektor();
     // Tool blocks of the mouse handlers.
     void klick_zeiger(UINT tasten, POINT p);

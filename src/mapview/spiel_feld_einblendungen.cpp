@@ -124,6 +124,17 @@ void SPIEL_FELD::erzeuge_einblendungen() {
     if (fahrzeug_liste == nullptr) zeichne_einblendungen();
 }
 
+EINBLENDUNGS_SUMME SPIEL_FELD::einblendungs_summe() const {
+    EINBLENDUNGS_SUMME summe;
+    const int32_t rotation = spiel_daten != nullptr ? spiel_daten->rotation & 3 : 0;
+    for (const EINBLENDUNG* e = einblendungen; e != nullptr; e = e->naechster) {
+        if (e->art == ART_PFEIL && summe.pfeil == -1) summe.pfeil = (e->wert - rotation) & 3;
+        // As they are drawn: a colour out of range draws white.
+        if (e->art == ART_UMRISS) ++summe.umrisse[(e->wert >= 0 && e->wert < 3) ? e->wert : FARBE_WEISS];
+    }
+    return summe;
+}
+
 void SPIEL_FELD::zeichne_einblendungen() {
     if (einblendungen == nullptr) return;
     CClientDC dc(this);

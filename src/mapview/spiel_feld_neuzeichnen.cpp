@@ -126,6 +126,8 @@ void SPIEL_FELD::verberge_markierung() {
     }
     aktualisiere_ansicht();
     markierung_sichtbar = 0;
+    // The cell keeps no mark now: the pointer back on it marks it again.
+    altes_feld_x = altes_feld_y = -1;
 }
 
 namespace {

@@ -311,24 +311,45 @@ POINT SPIEL_FELD::lies_mauspunkt() const {
     return p;
 }
 
+bool SPIEL_FELD::folgt_zeiger(POINT p) {
+    const SPIEL_DATEN& sd = *spiel_daten;
+    if (p.x > sd.puffer_breite || p.y > sd.puffer_hoehe) return false;
+    if ((zoom == 16 && werkzeug != WERKZEUG_STADT) || werkzeug < 0 || werkzeug == WERKZEUG_ZEIGER ||
+        werkzeug == WERKZEUG_INFO || werkzeug == WERKZEUG_ZOOM) {
+        markierung_sichtbar = 0;
+        return false;
+    }
+    return true;
+}
+
+void SPIEL_FELD::waehle_am_zeiger(UINT tasten, POINT p) {
+    const SPIEL_DATEN& sd = *spiel_daten;
+    markierung_sichtbar = 1;
+    if (p.x >= 0 && p.x <= sd.puffer_breite && p.y >= 0 && p.y <= sd.puffer_hoehe) waehle_feld(tasten, p.x, p.y);
+}
+
 void SPIEL_FELD::OnMouseMove(UINT tasten, POINT) {
     if (spiel_daten == nullptr) return;
-    const SPIEL_DATEN& sd = *spiel_daten;
     const POINT p = lies_mauspunkt();
-    if (!(p.x > sd.puffer_breite || p.y > sd.puffer_hoehe)) {
-        if ((zoom == 16 && werkzeug != WERKZEUG_STADT) || werkzeug < 0 || werkzeug == WERKZEUG_ZEIGER ||
-            werkzeug == WERKZEUG_INFO || werkzeug == WERKZEUG_ZOOM) {
-            markierung_sichtbar = 0;
-        } else {
-            const uint32_t jetzt = timeGetTime();
-            if (jetzt - maus_zeit > 250) {
-                markierung_sichtbar = 1;
-                if (p.x >= 0 && p.x <= sd.puffer_breite && p.y >= 0 && p.y <= sd.puffer_hoehe)
-                    waehle_feld(tasten, p.x, p.y);
-                maus_zeit = jetzt;
-            }
+    if (folgt_zeiger(p)) {
+        const uint32_t jetzt = timeGetTime();
+        if (jetzt - maus_zeit > 250) {
+            waehle_am_zeiger(tasten, p);
+            maus_zeit = jetzt;
         }
     }
+    if (debug_fenster != nullptr && feld_x != -1 && feld_y != -1) schreibe_feldinspektor();
+}
+
+// Not a mouse move, so not held back by the mouse throttle: a move it
+// holds back the main loop hands on later, but nothing would hand on a
+// change of what the preview shows, and the preview would keep showing the
+// old one until the pointer moves to another cell.
+void SPIEL_FELD::waehle_neu() {
+    feld_x = feld_y = altes_feld_x = altes_feld_y = -1;
+    if (spiel_daten == nullptr) return;
+    const POINT p = lies_mauspunkt();
+    if (folgt_zeiger(p)) waehle_am_zeiger(0, p);
     if (debug_fenster != nullptr && feld_x != -1 && feld_y != -1) schreibe_feldinspektor();
 }
 

@@ -183,6 +183,7 @@ void HAUPTDIALOG::lade_bilder() {
     const std::string e = editor ? "e" : "";
     flaeche.lade(ordner + flaeche_name + e + ".rwm");
     vorlage.lade(ordner + flaeche_name + e + ".rwm");
+    neubau_gezeigt = -1;
     knopf_bild.lade(ordner + "butt000" + e + ".rwm");
     legenden_bild.lade(ordner + legende_name + e + ".rwm");
     info_bild.lade(ordner + "inf_ps.rwm");
@@ -237,6 +238,7 @@ void HAUPTDIALOG::OnPaint() {
 
 void HAUPTDIALOG::stelle_her(int32_t y0, int32_t y1) {
     if (y1 < y0) return;
+    if (y0 <= NEUBAU_NAME_Y && y1 >= NEUBAU_NAME_Y) neubau_gezeigt = -1;
     if (flaeche.dc != nullptr && vorlage.dc != nullptr)
         kopiere_rechteck(flaeche.dc, 0, y0, BREITE, y1 - y0 + 1, vorlage.dc, 0, y0);
 }

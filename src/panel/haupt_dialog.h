@@ -104,6 +104,8 @@ constexpr int32_t KNOPF_E_ABRISS = 22;
 constexpr int32_t KNOPF_E_WEGE = 23;
 constexpr int32_t KNOPF_ANZAHL = 24;
 constexpr int32_t UNTERMENUE_STREIFEN = 7;
+// The line of a new building's name in the panel's read-out.
+constexpr int32_t NEUBAU_NAME_Y = 164;
 // A button sends the command 40214 + its index.
 constexpr UINT KNOPF_BEFEHL_BASIS = 40214;
 
@@ -193,6 +195,9 @@ public:
     void zeichne_info_neubau_laden();
     // The head of a new building's read-out: its kind's name and its price.
     void schreibe_name_und_preis(int32_t typ, GELD_ART art);
+    // The building type whose name and price the panel shows; -1 while it
+    // shows none (for the script driver).
+    int32_t neubau_gezeigt = -1;
     void zeichne_wegbaukosten();
     void zeichne_abrisskosten();
     void zeichne_gelaendekosten();

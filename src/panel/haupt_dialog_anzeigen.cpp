@@ -127,7 +127,8 @@ int32_t HAUPTDIALOG::stadthaus_abrisskosten(int32_t x, int32_t y) const {
 
 void HAUPTDIALOG::schreibe_name_und_preis(int32_t t, GELD_ART art) {
     const GEBAEUDE_TYP& typ = spiel_daten->gebaeude_typen[t];
-    schreibe_mittig(typ.name, 164);
+    schreibe_mittig(typ.name, NEUBAU_NAME_Y);
+    neubau_gezeigt = t;
     char betrag[32], text[48];
     formatiere_geld(betrag, sizeof betrag, typ.preis, art);
     std::snprintf(text, sizeof text, "Preis: %s", betrag);

@@ -270,7 +270,9 @@ LRESULT HAUPTFENSTER::on_gebaude_kauf_zu(WPARAM, LPARAM) {
     setze_vollbild(0);
     if (haupt_dialog != nullptr) {
         zeige_wartendes_fenster();
-        // A chosen type: the panel offers to place it.
+        // A chosen type: the panel offers to place it, and its name and
+        // price and its outline at the pointer show it at once, not the type
+        // chosen before, which they showed until the pointer found a new cell.
         if (spiel_daten->gebaeude_auswahl >= 0) {
             HAUPTDIALOG& p = *haupt_dialog;
             p.eintrag_anzahl = 1;
@@ -278,8 +280,12 @@ LRESULT HAUPTFENSTER::on_gebaude_kauf_zu(WPARAM, LPARAM) {
             p.eintrag_befehl[0] = BEFEHL_NEUES_GEBAEUDE;
             p.eintrag_markiert[0] = 0;
             p.zeichne_knopfauswahl();
+            p.zeichne_info_neubau();
             p.aktualisiere_anzeige();
             p.zeichne_untermenue();
+            // Not while a pop-up that waited behind the screen stands in front.
+            if (spiel_feld != nullptr && spiel_feld->werkzeug == WERKZEUG_GEBAEUDE && spiel_daten->vollbild_offen == 0)
+                spiel_feld->waehle_neu();
         }
     }
     if (sound_system != nullptr) {

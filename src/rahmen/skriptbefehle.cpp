@@ -1,8 +1,9 @@
 // `welt SEED [ROTATION [ZOOM]]`: starts a free game on a world generated from
 // the seed (or keeps the game that runs) and shows the middle of the map in
 // the given view rotation and zoom (16: the overview). The map view's own
-// commands: `feld`, `werkzeug`, `karte`, `zelle`. `pruefsumme` prints the
-// checksum of the game state, `datum` the calendar, `zustand` what the player sees.
+// commands: `feld`, `werkzeug`, `karte`, `zelle`, `vorschau`. `pruefsumme`
+// prints the checksum of the game state, `datum` the calendar, `zustand`
+// what the player sees.
 #include "rahmen/skriptbefehle.h"
 
 #include "app/gegner.h"
@@ -214,6 +215,21 @@ std::string karte(const std::vector<std::string>& arg) {
     return {};
 }
 
+// `vorschau`: what the building preview shows the player: the entrance
+// arrow's direction and the outlines the map view draws, and the type whose
+// name and price the panel shows.
+std::string vorschau(const std::vector<std::string>& arg) {
+    if (!arg.empty()) return "takes no arguments";
+    if (spiel_feld == nullptr || haupt_dialog == nullptr) return "no map view";
+    const EINBLENDUNGS_SUMME s = spiel_feld->einblendungs_summe();
+    char zeile[128];
+    std::snprintf(zeile, sizeof zeile, "vorschau pfeil %d weiss %d gelb %d rot %d neubau %d", static_cast<int>(s.pfeil),
+                  static_cast<int>(s.umrisse[0]), static_cast<int>(s.umrisse[1]), static_cast<int>(s.umrisse[2]),
+                  static_cast<int>(haupt_dialog->neubau_gezeigt));
+    melde_zeile(zeile);
+    return {};
+}
+
 // `zelle X Y`: what a cell holds, for checking what a click built.
 std::string zelle(const std::vector<std::string>& arg) {
     long long w[2] = {};
@@ -261,6 +277,7 @@ void registriere_spiel_skriptbefehle() {
                                {"werkzeug", &werkzeug},
                                {"karte", &karte},
                                {"zelle", &zelle},
+                               {"vorschau", &vorschau},
                                {"buchungen", &buchungen}});
     registriere_level_skriptbefehle();
     registriere_gebaeude_skriptbefehle();

@@ -293,23 +293,20 @@ void HAUPTFENSTER::on_taste_wege() {
 }
 
 // Only the truck terminal (type 0) and the rail terminal (type 6) turn.
+// The outline at the pointer turns with the key, as the building will
+// stand, however shortly before the pointer moved.
 void HAUPTFENSTER::on_taste_drehen() {
     SPIEL_DATEN& d = *spiel_daten;
     const bool dreht = d.gebaeude_auswahl == 0 || d.gebaeude_auswahl == 6;
     d.ausrichtung = dreht ? (d.ausrichtung + 1) % 4 : 0;
-    spiel_feld->feld_x = spiel_feld->feld_y = -1;
-    spiel_feld->altes_feld_x = spiel_feld->altes_feld_y = -1;
-    spiel_feld->SendMessage(WM_MOUSEMOVE, 0, 0);
+    spiel_feld->waehle_neu();
 }
 
 void HAUPTFENSTER::on_taste_richtung(int32_t richtung) {
     SPIEL_DATEN& d = *spiel_daten;
     const bool dreht = d.gebaeude_auswahl == 0 || d.gebaeude_auswahl == 6;
     d.ausrichtung = dreht ? richtung : 0;
-    spiel_feld->feld_x = spiel_feld->feld_y = -1;
-    if (richtung != 0) spiel_feld->altes_feld_x = spiel_feld->altes_feld_y = -1;
-    spiel_feld->SendMessage(WM_MOUSEMOVE, 0, 0);
-    if (richtung == 0) spiel_feld->altes_feld_x = spiel_feld->altes_feld_y = -1;
+    spiel_feld->waehle_neu();
 }
 
 // The map cell at the middle of the view.

@@ -11,6 +11,7 @@
 #include "landscape/bau_regeln.h"
 #include "landscape/landschaft.h"
 #include "levels/fs_start.h"
+#include "mapview/spiel_feld.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
 #include "platform/intern.h"
@@ -76,6 +77,62 @@ protected:
         backend_.lege_eingabe_ab(e);
         int code_ende = -1;
         anwendung_schritt(app_, &code_ende);
+    }
+    // The pointer moved to screen point p as the player moves it: the move
+    // passes the main window's filter to the window under the point.
+    void bewege_maus(POINT p) {
+        EINGABE e;
+        e.art = EINGABE::MAUS_BEWEGT;
+        e.x = p.x;
+        e.y = p.y;
+        backend_.lege_eingabe_ab(e);
+        int code = -1;
+        anwendung_schritt(app_, &code);
+    }
+    // The clock runs `ms` on with the main loop's passes between.
+    void laufe(uint32_t ms) {
+        int code = -1;
+        for (uint32_t i = 0; i < ms; i += 10) {
+            backend_.stelle_uhr_vor(10);
+            anwendung_schritt(app_, &code);
+        }
+    }
+    // The screen point at the middle of a cell where building type `typ`
+    // fits in each of its orientations, each footprint well inside the map
+    // view, so that its whole outline shows there in white, with the
+    // terminals' entrance arrow.
+    bool bauplatz_im_bild(int32_t typ, POINT& punkt) {
+        SPIEL_DATEN& sd = d();
+        const int32_t alte_auswahl = sd.gebaeude_auswahl, alte_ausrichtung = sd.ausrichtung;
+        const int32_t richtungen = (typ == 0 || typ == 6) ? 4 : 1;
+        bool gefunden = false;
+        sd.gebaeude_auswahl = typ;
+        // The middle of the cell in the picture, clear of the edge-scroll
+        // zones that lie over the view's edges.
+        const auto im_bild = [&](int32_t x, int32_t y, int32_t& px, int32_t& py) {
+            return spiel_feld->feld_mitte(x, y, px, py) && px >= 40 && py >= 40 && px <= sd.puffer_breite - 40 &&
+                   py <= sd.puffer_hoehe - 40;
+        };
+        spiel_feld->laufe_sichtbare_felder([&](int32_t x, int32_t y, int32_t, int32_t) {
+            int32_t px = 0, py = 0;
+            if (gefunden || !im_bild(x, y, px, py)) return;
+            for (int32_t a = 0; a < richtungen; ++a) {
+                sd.ausrichtung = a;
+                const GEBAEUDE_TYP& t = sd.gebaeude_typen[typ + a];
+                if (pruefe_bauplatz(x, y, t.breite, t.tiefe) != 1) return;
+                for (int32_t i = 0; i < t.breite; ++i)
+                    for (int32_t j = 0; j < t.tiefe; ++j) {
+                        int32_t qx = 0, qy = 0;
+                        if (!im_bild(x + i, y + j, qx, qy)) return;
+                    }
+            }
+            punkt = POINT{px, py};
+            spiel_feld->ClientToScreen(&punkt);
+            gefunden = true;
+        });
+        sd.gebaeude_auswahl = alte_auswahl;
+        sd.ausrichtung = alte_ausrichtung;
+        return gefunden;
     }
     // New game from the start menu: the prepared level in a running game.
     void neues_spiel() { haupt().SendMessage(WM_START_ZU, 0, START_NEUES_SPIEL); }

@@ -41,6 +41,57 @@ TEST_F(TastenkuerzelTest, NurTerminalsDrehenSich) {
     }
 }
 
+// The largest game: its view holds sites where every terminal orientation fits.
+class TastenImGrossenBild : public TastenkuerzelTest {
+protected:
+    TastenImGrossenBild() {
+        breite_ = 1024;
+        hoehe_ = 768;
+    }
+};
+
+TEST_F(TastenImGrossenBild, UmrissZeigtDieRichtungDerTasteGleichNachDerMaus) {
+    // The map view takes a mouse move at most every 250 ms, and the main
+    // loop hands it the last held-back move 250 ms after the one it took.
+    // A turn key shortly after a move (the player aims, then turns), before
+    // or after that hand-on, must turn the outline's entrance all the same,
+    // to the way the click will build; so must a key after a still pointer,
+    // Up among them.
+    struct SCHRITT {
+        UINT taste;
+        uint32_t nach_der_maus_ms;
+        int32_t richtung;
+    };
+    const SCHRITT schritte[] = {
+        {VK_RIGHT, 300, 1}, {VK_SPACE, 100, 2},  {VK_LEFT, 400, 3}, {VK_UP, 300, 0},
+        {VK_DOWN, 300, 2},  {VK_SPACE, 1000, 3}, {VK_UP, 1000, 0},
+    };
+    for (const int32_t typ : {0, 6}) {
+        POINT punkt{};
+        ASSERT_TRUE(bauplatz_im_bild(typ, punkt)) << typ;
+        spiel_feld->werkzeug = WERKZEUG_GEBAEUDE;
+        d().gebaeude_auswahl = typ;
+        d().ausrichtung = 0;
+        for (const SCHRITT& s : schritte) {
+            SCOPED_TRACE(testing::Message() << "type " << typ << " key " << s.taste << " " << s.nach_der_maus_ms);
+            laufe(1000);
+            bewege_maus(punkt);
+            ASSERT_NE(spiel_feld->einblendungs_summe().pfeil, -1);
+            laufe(s.nach_der_maus_ms);
+            taste(s.taste);
+            EXPECT_EQ(d().ausrichtung, s.richtung);
+            const EINBLENDUNGS_SUMME gezeigt = spiel_feld->einblendungs_summe();
+            EXPECT_EQ(gezeigt.pfeil, s.richtung);
+            // The whole footprint of the turned type, and nothing in red.
+            const GEBAEUDE_TYP& t = d().gebaeude_typen[typ + s.richtung];
+            EXPECT_EQ(gezeigt.umrisse[0], t.breite * t.tiefe);
+            EXPECT_EQ(gezeigt.umrisse[2], 0);
+            laufe(1000);
+            EXPECT_EQ(spiel_feld->einblendungs_summe().pfeil, s.richtung) << "and so it stays";
+        }
+    }
+}
+
 TEST_F(TastenkuerzelTest, LesezeichenSetzenUndSpringen) {
     spiel_feld->mitte_versatz = 18;
     spiel_feld->ursprung_u = 10.0;

@@ -109,3 +109,32 @@ TEST_F(Feldwahl, MausbewegungWaehltHoechstensAlle250ms) {
     EXPECT_EQ(std::make_pair(v.feld_x, v.feld_y), std::make_pair(130, 128));
     EXPECT_EQ(v.markierung_sichtbar, 0);
 }
+
+TEST_F(Feldwahl, ZeigerZurueckAufDemselbenFeldMarktEsWieder) {
+    // The pointer leaves the view (over the panel, a screen, an edge zone),
+    // which hides the marking, and comes back onto the cell it left: the
+    // cell is marked again, as any new cell would be.
+    ZAEHL_FELD& v = oeffne_ansicht(1024, 768);
+    flache_welt(2);
+    v.setze_ursprung_auf(128, 128);
+    v.setze_scrollbereiche();
+    int32_t px = 0, py = 0;
+    ASSERT_TRUE(v.feld_mitte(128, 128, px, py));
+    POINT s{px, py};
+    v.ClientToScreen(&s);
+    for (const int32_t werkzeug : {WERKZEUG_STRASSE, WERKZEUG_ABREISSEN, WERKZEUG_HEBEN_SENKEN}) {
+        SCOPED_TRACE(werkzeug);
+        // A new tool starts with a fresh pick, as the panel's buttons give it.
+        v.werkzeug = werkzeug;
+        v.altes_feld_x = v.altes_feld_y = -1;
+        backend_.stelle_uhr_vor(1000);
+        setze_mausposition(s);
+        v.OnMouseMove(0, POINT{px, py});
+        ASSERT_EQ(f(128, 128).lies(feld_bits::cursor), 1u);
+        v.verberge_markierung();
+        EXPECT_EQ(f(128, 128).lies(feld_bits::cursor), 0u);
+        backend_.stelle_uhr_vor(1000);
+        v.OnMouseMove(0, POINT{px, py});
+        EXPECT_EQ(f(128, 128).lies(feld_bits::cursor), 1u);
+    }
+}

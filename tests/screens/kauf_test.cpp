@@ -14,8 +14,12 @@
 #include "vehicles/fahrzeug_liste.h"
 #include "app/feld.h"
 #include "mapview/spiel_feld.h"
+#include "panel/haupt_dialog.h"
+#include "panel/panel_befehle.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -109,6 +113,57 @@ TEST_F(KaufBildschirme, GebaeudelisteNachJahrUndAuswahl) {
     s->SendMessage(WM_COMMAND, ID_GEBAUDE_OK, 0);
     EXPECT_EQ(haupt().fs_gebaude_kauf, nullptr);
     EXPECT_EQ(d().gebaeude_auswahl, 17);
+}
+
+// The largest game: its view holds a level site for a factory.
+class KaufImGrossenBild : public KaufBildschirme {
+protected:
+    KaufImGrossenBild() {
+        breite_ = 1024;
+        hoehe_ = 768;
+    }
+};
+
+TEST_F(KaufImGrossenBild, NachOkZeigenPanelUndUmrissDieNeueWahl) {
+    // The truck terminal is placed at the pointer; "Neues Gebäude" opens the
+    // screen over it and the Holzindustrie is chosen. As the screen closes,
+    // the panel names the new type and its outline stands at the pointer,
+    // without the pointer moving to another cell first.
+    d().jahr = 1960;
+    d().monat = 0;
+    POINT punkt{};
+    ASSERT_TRUE(bauplatz_im_bild(GEBAEUDETYP_HOLZINDUSTRIE, punkt));
+    spiel_feld->werkzeug = WERKZEUG_GEBAEUDE;
+    d().gebaeude_auswahl = GEBAEUDETYP_LKW_TERMINAL;
+    d().ausrichtung = 0;
+    laufe(1000);
+    bewege_maus(punkt);
+    ASSERT_EQ(haupt_dialog->neubau_gezeigt, GEBAEUDETYP_LKW_TERMINAL);
+    ASSERT_EQ(spiel_feld->einblendungs_summe().pfeil, 0);
+    haupt_dialog->SendMessage(WM_COMMAND, BEFEHL_NEUES_GEBAEUDE, 0);
+    nachrichten();
+    FS_GEBAUDE_KAUF* s = haupt().fs_gebaude_kauf.get();
+    ASSERT_NE(s, nullptr);
+    // The pointer over the screen takes the outline away.
+    laufe(1000);
+    bewege_maus(punkt);
+    EXPECT_EQ(spiel_feld->einblendungs_summe().umrisse[0], 0);
+    s->kategorie_liste->auswahl = 1;
+    s->SendMessage(WM_LISTE_AUSWAHL, 0, 0);
+    ASSERT_EQ(s->gewaehlter_typ(), GEBAEUDETYP_HOLZINDUSTRIE);
+    s->SendMessage(WM_COMMAND, ID_GEBAUDE_OK, 0);
+    ASSERT_EQ(haupt().fs_gebaude_kauf, nullptr);
+
+    const EINBLENDUNGS_SUMME gezeigt = spiel_feld->einblendungs_summe();
+    EXPECT_EQ(gezeigt.pfeil, -1);
+    EXPECT_EQ(gezeigt.umrisse[0], 16) << "the 4 x 4 footprint, white where it fits";
+    EXPECT_EQ(gezeigt.umrisse[2], 0);
+    // The panel's read-out is the one the place tool draws for the type.
+    EXPECT_EQ(haupt_dialog->neubau_gezeigt, GEBAEUDETYP_HOLZINDUSTRIE);
+    const PUFFER_BILD& panel = haupt_dialog->flaeche;
+    const std::vector<uint8_t> nach_ok(panel.pixel, panel.pixel + panel.breite * panel.hoehe());
+    haupt_dialog->zeichne_info_neubau();
+    EXPECT_TRUE(std::equal(nach_ok.begin(), nach_ok.end(), panel.pixel));
 }
 
 TEST_F(KaufBildschirme, GebaeudeKategoriewechselUndAbbruch) {

@@ -185,7 +185,7 @@ void SOUND_SYSTEM::oeffne_cd() {
 void SOUND_SYSTEM::spiele_aktuellen_titel() { cd_spiele(titel, titel + 1, true); }
 
 void SOUND_SYSTEM::spiele_naechsten_titel() {
-    if (cd_spielt != 1) return;
+    if (!musik_im_spiel()) return;
     if (titel >= 5) {
         titel_pos = (titel_pos + 1) % TITELLISTE_LAENGE;
         titel = titelliste[titel_pos];

@@ -33,7 +33,12 @@ public:
     void oeffne_cd();
     void pausiere_musik();
     void setze_musik_fort();
+    // Moves on in the playlist and plays the track; nothing at all while the
+    // music is not in play mode.
     void spiele_naechsten_titel();
+    // The music is in play mode, though silent while Audio is off: a next
+    // track can start.
+    bool musik_im_spiel() const { return cd_spielt == 1; }
     // After the game stood (a load, a screen, its start): the effects go on
     // and the next title plays.
     void spiele_weiter();

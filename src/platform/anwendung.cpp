@@ -23,7 +23,8 @@ struct LAUF {
     bool idle_aktiv = true;
     bool gleich_wieder = false;  // the idle handler wants its next pass at once
     bool ruhe_genannt = false;   // the idle handler named its next due time (or none)
-    DWORD ruhe_erlaubt = INFINITE;
+    bool ruhe_ohne_ende = true;  // ... and that was none: nothing falls due
+    DWORD ruhe_bis = 0;          // ... else the time on timeGetTime's clock the rest ends
     bool beendet = false;
     int code = 0;
 };
@@ -326,10 +327,40 @@ void idle_gleich_wieder() {
     lauf().gleich_wieder = true;
 }
 
+namespace {
+
+// Milliseconds from `jetzt` until `ende` on timeGetTime's clock; 0 once it
+// has passed. Ends lie less than 2^31 ms ahead.
+DWORD bis_zum_ende(DWORD ende, DWORD jetzt) {
+    const DWORD bis = ende - jetzt;
+    return bis >= 0x80000000u ? 0 : bis;
+}
+
+// What is left of the rest the idle handler named.
+DWORD rest_der_ruhe(const LAUF& l) {
+    return l.ruhe_ohne_ende ? INFINITE : bis_zum_ende(l.ruhe_bis, timeGetTime());
+}
+
+}  // namespace
+
 void idle_ruhe_hoechstens(DWORD ms) {
     LAUF& l = lauf();
-    l.ruhe_erlaubt = l.ruhe_genannt ? std::min(l.ruhe_erlaubt, ms) : ms;
+    const bool erste = !l.ruhe_genannt;
     l.ruhe_genannt = true;
+    if (ms == INFINITE) {
+        if (erste)
+            l.ruhe_ohne_ende = true;
+        return;
+    }
+    // The rest is kept as the time it ends, as the window timers keep
+    // theirs: what the pass does after naming it (presenting its picture and
+    // waiting for the display) comes out of the rest, not on top of it.
+    const DWORD jetzt = timeGetTime();
+    ms = std::min<DWORD>(ms, 0x7FFFFFFFu);
+    if (erste || l.ruhe_ohne_ende || ms < bis_zum_ende(l.ruhe_bis, jetzt)) {
+        l.ruhe_bis = jetzt + ms;
+        l.ruhe_ohne_ende = false;
+    }
 }
 
 int starte_anwendung(CWinApp& app) {
@@ -347,7 +378,7 @@ int starte_anwendung(CWinApp& app) {
     while (anwendung_schritt(app, &code)) {
         const DWORD hoechstens = l.gleich_wieder  ? 0
                                  : !l.idle_aktiv  ? INFINITE
-                                 : l.ruhe_genannt ? l.ruhe_erlaubt
+                                 : l.ruhe_genannt ? rest_der_ruhe(l)
                                                   : RUHE_IM_LEERLAUF_MS;
         l.gleich_wieder = false;
         l.ruhe_genannt = false;

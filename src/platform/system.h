@@ -27,7 +27,8 @@ void idle_gleich_wieder();
 // at once) instead of waking every few milliseconds to find nothing to do;
 // INFINITE says that nothing falls due, and the loop waits for input, a
 // message or a timer. Counts for the rest after the pass that calls it; the
-// shortest call wins.
+// shortest call wins. The time is counted from the call: what the pass does
+// after it (presenting its picture) shortens the rest.
 void idle_ruhe_hoechstens(DWORD ms);
 
 // The current folder of the game (the real folder, as a plain string).

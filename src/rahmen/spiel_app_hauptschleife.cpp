@@ -222,7 +222,11 @@ uint32_t SPIEL_APP::ruhezeit() const {
         bis(d.tick_uhr.zuletzt, static_cast<uint32_t>(tick_laenge));
     }
     if (d.vollbild_offen == 0 && sound_system != nullptr) {
-        if (sound_system->titelpause > 0) bis(musik_basis, static_cast<uint32_t>(sound_system->titelpause));
+        // The next track follows the pause only while the music plays: a
+        // pop-up that paused it would otherwise be woken on every pass once
+        // the pause ran out, to start nothing.
+        if (sound_system->titelpause > 0 && sound_system->musik_im_spiel())
+            bis(musik_basis, static_cast<uint32_t>(sound_system->titelpause));
         ruhe = std::min(ruhe, sound_system->bis_zum_titelende());
     }
     // The panel asks the autosave's worker on every pass whether it failed.

@@ -300,6 +300,10 @@ void HAUPTFENSTER::starte_freies_spiel() {
 LRESULT HAUPTFENSTER::on_select_gegner_auf(WPARAM, LPARAM) {
     if (fs_select_gegner != nullptr) return 0;
     oeffne_schritte();
+    // The game has not begun: its clock stands here as under the player
+    // pop-up before and the start year after, so that no tick and no town
+    // car runs behind the choice (and nothing wakes the loop for them).
+    spiel_daten->dialog_offen = 1;
     fs_select_gegner = std::make_unique<FS_SELECT_GEGNER>();
     fs_select_gegner->erzeuge(0, RECT{0, 0, 0, 0}, spiel_feld != nullptr ? static_cast<CWnd*>(spiel_feld) : this, 0);
     return 0;

@@ -1,6 +1,7 @@
 // The main loop driven as the program drives it: the real idle handler on
 // the headless backend's virtual clock, with a recording main window, panel
-// and map view standing in for the game's windows.
+// and map view standing in for the game's windows, and the window's loop
+// itself on a backend whose rests and pictures take their time.
 #include "app/ereignis.h"
 #include "app/gegner.h"
 #include "rahmen/spiel_app.h"
@@ -8,7 +9,10 @@
 #include "app/stamm_daten.h"
 #include "app/statistik.h"
 #include "app/nachrichten.h"
+#include "gfx/sound_system.h"
+#include "levels/leveldatei.h"
 #include "mapview/spiel_feld.h"
+#include "platform/format/datei_schreiber.h"
 #include "gemeinsam/spiel_umgebung.h"
 #include "panel/bilanz_fenster.h"
 #include "gemeinsam/zaehl_feld.h"
@@ -16,6 +20,7 @@
 #include "panel/stadtwachstum_fenster.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
+#include "platform/klang.h"
 #include "platform/treiber.h"
 #include "platform/system.h"
 #include "platform/zufall.h"
@@ -80,6 +85,24 @@ protected:
 };
 
 class PROTOKOLL_FELD : public ZAEHL_FELD {
+public:
+    // Each moving layer changes the screen when asked, as the game's picture
+    // of moving vehicles does, so that the loop presents it.
+    void zeichne_bewegte_objekte(int32_t modus) override {
+        ZAEHL_FELD::zeichne_bewegte_objekte(modus);
+        if (!zeichnet_auf_den_schirm) return;
+        HDC dc = GetDC(nullptr);
+        const RECT punkt{0, 0, 1, 1};
+        FillRect(dc, &punkt, PALETTEINDEX(bewegte_zeichnungen % 2));
+        ReleaseDC(nullptr, dc);
+    }
+    void aktualisiere_animationen() override {
+        ZAEHL_FELD::aktualisiere_animationen();
+        animationszeiten.push_back(timeGetTime());
+    }
+    bool zeichnet_auf_den_schirm = false;
+    std::vector<DWORD> animationszeiten;
+
 protected:
     void OnMouseMove(UINT flags, POINT) override { empfangen().push_back({"feld", WM_MOUSEMOVE, flags, 0}); }
 };
@@ -88,10 +111,45 @@ class ZAEHL_FAHRZEUG : public FAHRZEUG {
 public:
     int32_t aktualisiere() override {
         ++aktualisiert;
+        zeiten.push_back(timeGetTime());
         return 1;
     }
     int aktualisiert = 0;
+    std::vector<DWORD> zeiten;  // of the frames that moved it
 };
+
+// The headless backend as a window's loop meets it: a rest lasts as long as
+// it was asked for, presenting a picture takes the time the display needs to
+// answer, and a run of the loop ends once its time is up.
+class FENSTER_UHR : public HEADLESS_BACKEND {
+public:
+    void zeige(const BILDSCHIRM& b) override {
+        HEADLESS_BACKEND::zeige(b);
+        stelle_uhr_vor(zeigen_ms);
+    }
+    void ruhe(DWORD ms) override { stelle_uhr_vor(ms == INFINITE ? ende - zeit() : ms); }
+    bool hole_eingabe(EINGABE& e) override {
+        if (laeuft_bis_zum_ende && zeit() - ende < 0x80000000u) ExitProcess(0);
+        return HEADLESS_BACKEND::hole_eingabe(e);
+    }
+    DWORD zeigen_ms = 0;
+    bool laeuft_bis_zum_ende = false;
+    DWORD ende = 0;
+};
+
+// The application object as the loop starts it: the fixture has built what
+// the start-up would.
+class SCHLEIFEN_APP : public SPIEL_APP {
+public:
+    BOOL InitInstance() override { return TRUE; }
+};
+
+// The distances between neighbours in a row of times.
+std::vector<DWORD> abstaende(const std::vector<DWORD>& zeiten) {
+    std::vector<DWORD> a;
+    for (size_t i = 1; i < zeiten.size(); ++i) a.push_back(zeiten[i] - zeiten[i - 1]);
+    return a;
+}
 
 class HauptschleifeTest : public ::testing::Test {
 protected:
@@ -126,6 +184,10 @@ protected:
         umgebung_zaehler = 0;
     }
     void TearDown() override {
+        // A save still on its way is finished before its folder goes.
+        warte_auf_hintergrund_speicherung();
+        if (sound_system == klang_.get()) sound_system = nullptr;
+        klang_.reset();
         loesche_alle_fahrzeuge();
         // The windows are the test's own: unhooked before the environment closes.
         haupt_dialog = nullptr;
@@ -138,6 +200,19 @@ protected:
     }
 
     SPIEL_DATEN& d() { return *spiel_daten; }
+    // The sound system on the built data set's effects and tracks, music on.
+    SOUND_SYSTEM& oeffne_klang() {
+        d().Audio = 1;
+        d().pfade[3 * PFAD_FX + d().Installation] = std::string(1, DATEN_LAUFWERK) + ":\\korvat\\fx";
+        klang_ = std::make_unique<SOUND_SYSTEM>(&haupt_, RECT{0, 0, 0, 0});
+        sound_system = klang_.get();
+        return *klang_;
+    }
+    // Every clock of the loop starts from now.
+    void stelle_uhren() {
+        const uint32_t jetzt = timeGetTime();
+        for (UHR* u : {&d().bild_uhr, &d().animations_uhr, &d().tick_uhr, &d().gegner_uhr}) *u = {jetzt, jetzt, 0};
+    }
     // One idle pass after the clock moved on by `ms`.
     void pass(DWORD ms) {
         backend_.stelle_uhr_vor(ms);
@@ -170,13 +245,14 @@ protected:
         return f;
     }
 
-    HEADLESS_BACKEND backend_;
+    FENSTER_UHR backend_;
     SPIEL_UMGEBUNG umgebung_;
-    SPIEL_APP app_;
+    SCHLEIFEN_APP app_;
     PROTOKOLL_HAUPT haupt_;
     PROTOKOLL_PANEL panel_;
     PROTOKOLL_FELD feld_;
     TEMP_ORDNER ordner_{"schleife"};
+    std::unique_ptr<SOUND_SYSTEM> klang_;
 };
 
 TEST_F(HauptschleifeTest, SperrenHaltenTickUndGegnerAn) {
@@ -798,6 +874,126 @@ TEST_F(HauptschleifeTest, UmgebungsklangNurImSpiel) {
         for (int i = 0; i < 5000; ++i) pass(1);
         EXPECT_EQ(umgebung_zaehler > 0, f.zaehlt) << f.modus << " " << f.umgebung;
     }
+}
+
+TEST_F(HauptschleifeTest, MusikUndSicherungWeckenDieSchleifeWennSieArbeitHaben) {
+    // A paused game rests until its next animation step unless the music or
+    // an autosave has work sooner: the end of a track (its end is passed
+    // on), the end of the pause between tracks while the music plays (the
+    // next track starts), an autosave on its way to disk (the panel asks for
+    // its end). Under a full screen the sound upkeep waits, and a pause that
+    // ran out while a pop-up holds the music paused starts nothing: neither
+    // wakes the loop.
+    SOUND_SYSTEM& klang = oeffne_klang();
+    struct Fall {
+        const char* was;
+        int32_t vollbild;
+        DWORD titel_rest;        // ms left of the track playing, 0 for none
+        int32_t titelpause;      // ms, -1 for none
+        DWORD pause_vergangen;   // since the pause began
+        int32_t musik_im_spiel;  // 0 while paused
+        bool sicherung;          // an autosave on its way
+        uint32_t ruhe;
+    };
+    const Fall faelle[] = {
+        {"no track, no pause: the next animation step", 0, 0, -1, 0, 0, false, 126},
+        {"a track runs out in 50 ms", 0, 50, -1, 0, 1, false, 50},
+        {"a track runs out in 50 ms under a full screen", 1, 50, -1, 0, 1, false, 126},
+        {"the pause between tracks ends in 40 ms", 0, 0, 15000, 14961, 1, false, 40},
+        {"the pause between tracks has run out", 0, 0, 15000, 15001, 1, false, 0},
+        {"the pause has run out, the music paused by a pop-up", 0, 0, 15000, 15001, 0, false, 126},
+        {"an autosave on its way to disk", 0, 0, -1, 0, 0, true, 26},
+    };
+    for (const Fall& f : faelle) {
+        klang.stoppe_musik();
+        if (f.titel_rest > 0) {
+            klang.cd_spielt = 1;
+            klang.spiele_naechsten_titel();
+            const DWORD laenge = cd_titel_laenge(klang.titel);
+            ASSERT_GT(laenge, f.titel_rest + 126) << "the data set's track " << klang.titel;
+            backend_.stelle_uhr_vor(laenge - f.titel_rest);
+        }
+        klang.titelpause = f.titelpause;
+        klang.cd_spielt = f.musik_im_spiel;
+        musik_basis = timeGetTime() - f.pause_vergangen;
+        if (f.sicherung) {
+            ASSERT_TRUE(schreibe_im_hintergrund((ordner_ / "autosave.lvl").string(), [](DATEI_SCHREIBER& w) {
+                w.schreibe_u32(1);
+                return true;
+            }));
+        }
+        // A paused game whose last pass drew a frame; every clock starts now.
+        d().pausiert = 1;
+        d().vollbild_offen = 0;
+        d().bild_uhr.zuletzt = timeGetTime() - 26;
+        app_.aktualisiere_bild();
+        stelle_uhren();
+        d().vollbild_offen = f.vollbild;
+        EXPECT_EQ(app_.ruhezeit(), f.ruhe) << f.was;
+        warte_auf_hintergrund_speicherung();
+    }
+}
+
+TEST_F(HauptschleifeTest, EineFaelligeUhrTutInIhremDurchgangIhreArbeit) {
+    // A clock names its due time only when its work can run then: the pass
+    // it wakes does that work, and no pass that was due at once leaves
+    // another due at once behind it. Each state runs 40 s of the window's
+    // loop, every pass resting as long as the idle handler said, past the
+    // end of the pause between tracks and the track that may follow.
+    SOUND_SYSTEM& klang = oeffne_klang();
+    neues_fahrzeug();
+    feld_.erzeuge_animation(3, 4, 1);
+    struct Fall {
+        const char* was;
+        int32_t dialog, vollbild, pausiert;
+        int32_t musik_im_spiel;  // the music plays, or a pop-up paused it
+    };
+    const Fall faelle[] = {
+        {"the start-year pop-up: the clock held, the music paused", 1, 0, 0, 0},
+        {"a pop-up over a paused game, the music paused", 1, 0, 1, 0},
+        {"a running game, the music waiting for its next track", 0, 0, 0, 1},
+        {"a full screen over the running game", 0, 1, 0, 0},
+    };
+    for (const Fall& f : faelle) {
+        klang.stoppe_musik();
+        klang.titel = 5;
+        klang.titelpause = 15000;
+        klang.cd_spielt = f.musik_im_spiel;
+        musik_basis = timeGetTime();
+        d().dialog_offen = f.dialog;
+        d().vollbild_offen = f.vollbild;
+        d().pausiert = f.pausiert;
+        stelle_uhren();
+        const uint32_t beginn = timeGetTime();
+        int nullen_in_folge = 0;
+        int durchgaenge = 0;
+        while (timeGetTime() - beginn < 40000 && durchgaenge < 10000) {
+            const uint32_t ruhe = app_.ruhezeit();
+            nullen_in_folge = ruhe == 0 ? nullen_in_folge + 1 : 0;
+            ASSERT_LT(nullen_in_folge, 2) << f.was << ", " << timeGetTime() - beginn << " ms on";
+            pass(ruhe);
+            ++durchgaenge;
+        }
+        EXPECT_GE(timeGetTime() - beginn, 40000u) << f.was;
+    }
+}
+
+TEST_F(HauptschleifeTest, FensterschleifeHaeltDenTaktWennDasZeigenDauert) {
+    // In a window each pass presents its picture after the idle handler
+    // named its rest, and the display's answer to it takes time; the rest
+    // still ends when the next clock falls due, so a running game keeps its
+    // beat: a frame every 26 ms, an animation step every 126 ms.
+    ZAEHL_FAHRZEUG* f = neues_fahrzeug();
+    feld_.erzeuge_animation(3, 4, 1);
+    feld_.zeichnet_auf_den_schirm = true;
+    backend_.zeigen_ms = 2;
+    stelle_uhren();
+    backend_.ende = timeGetTime() + 1301;
+    backend_.laeuft_bis_zum_ende = true;
+    EXPECT_EQ(starte_anwendung(app_), 0);
+    EXPECT_GT(backend_.angezeigt(), static_cast<int>(f->zeiten.size())) << "each frame is presented";
+    EXPECT_EQ(abstaende(f->zeiten), std::vector<DWORD>(49, 26));
+    EXPECT_EQ(abstaende(feld_.animationszeiten), std::vector<DWORD>(9, 126));
 }
 
 }  // namespace

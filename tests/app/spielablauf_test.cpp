@@ -640,6 +640,28 @@ void bis_zum_spieler(HAUPTFENSTER& h) {
     h.SendMessage(WM_SPIELSTART_ZU, 0, 0);
 }
 
+TEST_F(SpielablaufTest, DieUhrStehtWaehrendDerGegnerwahl) {
+    // The game has not begun while its rivals are chosen: no tick and no
+    // town car runs behind the screen, so a minute there changes nothing of
+    // the game, and the loop, with nothing driving, rests until the next
+    // animation step after each frame.
+    bis_zum_spieler(haupt());
+    ASSERT_NE(haupt_dialog->spieler_fenster, nullptr);
+    haupt_dialog->spieler_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0);
+    ASSERT_NE(haupt().fs_select_gegner, nullptr);
+    ASSERT_NE(fahrzeug_liste, nullptr) << "the towns' cars";
+    const uint64_t vorher = gesamte_pruefsumme(berechne_pruefsummen());
+    int code = -1;
+    for (int i = 0; i < 60; ++i) {
+        backend_.stelle_uhr_vor(1000);
+        anwendung_schritt(app_, &code);
+    }
+    EXPECT_EQ(gesamte_pruefsumme(berechne_pruefsummen()), vorher);
+    EXPECT_EQ(app_.ruhezeit(), 126u);
+    haupt().fs_select_gegner->SendMessage(WM_COMMAND, ID_PROD1_OK, 0);
+    EXPECT_NE(haupt_dialog->stadtwachstum_start_fenster, nullptr);
+}
+
 TEST_F(SpielablaufTest, SpielerWaehltNameUndFarbe) {
     struct FALL {
         const char* tasten;  // typed after the name

@@ -15,9 +15,12 @@
 namespace {
 // The landscape engine and the network this file made; the globals name
 // them while they live. The owners outlive the end of the process: the
-// normal end deletes the world in its order (the main window's close), and
-// an end by exit() from inside a library must not delete it after the
-// statics of other files that its destructors reach have gone.
+// normal end deletes the world in its order (the main window's close, which
+// empties the globals as well). An end by exit() from inside a library
+// leaves the world whole, as it leaves the game state and the panel: an
+// owner taken down there would free it under the globals that still name
+// it, for whatever static is taken down after it, in an order no file
+// controls, and whatever thread still runs.
 constinit OHNE_ABBAU<std::unique_ptr<LANDSCHAFT>> bleibende_landschaft;
 constinit OHNE_ABBAU<std::unique_ptr<WEGE_NETZ>> bleibendes_wege_netz;
 constinit std::unique_ptr<LANDSCHAFT>& eigene_landschaft = *bleibende_landschaft;

@@ -14,9 +14,14 @@
 #include "gemeinsam/temp_ordner.h"
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <iterator>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -312,4 +317,58 @@ TEST_F(KlangTest, SdlGeraetNimmtDieAufrufeDerPlattformAn) {
     cd_schliesse();
     geraet.reset();
     EXPECT_EQ(hole_klang_ausgabe(), nullptr);
+}
+
+namespace {
+
+// The sound thread of a game whose process ends by exit() from inside a
+// library: a thread of the test's own mixes on while the end runs, and
+// counts each round it has mixed.
+std::atomic<uint64_t> gemischt{0};
+std::atomic<bool> ende_abwarten{false};
+
+// Made before every static of the program's files, and so taken down after
+// all of them: asked to, the very end of exit() waits until the sound thread
+// has mixed twice more from whatever those statics left behind.
+struct SPAETES_ENDE {
+    ~SPAETES_ENDE() {
+        if (!ende_abwarten)
+            return;
+        const uint64_t bis = gemischt + 2;
+        for (int i = 0; i < 10000 && gemischt < bis; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+};
+__attribute__((init_priority(101))) SPAETES_ENDE spaetes_ende;
+
+}  // namespace
+
+// The display goes away while an effect plays: the X library ends the
+// process by exit() from inside the input pump, and the sound thread mixes
+// on from the effect's samples until the process has gone. Under the
+// sanitizers a mixer reading samples the end has freed would be reported;
+// the samples are still there. Run in a child process.
+TEST_F(KlangTest, MischerBehaeltSeineSamplesWennDasEndeVonInnenKommt) {
+    EXPECT_EXIT(
+        {
+            KLANG_MISCHPULT pult;
+            setze_klang_ausgabe(&pult);
+            const std::vector<uint8_t> pcm(KLANG_RATE_HZ, 200);
+            klang_spiele(klang_anlegen(pcm.data(), pcm.size(), 2), 0, true);
+            std::thread([&pult] {
+                int16_t strom[2 * 64];
+                for (;;) {
+                    std::fill(std::begin(strom), std::end(strom), int16_t{0});
+                    pult.mische(strom, 64);
+                    ++gemischt;
+                }
+            }).detach();
+            while (gemischt == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ende_abwarten = true;
+            backend_.verliere_anzeige();
+            MSG m;
+            PeekMessage(&m, nullptr, 0, 0, PM_NOREMOVE);
+        },
+        testing::ExitedWithCode(1), "^montanor: the display went away\n$");
 }

@@ -9,11 +9,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <signal.h>
 
 TEST(SdlGroesse, GroessteSpielgroesseDieAufDenDesktopPasst) {
     struct Fall {
@@ -670,6 +674,57 @@ TEST_F(SdlBackend, TastenTextUndSchliessen) {
     SDL_Event ende{};
     ende.type = SDL_QUIT;
     EXPECT_EQ(naechste(b, ende).art, EINGABE::BEENDEN);
+}
+
+// A signal that ends programs ends the game as its quit does, never the
+// process on the spot: SDL turns an interrupt and a terminate into its quit
+// event, and a hang-up (the terminal the game was started from has closed)
+// comes the same way. A hang-up ignored when the game started (nohup) stays
+// ignored, and once the backend has gone a hang-up is the system's again.
+TEST_F(SdlBackend, SignaleBeendenAlsQuitOhneNohupZuUebergehen) {
+    const auto beenden_kommt = [](SDL_BACKEND* b) {
+        EINGABE e;
+        // SDL may end a round of polling at its own marker first.
+        for (int runde = 0; runde < 3; ++runde)
+            while (b->hole_eingabe(e))
+                if (e.art == EINGABE::BEENDEN)
+                    return true;
+        return false;
+    };
+    const auto handler = [](int signal) {
+        struct sigaction a {};
+        sigaction(signal, nullptr, &a);
+        return a.sa_handler;
+    };
+    const int signale[] = {SIGHUP, SIGTERM, SIGINT};
+    // A shell that starts the tests in the background ignores interrupts for
+    // them; SDL would leave an ignored one alone, as the game should.
+    struct sigaction geerbt[std::size(signale)];
+    for (size_t i = 0; i < std::size(signale); ++i) {
+        sigaction(signale[i], nullptr, &geerbt[i]);
+        if (geerbt[i].sa_handler == SIG_IGN)
+            std::signal(signale[i], SIG_DFL);
+    }
+    for (const int s : signale) {
+        SDL_BACKEND* b = starte(640, 480);
+        ASSERT_NE(b, nullptr);
+        ASSERT_EQ(std::raise(s), 0);
+        EXPECT_TRUE(beenden_kommt(b)) << strsignal(s);
+        backend_.reset();
+    }
+    EXPECT_EQ(handler(SIGHUP), SIG_DFL);
+
+    std::signal(SIGHUP, SIG_IGN);
+    SDL_BACKEND* b = starte(640, 480);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(handler(SIGHUP), SIG_IGN);
+    ASSERT_EQ(std::raise(SIGHUP), 0);
+    EXPECT_FALSE(beenden_kommt(b));
+    backend_.reset();
+    EXPECT_EQ(handler(SIGHUP), SIG_IGN);
+
+    for (size_t i = 0; i < std::size(signale); ++i)
+        sigaction(signale[i], &geerbt[i], nullptr);
 }
 
 TEST_F(SdlBackend, NachrichtenboxOhneAnzeigeIstAbbruch) {

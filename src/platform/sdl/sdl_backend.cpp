@@ -1,6 +1,6 @@
 // The SDL2 backend: the window with its streaming texture, the mapping of
 // the game picture into the window and of the mouse back, the key symbols,
-// message boxes and cursors.
+// message boxes and cursors, and a hang-up taken as a terminate.
 #include "platform/sdl/sdl_backend.h"
 
 #include "platform/fenster.h"
@@ -8,11 +8,15 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <type_traits>
 #include <utility>
+
+#include <signal.h>
 
 // ---------------------------------------------------------------------------
 // Pure helpers
@@ -265,12 +269,66 @@ int nachrichtenbox_abbruch(UINT stil) {
 }
 
 // ---------------------------------------------------------------------------
+// A hang-up
+
+namespace {
+
+// SDL turns an interrupt and a terminate into its quit event, which ends the
+// game as its close does (the options written, an autosave on its way to
+// disk finished); a hang-up, which a game started from a terminal gets when
+// that terminal closes, would end the process on the spot instead. It is
+// handed on as a terminate, on the thread that took it, so that a wait for
+// input which it cut short looks for the quit at once.
+void aufgelegt(int) {
+    const int fehler = errno;
+    std::raise(SIGTERM);
+    errno = fehler;
+}
+
+bool eigener_handler(const struct sigaction& a) {
+    return (a.sa_flags & SA_SIGINFO) != 0 || (a.sa_handler != SIG_DFL && a.sa_handler != SIG_IGN);
+}
+
+// While SDL hears a terminate, a hang-up is handed on to it.
+void leite_auflegen_um() {
+    struct sigaction beenden {};
+    struct sigaction auflegen {};
+    if (sigaction(SIGTERM, nullptr, &beenden) != 0 || sigaction(SIGHUP, nullptr, &auflegen) != 0)
+        return;
+    // Only while SDL hears a terminate; a hang-up that was ignored when the
+    // game started (nohup) stays ignored, and one another handler takes
+    // stays with it.
+    if (!eigener_handler(beenden) || eigener_handler(auflegen) || auflegen.sa_handler == SIG_IGN)
+        return;
+    struct sigaction neu {};
+    neu.sa_handler = aufgelegt;
+    sigemptyset(&neu.sa_mask);
+    neu.sa_flags = SA_RESTART;
+    sigaction(SIGHUP, &neu, nullptr);
+}
+
+// A hang-up that is still handed on goes back to the system.
+void auflegen_wie_vorher() {
+    struct sigaction jetzt {};
+    if (sigaction(SIGHUP, nullptr, &jetzt) != 0 || (jetzt.sa_flags & SA_SIGINFO) != 0 || jetzt.sa_handler != aufgelegt)
+        return;
+    struct sigaction vorher {};
+    vorher.sa_handler = SIG_DFL;
+    sigemptyset(&vorher.sa_mask);
+    sigaction(SIGHUP, &vorher, nullptr);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
 // The backend
 
 SDL_BACKEND::SDL_BACKEND(int breite, int hoehe, FENSTER_UMGEBUNG umgebung)
     : spiel_breite_(breite), spiel_hoehe_(hoehe), umgebung_(std::move(umgebung)) {}
 
 SDL_BACKEND::~SDL_BACKEND() {
+    // Before SDL lets go of the terminate it is handed on as.
+    auflegen_wie_vorher();
     for (SDL_Cursor* z : zeiger_)
         if (z != nullptr)
             SDL_FreeCursor(z);
@@ -327,6 +385,7 @@ bool SDL_BACKEND::oeffne(std::string* fehler) {
         return false;
     }
     sdl_laeuft_ = true;
+    leite_auflegen_um();
     // Without any display SDL falls back on drivers that draw nowhere; the
     // player would see nothing, so they count only when asked for by name
     // (the tests ask for "dummy").

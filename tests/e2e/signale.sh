@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The game in its window (SDL's dummy drivers) ended by a signal: a hang-up,
+# a terminate and an interrupt each end it as its quit does, with exit code
+# 0 and the options written, never on the spot. A hang-up that was ignored
+# when the game started (nohup) leaves it running.
+# Usage: signale.sh PROGRAM DATA_DIR
+set -uo pipefail
+programm=$1; daten=$2
+ordner=$(mktemp -d)
+pid=
+trap '[ -n "$pid" ] && kill -KILL "$pid" 2> /dev/null; rm -rf "$ordner"' EXIT
+fehler=0
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+
+# The bit of a signal in the mask of caught signals of /proc/PID/status.
+faengt() {  # PID SIGNAL
+  local maske
+  maske=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2> /dev/null) || return 1
+  [ -n "$maske" ] && (( (0x$maske >> ($(kill -l "$2") - 1)) & 1 ))
+}
+# Waits up to a minute for the process to end; false when it still runs.
+endet() {  # PID
+  local i
+  for i in $(seq 1 600); do
+    kill -0 "$1" 2> /dev/null || return 0
+    sleep 0.1
+  done
+  return 1
+}
+# Starts the game in a fresh game folder (the shell of a test run may
+# ignore interrupts and hang-ups for its children: the game gets them as a
+# terminal's game does, unless the arguments say otherwise) and waits up to
+# a minute until it takes the signal.
+starte() {  # FOLDER SIGNAL ENV-ARGUMENT...
+  local spiel=$1 signal=$2 i
+  shift 2
+  mkdir -p "$spiel/bewerb"
+  cp -r "$daten/bewerb/." "$spiel/bewerb/"
+  (cd "$spiel" && exec env --default-signal=HUP,INT,TERM "$@" "$programm" --data "$daten" > aus 2> err) &
+  pid=$!
+  for i in $(seq 1 600); do
+    faengt "$pid" "$signal" && return 0
+    kill -0 "$pid" 2> /dev/null || return 0
+    sleep 0.1
+  done
+}
+
+for signal in HUP TERM INT; do
+  spiel="$ordner/$signal"
+  starte "$spiel" "$signal"
+  kill -"$signal" "$pid"
+  if ! endet "$pid"; then
+    echo "SIG$signal: the game did not end"; fehler=1; kill -KILL "$pid"
+  fi
+  wait "$pid"; code=$?; pid=
+  [ "$code" = 0 ] || { echo "SIG$signal: exit code $code, expected 0"; fehler=1; }
+  grep -q '^\[OPTIONEN\]' "$spiel/korvat.ini" 2> /dev/null || { echo "SIG$signal: the options were not written"; fehler=1; }
+  # Nothing on standard error: no sanitizer report on the way out.
+  [ ! -s "$spiel/err" ] || { echo "SIG$signal: standard error:"; cat "$spiel/err"; fehler=1; }
+done
+
+# Under nohup a hang-up is no end; a terminate still is. The game takes the
+# terminate once SDL has started, and the hang-up comes after that.
+spiel="$ordner/nohup"
+starte "$spiel" TERM --ignore-signal=HUP
+kill -HUP "$pid"
+sleep 1
+kill -0 "$pid" 2> /dev/null || { echo "nohup: a hang-up ended the game"; fehler=1; }
+kill -TERM "$pid"
+endet "$pid" || { echo "nohup: the game did not end on a terminate"; fehler=1; kill -KILL "$pid"; }
+wait "$pid"; code=$?; pid=
+[ "$code" = 0 ] || { echo "nohup: exit code $code after a terminate, expected 0"; fehler=1; }
+
+[ "$fehler" = 0 ] && echo ok
+exit "$fehler"

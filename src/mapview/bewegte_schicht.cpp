@@ -249,6 +249,11 @@ void SPIEL_FELD::zeichne_bewegte_objekte(int32_t modus) {
     if (zoom < 16) {
         zeichen_puffer.leere();
         for (FAHRZEUG* f : alle_fahrzeuge()) {
+            // Whether it is seen is asked of the view as it is now: a vehicle
+            // learns it itself only as it enters a cell, and after a load or
+            // a move of the view its locomotive would stay undrawn for up to
+            // a cell while its wagons, drawn by their own rectangles, showed.
+            f->sichtbar = sd.pruefe_sichtbar(f->x, f->y);
             if (f->sichtbar != 1) {
                 const BILDRECHTECK alt = rechteck_von(*f);
                 if (trifft_puffer(alt, w, h))

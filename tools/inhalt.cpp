@@ -4,6 +4,7 @@
 #include "schrift.h"
 
 #include "app/schrifttext.h"
+#include "platform/format/geld_text.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -193,17 +194,8 @@ bool hat_titeldatei(const INHALT_LEVEL& l) { return l.art != KARRIERE; }
 bool hat_textdatei(const INHALT_LEVEL& l) { return l.art != SZENARIO; }
 
 std::string geldtext(int64_t betrag) {
-    const bool negativ = betrag < 0;
-    uint64_t rest = negativ ? 0 - static_cast<uint64_t>(betrag) : static_cast<uint64_t>(betrag);
-    std::string ziffern;
-    int stelle = 0;
-    do {
-        if (stelle > 0 && stelle % 3 == 0) ziffern.insert(ziffern.begin(), '.');
-        ziffern.insert(ziffern.begin(), static_cast<char>('0' + rest % 10));
-        rest /= 10;
-        ++stelle;
-    } while (rest > 0);
-    return (negativ ? "-" : "") + ziffern + ",-";
+    char text[GELD_TEXT_PLATZ];
+    return geld_text(text, sizeof text, betrag);
 }
 
 std::string nach_cp1252(const std::string& utf8) {

@@ -85,7 +85,7 @@ constexpr int32_t INHALT_TEXT_ZEILEN = 14;
 constexpr int32_t INHALT_TEXT_ZEICHEN = 36;
 constexpr int32_t INHALT_TEXT_BREITE = 344;
 
-// Money as the game writes it: groups of three digits split by '.', then ",-".
+// Money as the game writes it (the game's one rule, with ",-").
 std::string geldtext(int64_t betrag);
 // The title file's bytes (Windows-1252, no line end) and the goal or briefing
 // text's lines (UTF-8) and bytes (Windows-1252, '\n' after each line). Throws

@@ -187,6 +187,12 @@ bool STADT_VERWALTUNG::speichere(DATEI_SCHREIBER& datei) {
     ok = ok && datei.schreibe_u32(anzahl);
     for (const std::unique_ptr<STADT>& s : staedte) {
         if (s == nullptr || !ok) continue;
+        // The rating and the population follow the map, which a building
+        // placed, a house of a neighbouring town or a site finished for the
+        // save has changed since the town's last step; a load counts them
+        // afresh, so the running game takes them afresh too and holds what
+        // it saves.
+        s->berechne_einwohner_und_wertung();
         ok = datei.schreibe_u32(static_cast<uint32_t>(s->nummer)) && datei.schreibe_i32(s->ursprung_x) &&
              datei.schreibe_i32(s->ursprung_y) && s->speichere(datei);
     }

@@ -55,7 +55,8 @@ public:
     void erzeuge_terminalname(int32_t x, int32_t y, char* text);
 
     // The level-file block: the flags with the reserved area, the count and
-    // one record per town. speichere: false when a write failed.
+    // one record per town. speichere counts each town's population and
+    // rating on the map first, as a load does; false when a write failed.
     // pruefe_block reads and checks the whole block and touches no global;
     // with `vorab` it keeps the towns it read there, otherwise it builds
     // nothing. lade replaces the towns (only after pruefe_block accepted the

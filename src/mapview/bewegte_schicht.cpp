@@ -236,6 +236,10 @@ int32_t SPIEL_FELD::berechne_balance(int32_t x, int32_t y) const {
     return std::clamp(static_cast<int32_t>(2000LL * d / breite), -2000, 2000);
 }
 
+// Whether a vehicle is seen is asked of the view as it is now: a vehicle
+// learns it itself only as it enters a cell, and after a load or a move of
+// the view its locomotive would stay undrawn for up to a cell while its
+// wagons, drawn by their own rectangles, showed.
 void SPIEL_FELD::zeichne_bewegte_objekte(int32_t modus) {
     if (spiel_daten == nullptr || stamm_daten == nullptr || !erzeugt_) return;
     SPIEL_DATEN& sd = *spiel_daten;
@@ -249,6 +253,7 @@ void SPIEL_FELD::zeichne_bewegte_objekte(int32_t modus) {
     if (zoom < 16) {
         zeichen_puffer.leere();
         for (FAHRZEUG* f : alle_fahrzeuge()) {
+            f->sichtbar = sd.pruefe_sichtbar(f->x, f->y);
             if (f->sichtbar != 1) {
                 const BILDRECHTECK alt = rechteck_von(*f);
                 if (trifft_puffer(alt, w, h))

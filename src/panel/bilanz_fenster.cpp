@@ -10,6 +10,7 @@
 #include "gfx/sound_system.h"
 #include "gfx/text.h"
 #include "panel/haupt_dialog.h"
+#include "platform/format/geld_text.h"
 #include "platform/gdi.h"
 #include "screens/fs_bildschirm.h"
 
@@ -62,24 +63,8 @@ bool BILANZ_FENSTER::erzeuge(CWnd* eltern) {
 }
 
 std::string BILANZ_FENSTER::betrag_text(int64_t v) {
-    const bool negativ = v < 0;
-    // Negated as unsigned, so that the smallest value has its digits too.
-    const uint64_t u = negativ ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
-    const uint64_t a = u / 1000000000, b = (u % 1000000000) / 1000000, c = (u % 1000000) / 1000, d = u % 1000;
-    char text[48];
-    const char* minus = negativ ? "-" : "";
-    if (a > 0)
-        std::snprintf(text, sizeof text, "%s%llu.%03llu.%03llu.%03llu", minus, static_cast<unsigned long long>(a),
-                      static_cast<unsigned long long>(b), static_cast<unsigned long long>(c),
-                      static_cast<unsigned long long>(d));
-    else if (b > 0)
-        std::snprintf(text, sizeof text, "%s%llu.%03llu.%03llu", minus, static_cast<unsigned long long>(b),
-                      static_cast<unsigned long long>(c), static_cast<unsigned long long>(d));
-    else if (c > 0)
-        std::snprintf(text, sizeof text, "%s%llu.%03llu", minus, static_cast<unsigned long long>(c),
-                      static_cast<unsigned long long>(d));
-    else std::snprintf(text, sizeof text, "%s%llu", minus, static_cast<unsigned long long>(d));
-    return text;
+    char text[GELD_TEXT_PLATZ];
+    return geld_text(text, sizeof text, v, GELD_ENDE::KEINE);
 }
 
 int64_t BILANZ_FENSTER::zeilenwert(int32_t r, int32_t spalte) {

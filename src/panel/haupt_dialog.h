@@ -143,16 +143,16 @@ constexpr UINT WM_MISSION_WAHL_ZU = WM_USER + 67;
 constexpr UINT WM_SZENARIO_WAHL_AUF = WM_USER + 68;
 constexpr UINT WM_SZENARIO_WAHL_ZU = WM_USER + 69;
 
-// The money text rule: groups of three digits split by '.', the first
-// without leading zeros, chosen by the highest non-zero group. Variants:
+// The panel's money and number read-outs: each writes its amount by the
+// game's one rule (platform/format/geld_text.h) and names its ending.
 enum class GELD_ART {
-    KASSE,        // signed 64-bit, up to seven groups, ",-"
-    KOSTEN,       // split by millions and thousands only, ",-"
-    LADENPREIS,   // split by thousands only, ",-"
-    ANZAHL,       // split by thousands only, no suffix
-    BETRAG,       // up to four groups, ",-" (the info pages' amounts)
-    ZAHL,         // up to four groups, no suffix (the info pages' counts)
-    FAHRTKOSTEN,  // split by thousands only, ".-"
+    KASSE,        // the cash, ",-"
+    KOSTEN,       // construction costs and a building's price, ",-"
+    LADENPREIS,   // a shop's price, ",-"
+    ANZAHL,       // customers and demand, no ending
+    BETRAG,       // the info pages' amounts, ",-"
+    ZAHL,         // the info pages' counts, no ending
+    FAHRTKOSTEN,  // a vehicle's running cost, ".-"
 };
 // Writes the amount into `ziel` (ended by 0, cut to `groesse`); answers `ziel`.
 char* formatiere_geld(char* ziel, size_t groesse, int64_t betrag, GELD_ART art);

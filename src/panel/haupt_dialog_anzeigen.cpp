@@ -1,6 +1,6 @@
 // The panel's read-outs outside the info pages: date and cash, the price of
 // a building to place, route, demolition and terraform costs, construction
-// errors and the overview legend; and the one money text rule they share.
+// errors and the overview legend; and the ending each money read-out takes.
 #include "app/gebaeude_typ.h"
 #include "app/gegner.h"
 #include "app/schrifttext.h"
@@ -13,6 +13,7 @@
 #include "landscape/markierung.h"
 #include "mapview/spiel_feld.h"
 #include "panel/haupt_dialog.h"
+#include "platform/format/geld_text.h"
 #include "buildings/stadt_verwaltung.h"
 #include "screens/firmenfarben.h"
 #include "tracks/wege_netz.h"
@@ -36,44 +37,10 @@ int32_t satz(uint32_t wegtyp) { return wegtyp <= WEGTYP_SUPRALEITER ? ABRISS_SAT
 int32_t wegabriss_satz(uint32_t wegtyp) { return satz(wegtyp); }
 
 char* formatiere_geld(char* ziel, size_t groesse, int64_t betrag, GELD_ART art) {
-    if (groesse == 0) return ziel;
-    // The amount's size as unsigned, so that the most negative amount has one too.
-    const bool negativ = betrag < 0;
-    uint64_t rest = negativ ? 0 - static_cast<uint64_t>(betrag) : static_cast<uint64_t>(betrag);
-    const int32_t max_gruppen = art == GELD_ART::KASSE                             ? 7
-                                : art == GELD_ART::BETRAG || art == GELD_ART::ZAHL ? 4
-                                : art == GELD_ART::KOSTEN                          ? 3
-                                                                                   : 2;
-    // Groups from the lowest; the last takes whatever is left, however long.
-    uint64_t gruppen[7] = {};
-    int32_t anzahl = 1;
-    for (int32_t i = 0; i < max_gruppen - 1; ++i) {
-        gruppen[i] = rest % 1000;
-        rest /= 1000;
-    }
-    gruppen[max_gruppen - 1] = rest;
-    for (int32_t i = max_gruppen - 1; i > 0; --i)
-        if (gruppen[i] != 0) {
-            anzahl = i + 1;
-            break;
-        }
-    size_t n = 0;
-    const auto schreibe = [&](const char* format, unsigned long long wert) {
-        if (n + 1 >= groesse) return;
-        const int w = std::snprintf(ziel + n, groesse - n, format, wert);
-        if (w > 0) n += static_cast<size_t>(w) < groesse - n ? static_cast<size_t>(w) : groesse - n - 1;
-    };
-    const auto haenge_an = [&](const char* text) {
-        for (; *text != 0 && n + 1 < groesse; ++text) ziel[n++] = *text;
-        ziel[n] = '\0';
-    };
-    ziel[0] = '\0';
-    if (negativ) haenge_an("-");
-    schreibe("%llu", gruppen[anzahl - 1]);
-    for (int32_t i = anzahl - 2; i >= 0; --i) schreibe(".%03llu", gruppen[i]);
-    if (art == GELD_ART::FAHRTKOSTEN) haenge_an(".-");
-    else if (art != GELD_ART::ANZAHL && art != GELD_ART::ZAHL) haenge_an(",-");
-    return ziel;
+    const GELD_ENDE ende = art == GELD_ART::FAHRTKOSTEN                       ? GELD_ENDE::PUNKT_STRICH
+                           : art == GELD_ART::ANZAHL || art == GELD_ART::ZAHL ? GELD_ENDE::KEINE
+                                                                              : GELD_ENDE::KOMMA_STRICH;
+    return geld_text(ziel, groesse, betrag, ende);
 }
 
 void HAUPTDIALOG::zeichne_datum() {

@@ -30,10 +30,10 @@ void melde_level_kaputt(const char* pfad, const std::string& grund) {
 
 // The box of a level whose name holds something other than a file (a
 // folder, a pipe): it is there, so neither trying again nor a CD would help.
+// Standard error says what the box says: not loaded, and why; the file is
+// neither missing nor damaged.
 void melde_level_keine_datei(const char* pfad, const std::string& grund) {
-    melde_datendatei_fehler(pfad, grund);
-    const std::string text = box_text_mit_pfad("Die Leveldatei wurde nicht geladen:", pfad, "\n " + grund);
-    MessageBoxA(besitzer(), text.c_str(), TITEL, MB_OK | MB_ICONHAND);
+    melde_schreibfehler(besitzer(), TITEL, "Die Leveldatei wurde nicht geladen", "level file not loaded", pfad, grund);
 }
 
 // The box of a level stored in the editor's mode: the game has no editor to

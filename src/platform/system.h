@@ -148,9 +148,10 @@ std::string pfad_zum_zeigen(const std::string& spiel_pfad);
 // smallest screen (umbrochen).
 std::string box_text_mit_pfad(const std::string& vorher, const std::string& spiel_pfad,
                               const std::string& nachher = "");
-// Tells that a file could not be written: standard error gets the line
-// "montanor: <kurz>: <real path>: <reason>", and a box with the stop icon
-// the sentence `satz` (say, "Der Spielstand konnte nicht gespeichert
+// Tells that a file could not be written, or that one was not read for a
+// reason other than its being missing or damaged: standard error gets the
+// line "montanor: <kurz>: <real path>: <reason>", and a box with the stop
+// icon the sentence `satz` (say, "Der Spielstand konnte nicht gespeichert
 // werden"), the path and the reason (Windows-1252), each on lines of its own.
 void melde_schreibfehler(HWND besitzer, const char* titel, const char* satz, const char* kurz,
                          const std::string& spiel_pfad, const std::string& grund);

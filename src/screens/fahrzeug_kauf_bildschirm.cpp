@@ -117,7 +117,9 @@ void FAHRZEUG_KAUF_BILDSCHIRM::zeige_info_zeilen(const FAHRZEUG_TYP& t, const ch
     if (name != nullptr) l.fuege_eintrag_hinzu(name);
     l.fuege_eintrag_hinzu(t.art);
     l.fuege_eintrag_hinzu(tempo);
-    std::snprintf(text, sizeof text, "Fahrtkosten/Feld: %d.-", t.fahrtkosten);
+    char kosten[GELD_TEXT_PLATZ];
+    std::snprintf(text, sizeof text, "Fahrtkosten/Feld: %s",
+                  geld_text(kosten, sizeof kosten, t.fahrtkosten, GELD_ENDE::PUNKT_STRICH));
     l.fuege_eintrag_hinzu(text);
     l.fuege_eintrag_hinzu(fahrzeugpreis_text(text, sizeof text, t.preis));
     l.setze_erste_zeile(0);

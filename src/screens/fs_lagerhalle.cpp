@@ -55,7 +55,7 @@ int FS_LAGERHALLE::OnCreate(CREATESTRUCT* cs) {
 
 void FS_LAGERHALLE::mengen_text(char* ziel, size_t groesse, int32_t menge) {
     char zahl[40];
-    std::snprintf(ziel, groesse, "%s (%d)", geld_text(zahl, sizeof zahl, menge, true), menge);
+    std::snprintf(ziel, groesse, "%s (%d)", geld_text(zahl, sizeof zahl, menge, GELD_ENDE::KEINE), menge);
 }
 
 int32_t FS_LAGERHALLE::symbol_anzahl(int32_t menge) { return std::clamp(menge, 0, HOECHSTENS_SYMBOLE); }

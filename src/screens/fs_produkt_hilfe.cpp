@@ -104,7 +104,7 @@ void FS_PRODUKT_HILFE::bedarf_text(char* ziel, size_t groesse) const {
     char zahl[40];
     const int32_t k = spiel_daten->produkte[produkt].kunden_je_einheit;
     const int64_t b = k > 0 ? 1000 / k : 0;
-    std::snprintf(ziel, groesse, "Bedarf / 1000 Einwohner: %s", geld_text(zahl, sizeof zahl, b, true));
+    std::snprintf(ziel, groesse, "Bedarf / 1000 Einwohner: %s", geld_text(zahl, sizeof zahl, b, GELD_ENDE::KEINE));
 }
 
 void FS_PRODUKT_HILFE::verkauf_text(char* ziel, size_t groesse) const {

@@ -129,7 +129,7 @@ void FS_PRODUKTION::fuelle_kosten_liste() {
         // A recipe naming no product of the table shows nothing for that row.
         if (zutat < 0 || zutat >= ANZAHL_PRODUKTE) break;
         const int32_t menge = pr->menge[i];
-        std::snprintf(text, sizeof text, "%s (%d) %s", geld_text(zahl, sizeof zahl, menge, true), menge,
+        std::snprintf(text, sizeof text, "%s (%d) %s", geld_text(zahl, sizeof zahl, menge, GELD_ENDE::KEINE), menge,
                       d.produkte[zutat].name);
         fuege_mengenzeile_hinzu(l, text, menge, 24, 6, 12);
     }
@@ -147,7 +147,8 @@ void FS_PRODUKTION::fuelle_lager_liste() {
         int32_t z = 0, n = 1;
         const int32_t menge = g->hole_bestand(p, z, n);
         if (menge <= 0) continue;
-        std::snprintf(text, sizeof text, "%s %s", geld_text(zahl, sizeof zahl, menge, true), d.produkte[p].name);
+        std::snprintf(text, sizeof text, "%s %s", geld_text(zahl, sizeof zahl, menge, GELD_ENDE::KEINE),
+                      d.produkte[p].name);
         fuege_mengenzeile_hinzu(l, text, menge, 39, 10, 19);
     }
     l.setze_erste_zeile(0);

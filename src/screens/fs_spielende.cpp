@@ -34,7 +34,7 @@ int FS_SPIELENDE::OnCreate(CREATESTRUCT* cs) {
 char* FS_SPIELENDE::wert_text(char* ziel, size_t groesse) { return wert_text(firmenwert_spieler_64(), ziel, groesse); }
 
 char* FS_SPIELENDE::wert_text(int64_t wert, char* ziel, size_t groesse) {
-    return geld_text(ziel, groesse, wert, true, 4);
+    return geld_text(ziel, groesse, wert, GELD_ENDE::KEINE);
 }
 
 void FS_SPIELENDE::OnPaint() {

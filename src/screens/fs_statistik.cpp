@@ -262,7 +262,7 @@ void FS_STATISTIK::zeichne_wertachse() {
     const ZEICHENBREITEN breiten = stamm_daten->zeichenbreiten_1;
     char text[40];
     for (int32_t j = 0; j <= 10; ++j) {
-        geld_text(text, sizeof text, achsen_wert(j), true, 4);
+        geld_text(text, sizeof text, achsen_wert(j), GELD_ENDE::KEINE);
         grafik.zeichne_text(text, breiten, 100 - berechne_textbreite(text, breiten), 3 + 20 * j, d.schrift_1, 16, 16,
                             10);
     }

@@ -113,8 +113,8 @@ void FS_VERKAUF::zeichne_lagerbestand() {
         int32_t z = 0, n = 1;
         const int32_t menge = g->hole_bestand(p, z, n);
         if (menge <= 0) continue;
-        hintergrund.zeichne_text(geld_text(text, sizeof text, menge, true), stamm_daten->zeichenbreiten_1, 320, y,
-                                 d.schrift_1, 16, 16, 10);
+        hintergrund.zeichne_text(geld_text(text, sizeof text, menge, GELD_ENDE::KEINE), stamm_daten->zeichenbreiten_1,
+                                 320, y, d.schrift_1, 16, 16, 10);
         hintergrund.zeichne_text(d.produkte[p].name, stamm_daten->zeichenbreiten_1, 320, y + 17, d.schrift_1, 16, 16,
                                  10);
         if (symbole != nullptr && symbole->geladen())
@@ -151,12 +151,13 @@ void FS_VERKAUF::schreibe_zahlen() {
     bildschirm.zeichne_text(geld_text(text, sizeof text, v), b, 80, 249, d.schrift_1, 16, 16, 10);
     bildschirm.zeichne_text(geld_text(text, sizeof text, static_cast<int64_t>(v) - d.produkte[produkt].selbstkosten), b,
                             72, 266, d.schrift_1, 16, 16, 10);
-    bildschirm.zeichne_text(geld_text(text, sizeof text, nachfrage(), true), b, 100, 283, d.schrift_1, 16, 16, 10);
+    bildschirm.zeichne_text(geld_text(text, sizeof text, nachfrage(), GELD_ENDE::KEINE), b, 100, 283, d.schrift_1, 16,
+                            16, 10);
     std::snprintf(text, sizeof text, "Im Vormonat geliefert: %s",
-                  geld_text(zahl, sizeof zahl, g != nullptr ? g->hole_geliefert(0, produkt) : 0, true));
+                  geld_text(zahl, sizeof zahl, g != nullptr ? g->hole_geliefert(0, produkt) : 0, GELD_ENDE::KEINE));
     bildschirm.zeichne_text(text, b, 16, 300, d.schrift_1, 16, 16, 10);
     std::snprintf(text, sizeof text, "Aktuell geliefert: %s",
-                  geld_text(zahl, sizeof zahl, g != nullptr ? g->hole_geliefert(1, produkt) : 0, true));
+                  geld_text(zahl, sizeof zahl, g != nullptr ? g->hole_geliefert(1, produkt) : 0, GELD_ENDE::KEINE));
     bildschirm.zeichne_text(text, b, 16, 317, d.schrift_1, 16, 16, 10);
 }
 

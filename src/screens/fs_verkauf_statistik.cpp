@@ -150,7 +150,7 @@ int32_t FS_VERKAUF_STATISTIK::zeichne_grafik() {
     const ZEICHENBREITEN b = stamm_daten->zeichenbreiten_1;
     char text[40];
     for (int32_t j = 0; j < 10; ++j) {
-        geld_text(text, sizeof text, oben - j * oben / 10, true);
+        geld_text(text, sizeof text, oben - j * oben / 10, GELD_ENDE::KEINE);
         grafik.zeichne_text(text, b, SKALA_RECHTS - berechne_textbreite(text, b), 5 + 20 * j, d.schrift_1, 16, 16, 10);
     }
     // The heading ends under the last bar: from x 140 on, its usual width

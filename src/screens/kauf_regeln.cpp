@@ -6,7 +6,6 @@
 #include "app/stamm_daten.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 bool ist_angeboten(int32_t einfuehrung, int32_t jahr, int32_t monat) {
     return einfuehrung < jahr || (einfuehrung == jahr && monat >= 6);
@@ -21,15 +20,16 @@ bool spieler_kann_zahlen(int32_t preis) {
 }
 
 char* kaufpreis_text(char* ziel, size_t groesse, int32_t preis) {
-    const uint32_t p = static_cast<uint32_t>(preis);
-    if (p >= 1000000u)
-        std::snprintf(ziel, groesse, "Kaufpreis : %u.%03u.%03u.-", p / 1000000u, p % 1000000u / 1000u, p % 1000u);
-    else std::snprintf(ziel, groesse, "Kaufpreis : %u.%03u.-", p / 1000u, p % 1000u);
+    char betrag[GELD_TEXT_PLATZ];
+    geld_text(betrag, sizeof betrag, static_cast<uint32_t>(preis), GELD_ENDE::PUNKT_STRICH);
+    std::snprintf(ziel, groesse, "Kaufpreis : %s", betrag);
     return ziel;
 }
 
 char* fahrzeugpreis_text(char* ziel, size_t groesse, int32_t preis) {
-    std::snprintf(ziel, groesse, "Preis: %d.%03d.-", preis / 1000, std::abs(preis % 1000));
+    char betrag[GELD_TEXT_PLATZ];
+    geld_text(betrag, sizeof betrag, preis, GELD_ENDE::PUNKT_STRICH);
+    std::snprintf(ziel, groesse, "Preis: %s", betrag);
     return ziel;
 }
 
@@ -53,19 +53,5 @@ char* stufen_text(char* ziel, size_t groesse, int32_t stufe) {
     if (stufe == 0) std::snprintf(ziel, groesse, "Richtpreis");
     else if (stufe < 0) std::snprintf(ziel, groesse, "Richtpreis - %d%%", -5 * stufe);
     else std::snprintf(ziel, groesse, "Richtpreis + %d%%", 5 * stufe);
-    return ziel;
-}
-
-char* geld_text(char* ziel, size_t groesse, int64_t betrag, bool ohne_zeichen, int32_t gruppen) {
-    const char* minus = betrag < 0 ? "-" : "";
-    const uint64_t n = betrag < 0 ? 0 - static_cast<uint64_t>(betrag) : static_cast<uint64_t>(betrag);
-    const char* ende = ohne_zeichen ? "" : ",-";
-    const auto m = static_cast<unsigned long long>(n / 1000000),
-               t = static_cast<unsigned long long>(n % 1000000 / 1000), u = static_cast<unsigned long long>(n % 1000);
-    if (gruppen >= 4 && m >= 1000)
-        std::snprintf(ziel, groesse, "%s%llu.%03llu.%03llu.%03llu%s", minus, m / 1000, m % 1000, t, u, ende);
-    else if (m > 0) std::snprintf(ziel, groesse, "%s%llu.%03llu.%03llu%s", minus, m, t, u, ende);
-    else if (t > 0) std::snprintf(ziel, groesse, "%s%llu.%03llu%s", minus, t, u, ende);
-    else std::snprintf(ziel, groesse, "%s%llu%s", minus, u, ende);
     return ziel;
 }

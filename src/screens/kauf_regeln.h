@@ -1,10 +1,12 @@
 // The rules the purchase and sales screens share: when a model, building
 // type or product is on offer, when the player can afford a price, the
-// price-line texts of the purchase screens, and the sales figures of a
+// price-line texts of the purchase screens (by the one money rule), and the sales figures of a
 // shop's product by price level and advertising.
 #pragma once
 #include <cstddef>
 #include <cstdint>
+
+#include "platform/format/geld_text.h"
 
 struct PRODUKT;
 
@@ -16,9 +18,10 @@ bool ist_bezahlbar(int32_t preis, int64_t kasse);
 // 1 when the player's cash affords the price.
 bool spieler_kann_zahlen(int32_t preis);
 
-// "Kaufpreis : 1.130.000.-" / "Kaufpreis : 4.000.-" (the building screen).
+// "Kaufpreis : 1.130.000.-" / "Kaufpreis : 4.000.-" (the building screen;
+// the price read as an unsigned amount).
 char* kaufpreis_text(char* ziel, size_t groesse, int32_t preis);
-// "Preis: 12.500.-" (the vehicle screens: thousands and units only).
+// "Preis: 12.500.-" (the vehicle screens).
 char* fahrzeugpreis_text(char* ziel, size_t groesse, int32_t preis);
 // One speed step as the screens show it: 50 for step 1, else 40 per step.
 int32_t km_h(uint8_t stufe);
@@ -33,7 +36,3 @@ int32_t verkaufspreis(int32_t richtpreis, int32_t stufe);
 int32_t erwartete_nachfrage(int32_t kunden, int32_t stufe, int32_t werbung, int32_t kunden_je_einheit);
 // "Richtpreis", "Richtpreis - 25%", "Richtpreis + 5%".
 char* stufen_text(char* ziel, size_t groesse, int32_t stufe);
-// Money by the screens' rule: "%d.%0#3d.%0#3d,-" and shorter, "-" ahead of
-// a negative amount; ohne_zeichen leaves out the ",-". With four groups
-// the thousand millions get a group of their own ("2.000.000.000").
-char* geld_text(char* ziel, size_t groesse, int64_t betrag, bool ohne_zeichen = false, int32_t gruppen = 3);

@@ -827,8 +827,9 @@ TEST_F(LevelDatei, FehlendeDateiLaesstDasSpielWeiterlaufen) {
 }
 
 // A slot under whose name stands a folder, a pipe or a link to a pipe is
-// there, but is no file: the box says so instead of calling it missing and
-// asking for the CD, asks nothing, and the game stays.
+// there, but is no file: the box and standard error say so instead of
+// calling it missing or damaged and asking for the CD, the box asks
+// nothing, and the game stays.
 TEST_F(LevelDatei, SlotDerKeineDateiIstNenntDenGrund) {
     namespace fs = std::filesystem;
     fuelle_spielstand();
@@ -862,7 +863,9 @@ TEST_F(LevelDatei, SlotDerKeineDateiIstNenntDenGrund) {
         EXPECT_EQ(boxen_.boxen[0],
                   "Der Montanor: " + cp1252_nach_utf8(box_text_mit_pfad(
                                          "Die Leveldatei wurde nicht geladen:", pfad("3.lvl"), "\n " + f.grund)));
-        EXPECT_NE(fehler.find(pfad("3.lvl") + ": " + cp1252_nach_utf8(f.grund) + "\n"), std::string::npos) << fehler;
+        // Standard error says what the box says, and nothing of a file missing or damaged.
+        EXPECT_EQ(fehler, "montanor: level file not loaded: " + pfad_zum_zeigen(panel().slot_pfad(3, ".lvl")) + ": " +
+                              cp1252_nach_utf8(f.grund) + "\n");
         EXPECT_EQ(spielstand(), a);
     }
     fs::remove_all(pfad("3.lvl"));

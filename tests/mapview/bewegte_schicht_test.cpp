@@ -124,6 +124,8 @@ TEST_F(BewegteSchicht, AlteStelleWirdRepariertUndTunnelVerbirgt) {
     feld().zeichne_bewegte_objekte(0);
     EXPECT_EQ(schneide_fixture().pixel, leer.pixel);
     // Out of view it is erased once and then left alone.
+    f->setze(10, 10, OST_NACH_WEST, 0, 16);
+    ASSERT_EQ(d().pruefe_sichtbar(10, 10), 0);
     f->sichtbar = 0;
     feld().zeichne_bewegte_objekte(0);
     EXPECT_EQ(f->bild_links, -1);
@@ -225,4 +227,26 @@ TEST_F(BewegteSchicht, ZugMitWaggonsInJederDrehungUndVergroesserung) {
         }
         raeume_fixture_ab();
     }
+}
+
+// A train whose locomotive has not yet learnt that it is seen (a train just
+// read from a file, or one the view has just been moved onto: it learns it
+// only as it enters its next cell) is drawn whole, its locomotive with its
+// wagons, as the same train that knew it.
+TEST_F(BewegteSchicht, ZugDerSeineSichtbarkeitNochNichtKenntZeigtSeineLok) {
+    d().Gebaeudenamen = 0;
+    d().Produktion = 0;
+    baue_fixture();
+    TEST_ZUG t;
+    ZUG& z = *t.zug;
+    const AUSSCHNITT_BILD gewusst = frisch(1);
+    ASSERT_LT(z.bild_links, z.bild_rechts);
+    z.bild_links = z.bild_rechts = z.bild_oben = z.bild_unten = -1;
+    for (std::unique_ptr<WAGGON>& w : z.waggons)
+        if (w != nullptr) w->bild_links = w->bild_rechts = w->bild_oben = w->bild_unten = -1;
+    z.sichtbar = 0;
+    const AUSSCHNITT_BILD frisch_geladen = frisch(1);
+    EXPECT_LT(z.bild_links, z.bild_rechts);
+    EXPECT_EQ(frisch_geladen.pixel, gewusst.pixel);
+    raeume_fixture_ab();
 }

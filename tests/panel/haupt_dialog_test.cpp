@@ -4,13 +4,17 @@
 #include "app/stamm_daten.h"
 #include "landscape/bau_regeln.h"
 #include "levels/level_fixture.h"
+#include "panel/bilanz_fenster.h"
 #include "panel/panel_befehle.h"
+#include "screens/fs_spielende.h"
+#include "screens/kauf_regeln.h"
 
 #include "gemeinsam/firmenfarben_pruefung.h"
 
 #include <array>
 #include <climits>
 #include <functional>
+#include <string>
 
 TEST(GeldText, JedeVarianteDerRegel) {
     struct Fall {
@@ -34,19 +38,18 @@ TEST(GeldText, JedeVarianteDerRegel) {
         {-4294967296LL, GELD_ART::KASSE, "-4.294.967.296,-"},
         {INT64_MAX, GELD_ART::KASSE, "9.223.372.036.854.775.807,-"},
         {INT64_MIN, GELD_ART::KASSE, "-9.223.372.036.854.775.808,-"},
-        // Costs split by millions and thousands only.
+        // Costs, a shop's price and counts: every thousand marked too.
         {1200005, GELD_ART::KOSTEN, "1.200.005,-"},
         {3000, GELD_ART::KOSTEN, "3.000,-"},
-        {2000000000, GELD_ART::KOSTEN, "2000.000.000,-"},
+        {2000000000, GELD_ART::KOSTEN, "2.000.000.000,-"},
         {1000, GELD_ART::KOSTEN, "1.000,-"},
-        // A shop's price: thousands only.
         {250000, GELD_ART::LADENPREIS, "250.000,-"},
-        {1500000, GELD_ART::LADENPREIS, "1500.000,-"},
+        {1500000, GELD_ART::LADENPREIS, "1.500.000,-"},
         {999, GELD_ART::LADENPREIS, "999,-"},
         // Counts: no currency.
         {0, GELD_ART::ANZAHL, "0"},
         {1234, GELD_ART::ANZAHL, "1.234"},
-        {1000005, GELD_ART::ANZAHL, "1000.005"},
+        {1000005, GELD_ART::ANZAHL, "1.000.005"},
         // The info pages: amounts and counts of up to four groups, running costs.
         {12500, GELD_ART::BETRAG, "12.500,-"},
         {2147483647, GELD_ART::BETRAG, "2.147.483.647,-"},
@@ -64,6 +67,84 @@ TEST(GeldText, JedeVarianteDerRegel) {
     // A short buffer is cut, never overrun.
     char kurz[5];
     EXPECT_STREQ(formatiere_geld(kurz, sizeof kurz, 1234567, GELD_ART::KASSE), "1.23");
+}
+
+// Every read-out of an amount, in the panel, the pop-ups and the screens,
+// writes its digits by the one rule and differs only in what stands around
+// them: a thousand millions reads 1.000.000.000 everywhere.
+TEST(GeldText, JedeAnzeigeSchreibtDieZiffernGleich) {
+    struct Fall {
+        int64_t betrag;
+        const char* ziffern;
+    };
+    const Fall faelle[] = {
+        {0, "0"},
+        {999, "999"},
+        {1000, "1.000"},
+        {-1, "-1"},
+        {1234567, "1.234.567"},
+        {1000000000, "1.000.000.000"},
+        {INT32_MAX, "2.147.483.647"},
+        {INT32_MIN, "-2.147.483.648"},
+        {1000000000000LL, "1.000.000.000.000"},
+        {INT64_MAX, "9.223.372.036.854.775.807"},
+        {INT64_MIN, "-9.223.372.036.854.775.808"},
+    };
+    struct Anzeige {
+        const char* name;
+        std::function<std::string(int64_t)> text;
+        std::string vorn, hinten;
+        bool nur_32_bit, nur_positiv;
+    };
+    const auto panel = [](GELD_ART art) {
+        return [art](int64_t b) {
+            char t[GELD_TEXT_PLATZ];
+            return std::string(formatiere_geld(t, sizeof t, b, art));
+        };
+    };
+    const auto bildschirm = [](GELD_ENDE ende) {
+        return [ende](int64_t b) {
+            char t[GELD_TEXT_PLATZ];
+            return std::string(geld_text(t, sizeof t, b, ende));
+        };
+    };
+    const Anzeige anzeigen[] = {
+        {"cash", panel(GELD_ART::KASSE), "", ",-", false, false},
+        {"costs", panel(GELD_ART::KOSTEN), "", ",-", false, false},
+        {"shop price", panel(GELD_ART::LADENPREIS), "", ",-", false, false},
+        {"count", panel(GELD_ART::ANZAHL), "", "", false, false},
+        {"info amount", panel(GELD_ART::BETRAG), "", ",-", false, false},
+        {"info count", panel(GELD_ART::ZAHL), "", "", false, false},
+        {"running cost", panel(GELD_ART::FAHRTKOSTEN), "", ".-", false, false},
+        {"screen money", bildschirm(GELD_ENDE::KOMMA_STRICH), "", ",-", false, false},
+        {"screen count", bildschirm(GELD_ENDE::KEINE), "", "", false, false},
+        {"balance", [](int64_t b) { return BILANZ_FENSTER::betrag_text(b); }, "", "", false, false},
+        {"company value",
+         [](int64_t b) {
+             char t[GELD_TEXT_PLATZ];
+             return std::string(FS_SPIELENDE::wert_text(b, t, sizeof t));
+         },
+         "", "", false, false},
+        {"building price",
+         [](int64_t b) {
+             char t[64];
+             return std::string(kaufpreis_text(t, sizeof t, static_cast<int32_t>(b)));
+         },
+         "Kaufpreis : ", ".-", true, true},
+        {"vehicle price",
+         [](int64_t b) {
+             char t[64];
+             return std::string(fahrzeugpreis_text(t, sizeof t, static_cast<int32_t>(b)));
+         },
+         "Preis: ", ".-", true, false},
+    };
+    for (const Anzeige& a : anzeigen) {
+        for (const Fall& f : faelle) {
+            if (a.nur_32_bit && (f.betrag < INT32_MIN || f.betrag > INT32_MAX)) continue;
+            if (a.nur_positiv && f.betrag < 0) continue;
+            EXPECT_EQ(a.text(f.betrag), a.vorn + f.ziffern + a.hinten) << a.name << " " << f.betrag;
+        }
+    }
 }
 
 class Panel : public LevelFixture {

@@ -83,15 +83,15 @@ TEST(StatistikAchse, ObenUndUnten) {
     for (const FALL& f : unten) EXPECT_EQ(statistik_achse_unten(f.wert), f.oben) << f.wert;
 }
 
-// The axis labels run to four groups: the rounded top of the largest
+// The axis labels mark every group: the rounded top of the largest
 // amounts lies beyond a thousand millions.
 TEST(StatistikAchse, ZahlenInGruppen) {
     char t[40];
-    EXPECT_STREQ(geld_text(t, sizeof t, 3000000000LL, true, 4), "3.000.000.000");
-    EXPECT_STREQ(geld_text(t, sizeof t, -2000000, true, 4), "-2.000.000");
-    EXPECT_STREQ(geld_text(t, sizeof t, 20000, true, 4), "20.000");
-    EXPECT_STREQ(geld_text(t, sizeof t, -25, true, 4), "-25");
-    EXPECT_STREQ(geld_text(t, sizeof t, 3000000000LL, true), "3000.000.000") << "three groups as before";
+    EXPECT_STREQ(geld_text(t, sizeof t, 3000000000LL, GELD_ENDE::KEINE), "3.000.000.000");
+    EXPECT_STREQ(geld_text(t, sizeof t, -2000000, GELD_ENDE::KEINE), "-2.000.000");
+    EXPECT_STREQ(geld_text(t, sizeof t, 20000, GELD_ENDE::KEINE), "20.000");
+    EXPECT_STREQ(geld_text(t, sizeof t, -25, GELD_ENDE::KEINE), "-25");
+    EXPECT_STREQ(geld_text(t, sizeof t, 3000000000LL), "3.000.000.000,-") << "money as the sales statistics write it";
 }
 
 TEST_F(StatistikBildschirm, ReihenNachDenIndustrienDesJahres) {
@@ -272,7 +272,8 @@ TEST_F(StatistikBildschirm, AchseUndPunkteNachDenWerten) {
         for (size_t i = 0; i < f.punkte_y.size(); ++i) EXPECT_EQ(y(*s, 0, static_cast<int32_t>(i)), f.punkte_y[i]) << i;
         for (size_t j = 0; j < f.beschriftung.size(); ++j) {
             char text[40];
-            EXPECT_EQ(geld_text(text, sizeof text, s->achsen_wert(static_cast<int32_t>(j)), true, 4), f.beschriftung[j])
+            EXPECT_EQ(geld_text(text, sizeof text, s->achsen_wert(static_cast<int32_t>(j)), GELD_ENDE::KEINE),
+                      f.beschriftung[j])
                 << j;
         }
         s->SendMessage(WM_COMMAND, ID_PROD_OK, 0);

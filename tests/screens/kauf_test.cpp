@@ -49,8 +49,8 @@ TEST(KaufRegeln, PreisUndGeldTexte) {
     EXPECT_STREQ(fahrzeugpreis_text(t, sizeof t, 45000), "Preis: 45.000.-");
     EXPECT_STREQ(geld_text(t, sizeof t, 3032), "3.032,-");
     EXPECT_STREQ(geld_text(t, sizeof t, -1250), "-1.250,-");
-    EXPECT_STREQ(geld_text(t, sizeof t, 1250000, true), "1.250.000");
-    EXPECT_STREQ(geld_text(t, sizeof t, 7, true), "7");
+    EXPECT_STREQ(geld_text(t, sizeof t, 1250000, GELD_ENDE::KEINE), "1.250.000");
+    EXPECT_STREQ(geld_text(t, sizeof t, 7, GELD_ENDE::KEINE), "7");
     EXPECT_STREQ(stufen_text(t, sizeof t, 0), "Richtpreis");
     EXPECT_STREQ(stufen_text(t, sizeof t, -5), "Richtpreis - 25%");
     EXPECT_STREQ(stufen_text(t, sizeof t, 5), "Richtpreis + 25%");

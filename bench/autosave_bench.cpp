@@ -79,6 +79,7 @@ void BM_Erste_Januare(benchmark::State& state) {
             wand[i] = ms(CLOCK_MONOTONIC) - wand_vorher;
         }
     }
+    if (!welt.ohne_box(state)) return;
     for (int32_t i = 0; i < ANZAHL; ++i) {
         state.counters["januar_" + std::to_string(i + 1) + "_ms"] = zeiten[i];
         state.counters["januar_" + std::to_string(i + 1) + "_wand_ms"] = wand[i];

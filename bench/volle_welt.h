@@ -28,6 +28,7 @@
 #include "landscape/landschaft.h"
 #include "landscape/markierung.h"
 #include "mapview/spiel_feld.h"
+#include "panel/haupt_dialog.h"
 #include "platform/system.h"
 #include "platform/zufall.h"
 #include "tracks/wege_netz.h"
@@ -105,6 +106,8 @@ struct VOLLE_WELT {
     std::vector<LINIE> linien;
     // Empty when the world holds what its counters say; otherwise what it lacks.
     std::string fehler;
+    // The message boxes a benchmark has been failed for (ohne_box).
+    size_t boxen_gesehen = 0;
 
     // The truck count a benchmark program is given in MONTANOR_VOLLE_WELT_LKW.
     static int32_t lkw_aus_umgebung() {
@@ -198,8 +201,10 @@ struct VOLLE_WELT {
     }
 
     // The counters of the world as it stands, counted afresh, for the end of
-    // a benchmark.
+    // a benchmark; which fails when the game showed a message box
+    // (ohne_box).
     void melde(benchmark::State& state) {
+        ohne_box(state);
         zaehle();
         state.counters["staedte"] = staedte;
         state.counters["einwohner"] = einwohner;
@@ -222,6 +227,21 @@ struct VOLLE_WELT {
     bool taugt(benchmark::State& state) const {
         if (fehler.empty()) return true;
         state.SkipWithError(fehler.c_str());
+        return false;
+    }
+
+    // False, and the benchmark failed with the box's text, when the game
+    // showed a message box since the last look: without a player that is
+    // how it tells of a save that failed, the autosave's among them, which
+    // the control panel tells once its writer is done (here, waiting for
+    // it). A benchmark whose save failed measured a save that did not happen.
+    bool ohne_box(benchmark::State& state) {
+        if (haupt_dialog != nullptr) haupt_dialog->melde_autosave(true);
+        const std::vector<std::string>& boxen = umgebung.boxen();
+        if (boxen.size() == boxen_gesehen) return true;
+        const std::string erste = "the game showed a box: " + boxen[boxen_gesehen];
+        boxen_gesehen = boxen.size();
+        if (!state.error_occurred()) state.SkipWithError(erste.c_str());
         return false;
     }
 

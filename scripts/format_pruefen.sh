@@ -10,6 +10,9 @@
 # checkout it finds the files as scripts/quelldateien.sh says.
 set -euo pipefail
 wurzel=$(cd "$(dirname "$0")/.." && pwd)
+# A relative TMPDIR names a folder below the one the script was started in,
+# not below the tree it moves to.
+case ${TMPDIR:-} in '' | /*) ;; *) export TMPDIR=$PWD/$TMPDIR ;; esac
 cd "$wurzel"
 stempel=${1:-}
 

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -31,7 +32,10 @@
 class ProgrammTest : public ::testing::Test {
 protected:
     // A game folder as a player's, with the data set's prepared level, and
-    // the program started in it from the environment's platform.
+    // the program started in it from the environment's platform. A start
+    // that fails throws: a fixture's own SetUp goes on after this one
+    // returns, and would work on a program that is not there; the exception
+    // ends it too, fails the test and skips its body.
     void SetUp() override {
         namespace fs = std::filesystem;
         ordner_ = umgebung_.oeffne_ordner("programm");
@@ -40,15 +44,23 @@ protected:
         umgebung_.oeffne_plattform(breite_, hoehe_, plattform());
         setze_feste_saat(true, 1234);
         int code = -1;
-        ASSERT_TRUE(anwendung_beginnt(app_, &code)) << "start-up ended with code " << code;
+        gestartet_ = anwendung_beginnt(app_, &code);
+        if (!gestartet_)
+            throw std::runtime_error("the program did not start: start-up ended with code " + std::to_string(code));
     }
     // The program closes as the player closes it; the environment takes down
-    // what is left and the folder.
+    // what is left and the folder. A start that failed has ended the loop
+    // but left its main window: that closes as the loop would close it.
     void TearDown() override {
         int code = -1;
-        if (app_.m_pMainWnd != nullptr) {
+        if (app_.m_pMainWnd != nullptr && gestartet_) {
             app_.m_pMainWnd->PostMessage(WM_CLOSE, 0, 0);
             anwendung_nachrichten(app_, &code);
+        } else if (app_.m_pMainWnd != nullptr) {
+            try {
+                app_.m_pMainWnd->SendMessage(WM_CLOSE, 0, 0);
+            } catch (const ProzessEnde&) {
+            }
         }
         setze_feste_saat(false, 0);
         umgebung_.schliesse();
@@ -172,5 +184,6 @@ protected:
     SPIEL_UMGEBUNG umgebung_;
     SPIEL_APP app_;
     std::filesystem::path ordner_;
+    bool gestartet_ = false;
     int breite_ = 640, hoehe_ = 480;  // the game size; a test may set another in its constructor
 };

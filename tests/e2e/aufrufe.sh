@@ -3,8 +3,9 @@
 # regular file. Usage: aufrufe.sh PROGRAM DATA_DIR
 set -uo pipefail
 programm=$1; daten=$2
-ordner=$(mktemp -d)
-trap 'rm -rf "$ordner"' EXIT
+source "$(dirname -- "${BASH_SOURCE[0]}")/../gemeinsam/temp_ordner.sh"
+ordner=$(temp_ordner)
+trap 'rm -rf -- "$ordner"' EXIT
 fehler=0
 pruefe() {  # WHAT EXPECTED_CODE ACTUAL_CODE
   if [ "$2" != "$3" ]; then echo "$1: exit code $3, expected $2"; fehler=1; fi

@@ -3,25 +3,26 @@
 # folder. Usage: e2e_lauf.sh PROGRAM DATA_DIR TEST_BASE (without extension)
 set -euo pipefail
 programm=$1; daten=$2; basis=$3
-ordner=$(mktemp -d)
-trap 'rm -rf "$ordner"' EXIT
-mkdir -p "$ordner/bewerb"
-if [ -d "$daten/bewerb" ]; then cp -r "$daten/bewerb/." "$ordner/bewerb/"; fi
-if [ -f "$basis.setup" ]; then ( cd "$ordner" && DATEN="$daten" bash "$basis.setup" ); fi
+source "$(dirname -- "${BASH_SOURCE[0]}")/../gemeinsam/temp_ordner.sh"
+ordner=$(temp_ordner)
+trap 'rm -rf -- "$ordner"' EXIT
+mkdir -p -- "$ordner/bewerb"
+if [ -d "$daten/bewerb" ]; then cp -r -- "$daten/bewerb/." "$ordner/bewerb/"; fi
+if [ -f "$basis.setup" ]; then ( cd -- "$ordner" && DATEN="$daten" bash -- "$basis.setup" ); fi
 argumente=()
 [ -f "$basis.args" ] && read -r -a argumente < "$basis.args"
 set +e
-( cd "$ordner" && "$programm" --headless --data "$daten" "${argumente[@]}" --script "$basis.script" ) > "$ordner/.ausgabe" 2> "$ordner/.fehler"
+( cd -- "$ordner" && "$programm" --headless --data "$daten" "${argumente[@]}" --script "$basis.script" ) > "$ordner/.ausgabe" 2> "$ordner/.fehler"
 code=$?
 set -e
 # NAME.zweimal: the script runs a second time in another fresh folder and
 # must print exactly the same lines (a seeded run repeats itself).
 if [ -f "$basis.zweimal" ]; then
-  zweiter=$(mktemp -d)
-  trap 'rm -rf "$ordner" "$zweiter"' EXIT
-  mkdir -p "$zweiter/bewerb"
-  if [ -d "$daten/bewerb" ]; then cp -r "$daten/bewerb/." "$zweiter/bewerb/"; fi
-  ( cd "$zweiter" && "$programm" --headless --data "$daten" "${argumente[@]}" --script "$basis.script" ) > "$zweiter/.ausgabe" 2>&1 || true
+  zweiter=$(temp_ordner)
+  trap 'rm -rf -- "$ordner" "$zweiter"' EXIT
+  mkdir -p -- "$zweiter/bewerb"
+  if [ -d "$daten/bewerb" ]; then cp -r -- "$daten/bewerb/." "$zweiter/bewerb/"; fi
+  ( cd -- "$zweiter" && "$programm" --headless --data "$daten" "${argumente[@]}" --script "$basis.script" ) > "$zweiter/.ausgabe" 2>&1 || true
   if ! cmp -s "$ordner/.ausgabe" "$zweiter/.ausgabe"; then
     echo "the second run printed something else:"; diff "$ordner/.ausgabe" "$zweiter/.ausgabe" | head -20; exit 1
   fi
@@ -47,7 +48,7 @@ if [ -f "$basis.check" ]; then
   # Every line of a check counts: it runs with -e, and `nicht CMD` stands
   # for "CMD must fail" (a line starting with `!` would never stop it). A
   # check may run the program again ($PROGRAMM with $DATEN) in the folder.
-  ( cd "$ordner" && AUSGABE="$ordner/.ausgabe" PROGRAMM="$programm" DATEN="$daten" bash -e -c '
+  ( cd -- "$ordner" && AUSGABE="$ordner/.ausgabe" PROGRAMM="$programm" DATEN="$daten" bash -e -c '
       nicht() { if "$@"; then echo "should not hold: $*"; return 1; fi; }
       source "$1"' check "$basis.check" ) || { echo "check failed"; cat "$ordner/.ausgabe"; exit 1; }
 fi

@@ -35,6 +35,26 @@
 #include <string>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
+
+// The headless backend that keeps every message box shown, as one line
+// "caption: text" with its line breaks as spaces: without a player to read
+// it, a box is how the game tells a benchmark that something failed (a
+// save, a data file).
+class BOXEN_BACKEND : public HEADLESS_BACKEND {
+public:
+    int nachrichtenbox(const std::string& text_utf8, const std::string& titel_utf8, UINT stil) override {
+        std::string zeile = titel_utf8 + ": ";
+        for (char c : text_utf8)
+            if (c != '\r') zeile += c == '\n' ? ' ' : c;
+        boxen_.push_back(zeile);
+        return HEADLESS_BACKEND::nachrichtenbox(text_utf8, titel_utf8, stil);
+    }
+    const std::vector<std::string>& boxen() const { return boxen_; }
+
+private:
+    std::vector<std::string> boxen_;
+};
 
 class SPIEL_UMGEBUNG {
 public:
@@ -70,6 +90,8 @@ public:
         return *backend_;
     }
     HEADLESS_BACKEND& headless() { return eigenes_backend_; }
+    // The message boxes shown on the environment's own backend.
+    const std::vector<std::string>& boxen() const { return eigenes_backend_.boxen(); }
 
     // A fresh empty folder as the current folder; the close removes it and
     // returns to the folder before.
@@ -190,7 +212,7 @@ public:
     }
 
 private:
-    HEADLESS_BACKEND eigenes_backend_;
+    BOXEN_BACKEND eigenes_backend_;
     BACKEND* backend_ = nullptr;
     bool plattform_ = false;
     int32_t breite_ = 640, hoehe_ = 480;

@@ -5,8 +5,9 @@
 # alone. Usage: format_pruefen_ohne_git.sh SOURCE_ROOT
 set -euo pipefail
 quelle=$1
-ordner=$(mktemp -d)
-trap 'rm -rf "$ordner"' EXIT
+source "$(dirname -- "${BASH_SOURCE[0]}")/../gemeinsam/temp_ordner.sh"
+ordner=$(temp_ordner)
+trap 'rm -rf -- "$ordner"' EXIT
 # No git above the copy may answer for it.
 export GIT_CEILING_DIRECTORIES=$ordner
 mkdir -p "$ordner/scripts" "$ordner/src/teil" "$ordner/build-test/erzeugt"

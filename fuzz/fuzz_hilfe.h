@@ -8,6 +8,7 @@
 #include "platform/format/sichere_datei.h"
 
 #include "gemeinsam/spiel_umgebung.h"
+#include "gemeinsam/temp_ordner.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -38,7 +39,7 @@ std::vector<uint8_t> geschrieben(SCHREIBE schreibe) {
 // The input written to a file of this process's own.
 inline std::string als_datei(const uint8_t* daten, size_t laenge, const char* name = "eingabe") {
     static const std::filesystem::path ordner = [] {
-        const auto p = std::filesystem::temp_directory_path() / ("montanor_fuzz_" + std::to_string(::getpid()));
+        const auto p = temp_basis() / ("montanor_fuzz_" + std::to_string(::getpid()));
         std::filesystem::create_directories(p);
         return p;
     }();

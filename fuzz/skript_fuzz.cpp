@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     setze_feste_saat(true, 1);
     setze_ausgabe_aktiv(false);
     registriere_spiel_skriptbefehle();
-    const auto ordner = std::filesystem::temp_directory_path() / ("montanor_fuzz_skript_" + std::to_string(::getpid()));
+    const auto ordner = temp_basis() / ("montanor_fuzz_skript_" + std::to_string(::getpid()));
     std::filesystem::create_directories(ordner / "bewerb");
     std::filesystem::current_path(ordner);
     return 0;

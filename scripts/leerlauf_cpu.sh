@@ -47,7 +47,9 @@ done
 kern=()
 [ -z "${LEERLAUF_KERN:-}" ] || kern=(taskset -c "$LEERLAUF_KERN")
 
-ordner=$(mktemp -d)
+# Below TMPDIR as the tests take it: absolute, whatever form TMPDIR has.
+source "$wurzel/tests/gemeinsam/temp_ordner.sh"
+ordner=$(temp_ordner)
 xvfb_pid=""
 spiel_pid=""
 start_pid=""

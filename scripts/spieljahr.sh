@@ -14,7 +14,9 @@ set -euo pipefail
 wurzel=$(cd "$(dirname "$0")/.." && pwd)
 bau=$(cd "${1:-$wurzel/build-rel}" && pwd)
 cmake --build "$bau" --target montanor level_bench data >/dev/null
-ordner=$(mktemp -d)
+# Below TMPDIR as the tests take it: absolute, whatever form TMPDIR has.
+source "$wurzel/tests/gemeinsam/temp_ordner.sh"
+ordner=$(temp_ordner)
 trap 'rm -rf "$ordner"' EXIT
 mkdir -p "$ordner/bewerb"
 cp -p "$bau/data/bewerb"/* "$ordner/bewerb/"

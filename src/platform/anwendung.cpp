@@ -206,6 +206,11 @@ bool alle_nachrichten(CWinApp& app) {
     LAUF& l = lauf();
     beginne_durchgang();
     uebernimm_eingaben();
+    // The CD tells the end of its track when it comes, as a device does,
+    // not when the game next looks: the game looks only while no screen
+    // covers the map, and an end found at the next command would be taken
+    // for the track that command starts.
+    cd_pruefe();
     MSG m;
     while (nimm_nachricht(&m)) {
         if (m.message != WM_PAINT) {
@@ -382,8 +387,9 @@ int starte_anwendung(CWinApp& app) {
                                                   : RUHE_IM_LEERLAUF_MS;
         l.gleich_wieder = false;
         l.ruhe_genannt = false;
+        // The end of a track is a message the device posts on time.
         if (l.backend != nullptr)
-            l.backend->ruhe(ruhezeit_bis_zur_naechsten_nachricht(hoechstens));
+            l.backend->ruhe(ruhezeit_bis_zur_naechsten_nachricht(std::min(hoechstens, cd_restzeit())));
     }
     return code;
 }

@@ -57,8 +57,8 @@ void cd_spiele(int von, int bis, bool melden);
 void cd_spiele_weiter(int bis, bool melden);
 void cd_pause();
 void cd_stoppe(bool melden);
-// Posts the notification of a track that ran out. Called by the game's
-// sound upkeep and by every CD command.
+// Posts the notification of a track that ran out. Called by the loop on
+// every pass, by the game's sound upkeep and by every CD command.
 void cd_pruefe();
 // The track playing (0 when none) and the length of a track in milliseconds.
 int cd_aktueller_titel();

@@ -206,11 +206,6 @@ bool alle_nachrichten(CWinApp& app) {
     LAUF& l = lauf();
     beginne_durchgang();
     uebernimm_eingaben();
-    // The CD tells the end of its track when it comes, as a device does,
-    // not when the game next looks: the game looks only while no screen
-    // covers the map, and an end found at the next command would be taken
-    // for the track that command starts.
-    cd_pruefe();
     MSG m;
     while (nimm_nachricht(&m)) {
         if (m.message != WM_PAINT) {
@@ -314,6 +309,11 @@ bool anwendung_schritt(CWinApp& app, int* code) {
         }
         if (l.idle_aktiv && !app.OnIdle(l.idle_zaehler++))
             l.idle_aktiv = false;
+        // The CD tells the end of its track by the pass it comes in, as a
+        // device does, not when the game next looks: the game looks only
+        // while no screen covers the map, and an end found at the next
+        // command would be taken for the track that command starts.
+        cd_pruefe();
         zeige_wenn_geaendert();
         return true;
     });

@@ -49,6 +49,10 @@ constexpr int32_t GEBAEUDETYP_KART_ANLAGE = 31;
 constexpr bool ist_lkw_terminal(int32_t t) { return t >= GEBAEUDETYP_LKW_TERMINAL && t < GEBAEUDETYP_TERMINAL; }
 constexpr bool ist_bahnsteig(int32_t t) { return t >= GEBAEUDETYP_TERMINAL && t < GEBAEUDETYP_BAHNTERMINAL; }
 constexpr bool ist_bahnterminal(int32_t t) { return t >= GEBAEUDETYP_BAHNTERMINAL && t < GEBAEUDETYP_MINE; }
+// A choice on the building purchase screen that the player turns while
+// placing it: the truck terminal and the rail terminal, each chosen facing
+// north (its first orientation).
+constexpr bool dreht_sich(int32_t t) { return t == GEBAEUDETYP_LKW_TERMINAL || t == GEBAEUDETYP_BAHNTERMINAL; }
 // Truck terminals, platform cells and rail terminals.
 constexpr bool ist_terminal(int32_t t) { return t >= GEBAEUDETYP_LKW_TERMINAL && t < GEBAEUDETYP_MINE; }
 // Mine, saw mill, chemical and steel works.

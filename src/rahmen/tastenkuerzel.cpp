@@ -5,6 +5,7 @@
 #include "rahmen/tastenkuerzel.h"
 
 #include "rahmen/hauptfenster.h"
+#include "app/gebaeude_typ.h"
 #include "app/spiel_daten.h"
 #include "buildings/gebaeude.h"
 #include "buildings/gebaeude_tabelle.h"
@@ -292,19 +293,19 @@ void HAUPTFENSTER::on_taste_wege() {
     if (!im_editor() && !uebersicht() && !pausiert()) druecke(KNOPF_WEGE);
 }
 
-// Only the truck terminal (type 0) and the rail terminal (type 6) turn.
+// Only the truck terminal and the rail terminal turn.
 // The outline at the pointer turns with the key, as the building will
 // stand, however shortly before the pointer moved.
 void HAUPTFENSTER::on_taste_drehen() {
     SPIEL_DATEN& d = *spiel_daten;
-    const bool dreht = d.gebaeude_auswahl == 0 || d.gebaeude_auswahl == 6;
+    const bool dreht = dreht_sich(d.gebaeude_auswahl);
     d.ausrichtung = dreht ? (d.ausrichtung + 1) % 4 : 0;
     spiel_feld->waehle_neu();
 }
 
 void HAUPTFENSTER::on_taste_richtung(int32_t richtung) {
     SPIEL_DATEN& d = *spiel_daten;
-    const bool dreht = d.gebaeude_auswahl == 0 || d.gebaeude_auswahl == 6;
+    const bool dreht = dreht_sich(d.gebaeude_auswahl);
     d.ausrichtung = dreht ? richtung : 0;
     spiel_feld->waehle_neu();
 }

@@ -116,7 +116,7 @@ protected:
     bool bauplatz_im_bild(int32_t typ, POINT& punkt) {
         SPIEL_DATEN& sd = d();
         const int32_t alte_auswahl = sd.gebaeude_auswahl, alte_ausrichtung = sd.ausrichtung;
-        const int32_t richtungen = (typ == 0 || typ == 6) ? 4 : 1;
+        const int32_t richtungen = dreht_sich(typ) ? 4 : 1;
         bool gefunden = false;
         sd.gebaeude_auswahl = typ;
         // The middle of the cell in the picture, clear of the edge-scroll
@@ -186,4 +186,15 @@ protected:
     std::filesystem::path ordner_;
     bool gestartet_ = false;
     int breite_ = 640, hoehe_ = 480;  // the game size; a test may set another in its constructor
+};
+
+// A program fixture in the largest game, 1024 x 768, whose view holds level
+// sites for a factory and for every orientation of a terminal.
+template <class BASIS>
+class IM_GROSSEN_BILD : public BASIS {
+protected:
+    IM_GROSSEN_BILD() {
+        this->breite_ = 1024;
+        this->hoehe_ = 768;
+    }
 };

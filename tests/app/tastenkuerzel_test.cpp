@@ -42,13 +42,7 @@ TEST_F(TastenkuerzelTest, NurTerminalsDrehenSich) {
 }
 
 // The largest game: its view holds sites where every terminal orientation fits.
-class TastenImGrossenBild : public TastenkuerzelTest {
-protected:
-    TastenImGrossenBild() {
-        breite_ = 1024;
-        hoehe_ = 768;
-    }
-};
+using TastenImGrossenBild = IM_GROSSEN_BILD<TastenkuerzelTest>;
 
 TEST_F(TastenImGrossenBild, UmrissZeigtDieRichtungDerTasteGleichNachDerMaus) {
     // The map view takes a mouse move at most every 250 ms, and the main

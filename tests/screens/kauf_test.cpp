@@ -116,13 +116,7 @@ TEST_F(KaufBildschirme, GebaeudelisteNachJahrUndAuswahl) {
 }
 
 // The largest game: its view holds a level site for a factory.
-class KaufImGrossenBild : public KaufBildschirme {
-protected:
-    KaufImGrossenBild() {
-        breite_ = 1024;
-        hoehe_ = 768;
-    }
-};
+using KaufImGrossenBild = IM_GROSSEN_BILD<KaufBildschirme>;
 
 TEST_F(KaufImGrossenBild, NachOkZeigenPanelUndUmrissDieNeueWahl) {
     // The truck terminal is placed at the pointer; "Neues Gebäude" opens the

@@ -52,6 +52,13 @@ std::vector<EMPFANG>& empfangen() {
 }
 
 class PROTOKOLL_HAUPT : public CWnd {
+public:
+    LRESULT WindowProc(UINT n, WPARAM w, LPARAM l) override {
+        if (n == MM_MCINOTIFY) musikenden.push_back(timeGetTime());
+        return CWnd::WindowProc(n, w, l);
+    }
+    std::vector<DWORD> musikenden;  // when the CD's end notices came
+
 protected:
     LRESULT OnUserMessage(UINT n, WPARAM w, LPARAM l) override {
         empfangen().push_back({"haupt", WM_USER + n, w, l});
@@ -994,6 +1001,39 @@ TEST_F(HauptschleifeTest, FensterschleifeHaeltDenTaktWennDasZeigenDauert) {
     EXPECT_GT(backend_.angezeigt(), static_cast<int>(f->zeiten.size())) << "each frame is presented";
     EXPECT_EQ(abstaende(f->zeiten), std::vector<DWORD>(49, 26));
     EXPECT_EQ(abstaende(feld_.animationszeiten), std::vector<DWORD>(9, 126));
+}
+
+TEST_F(HauptschleifeTest, DasEndeEinesTitelsWecktDieSchleifeUnterEinemVollbild) {
+    // Under a full screen the game's sound upkeep waits, so its rest names
+    // no track's end; the loop itself rests no longer than the track plays,
+    // and the end notice comes the moment the track runs out, without input.
+    // In the start menu nothing else wakes the loop at all; over a paused
+    // game its animation steps would find the end only at the next one.
+    SOUND_SYSTEM& klang = oeffne_klang();
+    struct Fall {
+        const char* was;
+        int32_t beendet, pausiert;
+    };
+    const Fall faelle[] = {
+        {"the start menu: no game runs, nothing due", 1, 0},
+        {"a full screen over a paused game", 0, 1},
+    };
+    for (const Fall& f : faelle) {
+        d().vollbild_offen = 1;
+        d().spiel_beendet = f.beendet;
+        d().pausiert = f.pausiert;
+        haupt_.musikenden.clear();
+        stelle_uhren();
+        klang.spiele_titel_2();
+        const DWORD beginn = timeGetTime();
+        const DWORD laenge = cd_titel_laenge(2);
+        ASSERT_GT(laenge, 0u) << "the data set's track 2";
+        backend_.ende = beginn + laenge + 1000;
+        backend_.laeuft_bis_zum_ende = true;
+        EXPECT_EQ(starte_anwendung(app_), 0) << f.was;
+        EXPECT_EQ(haupt_.musikenden, std::vector<DWORD>{beginn + laenge}) << f.was;
+        klang.stoppe_musik();
+    }
 }
 
 }  // namespace

@@ -121,43 +121,64 @@ using KaufImGrossenBild = IM_GROSSEN_BILD<KaufBildschirme>;
 TEST_F(KaufImGrossenBild, NachOkZeigenPanelUndUmrissDieNeueWahl) {
     // The truck terminal is placed at the pointer; "Neues Gebäude" opens the
     // screen over it and the Holzindustrie is chosen. As the screen closes,
-    // the panel names the new type and its outline stands at the pointer,
-    // without the pointer moving to another cell first.
+    // the panel names the new type wherever the pointer stands, and with the
+    // pointer on the map the outline stands there, without the pointer
+    // moving to another cell first. With the pointer over the panel no cell
+    // is picked, and only the panel's own read-out shows the new type.
+    RECT panel_rand{};
+    haupt_dialog->GetWindowRect(&panel_rand);
+    const POINT ueber_dem_panel{(panel_rand.left + panel_rand.right) / 2, (panel_rand.top + panel_rand.bottom) / 2};
+    struct Fall {
+        const char* was;
+        bool auf_der_karte;      // or over the panel as the screen closes
+        int32_t weisse_umrisse;  // at the pointer after OK
+    };
+    const Fall faelle[] = {
+        {"the pointer on the map", true, 16},  // the 4 x 4 footprint, white where it fits
+        {"the pointer over the panel", false, 0},
+    };
     d().jahr = 1960;
     d().monat = 0;
     POINT punkt{};
     ASSERT_TRUE(bauplatz_im_bild(GEBAEUDETYP_HOLZINDUSTRIE, punkt));
-    spiel_feld->werkzeug = WERKZEUG_GEBAEUDE;
-    d().gebaeude_auswahl = GEBAEUDETYP_LKW_TERMINAL;
-    d().ausrichtung = 0;
-    laufe(1000);
-    bewege_maus(punkt);
-    ASSERT_EQ(haupt_dialog->neubau_gezeigt, GEBAEUDETYP_LKW_TERMINAL);
-    ASSERT_EQ(spiel_feld->einblendungs_summe().pfeil, 0);
-    haupt_dialog->SendMessage(WM_COMMAND, BEFEHL_NEUES_GEBAEUDE, 0);
-    nachrichten();
-    FS_GEBAUDE_KAUF* s = haupt().fs_gebaude_kauf.get();
-    ASSERT_NE(s, nullptr);
-    // The pointer over the screen takes the outline away.
-    laufe(1000);
-    bewege_maus(punkt);
-    EXPECT_EQ(spiel_feld->einblendungs_summe().umrisse[0], 0);
-    s->kategorie_liste->auswahl = 1;
-    s->SendMessage(WM_LISTE_AUSWAHL, 0, 0);
-    ASSERT_EQ(s->gewaehlter_typ(), GEBAEUDETYP_HOLZINDUSTRIE);
-    s->SendMessage(WM_COMMAND, ID_GEBAUDE_OK, 0);
-    ASSERT_EQ(haupt().fs_gebaude_kauf, nullptr);
+    for (const Fall& f : faelle) {
+        spiel_feld->werkzeug = WERKZEUG_GEBAEUDE;
+        d().gebaeude_auswahl = GEBAEUDETYP_LKW_TERMINAL;
+        d().ausrichtung = 0;
+        // The pointer comes onto the site from off the map, so that it marks
+        // the cell afresh for the terminal.
+        laufe(1000);
+        bewege_maus(ueber_dem_panel);
+        laufe(1000);
+        bewege_maus(punkt);
+        ASSERT_EQ(haupt_dialog->neubau_gezeigt, GEBAEUDETYP_LKW_TERMINAL) << f.was;
+        ASSERT_EQ(spiel_feld->einblendungs_summe().pfeil, 0) << f.was;
+        const POINT beim_ok = f.auf_der_karte ? punkt : ueber_dem_panel;
+        haupt_dialog->SendMessage(WM_COMMAND, BEFEHL_NEUES_GEBAEUDE, 0);
+        nachrichten();
+        FS_GEBAUDE_KAUF* s = haupt().fs_gebaude_kauf.get();
+        ASSERT_NE(s, nullptr) << f.was;
+        // The pointer over the screen takes the outline away.
+        laufe(1000);
+        bewege_maus(beim_ok);
+        EXPECT_EQ(spiel_feld->einblendungs_summe().umrisse[0], 0) << f.was;
+        s->kategorie_liste->auswahl = 1;
+        s->SendMessage(WM_LISTE_AUSWAHL, 0, 0);
+        ASSERT_EQ(s->gewaehlter_typ(), GEBAEUDETYP_HOLZINDUSTRIE) << f.was;
+        s->SendMessage(WM_COMMAND, ID_GEBAUDE_OK, 0);
+        ASSERT_EQ(haupt().fs_gebaude_kauf, nullptr) << f.was;
 
-    const EINBLENDUNGS_SUMME gezeigt = spiel_feld->einblendungs_summe();
-    EXPECT_EQ(gezeigt.pfeil, -1);
-    EXPECT_EQ(gezeigt.umrisse[0], 16) << "the 4 x 4 footprint, white where it fits";
-    EXPECT_EQ(gezeigt.umrisse[2], 0);
-    // The panel's read-out is the one the place tool draws for the type.
-    EXPECT_EQ(haupt_dialog->neubau_gezeigt, GEBAEUDETYP_HOLZINDUSTRIE);
-    const PUFFER_BILD& panel = haupt_dialog->flaeche;
-    const std::vector<uint8_t> nach_ok(panel.pixel, panel.pixel + panel.breite * panel.hoehe());
-    haupt_dialog->zeichne_info_neubau();
-    EXPECT_TRUE(std::equal(nach_ok.begin(), nach_ok.end(), panel.pixel));
+        const EINBLENDUNGS_SUMME gezeigt = spiel_feld->einblendungs_summe();
+        EXPECT_EQ(gezeigt.pfeil, -1) << f.was;
+        EXPECT_EQ(gezeigt.umrisse[0], f.weisse_umrisse) << f.was;
+        EXPECT_EQ(gezeigt.umrisse[2], 0) << f.was;
+        // The panel's read-out is the one the place tool draws for the type.
+        EXPECT_EQ(haupt_dialog->neubau_gezeigt, GEBAEUDETYP_HOLZINDUSTRIE) << f.was;
+        const PUFFER_BILD& panel = haupt_dialog->flaeche;
+        const std::vector<uint8_t> nach_ok(panel.pixel, panel.pixel + panel.breite * panel.hoehe());
+        haupt_dialog->zeichne_info_neubau();
+        EXPECT_TRUE(std::equal(nach_ok.begin(), nach_ok.end(), panel.pixel)) << f.was;
+    }
 }
 
 TEST_F(KaufBildschirme, GebaeudeKategoriewechselUndAbbruch) {

@@ -374,6 +374,9 @@ public:
     std::unique_ptr<MISSION_ERFOLG_FENSTER> mission_erfolg_fenster;
     std::unique_ptr<KARRIERE_LEVEL_FENSTER> karriere_level_fenster;
     std::unique_ptr<KARRIERE_STAND_FENSTER> karriere_stand_fenster;
+    // True while the result of a mission or a career task holds the game:
+    // a save made then, or a load, would have that result judged again.
+    bool ergebnis_haelt_spiel() const;
     // Common steps of the pairs: the open's keys off, mark off, drag dropped
     // and (`dialog`) the clock stopped, answering the hold it found (for the
     // new pop-up's `halt_davor`); the first waiting pop-up of a list shown;

@@ -185,8 +185,12 @@ void HAUPTDIALOG::zurueck_zum_zeiger() {
 // Load ------------------------------------------------------------------------------
 
 // The load or save pop-up; one that cannot open is closed as cancelled.
+// Under the result of a mission or a career task, however the command came,
+// neither opens: that result is counted already and is left only by its
+// answer, and a game saved or loaded there would have it judged again.
 template <class T>
 LRESULT HAUPTDIALOG::oeffne_datei(std::unique_ptr<T>& fenster, LRESULT (HAUPTDIALOG::*schliesse)(WPARAM, LPARAM)) {
+    if (ergebnis_haelt_spiel()) return 0;
     const int32_t halt = oeffne_schritte(false, true);
     if (fenster != nullptr) return 0;
     sd().vollbild_offen = 1;

@@ -374,10 +374,14 @@ public:
     std::unique_ptr<MISSION_ERFOLG_FENSTER> mission_erfolg_fenster;
     std::unique_ptr<KARRIERE_LEVEL_FENSTER> karriere_level_fenster;
     std::unique_ptr<KARRIERE_STAND_FENSTER> karriere_stand_fenster;
+    // True while the result of a mission or a career task holds the game:
+    // a save made then, or a load, would have that result judged again.
+    bool ergebnis_haelt_spiel() const;
     // Common steps of the pairs: the open's keys off, mark off, drag dropped
-    // and (`dialog`) the clock stopped; the first waiting pop-up of a list
-    // shown; the keys on when nothing blocks any more.
-    void oeffne_schritte(bool zug_abbrechen, bool dialog);
+    // and (`dialog`) the clock stopped, answering the hold it found (for the
+    // new pop-up's `halt_davor`); the first waiting pop-up of a list shown;
+    // the keys on when nothing blocks any more.
+    int32_t oeffne_schritte(bool zug_abbrechen, bool dialog);
     void zeige_naechstes(std::initializer_list<CWnd*> reihe);
     void tasten_an_wenn_frei();
     void zurueck_zum_zeiger();

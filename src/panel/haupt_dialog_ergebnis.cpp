@@ -77,6 +77,11 @@ void halte_geloeste_stufe(HAUPTDIALOG& panel) {
 
 }  // namespace
 
+bool HAUPTDIALOG::ergebnis_haelt_spiel() const {
+    return mission_gescheitert_fenster != nullptr || mission_erfolg_fenster != nullptr ||
+           karriere_level_fenster != nullptr || karriere_stand_fenster != nullptr;
+}
+
 bool HAUPTDIALOG::starte_naechste_stufe() {
     SPIEL_DATEN& d = *spiel_daten;
     const uint16_t vorher = spielziel_daten.karriere;

@@ -114,7 +114,8 @@ LRESULT HAUPTDIALOG::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
 
 // Common steps ----------------------------------------------------------------------
 
-void HAUPTDIALOG::oeffne_schritte(bool zug_abbrechen, bool dialog) {
+int32_t HAUPTDIALOG::oeffne_schritte(bool zug_abbrechen, bool dialog) {
+    const int32_t halt = sd().dialog_offen;
     an_hauptfenster(WM_TASTENKUERZEL_AUS);
     if (spiel_feld != nullptr) spiel_feld->markierung_sichtbar = 0;
     // A half-dragged way is dropped: the pop-up takes the mouse.
@@ -128,6 +129,7 @@ void HAUPTDIALOG::oeffne_schritte(bool zug_abbrechen, bool dialog) {
         sd().dialog_offen = 1;
         if (sound_system != nullptr) sound_system->pausiere_musik();
     }
+    return halt;
 }
 
 void HAUPTDIALOG::zeige_naechstes(std::initializer_list<CWnd*> reihe) {
@@ -183,12 +185,17 @@ void HAUPTDIALOG::zurueck_zum_zeiger() {
 // Load ------------------------------------------------------------------------------
 
 // The load or save pop-up; one that cannot open is closed as cancelled.
+// Under the result of a mission or a career task, however the command came,
+// neither opens: that result is counted already and is left only by its
+// answer, and a game saved or loaded there would have it judged again.
 template <class T>
 LRESULT HAUPTDIALOG::oeffne_datei(std::unique_ptr<T>& fenster, LRESULT (HAUPTDIALOG::*schliesse)(WPARAM, LPARAM)) {
-    oeffne_schritte(false, true);
+    if (ergebnis_haelt_spiel()) return 0;
+    const int32_t halt = oeffne_schritte(false, true);
     if (fenster != nullptr) return 0;
     sd().vollbild_offen = 1;
     fenster = std::make_unique<T>();
+    fenster->halt_davor = halt;
     if (!fenster->erzeuge(this)) (this->*schliesse)(0, 1);
     return 0;
 }
@@ -271,13 +278,14 @@ LRESULT HAUPTDIALOG::on_speichern_zu(WPARAM, LPARAM l) {
 
 template <class T>
 LRESULT HAUPTDIALOG::oeffne_frage(std::unique_ptr<T>& fenster) {
-    oeffne_schritte(false, true);
+    const int32_t halt = oeffne_schritte(false, true);
     if (fenster != nullptr) return 0;
     sd().vollbild_offen = 1;
     fenster = std::make_unique<T>();
+    fenster->halt_davor = halt;
     if (!fenster->erzeuge(this, this)) {
         fenster.reset();
-        sd().dialog_offen = 0;
+        sd().dialog_offen = halt;
         sd().vollbild_offen = 0;
         an_hauptfenster(WM_TASTENKUERZEL_AN);
     }
@@ -511,6 +519,7 @@ LRESULT HAUPTDIALOG::oeffne_namensfenster(std::unique_ptr<T>& fenster, LPARAM in
         return 0;
     }
     fenster = std::move(neu);
+    fenster->halt_davor = sd().dialog_offen;
     sd().dialog_offen = 1;
     sd().vollbild_offen = 1;
     return 0;

@@ -45,6 +45,11 @@ public:
     std::unique_ptr<BUTTONS> abbruch_knopf;
     // The list of rows of the pop-ups that have one; null in the others.
     std::unique_ptr<LISTBOX> liste;
+    // The game's hold (`dialog_offen`) as the open of a pop-up that stops
+    // the clock found it. One that opened over another's hold (a question
+    // over a task's result, a file pop-up under the start year) leaves that
+    // hold as it was when it goes (loesche_popup); 0 in all others.
+    int32_t halt_davor = 0;
 
 protected:
     // Loads the background and the button sheet from the data folder (names

@@ -38,6 +38,15 @@ namespace {
 
 bool spiel_laeuft() { return spiel_daten != nullptr && spiel_feld != nullptr && haupt_dialog != nullptr; }
 
+// The slots are refused where the panel's save and load pop-ups are: under
+// the result of a mission or a career task. Says so and answers true then.
+bool ergebnis_verweigert(const char* befehl, long long slot) {
+    if (!haupt_dialog->ergebnis_haelt_spiel()) return false;
+    schreibe_ausgabezeile(std::string("refused ") + befehl + " " + std::to_string(slot) +
+                          ": a result pop-up holds the game");
+    return true;
+}
+
 std::string save(const std::vector<std::string>& arg) {
     long long slot = 0;
     if (arg.empty() || !lies_zahl(arg[0], slot, 0, 9)) return "needs N 0..9 [TITLE]";
@@ -45,6 +54,7 @@ std::string save(const std::vector<std::string>& arg) {
         schreibe_ausgabezeile("no game");
         return {};
     }
+    if (ergebnis_verweigert("save", slot)) return {};
     std::string titel;
     for (size_t i = 1; i < arg.size(); ++i) titel += (i > 1 ? " " : "") + arg[i];
     if (arg.size() < 2) titel = "Spielstand " + std::to_string(slot);
@@ -60,6 +70,7 @@ std::string load(const std::vector<std::string>& arg) {
         schreibe_ausgabezeile("no game");
         return {};
     }
+    if (ergebnis_verweigert("load", slot)) return {};
     if (haupt_dialog->lade_spielstand(static_cast<int32_t>(slot)) == 1)
         schreibe_ausgabezeile("loaded " + std::to_string(slot));
     return {};

@@ -3,11 +3,15 @@
 // and the panel's pairs over a running game.
 #include "gfx/listbox.h"
 #include "levels/level_fixture.h"
+#include "panel/datei_fenster.h"
 #include "panel/ergebnis_fenster.h"
+#include "panel/frage_fenster.h"
+#include "panel/panel_befehle.h"
 #include "panel/text_fenster.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -149,6 +153,61 @@ TEST_F(Ergebnis, GeloesteAufgabeOhneNaechsteBleibtBeimStand) {
     EXPECT_EQ(spielziel_daten.karriere, 0x0003);
     EXPECT_EQ(d.ziel_erreicht, 0);
     EXPECT_EQ(d.punkte_prozent, 74);
+}
+
+// Under each result pop-up the game is held with the result counted: the
+// save and load commands (the editor's too), however they reach the panel,
+// open nothing, and a question opened over it leaves the game held when its
+// "no" closes it. Saved there and played on, the game's load would have the
+// result judged again: a career task's votes counted twice.
+TEST_F(Ergebnis, UnterDemErgebnisKeinSpeichernUndDerHaltBleibt) {
+    SPIEL_DATEN& d = *spiel_daten;
+    struct FALL {
+        const char* was;
+        int32_t modus;
+        UINT nachricht;
+        std::function<bool()> offen;
+    };
+    const FALL faelle[] = {
+        {"mission failed", MODUS_MISSION, WM_MISSION_GESCHEITERT_AUF,
+         [this] { return panel().mission_gescheitert_fenster != nullptr; }},
+        {"mission accomplished", MODUS_MISSION, WM_MISSION_ERFOLG_AUF,
+         [this] { return panel().mission_erfolg_fenster != nullptr; }},
+        {"career task not solved", MODUS_KARRIERE, WM_KARRIERE_LEVEL_AUF,
+         [this] { return panel().karriere_level_fenster != nullptr; }},
+        {"career task solved", MODUS_KARRIERE, WM_KARRIERE_STAND_AUF,
+         [this] { return panel().karriere_stand_fenster != nullptr; }},
+    };
+    for (const FALL& f : faelle) {
+        SCOPED_TRACE(f.was);
+        d.spielmodus = f.modus;
+        spielziel_daten.karriere = 0x0002;
+        spielziel_daten.karriere_punkte = 30;
+        d.punkte_prozent = 14;
+        d.ziel_erreicht = 1;
+        panel().SendMessage(f.nachricht, 0, 0);
+        ASSERT_TRUE(f.offen());
+        ASSERT_EQ(d.dialog_offen, 1);
+        for (const int32_t befehl : {BEFEHL_SPEICHERN, BEFEHL_LADEN, BEFEHL_E_SPEICHERN, BEFEHL_E_LADEN}) {
+            panel().SendMessage(WM_COMMAND, static_cast<WPARAM>(befehl), 0);
+            EXPECT_EQ(panel().speicher_fenster.get(), nullptr) << befehl;
+            EXPECT_EQ(panel().lade_fenster.get(), nullptr) << befehl;
+        }
+        panel().SendMessage(WM_COMMAND, BEFEHL_BEENDEN, 0);
+        ASSERT_NE(panel().beenden_fenster, nullptr);
+        panel().beenden_fenster->SendMessage(WM_COMMAND, POPUP_ABBRUCH, 0);
+        EXPECT_EQ(panel().beenden_fenster, nullptr);
+        EXPECT_TRUE(f.offen());
+        EXPECT_EQ(d.dialog_offen, 1) << "the clock stands under the result";
+        EXPECT_EQ(d.punkte_prozent, f.nachricht == WM_KARRIERE_STAND_AUF ? 44 : 14);
+        EXPECT_TRUE(boxen_.boxen.empty());
+        // The next result starts from a game without one.
+        panel().mission_gescheitert_fenster.reset();
+        panel().mission_erfolg_fenster.reset();
+        panel().karriere_level_fenster.reset();
+        panel().karriere_stand_fenster.reset();
+        d.dialog_offen = 0;
+    }
 }
 
 TEST_F(Ergebnis, AufgabeNochmalLiestSieNeuUndPrueftWieder) {

@@ -177,6 +177,44 @@ TEST_F(PanelBefehlTest, DateiPopupsUndFragenOeffnenUndSchliessen) {
     }
 }
 
+// A file pop-up or a question opened while the game is held already (the
+// start year, the rival choice, a task's result hold it) leaves the hold as
+// it was when it closes, by cancel, no or a save: the clock stays stopped
+// under what held it. Opened over a running game, each frees it again.
+TEST_F(PanelBefehlTest, UeberEinemHaltBleibtDieUhrStehen) {
+    struct FALL {
+        int32_t befehl;
+        std::function<CWnd*()> fenster;
+        UINT antwort;
+    };
+    const FALL faelle[] = {
+        {BEFEHL_LADEN, [] { return static_cast<CWnd*>(haupt_dialog->lade_fenster.get()); }, POPUP_ABBRUCH},
+        {BEFEHL_SPEICHERN, [] { return static_cast<CWnd*>(haupt_dialog->speicher_fenster.get()); }, POPUP_ABBRUCH},
+        {BEFEHL_SPEICHERN, [] { return static_cast<CWnd*>(haupt_dialog->speicher_fenster.get()); }, POPUP_OK},
+        {BEFEHL_BEENDEN, [] { return static_cast<CWnd*>(haupt_dialog->beenden_fenster.get()); }, POPUP_ABBRUCH},
+        {BEFEHL_ZURUECKZIEHEN, [] { return static_cast<CWnd*>(haupt_dialog->zurueckziehen_fenster.get()); },
+         POPUP_ABBRUCH},
+    };
+    for (const int32_t halt : {1, 0}) {
+        for (const FALL& f : faelle) {
+            SCOPED_TRACE(std::to_string(f.befehl) + " " + std::to_string(f.antwort) + " held " + std::to_string(halt));
+            d().dialog_offen = halt;
+            befehl(f.befehl);
+            CWnd* fenster = f.fenster();
+            ASSERT_NE(fenster, nullptr);
+            EXPECT_EQ(d().dialog_offen, 1);
+            fenster->SendMessage(WM_COMMAND, f.antwort, 0);
+            // The overwrite question of the slot saved in the first round: yes.
+            if (haupt_dialog->speicher_fenster != nullptr && haupt_dialog->speicher_fenster->ueberschreib_frage)
+                haupt_dialog->speicher_fenster->ueberschreib_frage->SendMessage(WM_COMMAND, POPUP_OK, 0);
+            ASSERT_EQ(f.fenster(), nullptr);
+            EXPECT_EQ(d().dialog_offen, halt);
+            EXPECT_EQ(d().vollbild_offen, 0);
+            ASSERT_NE(spiel_feld, nullptr) << "no keeps the game";
+        }
+    }
+}
+
 // More terminals than the search list shows: the arrows page by ten rows,
 // never past either end and without moving the choice; a row picked on a
 // later page brings that terminal into view. The search comes straight from

@@ -6,9 +6,10 @@
 # Usage: signale.sh PROGRAM DATA_DIR
 set -uo pipefail
 programm=$1; daten=$2
-ordner=$(mktemp -d)
+source "$(dirname -- "${BASH_SOURCE[0]}")/../gemeinsam/temp_ordner.sh"
+ordner=$(temp_ordner) || exit 1
 pid=
-trap '[ -n "$pid" ] && kill -KILL "$pid" 2> /dev/null; rm -rf "$ordner"' EXIT
+trap '[ -n "$pid" ] && kill -KILL "$pid" 2> /dev/null; rm -rf -- "$ordner"' EXIT
 fehler=0
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
@@ -34,9 +35,9 @@ endet() {  # PID
 starte() {  # FOLDER SIGNAL ENV-ARGUMENT...
   local spiel=$1 signal=$2 i
   shift 2
-  mkdir -p "$spiel/bewerb"
-  cp -r "$daten/bewerb/." "$spiel/bewerb/"
-  (cd "$spiel" && exec env --default-signal=HUP,INT,TERM "$@" "$programm" --data "$daten" > aus 2> err) &
+  mkdir -p -- "$spiel/bewerb"
+  cp -r -- "$daten/bewerb/." "$spiel/bewerb/"
+  (cd -- "$spiel" && exec env --default-signal=HUP,INT,TERM "$@" "$programm" --data "$daten" > aus 2> err) &
   pid=$!
   for i in $(seq 1 600); do
     faengt "$pid" "$signal" && return 0

@@ -4,11 +4,18 @@
 # 0 and the options written, never on the spot. A hang-up that was ignored
 # when the game started (nohup) leaves it running.
 # Usage: signale.sh PROGRAM DATA_DIR
+# With LANGSAMER_START=1 each started child keeps handlers that end it, as
+# this shell's do, for a third of a second before it becomes the game, as
+# on a busy machine: a signal sent before the game has taken it ends the
+# child with 128 + the signal's number.
 set -uo pipefail
 programm=$1; daten=$2
-ordner=$(mktemp -d)
+source "$(dirname -- "${BASH_SOURCE[0]}")/../gemeinsam/temp_ordner.sh"
+ordner=$(temp_ordner) || exit 1
+# The program as the system names a process running it.
+programm_echt=$(readlink -f -- "$programm") || exit 1
 pid=
-trap '[ -n "$pid" ] && kill -KILL "$pid" 2> /dev/null; rm -rf "$ordner"' EXIT
+trap '[ -n "$pid" ] && kill -KILL "$pid" 2> /dev/null; rm -rf -- "$ordner"' EXIT
 fehler=0
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
@@ -27,19 +34,30 @@ endet() {  # PID
   done
   return 1
 }
+# True once the process is the game: until its exec it is a copy of this
+# shell, which catches a hang-up and a terminate for its own end.
+ist_spiel() {  # PID
+  [ "$(readlink "/proc/$1/exe" 2> /dev/null)" = "$programm_echt" ]
+}
 # Starts the game in a fresh game folder (the shell of a test run may
 # ignore interrupts and hang-ups for its children: the game gets them as a
 # terminal's game does, unless the arguments say otherwise) and waits up to
-# a minute until it takes the signal.
+# a minute until the game takes the signal.
 starte() {  # FOLDER SIGNAL ENV-ARGUMENT...
   local spiel=$1 signal=$2 i
   shift 2
-  mkdir -p "$spiel/bewerb"
-  cp -r "$daten/bewerb/." "$spiel/bewerb/"
-  (cd "$spiel" && exec env --default-signal=HUP,INT,TERM "$@" "$programm" --data "$daten" > aus 2> err) &
+  mkdir -p -- "$spiel/bewerb"
+  cp -r -- "$daten/bewerb/." "$spiel/bewerb/"
+  (
+    if [ "${LANGSAMER_START:-}" = 1 ]; then
+      for s in HUP INT TERM; do trap "exit $((128 + $(kill -l "$s")))" "$s"; done
+      sleep 0.3
+    fi
+    cd -- "$spiel" && exec env --default-signal=HUP,INT,TERM "$@" "$programm" --data "$daten" > aus 2> err
+  ) &
   pid=$!
   for i in $(seq 1 600); do
-    faengt "$pid" "$signal" && return 0
+    ist_spiel "$pid" && faengt "$pid" "$signal" && return 0
     kill -0 "$pid" 2> /dev/null || return 0
     sleep 0.1
   done

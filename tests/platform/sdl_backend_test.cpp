@@ -727,6 +727,40 @@ TEST_F(SdlBackend, SignaleBeendenAlsQuitOhneNohupZuUebergehen) {
         sigaction(signale[i], &geerbt[i], nullptr);
 }
 
+// A hang-up is handed on as a terminate only while SDL hears one. Where it
+// does not (it was told to leave signals alone, or a terminate was ignored
+// when the game started), the terminate would end the process on the spot
+// in place of the hang-up, or not at all: the hang-up stays the system's and
+// ends the process as a hang-up. Each case runs in a child process.
+TEST_F(SdlBackend, AuflegenOhneSdlsBeendenBleibtDemSystem) {
+    struct Fall {
+        const char* was;
+        bool sdl_ohne_signale;
+        void (*beenden)(int);
+    };
+    const Fall faelle[] = {
+        {"SDL told to leave signals alone", true, SIG_DFL},
+        {"a terminate ignored at the start", false, SIG_IGN},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EXIT(
+            {
+                std::signal(SIGHUP, SIG_DFL);
+                std::signal(SIGTERM, f.beenden);
+                if (f.sdl_ohne_signale)
+                    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+                if (SDL_BACKEND* b = starte(640, 480)) {
+                    std::raise(SIGHUP);
+                    EINGABE e;
+                    while (b->hole_eingabe(e)) {
+                    }
+                }
+            },
+            testing::KilledBySignal(SIGHUP), "")
+            << f.was;
+    }
+}
+
 TEST_F(SdlBackend, NachrichtenboxOhneAnzeigeIstAbbruch) {
     SDL_BACKEND* b = starte(640, 480);
     ASSERT_NE(b, nullptr);

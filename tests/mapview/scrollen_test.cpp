@@ -34,6 +34,16 @@ protected:
     }
 };
 
+// At 640 x 480 the walk's last column lies inside the buffer's right edge
+// by less than half a wide plate.
+class Scrollen640 : public Scrollen {
+protected:
+    Scrollen640() {
+        schirm_breite_ = 640;
+        schirm_hoehe_ = 480;
+    }
+};
+
 }  // namespace
 
 TEST_F(Scrollen, StreifenGleichtVollemNeuzeichnen) {
@@ -136,4 +146,44 @@ TEST_F(Scrollen, UebersichtSpringtZwischenFestenStellen) {
     EXPECT_EQ(feld().ursprung_u, 60.0);
     feld().OnHScroll(2, 1);
     EXPECT_EQ(feld().ursprung_u, 0.0);
+}
+
+// Steps there and back by single lines give back the picture the view had,
+// wherever the fixture stands: also when a wide plate (the shop's
+// "SPIELWARENLADEN") enters the view from beyond the walk's last column on
+// the way back and reaches out of the strip that its cell is drawn in. The
+// fixture starts at the anchor or half a column beside it, and is carried
+// towards the edge by whole lines, so that its plates pass every place a
+// line step can put them.
+TEST_F(Scrollen640, HinUndZurueckGibtDasBildWieder) {
+    baue_fixture();
+    struct Fall {
+        int32_t rotation, zoom;
+        UINT hin;  // the code of the steps there; the steps back use the other
+    };
+    const Fall faelle[] = {{0, 1, 0}, {0, 1, 1}, {1, 1, 0}, {2, 1, 1}, {3, 1, 0}, {0, 2, 0}};
+    const auto schritt = [&](UINT code) {
+        feld().OnHScroll(code, 1);
+        feld().aktualisiere_ansicht();
+    };
+    const int32_t w = d().puffer_breite;
+    for (const Fall& c : faelle)
+        for (const int32_t anker_y : {103, 104})
+            for (int32_t vorlauf = 0; vorlauf < 8; ++vorlauf) {
+                d().rotation = c.rotation;
+                feld().zoom = c.zoom;
+                feld().setze_ursprung_auf(103, anker_y);
+                feld().setze_scrollbereiche();
+                for (int32_t i = 0; i < vorlauf; ++i) schritt(c.hin);
+                voll_neu();
+                const std::vector<uint8_t> vorher = bild();
+                schritt(c.hin);
+                schritt(c.hin);
+                schritt(1 - c.hin);
+                schritt(1 - c.hin);
+                const int32_t i = erster_unterschied(vorher, bild(), 0, w, 0, d().puffer_hoehe);
+                EXPECT_EQ(i, -1) << "rotation " << c.rotation << " zoom " << c.zoom << " code " << c.hin
+                                 << " anchor (103, " << anker_y << ") after " << vorlauf << " lines, first at ("
+                                 << (i % w) << ", " << (i / w) << ")";
+            }
 }

@@ -387,6 +387,12 @@ private:
     // A line or page step along one axis; waagrecht picks the axis.
     void scrolle(bool waagrecht, UINT code, UINT schritte);
     void verschiebe_puffer(bool waagrecht, bool vorwaerts, int32_t s);
+    // Composes the three layers into the picture inside the rectangle (right
+    // and bottom exclusive, cut to the buffers).
+    void setze_zusammen(int32_t links, int32_t oben, int32_t rechts, int32_t unten);
+    // After a scroll step: composes the plates and signs of the strip redraw
+    // that reach into the strip where they lie outside it.
+    void setze_schilder_zusammen();
     void setze_koordinate(bool waagrecht, double wert);
     double hole_koordinate(bool waagrecht) const;
     void kopiere_ins_fenster(HDC dc, int32_t x, int32_t y, int32_t w, int32_t h);

@@ -83,32 +83,49 @@ void zeichne_schild(const char* text, int32_t r, int32_t l, int32_t o) {
                                     SCHRIFT_FARBE);
 }
 
-// At 1:4 the plates keep their full size while the land shrinks, and the
-// plates of neighbouring buildings and towns would cover each other: there
-// a plate that would overlap one drawn before it in the same pass is left
-// out. Town plates come first, then the buildings' in the queue's order, so
-// a town keeps its name and the plate higher up the screen stays readable.
-// Room for the plates of one pass is taken once; beyond it they draw as they
-// come.
+// Every plate and sign of a pass is noted where it lies. At 1:4 the plates
+// keep their full size while the land shrinks, and the plates of
+// neighbouring buildings and towns would cover each other: there a plate
+// that would overlap one drawn before it in the same pass is left out. Town
+// plates come first, then the buildings' in the queue's order, so a town
+// keeps its name and the plate higher up the screen stays readable. After a
+// scroll step the notes say which plates reach into the strip (see
+// setze_schilder_zusammen). Room for the notes of one pass is taken once;
+// beyond it the plates draw as they come and the pass counts as full.
 class PLATTEN_PLATZ {
 public:
-    void leere() { anzahl_ = 0; }
-    // True when the plate (l, o, w x h) may be drawn, and then notes it.
-    bool nimm(int32_t l, int32_t o, int32_t w, int32_t h) {
+    void leere() {
+        anzahl_ = 0;
+        voll_ = false;
+    }
+    // True when the plate (l, o, w x h) would overlap one noted before.
+    bool ueberdeckt(int32_t l, int32_t o, int32_t w, int32_t h) const {
         for (int32_t i = 0; i < anzahl_; ++i) {
             const RECT& r = platten_[i];
-            if (l < r.right && r.left < l + w && o < r.bottom && r.top < o + h) return false;
+            if (l < r.right && r.left < l + w && o < r.bottom && r.top < o + h) return true;
         }
-        if (anzahl_ < MAX_PLATTEN) platten_[anzahl_++] = RECT{l, o, l + w, o + h};
-        return true;
+        return false;
     }
+    void notiere(int32_t l, int32_t o, int32_t w, int32_t h) {
+        if (anzahl_ < MAX_PLATTEN) platten_[anzahl_++] = RECT{l, o, l + w, o + h};
+        else voll_ = true;
+    }
+    int32_t anzahl() const { return anzahl_; }
+    const RECT& platte(int32_t i) const { return platten_[i]; }
+    bool voll() const { return voll_; }
 
 private:
     static constexpr int32_t MAX_PLATTEN = 512;
     RECT platten_[MAX_PLATTEN]{};
     int32_t anzahl_ = 0;
+    bool voll_ = false;
 };
 PLATTEN_PLATZ platten_platz;
+
+// A plate's text is written two rows above the plate, and its last glyph
+// may reach a glyph's width past the plate's right edge.
+constexpr int32_t TEXT_UEBER_PLATTE = 2;
+constexpr int32_t GLYPH_BREITE = 16;
 
 // The plate's width for a text: its body and its right edge.
 int32_t plattenbreite(const char* text) { return berechne_textbreite(text, stamm_daten->zeichenbreiten_1) + 8; }
@@ -179,7 +196,9 @@ void SPIEL_FELD::zeichne_stadtnamen() {
                 o = (16 * ((x0 - y0) - (X - Y))) / z - (8 * h) / z + 17;
                 break;
         }
-        if (z == 4 && !platten_platz.nimm(l, o, plattenbreite(stadt_name(s.get())), SCHILD_ZEILE)) continue;
+        const int32_t breite = plattenbreite(stadt_name(s.get()));
+        if (z == 4 && platten_platz.ueberdeckt(l, o, breite, SCHILD_ZEILE)) continue;
+        platten_platz.notiere(l, o, breite, SCHILD_ZEILE);
         zeichne_schild(stadt_name(s.get()), STADT_SCHILD_ZEILE, l, o);
     }
 }
@@ -199,7 +218,8 @@ void SPIEL_FELD::zeichne_beschriftungen() {
         const int32_t w = berechne_textbreite(text, stamm_daten->zeichenbreiten_1);
         const int32_t links = (-8 - w) / 2 + 32 / zoom + e->links;
         if (e->kennung > 3) continue;
-        if (zoom == 4 && !platten_platz.nimm(links, e->oben, w + 8, SCHILD_ZEILE)) continue;
+        if (zoom == 4 && platten_platz.ueberdeckt(links, e->oben, w + 8, SCHILD_ZEILE)) continue;
+        platten_platz.notiere(links, e->oben, w + 8, SCHILD_ZEILE);
         zeichne_schild(text, sd.firmenfarbe[e->kennung], links, e->oben);
     }
     for (const ZEICHEN_EINTRAG* e = zeichen_puffer.erster(); e != nullptr; e = e->naechster) {
@@ -214,7 +234,36 @@ void SPIEL_FELD::zeichne_beschriftungen() {
             sx = PRODUKT_SCHILD * bild;
         }
         if (!schilder.geladen()) continue;
+        platten_platz.notiere(e->links, e->oben, PRODUKT_SCHILD, PRODUKT_SCHILD);
         BitBlt(sd.objekt_puffer_b.dc, e->links, e->oben, PRODUKT_SCHILD, PRODUKT_SCHILD, schilder.dc, sx, 0, SRCCOPY);
     }
     zeichen_puffer.leere();
+}
+
+void SPIEL_FELD::setze_schilder_zusammen() {
+    const SPIEL_DATEN& sd = *spiel_daten;
+    // The strip redraw draws every plate and sign whole, but only the strip
+    // is composed. A plate that reaches into the strip was cut at the
+    // strip's edge before the step, or was not drawn at all: its cell lay
+    // beyond the walk while the plate's end already reached into the view.
+    // Its part outside the strip is composed too, or the picture would keep
+    // it cut until the next full redraw. A plate wholly outside the strip
+    // lies in the shifted picture already.
+    if (platten_platz.voll()) {
+        setze_zusammen(0, 0, sd.puffer_breite, sd.puffer_hoehe);
+        return;
+    }
+    const int32_t sl = streifen_links, sr = streifen_rechts, so = streifen_oben, su = streifen_unten;
+    for (int32_t i = 0; i < platten_platz.anzahl(); ++i) {
+        const RECT& p = platten_platz.platte(i);
+        const int32_t l = p.left, r = p.right + GLYPH_BREITE, o = p.top - TEXT_UEBER_PLATTE, u = p.bottom;
+        if (l >= sr || r <= sl || o >= su || u <= so) continue;
+        // The plate without the strip: the bands above and below it, and
+        // beside it within its rows.
+        setze_zusammen(l, o, r, so < u ? so : u);
+        setze_zusammen(l, su > o ? su : o, r, u);
+        const int32_t zo = o > so ? o : so, zu = u < su ? u : su;
+        setze_zusammen(l, zo, sl < r ? sl : r, zu);
+        setze_zusammen(sr > l ? sr : l, zo, r, zu);
+    }
 }

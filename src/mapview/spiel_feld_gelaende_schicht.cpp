@@ -102,10 +102,11 @@ void SPIEL_FELD::zeichne_gelaendefeld(int32_t x, int32_t y, int32_t px, int32_t 
         const GEBAEUDE* g = gebaeude_tabelle->hole(static_cast<int32_t>(f.geb_num()));
         if (g != nullptr) {
             if ((t == 6 || t == 8) && y != g->y)
-                ziel.kopiere_aus_block(sd.gebaeude_blaetter[5], px, py - 2, 96 * (rotation % 2), 93, 64, 32, 0, z);
+                ziel.kopiere_aus_block_begrenzt(sd.gebaeude_blaetter[5], px, py - 2, 96 * (rotation % 2), 93, 64, 32, 0,
+                                                z, clip_links, clip_rechts, clip_oben, clip_unten);
             else if ((t == 7 || t == 9) && x != g->x)
-                ziel.kopiere_aus_block(sd.gebaeude_blaetter[4], px, py - 2, 96 * ((rotation + 1) % 2), 93, 64, 32, 0,
-                                       z);
+                ziel.kopiere_aus_block_begrenzt(sd.gebaeude_blaetter[4], px, py - 2, 96 * ((rotation + 1) % 2), 93, 64,
+                                                32, 0, z, clip_links, clip_rechts, clip_oben, clip_unten);
         }
     }
 

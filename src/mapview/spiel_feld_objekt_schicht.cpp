@@ -1,6 +1,7 @@
 // The object layer of the map view: buildings, town houses, trees, tunnel
-// arches and bridges of every visible cell, drawn whole into the two object
-// buffers, then the labels and the animation frames.
+// arches and bridges of every visible cell, drawn into the two object
+// buffers within the clip rectangle, then the labels and the animation
+// frames.
 #include "mapview/spiel_feld.h"
 
 #include "app/spiel_daten.h"
@@ -52,16 +53,27 @@ GEBAEUDE_AUSSCHNITT terminal_ausschnitt(int32_t rotation, bool laengs_x, int32_t
     }
 }
 
+// The clip rectangle every picture of a cell is cut to: the whole buffer in
+// the object pass, the strip in the strip redraw.
+struct KLIPP {
+    int32_t links, rechts, oben, unten;
+};
+
+void kopiere(PUFFER_BILD& ziel, const PIXEL_BLOCK& bild, int32_t dx, int32_t dy, int32_t sx, int32_t sy, int32_t w,
+             int32_t h, int32_t z, const KLIPP& k) {
+    ziel.kopiere_aus_block_begrenzt(bild, dx, dy, sx, sy, w, h, 0, z, k.links, k.rechts, k.oben, k.unten);
+}
+
 void zeichne_ausschnitt(PUFFER_BILD& ziel, const PIXEL_BLOCK& bild, const GEBAEUDE_AUSSCHNITT& a, int32_t px,
-                        int32_t py, int32_t z) {
+                        int32_t py, int32_t z, const KLIPP& k) {
     if (a.spalte < 0) return;
     if (a.hinterkante) {
         const int32_t h = a.versatz + 16 * a.tiefe + 32;
         if (h <= 0) return;
-        ziel.kopiere_aus_block(bild, px, py - durch_zoom(a.versatz, z) - durch_zoom(16 * a.tiefe, z), 32 * a.spalte, 0,
-                               64, h, 0, z);
+        kopiere(ziel, bild, px, py - durch_zoom(a.versatz, z) - durch_zoom(16 * a.tiefe, z), 32 * a.spalte, 0, 64, h, z,
+                k);
     } else {
-        ziel.kopiere_aus_block(bild, px, py, 32 * a.spalte, a.versatz + 16 * a.tiefe, 64, 32, 0, z);
+        kopiere(ziel, bild, px, py, 32 * a.spalte, a.versatz + 16 * a.tiefe, 64, 32, z, k);
     }
 }
 
@@ -101,6 +113,7 @@ void SPIEL_FELD::zeichne_objektfeld(int32_t x, int32_t y, int32_t px, int32_t py
     const int32_t k = st.gedrehte_hangform(rotation, form, -1);
     const bool baum = f.lies(feld_bits::baum) != 0;
     const bool bruecke = f.lies(feld_bits::bruecke) != 0;
+    const KLIPP klipp{clip_links, clip_rechts, clip_oben, clip_unten};
 
     if (f.lies(feld_bits::gebaeude) && !baum && !bruecke && f.geb_num() > 0) {
         reihe_beschriftung_ein(x, y, px, py);
@@ -109,23 +122,17 @@ void SPIEL_FELD::zeichne_objektfeld(int32_t x, int32_t y, int32_t px, int32_t py
 
     const uint32_t s = f.stadtb();
     if (f.lies(feld_bits::stadtnum) > 0 && !f.lies(feld_bits::gebaeude) && !baum && !bruecke && s > 0 && k >= 0) {
-        const int32_t links = clip_links, rechts = clip_rechts;
-        const int32_t oben = clip_oben, unten = clip_unten;
         const int32_t hang = (k == 2 || k == 3) ? durch_zoom(8, z) : 0;
-        if (k >= 1 && k <= 4)
-            ziel.kopiere_aus_block_begrenzt(sd.hang_blatt, px, py + 1 - hang, 64 * (k - 1), 0, 64, 40, 0, z, links,
-                                            rechts, oben, unten);
+        if (k >= 1 && k <= 4) kopiere(ziel, sd.hang_blatt, px, py + 1 - hang, 64 * (k - 1), 0, 64, 40, z, klipp);
         if (sd.Stadtgebaeude == 1) {
             // A house id without a picture draws nothing, not a neighbour's sheet.
             if (s <= static_cast<uint32_t>(HAUS_BILDER)) {
                 const PIXEL_BLOCK& haus = sd.gebaeude_blaetter[s + HAUS_BILD_ERSTES];
                 const int32_t H = haus.hoehe();
-                ziel.kopiere_aus_block_begrenzt(haus, px, py + durch_zoom(32 - H, z) - hang, 0, 0, 64, H, 0, z, links,
-                                                rechts, oben, unten);
+                kopiere(ziel, haus, px, py + durch_zoom(32 - H, z) - hang, 0, 0, 64, H, z, klipp);
             }
         } else {
-            ziel.kopiere_aus_block_begrenzt(sd.hang_blatt, px, py + 1 - hang, 256, 0, 64, 40, 0, z, links, rechts, oben,
-                                            unten);
+            kopiere(ziel, sd.hang_blatt, px, py + 1 - hang, 256, 0, 64, 40, z, klipp);
         }
     }
 
@@ -139,13 +146,13 @@ void SPIEL_FELD::zeichne_objektfeld(int32_t x, int32_t y, int32_t px, int32_t py
             const int32_t a = static_cast<int32_t>(f.baum_a());
             const int32_t b = static_cast<int32_t>(f.baum_b());
             if (a > 0 && a <= spalten)
-                ziel.kopiere_aus_block(sd.baum_blatt, px + durch_zoom(v[0], z),
-                                       py + durch_zoom(v[1], z) - durch_zoom(BAUM_HOEHE, z), BAUM_BREITE * (a - 1),
-                                       baum_zeile, BAUM_BREITE, BAUM_HOEHE, 0, z);
+                kopiere(ziel, sd.baum_blatt, px + durch_zoom(v[0], z),
+                        py + durch_zoom(v[1], z) - durch_zoom(BAUM_HOEHE, z), BAUM_BREITE * (a - 1), baum_zeile,
+                        BAUM_BREITE, BAUM_HOEHE, z, klipp);
             if (b > 0 && b <= spalten)
-                ziel.kopiere_aus_block(sd.baum_blatt, px + durch_zoom(v[2], z),
-                                       py + durch_zoom(v[3], z) - durch_zoom(BAUM_HOEHE, z), BAUM_BREITE * (b - 1),
-                                       baum_zeile, BAUM_BREITE, BAUM_HOEHE, 0, z);
+                kopiere(ziel, sd.baum_blatt, px + durch_zoom(v[2], z),
+                        py + durch_zoom(v[3], z) - durch_zoom(BAUM_HOEHE, z), BAUM_BREITE * (b - 1), baum_zeile,
+                        BAUM_BREITE, BAUM_HOEHE, z, klipp);
         }
     }
 
@@ -160,7 +167,7 @@ void SPIEL_FELD::zeichne_objektfeld(int32_t x, int32_t y, int32_t px, int32_t py
             case 3: dy = durch_zoom(2, z) - durch_zoom(8, z); break;
             default: dy = durch_zoom(-1, z); break;
         }
-        ziel.kopiere_aus_block(sd.hang_blatt, px + dx, py + dy, 64 * (k + 4), 0, 64, 40, 0, z);
+        kopiere(ziel, sd.hang_blatt, px + dx, py + dy, 64 * (k + 4), 0, 64, 40, z, klipp);
     }
 
     if (bruecke) {
@@ -171,13 +178,13 @@ void SPIEL_FELD::zeichne_objektfeld(int32_t x, int32_t y, int32_t px, int32_t py
         if (ist_baubare_wegart(wegtyp) && p >= 1 && p <= 11) {
             const int32_t zeile = 64 * (wegtyp - 2);
             if (p < 9) {
-                sd.objekt_puffer_a.kopiere_aus_block(sd.bruecken_blatt, px, py - durch_zoom(16, z),
-                                                     64 * bruecken_spalten[rotation][p - 1], zeile, 64, 64, 0, z);
+                kopiere(sd.objekt_puffer_a, sd.bruecken_blatt, px, py - durch_zoom(16, z),
+                        64 * bruecken_spalten[rotation][p - 1], zeile, 64, 64, z, klipp);
             } else {
-                sd.objekt_puffer_a.kopiere_aus_block(sd.bruecken_blatt, px, py - durch_zoom(32, z),
-                                                     64 * bruecken_spalten[rotation][p], zeile, 64, 64, 0, z);
-                ziel.kopiere_aus_block(sd.bruecken_blatt, px, py - durch_zoom(32, z),
-                                       64 * bruecken_spalten[rotation][p - 1], zeile, 64, 64, 0, z);
+                kopiere(sd.objekt_puffer_a, sd.bruecken_blatt, px, py - durch_zoom(32, z),
+                        64 * bruecken_spalten[rotation][p], zeile, 64, 64, z, klipp);
+                kopiere(ziel, sd.bruecken_blatt, px, py - durch_zoom(32, z), 64 * bruecken_spalten[rotation][p - 1],
+                        zeile, 64, 64, z, klipp);
             }
         }
     }
@@ -188,6 +195,7 @@ void SPIEL_FELD::zeichne_gebaeudefeld(int32_t x, int32_t y, int32_t px, int32_t 
     const int32_t rotation = sd.rotation & 3;
     const int32_t z = zoom;
     PUFFER_BILD& ziel = sd.objekt_puffer_b;
+    const KLIPP klipp{clip_links, clip_rechts, clip_oben, clip_unten};
     const FELD& f = sd.karte[feld_index(x, y)];
     const int32_t t = static_cast<int32_t>(f.geb_typ());
     if (t >= ANZAHL_GEBAEUDE_TYPEN || gebaeude_tabelle == nullptr) return;
@@ -199,8 +207,8 @@ void SPIEL_FELD::zeichne_gebaeudefeld(int32_t x, int32_t y, int32_t px, int32_t 
     if (c < 0) return;
 
     if (t <= 3) {
-        ziel.kopiere_aus_block(sd.gebaeude_blaetter[t], px, py + durch_zoom(-14, z) + durch_zoom(-11, z) + 1, 0, 56, 64,
-                               56, 0, z);
+        kopiere(ziel, sd.gebaeude_blaetter[t], px, py + durch_zoom(-14, z) + durch_zoom(-11, z) + 1, 0, 56, 64, 56, z,
+                klipp);
         return;
     }
     if (ist_bahnsteig(t)) return;  // platform rows are ground pieces only
@@ -212,12 +220,12 @@ void SPIEL_FELD::zeichne_gebaeudefeld(int32_t x, int32_t y, int32_t px, int32_t 
         const PIXEL_BLOCK& bild = gebaeudereihe ? sd.bahnhof_blaetter[4 * c + t - 6]
                                                 : sd.gebaeude_blaetter[laengs_x ? 5 : 4];
         const int32_t H = gebaeudereihe ? bild.hoehe() : bild.hoehe() / 2;
-        zeichne_ausschnitt(ziel, bild, terminal_ausschnitt(rotation, laengs_x, n, H), px, py, z);
+        zeichne_ausschnitt(ziel, bild, terminal_ausschnitt(rotation, laengs_x, n, H), px, py, z, klipp);
         return;
     }
     const PIXEL_BLOCK& bild = ist_laden(t) ? sd.laden_blaetter[6 * c + t - 21] : sd.gebaeude_blaetter[t];
     const int32_t w = sd.gebaeude_typen[t].breite;
     const int32_t d = sd.gebaeude_typen[t].tiefe;
     if (i < 0 || i >= w || j < 0 || j >= d) return;  // a cell the building's footprint does not hold
-    zeichne_ausschnitt(ziel, bild, allgemeiner_ausschnitt(rotation, i, j, w, d, bild.hoehe()), px, py, z);
+    zeichne_ausschnitt(ziel, bild, allgemeiner_ausschnitt(rotation, i, j, w, d, bild.hoehe()), px, py, z, klipp);
 }

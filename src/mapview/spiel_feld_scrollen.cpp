@@ -187,15 +187,23 @@ void SPIEL_FELD::scrolle(bool waagrecht, UINT code, UINT schritte) {
     sd.objekte_geaendert = 1;
     bild_bereit = 1;
     zeichne_streifen();
-    // Compose the strip into the picture.
-    const int32_t sl = streifen_links, so = streifen_oben;
-    const int32_t sw = streifen_rechts - streifen_links, sh = streifen_unten - streifen_oben;
-    if (sw > 0 && sh > 0 && sd.bild_puffer.pixel != nullptr && sd.gelaende_puffer.pixel != nullptr) {
-        for (int32_t y = so; y < so + sh; ++y)
-            std::memcpy(sd.bild_puffer.pixel + static_cast<size_t>(y) * sd.bild_puffer.breite + sl,
-                        sd.gelaende_puffer.pixel + static_cast<size_t>(y) * sd.gelaende_puffer.breite + sl,
-                        static_cast<size_t>(sw));
-        sd.bild_puffer.kopiere_aus_puffer(sd.objekt_puffer_a, sl, so, sl, so, sw, sh, 0, 1);
-        sd.bild_puffer.kopiere_aus_puffer(sd.objekt_puffer_b, sl, so, sl, so, sw, sh, 0, 1);
-    }
+    setze_zusammen(streifen_links, streifen_oben, streifen_rechts, streifen_unten);
+    setze_schilder_zusammen();
+}
+
+void SPIEL_FELD::setze_zusammen(int32_t links, int32_t oben, int32_t rechts, int32_t unten) {
+    SPIEL_DATEN& sd = *spiel_daten;
+    if (sd.bild_puffer.pixel == nullptr || sd.gelaende_puffer.pixel == nullptr) return;
+    if (links < 0) links = 0;
+    if (oben < 0) oben = 0;
+    if (rechts > sd.puffer_breite) rechts = sd.puffer_breite;
+    if (unten > sd.puffer_hoehe) unten = sd.puffer_hoehe;
+    const int32_t w = rechts - links, h = unten - oben;
+    if (w <= 0 || h <= 0) return;
+    for (int32_t y = oben; y < unten; ++y)
+        std::memcpy(sd.bild_puffer.pixel + static_cast<size_t>(y) * sd.bild_puffer.breite + links,
+                    sd.gelaende_puffer.pixel + static_cast<size_t>(y) * sd.gelaende_puffer.breite + links,
+                    static_cast<size_t>(w));
+    sd.bild_puffer.kopiere_aus_puffer(sd.objekt_puffer_a, links, oben, links, oben, w, h, 0, 1);
+    sd.bild_puffer.kopiere_aus_puffer(sd.objekt_puffer_b, links, oben, links, oben, w, h, 0, 1);
 }

@@ -1,6 +1,6 @@
 // The strip redraw after a scroll step: one walk over the whole view that
-// draws the flat content of each cell only inside the exposed strip and the
-// tall content whole, so that the strip joins the shifted picture.
+// draws the content of each cell only inside the exposed strip, so that the
+// strip joins the shifted picture and the layers outside it stay as shifted.
 #include "mapview/spiel_feld.h"
 
 #include "app/spiel_daten.h"
@@ -16,10 +16,14 @@ void SPIEL_FELD::zeichne_streifen() {
     clip_rechts = streifen_rechts;
     clip_oben = streifen_oben;
     clip_unten = streifen_unten;
-    // Only the pixels of the strip are composed afterwards, so a cell whose
-    // pictures cannot reach the strip is passed over; the margins hold the
-    // tallest building and the widest tree offset. Its label still goes into
-    // the queue, since a plate is wider than any margin.
+    // Every picture of a cell is cut to the strip: outside it the layers keep
+    // the shifted picture, which the moving layer's repairs and the plates'
+    // composing take up. Drawn whole there, a cell near the strip would
+    // cover one in front of it that is passed over. So a cell whose pictures
+    // cannot reach the strip is passed over; the margins hold the tallest
+    // building and the widest tree offset. Its label still goes into the
+    // queue, since a plate is wider than any margin; the plates and signs
+    // lie over everything and are drawn whole.
     const int32_t s = zoom_schritt();
     const int32_t links = streifen_links - (160 >> s), rechts = streifen_rechts + (160 >> s);
     const int32_t oben = streifen_oben - (96 >> s), unten = streifen_unten + (400 >> s);

@@ -39,7 +39,7 @@ class SchichtenFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         umgebung_.oeffne_ordner("schichten");
-        SPIEL_DATEN& d = umgebung_.oeffne_spielstand_fuer_karte(1024, 768);
+        SPIEL_DATEN& d = umgebung_.oeffne_spielstand_fuer_karte(schirm_breite_, schirm_hoehe_);
         d.Animationen = 0;
         d.Baeume = 1;
         d.Jahreszeiten = 0;
@@ -204,4 +204,7 @@ protected:
     }
 
     SPIEL_UMGEBUNG umgebung_;
+    // The screen size; a fixture for another size sets it in its constructor.
+    int32_t schirm_breite_ = 1024;
+    int32_t schirm_hoehe_ = 768;
 };

@@ -23,6 +23,17 @@ protected:
         const PUFFER_BILD& b = spiel_daten->bild_puffer;
         return std::vector<uint8_t>(b.pixel, b.pixel + static_cast<size_t>(b.breite) * b.hoehe());
     }
+    // The picture the three layers make, as a vehicle's repair takes it.
+    std::vector<uint8_t> aus_schichten() const {
+        std::vector<uint8_t> p = bild();
+        const SPIEL_DATEN& sd = *spiel_daten;
+        const size_t n = p.size();
+        for (size_t k = 0; k < n; ++k) {
+            const uint8_t a = sd.objekt_puffer_a.pixel[k], b = sd.objekt_puffer_b.pixel[k];
+            p[k] = b != 0 ? b : (a != 0 ? a : sd.gelaende_puffer.pixel[k]);
+        }
+        return p;
+    }
     // The first pixel where two pictures differ, inside the rectangle.
     int32_t erster_unterschied(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int32_t l, int32_t r,
                                int32_t o, int32_t u) {
@@ -31,6 +42,16 @@ protected:
             for (int32_t x = l; x < r; ++x)
                 if (a[static_cast<size_t>(y * w + x)] != b[static_cast<size_t>(y * w + x)]) return y * w + x;
         return -1;
+    }
+};
+
+// At 640 x 480 the walk's last column lies inside the buffer's right edge
+// by less than half a wide plate.
+class Scrollen640 : public Scrollen {
+protected:
+    Scrollen640() {
+        schirm_breite_ = 640;
+        schirm_hoehe_ = 480;
     }
 };
 
@@ -136,4 +157,49 @@ TEST_F(Scrollen, UebersichtSpringtZwischenFestenStellen) {
     EXPECT_EQ(feld().ursprung_u, 60.0);
     feld().OnHScroll(2, 1);
     EXPECT_EQ(feld().ursprung_u, 0.0);
+}
+
+// Steps there and back by single lines give back the picture the view had,
+// wherever the fixture stands: also when a wide plate (the shop's
+// "SPIELWARENLADEN") enters the view from beyond the walk's last column on
+// the way back and reaches out of the strip that its cell is drawn in. The
+// layers hold the picture shown, so a vehicle's repair takes no other. The
+// fixture starts at the anchor or half a column beside it, and is carried
+// towards the edge by whole lines, so that its plates pass every place a
+// line step can put them.
+TEST_F(Scrollen640, HinUndZurueckGibtDasBildWieder) {
+    baue_fixture();
+    struct Fall {
+        int32_t rotation, zoom;
+        UINT hin;  // the code of the steps there; the steps back use the other
+    };
+    const Fall faelle[] = {{0, 1, 0}, {0, 1, 1}, {1, 1, 0}, {2, 1, 1}, {3, 1, 0}, {0, 2, 0}};
+    const auto schritt = [&](UINT code) {
+        feld().OnHScroll(code, 1);
+        feld().aktualisiere_ansicht();
+    };
+    const int32_t w = d().puffer_breite;
+    for (const Fall& c : faelle)
+        for (const int32_t anker_y : {103, 104})
+            for (int32_t vorlauf = 0; vorlauf < 8; ++vorlauf) {
+                d().rotation = c.rotation;
+                feld().zoom = c.zoom;
+                feld().setze_ursprung_auf(103, anker_y);
+                feld().setze_scrollbereiche();
+                for (int32_t i = 0; i < vorlauf; ++i) schritt(c.hin);
+                voll_neu();
+                const std::vector<uint8_t> vorher = bild();
+                schritt(c.hin);
+                schritt(c.hin);
+                schritt(1 - c.hin);
+                schritt(1 - c.hin);
+                const int32_t j = erster_unterschied(aus_schichten(), bild(), 0, w, 0, d().puffer_hoehe);
+                EXPECT_EQ(j, -1) << "rotation " << c.rotation << " zoom " << c.zoom << " code " << c.hin
+                                 << " anchor (103, " << anker_y << ") after " << vorlauf << " lines, layers first at ("
+                                 << (j % w) << ", " << (j / w) << ")";
+                const int32_t i = erster_unterschied(vorher, bild(), 0, w, 0, d().puffer_hoehe);
+                EXPECT_EQ(i, -1) << "rotation " << c.rotation << " zoom " << c.zoom << " code " << c.hin
+                                 << " anchor (103, " << anker_y << ") after " << vorlauf << " lines, first at ("
+                                 << (i % w) << ", " << (i / w) << ")";
+            }
 }

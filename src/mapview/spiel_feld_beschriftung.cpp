@@ -17,6 +17,10 @@ constexpr int32_t STADT_SCHILD_ZEILE = 4;
 constexpr int32_t PRODUKT_SCHILD = 32;
 constexpr int32_t ERSTES_SCHILD_PRODUKT = 7;  // sign f shows product 7 + f
 constexpr uint8_t SCHRIFT_FARBE = 10;
+// A plate's text is written two rows above the plate in glyphs of 16 x 16,
+// and its last glyph may reach a glyph's width past the plate's right edge.
+constexpr int32_t TEXT_UEBER_PLATTE = 2;
+constexpr int32_t GLYPH_BREITE = 16;
 
 // Fixed label texts of types 14..26, in the font's code (26 = Ä, 27 = Ö).
 constexpr const char* FESTE_NAMEN[13] = {
@@ -79,8 +83,8 @@ void zeichne_schild(const char* text, int32_t r, int32_t l, int32_t o) {
     const int32_t y = SCHILD_ZEILE * r;
     BitBlt(sd.objekt_puffer_b.dc, l, o, w + 7, SCHILD_ZEILE, sd.schilder.dc, 0, y, SRCCOPY);
     BitBlt(sd.objekt_puffer_b.dc, l + w + 7, o, 1, SCHILD_ZEILE, sd.schilder.dc, SCHILD_RAND_SPALTE, y, SRCCOPY);
-    sd.objekt_puffer_b.zeichne_text(text, stamm_daten->zeichenbreiten_1, l + 4, o - 2, sd.schrift_1, 16, 16,
-                                    SCHRIFT_FARBE);
+    sd.objekt_puffer_b.zeichne_text(text, stamm_daten->zeichenbreiten_1, l + 4, o - TEXT_UEBER_PLATTE, sd.schrift_1,
+                                    GLYPH_BREITE, GLYPH_BREITE, SCHRIFT_FARBE);
 }
 
 // Every plate and sign of a pass is noted where it lies. At 1:4 the plates
@@ -121,11 +125,6 @@ private:
     bool voll_ = false;
 };
 PLATTEN_PLATZ platten_platz;
-
-// A plate's text is written two rows above the plate, and its last glyph
-// may reach a glyph's width past the plate's right edge.
-constexpr int32_t TEXT_UEBER_PLATTE = 2;
-constexpr int32_t GLYPH_BREITE = 16;
 
 // The plate's width for a text: its body and its right edge.
 int32_t plattenbreite(const char* text) { return berechne_textbreite(text, stamm_daten->zeichenbreiten_1) + 8; }

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The check of the README's first game, the same at every size: the check
 # of each size's script sources it with that script's path. Every building
 # goes on a white spot, and the money the game books over a step is the
@@ -24,9 +25,9 @@ bucht() {
     awk -F'\t' -v n="$n" -v feld="$feld" '
       { split($2, w, " "); for (i = 2; i < 12; i += 2) if (w[i] == feld) wert = w[i + 1] }
       $1 == n { print (vorher == "" ? "?" : wert - vorher); vorher = wert; gesehen = 1; next }
-      !gesehen { vorher = wert }')
-  if [ "$(printf '%s ' $werte)" != "$* " ]; then
-    echo "step $n booked $feld $(printf '%s ' $werte)instead of $*"
+      !gesehen { vorher = wert }' | paste -sd ' ')
+  if [ "$werte" != "$*" ]; then
+    echo "step $n booked $feld $werte instead of $*"
     return 1
   fi
 }

@@ -158,10 +158,23 @@ TEST_F(Ergebnis, GeloesteAufgabeOhneNaechsteBleibtBeimStand) {
 // Under each result pop-up the game is held with the result counted: the
 // save and load commands (the editor's too), however they reach the panel,
 // open nothing, and a question opened over it leaves the game held when its
-// "no" closes it. Saved there and played on, the game's load would have the
-// result judged again: a career task's votes counted twice.
+// "no" closes it or when it cannot be shown. Saved there and played on, the
+// game's load would have the result judged again: a career task's votes
+// counted twice.
 TEST_F(Ergebnis, UnterDemErgebnisKeinSpeichernUndDerHaltBleibt) {
     SPIEL_DATEN& d = *spiel_daten;
+    // The quit question asked with its picture and its button sheet missing:
+    // a box tells each and is cancelled, and no question shows.
+    const auto frage_ohne_bilder = [&] {
+        std::string& daten = const_cast<std::string&>(d.pfad(PFAD_DATEN));
+        const std::string daten_da = daten;
+        daten += "_fehlt";
+        panel().SendMessage(WM_COMMAND, BEFEHL_BEENDEN, 0);
+        daten = daten_da;
+        EXPECT_EQ(panel().beenden_fenster, nullptr);
+        EXPECT_EQ(boxen_.boxen.size(), 2u);
+        boxen_.boxen.clear();
+    };
     struct FALL {
         const char* was;
         int32_t modus;
@@ -201,6 +214,9 @@ TEST_F(Ergebnis, UnterDemErgebnisKeinSpeichernUndDerHaltBleibt) {
         EXPECT_EQ(d.dialog_offen, 1) << "the clock stands under the result";
         EXPECT_EQ(d.punkte_prozent, f.nachricht == WM_KARRIERE_STAND_AUF ? 44 : 14);
         EXPECT_TRUE(boxen_.boxen.empty());
+        frage_ohne_bilder();
+        EXPECT_TRUE(f.offen());
+        EXPECT_EQ(d.dialog_offen, 1) << "the clock stands under the result";
         // The next result starts from a game without one.
         panel().mission_gescheitert_fenster.reset();
         panel().mission_erfolg_fenster.reset();
@@ -208,6 +224,9 @@ TEST_F(Ergebnis, UnterDemErgebnisKeinSpeichernUndDerHaltBleibt) {
         panel().karriere_stand_fenster.reset();
         d.dialog_offen = 0;
     }
+    // Over a running game the clock runs on.
+    frage_ohne_bilder();
+    EXPECT_EQ(d.dialog_offen, 0);
 }
 
 TEST_F(Ergebnis, AufgabeNochmalLiestSieNeuUndPrueftWieder) {

@@ -9,6 +9,7 @@
 #include "mapview/spiel_feld.h"
 #include "panel/datei_fenster.h"
 #include "panel/frage_fenster.h"
+#include "panel/name_fenster.h"
 #include "panel/haupt_dialog.h"
 #include "panel/bilanz_fenster.h"
 #include "panel/news_fenster.h"
@@ -177,29 +178,43 @@ TEST_F(PanelBefehlTest, DateiPopupsUndFragenOeffnenUndSchliessen) {
     }
 }
 
-// A file pop-up or a question opened while the game is held already (the
-// start year, the rival choice, a task's result hold it) leaves the hold as
-// it was when it closes, by cancel, no or a save: the clock stays stopped
-// under what held it. Opened over a running game, each frees it again.
+// A file pop-up, a question or a rename opened while the game is held
+// already (the start year, the rival choice, a task's result hold it) leaves
+// the hold as it was when it closes, by cancel, no, OK or a save: the clock
+// stays stopped under what held it. Opened over a running game, each frees
+// it again.
 TEST_F(PanelBefehlTest, UeberEinemHaltBleibtDieUhrStehen) {
+    ASSERT_NE(stadt_verwaltung, nullptr);
+    int32_t stadt = -1;
+    for (int32_t s = 0; s < STADT_PLAETZE && stadt < 0; ++s)
+        if (stadt_verwaltung->staedte[s] != nullptr) stadt = s;
+    ASSERT_GE(stadt, 0);
+    const auto per_befehl = [this](int32_t b) { return [this, b] { befehl(b); }; };
     struct FALL {
-        int32_t befehl;
+        const char* was;
+        std::function<void()> oeffne;
         std::function<CWnd*()> fenster;
         UINT antwort;
     };
     const FALL faelle[] = {
-        {BEFEHL_LADEN, [] { return static_cast<CWnd*>(haupt_dialog->lade_fenster.get()); }, POPUP_ABBRUCH},
-        {BEFEHL_SPEICHERN, [] { return static_cast<CWnd*>(haupt_dialog->speicher_fenster.get()); }, POPUP_ABBRUCH},
-        {BEFEHL_SPEICHERN, [] { return static_cast<CWnd*>(haupt_dialog->speicher_fenster.get()); }, POPUP_OK},
-        {BEFEHL_BEENDEN, [] { return static_cast<CWnd*>(haupt_dialog->beenden_fenster.get()); }, POPUP_ABBRUCH},
-        {BEFEHL_ZURUECKZIEHEN, [] { return static_cast<CWnd*>(haupt_dialog->zurueckziehen_fenster.get()); },
+        {"load cancelled", per_befehl(BEFEHL_LADEN),
+         [] { return static_cast<CWnd*>(haupt_dialog->lade_fenster.get()); }, POPUP_ABBRUCH},
+        {"save cancelled", per_befehl(BEFEHL_SPEICHERN),
+         [] { return static_cast<CWnd*>(haupt_dialog->speicher_fenster.get()); }, POPUP_ABBRUCH},
+        {"save", per_befehl(BEFEHL_SPEICHERN), [] { return static_cast<CWnd*>(haupt_dialog->speicher_fenster.get()); },
+         POPUP_OK},
+        {"quit, no", per_befehl(BEFEHL_BEENDEN), [] { return static_cast<CWnd*>(haupt_dialog->beenden_fenster.get()); },
          POPUP_ABBRUCH},
+        {"retire, no", per_befehl(BEFEHL_ZURUECKZIEHEN),
+         [] { return static_cast<CWnd*>(haupt_dialog->zurueckziehen_fenster.get()); }, POPUP_ABBRUCH},
+        {"town renamed", [stadt] { haupt_dialog->SendMessage(WM_STADT_NAME_AUF, 0, stadt); },
+         [] { return static_cast<CWnd*>(haupt_dialog->stadt_name_fenster.get()); }, POPUP_OK},
     };
     for (const int32_t halt : {1, 0}) {
         for (const FALL& f : faelle) {
-            SCOPED_TRACE(std::to_string(f.befehl) + " " + std::to_string(f.antwort) + " held " + std::to_string(halt));
+            SCOPED_TRACE(std::string(f.was) + ", held " + std::to_string(halt));
             d().dialog_offen = halt;
-            befehl(f.befehl);
+            f.oeffne();
             CWnd* fenster = f.fenster();
             ASSERT_NE(fenster, nullptr);
             EXPECT_EQ(d().dialog_offen, 1);

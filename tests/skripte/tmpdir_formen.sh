@@ -19,10 +19,18 @@
 set -euo pipefail
 skript=$1; shift
 source "$(dirname -- "${BASH_SOURCE[0]}")/../gemeinsam/temp_ordner.sh"
-command -v strace > /dev/null || { echo "strace is missing (Debian: strace)"; exit 1; }
 wirt=$(temp_ordner)
 spur=$(temp_ordner) || { rm -rf -- "$wirt"; exit 1; }
 trap 'rm -rf -- "$wirt" "$spur"' EXIT
+# Without strace, or where no process may be traced (a container that
+# forbids it), the whole top of the filesystem is compared as it was before
+# and after each run: a stricter check, which another process's names there
+# can fail.
+verfolgen=(strace -ff -qq -z -xx -s 65535 --seccomp-bpf -e trace=%file -e signal=none -o "$spur/lauf")
+if ! command -v strace > /dev/null || ! strace -qq -o /dev/null true 2> /dev/null; then
+  echo "note: no process can be traced here; every new name at the top of the filesystem counts"
+  verfolgen=()
+fi
 mkdir -- "$wirt/rel" "$wirt/-da ü"
 # The names in FOLDER that are not in the list LIST, one a line.
 neu_in() {  # LIST FOLDER
@@ -48,14 +56,13 @@ gemachte_namen() {  # TRACE_FILE...
       if (stueck[k] != "") print stueck[k]
     }' "$@" | sort -u
 }
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+[ ${#verfolgen[@]} -eq 0 ] || export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 fehler=0
 for tmpdir in "" "rel" "-rel ü x" "-da ü"; do
   oben=$(ls -A /)
   hier=$(ls -A -- "$wirt")
   rm -f -- "$spur"/lauf.*
-  if ! ausgabe=$(cd -- "$wirt" && TMPDIR=$tmpdir strace -ff -qq -z -xx -s 65535 --seccomp-bpf -e trace=%file \
-                   -e signal=none -o "$spur/lauf" bash -- "$skript" "$@" 2>&1); then
+  if ! ausgabe=$(cd -- "$wirt" && TMPDIR=$tmpdir "${verfolgen[@]}" bash -- "$skript" "$@" 2>&1); then
     echo "TMPDIR='$tmpdir': the run failed:"; echo "$ausgabe" | head -20; fehler=1
   fi
   if [ -n "$tmpdir" ] && [ -n "$(ls -A -- "$wirt/$tmpdir" 2>/dev/null)" ]; then
@@ -63,11 +70,15 @@ for tmpdir in "" "rel" "-rel ü x" "-da ü"; do
   fi
   beiher=$(neu_in "$hier" "$wirt" | grep -vxF -- "$tmpdir" || true)
   [ -z "$beiher" ] || { echo "TMPDIR='$tmpdir': made beside it:"; echo "$beiher"; fehler=1; }
-  gemacht=$(gemachte_namen "$spur"/lauf.*)
   oben_neu=$(neu_in "$oben" / || true)
-  beiher=$(while IFS= read -r name; do
+  if [ ${#verfolgen[@]} -eq 0 ]; then
+    beiher=$oben_neu
+  else
+    gemacht=$(gemachte_namen "$spur"/lauf.*)
+    beiher=$(while IFS= read -r name; do
              [ -n "$name" ] && grep -qxF -- "$(als_hex "$name")" <<< "$gemacht" && printf '%s\n' "$name"
-           done <<< "$oben_neu" || true)
+             done <<< "$oben_neu" || true)
+  fi
   [ -z "$beiher" ] || { echo "TMPDIR='$tmpdir': made at the top of the filesystem:"; echo "$beiher"; fehler=1; }
 done
 exit $fehler

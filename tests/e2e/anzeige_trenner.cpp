@@ -102,6 +102,9 @@ struct VERBINDUNG {
     bool spiel_sendet = true;
 };
 
+// Shutting this end's reading shuts the client's sending: its next write
+// fails with a broken pipe (and raises the signal of one), while what it
+// reads still comes.
 void trenne(VERBINDUNG& v) { ::shutdown(v.spiel, SHUT_RD); }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/zufall.h"
 
 #include <csignal>
+#include <signal.h>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -170,12 +171,31 @@ int starte(int argc, char** argv) {
     return code;
 }
 
+// A write to a connection whose other end is gone fails with its error
+// instead of ending the program on the spot, whichever thread makes it: the
+// display's socket when the X server goes (its library then ends the game
+// its one way, an autosave on its way to disk finished), standard error or
+// the headless driver's output into a pipe nobody reads any more.
+void schreiben_ins_leere(int) {}
+
+void fange_schreiben_ins_leere() {
+    // A handler rather than ignoring the signal: a program started from
+    // here (a message box's helper) gets the default back at its start, as
+    // an ignored signal would stay ignored in it.
+    struct sigaction a {};
+    a.sa_handler = schreiben_ins_leere;
+    sigemptyset(&a.sa_mask);
+    a.sa_flags = SA_RESTART;
+    sigaction(SIGPIPE, &a, nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     // A save over the file size limit fails with its reason and keeps the
     // old slot; without this the system would end the game at that write.
     std::signal(SIGXFSZ, SIG_IGN);
+    fange_schreiben_ins_leere();
     // Every reader bounds the files it takes; should memory still run out,
     // the program says so in one line instead of aborting.
     try {

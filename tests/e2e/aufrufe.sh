@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The command line outside a script: --help, and scripts that are no
-# regular file. Usage: aufrufe.sh PROGRAM DATA_DIR
+# regular file, output nobody reads. Usage: aufrufe.sh PROGRAM DATA_DIR
 set -uo pipefail
 programm=$1; daten=$2
 source "$(dirname -- "${BASH_SOURCE[0]}")/../gemeinsam/temp_ordner.sh"
@@ -35,6 +35,24 @@ truncate -s 64G "$ordner/riesig"
 pruefe "--script HUGE" 2 "$code"
 grep -q "cannot read the script.*zu gross" "$ordner/err" || { echo "--script HUGE: no reason given"; cat "$ordner/err"; fehler=1; }
 rm -f "$ordner/riesig"
+
+# Output into a pipe whose reader has gone ends the run at its first line,
+# with code 1 and the reason, never by the signal such a write raises (its
+# default is given back here, whatever the shell that runs the test does):
+# the script's save is not made.
+mkfifo "$ordner/leer"
+printf 'welt 5\nsave 0\n' > "$ordner/speichern.script"
+mkdir -p "$ordner/bewerb" && cp -r -- "$daten/bewerb/." "$ordner/bewerb/"
+(
+  exec 3<> "$ordner/leer" 4> "$ordner/leer"
+  exec 3<&-
+  cd "$ordner" && exec env --default-signal=PIPE timeout 60 "$programm" --headless --data "$daten" \
+    --script speichern.script >&4 4>&- 2> err
+); code=$?
+pruefe "output into a closed pipe" 1 "$code"
+grep -qx "montanor: the output cannot be written (.*)" "$ordner/err" ||
+  { echo "output into a closed pipe: no reason given"; cat "$ordner/err"; fehler=1; }
+[ ! -e "$ordner/bewerb/0.lvl" ] || { echo "output into a closed pipe: the script ran on"; fehler=1; }
 
 # Without an audio device the program says so once and runs on (here it
 # ends at the first picture its empty game folder lacks, or is stopped

@@ -9,8 +9,10 @@
 #include "platform/intern.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 namespace {
@@ -36,7 +38,15 @@ void schreibe_ausgabezeile(const std::string& zeile_utf8) {
         return;
     std::fwrite(zeile_utf8.data(), 1, zeile_utf8.size(), stdout);
     std::fputc('\n', stdout);
-    std::fflush(stdout);
+    // Output that cannot be written any more (a pipe whose reader has gone)
+    // ends the run as a lost display ends the game: the script's later
+    // steps would act unseen, and an autosave on its way to disk is
+    // finished on the way out.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        const int nummer = errno;
+        std::cerr << "montanor: the output cannot be written (" << std::strerror(nummer) << ")\n";
+        std::exit(1);
+    }
 }
 
 void setze_ausgabe_aktiv(bool aktiv) {

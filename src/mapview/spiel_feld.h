@@ -123,6 +123,15 @@ struct LAUF_START {
     int32_t hx, hy;
 };
 
+// The tallest picture a cell draws, at 1:1, from the bottom of its tile up:
+// the highest building sheet (a factory with its chimney) is 208 rows high,
+// and a tree stands at most 100 rows above its tile's bottom. The walk
+// reaches this far below the view, and a strip redraw visits the cells this
+// far below the strip, so that a picture entering from below is drawn whole.
+constexpr int32_t HOECHSTES_ZELLBILD = 208;
+// The highest a cell's tile is lifted, in height steps of 8 rows at 1:1.
+constexpr int32_t HOECHSTE_KACHELHOEHE = (1 << feld_bits::hoehe.breite) - 1;
+
 // Rows per zoom step, end of phase 1, start of phase 3 and the left edge of
 // row 0 for a screen width and zoom.
 struct LAUF_MASSE {
@@ -184,6 +193,9 @@ public:
     void laufe_sichtbare_felder(F&& besuche) const;
     // Where the walk starts, for the current rotation, screen and zoom.
     LAUF_START lauf_start() const;
+    // Where the walk of `l` puts cell (x, y), heights included, whether it
+    // visits the cell or not; 1 when it visits it.
+    int32_t lauf_platz(const LAUF_START& l, int32_t x, int32_t y, int32_t& px, int32_t& py) const;
 
     void setze_bereich_waagrecht(double a, double b);
     void setze_bereich_senkrecht(double a, double b);
@@ -282,6 +294,11 @@ public:
     void zeichne_objektfeld(int32_t x, int32_t y, int32_t px, int32_t py);
     void zeichne_gebaeudefeld(int32_t x, int32_t y, int32_t px, int32_t py);
     void reihe_beschriftung_ein(int32_t x, int32_t y, int32_t px, int32_t py);
+    // The same, filing a plate or sign only when it reaches into the picture.
+    void reihe_beschriftung_ein(int32_t x, int32_t y, int32_t px, int32_t py, bool nur_im_bild);
+    // Files the plates and signs of the cells beyond the walk that reach
+    // into the picture.
+    void reihe_ferne_beschriftungen_ein();
     void zeichne_stadtnamen();
     void zeichne_beschriftungen();
     void erzeuge_einblendungen();
@@ -390,9 +407,12 @@ private:
     // Composes the three layers into the picture inside the rectangle (right
     // and bottom exclusive, cut to the buffers).
     void setze_zusammen(int32_t links, int32_t oben, int32_t rechts, int32_t unten);
-    // After a scroll step: composes the plates and signs of the strip redraw
-    // that reach into the strip where they lie outside it.
-    void setze_schilder_zusammen();
+    // Before a scroll step: keeps the notes of the plates and signs drawn
+    // last. After it: the plates and signs the step's pass left out or drew
+    // anew beyond the strip, against those kept moved by (dx, dy), brought
+    // into the picture.
+    void merke_schilder();
+    void gleiche_schilder_ab(int32_t dx, int32_t dy);
     void setze_koordinate(bool waagrecht, double wert);
     double hole_koordinate(bool waagrecht) const;
     void kopiere_ins_fenster(HDC dc, int32_t x, int32_t y, int32_t w, int32_t h);

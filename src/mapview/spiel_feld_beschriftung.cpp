@@ -92,12 +92,15 @@ void zeichne_schild(const char* text, int32_t r, int32_t l, int32_t o) {
 // neighbouring buildings and towns would cover each other: there a plate
 // that would overlap one drawn before it in the same pass is left out. Town
 // plates come first, then the buildings' in the queue's order, so a town
-// keeps its name and the plate higher up the screen stays readable. After a
-// scroll step the notes say which plates reach into the strip (see
-// setze_schilder_zusammen). Room for the notes of one pass is taken once;
-// beyond it the plates draw as they come and the pass counts as full.
+// keeps its name and the plate higher up the screen stays readable. A
+// scroll step keeps the notes of the pass before it, so that it can tell
+// the plates that came or went (see gleiche_schilder_ab). Room for the
+// notes of one pass is taken once; beyond it the plates draw as they come
+// and the pass counts as full.
 class PLATTEN_PLATZ {
 public:
+    static constexpr int32_t MAX_PLATTEN = 512;
+
     void leere() {
         anzahl_ = 0;
         voll_ = false;
@@ -118,20 +121,59 @@ public:
     const RECT& platte(int32_t i) const { return platten_[i]; }
     bool voll() const { return voll_; }
 
+    // Keeps the notes of this pass as those of the pass before.
+    void merke() {
+        for (int32_t i = 0; i < anzahl_; ++i) vorige_[i] = platten_[i];
+        vorige_anzahl_ = anzahl_;
+        vorige_voll_ = voll_;
+    }
+    int32_t vorige_anzahl() const { return vorige_anzahl_; }
+    const RECT& vorige(int32_t i) const { return vorige_[i]; }
+    bool vorige_voll() const { return vorige_voll_; }
+
 private:
-    static constexpr int32_t MAX_PLATTEN = 512;
     RECT platten_[MAX_PLATTEN]{};
+    RECT vorige_[MAX_PLATTEN]{};
     int32_t anzahl_ = 0;
+    int32_t vorige_anzahl_ = 0;
     bool voll_ = false;
+    bool vorige_voll_ = false;
 };
 PLATTEN_PLATZ platten_platz;
 
 // The plate's width for a text: its body and its right edge.
 int32_t plattenbreite(const char* text) { return berechne_textbreite(text, stamm_daten->zeichenbreiten_1) + 8; }
 
+// The text of a building's plate: a terminal's name, the fixed name of a
+// factory, warehouse or shop.
+const char* plattentext(int32_t index, int32_t t) {
+    if (t < 10) return terminal_name(gebaeude_tabelle != nullptr ? gebaeude_tabelle->hole(index) : nullptr);
+    if (ist_warenbau(t)) return FESTE_NAMEN[t - GEBAEUDETYP_AUTOINDUSTRIE];
+    return "";
+}
+
+// Where a building's plate lies whose queue entry starts at `links`: it is
+// centred over the cell.
+int32_t plattenlinks(const char* text, int32_t links, int32_t zoom) {
+    return (-8 - berechne_textbreite(text, stamm_daten->zeichenbreiten_1)) / 2 + 32 / zoom + links;
+}
+
+// What a noted plate covers in the picture: its text is written two rows
+// above it, and its last glyph may reach a glyph's width past its right edge.
+RECT bildflaeche(const RECT& p) { return RECT{p.left, p.top - TEXT_UEBER_PLATTE, p.right + GLYPH_BREITE, p.bottom}; }
+
+bool im_puffer(const RECT& r) {
+    const SPIEL_DATEN& sd = *spiel_daten;
+    return r.left < sd.puffer_breite && r.right > 0 && r.top < sd.puffer_hoehe && r.bottom > 0;
+}
+
 }  // namespace
 
 void SPIEL_FELD::reihe_beschriftung_ein(int32_t x, int32_t y, int32_t px, int32_t py) {
+    reihe_beschriftung_ein(x, y, px, py, false);
+}
+
+void SPIEL_FELD::reihe_beschriftung_ein(int32_t x, int32_t y, int32_t px, int32_t py, bool nur_im_bild) {
     const SPIEL_DATEN& sd = *spiel_daten;
     if (zoom == 16 || gebaeude_tabelle == nullptr) return;
     const FELD& f = sd.karte[feld_index(x, y)];
@@ -144,16 +186,53 @@ void SPIEL_FELD::reihe_beschriftung_ein(int32_t x, int32_t y, int32_t px, int32_
     int32_t lx = 0, ly = 0;
     beschriftungsfeld(sd.rotation & 3, t, g->x, g->y, sd.gebaeude_typen[t].breite, sd.gebaeude_typen[t].tiefe, lx, ly);
     const int32_t spieler = static_cast<int32_t>(f.lies(feld_bits::spieler));
-    if (sd.Gebaeudenamen == 1 && x == lx && y == ly)
-        reihe_ein(px, py - 19, 0, 0, static_cast<int32_t>(f.geb_num()), t, 0, 0, 0, 0, 0, 0,
-                  static_cast<uint8_t>(spieler), 0);
+    if (sd.Gebaeudenamen == 1 && x == lx && y == ly) {
+        const int32_t nummer = static_cast<int32_t>(f.geb_num());
+        const char* text = plattentext(nummer, t);
+        const int32_t l = plattenlinks(text, px, zoom), o = py - 19;
+        if (!nur_im_bild || im_puffer(bildflaeche(RECT{l, o, l + plattenbreite(text), o + SCHILD_ZEILE})))
+            reihe_ein(px, o, 0, 0, nummer, t, 0, 0, 0, 0, 0, 0, static_cast<uint8_t>(spieler), 0);
+    }
     if (sd.Produktion == 1 && fabrik) {
         int32_t sx = 0, sy = 0;
         beschriftungsfeld(sd.rotation & 3, 0, g->x, g->y, sd.gebaeude_typen[t].breite, sd.gebaeude_typen[t].tiefe, sx,
                           sy);
-        if (x == sx && y == sy)
-            reihe_ein(px + 32 / zoom - 16, py - 4, 0, 0, 0, 0, 0, 0, 0, 0, aktuelles_produkt(g), 1,
-                      static_cast<uint8_t>(spieler), 0);
+        const int32_t l = px + 32 / zoom - 16, o = py - 4;
+        if (x == sx && y == sy &&
+            (!nur_im_bild || im_puffer(bildflaeche(RECT{l, o, l + PRODUKT_SCHILD, o + PRODUKT_SCHILD}))))
+            reihe_ein(l, o, 0, 0, 0, 0, 0, 0, 0, 0, aktuelles_produkt(g), 1, static_cast<uint8_t>(spieler), 0);
+    }
+}
+
+void SPIEL_FELD::reihe_ferne_beschriftungen_ein() {
+    const SPIEL_DATEN& sd = *spiel_daten;
+    if (zoom == 16 || gebaeude_tabelle == nullptr) return;
+    // A plate is wider than a column, more so at 1:4 where it keeps its
+    // size: the plate of a building beyond the walk's first or last column
+    // may reach into the view. Such a plate or sign is filed as well, by
+    // the cell that carries it, when it reaches into the picture; the queue
+    // puts it in its place among the others.
+    const LAUF_START lauf = lauf_start();
+    for (int32_t i = 1; i < GEBAEUDE_EINTRAEGE; ++i) {
+        const GEBAEUDE* g = gebaeude_tabelle->hole(i);
+        if (g == nullptr) continue;
+        const int32_t t = g->typ;
+        if (t < 0 || t >= ANZAHL_GEBAEUDE_TYPEN || !(ist_terminal(t) || ist_warenbau(t))) continue;
+        const int32_t w = sd.gebaeude_typen[t].breite, d = sd.gebaeude_typen[t].tiefe;
+        int32_t zellen[2][2] = {};
+        beschriftungsfeld(sd.rotation & 3, t, g->x, g->y, w, d, zellen[0][0], zellen[0][1]);
+        beschriftungsfeld(sd.rotation & 3, 0, g->x, g->y, w, d, zellen[1][0], zellen[1][1]);
+        for (int32_t k = 0; k < 2; ++k) {
+            const int32_t x = zellen[k][0], y = zellen[k][1];
+            if (k == 1 && x == zellen[0][0] && y == zellen[0][1]) break;
+            int32_t px = 0, py = 0;
+            if (x < 0 || x > 253 || y < 0 || y > 253 || lauf_platz(lauf, x, y, px, py)) continue;
+            const FELD& f = sd.karte[feld_index(x, y)];
+            if (!f.lies(feld_bits::gebaeude) || f.lies(feld_bits::baum) || f.lies(feld_bits::bruecke) ||
+                static_cast<int32_t>(f.geb_num()) != i)
+                continue;
+            reihe_beschriftung_ein(x, y, px, py - 1, true);
+        }
     }
 }
 
@@ -206,19 +285,12 @@ void SPIEL_FELD::zeichne_beschriftungen() {
     SPIEL_DATEN& sd = *spiel_daten;
     for (const ZEICHEN_EINTRAG* e = zeichen_puffer.erster(); e != nullptr; e = e->naechster) {
         if (e->klasse != 0) continue;
-        const int32_t t = e->wert_2;
-        const char* text = "";
-        if (t < 10) {
-            const GEBAEUDE* g = gebaeude_tabelle != nullptr ? gebaeude_tabelle->hole(e->wert_1) : nullptr;
-            text = terminal_name(g);
-        } else if (ist_warenbau(t)) {
-            text = FESTE_NAMEN[t - GEBAEUDETYP_AUTOINDUSTRIE];
-        }
-        const int32_t w = berechne_textbreite(text, stamm_daten->zeichenbreiten_1);
-        const int32_t links = (-8 - w) / 2 + 32 / zoom + e->links;
+        const char* text = plattentext(e->wert_1, e->wert_2);
+        const int32_t breite = plattenbreite(text);
+        const int32_t links = plattenlinks(text, e->links, zoom);
         if (e->kennung > 3) continue;
-        if (zoom == 4 && platten_platz.ueberdeckt(links, e->oben, w + 8, SCHILD_ZEILE)) continue;
-        platten_platz.notiere(links, e->oben, w + 8, SCHILD_ZEILE);
+        if (zoom == 4 && platten_platz.ueberdeckt(links, e->oben, breite, SCHILD_ZEILE)) continue;
+        platten_platz.notiere(links, e->oben, breite, SCHILD_ZEILE);
         zeichne_schild(text, sd.firmenfarbe[e->kennung], links, e->oben);
     }
     for (const ZEICHEN_EINTRAG* e = zeichen_puffer.erster(); e != nullptr; e = e->naechster) {
@@ -239,30 +311,78 @@ void SPIEL_FELD::zeichne_beschriftungen() {
     zeichen_puffer.leere();
 }
 
-void SPIEL_FELD::setze_schilder_zusammen() {
-    const SPIEL_DATEN& sd = *spiel_daten;
-    // The strip redraw draws every plate and sign whole, but only the strip
-    // is composed. A plate that reaches into the strip was cut at the
-    // strip's edge before the step, or was not drawn at all: its cell lay
-    // beyond the walk while the plate's end already reached into the view.
-    // Its part outside the strip is composed too, or the picture would keep
-    // it cut until the next full redraw. A plate wholly outside the strip
-    // lies in the shifted picture already.
-    if (platten_platz.voll()) {
-        setze_zusammen(0, 0, sd.puffer_breite, sd.puffer_hoehe);
+void SPIEL_FELD::merke_schilder() { platten_platz.merke(); }
+
+void SPIEL_FELD::gleiche_schilder_ab(int32_t dx, int32_t dy) {
+    SPIEL_DATEN& sd = *spiel_daten;
+    const int32_t w = sd.puffer_breite, h = sd.puffer_hoehe;
+    // The strip redraw decides the plates over the whole view, as a full
+    // pass does, and draws every plate and sign whole; only the strip is
+    // composed. Beyond it the shifted picture holds the plates of the pass
+    // before, moved by (dx, dy). At 1:4 a plate that one before it in the
+    // pass leaves out may come or go with a step: a plate whose rival left
+    // the view shows now, one whose rival came is left out. A plate that
+    // went is drawn over in the shifted layers, so the picture under it is
+    // drawn anew; one that came is composed where it lies. A plate that
+    // entered through the strip comes too, and is composed whole.
+    const auto neu_zeichnen = [&](int32_t l, int32_t o, int32_t r, int32_t u) {
+        if (l < 0) l = 0;
+        if (o < 0) o = 0;
+        if (r > w) r = w;
+        if (u > h) u = h;
+        if (r <= l || u <= o) return;
+        for (PUFFER_BILD* b : {&sd.gelaende_puffer, &sd.objekt_puffer_a, &sd.objekt_puffer_b})
+            b->fuelle_rechteck(l, o, r - l, u - o, 0);
+        const int32_t sl = streifen_links, sr = streifen_rechts, so = streifen_oben, su = streifen_unten;
+        streifen_links = l;
+        streifen_rechts = r;
+        streifen_oben = o;
+        streifen_unten = u;
+        zeichne_streifen();
+        setze_zusammen(l, o, r, u);
+        streifen_links = sl;
+        streifen_rechts = sr;
+        streifen_oben = so;
+        streifen_unten = su;
+    };
+    if (platten_platz.voll() || platten_platz.vorige_voll()) {
+        // Passes too full to note every plate: the view is drawn anew.
+        neu_zeichnen(0, 0, w, h);
         return;
     }
-    const int32_t sl = streifen_links, sr = streifen_rechts, so = streifen_oben, su = streifen_unten;
-    for (int32_t i = 0; i < platten_platz.anzahl(); ++i) {
+    // Which plates stayed, and what the ones that came or went cover.
+    static bool geblieben[PLATTEN_PLATZ::MAX_PLATTEN];
+    static RECT gekommen[PLATTEN_PLATZ::MAX_PLATTEN];
+    static RECT gegangen[PLATTEN_PLATZ::MAX_PLATTEN];
+    const int32_t n = platten_platz.anzahl(), m = platten_platz.vorige_anzahl();
+    for (int32_t j = 0; j < m; ++j) geblieben[j] = false;
+    // The notes of both passes come in the same order, so the search for a
+    // plate among the ones before starts behind the last one found.
+    int32_t ab = 0, kamen = 0, gingen = 0;
+    for (int32_t i = 0; i < n; ++i) {
         const RECT& p = platten_platz.platte(i);
-        const int32_t l = p.left, r = p.right + GLYPH_BREITE, o = p.top - TEXT_UEBER_PLATTE, u = p.bottom;
-        if (l >= sr || r <= sl || o >= su || u <= so) continue;
-        // The plate without the strip: the bands above and below it, and
-        // beside it within its rows.
-        setze_zusammen(l, o, r, so < u ? so : u);
-        setze_zusammen(l, su > o ? su : o, r, u);
-        const int32_t zo = o > so ? o : so, zu = u < su ? u : su;
-        setze_zusammen(l, zo, sl < r ? sl : r, zu);
-        setze_zusammen(sr > l ? sr : l, zo, r, zu);
+        bool gefunden = false;
+        for (int32_t k = 0; k < m && !gefunden; ++k) {
+            const int32_t j = (ab + k) % m;
+            const RECT& q = platten_platz.vorige(j);
+            if (geblieben[j] || q.left + dx != p.left || q.top + dy != p.top || q.right + dx != p.right ||
+                q.bottom + dy != p.bottom)
+                continue;
+            geblieben[j] = gefunden = true;
+            ab = j + 1;
+        }
+        if (!gefunden && im_puffer(bildflaeche(p))) gekommen[kamen++] = bildflaeche(p);
     }
+    for (int32_t j = 0; j < m; ++j) {
+        if (geblieben[j]) continue;
+        const RECT& q = platten_platz.vorige(j);
+        const RECT b = bildflaeche(RECT{q.left + dx, q.top + dy, q.right + dx, q.bottom + dy});
+        if (im_puffer(b)) gegangen[gingen++] = b;
+    }
+    // A pass over a part of the view decides the same plates, so the notes
+    // stand as they are after each of these.
+    for (int32_t j = 0; j < gingen; ++j)
+        neu_zeichnen(gegangen[j].left, gegangen[j].top, gegangen[j].right, gegangen[j].bottom);
+    for (int32_t i = 0; i < kamen; ++i)
+        setze_zusammen(gekommen[i].left, gekommen[i].top, gekommen[i].right, gekommen[i].bottom);
 }

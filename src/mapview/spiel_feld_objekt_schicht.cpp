@@ -93,6 +93,7 @@ void SPIEL_FELD::zeichne_objekte() {
     laufe_sichtbare_felder([&](int32_t x, int32_t y, int32_t px, int32_t py) { zeichne_objektfeld(x, y, px, py - 1); });
 
     if (zoom != 16) {
+        reihe_ferne_beschriftungen_ein();
         zeichne_stadtnamen();
         zeichne_beschriftungen();
     }

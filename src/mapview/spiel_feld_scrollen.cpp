@@ -186,9 +186,12 @@ void SPIEL_FELD::scrolle(bool waagrecht, UINT code, UINT schritte) {
     sd.gelaende_geaendert = 1;
     sd.objekte_geaendert = 1;
     bild_bereit = 1;
+    merke_schilder();
     zeichne_streifen();
     setze_zusammen(streifen_links, streifen_oben, streifen_rechts, streifen_unten);
-    setze_schilder_zusammen();
+    // The picture moved left or up by a step right or down.
+    const int32_t versatz = vorwaerts ? -s : s;
+    if (s >= 0) gleiche_schilder_ab(waagrecht ? versatz : 0, waagrecht ? 0 : versatz);
 }
 
 void SPIEL_FELD::setze_zusammen(int32_t links, int32_t oben, int32_t rechts, int32_t unten) {

@@ -21,12 +21,12 @@ void SPIEL_FELD::zeichne_streifen() {
     // composing take up. Drawn whole there, a cell near the strip would
     // cover one in front of it that is passed over. So a cell whose pictures
     // cannot reach the strip is passed over; the margins hold the tallest
-    // building and the widest tree offset. Its label still goes into the
+    // picture and the widest tree offset. Its label still goes into the
     // queue, since a plate is wider than any margin; the plates and signs
     // lie over everything and are drawn whole.
     const int32_t s = zoom_schritt();
     const int32_t links = streifen_links - (160 >> s), rechts = streifen_rechts + (160 >> s);
-    const int32_t oben = streifen_oben - (96 >> s), unten = streifen_unten + (400 >> s);
+    const int32_t oben = streifen_oben - (96 >> s), unten = streifen_unten + (HOECHSTES_ZELLBILD >> s);
     if (sd.kacheln.geladen()) gelaende_relief().stimme_auf(sd.kacheln);
     laufe_sichtbare_felder([&](int32_t x, int32_t y, int32_t px, int32_t py) {
         if (px < links || px > rechts || py < oben || py > unten) {
@@ -39,6 +39,7 @@ void SPIEL_FELD::zeichne_streifen() {
         zeichne_gelaendefeld(x, y, px, py);
         zeichne_objektfeld(x, y, px, py - 1);
     });
+    reihe_ferne_beschriftungen_ein();
     zeichne_stadtnamen();
     zeichne_beschriftungen();
     zeichen_puffer.leere();

@@ -5,6 +5,7 @@
 
 #include "app/spiel_daten.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -181,7 +182,9 @@ LAUF_START SPIEL_FELD::lauf_start() const {
     // into the view with its tallest picture, lifted as high as a tile goes,
     // or it would show only once a scroll step brings it into the walk, and
     // then only within the strip. The first cell below the walk's last row
-    // lies at -17 + 32 p2 at every zoom; more rows move it down.
+    // lies at -17 + 32 p2 at every zoom; more rows move it down, and as many
+    // more rows in all, so that the last rows, which grow shorter from the
+    // left, leave out no cell of the right columns that far down.
     const int32_t puffer_hoehe =
         bildschirm_masse(spiel_daten != nullptr ? spiel_daten->bildschirm_hoehe : 768).puffer_hoehe;
     const int32_t reichweite = (HOECHSTES_ZELLBILD + 8 * HOECHSTE_KACHELHOEHE) >> s;
@@ -189,8 +192,8 @@ LAUF_START SPIEL_FELD::lauf_start() const {
     const int32_t reihe = 32 >> s;
     if (fehlt > 0) {
         const int32_t mehr = (fehlt + reihe - 1) / reihe;
-        l.reihen += mehr;
         l.p2 += mehr;
+        l.reihen = std::max(l.reihen + mehr, l.p1 + l.p2);
     }
     static constexpr int32_t LINKS_VERSATZ[5] = {0, 16, 24, 0, 32};
     l.a = LINKS_VERSATZ[s];

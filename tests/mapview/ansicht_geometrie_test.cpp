@@ -3,8 +3,10 @@
 // from a window point to its cell, and the clamping of the origin.
 #include "kartenansicht_fixture.h"
 
+#include <array>
 #include <map>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -281,4 +283,48 @@ TEST_F(Geometrie, UebersichtInDrehungEinsAuf800) {
     // The pinned component cannot move.
     v.setze_position_senkrecht(50.0);
     EXPECT_EQ(v.hole_position_senkrecht(), 2.0);
+}
+
+TEST_F(Geometrie, LaufPlatzKenntJedeZelleDesLaufs) {
+    // Every cell sits where the walk puts it, and the walk visits exactly
+    // the cells it names; a cell below the walk cannot reach into the view
+    // with the tallest picture, however high its tile is lifted.
+    for (const auto& schirm : SCHIRME) {
+        SPIEL_FELD& v = ansicht(schirm[0], schirm[1]);
+        huegel_welt(7);
+        const BILDSCHIRM_MASSE& bm = bildschirm_masse(schirm[1]);
+        for (int32_t rotation = 0; rotation < 4; ++rotation)
+            for (int32_t zoom : {1, 2, 4, 16}) {
+                spiel_daten->rotation = rotation;
+                v.zoom = zoom;
+                v.setze_ursprung_auf(128, 128);
+                const int32_t s = v.zoom_schritt();
+                // Per cell: visited, and where.
+                std::vector<std::array<int32_t, 3>> besucht(256 * 256, {0, 0, 0});
+                v.laufe_sichtbare_felder([&](int32_t x, int32_t y, int32_t px, int32_t py) {
+                    besucht[static_cast<size_t>(feld_index(x, y))] = {1, px, py};
+                });
+                const LAUF_START l = v.lauf_start();
+                int32_t falsch = 0, zu_tief = 0;
+                for (int32_t x = 0; x < 256; ++x)
+                    for (int32_t y = 0; y < 256; ++y) {
+                        int32_t px = 0, py = 0;
+                        const int32_t drin = v.lauf_platz(l, x, y, px, py);
+                        const std::array<int32_t, 3>& b = besucht[static_cast<size_t>(feld_index(x, y))];
+                        if (drin != b[0] || (drin && (b[1] != px || b[2] != py))) ++falsch;
+                        const int32_t flach = py + ((8 * v.kachel_hoehe(x, y)) >> s);
+                        // The overview draws no pictures above the ground.
+                        if (zoom == 16 || drin || px + (64 >> s) <= 0 || px >= bm.puffer_breite ||
+                            flach < bm.puffer_hoehe / 2)
+                            continue;
+                        const int32_t oben = flach - ((8 * HOECHSTE_KACHELHOEHE) >> s) +
+                                             ((32 - HOECHSTES_ZELLBILD) >> s);
+                        if (oben < bm.puffer_hoehe) ++zu_tief;
+                    }
+                const std::string was = std::to_string(schirm[0]) + " rotation " + std::to_string(rotation) + " zoom " +
+                                        std::to_string(zoom);
+                EXPECT_EQ(falsch, 0) << was;
+                EXPECT_EQ(zu_tief, 0) << was;
+            }
+    }
 }

@@ -146,36 +146,36 @@ TEST_P(ScrollenWieNeuzeichnen, NachJedemSchritt) {
     };
     // Each direction by a line and back, then by a page and back.
     const SCHRITT schritte[] = {
-        {true, 0, "line left"},  {true, 1, "line right"},  {true, 2, "page left"},  {true, 3, "page right"},
-        {true, 1, "line right"}, {true, 0, "line left"},   {true, 3, "page right"}, {true, 2, "page left"},
-        {false, 0, "line up"},   {false, 1, "line down"},  {false, 2, "page up"},   {false, 3, "page down"},
-        {false, 1, "line down"}, {false, 0, "line up"},    {false, 3, "page down"}, {false, 2, "page up"},
+        {true, 0, "line left"},  {true, 1, "line right"}, {true, 2, "page left"},  {true, 3, "page right"},
+        {true, 1, "line right"}, {true, 0, "line left"},  {true, 3, "page right"}, {true, 2, "page left"},
+        {false, 0, "line up"},   {false, 1, "line down"}, {false, 2, "page up"},   {false, 3, "page down"},
+        {false, 1, "line down"}, {false, 0, "line up"},   {false, 3, "page down"}, {false, 2, "page up"},
     };
     const int32_t zeile = d().bild_puffer.breite;
     const int32_t rotation = GetParam().rotation;
     for (const int32_t zoom : {1, 2, 4}) {
-            d().rotation = rotation;
-            feld().zoom = zoom;
-            feld().setze_ursprung_auf(128, 128);
-            feld().setze_scrollbereiche();
-            voll_neu();
-            const std::vector<uint8_t> anfang = kopie(d().bild_puffer);
-            const double u = feld().ursprung_u, v = feld().ursprung_v;
-            for (const SCHRITT& s : schritte) {
-                if (s.waagrecht) feld().OnHScroll(s.code, 1);
-                else feld().OnVScroll(s.code, 1);
-                feld().aktualisiere_ansicht();
-                int32_t erster = -1;
-                const int32_t n = unterschiede(erster);
-                EXPECT_EQ(n, 0) << GetParam().breite << " rotation " << rotation << " zoom " << zoom << " after "
-                                << s.name << ": first at (" << erster % zeile << ", " << erster / zeile << ")";
-            }
-            // There and back again: the view and its picture are the ones it started with.
-            EXPECT_EQ(feld().ursprung_u, u);
-            EXPECT_EQ(feld().ursprung_v, v);
-            EXPECT_TRUE(kopie(d().bild_puffer) == anfang) << GetParam().breite << " rotation " << rotation << " zoom "
-                                                          << zoom;
+        d().rotation = rotation;
+        feld().zoom = zoom;
+        feld().setze_ursprung_auf(128, 128);
+        feld().setze_scrollbereiche();
+        voll_neu();
+        const std::vector<uint8_t> anfang = kopie(d().bild_puffer);
+        const double u = feld().ursprung_u, v = feld().ursprung_v;
+        for (const SCHRITT& s : schritte) {
+            if (s.waagrecht) feld().OnHScroll(s.code, 1);
+            else feld().OnVScroll(s.code, 1);
+            feld().aktualisiere_ansicht();
+            int32_t erster = -1;
+            const int32_t n = unterschiede(erster);
+            EXPECT_EQ(n, 0) << GetParam().breite << " rotation " << rotation << " zoom " << zoom << " after " << s.name
+                            << ": first at (" << erster % zeile << ", " << erster / zeile << ")";
         }
+        // There and back again: the view and its picture are the ones it started with.
+        EXPECT_EQ(feld().ursprung_u, u);
+        EXPECT_EQ(feld().ursprung_v, v);
+        EXPECT_TRUE(kopie(d().bild_puffer) == anfang)
+            << GetParam().breite << " rotation " << rotation << " zoom " << zoom;
+    }
 }
 
 static std::vector<SCHIRM> schirme_und_drehungen() {

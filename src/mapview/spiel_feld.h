@@ -281,8 +281,13 @@ public:
     // Scrolling ---------------------------------------------------------------
     void OnHScroll(UINT code, UINT schritte);
     void OnVScroll(UINT code, UINT schritte);
-    // Draws the strip `streifen` after a scroll step into the three layers.
+    // Draws the strip `streifen` after a scroll step into the three layers
+    // and decides the plates of the view; bringe_schilder_ins_bild draws them.
     void zeichne_streifen();
+    // Draws the cells of the view into the three layers, each picture cut to
+    // each of the rectangles it reaches; with `beschriftungen` every cell's
+    // label goes into the queue as well.
+    void zeichne_felder_in(const RECT* rechtecke, int32_t anzahl, bool beschriftungen);
     // The 1:16 overview straight into the composite.
     void zeichne_uebersicht();
 
@@ -299,7 +304,12 @@ public:
     // Files the plates and signs of the cells beyond the walk that reach
     // into the picture.
     void reihe_ferne_beschriftungen_ein();
-    void zeichne_stadtnamen();
+    // Decides the plates and signs of a pass from the towns and the queue
+    // (at 1:4 one that would cover another is left out) and empties the
+    // queue; zeichne_beschriftungen draws what was decided.
+    void entscheide_beschriftungen();
+    void entscheide_stadtnamen();
+    void entscheide_gebaeudeschilder();
     void zeichne_beschriftungen();
     void erzeuge_einblendungen();
     void neue_einblendung(int32_t x, int32_t y, int32_t wert, int32_t form, int32_t art);
@@ -407,12 +417,12 @@ private:
     // Composes the three layers into the picture inside the rectangle (right
     // and bottom exclusive, cut to the buffers).
     void setze_zusammen(int32_t links, int32_t oben, int32_t rechts, int32_t unten);
-    // Before a scroll step: keeps the notes of the plates and signs drawn
-    // last. After it: the plates and signs the step's pass left out or drew
-    // anew beyond the strip, against those kept moved by (dx, dy), brought
-    // into the picture.
+    // Before a scroll step: keeps the places of the plates and signs drawn
+    // last. After its strip redraw: draws the plates and signs it decided,
+    // and where they differ from those kept, moved by (dx, dy) with the
+    // shifted picture, draws the picture anew and composes it.
     void merke_schilder();
-    void gleiche_schilder_ab(int32_t dx, int32_t dy);
+    void bringe_schilder_ins_bild(bool verschoben, int32_t dx, int32_t dy);
     void setze_koordinate(bool waagrecht, double wert);
     double hole_koordinate(bool waagrecht) const;
     void kopiere_ins_fenster(HDC dc, int32_t x, int32_t y, int32_t w, int32_t h);

@@ -9,6 +9,8 @@
 #include "buildings/stadt.h"
 #include "buildings/stadt_verwaltung.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int32_t SCHILD_ZEILE = 15;         // height of a plate row in the plate sheet
@@ -87,57 +89,57 @@ void zeichne_schild(const char* text, int32_t r, int32_t l, int32_t o) {
                                     GLYPH_BREITE, GLYPH_BREITE, SCHRIFT_FARBE);
 }
 
+// One plate or sign a pass shows, where it lies and what it draws.
+struct SCHILD_NOTIZ {
+    RECT platte;
+    const char* text;  // a plate's text; none for a production sign
+    int32_t zeile;     // a plate's row in the plate sheet, a sign's company
+    int32_t sx;        // a sign's frame in its company's sheet
+};
+
 // Every plate and sign of a pass is noted where it lies. At 1:4 the plates
 // keep their full size while the land shrinks, and the plates of
 // neighbouring buildings and towns would cover each other: there a plate
-// that would overlap one drawn before it in the same pass is left out. Town
+// that would overlap one noted before it in the same pass is left out. Town
 // plates come first, then the buildings' in the queue's order, so a town
-// keeps its name and the plate higher up the screen stays readable. A
+// keeps its name and the plate higher up the screen stays readable. The
+// notes are drawn in their order once the pass has decided them all. A
 // scroll step keeps the notes of the pass before it, so that it can tell
-// the plates that came or went (see gleiche_schilder_ab). Room for the
-// notes of one pass is taken once; beyond it the plates draw as they come
-// and the pass counts as full.
+// the plates that came or went (see bringe_schilder_ins_bild). There is
+// room for every town and every job the queue holds, taken once.
 class PLATTEN_PLATZ {
 public:
-    static constexpr int32_t MAX_PLATTEN = 512;
+    static constexpr int32_t MAX_PLATTEN = STADT_PLAETZE + ZEICHEN_PUFFER::PLAETZE;
 
-    void leere() {
-        anzahl_ = 0;
-        voll_ = false;
-    }
+    void leere() { anzahl_ = 0; }
     // True when the plate (l, o, w x h) would overlap one noted before.
     bool ueberdeckt(int32_t l, int32_t o, int32_t w, int32_t h) const {
         for (int32_t i = 0; i < anzahl_; ++i) {
-            const RECT& r = platten_[i];
+            const RECT& r = platten_[i].platte;
             if (l < r.right && r.left < l + w && o < r.bottom && r.top < o + h) return true;
         }
         return false;
     }
-    void notiere(int32_t l, int32_t o, int32_t w, int32_t h) {
-        if (anzahl_ < MAX_PLATTEN) platten_[anzahl_++] = RECT{l, o, l + w, o + h};
-        else voll_ = true;
+    void notiere(const SCHILD_NOTIZ& n) {
+        if (anzahl_ < MAX_PLATTEN) platten_[anzahl_++] = n;
     }
     int32_t anzahl() const { return anzahl_; }
-    const RECT& platte(int32_t i) const { return platten_[i]; }
-    bool voll() const { return voll_; }
+    const SCHILD_NOTIZ& notiz(int32_t i) const { return platten_[i]; }
+    const RECT& platte(int32_t i) const { return platten_[i].platte; }
 
-    // Keeps the notes of this pass as those of the pass before.
+    // Keeps the places of this pass's plates as those of the pass before.
     void merke() {
-        for (int32_t i = 0; i < anzahl_; ++i) vorige_[i] = platten_[i];
+        for (int32_t i = 0; i < anzahl_; ++i) vorige_[i] = platten_[i].platte;
         vorige_anzahl_ = anzahl_;
-        vorige_voll_ = voll_;
     }
     int32_t vorige_anzahl() const { return vorige_anzahl_; }
     const RECT& vorige(int32_t i) const { return vorige_[i]; }
-    bool vorige_voll() const { return vorige_voll_; }
 
 private:
-    RECT platten_[MAX_PLATTEN]{};
+    SCHILD_NOTIZ platten_[MAX_PLATTEN]{};
     RECT vorige_[MAX_PLATTEN]{};
     int32_t anzahl_ = 0;
     int32_t vorige_anzahl_ = 0;
-    bool voll_ = false;
-    bool vorige_voll_ = false;
 };
 PLATTEN_PLATZ platten_platz;
 
@@ -236,11 +238,19 @@ void SPIEL_FELD::reihe_ferne_beschriftungen_ein() {
     }
 }
 
-void SPIEL_FELD::zeichne_stadtnamen() {
-    SPIEL_DATEN& sd = *spiel_daten;
-    // The town names open the labels of a pass.
+void SPIEL_FELD::entscheide_beschriftungen() {
     platten_platz.leere();
-    if (zoom == 16 || sd.Stadtname != 1 || stadt_verwaltung == nullptr) return;
+    if (zoom != 16) {
+        entscheide_stadtnamen();
+        entscheide_gebaeudeschilder();
+    }
+    zeichen_puffer.leere();
+}
+
+void SPIEL_FELD::entscheide_stadtnamen() {
+    const SPIEL_DATEN& sd = *spiel_daten;
+    // The town names open the labels of a pass.
+    if (sd.Stadtname != 1 || stadt_verwaltung == nullptr) return;
     const int32_t z = zoom;
     // The row start of the walk before its first row, its shift and row 0's left edge.
     const LAUF_START lauf = lauf_start();
@@ -274,15 +284,15 @@ void SPIEL_FELD::zeichne_stadtnamen() {
                 o = (16 * ((x0 - y0) - (X - Y))) / z - (8 * h) / z + 17;
                 break;
         }
-        const int32_t breite = plattenbreite(stadt_name(s.get()));
+        const char* name = stadt_name(s.get());
+        const int32_t breite = plattenbreite(name);
         if (z == 4 && platten_platz.ueberdeckt(l, o, breite, SCHILD_ZEILE)) continue;
-        platten_platz.notiere(l, o, breite, SCHILD_ZEILE);
-        zeichne_schild(stadt_name(s.get()), STADT_SCHILD_ZEILE, l, o);
+        platten_platz.notiere(SCHILD_NOTIZ{RECT{l, o, l + breite, o + SCHILD_ZEILE}, name, STADT_SCHILD_ZEILE, 0});
     }
 }
 
-void SPIEL_FELD::zeichne_beschriftungen() {
-    SPIEL_DATEN& sd = *spiel_daten;
+void SPIEL_FELD::entscheide_gebaeudeschilder() {
+    const SPIEL_DATEN& sd = *spiel_daten;
     for (const ZEICHEN_EINTRAG* e = zeichen_puffer.erster(); e != nullptr; e = e->naechster) {
         if (e->klasse != 0) continue;
         const char* text = plattentext(e->wert_1, e->wert_2);
@@ -290,8 +300,8 @@ void SPIEL_FELD::zeichne_beschriftungen() {
         const int32_t links = plattenlinks(text, e->links, zoom);
         if (e->kennung > 3) continue;
         if (zoom == 4 && platten_platz.ueberdeckt(links, e->oben, breite, SCHILD_ZEILE)) continue;
-        platten_platz.notiere(links, e->oben, breite, SCHILD_ZEILE);
-        zeichne_schild(text, sd.firmenfarbe[e->kennung], links, e->oben);
+        platten_platz.notiere(SCHILD_NOTIZ{RECT{links, e->oben, links + breite, e->oben + SCHILD_ZEILE}, text,
+                                           sd.firmenfarbe[e->kennung], 0});
     }
     for (const ZEICHEN_EINTRAG* e = zeichen_puffer.erster(); e != nullptr; e = e->naechster) {
         if (e->klasse != 1 || e->kennung > 3) continue;
@@ -305,19 +315,30 @@ void SPIEL_FELD::zeichne_beschriftungen() {
             sx = PRODUKT_SCHILD * bild;
         }
         if (!schilder.geladen()) continue;
-        platten_platz.notiere(e->links, e->oben, PRODUKT_SCHILD, PRODUKT_SCHILD);
-        BitBlt(sd.objekt_puffer_b.dc, e->links, e->oben, PRODUKT_SCHILD, PRODUKT_SCHILD, schilder.dc, sx, 0, SRCCOPY);
+        platten_platz.notiere(SCHILD_NOTIZ{RECT{e->links, e->oben, e->links + PRODUKT_SCHILD, e->oben + PRODUKT_SCHILD},
+                                           nullptr, e->kennung, sx});
     }
-    zeichen_puffer.leere();
+}
+
+void SPIEL_FELD::zeichne_beschriftungen() {
+    SPIEL_DATEN& sd = *spiel_daten;
+    for (int32_t i = 0; i < platten_platz.anzahl(); ++i) {
+        const SCHILD_NOTIZ& n = platten_platz.notiz(i);
+        if (n.text != nullptr) {
+            zeichne_schild(n.text, n.zeile, n.platte.left, n.platte.top);
+            continue;
+        }
+        BitBlt(sd.objekt_puffer_b.dc, n.platte.left, n.platte.top, PRODUKT_SCHILD, PRODUKT_SCHILD,
+               sd.firmenschilder[n.zeile].dc, n.sx, 0, SRCCOPY);
+    }
 }
 
 void SPIEL_FELD::merke_schilder() { platten_platz.merke(); }
 
-void SPIEL_FELD::gleiche_schilder_ab(int32_t dx, int32_t dy) {
+void SPIEL_FELD::bringe_schilder_ins_bild(bool verschoben, int32_t dx, int32_t dy) {
     SPIEL_DATEN& sd = *spiel_daten;
-    const int32_t w = sd.puffer_breite, h = sd.puffer_hoehe;
     // The strip redraw decides the plates over the whole view, as a full
-    // pass does, and draws every plate and sign whole; only the strip is
+    // pass does; every plate and sign is drawn whole, but only the strip is
     // composed. Beyond it the shifted picture holds the plates of the pass
     // before, moved by (dx, dy). At 1:4 a plate that one before it in the
     // pass leaves out may come or go with a step: a plate whose rival left
@@ -325,64 +346,52 @@ void SPIEL_FELD::gleiche_schilder_ab(int32_t dx, int32_t dy) {
     // went is drawn over in the shifted layers, so the picture under it is
     // drawn anew; one that came is composed where it lies. A plate that
     // entered through the strip comes too, and is composed whole.
-    const auto neu_zeichnen = [&](int32_t l, int32_t o, int32_t r, int32_t u) {
-        if (l < 0) l = 0;
-        if (o < 0) o = 0;
-        if (r > w) r = w;
-        if (u > h) u = h;
-        if (r <= l || u <= o) return;
-        for (PUFFER_BILD* b : {&sd.gelaende_puffer, &sd.objekt_puffer_a, &sd.objekt_puffer_b})
-            b->fuelle_rechteck(l, o, r - l, u - o, 0);
-        const int32_t sl = streifen_links, sr = streifen_rechts, so = streifen_oben, su = streifen_unten;
-        streifen_links = l;
-        streifen_rechts = r;
-        streifen_oben = o;
-        streifen_unten = u;
-        zeichne_streifen();
-        setze_zusammen(l, o, r, u);
-        streifen_links = sl;
-        streifen_rechts = sr;
-        streifen_oben = so;
-        streifen_unten = su;
-    };
-    if (platten_platz.voll() || platten_platz.vorige_voll()) {
-        // Passes too full to note every plate: the view is drawn anew.
-        neu_zeichnen(0, 0, w, h);
-        return;
-    }
-    // Which plates stayed, and what the ones that came or went cover.
     static bool geblieben[PLATTEN_PLATZ::MAX_PLATTEN];
     static RECT gekommen[PLATTEN_PLATZ::MAX_PLATTEN];
     static RECT gegangen[PLATTEN_PLATZ::MAX_PLATTEN];
-    const int32_t n = platten_platz.anzahl(), m = platten_platz.vorige_anzahl();
-    for (int32_t j = 0; j < m; ++j) geblieben[j] = false;
-    // The notes of both passes come in the same order, so the search for a
-    // plate among the ones before starts behind the last one found.
-    int32_t ab = 0, kamen = 0, gingen = 0;
-    for (int32_t i = 0; i < n; ++i) {
-        const RECT& p = platten_platz.platte(i);
-        bool gefunden = false;
-        for (int32_t k = 0; k < m && !gefunden; ++k) {
-            const int32_t j = (ab + k) % m;
-            const RECT& q = platten_platz.vorige(j);
-            if (geblieben[j] || q.left + dx != p.left || q.top + dy != p.top || q.right + dx != p.right ||
-                q.bottom + dy != p.bottom)
-                continue;
-            geblieben[j] = gefunden = true;
-            ab = j + 1;
+    int32_t kamen = 0, gingen = 0;
+    if (verschoben) {
+        const int32_t n = platten_platz.anzahl(), m = platten_platz.vorige_anzahl();
+        for (int32_t j = 0; j < m; ++j) geblieben[j] = false;
+        // The notes of both passes come in the same order, so the search
+        // for a plate among the ones before starts behind the last one found.
+        int32_t ab = 0;
+        for (int32_t i = 0; i < n; ++i) {
+            const RECT& p = platten_platz.platte(i);
+            bool gefunden = false;
+            for (int32_t k = 0; k < m && !gefunden; ++k) {
+                const int32_t j = (ab + k) % m;
+                const RECT& q = platten_platz.vorige(j);
+                if (geblieben[j] || q.left + dx != p.left || q.top + dy != p.top || q.right + dx != p.right ||
+                    q.bottom + dy != p.bottom)
+                    continue;
+                geblieben[j] = gefunden = true;
+                ab = j + 1;
+            }
+            if (!gefunden && im_puffer(bildflaeche(p))) gekommen[kamen++] = bildflaeche(p);
         }
-        if (!gefunden && im_puffer(bildflaeche(p))) gekommen[kamen++] = bildflaeche(p);
+        for (int32_t j = 0; j < m; ++j) {
+            if (geblieben[j]) continue;
+            const RECT& q = platten_platz.vorige(j);
+            const RECT b = bildflaeche(RECT{q.left + dx, q.top + dy, q.right + dx, q.bottom + dy});
+            if (im_puffer(b))
+                gegangen[gingen++] = RECT{std::max<int32_t>(b.left, 0), std::max<int32_t>(b.top, 0),
+                                          std::min(b.right, sd.puffer_breite), std::min(b.bottom, sd.puffer_hoehe)};
+        }
     }
-    for (int32_t j = 0; j < m; ++j) {
-        if (geblieben[j]) continue;
-        const RECT& q = platten_platz.vorige(j);
-        const RECT b = bildflaeche(RECT{q.left + dx, q.top + dy, q.right + dx, q.bottom + dy});
-        if (im_puffer(b)) gegangen[gingen++] = b;
+    if (gingen > 0) {
+        for (int32_t j = 0; j < gingen; ++j) {
+            const RECT& r = gegangen[j];
+            for (PUFFER_BILD* b : {&sd.gelaende_puffer, &sd.objekt_puffer_a, &sd.objekt_puffer_b})
+                b->fuelle_rechteck(r.left, r.top, r.right - r.left, r.bottom - r.top, 0);
+        }
+        zeichne_felder_in(gegangen, gingen, false);
+        zeichen_puffer.leere();
+        if ((sd.rotation & 3) == 0) zeichne_animationen_ins_gelaende();
     }
-    // A pass over a part of the view decides the same plates, so the notes
-    // stand as they are after each of these.
+    zeichne_beschriftungen();
     for (int32_t j = 0; j < gingen; ++j)
-        neu_zeichnen(gegangen[j].left, gegangen[j].top, gegangen[j].right, gegangen[j].bottom);
+        setze_zusammen(gegangen[j].left, gegangen[j].top, gegangen[j].right, gegangen[j].bottom);
     for (int32_t i = 0; i < kamen; ++i)
         setze_zusammen(gekommen[i].left, gekommen[i].top, gekommen[i].right, gekommen[i].bottom);
 }

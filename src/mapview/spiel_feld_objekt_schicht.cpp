@@ -94,7 +94,7 @@ void SPIEL_FELD::zeichne_objekte() {
 
     if (zoom != 16) {
         reihe_ferne_beschriftungen_ein();
-        zeichne_stadtnamen();
+        entscheide_beschriftungen();
         zeichne_beschriftungen();
     }
     zeichen_puffer.leere();

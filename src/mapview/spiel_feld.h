@@ -191,6 +191,10 @@ public:
     // besuche(x, y, px, py) with the tile's top-left corner, heights included.
     template <typename F>
     void laufe_sichtbare_felder(F&& besuche) const;
+    // The same for the cells whose tile, not lifted, has its top-left corner
+    // within the bounds (inclusive), in the walk's order.
+    template <typename F>
+    void laufe_felder_im_bereich(int32_t links, int32_t oben, int32_t rechts, int32_t unten, F&& besuche) const;
     // Where the walk starts, for the current rotation, screen and zoom.
     LAUF_START lauf_start() const;
     // Where the walk of `l` puts cell (x, y), heights included, whether it
@@ -285,9 +289,8 @@ public:
     // and decides the plates of the view; bringe_schilder_ins_bild draws them.
     void zeichne_streifen();
     // Draws the cells of the view into the three layers, each picture cut to
-    // each of the rectangles it reaches; with `beschriftungen` every cell's
-    // label goes into the queue as well.
-    void zeichne_felder_in(const RECT* rechtecke, int32_t anzahl, bool beschriftungen);
+    // each of the rectangles it reaches.
+    void zeichne_felder_in(const RECT* rechtecke, int32_t anzahl);
     // The 1:16 overview straight into the composite.
     void zeichne_uebersicht();
 
@@ -298,12 +301,12 @@ public:
     void zeichne_objekte();
     void zeichne_objektfeld(int32_t x, int32_t y, int32_t px, int32_t py);
     void zeichne_gebaeudefeld(int32_t x, int32_t y, int32_t px, int32_t py);
-    void reihe_beschriftung_ein(int32_t x, int32_t y, int32_t px, int32_t py);
-    // The same, filing a plate or sign only when it reaches into the picture.
-    void reihe_beschriftung_ein(int32_t x, int32_t y, int32_t px, int32_t py, bool nur_im_bild);
-    // Files the plates and signs of the cells beyond the walk that reach
-    // into the picture.
-    void reihe_ferne_beschriftungen_ein();
+    // Files the plate and the sign a building's cell carries, drawn at
+    // (px, py); with `nur_im_bild` only when they reach into the picture.
+    void reihe_beschriftung_ein(int32_t x, int32_t y, int32_t px, int32_t py, bool nur_im_bild = false);
+    // Files the plates and signs of a pass: those of the cells the walk
+    // visits, and those of the cells beyond it that reach into the picture.
+    void reihe_beschriftungen_ein();
     // Decides the plates and signs of a pass from the towns and the queue
     // (at 1:4 one that would cover another is left out) and empties the
     // queue; zeichne_beschriftungen draws what was decided.

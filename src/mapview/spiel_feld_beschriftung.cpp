@@ -77,11 +77,12 @@ void beschriftungsfeld(int32_t rotation, int32_t t, int32_t ax, int32_t ay, int3
     }
 }
 
-// A plate of row r with the text, its top-left corner at (l, o).
-void zeichne_schild(const char* text, int32_t r, int32_t l, int32_t o) {
+// A plate of row r with the text, its top-left corner at (l, o), as wide
+// as plattenbreite says.
+void zeichne_schild(const char* text, int32_t r, int32_t l, int32_t o, int32_t breite) {
     SPIEL_DATEN& sd = *spiel_daten;
     if (r < 0 || r > STADT_SCHILD_ZEILE) return;
-    const int32_t w = berechne_textbreite(text, stamm_daten->zeichenbreiten_1);
+    const int32_t w = breite - 8;
     const int32_t y = SCHILD_ZEILE * r;
     BitBlt(sd.objekt_puffer_b.dc, l, o, w + 7, SCHILD_ZEILE, sd.schilder.dc, 0, y, SRCCOPY);
     BitBlt(sd.objekt_puffer_b.dc, l + w + 7, o, 1, SCHILD_ZEILE, sd.schilder.dc, SCHILD_RAND_SPALTE, y, SRCCOPY);
@@ -154,11 +155,9 @@ const char* plattentext(int32_t index, int32_t t) {
     return "";
 }
 
-// Where a building's plate lies whose queue entry starts at `links`: it is
-// centred over the cell.
-int32_t plattenlinks(const char* text, int32_t links, int32_t zoom) {
-    return (-8 - berechne_textbreite(text, stamm_daten->zeichenbreiten_1)) / 2 + 32 / zoom + links;
-}
+// Where a building's plate of that width lies whose queue entry starts at
+// `links`: it is centred over the cell.
+int32_t plattenlinks(int32_t breite, int32_t links, int32_t zoom) { return -breite / 2 + 32 / zoom + links; }
 
 // What a noted plate covers in the picture: its text is written two rows
 // above it, and its last glyph may reach a glyph's width past its right edge.
@@ -170,10 +169,6 @@ bool im_puffer(const RECT& r) {
 }
 
 }  // namespace
-
-void SPIEL_FELD::reihe_beschriftung_ein(int32_t x, int32_t y, int32_t px, int32_t py) {
-    reihe_beschriftung_ein(x, y, px, py, false);
-}
 
 void SPIEL_FELD::reihe_beschriftung_ein(int32_t x, int32_t y, int32_t px, int32_t py, bool nur_im_bild) {
     const SPIEL_DATEN& sd = *spiel_daten;
@@ -191,8 +186,9 @@ void SPIEL_FELD::reihe_beschriftung_ein(int32_t x, int32_t y, int32_t px, int32_
     if (sd.Gebaeudenamen == 1 && x == lx && y == ly) {
         const int32_t nummer = static_cast<int32_t>(f.geb_num());
         const char* text = plattentext(nummer, t);
-        const int32_t l = plattenlinks(text, px, zoom), o = py - 19;
-        if (!nur_im_bild || im_puffer(bildflaeche(RECT{l, o, l + plattenbreite(text), o + SCHILD_ZEILE})))
+        const int32_t breite = nur_im_bild ? plattenbreite(text) : 0;
+        const int32_t l = plattenlinks(breite, px, zoom), o = py - 19;
+        if (!nur_im_bild || im_puffer(bildflaeche(RECT{l, o, l + breite, o + SCHILD_ZEILE})))
             reihe_ein(px, o, 0, 0, nummer, t, 0, 0, 0, 0, 0, 0, static_cast<uint8_t>(spieler), 0);
     }
     if (sd.Produktion == 1 && fabrik) {
@@ -206,14 +202,14 @@ void SPIEL_FELD::reihe_beschriftung_ein(int32_t x, int32_t y, int32_t px, int32_
     }
 }
 
-void SPIEL_FELD::reihe_ferne_beschriftungen_ein() {
+void SPIEL_FELD::reihe_beschriftungen_ein() {
     const SPIEL_DATEN& sd = *spiel_daten;
     if (zoom == 16 || gebaeude_tabelle == nullptr) return;
-    // A plate is wider than a column, more so at 1:4 where it keeps its
-    // size: the plate of a building beyond the walk's first or last column
-    // may reach into the view. Such a plate or sign is filed as well, by
-    // the cell that carries it, when it reaches into the picture; the queue
-    // puts it in its place among the others.
+    // A building's plate and sign go by the cells that carry them, placed
+    // as the walk places them. A plate is wider than a column, more so at
+    // 1:4 where it keeps its size: the plate of a building beyond the
+    // walk's first or last column may reach into the view, and is filed
+    // then; the queue puts each in its place among the others.
     const LAUF_START lauf = lauf_start();
     for (int32_t i = 1; i < GEBAEUDE_EINTRAEGE; ++i) {
         const GEBAEUDE* g = gebaeude_tabelle->hole(i);
@@ -227,13 +223,14 @@ void SPIEL_FELD::reihe_ferne_beschriftungen_ein() {
         for (int32_t k = 0; k < 2; ++k) {
             const int32_t x = zellen[k][0], y = zellen[k][1];
             if (k == 1 && x == zellen[0][0] && y == zellen[0][1]) break;
-            int32_t px = 0, py = 0;
-            if (x < 0 || x > 253 || y < 0 || y > 253 || lauf_platz(lauf, x, y, px, py)) continue;
+            if (x < 0 || x > 253 || y < 0 || y > 253) continue;
             const FELD& f = sd.karte[feld_index(x, y)];
             if (!f.lies(feld_bits::gebaeude) || f.lies(feld_bits::baum) || f.lies(feld_bits::bruecke) ||
                 static_cast<int32_t>(f.geb_num()) != i)
                 continue;
-            reihe_beschriftung_ein(x, y, px, py - 1, true);
+            int32_t px = 0, py = 0;
+            const bool im_lauf = lauf_platz(lauf, x, y, px, py) == 1;
+            reihe_beschriftung_ein(x, y, px, py - 1, !im_lauf);
         }
     }
 }
@@ -297,7 +294,7 @@ void SPIEL_FELD::entscheide_gebaeudeschilder() {
         if (e->klasse != 0) continue;
         const char* text = plattentext(e->wert_1, e->wert_2);
         const int32_t breite = plattenbreite(text);
-        const int32_t links = plattenlinks(text, e->links, zoom);
+        const int32_t links = plattenlinks(breite, e->links, zoom);
         if (e->kennung > 3) continue;
         if (zoom == 4 && platten_platz.ueberdeckt(links, e->oben, breite, SCHILD_ZEILE)) continue;
         platten_platz.notiere(SCHILD_NOTIZ{RECT{links, e->oben, links + breite, e->oben + SCHILD_ZEILE}, text,
@@ -325,7 +322,7 @@ void SPIEL_FELD::zeichne_beschriftungen() {
     for (int32_t i = 0; i < platten_platz.anzahl(); ++i) {
         const SCHILD_NOTIZ& n = platten_platz.notiz(i);
         if (n.text != nullptr) {
-            zeichne_schild(n.text, n.zeile, n.platte.left, n.platte.top);
+            zeichne_schild(n.text, n.zeile, n.platte.left, n.platte.top, n.platte.right - n.platte.left);
             continue;
         }
         BitBlt(sd.objekt_puffer_b.dc, n.platte.left, n.platte.top, PRODUKT_SCHILD, PRODUKT_SCHILD,
@@ -385,8 +382,7 @@ void SPIEL_FELD::bringe_schilder_ins_bild(bool verschoben, int32_t dx, int32_t d
             for (PUFFER_BILD* b : {&sd.gelaende_puffer, &sd.objekt_puffer_a, &sd.objekt_puffer_b})
                 b->fuelle_rechteck(r.left, r.top, r.right - r.left, r.bottom - r.top, 0);
         }
-        zeichne_felder_in(gegangen, gingen, false);
-        zeichen_puffer.leere();
+        zeichne_felder_in(gegangen, gingen);
         if ((sd.rotation & 3) == 0) zeichne_animationen_ins_gelaende();
     }
     zeichne_beschriftungen();

@@ -19,6 +19,10 @@ constexpr int32_t STADT_SCHILD_ZEILE = 4;
 constexpr int32_t PRODUKT_SCHILD = 32;
 constexpr int32_t ERSTES_SCHILD_PRODUKT = 7;  // sign f shows product 7 + f
 constexpr uint8_t SCHRIFT_FARBE = 10;
+// A building's plate stands this far above the cell that carries it, its
+// production sign this far above its cell's top.
+constexpr int32_t PLATTE_UEBER_FELD = 19;
+constexpr int32_t SCHILD_UEBER_FELD = 4;
 // A plate's text is written two rows above the plate in glyphs of 16 x 16,
 // and its last glyph may reach a glyph's width past the plate's right edge.
 constexpr int32_t TEXT_UEBER_PLATTE = 2;
@@ -168,6 +172,13 @@ bool im_puffer(const RECT& r) {
     return r.left < sd.puffer_breite && r.right > 0 && r.top < sd.puffer_hoehe && r.bottom > 0;
 }
 
+// True when neither the plate nor the sign of a cell drawn at that height
+// reaches into the picture, whatever the plate's width.
+bool senkrecht_ausserhalb(int32_t py) {
+    return py - PLATTE_UEBER_FELD - TEXT_UEBER_PLATTE >= spiel_daten->puffer_hoehe ||
+           py - SCHILD_UEBER_FELD + PRODUKT_SCHILD <= 0;
+}
+
 }  // namespace
 
 void SPIEL_FELD::reihe_beschriftung_ein(int32_t x, int32_t y, int32_t px, int32_t py, bool nur_im_bild) {
@@ -183,11 +194,13 @@ void SPIEL_FELD::reihe_beschriftung_ein(int32_t x, int32_t y, int32_t px, int32_
     int32_t lx = 0, ly = 0;
     beschriftungsfeld(sd.rotation & 3, t, g->x, g->y, sd.gebaeude_typen[t].breite, sd.gebaeude_typen[t].tiefe, lx, ly);
     const int32_t spieler = static_cast<int32_t>(f.lies(feld_bits::spieler));
+    if (nur_im_bild && senkrecht_ausserhalb(py)) return;
+    const int32_t platte_oben = py - PLATTE_UEBER_FELD, schild_oben = py - SCHILD_UEBER_FELD;
     if (sd.Gebaeudenamen == 1 && x == lx && y == ly) {
         const int32_t nummer = static_cast<int32_t>(f.geb_num());
         const char* text = plattentext(nummer, t);
         const int32_t breite = nur_im_bild ? plattenbreite(text) : 0;
-        const int32_t l = plattenlinks(breite, px, zoom), o = py - 19;
+        const int32_t l = plattenlinks(breite, px, zoom), o = platte_oben;
         if (!nur_im_bild || im_puffer(bildflaeche(RECT{l, o, l + breite, o + SCHILD_ZEILE})))
             reihe_ein(px, o, 0, 0, nummer, t, 0, 0, 0, 0, 0, 0, static_cast<uint8_t>(spieler), 0);
     }
@@ -195,7 +208,7 @@ void SPIEL_FELD::reihe_beschriftung_ein(int32_t x, int32_t y, int32_t px, int32_
         int32_t sx = 0, sy = 0;
         beschriftungsfeld(sd.rotation & 3, 0, g->x, g->y, sd.gebaeude_typen[t].breite, sd.gebaeude_typen[t].tiefe, sx,
                           sy);
-        const int32_t l = px + 32 / zoom - 16, o = py - 4;
+        const int32_t l = px + 32 / zoom - 16, o = schild_oben;
         if (x == sx && y == sy &&
             (!nur_im_bild || im_puffer(bildflaeche(RECT{l, o, l + PRODUKT_SCHILD, o + PRODUKT_SCHILD}))))
             reihe_ein(l, o, 0, 0, 0, 0, 0, 0, 0, 0, aktuelles_produkt(g), 1, static_cast<uint8_t>(spieler), 0);
@@ -216,20 +229,24 @@ void SPIEL_FELD::reihe_beschriftungen_ein() {
         if (g == nullptr) continue;
         const int32_t t = g->typ;
         if (t < 0 || t >= ANZAHL_GEBAEUDE_TYPEN || !(ist_terminal(t) || ist_warenbau(t))) continue;
+        // The plate's cell, and the sign's where a factory shows its product.
         const int32_t w = sd.gebaeude_typen[t].breite, d = sd.gebaeude_typen[t].tiefe;
+        const int32_t zahl = sd.Produktion == 1 && ist_fabrik(t) ? 2 : 1;
+        if (sd.Gebaeudenamen != 1 && zahl == 1) continue;
         int32_t zellen[2][2] = {};
         beschriftungsfeld(sd.rotation & 3, t, g->x, g->y, w, d, zellen[0][0], zellen[0][1]);
-        beschriftungsfeld(sd.rotation & 3, 0, g->x, g->y, w, d, zellen[1][0], zellen[1][1]);
-        for (int32_t k = 0; k < 2; ++k) {
+        if (zahl == 2) beschriftungsfeld(sd.rotation & 3, 0, g->x, g->y, w, d, zellen[1][0], zellen[1][1]);
+        for (int32_t k = 0; k < zahl; ++k) {
             const int32_t x = zellen[k][0], y = zellen[k][1];
             if (k == 1 && x == zellen[0][0] && y == zellen[0][1]) break;
             if (x < 0 || x > 253 || y < 0 || y > 253) continue;
+            int32_t px = 0, py = 0;
+            const bool im_lauf = lauf_platz(lauf, x, y, px, py) == 1;
+            if (!im_lauf && senkrecht_ausserhalb(py - 1)) continue;
             const FELD& f = sd.karte[feld_index(x, y)];
             if (!f.lies(feld_bits::gebaeude) || f.lies(feld_bits::baum) || f.lies(feld_bits::bruecke) ||
                 static_cast<int32_t>(f.geb_num()) != i)
                 continue;
-            int32_t px = 0, py = 0;
-            const bool im_lauf = lauf_platz(lauf, x, y, px, py) == 1;
             reihe_beschriftung_ein(x, y, px, py - 1, !im_lauf);
         }
     }

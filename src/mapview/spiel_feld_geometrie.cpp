@@ -213,9 +213,11 @@ int32_t SPIEL_FELD::lauf_platz(const LAUF_START& l, int32_t x, int32_t y, int32_
     // and the walk visits -1 <= u <= 2 p1 - 2, 0 <= v <= 2 p2 - 1 in rows
     // 0 <= r < reihen.
     const int32_t dx = x - l.x0, dy = y - l.y0;
+    // The steps a and c are unit steps along the two map axes, so the
+    // determinant is 1 or -1 and is its own inverse.
     const int32_t det = l.ax * l.cy - l.ay * l.cx;
-    const int32_t r = (dx * l.cy - dy * l.cx) / det - 1;
-    const int32_t v = (l.ax * dy - l.ay * dx) / det;
+    const int32_t r = (dx * l.cy - dy * l.cx) * det - 1;
+    const int32_t v = (l.ax * dy - l.ay * dx) * det;
     const int32_t u = 2 * r - v;
     const int32_t hx = x + l.hx, hy = y + l.hy;
     const int32_t hoehe = l.karte != nullptr && auf_karte(hx, hy)

@@ -277,3 +277,52 @@ TEST_F(Scrollen640, PlatteDieKommtUndGehtMitAllenPunkten) {
     }
     breiten['W' - ERSTES_ZEICHEN] = w_breite;
 }
+
+// A plate is wider than a column of cells, and at 1:4 it keeps its size: the
+// plate of a building beyond the first or last column of cells the view
+// draws may reach into the view. Its part in the view shows after a full
+// redraw, as after the scroll steps that bring it there.
+TEST_F(Scrollen640, PlatteVonJenseitsDerSpaltenZeigtSich) {
+    landschaft->loesche_karte();
+    for (FELD& z : d().karte) z.setze(feld_bits::teile_art, 1);
+    d().Stadtname = 0;
+    d().rotation = 0;
+    const int32_t w = d().puffer_breite;
+    for (const int32_t zoom : {1, 4})
+        for (const bool rechts : {false, true}) {
+            feld().zoom = zoom;
+            feld().setze_ursprung_auf(120, 120);
+            feld().setze_scrollbereiche();
+            // A cell beyond the walk's column at that edge, halfway down the view.
+            const LAUF_START l = feld().lauf_start();
+            int32_t zx = -1, zy = -1, naechste = 1 << 30;
+            for (int32_t x = 60; x < 200; ++x)
+                for (int32_t y = 60; y < 200; ++y) {
+                    int32_t px = 0, py = 0;
+                    if (feld().lauf_platz(l, x, y, px, py) || py < 100 || py > 300) continue;
+                    const int32_t abstand = rechts ? px - w : -px;
+                    if (abstand > 0 && abstand < naechste) {
+                        naechste = abstand;
+                        zx = x;
+                        zy = y;
+                    }
+                }
+            ASSERT_GE(zx, 0);
+            auto* t = new LKW_TERMINAL(zx, zy, TERMINAL::BENENNUNG::AUS_DEM_SATZ);
+            t->setze_name("MMMMMMMMMMMMMMMMMMMMMMMMM");
+            t->typ = GEBAEUDETYP_LKW_TERMINAL;
+            gebaeude_tabelle->eintraege[1].reset(t);
+            f(zx, zy).setze(feld_bits::gebaeude, 1);
+            f(zx, zy).setze_belegung(static_cast<uint16_t>((GEBAEUDETYP_LKW_TERMINAL << 10) | 1));
+            d().Gebaeudenamen = 1;
+            voll_neu();
+            const std::vector<uint8_t> mit = bild();
+            d().Gebaeudenamen = 0;
+            voll_neu();
+            const int32_t i = erster_unterschied(mit, bild(), 0, w, 0, d().puffer_hoehe);
+            EXPECT_NE(i, -1) << "zoom " << zoom << (rechts ? " right" : " left") << " cell " << zx << "," << zy;
+            gebaeude_tabelle->eintraege[1].reset();
+            f(zx, zy) = FELD{};
+            f(zx, zy).setze(feld_bits::teile_art, 1);
+        }
+}

@@ -289,8 +289,9 @@ public:
     // and decides the plates of the view; bringe_schilder_ins_bild draws them.
     void zeichne_streifen();
     // Draws the cells of the view into the three layers, each picture cut to
-    // each of the rectangles it reaches.
-    void zeichne_felder_in(const RECT* rechtecke, int32_t anzahl);
+    // each of the rectangles it reaches; without `mit_boden` only into the
+    // two object layers.
+    void zeichne_felder_in(const RECT* rechtecke, int32_t anzahl, bool mit_boden);
     // The 1:16 overview straight into the composite.
     void zeichne_uebersicht();
 

@@ -357,7 +357,7 @@ void SPIEL_FELD::bringe_schilder_ins_bild(bool verschoben, int32_t dx, int32_t d
     // before, moved by (dx, dy). At 1:4 a plate that one before it in the
     // pass leaves out may come or go with a step: a plate whose rival left
     // the view shows now, one whose rival came is left out. A plate that
-    // went is drawn over in the shifted layers, so the picture under it is
+    // went is drawn over in the shifted layers, so the pictures under it are
     // drawn anew; one that came is composed where it lies. A plate that
     // entered through the strip comes too, and is composed whole.
     static bool geblieben[PLATTEN_PLATZ::MAX_PLATTEN];
@@ -393,15 +393,14 @@ void SPIEL_FELD::bringe_schilder_ins_bild(bool verschoben, int32_t dx, int32_t d
                                           std::min(b.right, sd.puffer_breite), std::min(b.bottom, sd.puffer_hoehe)};
         }
     }
-    if (gingen > 0) {
-        for (int32_t j = 0; j < gingen; ++j) {
-            const RECT& r = gegangen[j];
-            for (PUFFER_BILD* b : {&sd.gelaende_puffer, &sd.objekt_puffer_a, &sd.objekt_puffer_b})
-                b->fuelle_rechteck(r.left, r.top, r.right - r.left, r.bottom - r.top, 0);
-        }
-        zeichne_felder_in(gegangen, gingen);
-        if ((sd.rotation & 3) == 0) zeichne_animationen_ins_gelaende();
+    // The plates lie in the front object layer only: there the cells under
+    // the ones that went are drawn anew (a bridge's back goes into the other
+    // object layer again, over itself).
+    for (int32_t j = 0; j < gingen; ++j) {
+        const RECT& r = gegangen[j];
+        sd.objekt_puffer_b.fuelle_rechteck(r.left, r.top, r.right - r.left, r.bottom - r.top, 0);
     }
+    if (gingen > 0) zeichne_felder_in(gegangen, gingen, false);
     zeichne_beschriftungen();
     for (int32_t j = 0; j < gingen; ++j)
         setze_zusammen(gegangen[j].left, gegangen[j].top, gegangen[j].right, gegangen[j].bottom);

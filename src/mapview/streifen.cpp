@@ -13,7 +13,7 @@ void SPIEL_FELD::zeichne_streifen() {
     erzeuge_einblendungen();
     zeichen_puffer.leere();
     const RECT streifen{streifen_links, streifen_oben, streifen_rechts, streifen_unten};
-    zeichne_felder_in(&streifen, 1);
+    zeichne_felder_in(&streifen, 1, true);
     // The plates are decided over the whole view; the step draws them once
     // it has seen which came and went (see bringe_schilder_ins_bild).
     reihe_beschriftungen_ein();
@@ -21,7 +21,7 @@ void SPIEL_FELD::zeichne_streifen() {
     if ((sd.rotation & 3) == 0) zeichne_animationen_ins_gelaende();
 }
 
-void SPIEL_FELD::zeichne_felder_in(const RECT* rechtecke, int32_t anzahl) {
+void SPIEL_FELD::zeichne_felder_in(const RECT* rechtecke, int32_t anzahl, bool mit_boden) {
     const SPIEL_DATEN& sd = *spiel_daten;
     // Every picture of a cell is cut to the rectangle: outside it the layers
     // keep the shifted picture, which the moving layer's repairs and the
@@ -42,16 +42,17 @@ void SPIEL_FELD::zeichne_felder_in(const RECT* rechtecke, int32_t anzahl) {
         const RECT& r = rechtecke[i];
         const int32_t oben = r.top - ueber, unten = r.bottom + unter;
         // A tile lifted by its height lies higher than the grid puts it.
-        laufe_felder_im_bereich(
-            r.left - seite, oben, r.right + seite, unten + gehoben, [&](int32_t x, int32_t y, int32_t px, int32_t py) {
-                if (py < oben || py > unten) return;
-                clip_links = r.left;
-                clip_rechts = r.right;
-                clip_oben = r.top;
-                clip_unten = r.bottom;
-                if (px < r.right && px + breit > r.left && py - boden_ueber < r.bottom && py + boden_unter > r.top)
-                    zeichne_gelaendefeld(x, y, px, py);
-                zeichne_objektfeld(x, y, px, py - 1);
-            });
+        laufe_felder_im_bereich(r.left - seite, oben, r.right + seite, unten + gehoben,
+                                [&](int32_t x, int32_t y, int32_t px, int32_t py) {
+                                    if (py < oben || py > unten) return;
+                                    clip_links = r.left;
+                                    clip_rechts = r.right;
+                                    clip_oben = r.top;
+                                    clip_unten = r.bottom;
+                                    if (mit_boden && px < r.right && px + breit > r.left &&
+                                        py - boden_ueber < r.bottom && py + boden_unter > r.top)
+                                        zeichne_gelaendefeld(x, y, px, py);
+                                    zeichne_objektfeld(x, y, px, py - 1);
+                                });
     }
 }

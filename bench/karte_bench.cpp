@@ -1,8 +1,14 @@
 // The map view's per-step paths at 1024 x 768 over rolling hills with roads
-// and trees: one scroll step (shift, strip redraw, compose) and one frame of
-// the moving layer with 500 test vehicles in view.
+// and trees, and every seventh cell along both axes a factory, a truck
+// terminal or a shop with its plate (and a factory's production sign): one
+// scroll step (shift, strip redraw, plates, compose) at 1:1 and at 1:4,
+// where the plates crowd each other, and one frame of the moving layer with
+// 500 test vehicles in view.
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
+#include "buildings/gebaeude.h"
+#include "buildings/gebaeude_tabelle.h"
+#include "buildings/lkw_terminal.h"
 #include "landscape/landschaft.h"
 #include "mapview/spiel_feld.h"
 #include "platform/backend.h"
@@ -24,6 +30,38 @@
 
 namespace {
 
+// The labelled buildings over the hills, each on a cell of its own kind.
+void stelle_gebaeude_auf() {
+    static constexpr int32_t TYPEN[] = {GEBAEUDETYP_HOLZINDUSTRIE, GEBAEUDETYP_LKW_TERMINAL,
+                                        GEBAEUDETYP_SPIELWARENLADEN, GEBAEUDETYP_AUTOINDUSTRIE};
+    int32_t index = 1, n = 0;
+    for (int32_t x = 30; x < 226; x += 7)
+        for (int32_t y = 30; y < 226; y += 7, ++n) {
+            const int32_t typ = TYPEN[n % 4];
+            GEBAEUDE* g = nullptr;
+            if (typ == GEBAEUDETYP_LKW_TERMINAL) {
+                auto* t = new LKW_TERMINAL(x, y, TERMINAL::BENENNUNG::AUS_DEM_SATZ);
+                t->setze_name("BAHNHOFSTRASSE NORD");
+                g = t;
+            } else {
+                g = new GEBAEUDE();
+            }
+            g->typ = typ;
+            g->x = x;
+            g->y = y;
+            gebaeude_tabelle->eintraege[index].reset(g);
+            const GEBAEUDE_TYP& art = spiel_daten->gebaeude_typen[typ];
+            for (int32_t cx = x; cx < x + art.breite; ++cx)
+                for (int32_t cy = y; cy < y + art.tiefe; ++cy) {
+                    FELD& z = spiel_daten->karte[feld_index(cx, cy)];
+                    z.setze(feld_bits::baum, 0);
+                    z.setze(feld_bits::gebaeude, 1);
+                    z.setze_belegung(static_cast<uint16_t>((typ << 10) | index));
+                }
+            ++index;
+        }
+}
+
 struct ANSICHT {
     SPIEL_UMGEBUNG umgebung;
     SPIEL_FELD* feld = nullptr;
@@ -33,10 +71,13 @@ struct ANSICHT {
         SPIEL_DATEN& d = umgebung.oeffne_spielstand_fuer_karte(1024, 768);
         d.Baeume = 1;
         d.Stadtgebaeude = 1;
+        d.Gebaeudenamen = 1;
+        d.Produktion = 1;
         umgebung.oeffne_landschaft();
         umgebung.lade_kartengrafik();
         feld = &umgebung.oeffne_ansicht(SPIEL_UMGEBUNG::ANSICHT::MIT_FENSTER);
         huegel_welt(42, 4, 0);
+        stelle_gebaeude_auf();
         feld->setze_ursprung_auf(128, 128);
         feld->setze_scrollbereiche();
         for (FELD& z : spiel_daten->karte) z.setze(feld_bits::feldchange, 1);
@@ -46,7 +87,7 @@ struct ANSICHT {
     }
 };
 
-// One line step right and one back, each with its strip redraw.
+// One line step right and one back, each with its strip redraw, at the zoom.
 void scroll_schritt(benchmark::State& state) {
     ANSICHT a;
     SPIEL_FELD& v = *a.feld;
@@ -54,6 +95,12 @@ void scroll_schritt(benchmark::State& state) {
         state.SkipWithError("no map graphics: build the data set or set MONTANOR_DATEN");
         return;
     }
+    v.zoom = static_cast<int32_t>(state.range(1));
+    v.setze_scrollbereiche();
+    spiel_daten->gelaende_geaendert = 1;
+    spiel_daten->objekte_geaendert = 1;
+    for (FELD& z : spiel_daten->karte) z.setze(feld_bits::feldchange, 1);
+    v.aktualisiere_ansicht();
     const bool waagrecht = state.range(0) == 1;
     UINT code = 1;
     for (auto _ : state) {
@@ -63,7 +110,13 @@ void scroll_schritt(benchmark::State& state) {
         benchmark::DoNotOptimize(spiel_daten->bild_puffer.pixel[1000]);
     }
 }
-BENCHMARK(scroll_schritt)->ArgName("waagrecht")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(scroll_schritt)
+    ->ArgNames({"waagrecht", "zoom"})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Args({1, 4})
+    ->Args({0, 4})
+    ->Unit(benchmark::kMillisecond);
 
 // A truck of the test kind: it only stands where the frame puts it.
 class BANK_FAHRZEUG : public FAHRZEUG {};

@@ -123,6 +123,15 @@ struct LAUF_START {
     int32_t hx, hy;
 };
 
+// The tallest picture a cell draws, at 1:1, from the bottom of its tile up:
+// the highest building sheet (a factory with its chimney) is 208 rows high,
+// and a tree stands at most 100 rows above its tile's bottom. The walk
+// reaches this far below the view, and a strip redraw visits the cells this
+// far below the strip, so that a picture entering from below is drawn whole.
+constexpr int32_t HOECHSTES_ZELLBILD = 208;
+// The highest a cell's tile is lifted, in height steps of 8 rows at 1:1.
+constexpr int32_t HOECHSTE_KACHELHOEHE = (1 << feld_bits::hoehe.breite) - 1;
+
 // Rows per zoom step, end of phase 1, start of phase 3 and the left edge of
 // row 0 for a screen width and zoom.
 struct LAUF_MASSE {
@@ -182,8 +191,15 @@ public:
     // besuche(x, y, px, py) with the tile's top-left corner, heights included.
     template <typename F>
     void laufe_sichtbare_felder(F&& besuche) const;
+    // The same for the cells whose tile, not lifted, has its top-left corner
+    // within the bounds (inclusive), in the walk's order.
+    template <typename F>
+    void laufe_felder_im_bereich(int32_t links, int32_t oben, int32_t rechts, int32_t unten, F&& besuche) const;
     // Where the walk starts, for the current rotation, screen and zoom.
     LAUF_START lauf_start() const;
+    // Where the walk of `l` puts cell (x, y), heights included, whether it
+    // visits the cell or not; 1 when it visits it.
+    int32_t lauf_platz(const LAUF_START& l, int32_t x, int32_t y, int32_t& px, int32_t& py) const;
 
     void setze_bereich_waagrecht(double a, double b);
     void setze_bereich_senkrecht(double a, double b);
@@ -269,8 +285,13 @@ public:
     // Scrolling ---------------------------------------------------------------
     void OnHScroll(UINT code, UINT schritte);
     void OnVScroll(UINT code, UINT schritte);
-    // Draws the strip `streifen` after a scroll step into the three layers.
+    // Draws the strip `streifen` after a scroll step into the three layers
+    // and decides the plates of the view; bringe_schilder_ins_bild draws them.
     void zeichne_streifen();
+    // Draws the cells of the view into the three layers, each picture cut to
+    // each of the rectangles it reaches; without `mit_boden` only into the
+    // two object layers.
+    void zeichne_felder_in(const RECT* rechtecke, int32_t anzahl, bool mit_boden);
     // The 1:16 overview straight into the composite.
     void zeichne_uebersicht();
 
@@ -281,8 +302,18 @@ public:
     void zeichne_objekte();
     void zeichne_objektfeld(int32_t x, int32_t y, int32_t px, int32_t py);
     void zeichne_gebaeudefeld(int32_t x, int32_t y, int32_t px, int32_t py);
-    void reihe_beschriftung_ein(int32_t x, int32_t y, int32_t px, int32_t py);
-    void zeichne_stadtnamen();
+    // Files the plate and the sign a building's cell carries, drawn at
+    // (px, py); with `nur_im_bild` only when they reach into the picture.
+    void reihe_beschriftung_ein(int32_t x, int32_t y, int32_t px, int32_t py, bool nur_im_bild = false);
+    // Files the plates and signs of a pass: those of the cells the walk
+    // visits, and those of the cells beyond it that reach into the picture.
+    void reihe_beschriftungen_ein();
+    // Decides the plates and signs of a pass from the towns and the queue
+    // (at 1:4 one that would cover another is left out) and empties the
+    // queue; zeichne_beschriftungen draws what was decided.
+    void entscheide_beschriftungen();
+    void entscheide_stadtnamen();
+    void entscheide_gebaeudeschilder();
     void zeichne_beschriftungen();
     void erzeuge_einblendungen();
     void neue_einblendung(int32_t x, int32_t y, int32_t wert, int32_t form, int32_t art);
@@ -390,9 +421,12 @@ private:
     // Composes the three layers into the picture inside the rectangle (right
     // and bottom exclusive, cut to the buffers).
     void setze_zusammen(int32_t links, int32_t oben, int32_t rechts, int32_t unten);
-    // After a scroll step: composes the plates and signs of the strip redraw
-    // that reach into the strip where they lie outside it.
-    void setze_schilder_zusammen();
+    // Before a scroll step: keeps the places of the plates and signs drawn
+    // last. After its strip redraw: draws the plates and signs it decided,
+    // and where they differ from those kept, moved by (dx, dy) with the
+    // shifted picture, draws the picture anew and composes it.
+    void merke_schilder();
+    void bringe_schilder_ins_bild(bool verschoben, int32_t dx, int32_t dy);
     void setze_koordinate(bool waagrecht, double wert);
     double hole_koordinate(bool waagrecht) const;
     void kopiere_ins_fenster(HDC dc, int32_t x, int32_t y, int32_t w, int32_t h);

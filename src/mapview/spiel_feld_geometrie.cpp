@@ -5,6 +5,7 @@
 
 #include "app/spiel_daten.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -177,6 +178,23 @@ LAUF_START SPIEL_FELD::lauf_start() const {
     l.p1 = m.p1 * z;
     l.p2 = m.p2 * z;
     l.b0 = m.b0;
+    // The rows below the view: a cell the walk leaves out must not reach
+    // into the view with its tallest picture, lifted as high as a tile goes,
+    // or it would show only once a scroll step brings it into the walk, and
+    // then only within the strip. The first cell below the walk's last row
+    // lies at -17 + 32 p2 at every zoom; more rows move it down, and as many
+    // more rows in all, so that the last rows, which grow shorter from the
+    // left, leave out no cell of the right columns that far down.
+    const int32_t puffer_hoehe =
+        bildschirm_masse(spiel_daten != nullptr ? spiel_daten->bildschirm_hoehe : 768).puffer_hoehe;
+    const int32_t reichweite = (HOECHSTES_ZELLBILD + 8 * HOECHSTE_KACHELHOEHE) >> s;
+    const int32_t fehlt = puffer_hoehe + reichweite - (32 * m.p2 - 17);
+    const int32_t reihe = 32 >> s;
+    if (fehlt > 0) {
+        const int32_t mehr = (fehlt + reihe - 1) / reihe;
+        l.p2 += mehr;
+        l.reihen = std::max(l.reihen + mehr, l.p1 + l.p2);
+    }
     static constexpr int32_t LINKS_VERSATZ[5] = {0, 16, 24, 0, 32};
     l.a = LINKS_VERSATZ[s];
     static constexpr int32_t HOEHEN_VERSATZ[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
@@ -184,6 +202,31 @@ LAUF_START SPIEL_FELD::lauf_start() const {
     l.hx = HOEHEN_VERSATZ[rotation][0];
     l.hy = HOEHEN_VERSATZ[rotation][1];
     return l;
+}
+
+int32_t SPIEL_FELD::lauf_platz(const LAUF_START& l, int32_t x, int32_t y, int32_t& px, int32_t& py) const {
+    // The walk's row r holds the cells start + (r + 1) a + i c: in rows of
+    // the first phase i counts from the top edge, later on from the top of
+    // the rows' common right column. With v = i in the first phase and
+    // v = i + 2 (r - p1 + 1) later, and u = 2 r - v, a cell lies at u half
+    // columns right of the walk's left edge and v half rows below its top,
+    // and the walk visits -1 <= u <= 2 p1 - 2, 0 <= v <= 2 p2 - 1 in rows
+    // 0 <= r < reihen.
+    const int32_t dx = x - l.x0, dy = y - l.y0;
+    // The steps a and c are unit steps along the two map axes, so the
+    // determinant is 1 or -1 and is its own inverse.
+    const int32_t det = l.ax * l.cy - l.ay * l.cx;
+    const int32_t r = (dx * l.cy - dy * l.cx) * det - 1;
+    const int32_t v = (l.ax * dy - l.ay * dx) * det;
+    const int32_t u = 2 * r - v;
+    const int32_t hx = x + l.hx, hy = y + l.hy;
+    const int32_t hoehe = l.karte != nullptr && auf_karte(hx, hy)
+                              ? static_cast<int32_t>(l.karte[feld_index(hx, hy)].lies(feld_bits::hoehe))
+                              : 0;
+    px = l.b0 - l.a + u * (32 >> l.s);
+    py = -17 + v * (16 >> l.s) - ((8 * hoehe) >> l.s);
+    if (x < 0 || x > 253 || y < 0 || y > 253) return 0;
+    return (r >= 0 && r < l.reihen && u >= -1 && u <= 2 * l.p1 - 2 && v >= 0 && v <= 2 * l.p2 - 1) ? 1 : 0;
 }
 
 namespace {

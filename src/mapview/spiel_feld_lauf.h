@@ -1,6 +1,7 @@
 // The walk over the visible cells of the map view, shared by every layer,
 // the overlays and the picking, so that they agree to the pixel.
 #pragma once
+#include <algorithm>
 
 template <typename F>
 void SPIEL_FELD::laufe_sichtbare_felder(F&& besuche) const {
@@ -38,5 +39,37 @@ void SPIEL_FELD::laufe_sichtbare_felder(F&& besuche) const {
             besuche(x, y, px, py);
         }
         links += spalten_schritt;
+    }
+}
+
+template <typename F>
+void SPIEL_FELD::laufe_felder_im_bereich(int32_t links, int32_t oben, int32_t rechts, int32_t unten,
+                                         F&& besuche) const {
+    // The walk's cells lie on a grid of half columns u and half rows v (see
+    // lauf_platz): row r holds the cells with u + v = 2 r, in the order of
+    // v. Only the part of the grid within the bounds is visited.
+    const LAUF_START l = lauf_start();
+    const int32_t spalte = 32 >> l.s, zeile = 16 >> l.s;
+    const int32_t x_null = l.b0 - l.a, y_null = -17;
+    const auto auf = [](int32_t a, int32_t b) { return a >= 0 ? (a + b - 1) / b : -(-a / b); };
+    const auto ab = [](int32_t a, int32_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
+    const int32_t u0 = std::max(-1, auf(links - x_null, spalte));
+    const int32_t u1 = std::min(2 * l.p1 - 2, ab(rechts - x_null, spalte));
+    const int32_t v0 = std::max(0, auf(oben - y_null, zeile));
+    const int32_t v1 = std::min(2 * l.p2 - 1, ab(unten - y_null, zeile));
+    if (u0 > u1 || v0 > v1) return;
+    const int32_t r0 = std::max(0, auf(u0 + v0, 2)), r1 = std::min(l.reihen - 1, ab(u1 + v1, 2));
+    for (int32_t r = r0; r <= r1; ++r) {
+        const int32_t va = std::max(v0, 2 * r - u1), vb = std::min(v1, 2 * r - u0);
+        for (int32_t v = va; v <= vb; ++v) {
+            const int32_t x = l.x0 + (r + 1) * l.ax + v * l.cx;
+            const int32_t y = l.y0 + (r + 1) * l.ay + v * l.cy;
+            if (x < 0 || x > 253 || y < 0 || y > 253) continue;
+            const int32_t hx = x + l.hx, hy = y + l.hy;
+            const int32_t hoehe = l.karte != nullptr && auf_karte(hx, hy)
+                                      ? static_cast<int32_t>(l.karte[feld_index(hx, hy)].lies(feld_bits::hoehe))
+                                      : 0;
+            besuche(x, y, x_null + (2 * r - v) * spalte, y_null + v * zeile - ((8 * hoehe) >> l.s));
+        }
     }
 }

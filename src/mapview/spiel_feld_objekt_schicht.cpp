@@ -93,7 +93,8 @@ void SPIEL_FELD::zeichne_objekte() {
     laufe_sichtbare_felder([&](int32_t x, int32_t y, int32_t px, int32_t py) { zeichne_objektfeld(x, y, px, py - 1); });
 
     if (zoom != 16) {
-        zeichne_stadtnamen();
+        reihe_beschriftungen_ein();
+        entscheide_beschriftungen();
         zeichne_beschriftungen();
     }
     zeichen_puffer.leere();
@@ -115,10 +116,7 @@ void SPIEL_FELD::zeichne_objektfeld(int32_t x, int32_t y, int32_t px, int32_t py
     const bool bruecke = f.lies(feld_bits::bruecke) != 0;
     const KLIPP klipp{clip_links, clip_rechts, clip_oben, clip_unten};
 
-    if (f.lies(feld_bits::gebaeude) && !baum && !bruecke && f.geb_num() > 0) {
-        reihe_beschriftung_ein(x, y, px, py);
-        zeichne_gebaeudefeld(x, y, px, py);
-    }
+    if (f.lies(feld_bits::gebaeude) && !baum && !bruecke && f.geb_num() > 0) zeichne_gebaeudefeld(x, y, px, py);
 
     const uint32_t s = f.stadtb();
     if (f.lies(feld_bits::stadtnum) > 0 && !f.lies(feld_bits::gebaeude) && !baum && !bruecke && s > 0 && k >= 0) {

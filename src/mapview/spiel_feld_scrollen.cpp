@@ -186,9 +186,12 @@ void SPIEL_FELD::scrolle(bool waagrecht, UINT code, UINT schritte) {
     sd.gelaende_geaendert = 1;
     sd.objekte_geaendert = 1;
     bild_bereit = 1;
+    merke_schilder();
     zeichne_streifen();
+    // The picture moved left or up by a step right or down.
+    const int32_t versatz = vorwaerts ? -s : s;
+    bringe_schilder_ins_bild(s >= 0, waagrecht ? versatz : 0, waagrecht ? 0 : versatz);
     setze_zusammen(streifen_links, streifen_oben, streifen_rechts, streifen_unten);
-    setze_schilder_zusammen();
 }
 
 void SPIEL_FELD::setze_zusammen(int32_t links, int32_t oben, int32_t rechts, int32_t unten) {

@@ -1,6 +1,6 @@
-// The strip redraw after a scroll step: one walk over the whole view that
-// draws the content of each cell only inside the exposed strip, so that the
-// strip joins the shifted picture and the layers outside it stay as shifted.
+// The strip redraw after a scroll step: the cells whose pictures reach the
+// exposed strip, each drawn only inside it, so that the strip joins the
+// shifted picture and the layers outside it stay as shifted.
 #include "mapview/spiel_feld.h"
 
 #include "app/spiel_daten.h"
@@ -12,35 +12,47 @@ void SPIEL_FELD::zeichne_streifen() {
     loesche_einblendungen();
     erzeuge_einblendungen();
     zeichen_puffer.leere();
-    clip_links = streifen_links;
-    clip_rechts = streifen_rechts;
-    clip_oben = streifen_oben;
-    clip_unten = streifen_unten;
-    // Every picture of a cell is cut to the strip: outside it the layers keep
-    // the shifted picture, which the moving layer's repairs and the plates'
-    // composing take up. Drawn whole there, a cell near the strip would
-    // cover one in front of it that is passed over. So a cell whose pictures
-    // cannot reach the strip is passed over; the margins hold the tallest
-    // building and the widest tree offset. Its label still goes into the
-    // queue, since a plate is wider than any margin; the plates and signs
-    // lie over everything and are drawn whole.
-    const int32_t s = zoom_schritt();
-    const int32_t links = streifen_links - (160 >> s), rechts = streifen_rechts + (160 >> s);
-    const int32_t oben = streifen_oben - (96 >> s), unten = streifen_unten + (400 >> s);
-    if (sd.kacheln.geladen()) gelaende_relief().stimme_auf(sd.kacheln);
-    laufe_sichtbare_felder([&](int32_t x, int32_t y, int32_t px, int32_t py) {
-        if (px < links || px > rechts || py < oben || py > unten) {
-            const FELD& f = sd.karte[feld_index(x, y)];
-            if (f.lies(feld_bits::gebaeude) && !f.lies(feld_bits::baum) && !f.lies(feld_bits::bruecke) &&
-                f.geb_num() > 0)
-                reihe_beschriftung_ein(x, y, px, py - 1);
-            return;
-        }
-        zeichne_gelaendefeld(x, y, px, py);
-        zeichne_objektfeld(x, y, px, py - 1);
-    });
-    zeichne_stadtnamen();
-    zeichne_beschriftungen();
-    zeichen_puffer.leere();
+    const RECT streifen{streifen_links, streifen_oben, streifen_rechts, streifen_unten};
+    zeichne_felder_in(&streifen, 1, true);
+    // The plates are decided over the whole view; the step draws them once
+    // it has seen which came and went (see bringe_schilder_ins_bild).
+    reihe_beschriftungen_ein();
+    entscheide_beschriftungen();
     if ((sd.rotation & 3) == 0) zeichne_animationen_ins_gelaende();
+}
+
+void SPIEL_FELD::zeichne_felder_in(const RECT* rechtecke, int32_t anzahl, bool mit_boden) {
+    const SPIEL_DATEN& sd = *spiel_daten;
+    // Every picture of a cell is cut to the rectangle: outside it the layers
+    // keep the shifted picture, which the moving layer's repairs and the
+    // plates' composing take up. Drawn whole there, a cell near the
+    // rectangle would cover one in front of it that is passed over. So only
+    // the cells whose pictures can reach the rectangle are drawn; the
+    // margins hold the tallest picture and the widest tree offset. The
+    // ground of a cell (its tile, ways, platform pieces and a truck
+    // terminal) lies within its column, from 25 rows above the tile's top to
+    // 40 below at 1:1: a cell whose ground cannot reach the rectangle draws
+    // only its pictures. Each rectangle is drawn on its own, back to front.
+    const int32_t s = zoom_schritt();
+    const int32_t seite = 160 >> s, ueber = 96 >> s, unter = HOECHSTES_ZELLBILD >> s;
+    const int32_t gehoben = (8 * HOECHSTE_KACHELHOEHE) >> s;
+    const int32_t breit = 64 >> s, boden_ueber = (32 >> s) + 1, boden_unter = (40 >> s) + 1;
+    if (sd.kacheln.geladen()) gelaende_relief().stimme_auf(sd.kacheln);
+    for (int32_t i = 0; i < anzahl; ++i) {
+        const RECT& r = rechtecke[i];
+        const int32_t oben = r.top - ueber, unten = r.bottom + unter;
+        // A tile lifted by its height lies higher than the grid puts it.
+        laufe_felder_im_bereich(r.left - seite, oben, r.right + seite, unten + gehoben,
+                                [&](int32_t x, int32_t y, int32_t px, int32_t py) {
+                                    if (py < oben || py > unten) return;
+                                    clip_links = r.left;
+                                    clip_rechts = r.right;
+                                    clip_oben = r.top;
+                                    clip_unten = r.bottom;
+                                    if (mit_boden && px < r.right && px + breit > r.left &&
+                                        py - boden_ueber < r.bottom && py + boden_unter > r.top)
+                                        zeichne_gelaendefeld(x, y, px, py);
+                                    zeichne_objektfeld(x, y, px, py - 1);
+                                });
+    }
 }

@@ -3,8 +3,10 @@
 // from a window point to its cell, and the clamping of the origin.
 #include "kartenansicht_fixture.h"
 
+#include <array>
 #include <map>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -281,4 +283,71 @@ TEST_F(Geometrie, UebersichtInDrehungEinsAuf800) {
     // The pinned component cannot move.
     v.setze_position_senkrecht(50.0);
     EXPECT_EQ(v.hole_position_senkrecht(), 2.0);
+}
+
+TEST_F(Geometrie, LaufPlatzKenntJedeZelleDesLaufs) {
+    // Every cell sits where the walk puts it, and the walk visits exactly
+    // the cells it names; a cell below the walk cannot reach into the view
+    // with the tallest picture, however high its tile is lifted; a walk over
+    // a part of the view visits the walk's cells there in the walk's order.
+    for (const auto& schirm : SCHIRME) {
+        SPIEL_FELD& v = ansicht(schirm[0], schirm[1]);
+        huegel_welt(7);
+        const BILDSCHIRM_MASSE& bm = bildschirm_masse(schirm[1]);
+        for (int32_t rotation = 0; rotation < 4; ++rotation)
+            for (int32_t zoom : {1, 2, 4, 16}) {
+                spiel_daten->rotation = rotation;
+                v.zoom = zoom;
+                v.setze_ursprung_auf(128, 128);
+                const int32_t s = v.zoom_schritt();
+                // Per cell: its place in the walk (from 1), and where it is drawn.
+                std::vector<std::array<int32_t, 3>> besucht(256 * 256, {0, 0, 0});
+                int32_t nummer = 0;
+                v.laufe_sichtbare_felder([&](int32_t x, int32_t y, int32_t px, int32_t py) {
+                    besucht[static_cast<size_t>(feld_index(x, y))] = {++nummer, px, py};
+                });
+                const LAUF_START l = v.lauf_start();
+                int32_t falsch = 0, zu_tief = 0;
+                for (int32_t x = 0; x < 256; ++x)
+                    for (int32_t y = 0; y < 256; ++y) {
+                        int32_t px = 0, py = 0;
+                        const int32_t drin = v.lauf_platz(l, x, y, px, py);
+                        const std::array<int32_t, 3>& b = besucht[static_cast<size_t>(feld_index(x, y))];
+                        if (drin != (b[0] > 0 ? 1 : 0) || (drin && (b[1] != px || b[2] != py))) ++falsch;
+                        const int32_t flach = py + ((8 * v.kachel_hoehe(x, y)) >> s);
+                        // The overview draws no pictures above the ground.
+                        if (zoom == 16 || drin || px + (64 >> s) <= 0 || px >= bm.puffer_breite ||
+                            flach < bm.puffer_hoehe / 2)
+                            continue;
+                        const int32_t oben = flach - ((8 * HOECHSTE_KACHELHOEHE) >> s) +
+                                             ((32 - HOECHSTES_ZELLBILD) >> s);
+                        if (oben < bm.puffer_hoehe) ++zu_tief;
+                    }
+                const std::string was = std::to_string(schirm[0]) + " rotation " + std::to_string(rotation) + " zoom " +
+                                        std::to_string(zoom);
+                EXPECT_EQ(falsch, 0) << was;
+                EXPECT_EQ(zu_tief, 0) << was;
+                // A part of the walk: the cells whose flat tile corner lies
+                // within the bounds, in the walk's order.
+                for (const auto& [l, o, r, u] :
+                     {std::array<int32_t, 4>{-1000, -1000, 5000, 5000}, std::array<int32_t, 4>{100, 37, 260, 300},
+                      std::array<int32_t, 4>{-70, 500, 5, 2000}}) {
+                    int32_t erwartet = 0, gesehen = 0, zuletzt = 0, abweichend = 0;
+                    for (int32_t x = 0; x < 256; ++x)
+                        for (int32_t y = 0; y < 256; ++y) {
+                            const std::array<int32_t, 3>& b = besucht[static_cast<size_t>(feld_index(x, y))];
+                            const int32_t flach = b[2] + ((8 * v.kachel_hoehe(x, y)) >> s);
+                            if (b[0] > 0 && b[1] >= l && b[1] <= r && flach >= o && flach <= u) ++erwartet;
+                        }
+                    v.laufe_felder_im_bereich(l, o, r, u, [&](int32_t x, int32_t y, int32_t px, int32_t py) {
+                        const std::array<int32_t, 3>& b = besucht[static_cast<size_t>(feld_index(x, y))];
+                        ++gesehen;
+                        if (b[0] <= zuletzt || b[1] != px || b[2] != py) ++abweichend;
+                        zuletzt = b[0];
+                    });
+                    EXPECT_EQ(gesehen, erwartet) << was << " bounds " << l << " " << o << " " << r << " " << u;
+                    EXPECT_EQ(abweichend, 0) << was << " bounds " << l << " " << o << " " << r << " " << u;
+                }
+            }
+    }
 }

@@ -418,3 +418,14 @@ TEST_F(Schichten, BeiEinsZuVierUeberdecktKeinSchildEinAnderes) {
 }
 
 }  // namespace
+
+TEST_F(Schichten, HoechstesZellbildFasstJedesBild) {
+    // The walk's reach below the view and a strip's margin below it hold
+    // the tallest picture of a cell: no sheet of the data set is taller.
+    int32_t hoechstes = 0;
+    for (const PIXEL_BLOCK& b : d().gebaeude_blaetter) hoechstes = std::max(hoechstes, b.hoehe());
+    for (const PIXEL_BLOCK& b : d().laden_blaetter) hoechstes = std::max(hoechstes, b.hoehe());
+    for (const PIXEL_BLOCK& b : d().bahnhof_blaetter) hoechstes = std::max(hoechstes, b.hoehe());
+    EXPECT_GT(hoechstes, 0);
+    EXPECT_LE(hoechstes, HOECHSTES_ZELLBILD);
+}

@@ -4,6 +4,9 @@
 // moves between its fixed positions.
 #include "schichten_fixture.h"
 
+#include "buildings/lkw_terminal.h"
+#include "gfx/text.h"
+
 #include <cstring>
 #include <vector>
 
@@ -202,4 +205,124 @@ TEST_F(Scrollen640, HinUndZurueckGibtDasBildWieder) {
                                  << " anchor (103, " << anker_y << ") after " << vorlauf << " lines, first at ("
                                  << (i % w) << ", " << (i / w) << ")";
             }
+}
+
+// At 1:4 a plate that the one above it covers is left out. Scrolled line by
+// line until the upper plate leaves the view at the left edge and back
+// until it enters again, the lower, wider one comes and goes: the picture
+// shows it whole when it came and nothing of it when it went, as a full
+// redraw does. Its text needs the picture beyond the plate itself: an
+// umlaut whose dots stand above the plate, and a last glyph wider than its
+// advance that reaches past the plate's right edge.
+TEST_F(Scrollen640, PlatteDieKommtUndGehtMitAllenPunkten) {
+    landschaft->loesche_karte();
+    for (FELD& z : d().karte) z.setze(feld_bits::teile_art, 1);
+    uint8_t* breiten = stamm_daten->zeichenbreiten_1;
+    const uint8_t w_breite = breiten['W' - ERSTES_ZEICHEN];
+    breiten['W' - ERSTES_ZEICHEN] = 2;
+    // What the two glyphs draw beyond their advance, as a plate writes them.
+    PUFFER_BILD& b = d().objekt_puffer_b;
+    const auto ausmass = [&](const char* text, int32_t& oben, int32_t& rechts) {
+        b.fuelle_rechteck(0, 0, d().puffer_breite, d().puffer_hoehe, 0);
+        b.zeichne_text(text, stamm_daten->zeichenbreiten_1, 100, 100, d().schrift_1, 16, 16, 10);
+        oben = 1 << 30;
+        rechts = -1;
+        for (int32_t y = 90; y < 120; ++y)
+            for (int32_t x = 90; x < 130; ++x)
+                if (b.pixel[y * b.breite + x] != 0) {
+                    oben = std::min(oben, y - 100);
+                    rechts = std::max(rechts, x - 100);
+                }
+    };
+    int32_t oben = 0, rechts = 0;
+    ausmass("\x1A", oben, rechts);
+    ASSERT_LT(oben, 2) << "the umlaut's dots stand above the plate";
+    ausmass("W", oben, rechts);
+    ASSERT_GT(rechts, 2 + 4) << "the last glyph reaches past the plate's right edge";
+
+    const auto terminal = [&](int32_t x, int32_t y, const char* name) {
+        auto* t = new LKW_TERMINAL(x, y, TERMINAL::BENENNUNG::AUS_DEM_SATZ);
+        t->setze_name(name);
+        int32_t index = 1;
+        while (gebaeude_tabelle->eintraege[index] != nullptr) ++index;
+        t->typ = GEBAEUDETYP_LKW_TERMINAL;
+        gebaeude_tabelle->eintraege[index].reset(t);
+        f(x, y).setze(feld_bits::gebaeude, 1);
+        f(x, y).setze_belegung(static_cast<uint16_t>((GEBAEUDETYP_LKW_TERMINAL << 10) | index));
+    };
+    // The upper plate narrow, the lower one wide, both centred on one column.
+    terminal(120, 120, "I");
+    terminal(121, 121, "MMMMMMMMMMMMMMMM\x1AW");
+    d().rotation = 0;
+    feld().zoom = 4;
+    const int32_t w = d().puffer_breite;
+    const auto schritt = [&](UINT code) {
+        feld().OnHScroll(code, 1);
+        feld().aktualisiere_ansicht();
+        const std::vector<uint8_t> geschoben = bild();
+        voll_neu();
+        return erster_unterschied(geschoben, bild(), 0, w, 0, d().puffer_hoehe);
+    };
+    // Each start half a column further on, so that the steps put the plates
+    // at every place a line step can.
+    for (int32_t versatz = 0; versatz < 8; ++versatz) {
+        feld().setze_ursprung_auf(120 + versatz, 120);
+        feld().setze_scrollbereiche();
+        voll_neu();
+        for (const UINT code : {1u, 1u, 1u, 1u, 1u, 1u, 1u, 0u, 0u, 0u, 0u, 0u, 0u, 0u}) {
+            const int32_t i = schritt(code);
+            EXPECT_EQ(i, -1) << "start " << versatz << " code " << code << ": first at (" << (i % w) << ", " << (i / w)
+                             << ")";
+        }
+    }
+    breiten['W' - ERSTES_ZEICHEN] = w_breite;
+}
+
+// A plate is wider than a column of cells, and at 1:4 it keeps its size: the
+// plate of a building beyond the first or last column of cells the view
+// draws may reach into the view. Its part in the view shows after a full
+// redraw, as after the scroll steps that bring it there.
+TEST_F(Scrollen640, PlatteVonJenseitsDerSpaltenZeigtSich) {
+    landschaft->loesche_karte();
+    for (FELD& z : d().karte) z.setze(feld_bits::teile_art, 1);
+    d().Stadtname = 0;
+    d().rotation = 0;
+    const int32_t w = d().puffer_breite;
+    for (const int32_t zoom : {1, 4})
+        for (const bool rechts : {false, true}) {
+            feld().zoom = zoom;
+            feld().setze_ursprung_auf(120, 120);
+            feld().setze_scrollbereiche();
+            // A cell beyond the walk's column at that edge, halfway down the view.
+            const LAUF_START l = feld().lauf_start();
+            int32_t zx = -1, zy = -1, naechste = 1 << 30;
+            for (int32_t x = 60; x < 200; ++x)
+                for (int32_t y = 60; y < 200; ++y) {
+                    int32_t px = 0, py = 0;
+                    if (feld().lauf_platz(l, x, y, px, py) || py < 100 || py > 300) continue;
+                    const int32_t abstand = rechts ? px - w : -px;
+                    if (abstand > 0 && abstand < naechste) {
+                        naechste = abstand;
+                        zx = x;
+                        zy = y;
+                    }
+                }
+            ASSERT_GE(zx, 0);
+            auto* t = new LKW_TERMINAL(zx, zy, TERMINAL::BENENNUNG::AUS_DEM_SATZ);
+            t->setze_name("MMMMMMMMMMMMMMMMMMMMMMMMM");
+            t->typ = GEBAEUDETYP_LKW_TERMINAL;
+            gebaeude_tabelle->eintraege[1].reset(t);
+            f(zx, zy).setze(feld_bits::gebaeude, 1);
+            f(zx, zy).setze_belegung(static_cast<uint16_t>((GEBAEUDETYP_LKW_TERMINAL << 10) | 1));
+            d().Gebaeudenamen = 1;
+            voll_neu();
+            const std::vector<uint8_t> mit = bild();
+            d().Gebaeudenamen = 0;
+            voll_neu();
+            const int32_t i = erster_unterschied(mit, bild(), 0, w, 0, d().puffer_hoehe);
+            EXPECT_NE(i, -1) << "zoom " << zoom << (rechts ? " right" : " left") << " cell " << zx << "," << zy;
+            gebaeude_tabelle->eintraege[1].reset();
+            f(zx, zy) = FELD{};
+            f(zx, zy).setze(feld_bits::teile_art, 1);
+        }
 }

@@ -60,9 +60,13 @@ protected:
 
     // A building of the type with its footprint corner (its anchor) at (x, y).
     int32_t baue(int32_t typ, int32_t x, int32_t y, int32_t spieler = 0) {
+        return stelle_hin(new GEBAEUDE(), typ, x, y, spieler);
+    }
+    // The building object (a terminal, a factory ...) set up as one of the
+    // type at (x, y), its footprint written into the map; the table owns it.
+    int32_t stelle_hin(GEBAEUDE* g, int32_t typ, int32_t x, int32_t y, int32_t spieler) {
         int32_t index = 1;
         while (gebaeude_tabelle->eintraege[index] != nullptr) ++index;
-        GEBAEUDE* g = new GEBAEUDE();
         g->typ = typ;
         g->x = x;
         g->y = y;
@@ -75,6 +79,14 @@ protected:
                 f(cx, cy).setze_belegung(static_cast<uint16_t>((typ << 10) | index));
             }
         return index;
+    }
+    // Both layers redrawn whole and composed, as an update with both flags does.
+    void voll_neu() {
+        landschaft->setze_alle_feldchange();
+        d().gelaende_geaendert = 1;
+        d().objekte_geaendert = 1;
+        d().gelaende_puffer.fuelle_rechteck(0, 0, d().puffer_breite, d().puffer_hoehe, 0);
+        feld().aktualisiere_ansicht();
     }
     void weg(int32_t x, int32_t y, int32_t wegtyp, int32_t teil) {
         f(x, y).setze(feld_bits::wegtyp, static_cast<uint32_t>(wegtyp));

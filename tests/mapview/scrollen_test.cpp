@@ -14,14 +14,6 @@ namespace {
 
 class Scrollen : public SchichtenFixture {
 protected:
-    // Both layers redrawn whole and composed, as an update with both flags does.
-    void voll_neu() {
-        landschaft->setze_alle_feldchange();
-        d().gelaende_geaendert = 1;
-        d().objekte_geaendert = 1;
-        d().gelaende_puffer.fuelle_rechteck(0, 0, d().puffer_breite, d().puffer_hoehe, 0);
-        feld().aktualisiere_ansicht();
-    }
     std::vector<uint8_t> bild() const {
         const PUFFER_BILD& b = spiel_daten->bild_puffer;
         return std::vector<uint8_t>(b.pixel, b.pixel + static_cast<size_t>(b.breite) * b.hoehe());

@@ -27,22 +27,12 @@ protected:
         schirm_hoehe_ = GetParam().hoehe;
     }
 
-    // A building object at the index, its footprint written into the map.
-    void stelle_hin(GEBAEUDE* g, int32_t typ, int32_t x, int32_t y, int32_t spieler) {
-        int32_t index = 1;
-        while (gebaeude_tabelle->eintraege[index] != nullptr) ++index;
-        g->typ = typ;
-        g->x = x;
-        g->y = y;
-        gebaeude_tabelle->eintraege[index].reset(g);
+    // A building on level ground: its footprint's cells cleared first.
+    void stelle_eben_hin(GEBAEUDE* g, int32_t typ, int32_t x, int32_t y, int32_t spieler) {
         const GEBAEUDE_TYP& t = d().gebaeude_typen[typ];
         for (int32_t cx = x; cx < x + t.breite; ++cx)
-            for (int32_t cy = y; cy < y + t.tiefe; ++cy) {
-                f(cx, cy) = FELD{};
-                f(cx, cy).setze(feld_bits::gebaeude, 1);
-                f(cx, cy).setze(feld_bits::spieler, static_cast<uint32_t>(spieler));
-                f(cx, cy).setze_belegung(static_cast<uint16_t>((typ << 10) | index));
-            }
+            for (int32_t cy = y; cy < y + t.tiefe; ++cy) f(cx, cy) = FELD{};
+        stelle_hin(g, typ, x, y, spieler);
     }
 
     // Hills that reach the highest tile, trees on a third of the land, and
@@ -74,9 +64,9 @@ protected:
                 if (typ == GEBAEUDETYP_LKW_TERMINAL) {
                     auto* t = new LKW_TERMINAL(x, y, TERMINAL::BENENNUNG::AUS_DEM_SATZ);
                     t->setze_name(NAMEN[n % 3]);
-                    stelle_hin(t, typ, x, y, n % 4);
+                    stelle_eben_hin(t, typ, x, y, n % 4);
                 } else {
-                    stelle_hin(new GEBAEUDE(), typ, x, y, 0);
+                    stelle_eben_hin(new GEBAEUDE(), typ, x, y, 0);
                 }
                 ++n;
             }
@@ -96,14 +86,6 @@ protected:
         std::strcpy(s.name, "GROSSSTADT");
     }
 
-    // Both layers redrawn whole and composed, as an update with both flags does.
-    void voll_neu() {
-        landschaft->setze_alle_feldchange();
-        d().gelaende_geaendert = 1;
-        d().objekte_geaendert = 1;
-        d().gelaende_puffer.fuelle_rechteck(0, 0, d().puffer_breite, d().puffer_hoehe, 0);
-        feld().aktualisiere_ansicht();
-    }
     static std::vector<uint8_t> kopie(const PUFFER_BILD& b) {
         return std::vector<uint8_t>(b.pixel, b.pixel + static_cast<size_t>(b.breite) * b.hoehe());
     }

@@ -121,6 +121,16 @@ struct LAUF_START {
     // (hx, hy) in the view rotation (see kachel_hoehe); no map, height 0.
     const FELD* karte;
     int32_t hx, hy;
+
+    // How many rows higher than the grid puts it the walk draws cell (x, y):
+    // its tile's height, at the walk's zoom.
+    int32_t hebung(int32_t x, int32_t y) const {
+        const int32_t kx = x + hx, ky = y + hy;
+        const int32_t hoehe = karte != nullptr && auf_karte(kx, ky)
+                                  ? static_cast<int32_t>(karte[feld_index(kx, ky)].lies(feld_bits::hoehe))
+                                  : 0;
+        return (8 * hoehe) >> s;
+    }
 };
 
 // The tallest picture a cell draws, at 1:1, from the bottom of its tile up:

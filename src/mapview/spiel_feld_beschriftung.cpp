@@ -194,7 +194,6 @@ void SPIEL_FELD::reihe_beschriftung_ein(int32_t x, int32_t y, int32_t px, int32_
     int32_t lx = 0, ly = 0;
     beschriftungsfeld(sd.rotation & 3, t, g->x, g->y, sd.gebaeude_typen[t].breite, sd.gebaeude_typen[t].tiefe, lx, ly);
     const int32_t spieler = static_cast<int32_t>(f.lies(feld_bits::spieler));
-    if (nur_im_bild && senkrecht_ausserhalb(py)) return;
     const int32_t platte_oben = py - PLATTE_UEBER_FELD, schild_oben = py - SCHILD_UEBER_FELD;
     if (sd.Gebaeudenamen == 1 && x == lx && y == ly) {
         const int32_t nummer = static_cast<int32_t>(f.geb_num());

@@ -219,12 +219,8 @@ int32_t SPIEL_FELD::lauf_platz(const LAUF_START& l, int32_t x, int32_t y, int32_
     const int32_t r = (dx * l.cy - dy * l.cx) * det - 1;
     const int32_t v = (l.ax * dy - l.ay * dx) * det;
     const int32_t u = 2 * r - v;
-    const int32_t hx = x + l.hx, hy = y + l.hy;
-    const int32_t hoehe = l.karte != nullptr && auf_karte(hx, hy)
-                              ? static_cast<int32_t>(l.karte[feld_index(hx, hy)].lies(feld_bits::hoehe))
-                              : 0;
     px = l.b0 - l.a + u * (32 >> l.s);
-    py = -17 + v * (16 >> l.s) - ((8 * hoehe) >> l.s);
+    py = -17 + v * (16 >> l.s) - l.hebung(x, y);
     if (x < 0 || x > 253 || y < 0 || y > 253) return 0;
     return (r >= 0 && r < l.reihen && u >= -1 && u <= 2 * l.p1 - 2 && v >= 0 && v <= 2 * l.p2 - 1) ? 1 : 0;
 }

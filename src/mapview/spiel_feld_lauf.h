@@ -31,11 +31,7 @@ void SPIEL_FELD::laufe_sichtbare_felder(F&& besuche) const {
             // The last two rows and columns of the map are never drawn.
             if (x < 0 || x > 253 || y < 0 || y > 253) continue;
             const int32_t px = xr - (i << (5 - l.s));
-            const int32_t hx = x + l.hx, hy = y + l.hy;
-            const int32_t hoehe = l.karte != nullptr && auf_karte(hx, hy)
-                                      ? static_cast<int32_t>(l.karte[feld_index(hx, hy)].lies(feld_bits::hoehe))
-                                      : 0;
-            const int32_t py = yr + ((16 * i) >> l.s) - ((8 * hoehe) >> l.s);
+            const int32_t py = yr + ((16 * i) >> l.s) - l.hebung(x, y);
             besuche(x, y, px, py);
         }
         links += spalten_schritt;
@@ -65,11 +61,7 @@ void SPIEL_FELD::laufe_felder_im_bereich(int32_t links, int32_t oben, int32_t re
             const int32_t x = l.x0 + (r + 1) * l.ax + v * l.cx;
             const int32_t y = l.y0 + (r + 1) * l.ay + v * l.cy;
             if (x < 0 || x > 253 || y < 0 || y > 253) continue;
-            const int32_t hx = x + l.hx, hy = y + l.hy;
-            const int32_t hoehe = l.karte != nullptr && auf_karte(hx, hy)
-                                      ? static_cast<int32_t>(l.karte[feld_index(hx, hy)].lies(feld_bits::hoehe))
-                                      : 0;
-            besuche(x, y, x_null + (2 * r - v) * spalte, y_null + v * zeile - ((8 * hoehe) >> l.s));
+            besuche(x, y, x_null + (2 * r - v) * spalte, y_null + v * zeile - l.hebung(x, y));
         }
     }
 }

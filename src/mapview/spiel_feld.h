@@ -196,6 +196,9 @@ public:
     int32_t bild_nach_zelle(int32_t bx, int32_t by, int32_t& x, int32_t& y) const;
     // The height that lifts the tile of (x, y) in the current rotation.
     int32_t kachel_hoehe(int32_t x, int32_t y) const;
+    // How far the picture moves, in pixels, when the anchor moves from cell
+    // (x0, y0) to cell (x1, y1) in the current rotation and zoom.
+    void bild_versatz(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t& dx, int32_t& dy) const;
 
     // Visits the view's cells back to front, as every layer draws them:
     // besuche(x, y, px, py) with the tile's top-left corner, heights included.

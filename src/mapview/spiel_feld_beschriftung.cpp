@@ -221,7 +221,10 @@ void SPIEL_FELD::reihe_beschriftungen_ein() {
     // as the walk places them. A plate is wider than a column, more so at
     // 1:4 where it keeps its size: the plate of a building beyond the
     // walk's first or last column may reach into the view, and is filed
-    // then; the queue puts each in its place among the others.
+    // then; the queue puts each in its place among the others. A production
+    // sign keeps its 32 x 32 frame at every zoom as well: at 1:2 and 1:4 the
+    // sign of a cell in the half rows just above the walk's first reaches
+    // the view's top rows. (Beside the walk no sign reaches the view.)
     const LAUF_START lauf = lauf_start();
     for (int32_t i = 1; i < GEBAEUDE_EINTRAEGE; ++i) {
         const GEBAEUDE* g = gebaeude_tabelle->hole(i);

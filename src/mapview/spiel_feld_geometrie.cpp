@@ -120,6 +120,15 @@ int32_t SPIEL_FELD::kachel_hoehe(int32_t x, int32_t y) const {
     return static_cast<int32_t>(sd.karte[feld_index(x, y)].lies(feld_bits::hoehe));
 }
 
+void SPIEL_FELD::bild_versatz(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t& dx, int32_t& dy) const {
+    // Every cell is drawn at its screen column and row counted from the
+    // anchor's: the anchor moving right or down moves the picture left or up.
+    const int32_t rotation = spiel_daten != nullptr ? spiel_daten->rotation & 3 : 0;
+    const int32_t s = zoom_schritt();
+    dx = -(32 >> s) * (spalte(rotation, x1, y1) - spalte(rotation, x0, y0));
+    dy = -(16 >> s) * (zeile(rotation, x1, y1) - zeile(rotation, x0, y0));
+}
+
 LAUF_START SPIEL_FELD::lauf_start() const {
     LAUF_START l{};
     const int32_t rotation = spiel_daten != nullptr ? spiel_daten->rotation & 3 : 0;

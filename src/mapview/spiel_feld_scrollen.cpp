@@ -7,6 +7,7 @@
 #include "app/spiel_daten.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -87,6 +88,8 @@ void SPIEL_FELD::scrolle(bool waagrecht, UINT code, UINT schritte) {
         else setze_position_senkrecht(p);
     };
     auto achse_lesen = [&]() { return waagrecht ? hole_position_waagrecht() : hole_position_senkrecht(); };
+    int32_t anker_x = 0, anker_y = 0;
+    hole_anker(anker_x, anker_y);
     auto anker_verletzt = [&]() {
         int32_t x = 0, y = 0;
         hole_anker(x, y);
@@ -109,7 +112,6 @@ void SPIEL_FELD::scrolle(bool waagrecht, UINT code, UINT schritte) {
         return;
     }
 
-    int32_t s = 0;  // the pixel distance of the shift
     if (code <= 1) {
         // A shift as wide as the buffer would leave nothing to shift: the
         // step count (Scrollspeed) is held below the buffer's size.
@@ -135,7 +137,6 @@ void SPIEL_FELD::scrolle(bool waagrecht, UINT code, UINT schritte) {
         }
         achse_setzen(hole_koordinate(waagrecht));
         if (abgelehnt) return;
-        s = waagrecht ? 64 * k : 32 * k;
     } else {
         setze_koordinate(waagrecht, alt + vorzeichen * 10.0 * zoom);
         // A page step is not refused at the map edge: it stops with the
@@ -167,30 +168,43 @@ void SPIEL_FELD::scrolle(bool waagrecht, UINT code, UINT schritte) {
         if (hole_koordinate(waagrecht) == alt) return;
         achse_setzen(hole_koordinate(waagrecht));
         setze_koordinate(waagrecht, achse_lesen());
-        if (waagrecht) {
-            for (PUFFER_BILD* b : {&sd.gelaende_puffer, &sd.objekt_puffer_a, &sd.objekt_puffer_b, &sd.bild_puffer})
-                b->fuelle_rechteck(0, 0, w, h, 0);
-            streifen_links = 0;
-            streifen_rechts = w;
-            streifen_oben = 0;
-            streifen_unten = h;
-            s = -1;
-        } else {
-            const int32_t d = static_cast<int32_t>(std::trunc(std::fabs(alt - hole_koordinate(waagrecht))));
-            s = (32 * d) / zoom;
-            if (s >= h) s = h - 1;
-        }
     }
 
-    if (s >= 0) verschiebe_puffer(waagrecht, vorwaerts, s);
+    // The picture moves as far as the anchor cell moved: by the step's
+    // distance along its axis, except where the origin's sums, cut toward
+    // zero, cross zero with a half left over (a view centred on a cell whose
+    // x - y is odd, then stopped by the map's edge on a whole number). There
+    // the anchor moves one cell less along one map axis, and the picture
+    // moves sideways as well as along the step. A shift along the step alone
+    // would leave the picture beside the view, and a click half a column off
+    // the cell drawn under it: such a step, as a horizontal page step always
+    // (ten line units are wider than any buffer), draws the whole view anew.
+    int32_t neu_x = 0, neu_y = 0;
+    hole_anker(neu_x, neu_y);
+    int32_t dx = 0, dy = 0;
+    bild_versatz(anker_x, anker_y, neu_x, neu_y, dx, dy);
+    const int32_t laengs = waagrecht ? dx : dy, quer = waagrecht ? dy : dx;
+    // A step right or down moves the picture left or up.
+    const bool mit_dem_schritt = quer == 0 && (vorwaerts ? laengs <= 0 : laengs >= 0);
+    int32_t s = -1;  // the pixel distance of the shift; -1 for a whole new picture
+    if (!(code >= 2 && waagrecht) && mit_dem_schritt && std::abs(laengs) < (waagrecht ? w : h)) s = std::abs(laengs);
+
+    if (s >= 0) {
+        verschiebe_puffer(waagrecht, vorwaerts, s);
+    } else {
+        for (PUFFER_BILD* b : {&sd.gelaende_puffer, &sd.objekt_puffer_a, &sd.objekt_puffer_b, &sd.bild_puffer})
+            b->fuelle_rechteck(0, 0, w, h, 0);
+        streifen_links = 0;
+        streifen_rechts = w;
+        streifen_oben = 0;
+        streifen_unten = h;
+    }
     sd.gelaende_geaendert = 1;
     sd.objekte_geaendert = 1;
     bild_bereit = 1;
     merke_schilder();
     zeichne_streifen();
-    // The picture moved left or up by a step right or down.
-    const int32_t versatz = vorwaerts ? -s : s;
-    bringe_schilder_ins_bild(s >= 0, waagrecht ? versatz : 0, waagrecht ? 0 : versatz);
+    bringe_schilder_ins_bild(s >= 0, dx, dy);
     setze_zusammen(streifen_links, streifen_oben, streifen_rechts, streifen_unten);
 }
 

@@ -131,8 +131,11 @@ void SPIEL_FELD::suche_feld(int32_t x, int32_t y, int32_t& fx, int32_t& fy) cons
     };
 
     // Walk down the column while the top corner of the height cell lies
-    // above the point; the last such cell is the walk's cell.
-    int32_t k = rotation == 2 ? 0 : -1;
+    // above the point; the last such cell is the walk's cell. Turned south,
+    // the column's first height cells lie two steps before the start: begun
+    // at the start, the walk would give a point in the view's top rows the
+    // cell two rows below the one drawn there.
+    int32_t k = rotation == 2 ? -2 : -1;
     int32_t e = 0;
     bool e_gesetzt = false;
     for (;;) {

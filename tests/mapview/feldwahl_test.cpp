@@ -42,9 +42,12 @@ std::vector<FEHLGRIFF> pruefe_alle(SPIEL_FELD& v, int32_t& geprueft) {
 TEST_F(Feldwahl, MitteJedesFeldesWaehltDiesesFeld) {
     for (const auto& schirm : {std::pair{1024, 768}, std::pair{800, 600}, std::pair{640, 480}}) {
         SPIEL_FELD& v = oeffne_ansicht(schirm.first, schirm.second, false);
-        for (const bool huegel : {false, true}) {
+        // Flat ground at height 0 puts the tiles of the view's first rows
+        // as low as they go, with their middles in its top rows.
+        for (const int32_t welt : {0, 3, -1}) {
+            const bool huegel = welt < 0;
             if (huegel) huegel_welt(7);
-            else flache_welt(3);
+            else flache_welt(static_cast<uint32_t>(welt));
             for (int32_t rotation = 0; rotation < 4; ++rotation)
                 for (int32_t zoom : {1, 2, 4, 16}) {
                     // In the overview a tile is 4 x 2 pixels and a height step half a
@@ -59,9 +62,10 @@ TEST_F(Feldwahl, MitteJedesFeldesWaehltDiesesFeld) {
                     const std::vector<FEHLGRIFF> fehler = pruefe_alle(v, geprueft);
                     EXPECT_GT(geprueft, 100);
                     EXPECT_TRUE(fehler.empty())
-                        << schirm.first << " rotation " << rotation << " zoom " << zoom << (huegel ? " hills" : " flat")
-                        << ": " << fehler.size() << " of " << geprueft << ", first (" << fehler[0].x << ", "
-                        << fehler[0].y << ") picked (" << fehler[0].gx << ", " << fehler[0].gy << ") shape "
+                        << schirm.first << " rotation " << rotation << " zoom " << zoom
+                        << (huegel ? " hills" : " flat at " + std::to_string(welt)) << ": " << fehler.size() << " of "
+                        << geprueft << ", first (" << fehler[0].x << ", " << fehler[0].y << ") picked (" << fehler[0].gx
+                        << ", " << fehler[0].gy << ") shape "
                         << (fehler.empty() ? 0 : f(fehler[0].x, fehler[0].y).lies(feld_bits::teile_diff));
                 }
         }

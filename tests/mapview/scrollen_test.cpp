@@ -318,3 +318,47 @@ TEST_F(Scrollen640, PlatteVonJenseitsDerSpaltenZeigtSich) {
             f(zx, zy).setze(feld_bits::teile_art, 1);
         }
 }
+
+// A production sign keeps its 32 x 32 frame at every zoom, while at 1:2 and
+// 1:4 the rows of cells shrink: the sign of a factory whose sign cell lies
+// in the half row just above the first the view draws reaches into the
+// view's top rows. Its part there shows after a full redraw.
+TEST_F(Scrollen, SchildVonUeberDerErstenReiheZeigtSich) {
+    landschaft->loesche_karte();
+    for (FELD& z : d().karte) z.setze(feld_bits::teile_art, 1);
+    d().Stadtname = 0;
+    d().Gebaeudenamen = 0;
+    d().rotation = 0;
+    const int32_t w = d().puffer_breite;
+    for (const int32_t zoom : {2, 4}) {
+        feld().zoom = zoom;
+        feld().setze_ursprung_auf(120, 120);
+        feld().setze_scrollbereiche();
+        // A cell one half row above the walk's first, in the middle of the view.
+        const LAUF_START l = feld().lauf_start();
+        const int32_t s = feld().zoom_schritt();
+        int32_t zx = -1, zy = -1;
+        for (int32_t x = 60; x < 200 && zx < 0; ++x)
+            for (int32_t y = 60; y < 200; ++y) {
+                int32_t px = 0, py = 0;
+                if (feld().lauf_platz(l, x, y, px, py) || py != -17 - (16 >> s) || px < w / 3 || px > 2 * w / 3)
+                    continue;
+                zx = x;
+                zy = y;
+                break;
+            }
+        ASSERT_GE(zx, 0) << "zoom " << zoom;
+        const int32_t index = baue(GEBAEUDETYP_HOLZINDUSTRIE, zx, zy);
+        d().Produktion = 1;
+        voll_neu();
+        const std::vector<uint8_t> mit = bild();
+        d().Produktion = 0;
+        voll_neu();
+        const int32_t i = erster_unterschied(mit, bild(), 0, w, 0, d().puffer_hoehe);
+        EXPECT_NE(i, -1) << "zoom " << zoom << " cell " << zx << "," << zy;
+        EXPECT_LT(i / w, 8) << "zoom " << zoom << ": the sign shows in the top rows only";
+        gebaeude_tabelle->eintraege[index].reset();
+        landschaft->loesche_karte();
+        for (FELD& z : d().karte) z.setze(feld_bits::teile_art, 1);
+    }
+}

@@ -7,6 +7,7 @@
 #include "mapview/zeichen_puffer.h"
 #include "platform/fenster.h"
 
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -141,6 +142,11 @@ struct LAUF_START {
 constexpr int32_t HOECHSTES_ZELLBILD = 208;
 // The highest a cell's tile is lifted, in height steps of 8 rows at 1:1.
 constexpr int32_t HOECHSTE_KACHELHOEHE = (1 << feld_bits::hoehe.breite) - 1;
+// The ground of a cell (its tile, ways, platform pieces and a truck
+// terminal) lies within its column, from this many rows above the tile's top
+// to this many below, at 1:1.
+constexpr int32_t BODEN_UEBER_KACHEL = 32;
+constexpr int32_t BODEN_UNTER_KACHEL = 40;
 
 // Rows per zoom step, end of phase 1, start of phase 3 and the left edge of
 // row 0 for a screen width and zoom.
@@ -184,6 +190,8 @@ public:
     // View geometry ----------------------------------------------------------
     // Zoom shift: 0, 1, 2, 4 for zoom 1, 2, 4, 16.
     int32_t zoom_schritt() const;
+    // How far left of the row's edge the walk puts the first column at the zoom.
+    int32_t links_versatz() const;
     // The cell drawn near the middle of the window.
     void hole_anker(int32_t& x, int32_t& y) const;
     // The origin that puts cell (x, y) at the anchor.
@@ -202,8 +210,12 @@ public:
 
     // Visits the view's cells back to front, as every layer draws them:
     // besuche(x, y, px, py) with the tile's top-left corner, heights included.
+    // With `unten`, only the cells whose tile, not lifted, has its top edge
+    // at most that row: the rows below the view hold tall pictures that reach
+    // up into it, and a pass that draws only what lies near a tile stops
+    // above them.
     template <typename F>
-    void laufe_sichtbare_felder(F&& besuche) const;
+    void laufe_sichtbare_felder(F&& besuche, int32_t unten = INT32_MAX) const;
     // The same for the cells whose tile, not lifted, has its top-left corner
     // within the bounds (inclusive), in the walk's order.
     template <typename F>
@@ -213,6 +225,8 @@ public:
     // Where the walk of `l` puts cell (x, y), heights included, whether it
     // visits the cell or not; 1 when it visits it.
     int32_t lauf_platz(const LAUF_START& l, int32_t x, int32_t y, int32_t& px, int32_t& py) const;
+    // The same on flat ground: the cell's height not read, its tile not lifted.
+    int32_t lauf_gitter(const LAUF_START& l, int32_t x, int32_t y, int32_t& px, int32_t& py) const;
 
     void setze_bereich_waagrecht(double a, double b);
     void setze_bereich_senkrecht(double a, double b);

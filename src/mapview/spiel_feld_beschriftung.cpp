@@ -6,6 +6,7 @@
 #include "app/stamm_daten.h"
 #include "buildings/gebaeude.h"
 #include "buildings/gebaeude_tabelle.h"
+#include "buildings/lkw_terminal.h"
 #include "buildings/stadt.h"
 #include "buildings/stadt_verwaltung.h"
 
@@ -179,6 +180,14 @@ bool senkrecht_ausserhalb(int32_t py) {
            py - SCHILD_UEBER_FELD + PRODUKT_SCHILD <= 0;
 }
 
+// The widest plate a building may carry: a terminal's longest name in the
+// font's widest glyphs.
+int32_t breiteste_platte() {
+    int32_t breitester = 0;
+    for (const uint8_t b : stamm_daten->zeichenbreiten_1) breitester = std::max<int32_t>(breitester, b);
+    return breitester * (TERMINAL_NAME_LAENGE - 1) + 8;
+}
+
 }  // namespace
 
 void SPIEL_FELD::reihe_beschriftung_ein(int32_t x, int32_t y, int32_t px, int32_t py, bool nur_im_bild) {
@@ -225,7 +234,13 @@ void SPIEL_FELD::reihe_beschriftungen_ein() {
     // sign keeps its 32 x 32 frame at every zoom as well: at 1:2 and 1:4 the
     // sign of a cell in the half rows just above the walk's first reaches
     // the view's top rows. (Beside the walk no sign reaches the view.)
+    //
+    // Most buildings lie far from the view: their labels are passed over by
+    // where their cells lie on flat ground, lifted as high as a tile goes
+    // and as wide as a plate can be, before the map or a name is read.
     const LAUF_START lauf = lauf_start();
+    const int32_t gehoben = (8 * HOECHSTE_KACHELHOEHE) >> lauf.s;
+    const int32_t halbe_platte = std::max(breiteste_platte(), PRODUKT_SCHILD) / 2 + GLYPH_BREITE, mitte = 32 / zoom;
     for (int32_t i = 1; i < GEBAEUDE_EINTRAEGE; ++i) {
         const GEBAEUDE* g = gebaeude_tabelle->hole(i);
         if (g == nullptr) continue;
@@ -243,8 +258,15 @@ void SPIEL_FELD::reihe_beschriftungen_ein() {
             if (k == 1 && x == zellen[0][0] && y == zellen[0][1]) break;
             if (x < 0 || x > 253 || y < 0 || y > 253) continue;
             int32_t px = 0, py = 0;
-            const bool im_lauf = lauf_platz(lauf, x, y, px, py) == 1;
-            if (!im_lauf && senkrecht_ausserhalb(py - 1)) continue;
+            const bool im_lauf = lauf_gitter(lauf, x, y, px, py) == 1;
+            // Lifted, the labels only rise.
+            if (senkrecht_ausserhalb(py - 1 - gehoben) && senkrecht_ausserhalb(py - 1)) continue;
+            if (!im_lauf && (px + mitte + halbe_platte <= 0 || px + mitte - halbe_platte >= sd.puffer_breite)) continue;
+            py -= lauf.hebung(x, y);
+            // A label that does not reach into the picture is not filed,
+            // even of a cell the walk visits: the rows below the view hold
+            // the tall pictures only.
+            if (senkrecht_ausserhalb(py - 1)) continue;
             const FELD& f = sd.karte[feld_index(x, y)];
             if (!f.lies(feld_bits::gebaeude) || f.lies(feld_bits::baum) || f.lies(feld_bits::bruecke) ||
                 static_cast<int32_t>(f.geb_num()) != i)

@@ -101,26 +101,29 @@ void SPIEL_FELD::erzeuge_einblendungen() {
     const SPIEL_DATEN& sd = *spiel_daten;
     const int32_t rotation = sd.rotation & 3;
     const int32_t s = zoom_schritt();
-    laufe_sichtbare_felder([&](int32_t x, int32_t y, int32_t px, int32_t py) {
-        const FELD& f = sd.karte[feld_index(x, y)];
-        const int32_t marke = static_cast<int32_t>(f.lies(feld_bits::cursor));
-        if (marke == 0) return;
-        const uint32_t hang = f.lies(feld_bits::teile_diff);
-        const int32_t form = stamm_daten->gedrehte_hangform(rotation, hang, 0);
-        const int32_t ex = px;
-        const int32_t ey = py - 1;
-        if (werkzeug == WERKZEUG_HEBEN_SENKEN) {
-            if (marke == 1) neue_einblendung(ex + (28 >> s), ey, 0, 0, ART_ECKE);
-            else neue_einblendung(ex, ey, FARBE_ROT, form, ART_DICK);
-            return;
-        }
-        if (werkzeug == WERKZEUG_GEBAEUDE && marke == 1 && f.lies(feld_bits::cursorricht)) {
-            neue_einblendung(ex, ey, (sd.ausrichtung + rotation) & 3, 0, ART_PFEIL);
-            neue_einblendung(ex, ey, FARBE_WEISS, form, ART_UMRISS);
-            return;
-        }
-        neue_einblendung(ex, ey, marke - 1, form, ART_UMRISS);
-    });
+    laufe_sichtbare_felder(
+        [&](int32_t x, int32_t y, int32_t px, int32_t py) {
+            const FELD& f = sd.karte[feld_index(x, y)];
+            const int32_t marke = static_cast<int32_t>(f.lies(feld_bits::cursor));
+            if (marke == 0) return;
+            const uint32_t hang = f.lies(feld_bits::teile_diff);
+            const int32_t form = stamm_daten->gedrehte_hangform(rotation, hang, 0);
+            const int32_t ex = px;
+            const int32_t ey = py - 1;
+            if (werkzeug == WERKZEUG_HEBEN_SENKEN) {
+                if (marke == 1) neue_einblendung(ex + (28 >> s), ey, 0, 0, ART_ECKE);
+                else neue_einblendung(ex, ey, FARBE_ROT, form, ART_DICK);
+                return;
+            }
+            if (werkzeug == WERKZEUG_GEBAEUDE && marke == 1 && f.lies(feld_bits::cursorricht)) {
+                neue_einblendung(ex, ey, (sd.ausrichtung + rotation) & 3, 0, ART_PFEIL);
+                neue_einblendung(ex, ey, FARBE_WEISS, form, ART_UMRISS);
+                return;
+            }
+            neue_einblendung(ex, ey, marke - 1, form, ART_UMRISS);
+        },
+        // An outline lies on its tile: the rows below the view show none.
+        sd.puffer_hoehe + ((8 * HOECHSTE_KACHELHOEHE) >> s) + 4);
     if (fahrzeug_liste == nullptr) zeichne_einblendungen();
 }
 

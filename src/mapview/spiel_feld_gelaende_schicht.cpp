@@ -46,12 +46,19 @@ void SPIEL_FELD::zeichne_gelaende() {
     clip_rechts = sd.puffer_breite;
     clip_unten = sd.puffer_hoehe;
     if (sd.kacheln.geladen()) gelaende_relief().stimme_auf(sd.kacheln);
-    laufe_sichtbare_felder([&](int32_t x, int32_t y, int32_t px, int32_t py) {
-        FELD& f = sd.karte[feld_index(x, y)];
-        if (f.lies(feld_bits::feldchange) == 0) return;
-        markiere_vordere_terminals(x, y, rotation);
-        zeichne_gelaendefeld(x, y, px, py);
-    });
+    // The walk reaches below the view for the tall pictures of the object
+    // layer; the ground of a cell there lies wholly below the picture.
+    const int32_t s = zoom_schritt();
+    const int32_t ueber = BODEN_UEBER_KACHEL >> s;
+    laufe_sichtbare_felder(
+        [&](int32_t x, int32_t y, int32_t px, int32_t py) {
+            if (py - ueber >= clip_unten) return;
+            FELD& f = sd.karte[feld_index(x, y)];
+            if (f.lies(feld_bits::feldchange) == 0) return;
+            markiere_vordere_terminals(x, y, rotation);
+            zeichne_gelaendefeld(x, y, px, py);
+        },
+        clip_unten + ueber + ((8 * HOECHSTE_KACHELHOEHE) >> s));
     if (rotation == 0) zeichne_animationen_ins_gelaende();
 }
 

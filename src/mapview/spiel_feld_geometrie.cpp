@@ -92,6 +92,11 @@ int32_t SPIEL_FELD::zoom_schritt() const {
     }
 }
 
+int32_t SPIEL_FELD::links_versatz() const {
+    static constexpr int32_t LINKS_VERSATZ[5] = {0, 16, 24, 0, 32};
+    return LINKS_VERSATZ[zoom_schritt()];
+}
+
 void SPIEL_FELD::hole_anker(int32_t& x, int32_t& y) const {
     // Truncation toward zero, as the origin's sums are cut.
     x = static_cast<int32_t>(std::trunc(ursprung_u + ursprung_v)) + mitte_versatz;
@@ -204,8 +209,7 @@ LAUF_START SPIEL_FELD::lauf_start() const {
         l.p2 += mehr;
         l.reihen = std::max(l.reihen + mehr, l.p1 + l.p2);
     }
-    static constexpr int32_t LINKS_VERSATZ[5] = {0, 16, 24, 0, 32};
-    l.a = LINKS_VERSATZ[s];
+    l.a = links_versatz();
     static constexpr int32_t HOEHEN_VERSATZ[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     l.karte = spiel_daten != nullptr ? spiel_daten->karte : nullptr;
     l.hx = HOEHEN_VERSATZ[rotation][0];
@@ -214,6 +218,12 @@ LAUF_START SPIEL_FELD::lauf_start() const {
 }
 
 int32_t SPIEL_FELD::lauf_platz(const LAUF_START& l, int32_t x, int32_t y, int32_t& px, int32_t& py) const {
+    const int32_t besucht = lauf_gitter(l, x, y, px, py);
+    py -= l.hebung(x, y);
+    return besucht;
+}
+
+int32_t SPIEL_FELD::lauf_gitter(const LAUF_START& l, int32_t x, int32_t y, int32_t& px, int32_t& py) const {
     // The walk's row r holds the cells start + (r + 1) a + i c: in rows of
     // the first phase i counts from the top edge, later on from the top of
     // the rows' common right column. With v = i in the first phase and
@@ -229,7 +239,7 @@ int32_t SPIEL_FELD::lauf_platz(const LAUF_START& l, int32_t x, int32_t y, int32_
     const int32_t v = (l.ax * dy - l.ay * dx) * det;
     const int32_t u = 2 * r - v;
     px = l.b0 - l.a + u * (32 >> l.s);
-    py = -17 + v * (16 >> l.s) - l.hebung(x, y);
+    py = -17 + v * (16 >> l.s);
     if (x < 0 || x > 253 || y < 0 || y > 253) return 0;
     return (r >= 0 && r < l.reihen && u >= -1 && u <= 2 * l.p1 - 2 && v >= 0 && v <= 2 * l.p2 - 1) ? 1 : 0;
 }
@@ -269,13 +279,12 @@ int32_t SPIEL_FELD::zelle_nach_bild(int32_t x, int32_t y, int32_t& px, int32_t& 
     const int32_t breite = spiel_daten != nullptr ? spiel_daten->bildschirm_breite : 1024;
     const BILDSCHIRM_MASSE& bm = bildschirm_masse(spiel_daten != nullptr ? spiel_daten->bildschirm_hoehe : 768);
     const int32_t s = zoom_schritt();
-    const LAUF_START l = lauf_start();
     const LAUF_MASSE m = lauf_masse(breite, zoom);
     const int32_t cx = m.b0 + 32 * (ausdehnung_x - ausdehnung_y);
     const int32_t cy = -17 + 16 * (ausdehnung_x + ausdehnung_y);
     int32_t X = 0, Y = 0;
     hole_anker(X, Y);
-    px = cx - l.a - (64 >> s) + (32 >> s) * (spalte(rotation, x, y) - spalte(rotation, X, Y));
+    px = cx - links_versatz() - (64 >> s) + (32 >> s) * (spalte(rotation, x, y) - spalte(rotation, X, Y));
     py = cy + (16 >> s) * (zeile(rotation, x, y) - zeile(rotation, X, Y)) - ((8 * kachel_hoehe(x, y)) >> s);
     if (breite == 640) {
         int32_t dx = 0, dy = 0;

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 template <typename F>
-void SPIEL_FELD::laufe_sichtbare_felder(F&& besuche) const {
+void SPIEL_FELD::laufe_sichtbare_felder(F&& besuche, int32_t unten) const {
     const LAUF_START l = lauf_start();
     int32_t x0 = l.x0, y0 = l.y0;
     int32_t links = l.b0;
@@ -25,7 +25,10 @@ void SPIEL_FELD::laufe_sichtbare_felder(F&& besuche) const {
             yr += reihen_schritt;
             if (r >= l.p2) c -= 2;
         }
+        // Every later row starts lower, and each row runs down the screen.
+        if (yr > unten) break;
         for (int32_t i = 0; i <= c; ++i) {
+            if (yr + ((16 * i) >> l.s) > unten) break;
             const int32_t x = x0 + i * l.cx;
             const int32_t y = y0 + i * l.cy;
             // The last two rows and columns of the map are never drawn.

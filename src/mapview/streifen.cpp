@@ -30,13 +30,14 @@ void SPIEL_FELD::zeichne_felder_in(const RECT* rechtecke, int32_t anzahl, bool m
     // the cells whose pictures can reach the rectangle are drawn; the
     // margins hold the tallest picture and the widest tree offset. The
     // ground of a cell (its tile, ways, platform pieces and a truck
-    // terminal) lies within its column, from 25 rows above the tile's top to
-    // 40 below at 1:1: a cell whose ground cannot reach the rectangle draws
-    // only its pictures. Each rectangle is drawn on its own, back to front.
+    // terminal) lies within its column and the rows BODEN_UEBER_KACHEL above
+    // and BODEN_UNTER_KACHEL below the tile's top: a cell whose ground cannot
+    // reach the rectangle draws only its pictures. Each rectangle is drawn on its own, back to front.
     const int32_t s = zoom_schritt();
     const int32_t seite = 160 >> s, ueber = 96 >> s, unter = HOECHSTES_ZELLBILD >> s;
     const int32_t gehoben = (8 * HOECHSTE_KACHELHOEHE) >> s;
-    const int32_t breit = 64 >> s, boden_ueber = (32 >> s) + 1, boden_unter = (40 >> s) + 1;
+    const int32_t breit = 64 >> s, boden_ueber = (BODEN_UEBER_KACHEL >> s) + 1,
+                  boden_unter = (BODEN_UNTER_KACHEL >> s) + 1;
     if (sd.kacheln.geladen()) gelaende_relief().stimme_auf(sd.kacheln);
     for (int32_t i = 0; i < anzahl; ++i) {
         const RECT& r = rechtecke[i];

@@ -429,3 +429,41 @@ TEST_F(Schichten, HoechstesZellbildFasstJedesBild) {
     EXPECT_GT(hoechstes, 0);
     EXPECT_LE(hoechstes, HOECHSTES_ZELLBILD);
 }
+
+// The ground and the overlays stop their walk above the rows below the view,
+// which hold only what stands up into it. On ground lifted as high as a tile
+// goes, the cells whose grid places them below the view show at its bottom:
+// the ground there is drawn to the last row, and those cells are outlined
+// when marked.
+TEST_F(Schichten, GehobenerBodenReichtBisInDieLetzteZeile) {
+    landschaft->loesche_karte();
+    for (FELD& z : d().karte) {
+        z.setze(feld_bits::teile_art, 1);
+        z.setze(feld_bits::hoehe, HOECHSTE_KACHELHOEHE);
+    }
+    const int32_t w = d().puffer_breite, h = d().puffer_hoehe;
+    for (int32_t rotation = 0; rotation < 4; ++rotation)
+        for (const int32_t zoom : {1, 2, 4}) {
+            d().rotation = rotation;
+            feld().zoom = zoom;
+            feld().setze_ursprung_auf(128, 128);
+            feld().setze_scrollbereiche();
+            // Marked: the cells whose tiles, not lifted, lie below the view.
+            const LAUF_START l = feld().lauf_start();
+            for (int32_t x = 0; x < 256; ++x)
+                for (int32_t y = 0; y < 256; ++y) {
+                    int32_t px = 0, py = 0;
+                    feld().lauf_gitter(l, x, y, px, py);
+                    f(x, y).setze(feld_bits::cursor, py > h + 8 ? 1 : 0);
+                }
+            voll_neu();
+            int32_t leer = 0;
+            for (int32_t x = 0; x < w; ++x)
+                leer += d().gelaende_puffer.pixel[(h - 1) * d().gelaende_puffer.breite + x] == 0;
+            EXPECT_EQ(leer, 0) << "rotation " << rotation << " zoom " << zoom;
+            feld().erzeuge_einblendungen();
+            int32_t im_bild = 0;
+            for (const EINBLENDUNG* e = feld().einblendungen; e != nullptr; e = e->naechster) im_bild += e->y < h;
+            EXPECT_GT(im_bild, 0) << "rotation " << rotation << " zoom " << zoom;
+        }
+}

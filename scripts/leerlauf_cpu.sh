@@ -28,6 +28,8 @@
 # the program shares stretches it. LEERLAUF_BILD=x.png keeps a picture of
 # each state (x_menue.png, x_spiel.png, x_pause.png, x_vollbild.png,
 # x_einstellungen.png, x_firma.png, x_konkurrenz.png, x_spielbeginn.png).
+# Without DISPLAY_NUMBER Xvfb takes a free one of the range kept for the
+# tests (tests/gemeinsam/anzeige.sh).
 # Without a sound card SDL opens no audio device and the game runs silent;
 # the music's clock runs all the same (it follows the game's clock, not the
 # device), so the pauses between tracks fall due as with sound.
@@ -39,7 +41,7 @@ set -euo pipefail
 wurzel=$(cd "$(dirname "$0")/.." && pwd)
 bau=$(cd "${1:-$wurzel/build}" && pwd)
 sekunden=${2:-10}
-anzeige=":${3:-93}"
+anzeige_wahl=${3:-}
 for werkzeug in Xvfb xdotool; do
   command -v "$werkzeug" > /dev/null || { echo "leerlauf_cpu: $werkzeug is missing" >&2; exit 2; }
 done
@@ -49,8 +51,10 @@ kern=()
 
 # Below TMPDIR as the tests take it: absolute, whatever form TMPDIR has.
 source "$wurzel/tests/gemeinsam/temp_ordner.sh"
+source "$wurzel/tests/gemeinsam/anzeige.sh"
 ordner=$(temp_ordner)
 xvfb_pid=""
+xvfb_nummer=""
 spiel_pid=""
 start_pid=""
 # Ends the program and waits for it (and for strace before it).
@@ -63,16 +67,21 @@ beende() {
 aufraeumen() {
   # The program writes its options when it ends: its folder goes after it.
   beende
-  [ -n "$xvfb_pid" ] && { kill "$xvfb_pid" 2> /dev/null; wait "$xvfb_pid" 2> /dev/null; } || true
+  beende_xvfb
   rm -rf "$ordner"
 }
 trap aufraeumen EXIT
 
 # The game window fills a desktop of its own size, so game pixels are screen pixels.
-Xvfb "$anzeige" -screen 0 1024x768x24 -nolisten tcp > /dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY="$anzeige"
-for _ in $(seq 50); do xdotool getdisplaygeometry > /dev/null 2>&1 && break; sleep 0.1; done
+if [ -n "$anzeige_wahl" ]; then
+  Xvfb ":$anzeige_wahl" -screen 0 1024x768x24 -nolisten tcp > /dev/null 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=":$anzeige_wahl"
+  for _ in $(seq 50); do xdotool getdisplaygeometry > /dev/null 2>&1 && break; sleep 0.1; done
+else
+  starte_xvfb "$ordner" -screen 0 1024x768x24 -nolisten tcp
+  export DISPLAY=":$xvfb_nummer"
+fi
 
 # Starts the program in a fresh folder, music on, with any command before it
 # (strace); sets spiel_pid to the program's process and fenster to its window.

@@ -245,6 +245,12 @@ public:
     // Slots ------------------------------------------------------------------
     // The level file and title file of save slot 0..9 ("s_" in the editor).
     std::string slot_pfad(int32_t slot, const char* endung) const;
+    // The same in the folder of saves `ordner` (the game's path), in play
+    // or in the editor; slot 10 is the autosave, which has no title.
+    static std::string slot_pfad_in(const std::string& ordner, int32_t slot, const char* endung, bool editor);
+    // Every file a save writes into the folder of saves: the level and
+    // title of each slot, in play and in the editor, and the autosave.
+    static std::vector<std::string> spielstand_dateien(const std::string& ordner);
     // Saves into slot 0..9 with its title; 1 when both files were written.
     int32_t speichere_spielstand(int32_t slot, const char* titel);
     // Loads slot 0..9, or 10 for the autosave; 1 when loaded.

@@ -16,11 +16,24 @@ constexpr int32_t AUTOSAVE_SLOT = 10;
 
 }  // namespace
 
+std::string HAUPTDIALOG::slot_pfad_in(const std::string& ordner, int32_t slot, const char* endung, bool editor) {
+    if (slot == AUTOSAVE_SLOT) return ordner + "\\autosave.lvl";
+    return ordner + "\\" + (editor ? "s_" : "") + std::to_string(slot) + endung;
+}
+
 std::string HAUPTDIALOG::slot_pfad(int32_t slot, const char* endung) const {
     const bool editor = spiel_daten != nullptr && spiel_daten->spielmodus == MODUS_EDITOR;
     const std::string ordner = spiel_daten != nullptr ? spiel_daten->pfad(PFAD_BEWERB) : std::string(".");
-    if (slot == AUTOSAVE_SLOT) return ordner + "\\autosave.lvl";
-    return ordner + "\\" + (editor ? "s_" : "") + std::to_string(slot) + endung;
+    return slot_pfad_in(ordner, slot, endung, editor);
+}
+
+std::vector<std::string> HAUPTDIALOG::spielstand_dateien(const std::string& ordner) {
+    std::vector<std::string> namen;
+    for (const bool editor : {false, true})
+        for (int32_t slot = 0; slot < AUTOSAVE_SLOT; ++slot)
+            for (const char* endung : {".lvl", ".dir"}) namen.push_back(slot_pfad_in(ordner, slot, endung, editor));
+    namen.push_back(slot_pfad_in(ordner, AUTOSAVE_SLOT, ".lvl", false));
+    return namen;
 }
 
 int32_t HAUPTDIALOG::speichere_spielstand(int32_t slot, const char* titel) {
@@ -47,7 +60,7 @@ void HAUPTDIALOG::speichere_autosave() {
     if (spiel_daten == nullptr) return;
     // Last year's autosave, should it have failed, is told before this one.
     melde_autosave(true);
-    const std::string pfad = spiel_daten->pfad(PFAD_BEWERB) + "\\autosave.lvl";
+    const std::string pfad = slot_pfad(AUTOSAVE_SLOT, ".lvl");
     std::string grund;
     if (!schreibe_spielstand_im_hintergrund(pfad, &grund)) melde_speicherfehler(pfad, grund);
 }

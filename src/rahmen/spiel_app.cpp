@@ -10,15 +10,20 @@
 #include "app/spiel_daten.h"
 #include "gfx/grafikdatei.h"
 #include "gfx/sound_system.h"
+#include "app/statistik.h"
 #include "landscape/landschaft.h"
+#include "panel/haupt_dialog.h"
 #include "rahmen/rahmen_meldungen.h"
+#include "platform/format/sichere_datei.h"
 #include "platform/globaler_besitz.h"
 #include "platform/ohne_abbau.h"
 #include "platform/system.h"
 #include "platform/zufall.h"
 
+#include <filesystem>
 #include <iterator>
 #include <string>
+#include <vector>
 
 int32_t tick_laenge = 15000;
 int32_t umgebung_zaehler = 0;
@@ -72,6 +77,22 @@ void fuelle_pfade(SPIEL_DATEN& d, const std::string& ordner) {
     }
 }
 
+// A write killed before its rename leaves its file beside the target, and
+// only the next write of the same file clears it: a slot that is never
+// saved again would keep one for good, unseen in the game's lists. So every
+// start clears the leftovers of processes that are gone beside each file the
+// game writes: the save slots and their titles (the editor's too), the
+// autosave, the result file and the options. A running program's save in
+// progress stays.
+void raeume_schreibreste_weg(const SPIEL_DATEN& d, const std::string& ini) {
+    std::vector<std::filesystem::path> ziele;
+    for (const std::string& name : HAUPTDIALOG::spielstand_dateien(d.pfad(PFAD_BEWERB)))
+        ziele.push_back(wandle_pfad(name));
+    ziele.push_back(wandle_pfad(punkte_datei_pfad()));
+    ziele.push_back(wandle_pfad(ini));
+    raeume_reste_weg(ziele);
+}
+
 }  // namespace
 
 SPIEL_APP::SPIEL_APP() = default;
@@ -119,6 +140,7 @@ BOOL SPIEL_APP::InitInstance() {
     d.Scrollspeed = static_cast<uint8_t>(GetPrivateProfileIntA("OPTIONEN", "Scrollspeed", 1, ini.c_str()) & 0xFF);
 
     fuelle_pfade(d, ordner);
+    raeume_schreibreste_weg(d, ini);
 
     erzeuge_landschaft();
 

@@ -27,6 +27,8 @@
 #include <fstream>
 #include <string>
 #include <sys/inotify.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -231,6 +233,112 @@ TEST_F(StartTest, OptionenGehenInEinemStueckAufDiePlatte) {
     EXPECT_EQ(lies_ini(),
               "[INSTALL]\nInstallation=0\n; vom Spieler\n[OPTIONEN]\nAudio=0\nEigenes=x\nFahrzeug=1\nUmgebung=1\n"
               "Stadtverkehr=1\nAnimationen=1\nJahreszeiten=0\nAutosave=1\nScrollspeed=44\n");
+}
+
+// A process that runs as long as the test holds it, and the number of one
+// that has ended.
+class FREMDER_PROZESS {
+public:
+    FREMDER_PROZESS() {
+        if (::pipe(leitung_) != 0) return;
+        nummer_ = ::fork();
+        if (nummer_ == 0) {
+            // Runs until the test closes its end of the pipe.
+            ::close(leitung_[1]);
+            char c;
+            while (::read(leitung_[0], &c, 1) < 0) {
+            }
+            ::_exit(0);
+        }
+        ::close(leitung_[0]);
+    }
+    ~FREMDER_PROZESS() {
+        ::close(leitung_[1]);
+        if (nummer_ > 0) ::waitpid(nummer_, nullptr, 0);
+    }
+    FREMDER_PROZESS(const FREMDER_PROZESS&) = delete;
+    FREMDER_PROZESS& operator=(const FREMDER_PROZESS&) = delete;
+    pid_t nummer() const { return nummer_; }
+
+    static pid_t beendeter() {
+        const pid_t kind = ::fork();
+        if (kind == 0) ::_exit(0);
+        if (kind > 0) ::waitpid(kind, nullptr, 0);
+        return kind;
+    }
+
+private:
+    int leitung_[2] = {-1, -1};
+    pid_t nummer_ = -1;
+};
+
+// A save or an options write killed before its rename leaves its file
+// beside the target. The start clears those of processes that are gone (and
+// under its own number, which no write of its own uses yet) beside every
+// file the game writes, and leaves a running program's save in progress,
+// other names, a folder, another folder's files and what a link leads to.
+TEST_F(StartTest, DerStartRaeumtDieResteBeendeterSchreibvorgaengeWeg) {
+    const FREMDER_PROZESS lebend;
+    ASSERT_GT(lebend.nummer(), 0);
+    const pid_t beendet = FREMDER_PROZESS::beendeter();
+    ASSERT_GT(beendet, 0);
+    const std::string tot = ".tmp" + std::to_string(static_cast<long>(beendet));
+    const std::string laeuft = ".tmp" + std::to_string(static_cast<long>(lebend.nummer()));
+    const std::string selbst = ".tmp" + std::to_string(static_cast<long>(::getpid()));
+    fs::create_directories(ordner_ / "woanders");
+    std::ofstream(ordner_ / "woanders" / "fremd.dat") << "fremd";
+    // A slot kept elsewhere by a link: its saves are written there.
+    fs::create_symlink(ordner_ / "woanders" / "6.lvl", ordner_ / "bewerb" / "6.lvl");
+    enum ART { DATEI, ORDNER, VERWEIS, PIPE };
+    struct Fall {
+        std::string name;
+        ART art;
+        bool bleibt;
+        const char* was;
+    };
+    const Fall faelle[] = {
+        {"bewerb/1.lvl" + tot, DATEI, false, "a killed save of a slot that has no file yet"},
+        {"bewerb/1.dir" + tot, DATEI, false, "its title"},
+        {"bewerb/9.dir" + tot, DATEI, false, "the last slot's title"},
+        {"bewerb/autosave.lvl" + tot, DATEI, false, "a killed autosave"},
+        {"bewerb/s_3.lvl" + tot, DATEI, false, "a level saved in the editor"},
+        {"bewerb/s_3.dir" + tot, DATEI, false, "its title"},
+        {"bewerb/punkte.dat" + tot, DATEI, false, "the result file"},
+        {"korvat.ini" + tot, DATEI, false, "the options"},
+        {"woanders/6.lvl" + tot, DATEI, false, "beside a slot's file where its link leads, as the save writes it"},
+        {"bewerb/0.lvl" + selbst, DATEI, false, "an earlier program's under this one's number"},
+        {"bewerb/4.lvl" + tot, VERWEIS, false, "a link under the name: it goes, what it leads to stays"},
+        {"bewerb/5.lvl" + tot, PIPE, false, "a pipe under the name, never opened"},
+        {"bewerb/2.lvl" + laeuft, DATEI, true, "a running program's save in progress"},
+        {"bewerb/autosave.lvl" + laeuft, DATEI, true, "a running program's autosave in progress"},
+        {"korvat.ini" + laeuft, DATEI, true, "a running program's options in progress"},
+        {"bewerb/3.lvl" + tot, ORDNER, true, "a folder under the name"},
+        {"bewerb/10.lvl" + tot, DATEI, true, "no slot of the game"},
+        {"bewerb/bewerb.lvl" + tot, DATEI, true, "the prepared level, which the game does not write"},
+        {"bewerb/1.lvl.tmpalt", DATEI, true, "no process number"},
+        {"bewerb/1.lvl.tmp", DATEI, true, "no process number"},
+        {"bewerb/1.lvl" + tot + "x", DATEI, true, "more than a number"},
+        {"woanders/1.lvl" + tot, DATEI, true, "another folder's"},
+    };
+    for (const Fall& f : faelle) {
+        const fs::path p = ordner_ / f.name;
+        switch (f.art) {
+            case DATEI: std::ofstream(p) << "rest"; break;
+            case ORDNER: fs::create_directory(p); break;
+            case VERWEIS: fs::create_symlink(ordner_ / "woanders" / "fremd.dat", p); break;
+            case PIPE: ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); break;
+        }
+    }
+    int code = -1;
+    ASSERT_TRUE(anwendung_beginnt(app_, &code)) << "start-up ended with code " << code;
+    for (const Fall& f : faelle)
+        EXPECT_EQ(fs::exists(fs::symlink_status(ordner_ / f.name)), f.bleibt) << f.name << ": " << f.was;
+    std::ifstream fremd(ordner_ / "woanders" / "fremd.dat");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(fremd)), {}), "fremd") << "what the link led to stays";
+    EXPECT_TRUE(fs::is_symlink(ordner_ / "bewerb" / "6.lvl"));
+    app_.m_pMainWnd->PostMessage(WM_CLOSE, 0, 0);
+    EXPECT_FALSE(anwendung_nachrichten(app_, &code));
+    EXPECT_EQ(code, 0);
 }
 
 TEST_F(StartTest, EndeEinesTitelsGibtEinePauseBisZumNaechsten) {

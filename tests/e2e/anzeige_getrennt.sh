@@ -7,7 +7,10 @@
 # next write to its display fails with a broken pipe (the end's other way, a
 # read that finds the connection closed, stays shut); where strace can
 # trace the game, each flush to the disk is held for two seconds, so the
-# cut always finds the autosave unfinished.
+# cut always finds the autosave unfinished. Xvfb and the relay take their
+# display numbers from the range kept for the tests (600..999, see
+# tests/gemeinsam/anzeige.sh), never :0 or another that someone's display may
+# want.
 # Usage: anzeige_getrennt.sh PROGRAM DATA_DIR ANZEIGE_TRENNER
 # Needs Xvfb and xdotool; without them it is skipped (exit code 77).
 set -uo pipefail
@@ -16,13 +19,15 @@ for werkzeug in Xvfb xdotool; do
   command -v "$werkzeug" > /dev/null || { echo "$werkzeug is missing: skipped"; exit 77; }
 done
 source "$(dirname -- "${BASH_SOURCE[0]}")/../gemeinsam/temp_ordner.sh"
+source "$(dirname -- "${BASH_SOURCE[0]}")/../gemeinsam/anzeige.sh"
 ordner=$(temp_ordner) || exit 1
 spiel="$ordner/spiel"
-xvfb_pid=; trenner_pid=; pid=
+xvfb_pid=; xvfb_nummer=; trenner_pid=; trenner_nummer=; pid=
 aufraeumen() {
   [ -n "$pid" ] && kill -KILL "$pid" 2> /dev/null
   [ -n "$trenner_pid" ] && { kill -TERM "$trenner_pid" 2> /dev/null; wait "$trenner_pid"; }
-  [ -n "$xvfb_pid" ] && { kill -TERM "$xvfb_pid" 2> /dev/null; wait "$xvfb_pid"; }
+  [ -n "$trenner_nummer" ] && gib_anzeige_frei "$trenner_nummer"
+  beende_xvfb
   rm -rf -- "$ordner"
 }
 trap aufraeumen EXIT
@@ -47,10 +52,11 @@ printf 'welt 5\nsetze monat 11\nwait 45000\nsave 0\n' > "$ordner/dezember.script
 mv -- "$spiel/bewerb/0.lvl" "$spiel/bewerb/bewerb.lvl"
 rm -f -- "$spiel/bewerb/0.dir" "$spiel/korvat.ini" "$spiel/bewerb/autosave.lvl"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$ordner/xvfb" > /dev/null 2>&1 &
-xvfb_pid=$!
-server=$(erste_zeile "$ordner/xvfb" "$xvfb_pid") || { echo "Xvfb did not start"; exit 1; }
-"$trenner" "$server" "$spiel/bewerb" autosave.lvl.tmp > "$ordner/trenner" &
+starte_xvfb "$ordner" -screen 0 1024x768x24 -nolisten tcp || exit 1
+server=$xvfb_nummer
+nimm_anzeige || { echo "no free display number for anzeige_trenner"; exit 1; }
+trenner_nummer=$anzeige_nummer
+"$trenner" "$server" "$trenner_nummer" "$spiel/bewerb" autosave.lvl.tmp > "$ordner/trenner" &
 trenner_pid=$!
 anzeige=$(erste_zeile "$ordner/trenner" "$trenner_pid") || { echo "anzeige_trenner did not start"; exit 1; }
 

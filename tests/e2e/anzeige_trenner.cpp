@@ -1,20 +1,21 @@
 // A display between the game and an X server that can break the game's
 // connection at a chosen moment, for the end-to-end check of a lost display:
 //
-//   anzeige_trenner SERVER_NUMBER FOLDER PREFIX
+//   anzeige_trenner SERVER_NUMBER NUMBER FOLDER PREFIX
 //
-// takes a free display number of its own, prints it on a line, and relays
-// every connection made to it to the X server of SERVER_NUMBER. Once a file
-// whose name begins with PREFIX appears in FOLDER it prints "getrennt" and
-// shuts its own reading side of every connection: the client's next write
-// fails with a broken pipe, while the server's answers still reach it, so a
-// client waiting for one is not left hanging and never sees the connection
-// end by reading. It ends on a terminate or an interrupt.
+// listens as display NUMBER, prints the number on a line once it does, and
+// relays every connection made to it to the X server of SERVER_NUMBER. Once
+// a file whose name begins with PREFIX appears in FOLDER it prints
+// "getrennt" and shuts its own reading side of every connection: the
+// client's next write fails with a broken pipe, while the server's answers
+// still reach it, so a client waiting for one is not left hanging and never
+// sees the connection end by reading. It ends on a terminate or an
+// interrupt.
 //
-// The display number is reserved as an X server reserves one, by its lock
-// file /tmp/.X<n>-lock, so that no server started meanwhile takes it, and
-// is listened on in the abstract socket namespace, where a client looks
-// first: nothing is made in the file system beside the lock.
+// The caller reserves NUMBER among the tests' display numbers
+// (tests/gemeinsam/anzeige.sh), by its lock file, as an X server reserves
+// one. The relay listens in the abstract socket namespace, where a client
+// looks first: it makes nothing in the file system.
 #include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -25,7 +26,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <poll.h>
 #include <string>
 #include <unistd.h>
@@ -36,8 +36,6 @@ namespace {
 volatile std::sig_atomic_t ende = 0;
 void beende(int) { ende = 1; }
 
-std::string sperr_datei(int nummer) { return "/tmp/.X" + std::to_string(nummer) + "-lock"; }
-
 // The abstract address of display `nummer`, and its length.
 socklen_t adresse(int nummer, sockaddr_un& a) {
     std::memset(&a, 0, sizeof a);
@@ -46,24 +44,13 @@ socklen_t adresse(int nummer, sockaddr_un& a) {
     return static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + static_cast<size_t>(n));
 }
 
-// Reserves a display number and listens on it; -1 when none is free.
-int nimm_anzeige(int& nummer) {
-    for (nummer = 600; nummer < 1000; ++nummer) {
-        const std::string sperre = sperr_datei(nummer);
-        const int s = ::open(sperre.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0444);
-        if (s < 0) continue;
-        char pid[16];
-        const int n = std::snprintf(pid, sizeof pid, "%10d\n", static_cast<int>(::getpid()));
-        const bool geschrieben = ::write(s, pid, static_cast<size_t>(n)) == n;
-        ::close(s);
-        const int l = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un a;
-        const socklen_t laenge = adresse(nummer, a);
-        if (geschrieben && l >= 0 && ::bind(l, reinterpret_cast<sockaddr*>(&a), laenge) == 0 && ::listen(l, 8) == 0)
-            return l;
-        if (l >= 0) ::close(l);
-        ::unlink(sperre.c_str());
-    }
+// Listens as display `nummer`; -1 when it cannot.
+int hoere(int nummer) {
+    const int l = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un a;
+    const socklen_t laenge = adresse(nummer, a);
+    if (l >= 0 && ::bind(l, reinterpret_cast<sockaddr*>(&a), laenge) == 0 && ::listen(l, 8) == 0) return l;
+    if (l >= 0) ::close(l);
     return -1;
 }
 
@@ -110,12 +97,14 @@ void trenne(VERBINDUNG& v) { ::shutdown(v.spiel, SHUT_RD); }
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fputs("usage: anzeige_trenner SERVER_NUMBER FOLDER PREFIX\n", stderr);
+    if (argc != 5) {
+        std::fputs("usage: anzeige_trenner SERVER_NUMBER NUMBER FOLDER PREFIX\n", stderr);
         return 2;
     }
     const int server_nummer = std::atoi(argv[1]);
-    const std::string praefix = argv[3];
+    const int nummer = std::atoi(argv[2]);
+    const char* ordner = argv[3];
+    const std::string praefix = argv[4];
     // A client gone away is dropped, not this program's end.
     std::signal(SIGPIPE, SIG_IGN);
     struct sigaction s {};
@@ -125,14 +114,13 @@ int main(int argc, char** argv) {
     sigaction(SIGINT, &s, nullptr);
 
     const int wache = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-    if (wache < 0 || ::inotify_add_watch(wache, argv[2], IN_CREATE | IN_MOVED_TO) < 0) {
+    if (wache < 0 || ::inotify_add_watch(wache, ordner, IN_CREATE | IN_MOVED_TO) < 0) {
         std::perror("anzeige_trenner: inotify");
         return 1;
     }
-    int nummer = 0;
-    const int hoerer = nimm_anzeige(nummer);
+    const int hoerer = hoere(nummer);
     if (hoerer < 0) {
-        std::fputs("anzeige_trenner: no free display number\n", stderr);
+        std::fprintf(stderr, "anzeige_trenner: cannot listen as display %d\n", nummer);
         return 1;
     }
     std::printf("%d\n", nummer);
@@ -205,6 +193,5 @@ int main(int argc, char** argv) {
             }
         }
     }
-    ::unlink(sperr_datei(nummer).c_str());
     return 0;
 }

@@ -8,7 +8,9 @@ ordner=$(temp_ordner)
 trap 'rm -rf -- "$ordner"' EXIT
 mkdir -p -- "$ordner/bewerb"
 if [ -d "$daten/bewerb" ]; then cp -r -- "$daten/bewerb/." "$ordner/bewerb/"; fi
-if [ -f "$basis.setup" ]; then ( cd -- "$ordner" && DATEN="$daten" bash -- "$basis.setup" ); fi
+# The set-up and the check know a process that runs as long as the test,
+# this runner: $LAUF_PID.
+if [ -f "$basis.setup" ]; then ( cd -- "$ordner" && DATEN="$daten" LAUF_PID=$$ bash -- "$basis.setup" ); fi
 argumente=()
 [ -f "$basis.args" ] && read -r -a argumente < "$basis.args"
 set +e
@@ -48,7 +50,7 @@ if [ -f "$basis.check" ]; then
   # Every line of a check counts: it runs with -e, and `nicht CMD` stands
   # for "CMD must fail" (a line starting with `!` would never stop it). A
   # check may run the program again ($PROGRAMM with $DATEN) in the folder.
-  ( cd -- "$ordner" && AUSGABE="$ordner/.ausgabe" PROGRAMM="$programm" DATEN="$daten" bash -e -c '
+  ( cd -- "$ordner" && AUSGABE="$ordner/.ausgabe" PROGRAMM="$programm" DATEN="$daten" LAUF_PID=$$ bash -e -c '
       nicht() { if "$@"; then echo "should not hold: $*"; return 1; fi; }
       source "$1"' check "$basis.check" ) || { echo "check failed"; cat "$ordner/.ausgabe"; exit 1; }
 fi

@@ -589,6 +589,24 @@ TEST(SichereDatei, ResteAbgebrochenerSchreibvorgaengeVerschwinden) {
     EXPECT_EQ(zurueck, Bytes{6});
 }
 
+// The clean-up that a program runs at its start passes over a folder that
+// is missing or is no folder, and a target without a name: nothing is
+// thrown or made, and the files there stay.
+TEST(SichereDatei, ResteRaeumenGehtAnEinemFehlendenOrdnerVorbei) {
+    TEMP_ORDNER o;
+    ASSERT_TRUE(schreibe_datei_sicher(o.pfad() / "datei", Bytes{1, 2}));
+    const fs::path ziele[] = {o.pfad() / "fehlt" / "1.lvl", o.pfad() / "datei" / "1.lvl", fs::path(),
+                              o.pfad() / "datei"};
+    EXPECT_NO_THROW(raeume_reste_weg(ziele));
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(o.pfad()))
+        namen.push_back(e.path().filename().string());
+    EXPECT_EQ(namen, std::vector<std::string>{"datei"});
+    Bytes zurueck;
+    ASSERT_TRUE(lies_datei_ganz(o.pfad() / "datei", zurueck, 16));
+    EXPECT_EQ(zurueck, (Bytes{1, 2}));
+}
+
 // Whatever stands under the name of the file beside the target is no file
 // of this write: a pipe there must not hold the write (and with it the
 // game) for good, and a link must not lead the bytes into another file or

@@ -76,22 +76,24 @@ IN_ARBEIT& in_arbeit() {
 }
 
 // A save that was killed between its write and its rename leaves its file
-// beside the target; at the next save of the same target such files of
-// processes that are gone are removed, and those under this program's own
-// number that it is not writing now. A running program's file is its save
-// in progress and stays. Only the name goes: a link is not followed, and a
-// pipe is not opened.
-void raeume_reste_weg(const fs::path& ziel) {
-    const std::string stamm = ziel.filename().string() + BEISEITE;
-    const fs::path ordner = ziel.has_parent_path() ? ziel.parent_path() : fs::path(".");
+// beside the target; such files of processes that are gone are removed, and
+// those under this program's own number that it is not writing now. A
+// running program's file is its save in progress and stays. Only the name
+// goes: a link is not followed, and a pipe is not opened. `staemme` are the
+// names of the targets in `ordner` with BEISEITE after them, and the folder
+// is read once for all of them.
+void raeume_reste_im_ordner(const fs::path& ordner, const std::vector<std::string>& staemme) {
     const long selbst = static_cast<long>(getpid());
     std::error_code f;
     fs::directory_iterator eintrag(ordner, f);
     for (; !f && eintrag != fs::directory_iterator(); eintrag.increment(f)) {
         const std::string name = eintrag->path().filename().string();
-        if (name.size() <= stamm.size() || name.compare(0, stamm.size(), stamm) != 0)
+        const auto stamm = std::find_if(staemme.begin(), staemme.end(), [&name](const std::string& s) {
+            return name.size() > s.size() && name.compare(0, s.size(), s) == 0;
+        });
+        if (stamm == staemme.end())
             continue;
-        const std::string nummer = name.substr(stamm.size());
+        const std::string nummer = name.substr(stamm->size());
         if (nummer.size() > 9 || nummer.find_first_not_of("0123456789") != std::string::npos)
             continue;
         const long prozess = std::stol(nummer);
@@ -99,6 +101,10 @@ void raeume_reste_weg(const fs::path& ziel) {
             continue;
         ::unlink(eintrag->path().c_str());  // a folder stays: unlink takes none
     }
+}
+
+fs::path ordner_von(const fs::path& ziel) {
+    return ziel.has_parent_path() ? ziel.parent_path() : fs::path(".");
 }
 
 // The file a name stands for: a symbolic link is followed to the file it
@@ -268,8 +274,7 @@ int schreibe_beiseite(const fs::path& neu, const void* daten, size_t laenge, DAU
 // folder leaves the save in place all the same, so a failure here is no
 // failed save.
 void sichere_ordner(const fs::path& ziel) {
-    const fs::path ordner = ziel.has_parent_path() ? ziel.parent_path() : fs::path(".");
-    const int d = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int d = ::open(ordner_von(ziel).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (d < 0)
         return;
     ::fsync(d);
@@ -308,7 +313,7 @@ bool schreibe_teile(const std::vector<DATEI_TEIL>& teile, std::string* fehler, s
         // sharing the file beside it.
         fs::path neu = ziele[i];
         neu += BEISEITE + std::to_string(static_cast<long>(getpid()));
-        raeume_reste_weg(ziele[i]);
+        raeume_reste_im_ordner(ordner_von(ziele[i]), {ziele[i].filename().string() + BEISEITE});
         if (!in_arbeit().nimm(neu))
             return gib_auf(i, "die Datei wird schon geschrieben");
         genommen.namen.push_back(neu);
@@ -360,6 +365,23 @@ bool schreibe_datei_sicher(const fs::path& ziel, const void* daten, size_t laeng
 
 bool schreibe_dateien_sicher(const std::vector<DATEI_TEIL>& teile, std::string* fehler, size_t* fehlteil) {
     return schreibe_teile(teile, fehler, fehlteil, DAUER::BLEIBEND);
+}
+
+void raeume_reste_weg(std::span<const fs::path> ziele) {
+    // Each folder is read once, for every target in it.
+    std::vector<std::pair<fs::path, std::vector<std::string>>> ordner;
+    for (const fs::path& ziel : ziele) {
+        if (ziel.empty())
+            continue;
+        const fs::path wirklich = wirkliches_ziel(ziel);
+        const fs::path o = ordner_von(wirklich);
+        auto eintrag = std::find_if(ordner.begin(), ordner.end(), [&o](const auto& e) { return e.first == o; });
+        if (eintrag == ordner.end())
+            eintrag = ordner.insert(ordner.end(), {o, {}});
+        eintrag->second.push_back(wirklich.filename().string() + BEISEITE);
+    }
+    for (const auto& [o, staemme] : ordner)
+        raeume_reste_im_ordner(o, staemme);
 }
 
 void setze_vor_dem_oeffnen(VOR_DEM_OEFFNEN schritt) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -40,6 +41,17 @@ inline bool schreibe_datei_sicher(const std::filesystem::path& ziel, const std::
                                   std::string* fehler = nullptr, DAUER dauer = DAUER::BLEIBEND) {
     return schreibe_datei_sicher(ziel, daten.data(), daten.size(), fehler, dauer);
 }
+
+// Removes what writes of these targets left beside them (where their links
+// lead, as a write puts it) when their process ended before the rename: the
+// files of processes that are gone, and those under this program's own
+// number that it is not writing now. A running program's file is its write
+// in progress and stays. Only the name goes: a link is not followed, a pipe
+// is not opened, a folder stays; a folder that is missing or cannot be read
+// is passed over. Every write clears its own target so; a program clears
+// the files it writes when it starts, so that a file never written again
+// keeps no leftover beside it.
+void raeume_reste_weg(std::span<const std::filesystem::path> ziele);
 
 // A step every write takes between the clean-up beside its target and the
 // open of its file there, handed the name it is about to open (none: it

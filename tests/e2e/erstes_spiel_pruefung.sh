@@ -4,8 +4,16 @@
 # goes on a white spot, and the money the game books over a step is the
 # money the README's step names (erstes_spiel_readme.sh holds the README's
 # words against the `bucht` lines below).
+# With ERSTES_SPIEL_AUSGABEN set, a run that passes leaves what the game
+# printed there as NAME.ausgabe, for erstes_spiel_readme.sh to hold the
+# README against (a run that fails leaves none).
 # Usage (in a NAME.check): source erstes_spiel_pruefung.sh NAME.script
 skript=$1
+ausgabe_ablage=
+if [ -n "${ERSTES_SPIEL_AUSGABEN:-}" ]; then
+  ausgabe_ablage=$ERSTES_SPIEL_AUSGABEN/$(basename -- "$skript" .script).ausgabe
+  rm -f -- "$ausgabe_ablage"
+fi
 
 # The step whose section holds each `buchungen` of the script, in order:
 # the k-th line printed is the k-th asked for.
@@ -55,15 +63,24 @@ awk -v b="$breite" -v h="$hoehe" '/^feld / && ($4 == "unsichtbar" || $4 < 182 ||
 # Each building's outline is white where it is placed, none of it red.
 test "$(grep -c '^vorschau ' "$AUSGABE")" = 4
 test "$(grep -c '^vorschau .* weiss [1-9][0-9]* gelb [0-9]* rot 0 ' "$AUSGABE")" = 4
+# The first cell a step that places a building asks `feld` for is the cell
+# the building stands on (the README check counts cells from it): the
+# buildings the steps added to the table, in their order.
+test "$(grep '^gebaeude ' "$AUSGABE" | tail -4 | cut -d' ' -f4-)" = \
+  "$(awk '/^# [0-9]+\. / { feld = "" } $1 == "feld" && feld == "" { feld = $2 " " $3 } $1 == "vorschau" { print feld }' "$skript")"
 # The store, the first terminal, the factory, the truck.
 bucht 3 kasse -98000
 bucht 4 kasse -4000
 bucht 5 kasse -136000
 bucht 9 kasse -2400
 # At once after the timetable's OK the truck has bought its unit of wood;
-# four seconds later the factory has made a frame of it, and four more
-# seconds later, still in January 1960, the store has sold that frame at
-# its guide price and the truck has bought its next wood.
+# six seconds after the OK the factory has made a frame of it and the store
+# has sold none, and a second later, still in January 1960, the store has
+# sold that frame at its guide price and the truck has bought its next wood.
 bucht 12 rohstoffe 820 400 820
 bucht 12 verkauf 0 0 2427
 grep '^datum' "$AUSGABE" | tail -1 | grep -q '^datum 1960 0 '
+if [ -n "$ausgabe_ablage" ]; then
+  mkdir -p -- "$ERSTES_SPIEL_AUSGABEN"
+  cp -- "$AUSGABE" "$ausgabe_ablage"
+fi

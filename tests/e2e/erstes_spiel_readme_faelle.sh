@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The README check of the first game itself: the README passes it, and
 # copies of the README made by sed, each keeping the first sentence of
-# every step but changing a name or a figure of one step (or losing a first
-# sentence), fail it and name that step.
-# Usage: erstes_spiel_readme_faelle.sh README CHECK SCRIPT...
+# every step but changing a name, a figure, the start, a key, a count of
+# cells or a time of one step (or losing a first sentence), fail it and
+# name that step.
+# Usage: erstes_spiel_readme_faelle.sh README CHECK AUSGABEN SCRIPT...
 set -euo pipefail
 hier=$(dirname -- "${BASH_SOURCE[0]}")
 pruefer=$hier/erstes_spiel_readme.sh
@@ -30,6 +31,11 @@ faelle=(
   "another product|step 8 |$(in_schritt 8 's/"Bilderrahmen"/"Holzspielzeug"/g')"
   "another shop and its price|step 3 |$(in_schritt 3 's/"Möbelhaus"/"Sportgeschäft"/g; s/98\.000,-/88.000,-/g')"
   "another price of the truck's wood|step 12 |$(in_schritt 12 's/(820,-)/(8.200,-)/g')"
+  "another start|step 1 |$(in_schritt 1 's/January 1960/March 1972/; s/500\.000,-/50.000,-/')"
+  "another key|step 6 |$(in_schritt 6 's/the key Down/the key Up/')"
+  "another count of cells|step 6 |$(in_schritt 6 's/five cells up/two cells up/')"
+  "another way from the store|step 4 |$(in_schritt 4 's/five cells down and to the right/five cells down and to the left/')"
+  "another time of the first sale|step 12 |$(in_schritt 12 's/six or seven seconds/sixty seconds/')"
   "another first sentence|differ|$(in_schritt 4 's/^4\. Place the first terminal\./4. Place a terminal./')"
 )
 fehler=0

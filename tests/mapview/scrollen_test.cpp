@@ -29,6 +29,16 @@ protected:
         }
         return p;
     }
+    // The first pixel where a full redraw with a display switch on differs
+    // from one with it off; the switch is left off.
+    int32_t erster_unterschied_durch(int32_t& schalter) {
+        schalter = 1;
+        voll_neu();
+        const std::vector<uint8_t> mit = bild();
+        schalter = 0;
+        voll_neu();
+        return erster_unterschied(mit, bild(), 0, d().puffer_breite, 0, d().puffer_hoehe);
+    }
     // The first pixel where two pictures differ, inside the rectangle.
     int32_t erster_unterschied(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int32_t l, int32_t r,
                                int32_t o, int32_t u) {
@@ -306,12 +316,7 @@ TEST_F(Scrollen640, PlatteVonJenseitsDerSpaltenZeigtSich) {
             gebaeude_tabelle->eintraege[1].reset(t);
             f(zx, zy).setze(feld_bits::gebaeude, 1);
             f(zx, zy).setze_belegung(static_cast<uint16_t>((GEBAEUDETYP_LKW_TERMINAL << 10) | 1));
-            d().Gebaeudenamen = 1;
-            voll_neu();
-            const std::vector<uint8_t> mit = bild();
-            d().Gebaeudenamen = 0;
-            voll_neu();
-            const int32_t i = erster_unterschied(mit, bild(), 0, w, 0, d().puffer_hoehe);
+            const int32_t i = erster_unterschied_durch(d().Gebaeudenamen);
             EXPECT_NE(i, -1) << "zoom " << zoom << (rechts ? " right" : " left") << " cell " << zx << "," << zy;
             gebaeude_tabelle->eintraege[1].reset();
             f(zx, zy) = FELD{};
@@ -349,12 +354,7 @@ TEST_F(Scrollen, SchildVonUeberDerErstenReiheZeigtSich) {
             }
         ASSERT_GE(zx, 0) << "zoom " << zoom;
         const int32_t index = baue(GEBAEUDETYP_HOLZINDUSTRIE, zx, zy);
-        d().Produktion = 1;
-        voll_neu();
-        const std::vector<uint8_t> mit = bild();
-        d().Produktion = 0;
-        voll_neu();
-        const int32_t i = erster_unterschied(mit, bild(), 0, w, 0, d().puffer_hoehe);
+        const int32_t i = erster_unterschied_durch(d().Produktion);
         EXPECT_NE(i, -1) << "zoom " << zoom << " cell " << zx << "," << zy;
         EXPECT_LT(i / w, 8) << "zoom " << zoom << ": the sign shows in the top rows only";
         gebaeude_tabelle->eintraege[index].reset();

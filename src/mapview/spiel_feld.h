@@ -111,6 +111,10 @@ constexpr int32_t durch_zoom(int32_t a, int32_t zoom) {
     }
 }
 
+// How many rows higher than the grid puts it a tile of that height is drawn,
+// at the zoom shift s: 8 rows a height step at 1:1.
+constexpr int32_t kachel_hebung(int32_t hoehe, int32_t s) { return (8 * hoehe) >> s; }
+
 struct LAUF_START {
     int32_t x0, y0;
     int32_t ax, ay, bx, by, cx, cy;
@@ -130,7 +134,7 @@ struct LAUF_START {
         const int32_t hoehe = karte != nullptr && auf_karte(kx, ky)
                                   ? static_cast<int32_t>(karte[feld_index(kx, ky)].lies(feld_bits::hoehe))
                                   : 0;
-        return (8 * hoehe) >> s;
+        return kachel_hebung(hoehe, s);
     }
 };
 

@@ -239,7 +239,7 @@ void SPIEL_FELD::reihe_beschriftungen_ein() {
     // where their cells lie on flat ground, lifted as high as a tile goes
     // and as wide as a plate can be, before the map or a name is read.
     const LAUF_START lauf = lauf_start();
-    const int32_t gehoben = (8 * HOECHSTE_KACHELHOEHE) >> lauf.s;
+    const int32_t gehoben = kachel_hebung(HOECHSTE_KACHELHOEHE, lauf.s);
     const int32_t halbe_platte = std::max(breiteste_platte(), PRODUKT_SCHILD) / 2 + GLYPH_BREITE, mitte = 32 / zoom;
     for (int32_t i = 1; i < GEBAEUDE_EINTRAEGE; ++i) {
         const GEBAEUDE* g = gebaeude_tabelle->hole(i);

@@ -123,7 +123,7 @@ void SPIEL_FELD::erzeuge_einblendungen() {
             neue_einblendung(ex, ey, marke - 1, form, ART_UMRISS);
         },
         // An outline lies on its tile: the rows below the view show none.
-        sd.puffer_hoehe + ((8 * HOECHSTE_KACHELHOEHE) >> s) + 4);
+        sd.puffer_hoehe + kachel_hebung(HOECHSTE_KACHELHOEHE, s) + 4);
     if (fahrzeug_liste == nullptr) zeichne_einblendungen();
 }
 

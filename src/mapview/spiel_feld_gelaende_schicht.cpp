@@ -58,7 +58,7 @@ void SPIEL_FELD::zeichne_gelaende() {
             markiere_vordere_terminals(x, y, rotation);
             zeichne_gelaendefeld(x, y, px, py);
         },
-        clip_unten + ueber + ((8 * HOECHSTE_KACHELHOEHE) >> s));
+        clip_unten + ueber + kachel_hebung(HOECHSTE_KACHELHOEHE, s));
     if (rotation == 0) zeichne_animationen_ins_gelaende();
 }
 

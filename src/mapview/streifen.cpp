@@ -32,10 +32,11 @@ void SPIEL_FELD::zeichne_felder_in(const RECT* rechtecke, int32_t anzahl, bool m
     // ground of a cell (its tile, ways, platform pieces and a truck
     // terminal) lies within its column and the rows BODEN_UEBER_KACHEL above
     // and BODEN_UNTER_KACHEL below the tile's top: a cell whose ground cannot
-    // reach the rectangle draws only its pictures. Each rectangle is drawn on its own, back to front.
+    // reach the rectangle draws only its pictures. Each rectangle is drawn on
+    // its own, back to front.
     const int32_t s = zoom_schritt();
     const int32_t seite = 160 >> s, ueber = 96 >> s, unter = HOECHSTES_ZELLBILD >> s;
-    const int32_t gehoben = (8 * HOECHSTE_KACHELHOEHE) >> s;
+    const int32_t gehoben = kachel_hebung(HOECHSTE_KACHELHOEHE, s);
     const int32_t breit = 64 >> s, boden_ueber = (BODEN_UEBER_KACHEL >> s) + 1,
                   boden_unter = (BODEN_UNTER_KACHEL >> s) + 1;
     if (sd.kacheln.geladen()) gelaende_relief().stimme_auf(sd.kacheln);

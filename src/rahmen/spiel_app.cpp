@@ -8,17 +8,17 @@
 #include "rahmen/hauptfenster.h"
 #include "app/nachrichten.h"
 #include "app/spiel_daten.h"
+#include "app/statistik.h"
 #include "gfx/grafikdatei.h"
 #include "gfx/sound_system.h"
-#include "app/statistik.h"
 #include "landscape/landschaft.h"
 #include "panel/haupt_dialog.h"
-#include "rahmen/rahmen_meldungen.h"
 #include "platform/format/sichere_datei.h"
 #include "platform/globaler_besitz.h"
 #include "platform/ohne_abbau.h"
 #include "platform/system.h"
 #include "platform/zufall.h"
+#include "rahmen/rahmen_meldungen.h"
 
 #include <filesystem>
 #include <iterator>

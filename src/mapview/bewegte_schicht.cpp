@@ -181,7 +181,7 @@ SPRITE_LAGE berechne_lage(const SPIEL_FELD& ansicht, int32_t cx, int32_t cy, int
     const int32_t richtung_bruecke = static_cast<int32_t>(f.belegung() & 0xF);
     if (auf_bruecke && f.lies(feld_bits::bruecke) &&
         !(f.lies(feld_bits::brueckenende) && !(richtung_bruecke <= 8 && ERHOBEN[rotation][richtung_bruecke])))
-        py += ((8 * h) >> s) - ((8 * h + 8) >> s);
+        py += kachel_hebung(h, s) - kachel_hebung(h + 1, s);
     if (f.lies(feld_bits::tportal)) {
         const uint32_t td = f.lies(feld_bits::teile_diff);
         if (td <= 4 && PORTAL_TIEFER[rotation][td]) py += durch_zoom(8, z);

@@ -307,19 +307,19 @@ void SPIEL_FELD::entscheide_stadtnamen() {
         switch (sd.rotation & 3) {
             case 0:
                 l = e + (32 * ((y0 - x0) + (X - Y))) / z - 64 + b0;
-                o = (16 * ((X + Y) - (x0 + y0))) / z - (8 * h) / z - 17;
+                o = (16 * ((X + Y) - (x0 + y0))) / z - kachel_hebung(h, lauf.s) - 17;
                 break;
             case 1:
                 l = e + (32 * ((x0 + y0) - (X + Y))) / z - 91;
-                o = (16 * ((y0 - x0) + (X - Y))) / z - (8 * h) / z + 17;
+                o = (16 * ((y0 - x0) + (X - Y))) / z - kachel_hebung(h, lauf.s) + 17;
                 break;
             case 2:
                 l = e + (32 * ((x0 - y0) - (X - Y))) / z - 91;
-                o = (16 * ((x0 + y0) - (X + Y))) / z - (8 * h) / z + 17;
+                o = (16 * ((x0 + y0) - (X + Y))) / z - kachel_hebung(h, lauf.s) + 17;
                 break;
             default:
                 l = e + (32 * ((X + Y) - (x0 + y0))) / z - 91;
-                o = (16 * ((x0 - y0) - (X - Y))) / z - (8 * h) / z + 17;
+                o = (16 * ((x0 - y0) - (X - Y))) / z - kachel_hebung(h, lauf.s) + 17;
                 break;
         }
         const char* name = stadt_name(s.get());

@@ -201,7 +201,7 @@ LAUF_START SPIEL_FELD::lauf_start() const {
     // left, leave out no cell of the right columns that far down.
     const int32_t puffer_hoehe =
         bildschirm_masse(spiel_daten != nullptr ? spiel_daten->bildschirm_hoehe : 768).puffer_hoehe;
-    const int32_t reichweite = (HOECHSTES_ZELLBILD + 8 * HOECHSTE_KACHELHOEHE) >> s;
+    const int32_t reichweite = (HOECHSTES_ZELLBILD >> s) + kachel_hebung(HOECHSTE_KACHELHOEHE, s);
     const int32_t fehlt = puffer_hoehe + reichweite - (32 * m.p2 - 17);
     const int32_t reihe = 32 >> s;
     if (fehlt > 0) {
@@ -285,7 +285,7 @@ int32_t SPIEL_FELD::zelle_nach_bild(int32_t x, int32_t y, int32_t& px, int32_t& 
     int32_t X = 0, Y = 0;
     hole_anker(X, Y);
     px = cx - links_versatz() - (64 >> s) + (32 >> s) * (spalte(rotation, x, y) - spalte(rotation, X, Y));
-    py = cy + (16 >> s) * (zeile(rotation, x, y) - zeile(rotation, X, Y)) - ((8 * kachel_hoehe(x, y)) >> s);
+    py = cy + (16 >> s) * (zeile(rotation, x, y) - zeile(rotation, X, Y)) - kachel_hebung(kachel_hoehe(x, y), s);
     if (breite == 640) {
         int32_t dx = 0, dy = 0;
         verschiebung_640(rotation, dx, dy);
@@ -307,7 +307,7 @@ int32_t SPIEL_FELD::bild_nach_zelle(int32_t bx, int32_t by, int32_t& x, int32_t&
     hole_anker(ax, ay);
     int32_t apx = 0, apy = 0;
     zelle_nach_bild(ax, ay, apx, apy);
-    apy += (8 * kachel_hoehe(ax, ay)) >> s;
+    apy += kachel_hebung(kachel_hoehe(ax, ay), s);
     const double mx = apx + halb_breit, my = apy + halb_hoch;
     const int32_t as = spalte(rotation, ax, ay), az = zeile(rotation, ax, ay);
     // A raised tile is drawn higher, so the point may lie on several tiles;
@@ -316,7 +316,7 @@ int32_t SPIEL_FELD::bild_nach_zelle(int32_t bx, int32_t by, int32_t& x, int32_t&
     // the height of the cell it finds is the tile that shows there.
     auto zelle_bei = [&](int32_t h, int32_t& zx, int32_t& zy) {
         const double ds = (bx - mx) / halb_breit;
-        const double dz = (by + ((8 * h) >> s) - my) / halb_hoch;
+        const double dz = (by + kachel_hebung(h, s) - my) / halb_hoch;
         const double sigma = as + ds, tau = az + dz;
         const int32_t p = static_cast<int32_t>(std::ceil((sigma + tau) / 2.0 - 0.5));
         const int32_t q = static_cast<int32_t>(std::ceil((tau - sigma) / 2.0 - 0.5));

@@ -54,6 +54,7 @@ void SPIEL_FELD::suche_feld(int32_t x, int32_t y, int32_t& fx, int32_t& fy) cons
     const SPIEL_DATEN& sd = *spiel_daten;
     const int32_t rotation = sd.rotation & 3;
     const int32_t z = zoom;
+    const int32_t stufe = zoom_schritt();
     int32_t xx = x, yy = y;
     switch (z) {
         case 2:
@@ -146,7 +147,7 @@ void SPIEL_FELD::suche_feld(int32_t x, int32_t y, int32_t& fx, int32_t& fy) cons
         ++k;
         if (auf_karte(hx(k) + gx, hy(k) + gy)) {
             const int32_t h = auf_karte(hx(k), hy(k)) ? hoehe_von(hx(k), hy(k)) : -2;
-            e = (32 / z) * k - r * (16 / z) - (8 * h) / z;
+            e = (32 / z) * k - r * (16 / z) - kachel_hebung(h, stufe);
             e_gesetzt = true;
         }
     }
@@ -160,7 +161,7 @@ void SPIEL_FELD::suche_feld(int32_t x, int32_t y, int32_t& fx, int32_t& fy) cons
         const int32_t s = auf_karte(dx, dy) ? lies_feld(sd.karte, dx, dy, feld_bits::teile_diff) : 0;
         const int32_t m = stamm_daten != nullptr ? stamm_daten->gedrehte_hangform(rotation, s, 0) : 0;
         const int32_t h = hoehe_von(hx_k, hy_k);
-        const int32_t e_stern = (32 / z) * kk - r * (16 / z) - (8 * h) / z;
+        const int32_t e_stern = (32 / z) * kk - r * (16 / z) - kachel_hebung(h, stufe);
         const int32_t zeile = std::abs(yy - e_stern) % 40;
         const PIXEL_BLOCK& maske = sd.masken_blatt;
         const int32_t my = zeile * z, mx = m * 64 + px * z;

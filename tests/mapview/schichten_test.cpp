@@ -467,3 +467,78 @@ TEST_F(Schichten, GehobenerBodenReichtBisInDieLetzteZeile) {
             EXPECT_GT(im_bild, 0) << "rotation " << rotation << " zoom " << zoom;
         }
 }
+
+// A plate rises with its tile. On ground lifted as high as a tile goes, a
+// factory whose plate, not lifted, would lie wholly below the view shows it
+// in the view's bottom rows, at every zoom and in every rotation.
+TEST_F(Schichten, SchildAufGehobenemBodenVonUnterhalbDerAnsicht) {
+    d().Gebaeudenamen = 1;
+    d().Produktion = 0;
+    constexpr int32_t TYP = 19;
+    const GEBAEUDE_TYP& typ = d().gebaeude_typen[TYP];
+    const int32_t w = d().puffer_breite, h = d().puffer_hoehe;
+    const PUFFER_BILD& b = d().objekt_puffer_b;
+    for (int32_t rotation = 0; rotation < 4; ++rotation)
+        for (const int32_t zoom : {1, 2, 4}) {
+            SCOPED_TRACE(testing::Message() << "rotation " << rotation << " zoom " << zoom);
+            d().rotation = rotation;
+            feld().zoom = zoom;
+            feld().setze_ursprung_auf(128, 128);
+            feld().setze_scrollbereiche();
+            // Where the factory's plate cell lies from its anchor in this rotation.
+            landschaft->loesche_karte();
+            gebaeude_tabelle->eintraege[1].reset();
+            baue(TYP, MX, MY);
+            int32_t dx = -1, dy = -1;
+            for (int32_t x = MX; x < MX + typ.breite; ++x)
+                for (int32_t y = MY; y < MY + typ.tiefe; ++y) {
+                    feld().zeichen_puffer.leere();
+                    feld().reihe_beschriftung_ein(x, y, 0, 0);
+                    if (feld().zeichen_puffer.anzahl() == 0) continue;
+                    dx = x - MX;
+                    dy = y - MY;
+                }
+            feld().zeichen_puffer.leere();
+            ASSERT_GE(dx, 0);
+            // A plate cell in the middle column whose plate, 19 rows above
+            // the cell and its text 2 above that, lies below the view on
+            // flat ground, and shows at least 4 of its rows when lifted.
+            landschaft->loesche_karte();
+            gebaeude_tabelle->eintraege[1].reset();
+            for (FELD& z : d().karte) {
+                z.setze(feld_bits::teile_art, 1);
+                z.setze(feld_bits::hoehe, HOECHSTE_KACHELHOEHE);
+            }
+            const int32_t gehoben = kachel_hebung(HOECHSTE_KACHELHOEHE, feld().zoom_schritt());
+            const LAUF_START l = feld().lauf_start();
+            int32_t lx = -1, ly = -1, lpx = 0, lpy = 0, abstand = 1 << 30;
+            for (int32_t x = 0; x < 254; ++x)
+                for (int32_t y = 0; y < 254; ++y) {
+                    int32_t px = 0, py = 0;
+                    feld().lauf_gitter(l, x, y, px, py);
+                    const int32_t oben = py - 1 - 19;
+                    if (oben - 2 < h || oben - gehoben > h - 4) continue;
+                    const int32_t mitte = std::abs(px + 32 / zoom - w / 2);
+                    if (mitte < abstand) {
+                        abstand = mitte;
+                        lx = x;
+                        ly = y;
+                        lpx = px;
+                        lpy = py - gehoben;
+                    }
+                }
+            ASSERT_GE(lx, 0);
+            baue(TYP, lx - dx, ly - dy);
+            // The plate is what the names switch adds around its place.
+            d().Gebaeudenamen = 0;
+            voll_neu();
+            const std::vector<uint8_t> ohne(b.pixel, b.pixel + b.breite * b.hoehe());
+            d().Gebaeudenamen = 1;
+            voll_neu();
+            int32_t platte = 0;
+            for (int32_t y = std::max(0, lpy - 1 - 19); y < h; ++y)
+                for (int32_t x = std::max(0, lpx - 64); x < std::min(w, lpx + 128); ++x)
+                    platte += b.pixel[y * b.breite + x] != ohne[static_cast<size_t>(y * b.breite + x)];
+            EXPECT_GT(platte, 0);
+        }
+}

@@ -74,7 +74,7 @@ void LADE_FENSTER::fuelle_liste() {
     }
     // An autosave on its way to disk is listed once it is there.
     if (haupt_dialog != nullptr) haupt_dialog->melde_autosave(true);
-    if (!editor && haupt_dialog != nullptr && datei_lesbar(haupt_dialog->slot_pfad(AUTOSAVE_ZEILE, ".lvl"))) {
+    if (!editor && haupt_dialog != nullptr && datei_lesbar(haupt_dialog->autosave_pfad())) {
         slot_der_zeile[liste->hole_anzahl()] = AUTOSAVE_ZEILE;
         liste->fuege_eintrag_hinzu("AUTOSAVE");
     }

@@ -246,8 +246,12 @@ public:
     // The level file and title file of save slot 0..9 ("s_" in the editor).
     std::string slot_pfad(int32_t slot, const char* endung) const;
     // The same in the folder of saves `ordner` (the game's path), in play
-    // or in the editor; slot 10 is the autosave, which has no title.
+    // or in the editor: the one place that names a slot's files, for the
+    // save that writes them and for every list that reads them, the
+    // scenario choice's set of editor levels among them.
     static std::string slot_pfad_in(const std::string& ordner, int32_t slot, const char* endung, bool editor);
+    // The autosave's level file, which loads as slot 10; it has no title.
+    std::string autosave_pfad() const;
     // Every file a save writes into the folder of saves: the level and
     // title of each slot, in play and in the editor, and the autosave.
     static std::vector<std::string> spielstand_dateien(const std::string& ordner);

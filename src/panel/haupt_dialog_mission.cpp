@@ -214,13 +214,12 @@ LRESULT HAUPTDIALOG::on_szenario_wahl_zu(WPARAM, LPARAM l) {
     }
     if (l != 0) return 0;
     d.laden_vom_start = 0;
-    char name[32];
     int32_t geladen = 0;
     if (satz >= 3) {
         // The fourth set: a level the player made in the editor.
-        std::snprintf(name, sizeof name, "\\s_%d.lvl", nummer);
-        geladen = lade_level((d.pfad(PFAD_BEWERB) + name).c_str());
+        geladen = lade_level(slot_pfad_in(d.pfad(PFAD_BEWERB), nummer, ".lvl", true).c_str());
     } else {
+        char name[32];
         std::snprintf(name, sizeof name, "\\s%d_%d.lvl", satz, nummer);
         d.setze_anzeige_schalter(1);
         geladen = lade_level((d.pfad(PFAD_SZENARIO) + name).c_str());

@@ -14,25 +14,30 @@ namespace {
 
 constexpr int32_t AUTOSAVE_SLOT = 10;
 
+std::string autosave_in(const std::string& ordner) { return ordner + "\\autosave.lvl"; }
+
+// The folder of saves of the running game.
+std::string speicher_ordner() { return spiel_daten != nullptr ? spiel_daten->pfad(PFAD_BEWERB) : std::string("."); }
+
 }  // namespace
 
 std::string HAUPTDIALOG::slot_pfad_in(const std::string& ordner, int32_t slot, const char* endung, bool editor) {
-    if (slot == AUTOSAVE_SLOT) return ordner + "\\autosave.lvl";
     return ordner + "\\" + (editor ? "s_" : "") + std::to_string(slot) + endung;
 }
 
 std::string HAUPTDIALOG::slot_pfad(int32_t slot, const char* endung) const {
     const bool editor = spiel_daten != nullptr && spiel_daten->spielmodus == MODUS_EDITOR;
-    const std::string ordner = spiel_daten != nullptr ? spiel_daten->pfad(PFAD_BEWERB) : std::string(".");
-    return slot_pfad_in(ordner, slot, endung, editor);
+    return slot_pfad_in(speicher_ordner(), slot, endung, editor);
 }
+
+std::string HAUPTDIALOG::autosave_pfad() const { return autosave_in(speicher_ordner()); }
 
 std::vector<std::string> HAUPTDIALOG::spielstand_dateien(const std::string& ordner) {
     std::vector<std::string> namen;
     for (const bool editor : {false, true})
         for (int32_t slot = 0; slot < AUTOSAVE_SLOT; ++slot)
             for (const char* endung : {".lvl", ".dir"}) namen.push_back(slot_pfad_in(ordner, slot, endung, editor));
-    namen.push_back(slot_pfad_in(ordner, AUTOSAVE_SLOT, ".lvl", false));
+    namen.push_back(autosave_in(ordner));
     return namen;
 }
 
@@ -51,7 +56,7 @@ int32_t HAUPTDIALOG::speichere_spielstand(int32_t slot, const char* titel) {
 
 int32_t HAUPTDIALOG::lade_spielstand(int32_t slot) {
     if (slot < 0 || slot > AUTOSAVE_SLOT) return 0;
-    return lade_level(slot_pfad(slot, ".lvl").c_str());
+    return lade_level((slot == AUTOSAVE_SLOT ? autosave_pfad() : slot_pfad(slot, ".lvl")).c_str());
 }
 
 bool HAUPTDIALOG::lies_titel(const std::string& pfad, std::string& titel) { return lies_spielstand_titel(pfad, titel); }
@@ -60,7 +65,7 @@ void HAUPTDIALOG::speichere_autosave() {
     if (spiel_daten == nullptr) return;
     // Last year's autosave, should it have failed, is told before this one.
     melde_autosave(true);
-    const std::string pfad = slot_pfad(AUTOSAVE_SLOT, ".lvl");
+    const std::string pfad = autosave_pfad();
     std::string grund;
     if (!schreibe_spielstand_im_hintergrund(pfad, &grund)) melde_speicherfehler(pfad, grund);
 }

@@ -152,7 +152,7 @@ SZENARIO_WAHL_FENSTER::SZENARIO_WAHL_FENSTER() : WAHL_FENSTER(4, 30, WM_SZENARIO
 
 std::string SZENARIO_WAHL_FENSTER::titel_pfad(int32_t k) const {
     // The fourth set: the levels the player saved in the editor.
-    if (satz >= 3) return ordner(PFAD_BEWERB) + "\\s_" + std::to_string(k) + ".dir";
+    if (satz >= 3) return HAUPTDIALOG::slot_pfad_in(ordner(PFAD_BEWERB), k, ".dir", true);
     return ordner(PFAD_SZENARIO) + mit_nummern("\\s%d_%d.dir", satz, k);
 }
 

@@ -3,10 +3,12 @@
 # remote logins and virtual desktops the numbers from 10 up to a few dozen,
 # and xvfb-run :99, so a number of this range takes nobody's display, and a
 # display that someone starts later on a low number finds it free. A number
-# is taken by its lock file /tmp/.X<n>-lock, as an X server takes one: no
-# server started meanwhile takes it, and no two tests share it. A number
-# whose lock file or socket stands (someone else's server, or another
-# test's) is passed over.
+# is taken by its lock file /tmp/.X<n>-lock, made as an X server makes one:
+# the process number written into /tmp/.tX<n>-lock, which is then linked to
+# the lock. No server started meanwhile takes the number, and no two tests
+# share it. A number whose lock file or socket stands (someone else's
+# server, or another test's), or whose lock someone is making, is passed
+# over.
 #
 # Usage: source this file (it runs under set -e and set -u as well), then
 #   nimm_anzeige                     reserves a number of the range for this
@@ -19,6 +21,8 @@
 #   beende_xvfb                      ends it and gives its number back
 ANZEIGE_ERSTE=600
 ANZEIGE_LETZTE=999
+# Where the X servers keep their lock files.
+ANZEIGE_SPERREN=/tmp
 
 # Whether display N has a server's socket, in the file system or in the
 # abstract namespace (where a server whose /tmp is another listens too).
@@ -31,31 +35,60 @@ anzeige_hat_socket() {
 # process number in ten places and a line end.
 anzeige_sperrtext() { printf '%10d\n' "$$"; }
 
+# Whether the lock in the making FILE was left by a taker that is gone: the
+# process it names runs no more, or it names none (killed before it wrote).
+# Anything but a plain file is someone else's and stays.
+anzeige_werden_verlassen() {
+  local pid
+  [ -f "$1" ] && [ ! -L "$1" ] || return 1
+  pid=$(tr -d ' \n' < "$1" 2> /dev/null) || return 1
+  case $pid in '' | *[!0-9]*) return 0 ;; esac
+  [ ! -d "/proc/$pid" ]
+}
+
+# Removes the lock in the making FILE when it is this shell's.
+anzeige_raeume_werden() {
+  if [ "$(cat -- "$1" 2> /dev/null)" = "$(anzeige_sperrtext)" ]; then rm -f -- "$1"; fi
+  return 0
+}
+
 nimm_anzeige() {
-  local n neu
-  neu=$(mktemp /tmp/.montanor-anzeige.XXXXXX) || return 1
-  anzeige_sperrtext > "$neu"
-  chmod 444 -- "$neu"
+  local n sperre werden
   for ((n = ANZEIGE_ERSTE; n <= ANZEIGE_LETZTE; n++)); do
-    if [ -e "/tmp/.X$n-lock" ] || [ -L "/tmp/.X$n-lock" ] || anzeige_hat_socket "$n"; then continue; fi
-    # A link is made whole or not at all, and never over a file that stands:
-    # a server never reads a lock half written, and of two takers one wins.
-    ln -- "$neu" "/tmp/.X$n-lock" 2> /dev/null || continue
-    # A server that took no lock may have made its socket meanwhile.
-    if anzeige_hat_socket "$n"; then
-      rm -f -- "/tmp/.X$n-lock"
+    sperre=$ANZEIGE_SPERREN/.X$n-lock
+    werden=$ANZEIGE_SPERREN/.tX$n-lock
+    if [ -e "$sperre" ] || [ -L "$sperre" ] || anzeige_hat_socket "$n"; then continue; fi
+    if anzeige_werden_verlassen "$werden"; then rm -f -- "$werden"; fi
+    # Made anew or not at all: of two takers of a number one makes it, and
+    # the other passes the number over, as it does while a server makes it.
+    if [ -e "$werden" ] || [ -L "$werden" ] || ! (set -C && anzeige_sperrtext > "$werden") 2> /dev/null; then
       continue
     fi
-    rm -f -- "$neu"
+    chmod 444 -- "$werden"
+    # A link is made whole or not at all, and never over a file that stands:
+    # a server never reads a lock half written, and of two takers one wins.
+    if ! ln -- "$werden" "$sperre" 2> /dev/null; then
+      anzeige_raeume_werden "$werden"
+      continue
+    fi
+    # A server that took no lock may have made its socket meanwhile; and a
+    # taker that cleared a lock in the making it found left behind may have
+    # cleared this shell's, so that the link took another's: then the lock
+    # is not this shell's, and the number is given up.
+    if anzeige_hat_socket "$n" || [ "$(cat -- "$sperre" 2> /dev/null)" != "$(anzeige_sperrtext)" ]; then
+      rm -f -- "$sperre"
+      anzeige_raeume_werden "$werden"
+      continue
+    fi
+    anzeige_raeume_werden "$werden"
     anzeige_nummer=$n
     return 0
   done
-  rm -f -- "$neu"
   return 1
 }
 
 gib_anzeige_frei() {
-  local sperre="/tmp/.X$1-lock"
+  local sperre="$ANZEIGE_SPERREN/.X$1-lock"
   # Only this shell's own lock: a stale one that a server took over is its.
   if [ "$(cat -- "$sperre" 2> /dev/null)" = "$(anzeige_sperrtext)" ]; then rm -f -- "$sperre"; fi
   return 0

@@ -18,7 +18,9 @@
 #include "panel/stadtwachstum_fenster.h"
 #include "panel/text_fenster.h"
 #include "panel/wahl_fenster.h"
+#include "platform/system.h"
 #include "platform/treiber.h"
+#include "screens/fs_gebaude_kauf.h"
 #include "screens/fs_select_gegner.h"
 #include "screens/fs_spielende.h"
 
@@ -30,6 +32,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -241,6 +244,58 @@ TEST_F(Mission, EigeneLevelAlsSzenario) {
     EXPECT_EQ(d().kasse[0], 123000);
     EXPECT_EQ(d().gegner_am_zug, -1);
     EXPECT_NE(haupt_dialog->spieler_fenster, nullptr);
+}
+
+TEST_F(Mission, EditorSpeicherstaendeAlsSzenario) {
+    // Slots 2 and 7 saved in the editor, each with its own cash, and a
+    // year's autosave of a game beside them: the fourth set lists what the
+    // editor's save wrote, and the autosave is none of its levels.
+    neues_spiel();
+    ASSERT_NE(haupt_dialog, nullptr);
+    d().spielmodus = MODUS_EDITOR;
+    for (const auto& [slot, kasse, titel] : {std::tuple{2, 222000, "Zwei"}, std::tuple{7, 777000, "Sieben"}}) {
+        d().kasse[0] = kasse;
+        ASSERT_EQ(haupt_dialog->speichere_spielstand(slot, titel), 1) << slot;
+    }
+    d().spielmodus = MODUS_FREIES_SPIEL;
+    haupt_dialog->speichere_autosave();
+    haupt_dialog->melde_autosave(true);
+    ASSERT_TRUE(fs::exists(ordner_ / "bewerb" / "autosave.lvl"));
+    zum_menue();
+    // The fourth set's rows as "title:slot ", then row `zeile` chosen and
+    // loaded as a free game with the cash `kasse` of its level.
+    const auto lade_aus_viertem_satz = [&](const std::string& erwartet, int32_t zeile, int64_t kasse) {
+        startknopf(ID_START_NEUES_SCENARIO);
+        SZENARIO_WAHL_FENSTER* f = haupt_dialog->szenario_wahl_fenster.get();
+        ASSERT_NE(f, nullptr);
+        f->waehle_satz(260 + 3, 263 + 3);
+        std::string zeilen;
+        char text[LISTE_TEXTBLOCK];
+        for (int32_t i = 0; i < f->liste->hole_anzahl(); ++i) {
+            f->liste->hole_text(i, text);
+            zeilen += std::string(text) + ":" + std::to_string(f->slot_der_zeile[i]) + " ";
+        }
+        EXPECT_EQ(zeilen, erwartet);
+        f->liste->auswahl = zeile;
+        f->SendMessage(WM_LISTE_AUSWAHL, 0, 0);
+        f->SendMessage(WM_COMMAND, POPUP_OK, 0);
+        EXPECT_EQ(haupt_dialog->szenario_wahl_fenster, nullptr);
+        EXPECT_EQ(d().kasse[0], kasse);
+        EXPECT_EQ(d().spielmodus, MODUS_FREIES_SPIEL);
+        spieler_ok();
+        zum_menue();
+    };
+    lade_aus_viertem_satz("Zwei:2 Sieben:7 ", 1, 777000);
+
+    // The list asks one number more than the editor saves into; a level put
+    // there by hand under that slot's name is listed as its eleventh.
+    const std::string bewerb = d().pfad(PFAD_BEWERB);
+    ASSERT_FALSE(fs::exists(wandle_pfad(HAUPTDIALOG::slot_pfad_in(bewerb, 10, ".lvl", true))))
+        << "no save writes there";
+    fs::copy_file(wandle_pfad(HAUPTDIALOG::slot_pfad_in(bewerb, 2, ".lvl", true)),
+                  wandle_pfad(HAUPTDIALOG::slot_pfad_in(bewerb, 10, ".lvl", true)));
+    schreibe_text(wandle_pfad(HAUPTDIALOG::slot_pfad_in(bewerb, 10, ".dir", true)), "Zehn");
+    lade_aus_viertem_satz("Zwei:2 Sieben:7 Zehn:10 ", 2, 222000);
 }
 
 TEST_F(Mission, VerweigertesLevelFuehrtZurueck) {

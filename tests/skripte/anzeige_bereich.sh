@@ -4,11 +4,16 @@
 # display someone else holds, one whose server keeps its lock file and one
 # whose server only listens (started without a lock). While it runs its
 # lock file holds the number, so that a second taker gets another; at its
-# end the number is free again. Skipped (77) without Xvfb.
+# end the number is free again. Then the taking itself, staged on one
+# number: each look for a server's socket, before the lock is made and
+# after it, on its own; the lock made as an X server makes one, through
+# .tX<n>-lock beside it; and another taker's lock in the making, left by a
+# taker that is gone or made by one at work. Skipped (77) without Xvfb.
 set -euo pipefail
 command -v Xvfb > /dev/null || { echo "Xvfb is missing: skipped"; exit 77; }
+helfer=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")/../gemeinsam" && pwd)/anzeige.sh
 source "$(dirname -- "${BASH_SOURCE[0]}")/../gemeinsam/temp_ordner.sh"
-source "$(dirname -- "${BASH_SOURCE[0]}")/../gemeinsam/anzeige.sh"
+source "$helfer"
 ordner=$(temp_ordner)
 fremde=()
 aufraeumen() {
@@ -76,6 +81,127 @@ gib_anzeige_frei "$mit_sperre"
 beende_xvfb
 [ ! -e "/tmp/.X$n-lock" ] || { echo "the lock of :$n stayed after Xvfb's end"; fehler=1; }
 if anzeige_hat_socket "$n"; then echo ":$n still listens after Xvfb's end"; fehler=1; fi
+
+# The staged cases keep their locks in a folder of their own, so that
+# nobody else's taking (another run of this test among them) meets theirs,
+# on the highest number of the range where no server listens, with the
+# range cut to that number alone. Each runs in a shell of its own, where a
+# stand-in for the look at the sockets (or for the link) sees what the
+# case stages.
+ANZEIGE_SPERREN=$ordner/sperren
+mkdir -- "$ANZEIGE_SPERREN"
+for ((oben = ANZEIGE_LETZTE; oben >= ANZEIGE_ERSTE; oben--)); do anzeige_hat_socket "$oben" || break; done
+sperre=$ANZEIGE_SPERREN/.X$oben-lock
+werden=$ANZEIGE_SPERREN/.tX$oben-lock
+ANZEIGE_ERSTE=$oben
+ANZEIGE_LETZTE=$oben
+
+# A server that listens without a lock: the helper looks before it makes
+# anything, so that not even for a moment does a lock of this shell stand
+# for that display.
+fall_lauscht() (
+  gesehen=""
+  anzeige_hat_socket() {
+    if [ -e "$sperre" ] || [ -e "$werden" ]; then gesehen=1; fi
+    return 0
+  }
+  if nimm_anzeige; then
+    echo "took :$anzeige_nummer, where a server listens"
+    exit 1
+  fi
+  [ -z "$gesehen" ] || { echo "a lock of this shell stood for :$oben while a server listened there"; exit 1; }
+)
+
+# A server without a lock that comes up between the look and the link: its
+# socket is there once the lock stands. The look after the link finds it,
+# the lock goes again and the number is passed over.
+fall_kommt_dazwischen() (
+  anzeige_hat_socket() { [ -e "$sperre" ]; }
+  if nimm_anzeige; then
+    echo "took :$anzeige_nummer, where a server came up meanwhile"
+    exit 1
+  fi
+  [ ! -e "$sperre" ] || { echo "the lock of :$oben stayed over a server that came up"; exit 1; }
+  [ ! -e "$werden" ] || { echo "the lock in the making of :$oben stayed"; exit 1; }
+)
+
+# The lock is made as an X server makes one: just after the link its only
+# other name is .tX<n>-lock beside it, which goes when the number is taken.
+fall_wie_ein_server() (
+  namen=""
+  ln() {
+    command ln "$@" || return
+    namen=$(find "$ANZEIGE_SPERREN" /tmp -maxdepth 1 -samefile "$sperre" 2> /dev/null | sort -u)
+  }
+  nimm_anzeige || { echo "could not take the free :$oben"; exit 1; }
+  gib=0
+  erwartet=$(printf '%s\n' "$sperre" "$werden" | sort -u)
+  [ "$namen" = "$erwartet" ] || { echo "the lock's names just after the link: ${namen//$'\n'/ }"; gib=1; }
+  [ "$(cat -- "$sperre")" = "$(anzeige_sperrtext)" ] || { echo "the lock does not name this shell"; gib=1; }
+  [ ! -e "$werden" ] || { echo "the lock in the making stayed after the take"; gib=1; }
+  exit "$gib"
+)
+
+# Another taker's lock in the making, written as this helper writes its
+# own, by a shell that then ends (killed before its link) or waits (at
+# work): the ended one's is cleared and the number taken, the working
+# one's stays, and the number is passed over.
+fremd_werden() {  # the other taker's shell ends at once, or with `warten` when its input closes
+  bash -c 'source "$1"; anzeige_sperrtext > "$2"; echo bereit; [ "$3" != warten ] || exec cat' \
+    _ "$helfer" "$werden" "${1:-}"
+}
+fall_verlassen() (
+  [ "$(fremd_werden)" = bereit ] || { echo "no lock in the making was left"; exit 1; }
+  nimm_anzeige || { echo "a lock in the making left by a taker that is gone keeps :$oben"; exit 1; }
+  gib=0
+  [ "$(cat -- "$sperre")" = "$(anzeige_sperrtext)" ] || { echo "the lock does not name this shell"; gib=1; }
+  [ ! -e "$werden" ] || { echo "the left lock in the making stayed"; gib=1; }
+  exit "$gib"
+)
+fall_am_werk() (
+  coproc NEHMER { fremd_werden warten; }
+  nehmer_pid=$NEHMER_PID
+  read -r bereit <&"${NEHMER[0]}"
+  gib=0
+  if [ "$bereit" != bereit ]; then
+    echo "the other taker made no lock in the making"
+    gib=1
+  else
+    text=$(cat -- "$werden")
+    if nimm_anzeige; then
+      echo "took :$anzeige_nummer, whose lock another taker is making"
+      gib=1
+    fi
+    [ "$(cat -- "$werden" 2> /dev/null)" = "$text" ] ||
+      { echo "the lock in the making of a taker at work was touched"; gib=1; }
+  fi
+  eingabe=${NEHMER[1]}
+  exec {eingabe}>&-
+  wait "$nehmer_pid" || true
+  exit "$gib"
+)
+
+# A taker that finds a lock in the making left behind clears it, and may
+# clear this shell's along with it and make its own in its place between
+# this shell's writing and its link: the link then took the other's lock,
+# and the number is given up.
+fall_fremd_verlinkt() (
+  ln() {
+    rm -f -- "$werden"
+    [ "$(fremd_werden)" = bereit ] || return 1
+    command ln "$@"
+  }
+  if nimm_anzeige; then
+    echo "took :$anzeige_nummer with another taker's lock"
+    exit 1
+  fi
+  [ ! -e "$sperre" ] || { echo "the other taker's lock of :$oben stayed"; exit 1; }
+)
+
+for fall in fall_lauscht fall_kommt_dazwischen fall_wie_ein_server fall_verlassen fall_am_werk fall_fremd_verlinkt; do
+  "$fall" || { echo "($fall)"; fehler=1; }
+  rm -f -- "$sperre" "$werden"
+done
 
 [ "$fehler" = 0 ] && echo ok
 exit "$fehler"

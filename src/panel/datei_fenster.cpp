@@ -62,7 +62,7 @@ void LADE_FENSTER::fuelle_liste() {
     liste->loesche_alle();
     const bool editor = spiel_daten != nullptr && spiel_daten->spielmodus == MODUS_EDITOR;
     for (int32_t& s : slot_der_zeile) s = -1;
-    for (int32_t slot = 0; slot < 10; ++slot) {
+    for (int32_t slot = 0; slot < SPIELSTAND_SLOTS; ++slot) {
         std::string titel;
         const int32_t zeile = liste->hole_anzahl();
         if (slot_titel(slot, titel)) {
@@ -75,7 +75,7 @@ void LADE_FENSTER::fuelle_liste() {
     // An autosave on its way to disk is listed once it is there.
     if (haupt_dialog != nullptr) haupt_dialog->melde_autosave(true);
     if (!editor && haupt_dialog != nullptr && datei_lesbar(haupt_dialog->autosave_pfad())) {
-        slot_der_zeile[liste->hole_anzahl()] = AUTOSAVE_ZEILE;
+        slot_der_zeile[liste->hole_anzahl()] = AUTOSAVE_SLOT;
         liste->fuege_eintrag_hinzu("AUTOSAVE");
     }
     waehle_erste_zeile();
@@ -83,7 +83,7 @@ void LADE_FENSTER::fuelle_liste() {
 
 void LADE_FENSTER::bei_ok() {
     // A row without a game (or no row at all) keeps the pop-up open.
-    if (gewaehlt < 0 || gewaehlt > AUTOSAVE_ZEILE || slot_der_zeile[gewaehlt] < 0) {
+    if (gewaehlt < 0 || gewaehlt > SPIELSTAND_SLOTS || slot_der_zeile[gewaehlt] < 0) {
         ok_wieder_hoch();
         return;
     }
@@ -98,7 +98,7 @@ SPEICHER_FENSTER::SPEICHER_FENSTER() : DATEI_FENSTER(27, 233, WM_SPEICHERN_ZU) {
 void SPEICHER_FENSTER::fuelle_liste() {
     if (liste == nullptr) return;
     liste->loesche_alle();
-    for (int32_t s = 0; s < 10; ++s) {
+    for (int32_t s = 0; s < SPIELSTAND_SLOTS; ++s) {
         std::string titel;
         liste->fuege_eintrag_hinzu(slot_titel(s, titel) ? titel.c_str() : "Leer");
     }

@@ -3,11 +3,10 @@
 // overwrites a slot that holds a game.
 #pragma once
 #include "panel/frage_fenster.h"
+#include "panel/haupt_dialog.h"
 #include "panel/popup_rahmen.h"
 
 #include <cstdint>
-
-constexpr int32_t AUTOSAVE_ZEILE = 10;
 
 // What the load and save pop-ups share: picture `bildnummer`, the list of
 // the slots down to `liste_unten` over OK and cancel, and cancel answered
@@ -36,7 +35,7 @@ public:
 
     // The selected row; after OK the slot of that row (0..9, 10 the autosave).
     int32_t gewaehlt = 0;
-    int32_t slot_der_zeile[11];
+    int32_t slot_der_zeile[SPIELSTAND_SLOTS + 1];
 
 protected:
     void bei_ok() override;

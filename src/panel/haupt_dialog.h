@@ -160,6 +160,10 @@ char* formatiere_geld(char* ziel, size_t groesse, int64_t betrag, GELD_ART art);
 // What demolishing one cell of way kind 0..6 costs (0 for any other kind).
 int32_t wegabriss_satz(uint32_t wegtyp);
 
+// The save slots 0..9, and the number the load entry takes for the autosave.
+constexpr int32_t SPIELSTAND_SLOTS = 10;
+constexpr int32_t AUTOSAVE_SLOT = SPIELSTAND_SLOTS;
+
 class HAUPTDIALOG : public CWnd {
 public:
     // Fills the tables and loads the five pictures of the panel.

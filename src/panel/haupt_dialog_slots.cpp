@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int32_t AUTOSAVE_SLOT = 10;
-
 std::string autosave_in(const std::string& ordner) { return ordner + "\\autosave.lvl"; }
 
 // The folder of saves of the running game.
@@ -35,14 +33,14 @@ std::string HAUPTDIALOG::autosave_pfad() const { return autosave_in(speicher_ord
 std::vector<std::string> HAUPTDIALOG::spielstand_dateien(const std::string& ordner) {
     std::vector<std::string> namen;
     for (const bool editor : {false, true})
-        for (int32_t slot = 0; slot < AUTOSAVE_SLOT; ++slot)
+        for (int32_t slot = 0; slot < SPIELSTAND_SLOTS; ++slot)
             for (const char* endung : {".lvl", ".dir"}) namen.push_back(slot_pfad_in(ordner, slot, endung, editor));
     namen.push_back(autosave_in(ordner));
     return namen;
 }
 
 int32_t HAUPTDIALOG::speichere_spielstand(int32_t slot, const char* titel) {
-    if (slot < 0 || slot > 9 || titel == nullptr) return 0;
+    if (slot < 0 || slot >= SPIELSTAND_SLOTS || titel == nullptr) return 0;
     const std::string level_pfad = slot_pfad(slot, ".lvl");
     const std::string titel_pfad = slot_pfad(slot, ".dir");
     size_t fehlteil = 0;

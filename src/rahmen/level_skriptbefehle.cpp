@@ -49,7 +49,8 @@ bool ergebnis_verweigert(const char* befehl, long long slot) {
 
 std::string save(const std::vector<std::string>& arg) {
     long long slot = 0;
-    if (arg.empty() || !lies_zahl(arg[0], slot, 0, 9)) return "needs N 0..9 [TITLE]";
+    if (arg.empty() || !lies_zahl(arg[0], slot, 0, SPIELSTAND_SLOTS - 1))
+        return "needs N 0.." + std::to_string(SPIELSTAND_SLOTS - 1) + " [TITLE]";
     if (!spiel_laeuft()) {
         schreibe_ausgabezeile("no game");
         return {};
@@ -65,7 +66,8 @@ std::string save(const std::vector<std::string>& arg) {
 
 std::string load(const std::vector<std::string>& arg) {
     long long slot = 0;
-    if (arg.size() != 1 || !lies_zahl(arg[0], slot, 0, 10)) return "needs N 0..10";
+    if (arg.size() != 1 || !lies_zahl(arg[0], slot, 0, AUTOSAVE_SLOT))
+        return "needs N 0.." + std::to_string(AUTOSAVE_SLOT);
     if (!spiel_laeuft()) {
         schreibe_ausgabezeile("no game");
         return {};

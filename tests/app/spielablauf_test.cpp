@@ -120,7 +120,7 @@ TEST_F(SpielablaufTest, SpielLadenLaedtDieGewaehlteZeile) {
     ASSERT_EQ(laden->liste->hole_anzahl(), 11);
     laden->SendMessage(WM_COMMAND, POPUP_OK, 0);
     ASSERT_EQ(haupt_dialog->lade_fenster.get(), laden);
-    laden->gewaehlt = AUTOSAVE_ZEILE;
+    laden->gewaehlt = SPIELSTAND_SLOTS;
     laden->SendMessage(WM_COMMAND, POPUP_OK, 0);
     EXPECT_EQ(haupt_dialog->lade_fenster, nullptr);
     ASSERT_NE(spiel_feld, nullptr);

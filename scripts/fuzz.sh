@@ -13,9 +13,10 @@ wurzel=$(cd "$(dirname "$0")/.." && pwd)
 sekunden=${1:-60}
 shift || true
 bash "$wurzel/scripts/installiere.sh" || exit 1
-# clang and its fuzzer runtime come from Debian, and only this script needs them.
+# clang's fuzzer runtime comes from Debian, and only this script needs it
+# (clang itself comes with the packages every build installs).
 fehlend=()
-for p in clang-14 libclang-rt-14-dev; do
+for p in libclang-rt-14-dev; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
 done
 if [ ${#fehlend[@]} -gt 0 ]; then

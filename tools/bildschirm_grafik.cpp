@@ -20,6 +20,8 @@ constexpr int H = 480;
 constexpr int BAYER[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 
 // A small deterministic generator, so each logo is the same on every build.
+// No two draws share one expression or argument list: their order would be
+// the compiler's, not the code's.
 struct ZUFALL {
     uint32_t s;
     explicit ZUFALL(uint32_t saat) : s(saat * 2654435761u + 12345u) {}
@@ -309,10 +311,18 @@ void male_landschaft(RWM_BILD& b, const SZENE& s, uint32_t saat, bool fuer_menue
     const HIMMEL h = himmel(s.himmel);
     const int horizont = 300;
     male_himmel(b, h, horizont + 40, z);
-    if (h.nacht) male_scheibe(b, 120 + z.bis(400), 165 + z.bis(20), 14, FARBE_SCHNEE + 7, FARBE_SCHNEE + 5);
-    else if (s.himmel != 4)
+    if (h.nacht) {
+        // One draw to a statement: the arguments of one call come in whatever
+        // order a compiler likes, and the moon would move with the compiler.
+        // Its height is drawn first, as the night logos have always had it,
+        // the moon clear of the smoke.
+        const int mond_y = 165 + z.bis(20);
+        const int mond_x = 120 + z.bis(400);
+        male_scheibe(b, mond_x, mond_y, 14, FARBE_SCHNEE + 7, FARBE_SCHNEE + 5);
+    } else if (s.himmel != 4) {
         male_scheibe(b, 80 + z.bis(480), s.himmel == 0 ? 168 : 230, s.himmel == 0 ? 20 : 26, FARBE_LICHT + 3,
                      FARBE_GOLD + 6);
+    }
     // Sun and moon stay below the title. Less light at dawn and dusk, little at night.
     constexpr int LICHT[5] = {0, -1, -3, -5, -1};
     const int licht = LICHT[s.himmel];

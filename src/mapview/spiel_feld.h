@@ -373,8 +373,8 @@ public:
     void zeichne_animationen_ins_gelaende();
     // Fields of the layers (kept here by the layer files).
     int32_t baum_zeile = 0;  // source row of the tree sheet in the last object pass
-    // Where the terrain pass found the tiles of the marked cells (top-left corners).
-    POINT_PAAR geaenderte_felder[GEAENDERTE_FELDER];
+    // What the terrain pass draws anew around the marked cells it found.
+    RECT neu_zu_zeichnen[GEAENDERTE_FELDER];
     // Overlay nodes come from this pool, sized once; marks beyond it are left out.
     static constexpr int32_t EINBLENDUNGS_KNOTEN = 4096;
     EINBLENDUNG einblendungs_vorrat[EINBLENDUNGS_KNOTEN];

@@ -39,6 +39,25 @@ void markiere_vordere_terminals(int32_t x, int32_t y, int32_t rotation) {
     }
 }
 
+int64_t flaeche(const RECT& r) { return static_cast<int64_t>(r.right - r.left) * (r.bottom - r.top); }
+
+// Takes the rectangle into the first n: into one it meets whose hull with
+// it is no larger than the two together, so that the cells of both are
+// drawn once; else as one more. Answers the new count.
+int32_t nimm_auf(RECT* bereiche, int32_t n, const RECT& r) {
+    for (int32_t i = 0; i < n; ++i) {
+        RECT& b = bereiche[i];
+        if (!rect_schneidet(b, r)) continue;
+        const RECT huelle{std::min(b.left, r.left), std::min(b.top, r.top), std::max(b.right, r.right),
+                          std::max(b.bottom, r.bottom)};
+        if (flaeche(huelle) > flaeche(b) + flaeche(r)) continue;
+        b = huelle;
+        return n;
+    }
+    bereiche[n] = r;
+    return n + 1;
+}
+
 }  // namespace
 
 void SPIEL_FELD::zeichne_gelaende() {
@@ -54,14 +73,14 @@ void SPIEL_FELD::zeichne_gelaende() {
     const int32_t s = zoom_schritt();
     const int32_t ueber = BODEN_UEBER_KACHEL >> s;
     const int32_t unten = clip_unten + ueber + kachel_hebung(HOECHSTE_KACHELHOEHE, s);
-    int32_t gesehen = 0, markiert = 0;
+    int32_t gesehen = 0, markiert = 0, bereiche = 0;
     laufe_sichtbare_felder(
         [&](int32_t x, int32_t y, int32_t px, int32_t py) {
             if (py - ueber >= clip_unten) return;
             ++gesehen;
             if (sd.karte[feld_index(x, y)].lies(feld_bits::feldchange) == 0) return;
             markiere_vordere_terminals(x, y, rotation);
-            if (markiert < GEAENDERTE_FELDER) geaenderte_felder[markiert] = POINT_PAAR{px, py};
+            if (markiert < GEAENDERTE_FELDER) bereiche = nimm_auf(neu_zu_zeichnen, bereiche, bodenbereich(px, py));
             ++markiert;
         },
         unten);
@@ -73,8 +92,7 @@ void SPIEL_FELD::zeichne_gelaende() {
     // again, cut to it, back to front. With many cells marked, drawing every
     // cell in view once costs less and comes to the same.
     if (markiert > 0 && markiert <= GEAENDERTE_FELDER && markiert * 8 <= gesehen) {
-        for (int32_t i = 0; i < markiert; ++i)
-            zeichne_boden_in(bodenbereich(geaenderte_felder[i].x, geaenderte_felder[i].y));
+        for (int32_t i = 0; i < bereiche; ++i) zeichne_boden_in(neu_zu_zeichnen[i]);
         clip_links = 0;
         clip_oben = 0;
         clip_rechts = sd.puffer_breite;

@@ -6,6 +6,7 @@
 // and the ground layer alone at each zoom, once for every vector way up to
 // the one the program may take (MONTANOR_VEKTOR caps it):
 // "gelaende_schicht/avx2/zoom:1" is the ground toned with 32-byte registers.
+// And the ground layer's pass after a single building is placed or removed.
 #include "app/spiel_daten.h"
 #include "platform/vektor_weg.h"
 #include "mapview/spiel_feld.h"
@@ -168,6 +169,36 @@ const bool gelaende_schicht_angemeldet = [] {
     }
     return true;
 }();
+
+// The ground layer's pass after one building is placed or removed, at each
+// zoom: the cells a truck terminal's removal marks, the nine around the
+// view's middle cell, drawn anew with what reaches into their ground.
+void gelaende_einzelbau(benchmark::State& state) {
+    VOLLE_WELT& w = welt();
+    if (!taugt_zum_zeichnen(w, state)) return;
+    SPIEL_FELD& v = *w.feld;
+    v.zoom = static_cast<int32_t>(state.range(0));
+    spiel_daten->rotation = 0;
+    v.setze_ursprung_auf(128, 128);
+    v.setze_scrollbereiche();
+    w.zeichne_alles();
+    int32_t ax = 0, ay = 0;
+    v.hole_anker(ax, ay);
+    auto markiere = [&](uint32_t wert) {
+        for (int32_t x = ax - 1; x <= ax + 1; ++x)
+            for (int32_t y = ay - 1; y <= ay + 1; ++y)
+                schreibe_feld(spiel_daten->karte, x, y, feld_bits::feldchange, wert);
+    };
+    for (auto _ : state) {
+        markiere(1);
+        v.zeichne_gelaende();
+        markiere(0);
+        benchmark::DoNotOptimize(spiel_daten->gelaende_puffer.pixel[1000]);
+    }
+    w.zeichne_alles();
+    v.zoom = 1;
+}
+BENCHMARK(gelaende_einzelbau)->ArgName("zoom")->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 // Only the copy to the window: an update with nothing marked.
 void nur_kopie(benchmark::State& state) {

@@ -151,6 +151,10 @@ constexpr int32_t HOECHSTE_KACHELHOEHE = (1 << feld_bits::hoehe.breite) - 1;
 // to this many below, at 1:1.
 constexpr int32_t BODEN_UEBER_KACHEL = 32;
 constexpr int32_t BODEN_UNTER_KACHEL = 40;
+// How many marked cells a terrain pass redraws together with what reaches
+// into their ground; with more, or more than an eighth of the cells in view,
+// it draws every cell in view, which then costs less.
+constexpr int32_t GEAENDERTE_FELDER = 256;
 
 // Rows per zoom step, end of phase 1, start of phase 3 and the left edge of
 // row 0 for a screen width and zoom.
@@ -330,6 +334,14 @@ public:
     // Terrain, object, label, overlay and animation layers (their own files).
     void zeichne_gelaende();
     void zeichne_gelaendefeld(int32_t x, int32_t y, int32_t px, int32_t py);
+    // The rectangle (right and bottom exclusive) that the ground of a cell
+    // drawn at (px, py) may cover at the zoom: its tile, ways, platform
+    // pieces and a truck terminal's ground.
+    RECT bodenbereich(int32_t px, int32_t py) const;
+    // Draws the ground of every cell whose ground reaches the rectangle,
+    // back to front, each cut to it: inside it the terrain layer then holds
+    // what a redraw of every cell draws.
+    void zeichne_boden_in(const RECT& r);
     void zeichne_objekte();
     void zeichne_objektfeld(int32_t x, int32_t y, int32_t px, int32_t py);
     void zeichne_gebaeudefeld(int32_t x, int32_t y, int32_t px, int32_t py);
@@ -361,6 +373,8 @@ public:
     void zeichne_animationen_ins_gelaende();
     // Fields of the layers (kept here by the layer files).
     int32_t baum_zeile = 0;  // source row of the tree sheet in the last object pass
+    // What the terrain pass draws anew around the marked cells it found.
+    RECT neu_zu_zeichnen[GEAENDERTE_FELDER];
     // Overlay nodes come from this pool, sized once; marks beyond it are left out.
     static constexpr int32_t EINBLENDUNGS_KNOTEN = 4096;
     EINBLENDUNG einblendungs_vorrat[EINBLENDUNGS_KNOTEN];

@@ -1,5 +1,6 @@
 // The terrain layer of the map view: ground tiles, ways, tunnel mouths,
-// platform pieces and truck-terminal grounds of the cells marked for redraw.
+// platform pieces and truck-terminal grounds of the cells marked for redraw
+// and of the cells whose ground reaches theirs.
 #include "mapview/spiel_feld.h"
 
 #include "app/spiel_daten.h"
@@ -8,6 +9,8 @@
 #include "buildings/gebaeude_tabelle.h"
 #include "mapview/gelaende_relief.h"
 #include "tracks/wege_netz.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -36,6 +39,25 @@ void markiere_vordere_terminals(int32_t x, int32_t y, int32_t rotation) {
     }
 }
 
+int64_t flaeche(const RECT& r) { return static_cast<int64_t>(r.right - r.left) * (r.bottom - r.top); }
+
+// Takes the rectangle into the first n: into one it meets whose hull with
+// it is no larger than the two together, so that the cells of both are
+// drawn once; else as one more. Answers the new count.
+int32_t nimm_auf(RECT* bereiche, int32_t n, const RECT& r) {
+    for (int32_t i = 0; i < n; ++i) {
+        RECT& b = bereiche[i];
+        if (!rect_schneidet(b, r)) continue;
+        const RECT huelle{std::min(b.left, r.left), std::min(b.top, r.top), std::max(b.right, r.right),
+                          std::max(b.bottom, r.bottom)};
+        if (flaeche(huelle) > flaeche(b) + flaeche(r)) continue;
+        b = huelle;
+        return n;
+    }
+    bereiche[n] = r;
+    return n + 1;
+}
+
 }  // namespace
 
 void SPIEL_FELD::zeichne_gelaende() {
@@ -50,16 +72,62 @@ void SPIEL_FELD::zeichne_gelaende() {
     // layer; the ground of a cell there lies wholly below the picture.
     const int32_t s = zoom_schritt();
     const int32_t ueber = BODEN_UEBER_KACHEL >> s;
+    const int32_t unten = clip_unten + ueber + kachel_hebung(HOECHSTE_KACHELHOEHE, s);
+    int32_t gesehen = 0, markiert = 0, bereiche = 0;
     laufe_sichtbare_felder(
         [&](int32_t x, int32_t y, int32_t px, int32_t py) {
             if (py - ueber >= clip_unten) return;
-            FELD& f = sd.karte[feld_index(x, y)];
-            if (f.lies(feld_bits::feldchange) == 0) return;
+            ++gesehen;
+            if (sd.karte[feld_index(x, y)].lies(feld_bits::feldchange) == 0) return;
             markiere_vordere_terminals(x, y, rotation);
-            zeichne_gelaendefeld(x, y, px, py);
+            if (markiert < GEAENDERTE_FELDER) bereiche = nimm_auf(neu_zu_zeichnen, bereiche, bodenbereich(px, py));
+            ++markiert;
         },
-        clip_unten + ueber + kachel_hebung(HOECHSTE_KACHELHOEHE, s));
+        unten);
+    // A marked cell drawn alone would keep, beyond its new picture, what its
+    // old one showed, and would lie over the edges of the cells in front that
+    // a redraw of every cell draws over it: at 1:2 and 1:4 a truck
+    // terminal's ground reaches a pixel under the tiles in front. So around
+    // each marked cell every cell whose ground reaches its ground is drawn
+    // again, cut to it, back to front. With many cells marked, drawing every
+    // cell in view once costs less and comes to the same.
+    if (markiert > 0 && markiert <= GEAENDERTE_FELDER && markiert * 8 <= gesehen) {
+        for (int32_t i = 0; i < bereiche; ++i) zeichne_boden_in(neu_zu_zeichnen[i]);
+        clip_links = 0;
+        clip_oben = 0;
+        clip_rechts = sd.puffer_breite;
+        clip_unten = sd.puffer_hoehe;
+    } else if (markiert > 0) {
+        laufe_sichtbare_felder(
+            [&](int32_t x, int32_t y, int32_t px, int32_t py) {
+                if (py - ueber < clip_unten) zeichne_gelaendefeld(x, y, px, py);
+            },
+            unten);
+    }
     if (rotation == 0) zeichne_animationen_ins_gelaende();
+}
+
+RECT SPIEL_FELD::bodenbereich(int32_t px, int32_t py) const {
+    const int32_t s = zoom_schritt();
+    return RECT{px, py - (BODEN_UEBER_KACHEL >> s) - 1, px + (64 >> s), py + (BODEN_UNTER_KACHEL >> s) + 1};
+}
+
+void SPIEL_FELD::zeichne_boden_in(const RECT& r) {
+    const SPIEL_DATEN& sd = *spiel_daten;
+    clip_links = std::max<int32_t>(r.left, 0);
+    clip_oben = std::max<int32_t>(r.top, 0);
+    clip_rechts = std::min<int32_t>(r.right, sd.puffer_breite);
+    clip_unten = std::min<int32_t>(r.bottom, sd.puffer_hoehe);
+    if (clip_links >= clip_rechts || clip_oben >= clip_unten) return;
+    const RECT klipp{clip_links, clip_oben, clip_rechts, clip_unten};
+    // The walk names each cell by its tile's corner on level ground; lifted
+    // by its height, the tile lies higher.
+    const RECT b = bodenbereich(0, 0);
+    const int32_t gehoben = kachel_hebung(HOECHSTE_KACHELHOEHE, zoom_schritt());
+    laufe_felder_im_bereich(klipp.left - b.right, klipp.top - b.bottom, klipp.right - b.left,
+                            klipp.bottom - b.top + gehoben, [&](int32_t x, int32_t y, int32_t px, int32_t py) {
+                                if (rect_schneidet(bodenbereich(px, py), klipp)) zeichne_gelaendefeld(x, y, px, py);
+                            });
 }
 
 void SPIEL_FELD::zeichne_gelaendefeld(int32_t x, int32_t y, int32_t px, int32_t py) {

@@ -28,17 +28,12 @@ void SPIEL_FELD::zeichne_felder_in(const RECT* rechtecke, int32_t anzahl, bool m
     // plates' composing take up. Drawn whole there, a cell near the
     // rectangle would cover one in front of it that is passed over. So only
     // the cells whose pictures can reach the rectangle are drawn; the
-    // margins hold the tallest picture and the widest tree offset. The
-    // ground of a cell (its tile, ways, platform pieces and a truck
-    // terminal) lies within its column and the rows BODEN_UEBER_KACHEL above
-    // and BODEN_UNTER_KACHEL below the tile's top: a cell whose ground cannot
-    // reach the rectangle draws only its pictures. Each rectangle is drawn on
-    // its own, back to front.
+    // margins hold the tallest picture and the widest tree offset. A cell
+    // whose ground (its bodenbereich) cannot reach the rectangle draws only
+    // its pictures. Each rectangle is drawn on its own, back to front.
     const int32_t s = zoom_schritt();
     const int32_t seite = 160 >> s, ueber = 96 >> s, unter = HOECHSTES_ZELLBILD >> s;
     const int32_t gehoben = kachel_hebung(HOECHSTE_KACHELHOEHE, s);
-    const int32_t breit = 64 >> s, boden_ueber = (BODEN_UEBER_KACHEL >> s) + 1,
-                  boden_unter = (BODEN_UNTER_KACHEL >> s) + 1;
     if (sd.kacheln.geladen()) gelaende_relief().stimme_auf(sd.kacheln);
     for (int32_t i = 0; i < anzahl; ++i) {
         const RECT& r = rechtecke[i];
@@ -51,8 +46,7 @@ void SPIEL_FELD::zeichne_felder_in(const RECT* rechtecke, int32_t anzahl, bool m
         laufe_felder_im_bereich(r.left - seite, oben, r.right + seite, unten + gehoben,
                                 [&](int32_t x, int32_t y, int32_t px, int32_t py) {
                                     if (py < oben || py > unten) return;
-                                    if (mit_boden && px < r.right && px + breit > r.left &&
-                                        py - boden_ueber < r.bottom && py + boden_unter > r.top)
+                                    if (mit_boden && rect_schneidet(bodenbereich(px, py), r))
                                         zeichne_gelaendefeld(x, y, px, py);
                                     zeichne_objektfeld(x, y, px, py - 1);
                                 });

@@ -64,6 +64,10 @@ inline LONG rect_hoehe(const RECT& r) {
 inline bool rect_enthaelt(const RECT& r, LONG x, LONG y) {
     return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
+// Whether the two rectangles (right and bottom exclusive) share a pixel.
+inline bool rect_schneidet(const RECT& a, const RECT& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
 
 constexpr WORD LOWORD(uintptr_t v) {
     return static_cast<WORD>(v & 0xFFFF);

@@ -104,11 +104,13 @@ protected:
     // terrain layer, the cell drawn alone into an empty layer. Only the
     // cell's own box (with room for its height) is read and emptied again.
     double helligkeit(int32_t x, int32_t y) {
-        f(x, y).setze(feld_bits::feldchange, 1);
-        feld().zeichne_gelaende();
-        f(x, y).setze(feld_bits::feldchange, 0);
         int32_t px = 0, py = 0;
         feld().zelle_nach_bild(x, y, px, py);
+        // A pass with no cell marked tunes the relief to the sheet and draws
+        // nothing; a marked cell's pass would draw the neighbours' ground
+        // that reaches into its own as well.
+        feld().zeichne_gelaende();
+        feld().zeichne_gelaendefeld(x, y, px, py);
         const int32_t z = feld().zoom;
         PUFFER_BILD& p = d().gelaende_puffer;
         const RGBQUAD* farben = d().kacheln.farben;

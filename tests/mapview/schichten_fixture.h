@@ -1,7 +1,8 @@
 // A small world for the layer tests: the map graphics of the built data
 // set, a map view without window over a fixture map built by hand (slopes,
 // a road crossing, a rail curve, a tunnel mouth, a bridge, buildings of each
-// size, a town, trees), and the composing and cropping of the picture.
+// size, a town, trees), the composing and cropping of the picture, and
+// where it differs from a full redraw.
 #pragma once
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -87,6 +89,31 @@ protected:
         d().objekte_geaendert = 1;
         d().gelaende_puffer.fuelle_rechteck(0, 0, d().puffer_breite, d().puffer_hoehe, 0);
         feld().aktualisiere_ansicht();
+    }
+    // The pixels where the picture differs from a full redraw at the same
+    // place, and the first of them (an index into the picture); the layers
+    // are put back afterwards, so that the steps go on from what they drew
+    // themselves.
+    int32_t unterschiede_zum_neuzeichnen(int32_t& erster) {
+        PUFFER_BILD* schichten[] = {&d().gelaende_puffer, &d().objekt_puffer_a, &d().objekt_puffer_b, &d().bild_puffer};
+        for (int32_t i = 0; i < 4; ++i) kopiere(*schichten[i], vorher_[i]);
+        voll_neu();
+        kopiere(d().bild_puffer, voll_);
+        for (int32_t i = 0; i < 4; ++i) zurueck(*schichten[i], vorher_[i]);
+        const std::vector<uint8_t>& bild = vorher_[3];
+        const std::vector<uint8_t>& voll = voll_;
+        const int32_t w = d().puffer_breite, h = d().puffer_hoehe, zeile = d().bild_puffer.breite;
+        int32_t anzahl = 0;
+        erster = -1;
+        for (int32_t y = 0; y < h; ++y) {
+            const size_t r = static_cast<size_t>(y * zeile);
+            if (std::memcmp(bild.data() + r, voll.data() + r, static_cast<size_t>(w)) == 0) continue;
+            for (int32_t x = 0; x < w; ++x)
+                if (bild[static_cast<size_t>(y * zeile + x)] != voll[static_cast<size_t>(y * zeile + x)]) {
+                    if (anzahl++ == 0) erster = y * zeile + x;
+                }
+        }
+        return anzahl;
     }
     void weg(int32_t x, int32_t y, int32_t wegtyp, int32_t teil) {
         f(x, y).setze(feld_bits::wegtyp, static_cast<uint32_t>(wegtyp));
@@ -214,6 +241,14 @@ protected:
                 a.pixel[static_cast<size_t>(y * a.breite + x)] = b.pixel[(oben + y) * b.breite + links + x];
         return a;
     }
+
+    // Into copies kept from step to step: new ones each time would cost the
+    // tests more than the drawing they check.
+    static void kopiere(const PUFFER_BILD& b, std::vector<uint8_t>& p) {
+        p.assign(b.pixel, b.pixel + static_cast<size_t>(b.breite) * b.hoehe());
+    }
+    static void zurueck(PUFFER_BILD& b, const std::vector<uint8_t>& p) { std::memcpy(b.pixel, p.data(), p.size()); }
+    std::vector<uint8_t> vorher_[4], voll_;
 
     SPIEL_UMGEBUNG umgebung_;
     // The screen size; a fixture for another size sets it in its constructor.

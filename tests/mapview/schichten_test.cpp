@@ -5,6 +5,7 @@
 
 #include "buildings/fabrik.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -61,19 +62,58 @@ protected:
     }
 };
 
-TEST_F(Schichten, GelaendeZeichnetNurMarkierteFelderInIhrerKachel) {
-    zeichne_nur(MX, MY, 7);
-    int32_t px = 0, py = 0;
-    ASSERT_EQ(feld().zelle_nach_bild(MX, MY, px, py), 1);
+// Around each marked cell the pass leaves the terrain layer as a redraw of
+// every cell draws it, and as it was everywhere else: for a cell of level
+// ground, a truck terminal, a row of ways, and more cells than a pass keeps
+// track of, when it draws every cell.
+TEST_F(Schichten, GelaendeUmMarkierteFelderWieGanzNeu) {
+    baue_fixture();
+    struct Fall {
+        const char* name;
+        int32_t x0, y0, x1, y1;  // the cells marked
+    };
+    const Fall faelle[] = {
+        {"level ground", 107, 104, 107, 104},
+        {"truck terminal", 104, 101, 104, 101},
+        {"ways", 101, 100, 104, 100},
+        {"a block of 17 x 17", 95, 95, 111, 111},
+    };
+    static_assert(17 * 17 > GEAENDERTE_FELDER);
     const PUFFER_BILD& b = d().gelaende_puffer;
-    int32_t geaendert = 0;
-    for (int32_t y = 0; y < b.hoehe(); ++y)
-        for (int32_t x = 0; x < b.breite; ++x) {
-            if (pixel(b, x, y) == 7) continue;
-            ++geaendert;
-            EXPECT_TRUE(x >= px && x < px + 64 && y >= py && y < py + 40) << x << " " << y;
+    for (const int32_t zoom : {1, 2, 4}) {
+        feld().zoom = zoom;
+        feld().setze_ursprung_auf(103, 103);
+        feld().setze_scrollbereiche();
+        for (FELD& z : d().karte) z.setze(feld_bits::feldchange, 1);
+        d().gelaende_puffer.fuelle_rechteck(0, 0, d().puffer_breite, d().puffer_hoehe, 7);
+        feld().zeichne_gelaende();
+        const std::vector<uint8_t> voll = gelaende();
+        for (const Fall& fall : faelle) {
+            for (FELD& z : d().karte) z.setze(feld_bits::feldchange, 0);
+            std::vector<RECT> bereiche;
+            for (int32_t x = fall.x0; x <= fall.x1; ++x)
+                for (int32_t y = fall.y0; y <= fall.y1; ++y) {
+                    f(x, y).setze(feld_bits::feldchange, 1);
+                    // At 1:1 the block reaches beyond the view.
+                    int32_t px = 0, py = 0;
+                    if (feld().zelle_nach_bild(x, y, px, py) == 1) bereiche.push_back(feld().bodenbereich(px, py));
+                }
+            d().gelaende_puffer.fuelle_rechteck(0, 0, d().puffer_breite, d().puffer_hoehe, 7);
+            feld().zeichne_gelaende();
+            int32_t gezeichnet = 0;
+            for (int32_t y = 0; y < b.hoehe(); ++y)
+                for (int32_t x = 0; x < b.breite; ++x) {
+                    const uint8_t soll = voll[static_cast<size_t>(y * b.breite + x)];
+                    const bool drin = std::any_of(bereiche.begin(), bereiche.end(),
+                                                  [&](const RECT& r) { return rect_enthaelt(r, x, y); });
+                    if (pixel(b, x, y) != 7) ++gezeichnet;
+                    if (drin || pixel(b, x, y) != 7) {
+                        ASSERT_EQ(pixel(b, x, y), soll) << fall.name << ", zoom " << zoom << " at " << x << " " << y;
+                    }
+                }
+            EXPECT_GE(gezeichnet, (64 / zoom) * (16 / zoom)) << fall.name << ", zoom " << zoom;
         }
-    EXPECT_GE(geaendert, 64 * 16) << "the ground diamond is drawn";
+    }
 
     // An unmarked cell is left alone, and so are the map's last rows.
     for (FELD& z : d().karte) z.setze(feld_bits::feldchange, 0);
@@ -176,9 +216,11 @@ TEST_F(Schichten, UngueltigeFeldwerteZeichnenNichts) {
         EXPECT_TRUE(leer(d().objekt_puffer_b)) << fall.name;
     }
 
-    // The terrain: no tile for slope code 15, no way for pieces or kinds beyond the sheet.
+    // The terrain: no tile for slope code 15, no way for pieces or kinds
+    // beyond the sheet. The cells around, which the pass draws where they
+    // reach the marked cell's ground, have no tile either.
     landschaft->loesche_karte();
-    f(MX, MY).setze(feld_bits::teile_diff, 15);
+    for (FELD& z : d().karte) z.setze(feld_bits::teile_diff, 15);
     zeichne_nur(MX, MY, 0);
     EXPECT_TRUE(leer(d().gelaende_puffer));
     f(MX, MY).setze(feld_bits::teile_diff, 0);

@@ -116,38 +116,6 @@ protected:
     static std::vector<uint8_t> kopie(const PUFFER_BILD& b) {
         return std::vector<uint8_t>(b.pixel, b.pixel + static_cast<size_t>(b.breite) * b.hoehe());
     }
-    // Into a copy kept from step to step: a new one each time would cost the
-    // test more than the drawing it checks.
-    static void kopiere(const PUFFER_BILD& b, std::vector<uint8_t>& p) {
-        p.assign(b.pixel, b.pixel + static_cast<size_t>(b.breite) * b.hoehe());
-    }
-    static void zurueck(PUFFER_BILD& b, const std::vector<uint8_t>& p) { std::memcpy(b.pixel, p.data(), p.size()); }
-    std::vector<uint8_t> vorher_[4], voll_;
-
-    // The pixels where the picture differs from a full redraw at the same
-    // place, and the first of them; the layers are put back afterwards, so
-    // that the steps go on from what they drew themselves.
-    int32_t unterschiede(int32_t& erster) {
-        PUFFER_BILD* schichten[] = {&d().gelaende_puffer, &d().objekt_puffer_a, &d().objekt_puffer_b, &d().bild_puffer};
-        for (int32_t i = 0; i < 4; ++i) kopiere(*schichten[i], vorher_[i]);
-        voll_neu();
-        kopiere(d().bild_puffer, voll_);
-        for (int32_t i = 0; i < 4; ++i) zurueck(*schichten[i], vorher_[i]);
-        const std::vector<uint8_t>& bild = vorher_[3];
-        const std::vector<uint8_t>& voll = voll_;
-        const int32_t w = d().puffer_breite, h = d().puffer_hoehe, zeile = d().bild_puffer.breite;
-        int32_t anzahl = 0;
-        erster = -1;
-        for (int32_t y = 0; y < h; ++y) {
-            const size_t r = static_cast<size_t>(y * zeile);
-            if (std::memcmp(bild.data() + r, voll.data() + r, static_cast<size_t>(w)) == 0) continue;
-            for (int32_t x = 0; x < w; ++x)
-                if (bild[static_cast<size_t>(y * zeile + x)] != voll[static_cast<size_t>(y * zeile + x)]) {
-                    if (anzahl++ == 0) erster = y * zeile + x;
-                }
-        }
-        return anzahl;
-    }
 
     // The picture after a step against a full redraw there, and the picking:
     // where the full redraw draws a cell, the closed form that the picking
@@ -156,7 +124,7 @@ protected:
     void pruefe_schritt(const std::string& wo) {
         const int32_t zeile = d().bild_puffer.breite;
         int32_t erster = -1;
-        const int32_t n = unterschiede(erster);
+        const int32_t n = unterschiede_zum_neuzeichnen(erster);
         EXPECT_EQ(n, 0) << wo << ": first at (" << erster % zeile << ", " << erster / zeile << ")";
         int32_t i = 0, fehler = 0;
         std::string erster_fehler;
@@ -245,7 +213,7 @@ TEST_P(ScrollenWieNeuzeichnen, NachJedemSchritt) {
             else feld().OnVScroll(s.code, 1);
             feld().aktualisiere_ansicht();
             int32_t erster = -1;
-            const int32_t n = unterschiede(erster);
+            const int32_t n = unterschiede_zum_neuzeichnen(erster);
             EXPECT_EQ(n, 0) << GetParam().breite << " rotation " << rotation << " zoom " << zoom << " after " << s.name
                             << ": first at (" << erster % zeile << ", " << erster / zeile << ")";
         }

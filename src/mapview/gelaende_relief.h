@@ -113,7 +113,7 @@ private:
         // not the key colour, made as cells ask for them; `deckung_art` per
         // zoom, row and column: 0 not made yet, 1 from the sheet's shrunk
         // copy, 2 from every zoom-th pixel of the sheet (the samples a copy
-        // takes depend on which it has).
+        // takes depend on which it has); 134 KB.
         static constexpr long deckung_stelle(int32_t stufe, int32_t spalte, int32_t zeile) {
             constexpr long ANFANG[3] = {0, 240L * 40, 240L * (40 + 20)};
             return ANFANG[stufe] + (static_cast<long>(zeile) * 15 + spalte) * (40 >> stufe);

@@ -70,8 +70,10 @@ uint64_t hellere_spalten(int32_t anteil, int32_t dx, int32_t zeile) {
 // The samples of a row whose bits are set in `gedeckt` (bit i for sample
 // i, `schritt` bytes apart), each through the table of its lane (i & 3).
 // The key colour's samples have no bit, so that no sample asks whether it
-// is one: where the ground runs from its left edge to its right without a
-// gap, four lanes at a time; elsewhere bit by bit.
+// is one: a branch per sample is guessed wrong at both edges of every row
+// of a tile, and how often depends on where the loop lies in the program.
+// Where the ground runs from its left edge to its right without a gap,
+// four lanes at a time; elsewhere bit by bit.
 inline void tone_gedeckt(uint8_t* d, const uint8_t* s, long schritt, uint64_t gedeckt,
                          const uint8_t* const (&tabelle)[4]) {
     if (gedeckt == 0) return;

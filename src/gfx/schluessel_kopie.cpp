@@ -47,14 +47,40 @@ inline __attribute__((always_inline)) void kopiere_zeilen(uint8_t* ziel, long zi
 #define OHNE_VEKTOREN_SCHLEIFE
 #endif
 
+// Eight samples side by side in one word: each byte that is not the key
+// taken from `s`, each that is from `d`. Asking byte by byte whether it is
+// the key would branch at every edge of a picture, and how often the
+// processor guesses those branches wrong changes with where the loop lies.
+OHNE_VEKTOREN inline uint64_t lege_acht(uint64_t d, uint64_t s, uint64_t schluessel_bytes) {
+    constexpr uint64_t SIEBEN = 0x7F7F7F7F7F7F7F7Full, OBEN = 0x8080808080808080ull;
+    const uint64_t x = s ^ schluessel_bytes;
+    // The top bit of a byte is set where the byte of x is not 0; no carry
+    // crosses into the next byte.
+    const uint64_t gesetzt = (((x & SIEBEN) + SIEBEN) | x) & OBEN;
+    const uint64_t maske = (gesetzt >> 7) * 0xFF;
+    return (s & maske) | (d & ~maske);
+}
+
 template <int ZOOM>
 OHNE_VEKTOREN void kopiere_einfach(uint8_t* ziel, long ziel_schritt, const uint8_t* quelle, long quell_schritt,
                                    int32_t w, int32_t h, uint8_t schluessel) {
+    const uint64_t schluessel_bytes = schluessel * 0x0101010101010101ull;
     for (int32_t j = 0; j < h; ++j) {
         uint8_t* d = ziel + j * ziel_schritt;
         const uint8_t* s = quelle + j * quell_schritt * ZOOM;
+        int32_t i = 0;
+        if constexpr (ZOOM == 1) {
+            OHNE_VEKTOREN_SCHLEIFE
+            for (; i + 8 <= w; i += 8) {
+                uint64_t a, b;
+                std::memcpy(&a, d + i, 8);
+                std::memcpy(&b, s + i, 8);
+                a = lege_acht(a, b, schluessel_bytes);
+                std::memcpy(d + i, &a, 8);
+            }
+        }
         OHNE_VEKTOREN_SCHLEIFE
-        for (int32_t i = 0; i < w; ++i) {
+        for (; i < w; ++i) {
             const uint8_t p = s[i * ZOOM];
             d[i] = p == schluessel ? d[i] : p;
         }

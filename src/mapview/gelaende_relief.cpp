@@ -67,13 +67,44 @@ uint64_t hellere_spalten(int32_t anteil, int32_t dx, int32_t zeile) {
     return muster * 0x1111111111111111ull;
 }
 
-// A row of samples through one of two tables per lane, the key colour left
-// out, pixel by pixel.
-void tone_zeile(uint8_t* d, const uint8_t* s, int32_t w, const uint8_t* dunkel, const uint8_t* hell, uint64_t heller) {
-    for (int32_t i = 0; i < w; ++i) {
-        const uint8_t p = s[i];
-        if (p != 0) d[i] = ((heller >> (i & 63)) & 1) ? hell[p] : dunkel[p];
+// The samples of a row whose bits are set in `gedeckt` (bit i for sample
+// i, `schritt` bytes apart), each through the table of its lane (i & 3).
+// The key colour's samples have no bit, so that no sample asks whether it
+// is one: a branch per sample is guessed wrong at both edges of every row
+// of a tile, and how often depends on where the loop lies in the program.
+// Where the ground runs from its left edge to its right without a gap,
+// four lanes at a time; elsewhere bit by bit.
+inline void tone_gedeckt(uint8_t* d, const uint8_t* s, long schritt, uint64_t gedeckt,
+                         const uint8_t* const (&tabelle)[4]) {
+    if (gedeckt == 0) return;
+    const int32_t a = __builtin_ctzll(gedeckt);
+    const uint64_t lauf = gedeckt >> a;
+    if ((lauf & (lauf + 1)) != 0) {
+        for (; gedeckt != 0; gedeckt &= gedeckt - 1) {
+            const int32_t i = __builtin_ctzll(gedeckt);
+            d[i] = tabelle[i & 3][s[i * schritt]];
+        }
+        return;
     }
+    const int32_t b = 64 - __builtin_clzll(gedeckt);
+    int32_t i = a;
+    for (; i < b && (i & 3) != 0; ++i) d[i] = tabelle[i & 3][s[i * schritt]];
+    const uint8_t *t0 = tabelle[0], *t1 = tabelle[1], *t2 = tabelle[2], *t3 = tabelle[3];
+    for (; i + 4 <= b; i += 4) {
+        const uint8_t* q = s + i * schritt;
+        d[i] = t0[q[0]];
+        d[i + 1] = t1[q[schritt]];
+        d[i + 2] = t2[q[2 * schritt]];
+        d[i + 3] = t3[q[3 * schritt]];
+    }
+    for (; i < b; ++i) d[i] = tabelle[i & 3][s[i * schritt]];
+}
+
+// The samples of a row of `breite` that are not the key colour, as bits.
+uint64_t gedeckte_proben(const uint8_t* s, long schritt, int32_t breite) {
+    uint64_t gedeckt = 0;
+    for (int32_t i = 0; i < breite; ++i) gedeckt |= uint64_t{s[i * schritt] != 0} << i;
+    return gedeckt;
 }
 
 // How often each colour but the key occurs in a tile of 40 rows of 64
@@ -681,18 +712,46 @@ void GELAENDE_RELIEF::kopiere(const ZIEL_FLAECHE& ziel, const QUELL_FLAECHE& que
         }
     }
 #endif
-    kopiere_einfach(z, quelle, sx, sy, zoom, spalte, ton);
+    const uint64_t* deckung = nullptr;
+    if (messung_ != nullptr && quelle.pixel == gemessen_pixel_ && sx % 64 == 0 && sy % 40 == 0 && sx / 64 < 15 &&
+        sy / 40 < 16)
+        deckung = deckung_von(*messung_, quelle, sx, sy, stufe_z);
+    kopiere_einfach(z, quelle, sx, sy, zoom, spalte, ton, deckung);
+}
+
+const uint64_t* GELAENDE_RELIEF::deckung_von(MESSUNG& m, const QUELL_FLAECHE& quelle, int32_t sx, int32_t sy,
+                                             int32_t stufe) const {
+    const int32_t spalte = sx / 64, zeile = sy / 40;
+    const int32_t zoom = 1 << stufe, w = 64 >> stufe, h = 40 >> stufe;
+    uint64_t* deckung = m.deckung + MESSUNG::deckung_stelle(stufe, spalte, zeile);
+    // The samples as the copy takes them: the sheet's shrunk copy where it
+    // has one, else every zoom-th pixel.
+    const uint8_t* klein = stufe == 1 ? quelle.halb : (stufe == 2 ? quelle.viertel : nullptr);
+    const uint8_t art = klein != nullptr ? 1 : 2;
+    uint8_t& gemacht = m.deckung_art[stufe][zeile][spalte];
+    if (gemacht == art) return deckung;
+    for (int32_t j = 0; j < h; ++j)
+        deckung[j] = klein != nullptr
+                         ? gedeckte_proben(
+                               klein + static_cast<long>((sy >> stufe) + j) * ((quelle.breite + zoom - 1) >> stufe) +
+                                   (sx >> stufe),
+                               1, w)
+                         : gedeckte_proben(quelle.pixel + static_cast<long>(sy + j * zoom) * quelle.breite + sx, zoom,
+                                           w);
+    gemacht = art;
+    return deckung;
 }
 
 void GELAENDE_RELIEF::kopiere_einfach(const ZELL_STUECK& z, const QUELL_FLAECHE& quelle, int32_t sx, int32_t sy,
-                                      int32_t zoom, int32_t spalte, const ZELL_TON& ton) const {
+                                      int32_t zoom, int32_t spalte, const ZELL_TON& ton,
+                                      const uint64_t* deckung) const {
     const int32_t stufe_z = zoom == 4 ? 2 : zoom - 1;
     const int32_t w = 64 >> stufe_z;
     // The samples: every zoom-th pixel of the sheet, or the sheet's own
     // shrunk copy where it has one (drawn with a filter for zoom 4).
     const uint8_t* q = quelle.pixel + static_cast<long>(sy) * quelle.breite + sx;
     long zeilen_schritt = static_cast<long>(quelle.breite) * zoom;
-    int32_t spalten_schritt = zoom;
+    long spalten_schritt = zoom;
     const uint8_t* klein = zoom == 2 ? quelle.halb : (zoom == 4 ? quelle.viertel : nullptr);
     if (klein != nullptr) {
         const long kb = (quelle.breite + zoom - 1) >> stufe_z;
@@ -700,24 +759,27 @@ void GELAENDE_RELIEF::kopiere_einfach(const ZELL_STUECK& z, const QUELL_FLAECHE&
         zeilen_schritt = kb;
         spalten_schritt = 1;
     }
+    // The samples of the part drawn, from its first, that are not the key
+    // colour; only they are drawn.
+    const uint64_t im_stueck = z.breite < 64 ? (uint64_t{1} << z.breite) - 1 : ~uint64_t{0};
+    const uint8_t* s0 = q + z.j0 * zeilen_schritt + z.i0 * spalten_schritt;
+    auto gedeckt = [&](int32_t j) {
+        return deckung != nullptr ? (deckung[z.j0 + j] >> z.i0) & im_stueck
+                                  : gedeckte_proben(s0 + j * zeilen_schritt, spalten_schritt, z.breite);
+    };
     const uint8_t(*tab)[256] = tabellen_ + STUFEN;
     // Every pixel takes the tone of its place in the cell: two tables, the
     // lighter one where the tone's sixteenths pass the dither's threshold.
     // The whole cell in its middle tone first.
     const int32_t k = ton.mitte >> 4, anteil = ton.mitte & 15;
-    const uint8_t* s0 = q + z.j0 * zeilen_schritt + static_cast<long>(z.i0) * spalten_schritt;
     const uint64_t* heller = heller_[anteil][z.spalten_phase];
     for (int32_t j = 0; j < z.hoehe; ++j) {
+        // The dither repeats every four lanes.
         const uint64_t hell = heller[(z.zeilen_phase + j) & 3];
-        uint8_t* d = z.ziel + static_cast<long>(j) * z.ziel_schritt;
-        if (spalten_schritt == 1) {
-            tone_zeile(d, s0 + j * zeilen_schritt, z.breite, tab[k], tab[k + 1], hell);
-            continue;
-        }
-        for (int32_t i = 0; i < z.breite; ++i) {
-            const uint8_t p = s0[j * zeilen_schritt + static_cast<long>(i) * spalten_schritt];
-            if (p != 0) d[i] = tab[k + ((hell >> i) & 1)][p];
-        }
+        const uint8_t* const tabelle[4] = {tab[k + (hell & 1)], tab[k + ((hell >> 1) & 1)], tab[k + ((hell >> 2) & 1)],
+                                           tab[k + ((hell >> 3) & 1)]};
+        tone_gedeckt(z.ziel + static_cast<long>(j) * z.ziel_schritt, s0 + j * zeilen_schritt, spalten_schritt,
+                     gedeckt(j), tabelle);
     }
     if (ton.eben) return;
     // Then the pixels within reach of an edge in their band's tone.
@@ -725,8 +787,7 @@ void GELAENDE_RELIEF::kopiere_einfach(const ZELL_STUECK& z, const QUELL_FLAECHE&
     fuelle_tontabelle(ton, stufe_z, tontabelle);
     for (int32_t j = 0; j < z.hoehe; ++j) {
         const int32_t zeile = z.j0 + j;
-        uint64_t band = bandpixel_[stufe_z][spalte][zeile] >> z.i0;
-        if (z.breite < 64) band &= (uint64_t{1} << z.breite) - 1;
+        uint64_t band = (bandpixel_[stufe_z][spalte][zeile] >> z.i0) & gedeckt(j);
         const uint8_t* s = s0 + j * zeilen_schritt;
         const uint8_t* kante = z.kanten + j * w;
         uint8_t* d = z.ziel + static_cast<long>(j) * z.ziel_schritt;
@@ -734,10 +795,9 @@ void GELAENDE_RELIEF::kopiere_einfach(const ZELL_STUECK& z, const QUELL_FLAECHE&
         while (band != 0) {
             const int32_t i = __builtin_ctzll(band);
             band &= band - 1;
-            const uint8_t p = s[i * spalten_schritt];
-            if (p == 0) continue;
             const int32_t wert = tontabelle[kante[i]];
-            d[i] = tabellen_[(wert >> 4) + ((wert & 15) > bayer[(z.spalten_phase + i) & 3] ? 1 : 0)][p];
+            d[i] = tabellen_[(wert >> 4) + ((wert & 15) > bayer[(z.spalten_phase + i) & 3] ? 1 : 0)]
+                            [s[i * spalten_schritt]];
         }
     }
 }

@@ -109,6 +109,18 @@ private:
             return 240L * (2560 + 640 + 160) + ((static_cast<long>(stufe) * 16 + zeile) * 15 + spalte) * 13 * 32;
         }
         static constexpr long NUMMERN_GROESSE = 240L * (2560 + 640 + 160) + 3L * 240 * 13 * 32;
+        // Per zoom, tile and row of its samples: bit i set where sample i is
+        // not the key colour, made as cells ask for them; `deckung_art` per
+        // zoom, row and column: 0 not made yet, 1 from the sheet's shrunk
+        // copy, 2 from every zoom-th pixel of the sheet (the samples a copy
+        // takes depend on which it has); 134 KB.
+        static constexpr long deckung_stelle(int32_t stufe, int32_t spalte, int32_t zeile) {
+            constexpr long ANFANG[3] = {0, 240L * 40, 240L * (40 + 20)};
+            return ANFANG[stufe] + (static_cast<long>(zeile) * 15 + spalte) * (40 >> stufe);
+        }
+        static constexpr long DECKUNG_GROESSE = 240L * (40 + 20 + 10);
+        uint64_t deckung[DECKUNG_GROESSE];
+        uint8_t deckung_art[3][16][15]{};
     };
     // How many sheets' measures are kept: each season's, with and without its grid.
     static constexpr size_t MESSUNGEN_HOECHSTENS = 8;
@@ -142,9 +154,13 @@ private:
                       const int32_t (&aussen_a)[4], const int32_t (&aussen_b)[4], ZELL_TON& ton) const;
     // The tone plus 96 of every pixel code (edge << 5 | distance) of a cell.
     void fuelle_tontabelle(const ZELL_TON& ton, int32_t stufe, uint8_t (&tabelle)[128]) const;
-    // The copy pixel by pixel.
+    // The rows of samples of the tile at (sx, sy) of the measured sheet that
+    // are not the key colour, for zoom step `stufe`, made where not yet.
+    const uint64_t* deckung_von(MESSUNG& m, const QUELL_FLAECHE& quelle, int32_t sx, int32_t sy, int32_t stufe) const;
+    // The copy sample by sample; with `deckung` the tile's rows of
+    // samples that are not the key colour (else each row is looked at).
     void kopiere_einfach(const ZELL_STUECK& z, const QUELL_FLAECHE& quelle, int32_t sx, int32_t sy, int32_t zoom,
-                         int32_t spalte, const ZELL_TON& ton) const;
+                         int32_t spalte, const ZELL_TON& ton, const uint64_t* deckung) const;
 
     std::vector<std::unique_ptr<MESSUNG>> messungen_;
     MESSUNG* messung_ = nullptr;

@@ -371,6 +371,10 @@ public:
     int32_t hat_animationen() const;
     void starte_zufallsanimationen();
     void zeichne_animationen_ins_gelaende();
+    // Cuts what the layers draw to the rectangle (right and bottom
+    // exclusive) within the picture; without one, to the whole picture.
+    void klippe_auf(const RECT& r);
+    void klippe_auf_ganzes_bild();
     // Fields of the layers (kept here by the layer files).
     int32_t baum_zeile = 0;  // source row of the tree sheet in the last object pass
     // What the terrain pass draws anew around the marked cells it found.

@@ -63,10 +63,7 @@ int32_t nimm_auf(RECT* bereiche, int32_t n, const RECT& r) {
 void SPIEL_FELD::zeichne_gelaende() {
     SPIEL_DATEN& sd = *spiel_daten;
     const int32_t rotation = sd.rotation & 3;
-    clip_links = 0;
-    clip_oben = 0;
-    clip_rechts = sd.puffer_breite;
-    clip_unten = sd.puffer_hoehe;
+    klippe_auf_ganzes_bild();
     if (sd.kacheln.geladen()) gelaende_relief().stimme_auf(sd.kacheln);
     // The walk reaches below the view for the tall pictures of the object
     // layer; the ground of a cell there lies wholly below the picture.
@@ -93,10 +90,7 @@ void SPIEL_FELD::zeichne_gelaende() {
     // cell in view once costs less and comes to the same.
     if (markiert > 0 && markiert <= GEAENDERTE_FELDER && markiert * 8 <= gesehen) {
         for (int32_t i = 0; i < bereiche; ++i) zeichne_boden_in(neu_zu_zeichnen[i]);
-        clip_links = 0;
-        clip_oben = 0;
-        clip_rechts = sd.puffer_breite;
-        clip_unten = sd.puffer_hoehe;
+        klippe_auf_ganzes_bild();
     } else if (markiert > 0) {
         laufe_sichtbare_felder(
             [&](int32_t x, int32_t y, int32_t px, int32_t py) {
@@ -112,12 +106,20 @@ RECT SPIEL_FELD::bodenbereich(int32_t px, int32_t py) const {
     return RECT{px, py - (BODEN_UEBER_KACHEL >> s) - 1, px + (64 >> s), py + (BODEN_UNTER_KACHEL >> s) + 1};
 }
 
-void SPIEL_FELD::zeichne_boden_in(const RECT& r) {
+void SPIEL_FELD::klippe_auf(const RECT& r) {
     const SPIEL_DATEN& sd = *spiel_daten;
     clip_links = std::max<int32_t>(r.left, 0);
     clip_oben = std::max<int32_t>(r.top, 0);
     clip_rechts = std::min<int32_t>(r.right, sd.puffer_breite);
     clip_unten = std::min<int32_t>(r.bottom, sd.puffer_hoehe);
+}
+
+void SPIEL_FELD::klippe_auf_ganzes_bild() {
+    klippe_auf(RECT{0, 0, spiel_daten->puffer_breite, spiel_daten->puffer_hoehe});
+}
+
+void SPIEL_FELD::zeichne_boden_in(const RECT& r) {
+    klippe_auf(r);
     if (clip_links >= clip_rechts || clip_oben >= clip_unten) return;
     const RECT klipp{clip_links, clip_oben, clip_rechts, clip_unten};
     // The walk names each cell by its tile's corner on level ground; lifted

@@ -82,10 +82,7 @@ void zeichne_ausschnitt(PUFFER_BILD& ziel, const PIXEL_BLOCK& bild, const GEBAEU
 void SPIEL_FELD::zeichne_objekte() {
     SPIEL_DATEN& sd = *spiel_daten;
     zeichen_puffer.leere();
-    clip_links = 0;
-    clip_oben = 0;
-    clip_rechts = sd.puffer_breite;
-    clip_unten = sd.puffer_hoehe;
+    klippe_auf_ganzes_bild();
 
     sd.objekt_puffer_b.fuelle_rechteck(0, 0, sd.puffer_breite, sd.puffer_hoehe, 0);
     sd.objekt_puffer_a.fuelle_rechteck(0, 0, sd.puffer_breite, sd.puffer_hoehe, 0);

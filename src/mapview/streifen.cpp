@@ -38,10 +38,7 @@ void SPIEL_FELD::zeichne_felder_in(const RECT* rechtecke, int32_t anzahl, bool m
     for (int32_t i = 0; i < anzahl; ++i) {
         const RECT& r = rechtecke[i];
         const int32_t oben = r.top - ueber, unten = r.bottom + unter;
-        clip_links = r.left;
-        clip_rechts = r.right;
-        clip_oben = r.top;
-        clip_unten = r.bottom;
+        klippe_auf(r);
         // A tile lifted by its height lies higher than the grid puts it.
         laufe_felder_im_bereich(r.left - seite, oben, r.right + seite, unten + gehoben,
                                 [&](int32_t x, int32_t y, int32_t px, int32_t py) {

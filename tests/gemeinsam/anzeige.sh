@@ -46,8 +46,8 @@ anzeige_werden_verlassen() {
   [ ! -d "/proc/$pid" ]
 }
 
-# Removes the lock in the making FILE when it is this shell's.
-anzeige_raeume_werden() {
+# Removes the lock, or the lock in the making, FILE when it is this shell's.
+anzeige_raeume_eigene() {
   if [ "$(cat -- "$1" 2> /dev/null)" = "$(anzeige_sperrtext)" ]; then rm -f -- "$1"; fi
   return 0
 }
@@ -68,7 +68,7 @@ nimm_anzeige() {
     # A link is made whole or not at all, and never over a file that stands:
     # a server never reads a lock half written, and of two takers one wins.
     if ! ln -- "$werden" "$sperre" 2> /dev/null; then
-      anzeige_raeume_werden "$werden"
+      anzeige_raeume_eigene "$werden"
       continue
     fi
     # A server that took no lock may have made its socket meanwhile; and a
@@ -77,10 +77,10 @@ nimm_anzeige() {
     # is not this shell's, and the number is given up.
     if anzeige_hat_socket "$n" || [ "$(cat -- "$sperre" 2> /dev/null)" != "$(anzeige_sperrtext)" ]; then
       rm -f -- "$sperre"
-      anzeige_raeume_werden "$werden"
+      anzeige_raeume_eigene "$werden"
       continue
     fi
-    anzeige_raeume_werden "$werden"
+    anzeige_raeume_eigene "$werden"
     anzeige_nummer=$n
     return 0
   done
@@ -88,10 +88,8 @@ nimm_anzeige() {
 }
 
 gib_anzeige_frei() {
-  local sperre="$ANZEIGE_SPERREN/.X$1-lock"
   # Only this shell's own lock: a stale one that a server took over is its.
-  if [ "$(cat -- "$sperre" 2> /dev/null)" = "$(anzeige_sperrtext)" ]; then rm -f -- "$sperre"; fi
-  return 0
+  anzeige_raeume_eigene "$ANZEIGE_SPERREN/.X$1-lock"
 }
 
 starte_xvfb() {

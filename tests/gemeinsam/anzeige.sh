@@ -17,8 +17,12 @@
 # reboots.
 #
 # Usage: source this file (it runs under set -e and set -u as well), then
-#   nimm_anzeige                     reserves a number of the range for this
-#                                    shell: $anzeige_nummer
+#   nimm_anzeige [NAME]              reserves a number of the range for this
+#                                    shell: $anzeige_nummer; the variable
+#                                    NAME holds the number from before its
+#                                    lock is made, so that a trap on EXIT
+#                                    that gives NAME's number back gives it
+#                                    back whenever a signal comes
 #   gib_anzeige_frei N               gives number N back
 #   starte_xvfb ORDNER [OPTION...]   starts Xvfb (with its OPTIONs) on a
 #                                    reserved number and waits until it takes
@@ -122,8 +126,9 @@ anzeige_raeume_eigene() {
 }
 
 nimm_anzeige() {
-  local n sperre werden socket
+  local name=${1:-} n sperre werden socket
   for ((n = ANZEIGE_ERSTE; n <= ANZEIGE_LETZTE; n++)); do
+    if [ -n "$name" ]; then printf -v "$name" '%s' ""; fi
     sperre=$ANZEIGE_SPERREN/.X$n-lock
     werden=$ANZEIGE_SPERREN/.tX$n-lock
     socket=$ANZEIGE_SOCKETS/X$n
@@ -132,6 +137,9 @@ nimm_anzeige() {
     # Another user's file in the sticky /tmp cannot go: it stays, and the
     # number is passed over below.
     if anzeige_werden_verlassen "$werden"; then rm -f -- "$werden" 2> /dev/null || true; fi
+    # NAME holds the number before anything of this shell's stands for it,
+    # and never a number that is another's or this shell's for another use.
+    if [ -n "$name" ]; then printf -v "$name" '%s' "$n"; fi
     # Made anew or not at all: of two takers of a number one makes it, and
     # the other passes the number over, as it does while a server makes it.
     if [ -e "$werden" ] || [ -L "$werden" ] || ! (set -C && anzeige_sperrtext > "$werden") 2> /dev/null; then
@@ -172,12 +180,16 @@ nimm_anzeige() {
     anzeige_nummer=$n
     return 0
   done
+  if [ -n "$name" ]; then printf -v "$name" '%s' ""; fi
   return 1
 }
 
 gib_anzeige_frei() {
   # Only this shell's own lock: a stale one that a server took over is its.
+  # The lock in the making stands beside it when a signal came while the
+  # lock was made.
   anzeige_raeume_eigene "$ANZEIGE_SPERREN/.X$1-lock"
+  anzeige_raeume_eigene "$ANZEIGE_SPERREN/.tX$1-lock"
 }
 
 starte_xvfb() {
@@ -188,13 +200,13 @@ starte_xvfb() {
   # A number that another server takes between the look and the start
   # makes Xvfb fail; the next one is tried.
   for versuch in 1 2 3 4 5; do
-    nimm_anzeige || {
+    # Known to beende_xvfb from before its lock is made: a test ended (by a
+    # terminate or a hang-up) while its server starts gives the number back
+    # too.
+    nimm_anzeige xvfb_nummer || {
       echo "no free display number in $ANZEIGE_ERSTE..$ANZEIGE_LETZTE" >&2
       return 1
     }
-    # Known to beende_xvfb from now on: a test ended (by a terminate or a
-    # hang-up) while its server starts gives the number back too.
-    xvfb_nummer=$anzeige_nummer
     : > "$ordner/xvfb.bereit"
     # With -displayfd it writes its number once it takes connections, and
     # makes no lock file of its own: the one taken above holds the number.

@@ -33,12 +33,15 @@ aufraeumen() {
 trap aufraeumen EXIT
 
 # Someone else's X server, started as a player starts one, on the first
-# number from N on where nobody's is: sets fremd_nummer once it listens.
+# number from N on where nobody's is (a lock left behind it takes over, as
+# an X server does): sets fremd_nummer once it listens.
 fremder_server() {  # N [OPTION...]
   local n=$1 i pid
   shift
   for ((; n <= ANZEIGE_LETZTE; n++)); do
-    if [ -e "/tmp/.X$n-lock" ] || anzeige_hat_socket "$n"; then continue; fi
+    if { [ -e "/tmp/.X$n-lock" ] && ! anzeige_sperre_verlassen "/tmp/.X$n-lock"; } || anzeige_hat_socket "$n"; then
+      continue
+    fi
     Xvfb ":$n" -nolisten tcp "$@" > /dev/null 2>&1 &
     pid=$!
     fremde+=("$pid")
@@ -129,6 +132,22 @@ alt_machen() {  # FILE...
   printf -v jetzt '%(%s)T' -1
   touch -d "@$((jetzt - 2 * ANZEIGE_JUNG_SEKUNDEN))" -- "$@"
 }
+
+# Xvfb's stand-in, found first on the PATH: it answers as Xvfb does once it
+# takes connections (its number written to the descriptor of -displayfd)
+# when XVFB_ANTWORTET is set, says on descriptor 7 (when it is open) that
+# it runs, and runs until it is ended, as a server does. A program of its
+# own, not a function: a terminate that comes while a shell forks a
+# function off may be lost, and the test would wait an hour for its end.
+stellvertreter=$ordner/stellvertreter
+mkdir -- "$stellvertreter"
+cat > "$stellvertreter/Xvfb" << 'ENDE'
+#!/usr/bin/env bash
+[ -z "${XVFB_ANTWORTET:-}" ] || echo "${1#:}" >&3
+{ echo "da $$" >&7; } 2> /dev/null || true
+exec sleep 3600
+ENDE
+chmod +x -- "$stellvertreter/Xvfb"
 
 # A server that listens without a lock: the helper looks before it makes
 # anything, so that not even for a moment does a lock of this shell stand
@@ -307,10 +326,7 @@ fall_alle_gegangen() (
   schreibe_sperren "$(gegangener_prozess)" "${sperren[@]/%/-lock}"
   tote_sockets "${nummern[@]}"
   alt_machen "$ANZEIGE_SOCKETS"/X*
-  Xvfb() {
-    echo "${1#:}" >&3
-    exec sleep 3600
-  }
+  export PATH=$stellvertreter:$PATH XVFB_ANTWORTET=1
   starte_xvfb "$ordner" || { echo "no display started with every number of the range left behind"; exit 1; }
   erste=$ANZEIGE_SPERREN/.X$ANZEIGE_ERSTE-lock
   gib=0
@@ -321,32 +337,39 @@ fall_alle_gegangen() (
   exit "$gib"
 )
 
-# A test ended by a terminate or a hang-up while its Xvfb starts (a
-# stand-in that never answers): its trap on EXIT ends the server and gives
-# the number back.
-fall_beendet() (  # TERM|HUP
+# A test ended by a terminate or a hang-up while its Xvfb starts: just
+# after its lock was linked (a stand-in for the link that then waits), or
+# with Xvfb started (its stand-in, which never answers). Its trap on EXIT
+# ends the server and gives the number back.
+fall_beendet() (  # TERM|HUP link|xvfb
   coproc TEST {
-    exec bash -c 'source "$1"
+    PATH=$stellvertreter:$PATH exec bash -c 'source "$1"
       ANZEIGE_SPERREN=$2 ANZEIGE_SOCKETS=$3 ANZEIGE_ERSTE=$4 ANZEIGE_LETZTE=$4
-      Xvfb() { echo "gestartet $BASHPID" >&7; exec sleep 3600; }
+      if [ "$6" = link ]; then
+        ln() {
+          command ln "$@" || return
+          echo da >&7
+          read -r _
+        }
+      fi
       trap beende_xvfb EXIT
       exec 7>&1
-      starte_xvfb "$5"' _ "$helfer" "$ANZEIGE_SPERREN" "$ANZEIGE_SOCKETS" "$oben" "$ordner"
+      starte_xvfb "$5"' _ "$helfer" "$ANZEIGE_SPERREN" "$ANZEIGE_SOCKETS" "$oben" "$ordner" "$2"
   }
   test_pid=$TEST_PID
-  read -r gestartet server <&"${TEST[0]}" || true
+  read -r da server <&"${TEST[0]}" || true
   gib=0
-  if [ "${gestartet:-}" != gestartet ]; then
-    echo "Xvfb's stand-in was never started"
+  if [ "${da:-}" != da ]; then
+    echo "the test never came to its signal ($2)"
     gib=1
   else
-    [ -e "$sperre" ] || { echo "no lock of :$oben while Xvfb starts"; gib=1; }
+    [ -e "$sperre" ] || { echo "no lock of :$oben while Xvfb starts ($2)"; gib=1; }
     kill -"$1" "$test_pid"
   fi
   # Its end by the signal is no news to be told.
   wait "$test_pid" 2> /dev/null || true
-  [ ! -e "$sperre" ] || { echo "the lock of :$oben stayed after a $1 while Xvfb started"; gib=1; }
-  [ ! -e "$werden" ] || { echo "the lock in the making of :$oben stayed after a $1"; gib=1; }
+  [ ! -e "$sperre" ] || { echo "the lock of :$oben stayed after a $1 while Xvfb started ($2)"; gib=1; }
+  [ ! -e "$werden" ] || { echo "the lock in the making of :$oben stayed after a $1 ($2)"; gib=1; }
   if [ -n "${server:-}" ] && kill -0 "$server" 2> /dev/null; then
     echo "Xvfb's stand-in runs on after a $1"
     kill -TERM "$server"
@@ -357,7 +380,8 @@ fall_beendet() (  # TERM|HUP
 
 for fall in fall_lauscht fall_kommt_dazwischen fall_wie_ein_server 'fall_verlassen gegangen' 'fall_verlassen leer' \
   fall_am_werk fall_fremd_verlinkt fall_server_gegangen 'fall_bleibt sperre' 'fall_bleibt socket' \
-  'fall_bleibt werden' fall_alle_gegangen 'fall_beendet TERM' 'fall_beendet HUP'; do
+  'fall_bleibt werden' fall_alle_gegangen 'fall_beendet TERM link' 'fall_beendet HUP link' 'fall_beendet TERM xvfb' \
+  'fall_beendet HUP xvfb'; do
   $fall || { echo "($fall)"; fehler=1; }
   find "$ANZEIGE_SPERREN" "$ANZEIGE_SOCKETS" -mindepth 1 -delete
 done

@@ -54,8 +54,7 @@ rm -f -- "$spiel/bewerb/0.dir" "$spiel/korvat.ini" "$spiel/bewerb/autosave.lvl"
 
 starte_xvfb "$ordner" -screen 0 1024x768x24 -nolisten tcp || exit 1
 server=$xvfb_nummer
-nimm_anzeige || { echo "no free display number for anzeige_trenner"; exit 1; }
-trenner_nummer=$anzeige_nummer
+nimm_anzeige trenner_nummer || { echo "no free display number for anzeige_trenner"; exit 1; }
 "$trenner" "$server" "$trenner_nummer" "$spiel/bewerb" autosave.lvl.tmp > "$ordner/trenner" &
 trenner_pid=$!
 anzeige=$(erste_zeile "$ordner/trenner" "$trenner_pid") || { echo "anzeige_trenner did not start"; exit 1; }

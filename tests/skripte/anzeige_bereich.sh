@@ -7,8 +7,13 @@
 # end the number is free again. Then the taking itself, staged on one
 # number: each look for a server's socket, before the lock is made and
 # after it, on its own; the lock made as an X server makes one, through
-# .tX<n>-lock beside it; and another taker's lock in the making, left by a
-# taker that is gone or made by one at work. Skipped (77) without Xvfb.
+# .tX<n>-lock beside it; another taker's lock in the making, left by a
+# taker that is gone or made by one at work; what a test killed outright
+# leaves (its lock, naming a process that runs no more, and its server's
+# socket, nobody listening), cleared and the number taken, on every number
+# of the range too, while what a server at work may have just made stays;
+# and a test ended by a terminate or a hang-up while its Xvfb starts,
+# which leaves no lock. Skipped (77) without Xvfb.
 set -euo pipefail
 command -v Xvfb > /dev/null || { echo "Xvfb is missing: skipped"; exit 77; }
 helfer=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")/../gemeinsam" && pwd)/anzeige.sh
@@ -28,12 +33,15 @@ aufraeumen() {
 trap aufraeumen EXIT
 
 # Someone else's X server, started as a player starts one, on the first
-# number from N on where nobody's is: sets fremd_nummer once it listens.
+# number from N on where nobody's is (a lock left behind it takes over, as
+# an X server does): sets fremd_nummer once it listens.
 fremder_server() {  # N [OPTION...]
   local n=$1 i pid
   shift
   for ((; n <= ANZEIGE_LETZTE; n++)); do
-    if [ -e "/tmp/.X$n-lock" ] || anzeige_hat_socket "$n"; then continue; fi
+    if { [ -e "/tmp/.X$n-lock" ] && ! anzeige_sperre_verlassen "/tmp/.X$n-lock"; } || anzeige_hat_socket "$n"; then
+      continue
+    fi
     Xvfb ":$n" -nolisten tcp "$@" > /dev/null 2>&1 &
     pid=$!
     fremde+=("$pid")
@@ -82,19 +90,64 @@ beende_xvfb
 [ ! -e "/tmp/.X$n-lock" ] || { echo "the lock of :$n stayed after Xvfb's end"; fehler=1; }
 if anzeige_hat_socket "$n"; then echo ":$n still listens after Xvfb's end"; fehler=1; fi
 
-# The staged cases keep their locks in a folder of their own, so that
-# nobody else's taking (another run of this test among them) meets theirs,
-# on the highest number of the range where no server listens, with the
-# range cut to that number alone. Each runs in a shell of its own, where a
-# stand-in for the look at the sockets (or for the link) sees what the
-# case stages.
+# The staged cases keep their locks and sockets in folders of their own, so
+# that nobody else's taking (another run of this test among them) meets
+# theirs, and no display of the machine meets what they leave behind; most
+# on the range's last number, the range cut to that number alone. Each
+# runs in a shell of its own, where a stand-in for the look at the sockets
+# (or for the link, or for Xvfb) sees what the case stages.
 ANZEIGE_SPERREN=$ordner/sperren
-mkdir -- "$ANZEIGE_SPERREN"
-for ((oben = ANZEIGE_LETZTE; oben >= ANZEIGE_ERSTE; oben--)); do anzeige_hat_socket "$oben" || break; done
+ANZEIGE_SOCKETS=$ordner/sockets
+mkdir -- "$ANZEIGE_SPERREN" "$ANZEIGE_SOCKETS"
+bereich_erste=$ANZEIGE_ERSTE
+bereich_letzte=$ANZEIGE_LETZTE
+oben=$ANZEIGE_LETZTE
 sperre=$ANZEIGE_SPERREN/.X$oben-lock
 werden=$ANZEIGE_SPERREN/.tX$oben-lock
+socket=$ANZEIGE_SOCKETS/X$oben
 ANZEIGE_ERSTE=$oben
 ANZEIGE_LETZTE=$oben
+
+# What a server or taker that is gone leaves, staged as it leaves it: the
+# number of a process that ran and ended; locks FILE... (or locks in the
+# making) naming PID, written as a server writes its own; the sockets of
+# displays N..., bound by a server that ended without closing them (or that
+# has not listened yet); and a file's age past the first minute, which the
+# helper grants a server at work.
+gegangener_prozess() { bash -c 'echo $$'; }
+schreibe_sperren() {  # PID FILE...
+  local datei
+  for datei in "${@:2}"; do printf '%10d\n' "$1" > "$datei"; done
+  chmod 444 -- "${@:2}"
+}
+tote_sockets() {  # N...
+  # Bound by their short names inside the folder: a socket's whole name
+  # must fit in 108 bytes, and a test's folder may be long.
+  (cd -- "$ANZEIGE_SOCKETS" && perl -MSocket -e \
+    'for (@ARGV) { socket(my $s, AF_UNIX, SOCK_STREAM, 0) or die "$!\n"; bind($s, pack_sockaddr_un($_)) or die "$_: $!\n" }' \
+    "${@/#/X}")
+}
+alt_machen() {  # FILE...
+  local jetzt
+  printf -v jetzt '%(%s)T' -1
+  touch -d "@$((jetzt - 2 * ANZEIGE_JUNG_SEKUNDEN))" -- "$@"
+}
+
+# Xvfb's stand-in, found first on the PATH: it answers as Xvfb does once it
+# takes connections (its number written to the descriptor of -displayfd)
+# when XVFB_ANTWORTET is set, says on descriptor 7 (when it is open) that
+# it runs, and runs until it is ended, as a server does. A program of its
+# own, not a function: a terminate that comes while a shell forks a
+# function off may be lost, and the test would wait an hour for its end.
+stellvertreter=$ordner/stellvertreter
+mkdir -- "$stellvertreter"
+cat > "$stellvertreter/Xvfb" << 'ENDE'
+#!/usr/bin/env bash
+[ -z "${XVFB_ANTWORTET:-}" ] || echo "${1#:}" >&3
+{ echo "da $$" >&7; } 2> /dev/null || true
+exec sleep 3600
+ENDE
+chmod +x -- "$stellvertreter/Xvfb"
 
 # A server that listens without a lock: the helper looks before it makes
 # anything, so that not even for a moment does a lock of this shell stand
@@ -145,13 +198,19 @@ fall_wie_ein_server() (
 # Another taker's lock in the making, written as this helper writes its
 # own, by a shell that then ends (killed before its link) or waits (at
 # work): the ended one's is cleared and the number taken, the working
-# one's stays, and the number is passed over.
+# one's stays, and the number is passed over. So is an empty one past its
+# first minute, made by a taker killed before it wrote.
 fremd_werden() {  # the other taker's shell ends at once, or with `warten` when its input closes
   bash -c 'source "$1"; anzeige_sperrtext > "$2"; echo bereit; [ "$3" != warten ] || exec cat' \
     _ "$helfer" "$werden" "${1:-}"
 }
-fall_verlassen() (
-  [ "$(fremd_werden)" = bereit ] || { echo "no lock in the making was left"; exit 1; }
+fall_verlassen() (  # gegangen|leer
+  if [ "$1" = leer ]; then
+    : > "$werden"
+    alt_machen "$werden"
+  else
+    [ "$(fremd_werden)" = bereit ] || { echo "no lock in the making was left"; exit 1; }
+  fi
   nimm_anzeige || { echo "a lock in the making left by a taker that is gone keeps :$oben"; exit 1; }
   gib=0
   [ "$(cat -- "$sperre")" = "$(anzeige_sperrtext)" ] || { echo "the lock does not name this shell"; gib=1; }
@@ -198,9 +257,133 @@ fall_fremd_verlinkt() (
   [ ! -e "$sperre" ] || { echo "the other taker's lock of :$oben stayed"; exit 1; }
 )
 
-for fall in fall_lauscht fall_kommt_dazwischen fall_wie_ein_server fall_verlassen fall_am_werk fall_fremd_verlinkt; do
-  "$fall" || { echo "($fall)"; fehler=1; }
-  rm -f -- "$sperre" "$werden"
+# A test killed outright (a timeout's KILL) leaves its lock, naming its
+# shell that runs no more, and its server's socket, nobody listening: both
+# go, and the number is taken.
+fall_server_gegangen() (
+  schreibe_sperren "$(gegangener_prozess)" "$sperre"
+  tote_sockets "$oben"
+  alt_machen "$socket"
+  nimm_anzeige || { echo "a lock and a socket left by a server that is gone keep :$oben"; exit 1; }
+  gib=0
+  [ "$(cat -- "$sperre")" = "$(anzeige_sperrtext)" ] || { echo "the lock does not name this shell"; gib=1; }
+  [ ! -e "$socket" ] && [ ! -L "$socket" ] || { echo "the socket left behind stayed"; gib=1; }
+  exit "$gib"
+)
+
+# Left alone, and the number passed over: a lock naming a process that
+# runs; a socket nobody listens on within its first minute (a server binds
+# it, then listens); an empty lock in the making within its first minute
+# (a server makes it, then writes its number).
+fall_bleibt() (  # sperre|socket|werden
+  lebt_pid=""
+  case $1 in
+    sperre)
+      coproc LEBT { exec cat; }
+      lebt_pid=$LEBT_PID
+      datei=$sperre
+      was="lock of a process that runs"
+      schreibe_sperren "$lebt_pid" "$sperre"
+      ;;
+    socket)
+      datei=$socket
+      was="socket within its first minute"
+      tote_sockets "$oben"
+      ;;
+    werden)
+      datei=$werden
+      was="empty lock in the making within its first minute"
+      : > "$werden"
+      ;;
+  esac
+  # The file as it is: its kind, its inode, its time and what it says.
+  zustand() {
+    stat -c '%F %i %y' -- "$datei" 2> /dev/null
+    cat -- "$datei" 2> /dev/null
+  }
+  vorher=$(zustand)
+  gib=0
+  if nimm_anzeige; then
+    echo "took :$anzeige_nummer beside its $was"
+    gib=1
+  fi
+  [ "$(zustand)" = "$vorher" ] || { echo "the $was was touched"; gib=1; }
+  if [ -n "$lebt_pid" ]; then
+    eingabe=${LEBT[1]}
+    exec {eingabe}>&-
+    wait "$lebt_pid" || true
+  fi
+  exit "$gib"
+)
+
+# Every number of the range left so, as fifty kills of the display tests
+# leave them: Xvfb (a stand-in that answers at once) starts on the first.
+fall_alle_gegangen() (
+  ANZEIGE_ERSTE=$bereich_erste
+  ANZEIGE_LETZTE=$bereich_letzte
+  nummern=($(seq "$ANZEIGE_ERSTE" "$ANZEIGE_LETZTE"))
+  sperren=("${nummern[@]/#/$ANZEIGE_SPERREN/.X}")
+  schreibe_sperren "$(gegangener_prozess)" "${sperren[@]/%/-lock}"
+  tote_sockets "${nummern[@]}"
+  alt_machen "$ANZEIGE_SOCKETS"/X*
+  export PATH=$stellvertreter:$PATH XVFB_ANTWORTET=1
+  starte_xvfb "$ordner" || { echo "no display started with every number of the range left behind"; exit 1; }
+  erste=$ANZEIGE_SPERREN/.X$ANZEIGE_ERSTE-lock
+  gib=0
+  [ "$xvfb_nummer" = "$ANZEIGE_ERSTE" ] || { echo "Xvfb started on :$xvfb_nummer, not on the first number"; gib=1; }
+  [ "$(cat -- "$erste")" = "$(anzeige_sperrtext)" ] || { echo "the lock of :$ANZEIGE_ERSTE does not name this shell"; gib=1; }
+  beende_xvfb
+  [ ! -e "$erste" ] || { echo "the lock of :$ANZEIGE_ERSTE stayed after Xvfb's end"; gib=1; }
+  exit "$gib"
+)
+
+# A test ended by a terminate or a hang-up while its Xvfb starts: just
+# after its lock was linked (a stand-in for the link that then waits), or
+# with Xvfb started (its stand-in, which never answers). Its trap on EXIT
+# ends the server and gives the number back.
+fall_beendet() (  # TERM|HUP link|xvfb
+  coproc TEST {
+    PATH=$stellvertreter:$PATH exec bash -c 'source "$1"
+      ANZEIGE_SPERREN=$2 ANZEIGE_SOCKETS=$3 ANZEIGE_ERSTE=$4 ANZEIGE_LETZTE=$4
+      if [ "$6" = link ]; then
+        ln() {
+          command ln "$@" || return
+          echo da >&7
+          read -r _
+        }
+      fi
+      trap beende_xvfb EXIT
+      exec 7>&1
+      starte_xvfb "$5"' _ "$helfer" "$ANZEIGE_SPERREN" "$ANZEIGE_SOCKETS" "$oben" "$ordner" "$2"
+  }
+  test_pid=$TEST_PID
+  read -r da server <&"${TEST[0]}" || true
+  gib=0
+  if [ "${da:-}" != da ]; then
+    echo "the test never came to its signal ($2)"
+    gib=1
+  else
+    [ -e "$sperre" ] || { echo "no lock of :$oben while Xvfb starts ($2)"; gib=1; }
+    kill -"$1" "$test_pid"
+  fi
+  # Its end by the signal is no news to be told.
+  wait "$test_pid" 2> /dev/null || true
+  [ ! -e "$sperre" ] || { echo "the lock of :$oben stayed after a $1 while Xvfb started ($2)"; gib=1; }
+  [ ! -e "$werden" ] || { echo "the lock in the making of :$oben stayed after a $1 ($2)"; gib=1; }
+  if [ -n "${server:-}" ] && kill -0 "$server" 2> /dev/null; then
+    echo "Xvfb's stand-in runs on after a $1"
+    kill -TERM "$server"
+    gib=1
+  fi
+  exit "$gib"
+)
+
+for fall in fall_lauscht fall_kommt_dazwischen fall_wie_ein_server 'fall_verlassen gegangen' 'fall_verlassen leer' \
+  fall_am_werk fall_fremd_verlinkt fall_server_gegangen 'fall_bleibt sperre' 'fall_bleibt socket' \
+  'fall_bleibt werden' fall_alle_gegangen 'fall_beendet TERM link' 'fall_beendet HUP link' 'fall_beendet TERM xvfb' \
+  'fall_beendet HUP xvfb'; do
+  $fall || { echo "($fall)"; fehler=1; }
+  find "$ANZEIGE_SPERREN" "$ANZEIGE_SOCKETS" -mindepth 1 -delete
 done
 
 [ "$fehler" = 0 ] && echo ok

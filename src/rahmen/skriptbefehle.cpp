@@ -43,7 +43,6 @@ std::string welt(const std::vector<std::string>& arg) {
     auto* haupt = static_cast<HAUPTFENSTER*>(AfxGetMainWnd());
     if (spiel_daten == nullptr || stamm_daten == nullptr || landschaft == nullptr || haupt == nullptr)
         return "the program has not started";
-    SPIEL_DATEN& d = *spiel_daten;
     if (spiel_feld == nullptr) {
         // The free-game start as the new-game screen's OK gives it with its
         // defaults, but the smallest start capital; the world comes from SEED.
@@ -63,21 +62,13 @@ std::string welt(const std::vector<std::string>& arg) {
         if (haupt_dialog != nullptr && haupt_dialog->stadtwachstum_start_fenster != nullptr)
             haupt_dialog->stadtwachstum_start_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0);
     }
-    d.rotation = static_cast<int32_t>(drehung);
-    if (zoom == 16) {
-        spiel_feld->schalte_uebersicht_ein();
-        return {};
-    }
+    // The view turns as the panel's rotation strips turn it: that loads the
+    // buildings' pictures seen from this side, sets the axes from the origin
+    // (a scroll step starts from the axis position) and draws the view anew.
+    // Only the place and the zoom are the script's; the overview places itself.
     spiel_feld->zoom = static_cast<int32_t>(zoom);
-    // The axes take the new origin: a scroll step starts from the axis
-    // position, and one left behind would move the origin by the distance
-    // between them while the picture moves by one step.
-    spiel_feld->setze_ursprung_auf(128, 128);
-    spiel_feld->setze_scrollbereiche();
-    for (FELD& f : d.karte) f.setze(feld_bits::feldchange, 1);
-    d.gelaende_geaendert = 1;
-    d.objekte_geaendert = 1;
-    spiel_feld->aktualisiere_ansicht();
+    if (zoom != 16) spiel_feld->setze_ursprung_auf(128, 128);
+    spiel_feld->drehe_ansicht(static_cast<int32_t>(drehung));
     return {};
 }
 

@@ -8,6 +8,7 @@
 // "gelaende_schicht/avx2/zoom:1" is the ground toned with 32-byte registers.
 // And the ground layer's pass after a single building is placed or removed.
 #include "app/spiel_daten.h"
+#include "app/stamm_daten.h"
 #include "platform/vektor_weg.h"
 #include "mapview/spiel_feld.h"
 #include "vehicles/fahrzeug.h"
@@ -70,12 +71,20 @@ bool taugt_zum_zeichnen(VOLLE_WELT& w, benchmark::State& state) {
     return true;
 }
 
+// The view turned with the buildings' pictures of that side, as a turn in
+// the game loads them: a turned view drawn with the pictures of another
+// side draws other sprites than a player sees.
+void dreh_bilder(int32_t rotation) {
+    spiel_daten->rotation = rotation;
+    if (stamm_daten != nullptr) stamm_daten->lade_jahreszeit_grafik();
+}
+
 void voller_neuaufbau(benchmark::State& state) {
     VOLLE_WELT& w = welt();
     if (!taugt_zum_zeichnen(w, state)) return;
     SPIEL_FELD& v = *w.feld;
     v.zoom = static_cast<int32_t>(state.range(0));
-    spiel_daten->rotation = static_cast<int32_t>(state.range(1));
+    dreh_bilder(static_cast<int32_t>(state.range(1)));
     v.setze_ursprung_auf(128, 128);
     v.setze_scrollbereiche();
     w.zeichne_alles();
@@ -96,7 +105,7 @@ void voller_neuaufbau(benchmark::State& state) {
     for (int32_t i = 0; i < b.breite * b.hoehe(); ++i) bedeckt += b.pixel[i] != 0;
     state.counters["bedeckt"] = static_cast<double>(bedeckt) / (b.breite * b.hoehe());
     v.zoom = 1;
-    spiel_daten->rotation = 0;
+    dreh_bilder(0);
 }
 BENCHMARK(voller_neuaufbau)
     ->ArgNames({"zoom", "rotation"})

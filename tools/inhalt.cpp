@@ -4,6 +4,7 @@
 #include "schrift.h"
 
 #include "app/schrifttext.h"
+#include "levels/level_namen.h"
 #include "platform/format/geld_text.h"
 
 #include <cstdio>
@@ -175,13 +176,16 @@ std::string ordner_des_levels(const INHALT_LEVEL& l) {
     return {};
 }
 
-std::string stamm_des_levels(const INHALT_LEVEL& l) {
-    std::string stamm(1, l.art == MISSION ? 'm' : l.art == SZENARIO ? 's' : 'k');
-    stamm += std::to_string(l.satz);
-    stamm += '_';
-    stamm += std::to_string(l.nummer);
-    return stamm;
+std::string datei_des_levels(const INHALT_LEVEL& l, const char* endung) {
+    switch (l.art) {
+        case MISSION: return missions_datei(l.satz, l.nummer, endung);
+        case KARRIERE: return karriere_datei(l.satz, l.nummer, endung);
+        case SZENARIO: return szenario_datei(l.satz, l.nummer, endung);
+    }
+    return {};
 }
+
+std::string stamm_des_levels(const INHALT_LEVEL& l) { return datei_des_levels(l, ""); }
 
 int32_t jahrzehnte_des_wachstums(const INHALT_LEVEL& l) {
     // A scenario's towns grow when the player has chosen the start year:
@@ -298,8 +302,8 @@ std::string inhalt_skript_des_levels(const INHALT_LEVEL& l) {
     zeile("ziel punkte", {l.punkte});
     zeile("ziel ereignis", {l.ereignis});
     s += "schreibe ";
-    s += stamm_des_levels(l);
-    s += ".lvl\n";
+    s += datei_des_levels(l, ".lvl");
+    s += '\n';
     return s;
 }
 
@@ -314,7 +318,7 @@ std::string inhalt_skript() {
 
 void setze_levels_ein(const std::filesystem::path& bewerb_ordner, const std::filesystem::path& daten) {
     for (const INHALT_LEVEL& l : LEVELS) {
-        const std::string name = stamm_des_levels(l) + ".lvl";
+        const std::string name = datei_des_levels(l, ".lvl");
         const std::filesystem::path ziel = daten / ordner_des_levels(l) / name;
         std::error_code fehler;
         std::filesystem::create_directories(ziel.parent_path(), fehler);
@@ -326,12 +330,12 @@ void setze_levels_ein(const std::filesystem::path& bewerb_ordner, const std::fil
 
 void fuege_inhalt_hinzu(DATEI_LISTE& dateien) {
     for (const INHALT_LEVEL& l : LEVELS) {
-        const std::string pfad = ordner_des_levels(l) + "/" + stamm_des_levels(l);
+        const std::string ordner = ordner_des_levels(l) + "/";
         if (hat_titeldatei(l))
-            dateien.push_back(
-                {pfad + ".dir", [&l](const std::filesystem::path& z) { schreibe_bytes(titeldatei(l), z); }});
+            dateien.push_back({ordner + datei_des_levels(l, ".dir"),
+                               [&l](const std::filesystem::path& z) { schreibe_bytes(titeldatei(l), z); }});
         if (hat_textdatei(l))
-            dateien.push_back(
-                {pfad + ".txt", [&l](const std::filesystem::path& z) { schreibe_bytes(textdatei(l), z); }});
+            dateien.push_back({ordner + datei_des_levels(l, ".txt"),
+                               [&l](const std::filesystem::path& z) { schreibe_bytes(textdatei(l), z); }});
     }
 }

@@ -65,9 +65,11 @@ int32_t spielmodus_des_levels(const INHALT_LEVEL& l);
 // The career word of the goal block: set or career in the high byte, the
 // mission, scenario or stage in the low byte.
 uint16_t karriere_wort_des_levels(const INHALT_LEVEL& l);
-// The folder below the data folder ("korvat/mission") and the file stem
-// ("m0_1", "s2_0", "k0_9").
+// The folder below the data folder ("korvat/mission"); the name of the
+// level's file with `endung` (".lvl", ".dir", ".txt"), by the game's former
+// of its kind; and its name without an ending ("m0_1", "s2_0", "k0_9").
 std::string ordner_des_levels(const INHALT_LEVEL& l);
+std::string datei_des_levels(const INHALT_LEVEL& l, const char* endung);
 std::string stamm_des_levels(const INHALT_LEVEL& l);
 // The decades the level's towns grow before it is written: to its start
 // year for missions and career stages, none for a scenario, whose towns

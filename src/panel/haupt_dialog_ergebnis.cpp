@@ -7,22 +7,15 @@
 #include "app/statistik.h"
 #include "gfx/sound_system.h"
 #include "landscape/landschaft.h"
+#include "levels/level_namen.h"
 #include "mapview/spiel_feld.h"
 #include "panel/ergebnis_fenster.h"
 #include "panel/haupt_dialog.h"
 #include "panel/popup_paar.h"
 
-#include <cstdio>
 #include <string>
 
 namespace {
-
-// The level of task `stufe` of career `karriere` in the career folder.
-std::string stufen_pfad(int32_t karriere, int32_t stufe) {
-    char name[32];
-    std::snprintf(name, sizeof name, "\\k%d_%d.lvl", karriere, stufe);
-    return spiel_daten->pfad(PFAD_KARRIERE) + name;
-}
 
 void karte_neu() {
     spiel_daten->gelaende_geaendert = spiel_daten->objekte_geaendert = 1;
@@ -90,7 +83,7 @@ bool HAUPTDIALOG::starte_naechste_stufe() {
     const int32_t alte_startphase = d.startphase, alte_musik = d.musik_neustart;
     spielziel_daten.karriere = static_cast<uint16_t>((karriere << 8) | (stufe & 0xFF));
     d.startphase = d.musik_neustart = 1;
-    if (lade_karriere_level(stufen_pfad(karriere, stufe).c_str()) != 1) {
+    if (lade_karriere_level(karriere_pfad(karriere, stufe, ".lvl").c_str()) != 1) {
         // Nothing of the next task was read: the career stays at this one.
         spielziel_daten.karriere = vorher;
         d.startphase = alte_startphase;
@@ -178,7 +171,7 @@ LRESULT HAUPTDIALOG::on_karriere_level_zu(WPARAM, LPARAM l) {
         const int32_t alte_startphase = d.startphase, alte_musik = d.musik_neustart;
         // The task starts anew: its briefing's close brings the sound back.
         d.startphase = d.musik_neustart = 1;
-        const bool geladen = lade_karriere_level(stufen_pfad(karriere, stufe).c_str()) == 1;
+        const bool geladen = lade_karriere_level(karriere_pfad(karriere, stufe, ".lvl").c_str()) == 1;
         loesche_popup(karriere_level_fenster);
         if (geladen) {
             spielziel_daten.karriere = wort;

@@ -8,6 +8,7 @@
 #include "gfx/sound_system.h"
 #include "gfx/welt_meldungen.h"
 #include "landscape/landschaft.h"
+#include "levels/level_namen.h"
 #include "mapview/spiel_feld.h"
 #include "panel/bilanz_fenster.h"
 #include "panel/haupt_dialog.h"
@@ -18,7 +19,6 @@
 #include "panel/wahl_fenster.h"
 
 #include <array>
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -179,11 +179,9 @@ LRESULT HAUPTDIALOG::on_mission_wahl_zu(WPARAM, LPARAM l) {
     setze_startphase(d, 1);
     d.laden_vom_start = 0;
     d.spielmodus = MODUS_MISSION;
-    char name[32];
-    std::snprintf(name, sizeof name, "\\m%d_%d.lvl", satz, mission);
     d.vollbild_offen = 1;
     d.setze_anzeige_schalter(1);
-    if (lade_level((d.pfad(PFAD_MISSION) + name).c_str()) != 1) {
+    if (lade_level(missions_pfad(satz, mission, ".lvl").c_str()) != 1) {
         nach_verweigertem_level(*this, vorher);
         return 0;
     }
@@ -219,10 +217,8 @@ LRESULT HAUPTDIALOG::on_szenario_wahl_zu(WPARAM, LPARAM l) {
         // The fourth set: a level the player made in the editor.
         geladen = lade_level(slot_pfad_in(d.pfad(PFAD_BEWERB), nummer, ".lvl", true).c_str());
     } else {
-        char name[32];
-        std::snprintf(name, sizeof name, "\\s%d_%d.lvl", satz, nummer);
         d.setze_anzeige_schalter(1);
-        geladen = lade_level((d.pfad(PFAD_SZENARIO) + name).c_str());
+        geladen = lade_level(szenario_pfad(satz, nummer, ".lvl").c_str());
         if (geladen == 1) d.leere_lesezeichen();
     }
     if (geladen != 1) {

@@ -4,11 +4,10 @@
 #include "app/spiel_daten.h"
 #include "app/nachrichten.h"
 #include "app/statistik.h"
+#include "levels/level_namen.h"
 #include "levels/level_speichern.h"
 #include "levels/leveldatei.h"
 #include "panel/haupt_dialog.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -83,9 +82,7 @@ int32_t HAUPTDIALOG::starte_karriere(int32_t nummer) {
     SPIEL_DATEN& d = *spiel_daten;
     const int32_t punkte = d.punkte_prozent;
     d.punkte_prozent = 0;
-    char name[32];
-    std::snprintf(name, sizeof name, "\\k%d_0.lvl", nummer);
-    if (lade_karriere_level((d.pfad(PFAD_KARRIERE) + name).c_str()) == 0) {
+    if (lade_karriere_level(karriere_pfad(nummer, 0, ".lvl").c_str()) == 0) {
         // A refused stage starts nothing: the score is the one it was.
         d.punkte_prozent = punkte;
         return 0;

@@ -6,36 +6,22 @@
 #include "gfx/grafikdatei.h"
 #include "gfx/listbox.h"
 #include "gfx/sound_system.h"
+#include "levels/level_namen.h"
 #include "levels/textdatei.h"
 #include "panel/haupt_dialog.h"
 #include "platform/system.h"
 
-#include <cstdio>
 #include <vector>
 
 namespace {
 
 constexpr int32_t LISTE_Y = 60, LISTE_BREITE = 356, LISTE_UNTEN = 298;
 
-std::string text_pfad(int art, const char* muster, int32_t a, int32_t b) {
-    char name[48];
-    std::snprintf(name, sizeof name, muster, a, b);
-    return (spiel_daten != nullptr ? spiel_daten->pfad(art) : std::string(".")) + name;
-}
-
 bool in_startphase() {
     return spiel_daten != nullptr && (spiel_daten->startphase == 1 || spiel_daten->musik_neustart == 1);
 }
 
 }  // namespace
-
-std::string spielziel_pfad(int32_t satz, int32_t mission) {
-    return text_pfad(PFAD_MISSION, "\\m%d_%d.txt", satz, mission);
-}
-
-std::string karriere_text_pfad(int32_t karriere, int32_t stufe) {
-    return text_pfad(PFAD_KARRIERE, "\\k%d_%d.txt", karriere, stufe);
-}
 
 TEXT_FENSTER::TEXT_FENSTER(int32_t bildnummer, UINT antwort) : bildnummer_(bildnummer), antwort_(antwort) {}
 
@@ -84,7 +70,7 @@ SPIELZIEL_FENSTER::SPIELZIEL_FENSTER() : TEXT_FENSTER(31, WM_SPIELZIEL_ZU) {}
 bool SPIELZIEL_FENSTER::erzeuge(CWnd* eltern, int32_t s, int32_t m) {
     satz = s;
     mission = m;
-    return erzeuge_mit_text(eltern, spielziel_pfad(satz, mission));
+    return erzeuge_mit_text(eltern, missions_pfad(satz, mission, ".txt"));
 }
 
 void SPIELZIEL_FENSTER::erzeuge_knoepfe() { ok_knopf = knopf(POPUP_PROD_OK, 128, 311, 108, 40, 0, 0, 0, 40); }
@@ -96,7 +82,7 @@ KARRIERE_TEXT_FENSTER::KARRIERE_TEXT_FENSTER() : TEXT_FENSTER(26, WM_KARRIERE_TE
 bool KARRIERE_TEXT_FENSTER::erzeuge(CWnd* eltern, int32_t k, int32_t s) {
     karriere = k;
     stufe = s;
-    return erzeuge_mit_text(eltern, karriere_text_pfad(karriere, stufe));
+    return erzeuge_mit_text(eltern, karriere_pfad(karriere, stufe, ".txt"));
 }
 
 void KARRIERE_TEXT_FENSTER::erzeuge_knoepfe() {

@@ -52,7 +52,3 @@ protected:
     void erzeuge_knoepfe() override;
     void OnPaint() override;
 };
-
-// The path of a goal ("%s\m%d_%d.txt") or briefing ("%s\k%d_%d.txt") text.
-std::string spielziel_pfad(int32_t satz, int32_t mission);
-std::string karriere_text_pfad(int32_t karriere, int32_t stufe);

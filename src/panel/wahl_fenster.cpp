@@ -6,12 +6,11 @@
 #include "gfx/bild_kopie.h"
 #include "gfx/buttons.h"
 #include "gfx/listbox.h"
+#include "levels/level_namen.h"
 #include "panel/haupt_dialog.h"
 #include "platform/gdi.h"
 #include "screens/fs_bildschirm.h"
 #include "screens/fs_gebaude_kauf.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -21,12 +20,6 @@ constexpr int32_t TAB_STREIFEN_BREITE = 340;
 constexpr int32_t LEVEL_NUMMERN = 11;
 
 std::string ordner(int art) { return spiel_daten != nullptr ? spiel_daten->pfad(art) : std::string("."); }
-
-std::string mit_nummern(const char* muster, int32_t a, int32_t b) {
-    char name[48];
-    std::snprintf(name, sizeof name, muster, a, b);
-    return name;
-}
 
 }  // namespace
 
@@ -132,9 +125,7 @@ BOOL WAHL_FENSTER::OnCommand(WPARAM w, LPARAM) {
 
 MISSION_WAHL_FENSTER::MISSION_WAHL_FENSTER() : WAHL_FENSTER(3, 29, WM_MISSION_WAHL_ZU) {}
 
-std::string MISSION_WAHL_FENSTER::titel_pfad(int32_t k) const {
-    return ordner(PFAD_MISSION) + mit_nummern("\\m%d_%d.dir", satz, k);
-}
+std::string MISSION_WAHL_FENSTER::titel_pfad(int32_t k) const { return missions_pfad(satz, k, ".dir"); }
 
 bool MISSION_WAHL_FENSTER::nimmt_zeile(int32_t zeile) const { return anzahl > 0 && zeile >= 0 && zeile < anzahl; }
 
@@ -153,7 +144,7 @@ SZENARIO_WAHL_FENSTER::SZENARIO_WAHL_FENSTER() : WAHL_FENSTER(4, 30, WM_SZENARIO
 std::string SZENARIO_WAHL_FENSTER::titel_pfad(int32_t k) const {
     // The fourth set: the levels the player saved in the editor.
     if (satz >= 3) return HAUPTDIALOG::slot_pfad_in(ordner(PFAD_BEWERB), k, ".dir", true);
-    return ordner(PFAD_SZENARIO) + mit_nummern("\\s%d_%d.dir", satz, k);
+    return szenario_pfad(satz, k, ".dir");
 }
 
 void SZENARIO_WAHL_FENSTER::bei_ok() {

@@ -6,13 +6,15 @@
 // and the level targets' seed both make the file from the data set.
 #pragma once
 #include "app/feld.h"
+#include "levels/level_namen.h"
 #include "levels/leveldatei.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
-// The mission's file in the data folder.
-constexpr const char* BESCHAEDIGTE_MISSION = "korvat/mission/m1_2.lvl";
+// The mission's file in the data folder: mission 2 of set 1.
+inline const std::string BESCHAEDIGTE_MISSION = "korvat/mission/" + missions_datei(1, 2, ".lvl");
 
 // One change: the bits of `maske` in byte `byte` of cell (x, y) become `wert`.
 struct ZELLEN_SCHADEN {

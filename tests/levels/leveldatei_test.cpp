@@ -2,7 +2,9 @@
 // give the same game, every section stands at its place, older files load
 // with their defaults, and a damaged file or a failed save changes nothing.
 #include "levels/level_fixture.h"
+#include "levels/level_namen.h"
 #include "platform/format/sichere_datei.h"
+#include "platform/system.h"
 #include "vehicles/fahrzeug_liste.h"
 
 #include "gemeinsam/beschaedigte_mission.h"
@@ -1031,8 +1033,8 @@ TEST_F(LevelDatei, KarrierestartLiestDieErsteStufe) {
     // follows its load goes on to no rival choice.
     spiel_daten->spielmodus = MODUS_KARRIERE;
     spielstand();
-    std::filesystem::copy_file(pfad("zustand.lvl"), ordner_ / "karriere" / "k2_0.lvl");
-    schreibe_datei(ordner_ / "karriere" / "k2_0.txt", BYTES{'Z', 'i', 'e', 'l', '\n'});
+    std::filesystem::copy_file(pfad("zustand.lvl"), wandle_pfad(karriere_pfad(2, 0, ".lvl")));
+    schreibe_datei(wandle_pfad(karriere_pfad(2, 0, ".txt")), BYTES{'Z', 'i', 'e', 'l', '\n'});
     spiel_daten->punkte_prozent = 55;
     panel().starte_karriere(2);
     EXPECT_TRUE(boxen_.boxen.empty());

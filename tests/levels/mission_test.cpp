@@ -6,6 +6,7 @@
 #include "app/statistik.h"
 #include "gfx/buttons.h"
 #include "gfx/listbox.h"
+#include "levels/level_namen.h"
 #include "levels/textdatei.h"
 #include "mapview/spiel_feld.h"
 #include "panel/datei_fenster.h"
@@ -49,6 +50,15 @@ void schreibe_text(const fs::path& p, const std::string& text) {
     f << text;
 }
 
+// The game's former of a kind of prepared level's files: missions_pfad,
+// szenario_pfad or karriere_pfad.
+using LEVEL_PFAD = std::string (*)(int32_t, int32_t, const char*);
+
+// That file of level `nummer` of set (or career) `satz` where it lies on disk.
+fs::path auf_platte(LEVEL_PFAD pfad, int32_t satz, int32_t nummer, const char* endung) {
+    return wandle_pfad(pfad(satz, nummer, endung));
+}
+
 class Mission : public ProgrammTest {
 protected:
     void SetUp() override {
@@ -62,11 +72,11 @@ protected:
     void setze_ordner(int art, const char* name) {
         for (int modus = 0; modus < 3; ++modus) d().pfade[3 * art + modus] = (ordner_ / name).string();
     }
-    // Writes the prepared level with mode `modus`, cash `kasse` and the
-    // start year `jahr` as `datei` in `ordner`, with its title file when
-    // `titel` is given; then the start menu is back.
+    // Writes the prepared level with mode `modus` and cash `kasse` as level
+    // `nummer` of set (or career) `satz` of the kind `pfad` forms, with its
+    // title file when `titel` is given; then the start menu is back.
     // The goal block's career word is `wort` (set or career, and number).
-    void schreibe_level(const char* ordner, const std::string& datei, int32_t modus, int64_t kasse,
+    void schreibe_level(LEVEL_PFAD pfad, int32_t satz, int32_t nummer, int32_t modus, int64_t kasse,
                         const char* titel = nullptr, uint16_t wort = 0) {
         neues_spiel();
         ASSERT_NE(haupt_dialog, nullptr);
@@ -74,8 +84,8 @@ protected:
         d().kasse[0] = kasse;
         spielziel_daten.level_ereignis = -1;
         spielziel_daten.karriere = wort;
-        ASSERT_EQ(haupt_dialog->speichere_level((ordner_ / ordner / (datei + ".lvl")).string().c_str()), 1);
-        if (titel != nullptr) schreibe_text(ordner_ / ordner / (datei + ".dir"), titel);
+        ASSERT_EQ(haupt_dialog->speichere_level(pfad(satz, nummer, ".lvl").c_str()), 1);
+        if (titel != nullptr) schreibe_text(auf_platte(pfad, satz, nummer, ".dir"), titel);
         zum_menue();
     }
     void zum_menue() {
@@ -128,9 +138,10 @@ TEST(Textdatei, ZeilenUndUmlaute) {
 
 TEST_F(Mission, ListeNachTitelnUndSaetzen) {
     // Missions 0, 2 and 5 of set 0 and mission 1 of set 1.
-    schreibe_level("mission", "m0_5", MODUS_MISSION, 777000, "F\xFCnfte", 5);
-    for (const char* n : {"m0_0", "m0_2", "m1_1"}) schreibe_text(ordner_ / "mission" / (std::string(n) + ".dir"), n);
-    schreibe_text(ordner_ / "mission" / "m0_5.txt",
+    schreibe_level(missions_pfad, 0, 5, MODUS_MISSION, 777000, "F\xFCnfte", 5);
+    for (const auto& [satz, mission] : {std::pair{0, 0}, std::pair{0, 2}, std::pair{1, 1}})
+        schreibe_text(auf_platte(missions_pfad, satz, mission, ".dir"), "Titel");
+    schreibe_text(auf_platte(missions_pfad, 0, 5, ".txt"),
                   "Ihr Ziel:\n3 M\xF6"
                   "belfabriken\n");
     startknopf(ID_START_NEUE_MISSION);
@@ -228,8 +239,8 @@ TEST_F(Mission, SzenarioOkOhneLevelBleibtOffenUndHaeltDieMaus) {
 
 TEST_F(Mission, EigeneLevelAlsSzenario) {
     // The fourth set lists the editor's slots; a scenario plays as a free game.
-    schreibe_level("szenario", "s0_0", MODUS_MISSION, 123000, "Szenario");
-    fs::copy_file(ordner_ / "szenario" / "s0_0.lvl", ordner_ / "bewerb" / "s_4.lvl");
+    schreibe_level(szenario_pfad, 0, 0, MODUS_MISSION, 123000, "Szenario");
+    fs::copy_file(auf_platte(szenario_pfad, 0, 0, ".lvl"), ordner_ / "bewerb" / "s_4.lvl");
     schreibe_text(ordner_ / "bewerb" / "s_4.dir", "Meine Welt");
     startknopf(ID_START_NEUES_SCENARIO);
     SZENARIO_WAHL_FENSTER* f = haupt_dialog->szenario_wahl_fenster.get();
@@ -300,8 +311,8 @@ TEST_F(Mission, EditorSpeicherstaendeAlsSzenario) {
 
 TEST_F(Mission, VerweigertesLevelFuehrtZurueck) {
     // A damaged mission from the start menu: back to the menu, nothing opens.
-    schreibe_text(ordner_ / "mission" / "m0_0.dir", "Kaputt");
-    schreibe_text(ordner_ / "mission" / "m0_0.lvl", "kein Level");
+    schreibe_text(auf_platte(missions_pfad, 0, 0, ".dir"), "Kaputt");
+    schreibe_text(auf_platte(missions_pfad, 0, 0, ".lvl"), "kein Level");
     startknopf(ID_START_NEUE_MISSION);
     ASSERT_NE(haupt_dialog->mission_wahl_fenster, nullptr);
     const std::string aus = ausgabe_von(
@@ -313,7 +324,7 @@ TEST_F(Mission, VerweigertesLevelFuehrtZurueck) {
     EXPECT_EQ(d().startphase, 0);
     EXPECT_EQ(d().musik_neustart, 0);
     // A scenario whose file is missing: its box, then the menu again.
-    schreibe_text(ordner_ / "szenario" / "s0_3.dir", "Fehlt");
+    schreibe_text(auf_platte(szenario_pfad, 0, 3, ".dir"), "Fehlt");
     startknopf(ID_START_NEUES_SCENARIO);
     ASSERT_NE(haupt_dialog->szenario_wahl_fenster, nullptr);
     const std::string fehlt = ausgabe_von(
@@ -357,8 +368,8 @@ TEST_F(Mission, VerweigerteKarriereFuehrtZumMenue) {
 }
 
 TEST_F(Mission, KarriereMitAuftragUndWiedergeoeffnetemAuftrag) {
-    schreibe_level("karriere", "k0_0", MODUS_KARRIERE, 300000);
-    schreibe_text(ordner_ / "karriere" / "k0_0.txt", "Stufe 1\n");
+    schreibe_level(karriere_pfad, 0, 0, MODUS_KARRIERE, 300000);
+    schreibe_text(auf_platte(karriere_pfad, 0, 0, ".txt"), "Stufe 1\n");
     startknopf(ID_START_NEUE_KARRIERE);
     ASSERT_NE(haupt_dialog, nullptr);
     EXPECT_EQ(d().spielmodus, MODUS_KARRIERE);
@@ -395,8 +406,8 @@ TEST_F(Mission, ZeileMitScharfemSBleibtGanz) {
                               "\xDF"
                               "e",
                       zeile = std::string(98, 'a') + "\xDF", nur_s(99, '\xDF');
-    schreibe_level("mission", "m0_0", MODUS_MISSION, 300000, titel.c_str());
-    schreibe_text(ordner_ / "mission" / "m0_0.txt", zeile + "\n" + nur_s + "\n");
+    schreibe_level(missions_pfad, 0, 0, MODUS_MISSION, 300000, titel.c_str());
+    schreibe_text(auf_platte(missions_pfad, 0, 0, ".txt"), zeile + "\n" + nur_s + "\n");
     startknopf(ID_START_NEUE_MISSION);
     ASSERT_NE(haupt_dialog->mission_wahl_fenster, nullptr);
     char text[LISTE_TEXTBLOCK];
@@ -416,14 +427,15 @@ TEST_F(Mission, ZeileMitScharfemSBleibtGanz) {
 TEST_F(Mission, FehlenderTextZeigtEineLeereSeite) {
     // The box asks for the text; cancel shows the pop-up empty and the game
     // goes on.
-    schreibe_level("mission", "m0_0", MODUS_MISSION, 300000, "Ohne Text");
+    schreibe_level(missions_pfad, 0, 0, MODUS_MISSION, 300000, "Ohne Text");
     startknopf(ID_START_NEUE_MISSION);
     ASSERT_NE(haupt_dialog->mission_wahl_fenster, nullptr);
     backend_.setze_antwort(IDRETRY);
     const std::string aus = ausgabe_von(
         [&] { haupt_dialog->mission_wahl_fenster->SendMessage(WM_COMMAND, POPUP_OK, 0); });
-    EXPECT_EQ(
-        anzahl(aus, als_ausgabezeile(fehlende_datei_box("Textdatei", (ordner_ / "mission" / "m0_0.txt").string()))), 2u)
+    EXPECT_EQ(anzahl(aus, als_ausgabezeile(
+                              fehlende_datei_box("Textdatei", auf_platte(missions_pfad, 0, 0, ".txt").string()))),
+              2u)
         << "retry asks again, with the text's real path: " << aus;
     ASSERT_NE(haupt_dialog, nullptr);
     SPIELZIEL_FENSTER* ziel = haupt_dialog->spielziel_fenster.get();
@@ -447,13 +459,14 @@ protected:
         Mission::SetUp();
         // A mission, a scenario and a career stage whose goals nothing
         // decides by itself, and a saved game in slot 0.
-        schreibe_offenes_level("mission", "m0_0", MODUS_MISSION, "Mission");
-        schreibe_offenes_level("szenario", "s0_0", MODUS_FREIES_SPIEL, "Szenario");
-        schreibe_offenes_level("karriere", "k0_0", MODUS_KARRIERE, nullptr);
+        schreibe_offenes_level(missions_pfad, MODUS_MISSION, "Mission");
+        schreibe_offenes_level(szenario_pfad, MODUS_FREIES_SPIEL, "Szenario");
+        schreibe_offenes_level(karriere_pfad, MODUS_KARRIERE, nullptr);
         fs::copy_file(ordner_ / "bewerb" / "bewerb.lvl", ordner_ / "bewerb" / "0.lvl");
         schreibe_text(ordner_ / "bewerb" / "0.dir", "Gespeichert");
     }
-    void schreibe_offenes_level(const char* ordner, const std::string& datei, int32_t modus, const char* titel) {
+    // The first level of set (or career) 0 of the kind `pfad` forms.
+    void schreibe_offenes_level(LEVEL_PFAD pfad, int32_t modus, const char* titel) {
         neues_spiel();
         ASSERT_NE(haupt_dialog, nullptr);
         d().spielmodus = modus;
@@ -461,9 +474,9 @@ protected:
         spielziel_daten.karriere = 0;
         spielziel_daten.ziel_jahr = 2100;
         for (int32_t& z : spielziel_daten.ziele) z = 9;
-        ASSERT_EQ(haupt_dialog->speichere_level((ordner_ / ordner / (datei + ".lvl")).string().c_str()), 1);
-        if (titel != nullptr) schreibe_text(ordner_ / ordner / (datei + ".dir"), titel);
-        schreibe_text(ordner_ / ordner / (datei + ".txt"), "Ziel\n");
+        ASSERT_EQ(haupt_dialog->speichere_level(pfad(0, 0, ".lvl").c_str()), 1);
+        if (titel != nullptr) schreibe_text(auf_platte(pfad, 0, 0, ".dir"), titel);
+        schreibe_text(auf_platte(pfad, 0, 0, ".txt"), "Ziel\n");
         zum_menue();
     }
 

@@ -397,14 +397,17 @@ TEST_F(GelaendeRelief, JederVektorWegSchneidetKachelnWieDerEinfache) {
         GTEST_SKIP() << "this processor lacks byte permutes (VBMI): the 64-byte tone with them is not tested";
 }
 
-// The plain copy draws only the samples that are not the key colour, and
-// where a row of a tile has none of it between its first and last it takes
-// them four at a time. Key colour inside a tile's rows (holes in every lane,
-// at a row's start and end, rows left whole between them) leaves what lay
-// beneath exactly there, and every other pixel as the whole tile draws it:
-// with the sheet's shrunk copies and without, at every zoom, cut by the
-// clip on the left (the lanes of the dither shifted) and at the top. And a
-// sheet the relief has not measured, with the same samples, gives the
+// The plain copy draws only the samples that are not the key colour, kept
+// per row of a tile with the measure of the sheet drawn, and where a row of
+// a tile has none of it between its first and last it takes them four at a
+// time. Key colour inside a tile's rows (holes in every lane, at a row's
+// start and end, rows left whole between them) leaves what lay beneath
+// exactly there, and every other pixel as the whole tile draws it: from a
+// sheet not measured, which looks at each row, and from the rows kept with
+// the holed sheet's own measure, made by the first draw and taken again by
+// the second; with the sheet's shrunk copies and without, at every zoom, cut
+// by the clip on the left (the lanes of the dither shifted) and at the top.
+// And a sheet the relief has not measured, with the same samples, gives the
 // picture of the measured one.
 TEST_F(GelaendeRelief, SchluesselfarbeInDerKachelLaesstDenGrundStehen) {
     GELAENDE_RELIEF& relief = gelaende_relief();
@@ -416,28 +419,40 @@ TEST_F(GelaendeRelief, SchluesselfarbeInDerKachelLaesstDenGrundStehen) {
     const int32_t breite = blatt.breite, hoehe = blatt.hoehe();
     const QUELL_FLAECHE gemessen = quelle_von(blatt);
     ASSERT_TRUE(gemessen.halb != nullptr && gemessen.viertel != nullptr);
-    // A level cell and one with bands, each with its own tile.
+    // A level cell and one with bands, each with its own tile, and its tone
+    // at each zoom (1, 2, 4) from the sheet's measure: a sheet with holes
+    // measures another light, and every draw below takes these tones.
     struct ZELLE {
         int32_t x, y, spalte, zeile;
+        ZELL_TON ton[5];
     };
     std::vector<ZELLE> zellen;
     for (int32_t k = 0; k < N && zellen.size() < 2; ++k) {
         const int32_t x = X0 + k, y = Y0 + k;
         const int32_t spalte = stamm_daten->gedrehte_hangform(0, f(x, y).lies(feld_bits::teile_diff), -1);
-        ZELL_TON ton;
-        if (!relief.zell_ton(x, y, spalte, static_cast<int32_t>(f(x, y).lies(feld_bits::teile_art)), 0, 1, ton))
-            continue;
-        if (ton.eben == zellen.empty())
-            zellen.push_back({x, y, spalte, static_cast<int32_t>(f(x, y).lies(feld_bits::teile_art))});
+        ZELLE z{x, y, spalte, static_cast<int32_t>(f(x, y).lies(feld_bits::teile_art)), {}};
+        bool getont = true;
+        for (int32_t zoom : {1, 2, 4})
+            getont = getont && relief.zell_ton(x, y, z.spalte, z.zeile, 0, zoom, z.ton[zoom]);
+        if (getont && z.ton[1].eben == zellen.empty()) zellen.push_back(z);
     }
     ASSERT_EQ(zellen.size(), 2u) << "a level cell and a banded one";
-    // The sheet copied, whole or with holes in one tile, with shrunk
-    // copies of its own or without.
+    // The sheet copied, whole or with holes in one tile, with shrunk copies
+    // of its own; and as a picture the relief can measure, which only views
+    // those pixels.
     struct BLATT {
         std::vector<uint8_t> pixel, klein;
         QUELL_FLAECHE quelle;
+        WING_BILD bild;
+        BLATT() = default;
+        BLATT(const BLATT&) = delete;
+        ~BLATT() {
+            // The picture owns none of the pixels it views.
+            bild.pixel = nullptr;
+            bild.verkleinert = VERKLEINERUNGEN{};
+        }
     };
-    auto kopie = [&](const ZELLE* loecher, int32_t zoom, bool verkleinert) {
+    auto kopie = [&](const ZELLE* loecher, int32_t zoom) {
         auto b = std::make_unique<BLATT>();
         b->pixel.assign(blatt.pixel, blatt.pixel + static_cast<size_t>(breite) * hoehe);
         if (loecher != nullptr)
@@ -446,14 +461,20 @@ TEST_F(GelaendeRelief, SchluesselfarbeInDerKachelLaesstDenGrundStehen) {
                     if (j % 3 != 0 && (i == 0 || i == 64 / zoom - 1 || (i * 7 + j * 3) % 5 == 0))
                         b->pixel[static_cast<size_t>(40 * loecher->zeile + zoom * j) * breite + 64 * loecher->spalte +
                                  zoom * i] = 0;
-        b->quelle = QUELL_FLAECHE{b->pixel.data(), breite, hoehe, nullptr, nullptr};
-        if (verkleinert) {
-            b->klein.resize(verkleinerungen_groesse(breite, hoehe));
-            const VERKLEINERUNGEN v = verkleinere(b->pixel.data(), breite, hoehe, b->klein.data());
-            b->quelle.halb = v.halb;
-            b->quelle.viertel = v.viertel;
-        }
+        b->klein.resize(verkleinerungen_groesse(breite, hoehe));
+        const VERKLEINERUNGEN v = verkleinere(b->pixel.data(), breite, hoehe, b->klein.data());
+        b->quelle = QUELL_FLAECHE{b->pixel.data(), breite, hoehe, v.halb, v.viertel};
+        b->bild.pixel = b->pixel.data();
+        b->bild.breite = breite;
+        b->bild.neg_hoehe = -hoehe;
+        b->bild.verkleinert = v;
+        std::copy(std::begin(blatt.farben), std::end(blatt.farben), b->bild.farben);
         return b;
+    };
+    // A sheet's samples as a copy takes them: from its shrunk copies, or
+    // every zoom-th pixel.
+    const auto proben = [](const QUELL_FLAECHE& q, bool verkleinert) {
+        return verkleinert ? q : QUELL_FLAECHE{q.pixel, q.breite, q.hoehe, nullptr, nullptr};
     };
     constexpr int32_t RAND = 4;
     // What lies beneath: a pattern that any stray sample changes.
@@ -462,10 +483,8 @@ TEST_F(GelaendeRelief, SchluesselfarbeInDerKachelLaesstDenGrundStehen) {
         const int32_t w = 64 / zoom + 2 * RAND, h = 40 / zoom + 2 * RAND;
         std::vector<uint8_t> bild(static_cast<size_t>(w) * h);
         for (size_t i = 0; i < bild.size(); ++i) bild[i] = grund(i);
-        ZELL_TON ton;
-        EXPECT_TRUE(relief.zell_ton(z.x, z.y, z.spalte, z.zeile, 0, zoom, ton));
         relief.kopiere(ZIEL_FLAECHE{bild.data(), w, h}, q, RAND, RAND, 64 * z.spalte, 40 * z.zeile, zoom,
-                       KLIPP_RECHTECK{RAND + links, w, RAND + oben, h}, z.spalte, ton);
+                       KLIPP_RECHTECK{RAND + links, w, RAND + oben, h}, z.spalte, z.ton[zoom]);
         return bild;
     };
     for (const ZELLE& z : zellen)
@@ -473,39 +492,56 @@ TEST_F(GelaendeRelief, SchluesselfarbeInDerKachelLaesstDenGrundStehen) {
             for (const auto& [links, oben] : {std::pair{0, 0}, std::pair{3, 0}, std::pair{5, 2}}) {
                 SCOPED_TRACE(::testing::Message() << "tile " << z.spalte << "/" << z.zeile << ", zoom " << zoom
                                                   << ", cut " << links << " left and " << oben << " at the top");
+                relief.vergiss_messungen();
+                relief.stimme_auf(d().kacheln);
                 BLATT ungemessen;
                 ungemessen.pixel.assign(blatt.pixel, blatt.pixel + static_cast<size_t>(breite) * hoehe);
                 ungemessen.quelle = gemessen;
                 ungemessen.quelle.pixel = ungemessen.pixel.data();
                 const std::vector<uint8_t> soll = zeichne(z, gemessen, zoom, links, oben);
                 EXPECT_TRUE(zeichne(z, ungemessen.quelle, zoom, links, oben) == soll) << "a sheet not measured";
-                for (bool verkleinert : {true, false}) {
-                    const auto ganz = kopie(nullptr, zoom, verkleinert);
-                    const auto gelocht = kopie(&z, zoom, verkleinert);
-                    const std::vector<uint8_t> a = zeichne(z, ganz->quelle, zoom, links, oben);
-                    const std::vector<uint8_t> b = zeichne(z, gelocht->quelle, zoom, links, oben);
-                    const int32_t w = 64 / zoom + 2 * RAND;
+                const auto ganz = kopie(nullptr, zoom);
+                const auto gelocht = kopie(&z, zoom);
+                const int32_t w = 64 / zoom + 2 * RAND;
+                // The holed tile's picture `b` against the whole one's.
+                auto pruefe = [&](const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const char* wie) {
                     int32_t loecher = 0, falsch = 0;
                     for (int32_t j = 0; j < 40 / zoom; ++j)
                         for (int32_t i = 0; i < 64 / zoom; ++i) {
                             const size_t p = static_cast<size_t>(RAND + j) * w + RAND + i;
-                            const bool loch = gelocht->pixel[static_cast<size_t>(40 * z.zeile + zoom * j) * breite +
-                                                             64 * z.spalte + zoom * i] == 0 &&
-                                              ganz->pixel[static_cast<size_t>(40 * z.zeile + zoom * j) * breite +
-                                                          64 * z.spalte + zoom * i] != 0;
+                            const size_t s = static_cast<size_t>(40 * z.zeile + zoom * j) * breite + 64 * z.spalte +
+                                             zoom * i;
+                            const bool loch = gelocht->pixel[s] == 0 && ganz->pixel[s] != 0;
                             loecher += loch && i >= links && j >= oben;
                             if (b[p] != (loch ? grund(p) : a[p]) && ++falsch <= 4)
-                                ADD_FAILURE() << (verkleinert ? "shrunk copies" : "sampled") << ": sample (" << i << ","
-                                              << j << ")" << (loch ? ", a hole," : "") << " is " << int(b[p])
-                                              << ", not " << int(loch ? grund(p) : a[p]);
+                                ADD_FAILURE()
+                                    << wie << ": sample (" << i << "," << j << ")" << (loch ? ", a hole," : "")
+                                    << " is " << int(b[p]) << ", not " << int(loch ? grund(p) : a[p]);
                         }
-                    EXPECT_GE(loecher, 3) << "holes within the part drawn";
-                    EXPECT_NE(a[static_cast<size_t>(RAND + 20 / zoom) * (64 / zoom + 2 * RAND) + RAND + 32 / zoom],
-                              grund(static_cast<size_t>(RAND + 20 / zoom) * (64 / zoom + 2 * RAND) + RAND + 32 / zoom))
-                        << "the whole tile draws its middle";
+                    EXPECT_GE(loecher, 3) << wie << ": holes within the part drawn";
+                    const size_t mitte = static_cast<size_t>(RAND + 20 / zoom) * w + RAND + 32 / zoom;
+                    EXPECT_NE(a[mitte], grund(mitte)) << wie << ": the whole tile draws its middle";
+                };
+                for (bool verkleinert : {true, false}) {
+                    const char* wie = verkleinert ? "shrunk copies, not measured" : "sampled, not measured";
+                    pruefe(zeichne(z, proben(ganz->quelle, verkleinert), zoom, links, oben),
+                           zeichne(z, proben(gelocht->quelle, verkleinert), zoom, links, oben), wie);
                 }
+                // The holed sheet measured: its rows of samples that are not
+                // the key colour are kept by the first draw of each kind of
+                // samples and taken by the second.
+                relief.vergiss_messungen();
+                relief.stimme_auf(gelocht->bild);
+                for (bool verkleinert : {true, false})
+                    for (const char* wie : {"first draw", "second draw"}) {
+                        const std::vector<uint8_t> a = zeichne(z, proben(ganz->quelle, verkleinert), zoom, links, oben);
+                        const std::vector<uint8_t> b = zeichne(z, proben(gelocht->quelle, verkleinert), zoom, links,
+                                                               oben);
+                        pruefe(a, b,
+                               (std::string(verkleinert ? "shrunk copies" : "sampled") + ", measured, " + wie).c_str());
+                    }
+                relief.vergiss_messungen();
             }
-    relief.vergiss_messungen();
 }
 
 // The tone a cell was drawn in is kept only for the land it was drawn on:

@@ -3,11 +3,13 @@
 // and the panel's pairs over a running game.
 #include "gfx/listbox.h"
 #include "levels/level_fixture.h"
+#include "levels/level_namen.h"
 #include "panel/datei_fenster.h"
 #include "panel/ergebnis_fenster.h"
 #include "panel/frage_fenster.h"
 #include "panel/panel_befehle.h"
 #include "panel/text_fenster.h"
+#include "platform/system.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +116,7 @@ TEST_F(Ergebnis, NaechsteAufgabeOhneLevelLaesstDieKarriereBeiDerAlten) {
     EXPECT_EQ(d.jahr, 1971);
     // With the level there, the career moves on to it.
     spielstand();
-    std::filesystem::copy_file(pfad("zustand.lvl"), ordner_ / "karriere" / "k2_4.lvl");
+    std::filesystem::copy_file(pfad("zustand.lvl"), wandle_pfad(karriere_pfad(2, 4, ".lvl")));
     EXPECT_TRUE(panel().starte_naechste_stufe());
     EXPECT_EQ(spielziel_daten.karriere, 0x0204);
     EXPECT_EQ(d.ziel_erreicht, 0);
@@ -144,8 +146,8 @@ TEST_F(Ergebnis, GeloesteAufgabeOhneNaechsteBleibtBeimStand) {
     EXPECT_EQ(spielziel_daten.karriere, 0x0002);
 
     spielstand();
-    std::filesystem::copy_file(pfad("zustand.lvl"), ordner_ / "karriere" / "k0_3.lvl");
-    std::ofstream(ordner_ / "karriere" / "k0_3.txt") << "Aufgabe 4\r\n";
+    std::filesystem::copy_file(pfad("zustand.lvl"), wandle_pfad(karriere_pfad(0, 3, ".lvl")));
+    std::ofstream(wandle_pfad(karriere_pfad(0, 3, ".txt"))) << "Aufgabe 4\r\n";
     panel().SendMessage(WM_KARRIERE_STAND_ZU, 0, 0);
     EXPECT_EQ(boxen_.boxen.size(), 1u);
     EXPECT_EQ(panel().karriere_stand_fenster, nullptr);
@@ -235,8 +237,8 @@ TEST_F(Ergebnis, AufgabeNochmalLiestSieNeuUndPrueftWieder) {
     d.jahr = 1962;
     spielziel_daten.karriere = 0x0001;
     spielstand();
-    std::filesystem::copy_file(pfad("zustand.lvl"), ordner_ / "karriere" / "k0_1.lvl");
-    std::ofstream(ordner_ / "karriere" / "k0_1.txt") << "Aufgabe 2\r\n";
+    std::filesystem::copy_file(pfad("zustand.lvl"), wandle_pfad(karriere_pfad(0, 1, ".lvl")));
+    std::ofstream(wandle_pfad(karriere_pfad(0, 1, ".txt"))) << "Aufgabe 2\r\n";
     d.jahr = 1999;
     d.ziel_erreicht = 1;
     d.startphase = d.musik_neustart = 0;

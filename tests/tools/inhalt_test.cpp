@@ -32,8 +32,9 @@ namespace {
 
 const std::filesystem::path DATEN = MONTANOR_DATEN;
 
-std::filesystem::path datei_des_levels(const INHALT_LEVEL& l, const char* endung) {
-    return DATEN / ordner_des_levels(l) / (stamm_des_levels(l) + endung);
+// The level's file with `endung` in the built data set.
+std::filesystem::path im_datensatz(const INHALT_LEVEL& l, const char* endung) {
+    return DATEN / ordner_des_levels(l) / datei_des_levels(l, endung);
 }
 
 std::string name_von(const INHALT_LEVEL& l) { return stamm_des_levels(l); }
@@ -129,7 +130,7 @@ TEST(Inhalt, LeveldateienTragenModusStartUndZielblock) {
     std::set<uint64_t> karten;
     for (const INHALT_LEVEL& l : inhalt_levels()) {
         const std::string n = name_von(l);
-        const BYTES b = lies_datei(datei_des_levels(l, ".lvl"));
+        const BYTES b = lies_datei(im_datensatz(l, ".lvl"));
         ASSERT_FALSE(b.empty()) << n << " is missing";
         LEVEL_PRUEFUNG pruefung;
         pruefung.scrollbereich = &SPIEL_FELD::hole_scrollbereich;
@@ -172,17 +173,17 @@ TEST(Inhalt, TitelUndTexteHaltenIhreGrenzenUndNennenDieZiele) {
     for (const INHALT_LEVEL& l : inhalt_levels()) {
         const std::string n = name_von(l);
         std::string titel;
-        EXPECT_EQ(HAUPTDIALOG::lies_titel(datei_des_levels(l, ".dir").string(), titel), hat_titeldatei(l)) << n;
+        EXPECT_EQ(HAUPTDIALOG::lies_titel(im_datensatz(l, ".dir").string(), titel), hat_titeldatei(l)) << n;
         if (hat_titeldatei(l)) {
             EXPECT_EQ(titel, nach_cp1252(l.titel)) << n;
             EXPECT_LE(titel.size(), 24u) << n;
             // The choice lists are 328 pixels wide.
             EXPECT_LE(berechne_textbreite(cp1252_nach_schriftcode(titel).c_str(), breiten), 328) << n;
         }
-        EXPECT_EQ(std::filesystem::exists(datei_des_levels(l, ".txt")), hat_textdatei(l)) << n;
+        EXPECT_EQ(std::filesystem::exists(im_datensatz(l, ".txt")), hat_textdatei(l)) << n;
         if (!hat_textdatei(l)) continue;
         std::vector<std::string> zeilen;
-        ASSERT_TRUE(lies_textdatei(datei_des_levels(l, ".txt").string(), zeilen)) << n;
+        ASSERT_TRUE(lies_textdatei(im_datensatz(l, ".txt").string(), zeilen)) << n;
         ASSERT_FALSE(zeilen.empty()) << n;
         EXPECT_LE(zeilen.size(), 14u) << n;
         std::string ganz;
@@ -224,7 +225,7 @@ TEST_F(InhaltLaden, MissionUndKarrierestufeSetzenIhreIndustrien) {
     for (const INHALT_LEVEL& l : inhalt_levels()) {
         if (l.art == LEVEL_ART::SZENARIO || (l.nummer != 2 && l.nummer != 5)) continue;
         const std::string n = name_von(l);
-        const std::string pfad = datei_des_levels(l, ".lvl").string();
+        const std::string pfad = im_datensatz(l, ".lvl").string();
         if (l.art == LEVEL_ART::KARRIERE) {
             ASSERT_EQ(panel().lade_karriere_level(pfad.c_str()), 1) << n;
         } else {
@@ -368,8 +369,8 @@ TEST_F(InhaltLaden, JedeLeveldateiIstIhreEigeneFrischeWelt) {
 
     for (const INHALT_LEVEL& l : inhalt_levels()) {
         const std::string n = name_von(l);
-        const std::filesystem::path gebaut = datei_des_levels(l, ".lvl");
-        const std::filesystem::path frisch = einzeln / stamm_des_levels(l) / "bewerb" / (stamm_des_levels(l) + ".lvl");
+        const std::filesystem::path gebaut = im_datensatz(l, ".lvl");
+        const std::filesystem::path frisch = einzeln / stamm_des_levels(l) / "bewerb" / datei_des_levels(l, ".lvl");
         ASSERT_TRUE(std::filesystem::exists(frisch)) << n;
         const int32_t gebaeude = lade_und_zaehle(l, gebaut);
         EXPECT_GT(gebaeude, 0) << n << ": a world without raw-material sites";

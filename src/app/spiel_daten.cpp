@@ -147,6 +147,14 @@ void SPIEL_DATEN::setze_werkzeugwahl_zurueck() {
     for (int32_t& k : kauf_auswahl) k = 0;
 }
 
+void SPIEL_DATEN::stelle_uhren(uint32_t jetzt) {
+    for (UHR* u : {&bild_uhr, &animations_uhr, &tick_uhr, &gegner_uhr}) {
+        u->zuletzt = jetzt;
+        u->jetzt = jetzt;
+        u->abstand = 0;
+    }
+}
+
 void SPIEL_DATEN::beginne_spielablauf() {
     spiel_beendet = 0;
     // The end of a free game stops the clock with this flag and no pop-up

@@ -87,6 +87,9 @@ public:
     std::array<int32_t*, 6> anzeige_schalter() {
         return {&Gitternetz, &Baeume, &Stadtgebaeude, &Stadtname, &Gebaeudenamen, &Produktion};
     }
+    // Every clock of the main loop starts from `jetzt`: nothing of it is due
+    // until its whole step has passed.
+    void stelle_uhren(uint32_t jetzt);
     // Sets all six display switches to one value.
     void setze_anzeige_schalter(int32_t wert);
     // No bookmark set: every slot holds -1, -1.

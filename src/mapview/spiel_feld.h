@@ -257,6 +257,8 @@ public:
     virtual void aktualisiere_ansicht();
     // Copies the rectangle (grown by a pixel) of the composite to the window.
     void erneuere_rechteck(RECT& r);
+    // Before a level is read: an empty map, black layers, and the animation
+    // steps counted from 0.
     void setze_karte_zurueck();
     void verberge_markierung();
     void melde_neuaufbau() {}

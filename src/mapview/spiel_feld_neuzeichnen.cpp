@@ -103,6 +103,10 @@ void SPIEL_FELD::setze_karte_zurueck() {
     sd.objekt_puffer_b.fuelle_rechteck(0, 0, w, h, 0);
     sd.gelaende_geaendert = 1;
     sd.objekte_geaendert = 1;
+    // The sports facilities' restart draws from the game's generator: a
+    // level read counts its animation steps from 0, as a new view does, or
+    // the draw would come when the game before had left the count.
+    animations_takt = 0;
     setze_alle_feldchange(1);
     aktualisiere_ansicht();
     if (m_hWnd != nullptr) {

@@ -516,10 +516,12 @@ void seite_stadt(SEITEN_BAU& b, INFO_SEITE& seite, int32_t modus, const HAUPTDIA
         stadt->berechne_einwohner_und_wertung();
         formatiere_geld(einwohner, 56, stadt->stadt_einw, GELD_ART::ZAHL);
         formatiere_geld(wertung, 56, stadt->wertung, GELD_ART::ZAHL);
-        // The game's random numbers are drawn only for a sound that plays.
+        // The page's ambient sound. Which of a large town's three it is comes
+        // from the sequence of what is only heard: a page refreshed every
+        // tick must not move the draws the game plays on with.
         if (modus != 15 && d.Umgebung == 1) {
             const int32_t n = stadt->stadt_einw;
-            seite.klang = n < d.stadt_schwellen[1] ? 17 : n < d.stadt_schwellen[2] ? 18 : 19 + spiel_rand() % 3;
+            seite.klang = n < d.stadt_schwellen[1] ? 17 : n < d.stadt_schwellen[2] ? 18 : 19 + anzeige_rand() % 3;
             seite.klang_x = stadt->ursprung_x + STADT_SEITE / 2;
             seite.klang_y = stadt->ursprung_y + STADT_SEITE / 2;
         }

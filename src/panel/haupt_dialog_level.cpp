@@ -3,6 +3,7 @@
 // and brings the view and its own display up to date after a load.
 #include "app/spiel_daten.h"
 #include "gfx/grafikdatei.h"
+#include "gfx/welt_meldungen.h"
 #include "landscape/landschaft.h"
 #include "levels/level_laden.h"
 #include "levels/level_speichern.h"
@@ -131,5 +132,6 @@ int32_t HAUPTDIALOG::lade_level_aus(const char* pfad, bool karriere) {
     lade_bilder_nach_level();
     zeige_level_an(karriere);
     halte_spielstand_platz_bereit(daten.size());
+    welt_meldungen().level_geladen();
     return 1;
 }

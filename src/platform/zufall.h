@@ -11,3 +11,11 @@ uint32_t spiel_rand_zustand();
 // the time; spiel_srand_zeit seeds from the time otherwise.
 void setze_feste_saat(bool gesetzt, uint32_t saat);
 void spiel_srand_zeit();
+
+// A sequence of its own, the same steps, for what is only shown or heard and
+// is no draw of the game's: the body a truck model is pictured with, the
+// sound of a town's info page. Looking at a screen or a page must not move
+// the draws the game plays on with. Seeded once at start-up, from the time
+// or the fixed seed.
+int anzeige_rand();
+void anzeige_srand_zeit();

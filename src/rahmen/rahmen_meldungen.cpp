@@ -8,6 +8,10 @@ void RAHMEN_MELDUNGEN::ereignis_starten() {
     if (SPIEL_APP* app = dynamic_cast<SPIEL_APP*>(AfxGetApp())) app->starte_ereignis();
 }
 
+void RAHMEN_MELDUNGEN::level_geladen() {
+    if (SPIEL_APP* app = dynamic_cast<SPIEL_APP*>(AfxGetApp())) app->setze_schleife_zurueck();
+}
+
 bool RAHMEN_MELDUNGEN::tastenkuerzel_an() const {
     const auto* haupt = dynamic_cast<const HAUPTFENSTER*>(AfxGetMainWnd());
     return haupt != nullptr && haupt->hole_tastenkuerzel() != nullptr;

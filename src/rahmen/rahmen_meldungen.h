@@ -6,5 +6,6 @@
 class RAHMEN_MELDUNGEN : public SPIEL_MELDUNGEN {
 public:
     void ereignis_starten() override;
+    void level_geladen() override;
     bool tastenkuerzel_an() const override;
 };

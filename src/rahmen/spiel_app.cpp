@@ -125,6 +125,7 @@ BOOL SPIEL_APP::InitInstance() {
     tick_laenge = 15000;
     umgebung_zaehler = 0;
     spiel_srand_zeit();
+    anzeige_srand_zeit();
 
     besitze_global(eigene_spiel_daten_, spiel_daten, std::make_unique<SPIEL_DATEN>());
     SPIEL_DATEN& d = *spiel_daten;

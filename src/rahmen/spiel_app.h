@@ -21,6 +21,10 @@ public:
     void aktualisiere_bild();
     // One chance of an ambient sound.
     void spiele_umgebungsklang();
+    // A loaded game goes on from the moment its load ends, whatever ran
+    // before it: every clock of the loop starts from now, and the ambient
+    // sounds count their chances from 0.
+    void setze_schleife_zurueck();
     // Milliseconds until the next clock of the loop falls due (0: one is
     // due now); UINT32_MAX (INFINITE) when none runs. The idle handler hands
     // it to the loop, which rests that long unless input comes.

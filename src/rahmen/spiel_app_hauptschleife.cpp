@@ -421,6 +421,15 @@ void SPIEL_APP::aktualisiere_bild() {
         spiele_umgebungsklang();
 }
 
+void SPIEL_APP::setze_schleife_zurueck() {
+    // The game draws from the one generator the load seeded, and the loop
+    // decides when: a frame, a tick or an ambient sound's chance whose phase
+    // came from the game before would draw at another moment of the loaded
+    // game, and every draw after it would differ.
+    if (spiel_daten != nullptr) spiel_daten->stelle_uhren(timeGetTime());
+    umgebung_zaehler = 0;
+}
+
 void SPIEL_APP::spiele_umgebungsklang() {
     SPIEL_DATEN& d = *spiel_daten;
     if (spiel_rand() >= 50) return;

@@ -37,13 +37,8 @@ void setze_vollbild(int32_t wert) {
 
 // Every clock of the main loop starts from now.
 void stelle_uhren() {
-    SPIEL_DATEN& d = *spiel_daten;
     const uint32_t jetzt = timeGetTime();
-    for (UHR* u : {&d.bild_uhr, &d.animations_uhr, &d.tick_uhr, &d.gegner_uhr}) {
-        u->zuletzt = jetzt;
-        u->jetzt = jetzt;
-        u->abstand = 0;
-    }
+    spiel_daten->stelle_uhren(jetzt);
     musik_jetzt = musik_basis = jetzt;
     maus_zeit = maus_jetzt = jetzt;
 }

@@ -25,7 +25,7 @@ void FS_FAHRZEUG_KAUF_LKW::erzeuge(DWORD, const RECT&, CWnd* eltern, int32_t) {
     // A remembered model that is not offered (a game of another time) falls back to the first row.
     int32_t modelle[8];
     if (zeile >= angebot(modelle)) zeile = 0;
-    bild_variante = static_cast<int32_t>(spiel_rand() % 3);
+    bild_variante = static_cast<int32_t>(anzeige_rand() % 3);
     erzeuge_gemeinsam(eltern);
 }
 
@@ -51,7 +51,7 @@ bool FS_FAHRZEUG_KAUF_LKW::waehle_zeile(int32_t neue_zeile) {
     if (neue_zeile == zeile) return false;
     zeile = neue_zeile;
     // Each new choice of a row may show another body of the model.
-    bild_variante = static_cast<int32_t>(spiel_rand() % 3);
+    bild_variante = static_cast<int32_t>(anzeige_rand() % 3);
     return true;
 }
 

@@ -269,6 +269,52 @@ TEST_F(SpielablaufTest, EinLadenHaengtNurVonDerDateiAb) {
     EXPECT_EQ(lade(), zuerst);
 }
 
+// A loaded game plays on as every load of its file plays on, whatever ran
+// before the load in the program. Each row leaves the main loop where a game
+// before may leave it: a clock in another phase, the ambient sounds' count
+// one short of a sound, the animation steps one short of the sports
+// facilities' restart, a game played for a while. Half a minute after the
+// load the game and the generator are those of the first load.
+TEST_F(SpielablaufTest, EinGeladenesSpielLaeuftWeiterWieJedesLadenDerDatei) {
+    neues_spiel();
+    // The end of a music track draws the pause before the next from the
+    // game's generator at a moment the music decides, not the load.
+    sound_system->stoppe_musik();
+    ASSERT_EQ(d().Umgebung, 1) << "the ambient sounds draw on every pass";
+    d().monat = 3;  // the sports facilities restart at random from March on
+    ASSERT_EQ(haupt_dialog->speichere_spielstand(1, "Probe"), 1);
+    const auto spiele_nach_dem_laden = [&] {
+        EXPECT_EQ(haupt_dialog->lade_spielstand(1), 1);
+        laufe(33000);
+        std::vector<std::string> stand;
+        for (const PRUEFSUMMEN_TEIL& t : berechne_pruefsummen())
+            stand.push_back(std::string(t.name) + " " + pruefsumme_hex(t.wert));
+        stand.push_back("zufall " + std::to_string(spiel_rand_zustand()));
+        return stand;
+    };
+    const std::vector<std::string> zuerst = spiele_nach_dem_laden();
+    struct FALL {
+        const char* was;
+        std::function<void()> vorher;
+    };
+    const FALL faelle[] = {
+        {"the tick nearly due", [&] { d().tick_uhr.zuletzt = timeGetTime() - 14000; }},
+        {"a frame in another phase", [&] { d().bild_uhr.zuletzt = timeGetTime() - 20; }},
+        {"an animation step in another phase", [&] { d().animations_uhr.zuletzt = timeGetTime() - 120; }},
+        {"one chance short of an ambient sound", [&] { umgebung_zaehler = 99; }},
+        {"one step short of the facilities' restart", [&] { spiel_feld->animations_takt = 143; }},
+        {"a game played on for a while",
+         [&] {
+             backend_.stelle_uhr_vor(7);
+             laufe(21000);
+         }},
+    };
+    for (const FALL& f : faelle) {
+        f.vorher();
+        EXPECT_EQ(spiele_nach_dem_laden(), zuerst) << f.was;
+    }
+}
+
 TEST_F(SpielablaufTest, BeendenImMenueEndetDasProgramm) {
     haupt().fs_start->SendMessage(WM_COMMAND, ID_START_BEENDEN, 0);
     ASSERT_NE(haupt().fs_start, nullptr) << "quit is posted, the click finishes first";

@@ -9,6 +9,7 @@
 #include "panel/haupt_dialog.h"
 #include "panel/info_seite.h"
 #include "panel/panel_befehle.h"
+#include "platform/zufall.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/waggon.h"
 
@@ -398,9 +399,18 @@ TEST_F(InfoSeiten, UmgebungsklangNachStadtgroesse) {
     d().stadt_schwellen[2] = n + 1;
     EXPECT_EQ(seite(22).klang, 18);
     d().stadt_schwellen[2] = n;
-    const int32_t k = seite(22).klang;
-    EXPECT_GE(k, 19);
-    EXPECT_LE(k, 21);
+    // A large town's sound is one of three, drawn from the sequence of what
+    // is only heard: a page refreshed every tick moves none of the game's draws.
+    const uint32_t zufall = spiel_rand_zustand();
+    bool gehoert[3] = {};
+    for (int32_t i = 0; i < 30; ++i) {
+        const int32_t k = seite(22).klang;
+        ASSERT_GE(k, 19);
+        ASSERT_LE(k, 21);
+        gehoert[k - 19] = true;
+    }
+    EXPECT_TRUE(gehoert[0] && gehoert[1] && gehoert[2]);
+    EXPECT_EQ(spiel_rand_zustand(), zufall);
 }
 
 // Each page drawn in full and then refreshed with changed values leaves the

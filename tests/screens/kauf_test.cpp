@@ -16,6 +16,7 @@
 #include "mapview/spiel_feld.h"
 #include "panel/haupt_dialog.h"
 #include "panel/panel_befehle.h"
+#include "platform/zufall.h"
 
 #include <algorithm>
 #include <string>
@@ -223,6 +224,26 @@ TEST_F(KaufBildschirme, LkwModellwechselFuerDenFahrplan) {
     EXPECT_EQ(statistik_daten.anzahl_fahrzeuge_monate[0][12], 0) << "a model change adds no vehicle";
     delete fs_fahrplan_neu;
     fs_fahrplan_neu = nullptr;
+}
+
+// The body a truck model is pictured with changes at random as the screen
+// opens and with each row picked, from the sequence of what is only shown:
+// looking at the screen and leaving it moves none of the game's draws.
+TEST_F(KaufBildschirme, LkwBilderZiehenNichtAusDemSpiel) {
+    d().jahr = 1980;
+    d().monat = 6;
+    const uint32_t zufall = spiel_rand_zustand();
+    haupt().SendMessage(WM_FAHRZEUG_KAUF_LKW_AUF, 0, 0);
+    FS_FAHRZEUG_KAUF_LKW* s = haupt().fs_fahrzeug_kauf_lkw.get();
+    ASSERT_NE(s, nullptr);
+    ASSERT_GE(s->modell_liste->hole_anzahl(), 3);
+    for (int32_t zeile : {1, 2, 0, 2}) {
+        s->modell_liste->auswahl = zeile;
+        s->SendMessage(WM_FAHRZEUG_KAUF_LKW_LISTE, 0, 0);
+    }
+    s->on_fahrzeug_abbruch();
+    EXPECT_EQ(haupt().fs_fahrzeug_kauf_lkw, nullptr);
+    EXPECT_EQ(spiel_rand_zustand(), zufall);
 }
 
 TEST_F(KaufBildschirme, LokomotiveMerktPositionAuchOhneKauf) {

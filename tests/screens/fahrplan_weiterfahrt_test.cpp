@@ -1,10 +1,11 @@
 // A vehicle after "OK" on its timetable screen goes on with the stops it
 // now has: a truck with two stops or more books again within a round,
 // whatever moment of its round the edit caught it in and however its stops
-// were edited; "OK" on an unchanged timetable leaves a truck exactly on its
-// way.
+// were edited, and a train standing at its platform likewise; "OK" on an
+// unchanged timetable leaves a truck exactly on its way.
 #include "screens/fs_fahrplan_neu.h"
 #include "vehicles/lkw_feld.h"
+#include "tracks/netz_knoten.h"
 #include "vehicles/zug_fixture.h"
 
 #include <gtest/gtest.h>
@@ -228,6 +229,81 @@ TEST_F(LkwNachOk, OkOhneAenderungStoertNicht) {
             }
         }
         loesche_alle_fahrzeuge();
+    }
+}
+
+// Three rail terminals of type 8 (platforms south of the building row) on
+// one line along y = 101: A at x 100, B at 120, C at 140; a train to C
+// runs along B's platform.
+class ZugNachOk : public FahrplanWeiterfahrt {
+protected:
+    void SetUp() override {
+        FahrplanWeiterfahrt::SetUp();
+        bahnhof(8, A.first, A.second);
+        bahnhof(8, B.first, B.second);
+        bahnhof(8, C.first, C.second);
+        gleis(100, 101, 143, 101);
+    }
+    // A train bought on the first stop's platform; a stop names the first
+    // platform cell, south of the anchor.
+    ZUG& neuer_zug(const std::vector<ZELLE>& halte) {
+        ZUG& z = zug(halte[0].first, halte[0].second + 1, {});
+        for (size_t k = 1; k < halte.size(); ++k) {
+            z.halte[k].leere();
+            z.halte[k].x[0] = static_cast<uint8_t>(halte[k].first);
+            z.halte[k].y[0] = static_cast<uint8_t>(halte[k].second + 1);
+        }
+        z.anzahl_halte = static_cast<int32_t>(halte.size());
+        return z;
+    }
+
+public:
+    static constexpr ZELLE A{100, 100}, B{120, 100}, C{140, 100};
+};
+
+TEST_F(ZugNachOk, BuchtNachJederBearbeitungAmBahnsteigWieder) {
+    // Every frame at which the train stands at its platform: loading, and
+    // waiting to set off once loaded.
+    const auto steht = [](const FAHRZEUG& z) { return z.am_halt == 1 || z.abfahrt != 0; };
+    // A train left with one stop turns to the far end of its platform each
+    // time it chooses its stop anew there, and keeps the way out it took at
+    // that end when its second stop sends it back: that port is not what
+    // this test holds.
+    const auto marken = [](const BEARBEITUNG& fall) { return !fall.dann; };
+    pruefe_jede_bearbeitung([&](const std::vector<ZELLE>& h) -> FAHRZEUG& { return neuer_zug(h); }, A, B, C, steht,
+                            marken);
+}
+
+// A train that chooses again as it sets off from B holds the way it now
+// takes and gives back the way out it had taken: the way on the other side
+// of B is free once it has left, for the next train that comes along it.
+TEST_F(ZugNachOk, NeueWahlAmBahnsteigGibtDieAlteAusfahrtFrei) {
+    struct FALL {
+        const char* was;
+        std::vector<ZELLE> vorher;
+        SCHRITTE bearbeitung;
+        int32_t alte_seite;  // the side of B the train had been leaving by
+    };
+    const FALL faelle[] = {
+        {"A replaced by C: east instead of west", {A, B}, [](FS_FAHRPLAN_NEU& s) { terminal(s, 0, C); }, RICHTUNG_WEST},
+        {"C deleted: west instead of east", {A, B, C}, [](FS_FAHRPLAN_NEU& s) { loesche(s, 2); }, RICHTUNG_OST},
+    };
+    for (const FALL& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        ZUG& z = neuer_zug(fall.vorher);
+        // Served B, loaded, waiting to set off.
+        ASSERT_GE(fahre_bis([&] { return z.letzter_halt == 1 && z.abfahrt == 1; }), 0);
+        ASSERT_EQ(z.fahrtrichtung >> 4, fall.alte_seite);
+        bearbeite(z, fall.bearbeitung);
+        ASSERT_GE(fahre_bis([&] { return z.x < 118 || z.x > 125; }), 0);
+        EXPECT_NE(z.fahrtrichtung >> 4, fall.alte_seite);
+        // The row's end on the old side, and the port there that leads away from B.
+        const int32_t ende_x = fall.alte_seite == RICHTUNG_WEST ? 120 : 123;
+        const NETZ_KNOTEN* k = netz().hole_knoten(knoten_von(ende_x, 101));
+        ASSERT_NE(k, nullptr);
+        EXPECT_EQ(k->anschluss_belegt[anschluss_von_richtung(fall.alte_seite)], 0);
+        loesche_alle_fahrzeuge();
+        EXPECT_EQ(alle_marken(), 0);
     }
 }
 

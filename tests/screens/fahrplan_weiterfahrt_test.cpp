@@ -147,8 +147,8 @@ protected:
                         ++fehler;
                         ADD_FAILURE() << fall.was << ", edited " << t << " frames after the purchase: "
                                       << (erst < 0 ? "no booking" : "no second booking") << " within " << runde
-                                      << " frames; it stands on " << int(f.x) << "," << int(f.y)
-                                      << " heading for stop " << f.halt << " of " << f.anzahl_halte;
+                                      << " frames; it stands on " << int(f.x) << "," << int(f.y) << " heading for stop "
+                                      << f.halt << " of " << f.anzahl_halte;
                     }
                 }
                 loesche_alle_fahrzeuge();
@@ -204,8 +204,7 @@ TEST_F(LkwNachOk, OkOhneAenderungStoertNicht) {
         bool operator==(const STAND&) const = default;
     };
     const auto stand = [](const LKW& l) {
-        return STAND{l.x,           l.y, l.schritt, l.wartezeit, l.halt, l.letzter_halt, l.fahrplan_geaendert,
-                     l.route.anzahl()};
+        return STAND{l.x, l.y, l.schritt, l.wartezeit, l.halt, l.letzter_halt, l.fahrplan_geaendert, l.route.anzahl()};
     };
     const auto kaufe = [&](const std::vector<ZELLE>& h) -> FAHRZEUG& { return neuer_lkw(h); };
     const int32_t runde = erste_runde(kaufe, {A, B});

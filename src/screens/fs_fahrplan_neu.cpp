@@ -256,9 +256,10 @@ LRESULT FS_FAHRPLAN_NEU::OnUserMessage(UINT n, WPARAM w, LPARAM l) {
 void FS_FAHRPLAN_NEU::uebernimm_arbeitskopie() {
     SPIEL_DATEN& d = *spiel_daten;
     FAHRZEUG& f = *fahrzeug;
-    const int32_t h = f.halt >= 0 && f.halt < FAHRPLAN_HALTE ? f.halt : 0;
-    if (f.halte[h].x[0] != puffer_halt(h).x[0] || f.halte[h].y[0] != puffer_halt(h).y[0]) f.fahrplan_geaendert = 1;
-    std::memcpy(f.halte, d.fahrplan_puffer, sizeof d.fahrplan_puffer);
+    FAHRPLAN_HALT neu[FAHRPLAN_HALTE];
+    static_assert(sizeof neu == sizeof d.fahrplan_puffer, "the working copy holds the ten stops");
+    std::memcpy(neu, d.fahrplan_puffer, sizeof neu);
+    f.uebernimm_halte(neu);
     const int32_t n = anzahl_halte < 0 ? 0 : (anzahl_halte > FAHRPLAN_HALTE ? FAHRPLAN_HALTE : anzahl_halte);
 
     // After a Shift-click every truck of the class that ran this timetable

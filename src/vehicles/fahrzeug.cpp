@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 
 namespace {
 
@@ -287,6 +288,58 @@ void FAHRZEUG::gehe_zum_naechsten_halt() {
     halt += 1;
     if (halt > FAHRPLAN_HALTE - 1) halt = 0;
     if (halte[halt].leer()) halt = 0;
+}
+
+namespace {
+
+bool gleicher_halt(const FAHRPLAN_HALT& a, const FAHRPLAN_HALT& b) { return a.x[0] == b.x[0] && a.y[0] == b.y[0]; }
+
+// Where stop `h`, at index `bei` before, stands in `liste`, or -1 when it is
+// gone: a deleted row moves every later row up by one, so its old place and
+// those before it are looked at first, nearest first.
+int32_t finde_halt(const FAHRPLAN_HALT (&liste)[FAHRPLAN_HALTE], const FAHRPLAN_HALT& h, int32_t bei) {
+    if (h.leer()) return -1;
+    for (int32_t i = bei; i >= 0; --i)
+        if (gleicher_halt(liste[i], h)) return i;
+    for (int32_t i = bei + 1; i < FAHRPLAN_HALTE; ++i)
+        if (gleicher_halt(liste[i], h)) return i;
+    return -1;
+}
+
+// The stop a vehicle takes after stop i, as choosing the next stop takes it.
+int32_t nachfolger(const FAHRPLAN_HALT (&liste)[FAHRPLAN_HALTE], int32_t i) {
+    return i + 1 < FAHRPLAN_HALTE && !liste[i + 1].leer() ? i + 1 : 0;
+}
+
+// The stop whose next stop is i.
+int32_t vorgaenger(const FAHRPLAN_HALT (&liste)[FAHRPLAN_HALTE], int32_t i) {
+    if (i > 0) return i - 1;
+    int32_t letzter = 0;
+    while (letzter + 1 < FAHRPLAN_HALTE && !liste[letzter + 1].leer()) ++letzter;
+    return letzter;
+}
+
+}  // namespace
+
+void FAHRZEUG::uebernimm_halte(const FAHRPLAN_HALT (&neu)[FAHRPLAN_HALTE]) {
+    if (std::memcmp(halte, neu, sizeof halte) == 0) return;
+    FAHRPLAN_HALT alt[FAHRPLAN_HALTE];
+    std::memcpy(alt, halte, sizeof alt);
+    std::memcpy(halte, neu, sizeof halte);
+    folge_den_halten(alt);
+}
+
+void FAHRZEUG::folge_den_halten(const FAHRPLAN_HALT (&alt)[FAHRPLAN_HALTE]) {
+    // A stop number out of range (a damaged save) counts as stop 0.
+    const int32_t h = halt >= 0 && halt < FAHRPLAN_HALTE ? halt : 0;
+    const int32_t l = letzter_halt >= 0 && letzter_halt < FAHRPLAN_HALTE ? letzter_halt : 0;
+    int32_t neuer_halt = finde_halt(halte, alt[h], h);
+    int32_t neuer_letzter = finde_halt(halte, alt[l], l);
+    if (neuer_halt < 0) neuer_halt = neuer_letzter >= 0 ? nachfolger(halte, neuer_letzter) : (halte[h].leer() ? 0 : h);
+    if (neuer_letzter < 0) neuer_letzter = vorgaenger(halte, neuer_halt);
+    if (!gleicher_halt(halte[neuer_halt], alt[h])) fahrplan_geaendert = 1;
+    halt = neuer_halt;
+    letzter_halt = neuer_letzter;
 }
 
 void FAHRZEUG::plane_route_zum_halt(int32_t start, int32_t halt_nr, bool ohne) {

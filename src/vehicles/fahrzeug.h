@@ -173,6 +173,17 @@ public:
     // Moves on to the timetable's next stop: the one after the current, or
     // stop 0 past the last one or on an empty one. The change mark is cleared.
     void gehe_zum_naechsten_halt();
+    // The stops an OK of the timetable screen writes back. Unchanged stops
+    // leave the vehicle as it is. Changed ones take the stop it heads for
+    // and the one it served last along to their places in the new list;
+    // where one of them is gone, the stop after the last served one (or
+    // the one now in its place) stands in, so both always name stops the
+    // vehicle has. When the stop it heads for is another terminal now, it
+    // is marked to plan anew.
+    void uebernimm_halte(const FAHRPLAN_HALT (&neu)[FAHRPLAN_HALTE]);
+    // The stop it heads for and the one it served last, numbered in the
+    // stops `alt` it had, taken along into the stops it has now as above.
+    void folge_den_halten(const FAHRPLAN_HALT (&alt)[FAHRPLAN_HALTE]);
     // The route from node `start` to the nearest cell of stop `halt_nr` that has
     // a node, as (node, port) pairs from the start; empty when none is
     // reached. With `ohne` the search keeps out of the start node's held ports.

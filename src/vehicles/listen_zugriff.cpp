@@ -7,6 +7,8 @@
 #include "vehicles/fahrzeug_liste.h"
 #include "vehicles/stadtauto.h"
 
+#include <cstring>
+
 // Friend of the vehicle, whose stops it drops when their terminal goes.
 class LISTEN_ZUGRIFF final : public FAHRZEUG_ZUGRIFF {
 public:
@@ -31,12 +33,17 @@ public:
             const int32_t h = (f->halt >= 0 && f->halt < FAHRPLAN_HALTE) ? f->halt : 0;
             const bool aktueller = f->halte[h].beginnt_bei(x, y);
             if (aktueller) f->fahrplan_geaendert = 1;
+            FAHRPLAN_HALT alt[FAHRPLAN_HALTE];
+            std::memcpy(alt, f->halte, sizeof alt);
             for (int32_t k = 0; k < FAHRPLAN_HALTE; ++k) {
                 // The stop that moves down into k is tested again.
                 int32_t runden = FAHRPLAN_HALTE;
                 while (runden-- > 0 && !f->halte[k].leer() && f->halte[k].beginnt_bei(x, y)) f->entferne_halt(k);
             }
+            // A stop taken out before the one the vehicle heads for moves
+            // that one up: the vehicle follows it there.
             if (aktueller || f->anzahl_halte == 1) f->halt = 0;
+            else f->folge_den_halten(alt);
         }
     }
     void ersetze_halte(int32_t x, int32_t y, const FAHRPLAN_HALT& neu) override {

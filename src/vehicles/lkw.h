@@ -34,6 +34,12 @@ private:
     // Steps 3 and 5 to 7 of choosing a stop: the route from node `start`
     // to the nearest cell of stop `halt`.
     void plane_route(int32_t start);
+    // The route from where the truck stands to stop `halt`, its first leg
+    // taken; a truck in a bay is turned to the way out when the route
+    // leaves against its heading.
+    void fahre_zum_halt();
+    // Whether cell (cx, cy) belongs to the terminal of stop `halt`.
+    bool ist_haltterminal(int32_t cx, int32_t cy) const;
     // The running costs since the last stop, booked at arrival.
     void buche_fahrtkosten();
     // The drawing state after a step, by tunnel portals and bridge ramps.
@@ -58,6 +64,8 @@ private:
     bool route_steht(const FELD_SCHRITT& s);
     void zaehle_ankunft(const FELD_SCHRITT& s);
     bool waehle_weg_vorn(FELD_SCHRITT& s);
+    // At the closed end of a bay where it has not stopped.
+    void verlasse_fremde_bucht(const FELD_SCHRITT& s);
     bool waehle_kreuzungsausfahrt(FELD_SCHRITT& s);
     void ziehe_vor(FELD_SCHRITT& s);
     // Turns on the cell ahead with the flags as they were before the move.

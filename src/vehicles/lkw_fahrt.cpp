@@ -175,16 +175,40 @@ bool LKW::route_steht(const FELD_SCHRITT& s) {
     return true;
 }
 
-// 4. The arrival count follows the terminal cells ahead.
-void LKW::zaehle_ankunft(const FELD_SCHRITT& s) {
-    schritt = 16;
-    if (terminalart(s.vorn_x, s.vorn_y) != 1) return;
+bool LKW::ist_haltterminal(int32_t cx, int32_t cy) const {
     const FAHRPLAN_HALT& h = halte[halt >= 0 && halt < FAHRPLAN_HALTE ? halt : 0];
     const int32_t ziel = (spiel_daten != nullptr && h.x[0] != KEINE_ZELLE)
                              ? belegungsnummer(spiel_daten->karte, h.x[0], h.y[0])
                              : KEIN_FELD;
-    if (ziel != KEIN_FELD && belegungsnummer(spiel_daten->karte, s.vorn_x, s.vorn_y) == ziel) angekommen += 1;
+    return ziel != KEIN_FELD && belegungsnummer(spiel_daten->karte, cx, cy) == ziel;
+}
+
+// 4. The arrival count follows the terminal cells ahead.
+void LKW::zaehle_ankunft(const FELD_SCHRITT& s) {
+    schritt = 16;
+    if (terminalart(s.vorn_x, s.vorn_y) != 1) return;
+    if (ist_haltterminal(s.vorn_x, s.vorn_y)) angekommen += 1;
     else angekommen = 0;
+}
+
+// A truck at the closed end of a bay where it has not stopped: it rolled
+// in for a stop that an "OK" changed on the way, or following the road
+// without a route. It cannot turn there, and waiting would keep it there
+// for good: in the bay of the stop it heads for it stops now, in any other
+// it takes up its timetable as it stands and is turned to the way out with
+// its route to that stop.
+void LKW::verlasse_fremde_bucht(const FELD_SCHRITT& s) {
+    im_tunnel = s.tunnel_vorher;
+    auf_bruecke = s.bruecke_vorher;
+    schritt = 15;
+    if (ist_haltterminal(x, y)) {
+        angekommen = 1;
+        return;
+    }
+    fahrplan_geaendert = 0;
+    fahre_zum_halt();
+    // Without a way to that stop it leaves all the same, following the road.
+    if (route.vorne() == nullptr) setze_auf_feld();
 }
 
 void LKW::wende_vor(const FELD_SCHRITT& s) {
@@ -203,6 +227,10 @@ bool LKW::waehle_weg_vorn(FELD_SCHRITT& s) {
 
     // 5a. Where the road does not lead on, the truck turns.
     const bool von_aussen = !(n.lies(feld_bits::tunnel) && im_tunnel == 1) && !(s.vorn_spann && auf_bruecke == 1);
+    if (von_aussen && s.hier_aus == e && terminalart(x, y) == 1) {
+        verlasse_fremde_bucht(s);
+        return false;
+    }
     if (von_aussen && (s.vorn_aus == 0 || (s.vorn_aus & e) == 0 || s.hier_aus == e)) {
         wende_vor(s);
         return false;

@@ -60,6 +60,10 @@ void LKW::buche_fahrtkosten() {
 
 void LKW::waehle_naechstes_ziel() {
     gehe_zum_naechsten_halt();
+    fahre_zum_halt();
+}
+
+void LKW::fahre_zum_halt() {
     plane_route(knotennummer(x, y));
     int32_t k = 0, q = 0;
     if (route.entnehme_vorne(k, q) == 1 && q >= 0 && q <= 3 && (fahrtrichtung >> 4) != (1 << q)) setze_auf_feld();

@@ -197,6 +197,10 @@ void ZUG::berechne_route_direkt() {
 
 void ZUG::waehle_naechstes_ziel() {
     gehe_zum_naechsten_halt();
+    fahre_los(true);
+}
+
+void ZUG::fahre_los(bool einfahrt_freigeben) {
     const int32_t start = knotennummer(x, y);
     route.loesche_alle();
     if (umwege > 4) {
@@ -213,9 +217,19 @@ void ZUG::waehle_naechstes_ziel() {
         route.entnehme_vorne(k, p);
     } else if (letzter_knoten != 0) {
         umgesetzt = 0;
-        gib_frei(letzter_knoten, knotenport);
+        if (einfahrt_freigeben) gib_frei(letzter_knoten, knotenport);
         belege(knotennummer(x, y), d);
     }
+}
+
+void ZUG::waehle_am_halt_neu() {
+    // The way out it took when it chose at its arrival goes back first, or a
+    // train turned about twice would hold the ways out at both ends of its
+    // platform; the way in went back when it chose then.
+    gib_frei(knotennummer(x, y), fahrtrichtung >> 4);
+    halt = letzter_halt;
+    gehe_zum_naechsten_halt();
+    fahre_los(false);
 }
 
 void ZUG::setze_auf_feld() {

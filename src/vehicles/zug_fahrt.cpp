@@ -306,12 +306,21 @@ bool ZUG::plane_ohne_route(FELD_SCHRITT& s) {
     return true;
 }
 
-// 5. The timetable changed while the train stood on a platform.
+// 5. The timetable changed while the train stood on a platform. One that
+// has stood there since it served the stop sets off with the route to its
+// old next stop, which would take it past the new one or onto a platform
+// where it does not stop: it chooses again as it sets off.
 bool ZUG::nimm_geaenderten_fahrplan() {
-    if (route.anzahl() != 0 || fahrplan_geaendert != 1 || terminalart(x, y) != 4) return true;
-    halt = letzter_halt;
+    if (fahrplan_geaendert != 1 || terminalart(x, y) != 4) return true;
+    if (route.anzahl() == 0) {
+        halt = letzter_halt;
+        schritt = 15;
+        waehle_naechstes_ziel();
+        return false;
+    }
+    if (abfahrt != 2) return true;
     schritt = 15;
-    waehle_naechstes_ziel();
+    waehle_am_halt_neu();
     return false;
 }
 

@@ -224,6 +224,9 @@ TEST_F(GebaeudeTabelle, AbrissEntferntDenTerminalAusDenFahrplaenen) {
     FAHRZEUG* b = lkw_mit_halten({{5, 5}, {7, 7}, {20, 20}}, 1);
     // Left with one stop, the truck heads for it.
     FAHRZEUG* c = lkw_mit_halten({{20, 20}, {9, 9}}, 1);
+    // A stop before the current one is: the current one moves up, and the
+    // truck with it.
+    FAHRZEUG* e = lkw_mit_halten({{20, 20}, {5, 5}, {7, 7}}, 2);
     d().halt_x = 20;
     d().halt_y = 20;
     FAHRPLAN_HALT* vorlage = d().fahrplan_ablage.halte;
@@ -244,6 +247,7 @@ TEST_F(GebaeudeTabelle, AbrissEntferntDenTerminalAusDenFahrplaenen) {
         {a, 2, 0, 1, {5, 7}},
         {b, 2, 1, 0, {5, 7}},
         {c, 1, 0, 0, {9}},
+        {e, 2, 1, 0, {5, 7}},
     };
     for (const Erwartet& e : erwartet) {
         EXPECT_EQ(e.f->anzahl_halte, e.anzahl);

@@ -6,9 +6,12 @@
 // and the ground layer alone at each zoom, once for every vector way up to
 // the one the program may take (MONTANOR_VEKTOR caps it):
 // "gelaende_schicht/avx2/zoom:1" is the ground toned with 32-byte registers.
-// And the ground layer's pass after a single building is placed or removed.
+// And the ground layer's pass after a single building is placed or removed,
+// and a click of the land tool up and down again.
 #include "app/spiel_daten.h"
 #include "app/stamm_daten.h"
+#include "landscape/landschaft.h"
+#include "landscape/werkzeug.h"
 #include "platform/vektor_weg.h"
 #include "mapview/spiel_feld.h"
 #include "vehicles/fahrzeug.h"
@@ -208,6 +211,46 @@ void gelaende_einzelbau(benchmark::State& state) {
     v.zoom = 1;
 }
 BENCHMARK(gelaende_einzelbau)->ArgName("zoom")->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+// A click of the land tool at a corner near the view's middle and one of
+// the other button there, each with the update it makes: the ground around
+// the moved corner drawn anew, the object layers, the composing and the
+// copy. The corner moves alone, so the land is as before after each pair.
+void land_heben_senken(benchmark::State& state) {
+    VOLLE_WELT& w = welt();
+    if (!taugt_zum_zeichnen(w, state)) return;
+    SPIEL_FELD& v = *w.feld;
+    v.zoom = static_cast<int32_t>(state.range(0));
+    spiel_daten->rotation = 0;
+    v.setze_ursprung_auf(128, 128);
+    v.setze_scrollbereiche();
+    w.zeichne_alles();
+    int32_t ax = 0, ay = 0, ex = -1, ey = -1;
+    v.hole_anker(ax, ay);
+    for (int32_t r = 0; r < 20 && ex < 0; ++r)
+        for (int32_t x = ax - r; x <= ax + r && ex < 0; ++x)
+            for (int32_t y = ay - r; y <= ay + r && ex < 0; ++y)
+                if (landschaft->zaehle_hebeschritte(x, y) == 1) {
+                    ex = x;
+                    ey = y;
+                }
+    if (ex < 0) {
+        state.SkipWithError("no corner near the middle that moves alone");
+        return;
+    }
+    v.werkzeug = WERKZEUG_HEBEN_SENKEN;
+    for (auto _ : state) {
+        v.feld_x = ex;
+        v.feld_y = ey;
+        v.OnLButtonDown(MK_LBUTTON, POINT{0, 0});
+        v.OnRButtonDown(0, POINT{0, 0});
+        benchmark::DoNotOptimize(spiel_daten->bild_puffer.pixel[1000]);
+    }
+    v.werkzeug = WERKZEUG_ZEIGER;
+    w.zeichne_alles();
+    v.zoom = 1;
+}
+BENCHMARK(land_heben_senken)->ArgName("zoom")->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 // Only the copy to the window: an update with nothing marked.
 void nur_kopie(benchmark::State& state) {

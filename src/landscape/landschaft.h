@@ -43,6 +43,10 @@ public:
     int32_t senken = 0;
 
     // Terrain edits
+    // An edit looks no further than this from the edited corner along
+    // either axis: no walk can move a corner more than 15 steps away, since
+    // heights span 0..15.
+    static constexpr int32_t HEBE_FENSTER = 20;
     // Raise / lower the corner (x, y) by one step for company firma, moving
     // the neighbours along so no two neighbouring corners differ by more
     // than one; refused as a whole when a way or building is in reach.

@@ -13,9 +13,7 @@
 
 namespace {
 
-// The edit looks no further than this from the edited corner: no walk can
-// move a corner more than 15 steps away, since heights span 0..15.
-constexpr int32_t FENSTER = 20;
+constexpr int32_t FENSTER = LANDSCHAFT::HEBE_FENSTER;
 constexpr int32_t HOEHE_GRENZE = 14;  // raising needs the corner below this
 constexpr int32_t PREIS_ECKE = 1000;
 constexpr int32_t PREIS_ECKE_AUS_NULL = 2000;

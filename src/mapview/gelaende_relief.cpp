@@ -519,11 +519,6 @@ bool GELAENDE_RELIEF::zell_ton(int32_t x, int32_t y, int32_t spalte, int32_t zei
     // tables are built, or on a sheet of another layout, the tile is drawn
     // as it is.
     if ((spalte == 0 && zeile == 0) || !gestimmt_ || !kantenkarte_ || messung_ == nullptr) return false;
-    // Corners in turn round the cell (north-west, north-east, south-east,
-    // south-west), and beyond each edge (the one from corner e to corner
-    // e + 1) the two points across from its corners.
-    constexpr int32_t ECKE[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    constexpr int32_t HINAUS[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
     int32_t ecke[4], aussen_a[4], aussen_b[4];
     const int32_t stufe_z = zoom >= 4 ? 2 : zoom - 1;
     if (spalte == 0) {

@@ -50,6 +50,25 @@ public:
     // the draw that asks has the sheet: a new season's first draw pays for
     // the tiles it shows, a fraction of a millisecond, and its load nothing.
     void stimme_auf(const WING_BILD& kacheln);
+    // The height points a cell's tone reads, from its own (the cell's
+    // north-west corner): its corners in turn round it (north-west,
+    // north-east, south-east, south-west), and beyond each edge (the one from
+    // corner e to corner e + 1, a step of HINAUS[e]) the two points across
+    // from its corners.
+    static constexpr int32_t ECKE[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    static constexpr int32_t HINAUS[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+    // The twelve height points the tone reads, by edge e = i / 3: its first
+    // corner, then the points across from its first and from its second
+    // corner. A move of any of them can change how the cell is drawn.
+    static constexpr int32_t GELESENE_PUNKTE = 12;
+    static constexpr void gelesener_punkt(int32_t i, int32_t& dx, int32_t& dy) {
+        const int32_t e = i / 3;
+        const int32_t(&ecke)[2] = i % 3 == 2 ? ECKE[(e + 1) & 3] : ECKE[e];
+        const bool hinaus = i % 3 != 0;
+        dx = ecke[0] + (hinaus ? HINAUS[e][0] : 0);
+        dy = ecke[1] + (hinaus ? HINAUS[e][1] : 0);
+    }
+
     // The tone of cell (x, y) drawn in column `spalte` of the tile sheet in
     // the view rotation, from its corner heights and those of its four
     // neighbours. False when the tile is drawn as it is (open water).

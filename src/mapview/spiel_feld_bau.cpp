@@ -19,6 +19,7 @@
 #include "landscape/bau_regeln.h"
 #include "landscape/landschaft.h"
 #include "landscape/markierung.h"
+#include "mapview/gelaende_relief.h"
 #include "tracks/wege_netz.h"
 #include "vehicles/fahrzeug_liste.h"
 
@@ -36,13 +37,46 @@ constexpr int32_t ECKE_G[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
 
 bool im_editor_modus() { return spiel_daten->spielmodus == MODUS_EDITOR; }
 
+// The heights of the corners a land edit at (x, y) can move, kept before it.
+struct HOEHEN_VORHER {
+    static constexpr int32_t SEITE = 2 * LANDSCHAFT::HEBE_FENSTER + 1;
+    int32_t x0, y0;
+    int8_t hoehe[SEITE][SEITE];  // KEIN_FELD off the map
+
+    HOEHEN_VORHER(const FELD* karte, int32_t x, int32_t y)
+        : x0(x - LANDSCHAFT::HEBE_FENSTER), y0(y - LANDSCHAFT::HEBE_FENSTER) {
+        for (int32_t i = 0; i < SEITE; ++i)
+            for (int32_t j = 0; j < SEITE; ++j)
+                hoehe[i][j] = static_cast<int8_t>(lies_feld(karte, x0 + i, y0 + j, feld_bits::hoehe));
+    }
+
+    // The edit marks the four cells around each corner it moved, but the
+    // relief tones a tile by the heights one point beyond its edges as well:
+    // every cell whose tone reads a corner that moved is drawn again, or it
+    // would keep its old light band until the spot is drawn whole.
+    void markiere_getoente_felder(FELD* karte) const {
+        for (int32_t i = 0; i < SEITE; ++i)
+            for (int32_t j = 0; j < SEITE; ++j) {
+                const int32_t cx = x0 + i, cy = y0 + j;
+                if (lies_feld(karte, cx, cy, feld_bits::hoehe) == hoehe[i][j]) continue;
+                for (int32_t p = 0; p < GELAENDE_RELIEF::GELESENE_PUNKTE; ++p) {
+                    int32_t dx = 0, dy = 0;
+                    GELAENDE_RELIEF::gelesener_punkt(p, dx, dy);
+                    schreibe_feld(karte, cx - dx, cy - dy, feld_bits::feldchange, 1);
+                }
+            }
+    }
+};
+
 }  // namespace
 
 void SPIEL_FELD::hebe_senke(bool heben) {
     SPIEL_DATEN& sd = *spiel_daten;
     if (landschaft != nullptr) {
+        const HOEHEN_VORHER vorher(sd.karte, feld_x, feld_y);
         if (heben) landschaft->hebe_land(feld_x, feld_y, 0);
         else landschaft->senke_land(feld_x, feld_y, 0);
+        vorher.markiere_getoente_felder(sd.karte);
     }
     sd.gelaende_geaendert = 1;
     if (heben) ziehstart_x = ziehstart_y = -1;

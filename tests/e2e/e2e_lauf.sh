@@ -49,8 +49,9 @@ fi
 if [ -f "$basis.check" ]; then
   # Every line of a check counts: it runs with -e, and `nicht CMD` stands
   # for "CMD must fail" (a line starting with `!` would never stop it). A
-  # check may run the program again ($PROGRAMM with $DATEN) in the folder.
-  ( cd -- "$ordner" && AUSGABE="$ordner/.ausgabe" PROGRAMM="$programm" DATEN="$daten" LAUF_PID=$$ bash -e -c '
+  # check may run the program again ($PROGRAMM with $DATEN) in the folder,
+  # on the test's own script ($SKRIPT) or on one made from it.
+  ( cd -- "$ordner" && AUSGABE="$ordner/.ausgabe" PROGRAMM="$programm" DATEN="$daten" SKRIPT="$basis.script" LAUF_PID=$$ bash -e -c '
       nicht() { if "$@"; then echo "should not hold: $*"; return 1; fi; }
       source "$1"' check "$basis.check" ) || { echo "check failed"; cat "$ordner/.ausgabe"; exit 1; }
 fi

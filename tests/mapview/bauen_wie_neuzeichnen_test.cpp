@@ -144,16 +144,6 @@ protected:
         feld().OnLButtonDown(MK_LBUTTON, POINT{px, py});
         feld().OnLButtonUp(0, POINT{px, py});
     }
-
-    // The picture against a full redraw; the next step starts from the
-    // full redraw, so that each step answers for itself.
-    void pruefe(const std::string& wo) {
-        int32_t erster = -1;
-        const int32_t n = unterschiede_zum_neuzeichnen(erster);
-        const int32_t zeile = d().bild_puffer.breite;
-        EXPECT_EQ(n, 0) << wo << ": first at (" << erster % zeile << ", " << erster / zeile << ")";
-        if (n != 0) voll_neu();
-    }
 };
 
 }  // namespace
@@ -182,7 +172,7 @@ TEST_P(BauenWieNeuzeichnen, BauenUndAbreissen) {
                 ASSERT_EQ(f(PLATZ_X, PLATZ_Y).lies(feld_bits::gebaeude), 1u) << wo << ": not built";
                 ASSERT_EQ(f(PLATZ_X, PLATZ_Y).geb_typ(), static_cast<uint32_t>(t)) << wo;
                 const int32_t index = static_cast<int32_t>(f(PLATZ_X, PLATZ_Y).geb_num());
-                pruefe(wo + ", built");
+                pruefe_wie_neuzeichnen(wo + ", built");
 
                 // The head line of a rail terminal, which the hammer takes
                 // whole; any other building on its corner.
@@ -195,7 +185,7 @@ TEST_P(BauenWieNeuzeichnen, BauenUndAbreissen) {
                     for (int32_t n = 2; n <= 4; ++n) {
                         klick(WERKZEUG_BAHNSTEIG, PLATZ_X, PLATZ_Y);
                         ASSERT_EQ(g->hole_spuranzahl(), n) << wo;
-                        pruefe(wo + ", platform " + std::to_string(n));
+                        pruefe_wie_neuzeichnen(wo + ", platform " + std::to_string(n));
                     }
                 }
 
@@ -203,7 +193,7 @@ TEST_P(BauenWieNeuzeichnen, BauenUndAbreissen) {
                 if (!ist_freizeitbau(t)) {
                     klick(WERKZEUG_ABREISSEN, kopf_x, kopf_y);
                     ASSERT_EQ(gebaeude_tabelle->hole(index), nullptr) << wo << ": not demolished";
-                    pruefe(wo + ", demolished");
+                    pruefe_wie_neuzeichnen(wo + ", demolished");
                 }
                 ++faelle;
                 if (::testing::Test::HasFailure()) return;

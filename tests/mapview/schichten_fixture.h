@@ -115,6 +115,15 @@ protected:
         }
         return anzahl;
     }
+    // The picture against a full redraw at the same place; the next step
+    // starts from the full redraw, so that each step answers for itself.
+    void pruefe_wie_neuzeichnen(const std::string& wo) {
+        int32_t erster = -1;
+        const int32_t n = unterschiede_zum_neuzeichnen(erster);
+        const int32_t zeile = d().bild_puffer.breite;
+        EXPECT_EQ(n, 0) << wo << ": first at (" << erster % zeile << ", " << erster / zeile << ")";
+        if (n != 0) voll_neu();
+    }
     void weg(int32_t x, int32_t y, int32_t wegtyp, int32_t teil) {
         f(x, y).setze(feld_bits::wegtyp, static_cast<uint32_t>(wegtyp));
         f(x, y).setze(feld_bits::wegteil, static_cast<uint32_t>(teil + 1));

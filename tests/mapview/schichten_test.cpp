@@ -3,9 +3,15 @@
 // name no picture drawing nothing.
 #include "schichten_fixture.h"
 
+#include "app/gebaeude_typ.h"
 #include "buildings/fabrik.h"
+#include "mapview/gelaende_relief.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstring>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -470,6 +476,151 @@ TEST_F(Schichten, HoechstesZellbildFasstJedesBild) {
     for (const PIXEL_BLOCK& b : d().bahnhof_blaetter) hoechstes = std::max(hoechstes, b.hoehe());
     EXPECT_GT(hoechstes, 0);
     EXPECT_LE(hoechstes, HOECHSTES_ZELLBILD);
+}
+
+namespace {
+
+// A sheet's pixels, while the object lives, all drawn, with no key colour:
+// the most any sheet of its size can draw. The shrunk copies belong to the
+// sheet's own pixels, so the copies take every zoom-th of these meanwhile.
+class VOLLES_BLATT {
+public:
+    explicit VOLLES_BLATT(PIXEL_BLOCK& blatt)
+        : blatt_(blatt), eigene_(blatt.pixel), voll_(static_cast<size_t>(blatt.breite) * blatt.hoehe(), 1) {
+        blatt.pixel = voll_.data();
+    }
+    ~VOLLES_BLATT() { blatt_.pixel = eigene_; }
+    VOLLES_BLATT(const VOLLES_BLATT&) = delete;
+    VOLLES_BLATT& operator=(const VOLLES_BLATT&) = delete;
+
+private:
+    PIXEL_BLOCK& blatt_;
+    uint8_t* eigene_;
+    std::vector<uint8_t> voll_;
+};
+
+}  // namespace
+
+// The ground of a cell lies within the rectangle bodenbereich gives around
+// its tile, as the terrain pass around marked cells and the walk's reach
+// below the view count on. On a tile lifted as high as tiles go, at every
+// zoom and rotation, each ground piece a cell can show is drawn alone: every
+// tile of the sheet, every way piece and tunnel mouth of every kind, each
+// cell of a rail terminal (with its platform pieces) and each truck
+// terminal's ground; once from the data set's sheets, and once with every
+// block sheet drawn whole, as any sheet of the format may be, so that a
+// terminal's ground reaches as high above its tile as its place allows.
+TEST_F(Schichten, BodenbereichFasstJedenBodenDerBlaetter) {
+    gelaende_relief().stimme_auf(d().kacheln);
+    PUFFER_BILD& b = d().gelaende_puffer;
+    const auto leere_umgebung = [&] {
+        raeume_fixture_ab();
+        for (int32_t x = MX - 2; x <= MX + 6; ++x)
+            for (int32_t y = MY - 2; y <= MY + 6; ++y) {
+                f(x, y) = FELD{};
+                f(x, y).setze(feld_bits::hoehe, HOECHSTE_KACHELHOEHE);
+            }
+    };
+    // How far above the tile's top the ground reached, per zoom shift, with
+    // the data set's sheets and with whole ones.
+    int32_t hoechster[2][3] = {};
+    bool voll = false;
+    std::vector<uint8_t> grundzeile;
+    const auto miss = [&](const std::string& was, int32_t x, int32_t y) {
+        int32_t px = 0, py = 0;
+        ASSERT_EQ(feld().zelle_nach_bild(x, y, px, py), 1) << was;
+        const RECT soll = feld().bodenbereich(px, py);
+        const RECT fenster{std::max(soll.left - 64, 0), std::max<int32_t>(soll.top - 64, 0),
+                           std::min(soll.right + 64, d().puffer_breite),
+                           std::min<int32_t>(soll.bottom + 64, d().puffer_hoehe)};
+        const int32_t breite = fenster.right - fenster.left;
+        RECT ist{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+        // What the cell writes over either of two grounds is what it draws.
+        for (const uint8_t grund : {uint8_t{0}, uint8_t{255}}) {
+            b.fuelle_rechteck(fenster.left, fenster.top, breite, fenster.bottom - fenster.top, grund);
+            feld().zeichne_gelaendefeld(x, y, px, py);
+            grundzeile.assign(static_cast<size_t>(breite), grund);
+            for (int32_t zy = fenster.top; zy < fenster.bottom; ++zy) {
+                const uint8_t* zeile = b.pixel + zy * b.breite + fenster.left;
+                if (std::memcmp(zeile, grundzeile.data(), grundzeile.size()) == 0) continue;
+                for (int32_t i = 0; i < breite; ++i) {
+                    if (zeile[i] == grund) continue;
+                    ist = RECT{std::min<int32_t>(ist.left, fenster.left + i), std::min<int32_t>(ist.top, zy),
+                               std::max<int32_t>(ist.right, fenster.left + i + 1),
+                               std::max<int32_t>(ist.bottom, zy + 1)};
+                }
+            }
+        }
+        if (ist.left > ist.right) return;
+        int32_t& h = hoechster[voll][feld().zoom_schritt()];
+        h = std::max<int32_t>(h, py - ist.top);
+        EXPECT_TRUE(ist.left >= soll.left && ist.top >= soll.top && ist.right <= soll.right &&
+                    ist.bottom <= soll.bottom)
+            << was << (voll ? " from whole sheets" : "") << ": drawn from " << ist.left - px << ", " << ist.top - py
+            << " to " << ist.right - px << ", " << ist.bottom - py << " of its tile, held from " << soll.left - px
+            << ", " << soll.top - py << " to " << soll.right - px << ", " << soll.bottom - py;
+    };
+
+    for (const bool ganz : {false, true}) {
+        voll = ganz;
+        std::vector<std::unique_ptr<VOLLES_BLATT>> ganze;
+        if (ganz) {
+            ganze.push_back(std::make_unique<VOLLES_BLATT>(d().strassen_blatt));
+            for (PIXEL_BLOCK& blatt : d().gebaeude_blaetter)
+                if (blatt.geladen()) ganze.push_back(std::make_unique<VOLLES_BLATT>(blatt));
+        }
+        for (int32_t rotation = 0; rotation < 4; ++rotation)
+            for (const int32_t zoom : {1, 2, 4}) {
+                d().rotation = rotation;
+                feld().zoom = zoom;
+                feld().setze_ursprung_auf(MX, MY);
+                feld().setze_scrollbereiche();
+                feld().klippe_auf_ganzes_bild();
+                const std::string wo = "rotation " + std::to_string(rotation) + ", zoom " + std::to_string(zoom) + ", ";
+                leere_umgebung();
+                FELD& z = f(MX, MY);
+                // The tile sheet is the same either way.
+                for (uint32_t form = 0; !ganz && form <= TEILE_DIFF_HOECHSTENS; ++form)
+                    for (uint32_t art = 0; art < (1u << feld_bits::teile_art.breite); ++art) {
+                        z.setze(feld_bits::teile_diff, form);
+                        z.setze(feld_bits::teile_art, art);
+                        miss(wo + "tile " + std::to_string(form) + " " + std::to_string(art), MX, MY);
+                    }
+                z.setze(feld_bits::teile_art, 1);
+                for (int32_t wegtyp = WEGTYP_STADTSTRASSE; wegtyp <= WEGTYP_SUPRALEITER; ++wegtyp) {
+                    z.setze(feld_bits::wegtyp, static_cast<uint32_t>(wegtyp));
+                    z.setze(feld_bits::teile_diff, 0);
+                    for (uint32_t teil = 1; teil <= WEGTEIL_HOECHSTENS; ++teil) {
+                        z.setze(feld_bits::wegteil, teil);
+                        miss(wo + "way " + std::to_string(wegtyp) + " piece " + std::to_string(teil), MX, MY);
+                    }
+                    z.setze(feld_bits::tportal, 1);
+                    for (uint32_t form = 1; form <= 4; ++form) {
+                        z.setze(feld_bits::teile_diff, form);
+                        miss(wo + "tunnel mouth " + std::to_string(wegtyp) + " on " + std::to_string(form), MX, MY);
+                    }
+                    z.setze(feld_bits::tportal, 0);
+                }
+                for (int32_t a = 0; a < 4; ++a)
+                    for (const int32_t typ : {GEBAEUDETYP_LKW_TERMINAL + a, GEBAEUDETYP_BAHNTERMINAL + a}) {
+                        leere_umgebung();
+                        baue(typ, MX, MY);
+                        const GEBAEUDE_TYP& t = d().gebaeude_typen[typ];
+                        for (int32_t x = MX; x < MX + t.breite; ++x)
+                            for (int32_t y = MY; y < MY + t.tiefe; ++y)
+                                miss(wo + "building type " + std::to_string(typ) + " at " + std::to_string(x - MX) +
+                                         " " + std::to_string(y - MY),
+                                     x, y);
+                    }
+                if (::testing::Test::HasFailure()) return;
+            }
+    }
+    // Whole sheets reach above the tiles at every zoom (a terminal's ground
+    // is placed above its tile), and at least as high as the data set's.
+    for (int32_t s = 0; s < 3; ++s) {
+        EXPECT_GT(hoechster[1][s], 0) << "zoom shift " << s;
+        EXPECT_GE(hoechster[1][s], hoechster[0][s]) << "zoom shift " << s;
+    }
 }
 
 // The ground and the overlays stop their walk above the rows below the view,

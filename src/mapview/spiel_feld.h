@@ -146,10 +146,13 @@ struct LAUF_START {
 constexpr int32_t HOECHSTES_ZELLBILD = 208;
 // The highest a cell's tile is lifted, in height steps of 8 rows at 1:1.
 constexpr int32_t HOECHSTE_KACHELHOEHE = (1 << feld_bits::hoehe.breite) - 1;
+// A truck terminal's ground stands this many rows above its tile's top, at
+// 1:1 (its picture is taller than a tile, for the yard's rear edge).
+constexpr int32_t TERMINALBODEN_UEBER_KACHEL = 25;
 // The ground of a cell (its tile, ways, platform pieces and a truck
 // terminal) lies within its column, from this many rows above the tile's top
-// to this many below, at 1:1.
-constexpr int32_t BODEN_UEBER_KACHEL = 32;
+// (the terminal's ground reaches highest) to this many below, at 1:1.
+constexpr int32_t BODEN_UEBER_KACHEL = TERMINALBODEN_UEBER_KACHEL;
 constexpr int32_t BODEN_UNTER_KACHEL = 40;
 // How many marked cells a terrain pass redraws together with what reaches
 // into their ground; with more, or more than an eighth of the cells in view,

@@ -68,7 +68,7 @@ void SPIEL_FELD::zeichne_gelaende() {
     // The walk reaches below the view for the tall pictures of the object
     // layer; the ground of a cell there lies wholly below the picture.
     const int32_t s = zoom_schritt();
-    const int32_t ueber = BODEN_UEBER_KACHEL >> s;
+    const int32_t ueber = durch_zoom(BODEN_UEBER_KACHEL, zoom);
     const int32_t unten = clip_unten + ueber + kachel_hebung(HOECHSTE_KACHELHOEHE, s);
     int32_t gesehen = 0, markiert = 0, bereiche = 0;
     laufe_sichtbare_felder(
@@ -103,7 +103,7 @@ void SPIEL_FELD::zeichne_gelaende() {
 
 RECT SPIEL_FELD::bodenbereich(int32_t px, int32_t py) const {
     const int32_t s = zoom_schritt();
-    return RECT{px, py - (BODEN_UEBER_KACHEL >> s) - 1, px + (64 >> s), py + (BODEN_UNTER_KACHEL >> s) + 1};
+    return RECT{px, py - durch_zoom(BODEN_UEBER_KACHEL, zoom), px + (64 >> s), py + (BODEN_UNTER_KACHEL >> s) + 1};
 }
 
 void SPIEL_FELD::klippe_auf(const RECT& r) {
@@ -192,7 +192,8 @@ void SPIEL_FELD::zeichne_gelaendefeld(int32_t x, int32_t y, int32_t px, int32_t 
         wege_netz->hole_terminalart(static_cast<uint8_t>(x), static_cast<uint8_t>(y)) == 1) {
         const uint32_t t = f.geb_typ();
         if (t <= 3)
-            ziel.kopiere_aus_block_begrenzt(sd.gebaeude_blaetter[t], px, py + durch_zoom(-25, z), 0, 0, 64, 56, 0, z,
+            ziel.kopiere_aus_block_begrenzt(sd.gebaeude_blaetter[t], px,
+                                            py + durch_zoom(-TERMINALBODEN_UEBER_KACHEL, z), 0, 0, 64, 56, 0, z,
                                             clip_links, clip_rechts, clip_oben, clip_unten);
     }
 }

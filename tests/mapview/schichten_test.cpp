@@ -524,6 +524,8 @@ TEST_F(Schichten, BodenbereichFasstJedenBodenDerBlaetter) {
     // How far above the tile's top the ground reached, per zoom shift, with
     // the data set's sheets and with whole ones.
     int32_t hoechster[2][3] = {};
+    // How far above the tile's top the rectangle reaches, per zoom shift.
+    int32_t reichweite[3] = {};
     bool voll = false;
     std::vector<uint8_t> grundzeile;
     const auto miss = [&](const std::string& was, int32_t x, int32_t y) {
@@ -551,6 +553,7 @@ TEST_F(Schichten, BodenbereichFasstJedenBodenDerBlaetter) {
                 }
             }
         }
+        reichweite[feld().zoom_schritt()] = py - soll.top;
         if (ist.left > ist.right) return;
         int32_t& h = hoechster[voll][feld().zoom_schritt()];
         h = std::max<int32_t>(h, py - ist.top);
@@ -616,10 +619,13 @@ TEST_F(Schichten, BodenbereichFasstJedenBodenDerBlaetter) {
             }
     }
     // Whole sheets reach above the tiles at every zoom (a terminal's ground
-    // is placed above its tile), and at least as high as the data set's.
+    // is placed above its tile), at least as high as the data set's, and up
+    // to the rectangle's top row: a row more would be drawn again around
+    // every marked cell for nothing.
     for (int32_t s = 0; s < 3; ++s) {
         EXPECT_GT(hoechster[1][s], 0) << "zoom shift " << s;
         EXPECT_GE(hoechster[1][s], hoechster[0][s]) << "zoom shift " << s;
+        EXPECT_EQ(hoechster[1][s], reichweite[s]) << "zoom shift " << s;
     }
 }
 

@@ -82,14 +82,19 @@ void dreh_bilder(int32_t rotation) {
     if (stamm_daten != nullptr) stamm_daten->lade_jahreszeit_grafik();
 }
 
+// The view at `zoom`, turned to `rotation`, with the map's middle in view.
+void zeige_mitte(SPIEL_FELD& v, int32_t zoom, int32_t rotation) {
+    v.zoom = zoom;
+    dreh_bilder(rotation);
+    v.setze_ursprung_auf(128, 128);
+    v.setze_scrollbereiche();
+}
+
 void voller_neuaufbau(benchmark::State& state) {
     VOLLE_WELT& w = welt();
     if (!taugt_zum_zeichnen(w, state)) return;
     SPIEL_FELD& v = *w.feld;
-    v.zoom = static_cast<int32_t>(state.range(0));
-    dreh_bilder(static_cast<int32_t>(state.range(1)));
-    v.setze_ursprung_auf(128, 128);
-    v.setze_scrollbereiche();
+    zeige_mitte(v, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
     w.zeichne_alles();
     const IM_BILD im_bild(v);
     for (auto _ : state) {
@@ -126,10 +131,7 @@ void bewegte_schicht(benchmark::State& state) {
     VOLLE_WELT& w = welt();
     if (!taugt_zum_zeichnen(w, state)) return;
     SPIEL_FELD& v = *w.feld;
-    v.zoom = 1;
-    spiel_daten->rotation = 0;
-    v.setze_ursprung_auf(128, 128);
-    v.setze_scrollbereiche();
+    zeige_mitte(v, 1, 0);
     const IM_BILD im_bild(v, static_cast<int32_t>(state.range(0)));
     w.zeichne_alles();
     for (auto _ : state) {
@@ -154,10 +156,7 @@ void gelaende_schicht(benchmark::State& state, VEKTOR_WEG weg) {
     if (!taugt_zum_zeichnen(w, state)) return;
     const VEKTOR_WEG_GRENZE grenze(weg);
     SPIEL_FELD& v = *w.feld;
-    v.zoom = static_cast<int32_t>(state.range(0));
-    spiel_daten->rotation = 0;
-    v.setze_ursprung_auf(128, 128);
-    v.setze_scrollbereiche();
+    zeige_mitte(v, static_cast<int32_t>(state.range(0)), 0);
     for (FELD& z : spiel_daten->karte) z.setze(feld_bits::feldchange, 1);
     v.zeichne_gelaende();
     for (auto _ : state) {
@@ -189,10 +188,7 @@ void gelaende_einzelbau(benchmark::State& state) {
     VOLLE_WELT& w = welt();
     if (!taugt_zum_zeichnen(w, state)) return;
     SPIEL_FELD& v = *w.feld;
-    v.zoom = static_cast<int32_t>(state.range(0));
-    spiel_daten->rotation = 0;
-    v.setze_ursprung_auf(128, 128);
-    v.setze_scrollbereiche();
+    zeige_mitte(v, static_cast<int32_t>(state.range(0)), 0);
     w.zeichne_alles();
     int32_t ax = 0, ay = 0;
     v.hole_anker(ax, ay);
@@ -220,10 +216,7 @@ void land_heben_senken(benchmark::State& state) {
     VOLLE_WELT& w = welt();
     if (!taugt_zum_zeichnen(w, state)) return;
     SPIEL_FELD& v = *w.feld;
-    v.zoom = static_cast<int32_t>(state.range(0));
-    spiel_daten->rotation = 0;
-    v.setze_ursprung_auf(128, 128);
-    v.setze_scrollbereiche();
+    zeige_mitte(v, static_cast<int32_t>(state.range(0)), 0);
     w.zeichne_alles();
     int32_t ax = 0, ay = 0, ex = -1, ey = -1;
     v.hole_anker(ax, ay);

@@ -10,11 +10,7 @@
 # Usage: fahrplan_halt_loeschen.sh PROGRAM DATA_DIR FIRST_GAME_SCRIPT
 set -euo pipefail
 programm=$1; daten=$2; erstes_spiel=$3
-source "$(dirname -- "${BASH_SOURCE[0]}")/../gemeinsam/temp_ordner.sh"
-ordner=$(temp_ordner)
-trap 'rm -rf -- "$ordner"' EXIT
-mkdir -p -- "$ordner/bewerb"
-cp -r -- "$daten/bewerb/." "$ordner/bewerb/"
+source "$(dirname -- "${BASH_SOURCE[0]}")/erstes_spiel_weiter.sh"
 
 # The first terminal's middle is 433 252, the truck on the factory's
 # terminal at 509 217. On the timetable "Halt löschen" is at 201 393, "OK"
@@ -22,9 +18,7 @@ cp -r -- "$daten/bewerb/." "$ordner/bewerb/"
 # map at 148 203 (cell 62 57, two pixels a cell from the map's corner at
 # 20 86), stop 2's cargo box at 356 129; in the picker the group
 # "Rohstoffe" at 65 196 and "Holz" at 150 140.
-{
-  awk '/^# 12\. /{exit} {print}' "$erstes_spiel"
-  cat <<'SKRIPT'
+erstes_spiel_weiter "$programm" "$daten" "$erstes_spiel" halt_loeschen <<'SKRIPT'
 wait 6600
 buchungen
 click 433 252
@@ -53,11 +47,6 @@ wait 20000
 buchungen
 quit
 SKRIPT
-} > "$ordner/halt_loeschen.script"
-argumente=()
-read -r -a argumente < "${erstes_spiel%.script}.args"
-( cd -- "$ordner" && "$programm" --headless --data "$daten" "${argumente[@]}" --script halt_loeschen.script ) \
-  > "$ordner/ausgabe" 2>&1 || { echo "the run failed"; cat "$ordner/ausgabe"; exit 1; }
 
 # Both clicks opened the truck's timetable, not "LKW-Kauf".
 fenster=$(grep '^fenster' "$ordner/ausgabe" | tail -n 2)

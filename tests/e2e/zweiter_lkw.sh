@@ -12,19 +12,13 @@
 # Usage: zweiter_lkw.sh PROGRAM DATA_DIR FIRST_GAME_SCRIPT
 set -euo pipefail
 programm=$1; daten=$2; erstes_spiel=$3
-source "$(dirname -- "${BASH_SOURCE[0]}")/../gemeinsam/temp_ordner.sh"
-ordner=$(temp_ordner)
-trap 'rm -rf -- "$ordner"' EXIT
-mkdir -p -- "$ordner/bewerb"
-cp -r -- "$daten/bewerb/." "$ordner/bewerb/"
+source "$(dirname -- "${BASH_SOURCE[0]}")/erstes_spiel_weiter.sh"
 
 # The first terminal is cell 62 57, its middle at 433 252; the truck hides
 # the middle, the cell's left corner lies 12 pixels left of it. On the
 # timetable, "Abbruch" is at 400 450 and "OK" at 557 450; on "LKW-Kauf",
 # "OK" at 202 394.
-{
-  awk '/^# 12\. /{exit} {print}' "$erstes_spiel"
-  cat <<'SKRIPT'
+erstes_spiel_weiter "$programm" "$daten" "$erstes_spiel" zweiter_lkw <<'SKRIPT'
 wait 6250
 move 421 252
 wait 300
@@ -57,11 +51,6 @@ wait 300
 shot nach_laden.bmp
 quit
 SKRIPT
-} > "$ordner/zweiter_lkw.script"
-argumente=()
-read -r -a argumente < "${erstes_spiel%.script}.args"
-( cd -- "$ordner" && "$programm" --headless --data "$daten" "${argumente[@]}" --script zweiter_lkw.script ) \
-  > "$ordner/ausgabe" 2>&1 || { echo "the run failed"; cat "$ordner/ausgabe"; exit 1; }
 
 # The windows each click left, from the first one after the first game's
 # own purchase.

@@ -212,6 +212,10 @@ void ZUG::fahre_los(bool einfahrt_freigeben) {
     if (route.entnehme_vorne(k, p) != 1 || p < 0 || p > 3) return;
     const int32_t d = 1 << p;
     if (d != (fahrtrichtung >> 4)) {
+        // A train that has passed no node since it was bought still holds
+        // the way out its purchase took on this side; it leaves by the
+        // other end.
+        if (letzter_knoten == 0) gib_frei(start, fahrtrichtung >> 4);
         setze_auf_feld();
         umgesetzt = 1;
         route.entnehme_vorne(k, p);

@@ -273,6 +273,20 @@ TEST_F(ZugNachOk, BuchtNachJederBearbeitungAmBahnsteigWieder) {
                             marken);
 }
 
+// A train bought on B's platform, which the line passes through, faces
+// one way out and holds it; when its first stop lies the other way it
+// turns to the platform's other end and leaves there, and the way out it
+// faced is given back like every other mark once it has gone.
+TEST_F(ZugNachOk, GekaufterZugGibtDieAusfahrtZurueckDieErNichtNimmt) {
+    for (const std::vector<ZELLE>& halte : {std::vector<ZELLE>{B, C}, std::vector<ZELLE>{B, A}}) {
+        SCOPED_TRACE(halte[1].first);
+        neuer_zug(halte);
+        ASSERT_GE(bis_gebucht(1, 20000), 0);
+        loesche_alle_fahrzeuge();
+        EXPECT_EQ(alle_marken(), 0);
+    }
+}
+
 // A train that chooses again as it sets off from B holds the way it now
 // takes and gives back the way out it had taken: the way on the other side
 // of B is free once it has left, for the next train that comes along it.

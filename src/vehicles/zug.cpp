@@ -212,6 +212,19 @@ void ZUG::fahre_los(bool einfahrt_freigeben) {
     if (route.entnehme_vorne(k, p) != 1 || p < 0 || p > 3) return;
     const int32_t d = 1 << p;
     if (d != (fahrtrichtung >> 4)) {
+        int32_t ziel = 0, q = 0;
+        if (route.anzahl() == 1 && route.hole_vorne(ziel, q) == 1 && q == -1) {
+            // Back along the platform to its other end and no further: the
+            // stop chosen is the one it stands at. Turned to that end, it
+            // would take the way out there and keep it when it chose again
+            // and turned back; it stays as it is and chooses on from here.
+            route.loesche_alle();
+            return;
+        }
+        // A train that has passed no node since it was bought still holds
+        // the way out its purchase took on this side; it leaves by the
+        // other end.
+        if (letzter_knoten == 0) gib_frei(start, fahrtrichtung >> 4);
         setze_auf_feld();
         umgesetzt = 1;
         route.entnehme_vorne(k, p);

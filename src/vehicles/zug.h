@@ -102,8 +102,9 @@ private:
     void plane_route(int32_t start, bool ohne);
     // The route from where the train stands to stop `halt`, its first leg
     // taken: a train on a platform leaving against its heading is moved to
-    // the row's far end. The way out is held, and the way in that the last
-    // platform took is given back when `einfahrt_freigeben`.
+    // the row's far end, unless that end is where its route ends (it stands
+    // at its stop and stays). The way out is held, and the way in that the
+    // last platform took is given back when `einfahrt_freigeben`.
     void fahre_los(bool einfahrt_freigeben);
     // The choice of its next stop made anew, by a train that has not left
     // the stop it served since it chose.

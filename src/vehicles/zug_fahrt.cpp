@@ -91,9 +91,24 @@ int32_t ZUG::kreuzung(int32_t cx, int32_t cy, int32_t n, int32_t pb, int32_t b, 
                                 : nullptr;
         if (g != nullptr && route.hole_vorne(m, p) == 1 && m == n && p == -1) {
             const int32_t d = gegenteil(b);
-            const bool am_anfang = d == RICHTUNG_SUED ? cy == g->y : d == RICHTUNG_OST ? cx == g->x : true;
-            if (!am_anfang) {
+            // The row runs four cells on from the building's corner; the
+            // end a train meets first depends on its heading.
+            const bool entlang_y = c_typ == 4;
+            const int32_t ecke = entlang_y ? g->y : g->x;
+            const int32_t anfang = (d == RICHTUNG_SUED || d == RICHTUNG_OST) ? ecke : ecke + 3;
+            if ((entlang_y ? cy : cx) != anfang) {
+                // The row's far end, where its route ends. At the end of a
+                // line it would stand here for good, and past it it would
+                // go wherever that route's end left it: it comes to this
+                // cell from rest, as to the end of a line, and gives up its
+                // route, so that at its next step it takes up its timetable
+                // as it stands, as a train on a platform does after an
+                // edit, turned to the other end when its way leads back.
                 ziehe_auf(cx, cy, d, b);
+                route.loesche_alle();
+                schritte = 1;
+                tempo_aktuell = 1;
+                anfahrzaehler = 0;
                 return 1;
             }
             const int32_t fern = knotennummer(cx + 3 * dx_von(d), cy + 3 * dy_von(d));

@@ -1,8 +1,8 @@
 // A vehicle after "OK" on its timetable screen goes on with the stops it
-// now has: a truck with two stops or more books again within a round,
-// whatever moment of its round the edit caught it in and however its stops
-// were edited, and a train standing at its platform likewise; "OK" on an
-// unchanged timetable leaves a truck exactly on its way.
+// now has: a truck or train with two stops or more books again within a
+// round, whatever moment of its round the edit caught it in and however
+// its stops were edited, and gives back every mark and port it took; "OK"
+// on an unchanged timetable leaves it exactly on its way.
 #include "screens/fs_fahrplan_neu.h"
 #include "vehicles/lkw_feld.h"
 #include "tracks/netz_knoten.h"
@@ -117,46 +117,124 @@ protected:
         return n;
     }
 
-    // For every edit and every frame of the vehicle's first round at which
-    // `augenblick` holds: the vehicle bought anew and run to that frame,
-    // the edit and its "OK", then it must book within the bound (the
-    // longest round of the timetables) and book once more within another.
-    // With `marken`, every mark and port it took is given back when it goes.
-    template <class KAUF, class AUGENBLICK, class MARKEN>
-    void pruefe_jede_bearbeitung(KAUF kaufe, ZELLE a, ZELLE b, ZELLE c, AUGENBLICK augenblick, MARKEN marken) {
+    // What a vehicle is doing: driving; pulling in at its stop; standing
+    // there, loading or loaded and waiting to set off; and leaving the
+    // terminal it served.
+    enum PHASE : int32_t { FAEHRT, FAEHRT_EIN, STEHT, FAEHRT_AB };
+    static int32_t phase(const FAHRZEUG& f) {
+        if (f.am_halt == 1 || f.abfahrt != 0) return STEHT;
+        if (f.angekommen > 0) return FAEHRT_EIN;
+        const FAHRPLAN_HALT& h = f.halte[f.letzter_halt];
+        const FELD* karte = spiel_daten->karte;
+        return belegungsnummer(karte, f.x, f.y) == belegungsnummer(karte, h.x[0], h.y[0]) ? FAEHRT_AB : FAEHRT;
+    }
+
+    // The frames after its purchase at which a property edits the vehicle
+    // `kaufe` buys on `halte`, over its first round of `runde` frames and
+    // its stand at the first stop after it (where it has come round, not
+    // only been bought): every `jeder`-th, and the last and the first frame
+    // of each phase, so that a phase of a few frames is met too. `phasen`
+    // gets a bit for each phase passed through.
+    template <class KAUF>
+    std::vector<int32_t> augenblicke(KAUF kaufe, const std::vector<ZELLE>& halte, int32_t runde, int32_t jeder,
+                                     uint32_t& phasen) {
+        std::vector<int32_t> verlauf;
+        const FAHRZEUG& f = kaufe(halte);
+        verlauf.push_back(phase(f));
+        for (int32_t t = 1; t <= runde || (verlauf[t - 1] == verlauf[runde] && t <= 2 * runde); ++t) {
+            fahre(1);
+            verlauf.push_back(phase(f));
+        }
+        loesche_alle_fahrzeuge();
+        std::vector<int32_t> gewaehlt;
+        phasen = 0;
+        const int32_t ende = static_cast<int32_t>(verlauf.size()) - 1;
+        for (int32_t t = 0; t <= ende; ++t) {
+            phasen |= 1u << verlauf[t];
+            const bool wechsel = (t > 0 && verlauf[t] != verlauf[t - 1]) || (t < ende && verlauf[t] != verlauf[t + 1]);
+            if (t % jeder == 0 || wechsel || t == ende) gewaehlt.push_back(t);
+        }
+        return gewaehlt;
+    }
+
+    // For every edit and the moments of the vehicle's first round chosen
+    // as above: the vehicle bought anew and run to that frame, the edit and
+    // its "OK", then it must book within the bound (the longest round of
+    // the timetables) and book once more within another, and give back
+    // every mark and port it took when it goes. Each phase of the round is
+    // met at an edit.
+    template <class KAUF>
+    void pruefe_jede_bearbeitung(KAUF kaufe, ZELLE a, ZELLE b, ZELLE c, int32_t jeder) {
         const int32_t runde = erste_runde(kaufe, {a, b, c});
         ASSERT_GT(runde, 0);
         for (const BEARBEITUNG& fall : bearbeitungen(a, b, c)) {
             const int32_t eigene_runde = erste_runde(kaufe, fall.vorher);
             ASSERT_GT(eigene_runde, 0) << fall.was;
-            int32_t geprueft = 0, fehler = 0;
-            for (int32_t t = 0; t <= eigene_runde && fehler < 3; ++t) {
+            uint32_t phasen = 0, getroffen = 0;
+            int32_t fehler = 0;
+            for (const int32_t t : augenblicke(kaufe, fall.vorher, eigene_runde, jeder, phasen)) {
+                if (fehler >= 3) break;
                 FAHRZEUG& f = kaufe(fall.vorher);
                 fahre(t);
-                if (augenblick(f)) {
-                    ++geprueft;
-                    bearbeite(f, fall.erst);
-                    if (fall.dann) {
-                        // On its own with one stop a while, then given its second.
-                        fahre(runde);
-                        bearbeite(f, fall.dann);
-                    }
-                    const int32_t erst = bis_gebucht(1, runde);
-                    const int32_t dann = erst >= 0 ? bis_gebucht(1, runde) : -1;
-                    if (erst < 0 || dann < 0) {
-                        ++fehler;
-                        ADD_FAILURE() << fall.was << ", edited " << t << " frames after the purchase: "
-                                      << (erst < 0 ? "no booking" : "no second booking") << " within " << runde
-                                      << " frames; it stands on " << int(f.x) << "," << int(f.y) << " heading for stop "
-                                      << f.halt << " of " << f.anzahl_halte;
-                    }
+                getroffen |= 1u << phase(f);
+                bearbeite(f, fall.erst);
+                if (fall.dann) {
+                    // On its own with one stop a while, then given its second.
+                    fahre(runde);
+                    bearbeite(f, fall.dann);
+                }
+                const int32_t erst = bis_gebucht(1, runde);
+                const int32_t dann = erst >= 0 ? bis_gebucht(1, runde) : -1;
+                if (erst < 0 || dann < 0) {
+                    ++fehler;
+                    ADD_FAILURE() << fall.was << ", edited " << t
+                                  << " frames after the purchase: " << (erst < 0 ? "no booking" : "no second booking")
+                                  << " within " << runde << " frames; it stands on " << int(f.x) << "," << int(f.y)
+                                  << " heading for stop " << f.halt << " of " << f.anzahl_halte;
                 }
                 loesche_alle_fahrzeuge();
-                if (marken(fall)) {
-                    ASSERT_EQ(alle_marken(), 0) << fall.was << ", edited after " << t << " frames";
+                ASSERT_EQ(alle_marken(), 0) << fall.was << ", edited after " << t << " frames";
+            }
+            EXPECT_EQ(getroffen, phasen) << fall.was;
+        }
+    }
+
+    // "OK" (and Enter, which is "OK") on the timetable as it stands, at the
+    // moments of a round chosen as above: the vehicle `kaufe` buys on
+    // `halte` drives on exactly as one left alone, for two rounds.
+    template <class KAUF>
+    void pruefe_ok_ohne_aenderung(KAUF kaufe, const std::vector<ZELLE>& halte, int32_t jeder) {
+        // Where it is, where it heads, and whether it is marked to plan anew.
+        struct STAND {
+            int32_t x, y, schritt, wartezeit, halt, letzter, geaendert, route;
+            bool operator==(const STAND&) const = default;
+        };
+        const auto stand = [](const FAHRZEUG& f) {
+            return STAND{
+                f.x, f.y, f.schritt, f.wartezeit, f.halt, f.letzter_halt, f.fahrplan_geaendert, f.route.anzahl()};
+        };
+        const int32_t runde = erste_runde(kaufe, halte);
+        ASSERT_GT(runde, 0);
+        std::vector<STAND> allein;
+        const FAHRZEUG& ohne = kaufe(halte);
+        for (int32_t t = 0; t < 2 * runde; ++t) {
+            fahre(1);
+            allein.push_back(stand(ohne));
+        }
+        loesche_alle_fahrzeuge();
+        uint32_t phasen = 0;
+        for (const int32_t t : augenblicke(kaufe, halte, runde, jeder, phasen)) {
+            FAHRZEUG& f = kaufe(halte);
+            fahre(t);
+            bearbeite(f, [](FS_FAHRPLAN_NEU&) {});
+            for (int32_t i = t; i < 2 * runde; ++i) {
+                fahre(1);
+                if (!(stand(f) == allein[i])) {
+                    ADD_FAILURE() << "OK after " << t << " frames: the vehicle left its way at frame " << i;
+                    break;
                 }
             }
-            EXPECT_GT(geprueft, 0) << fall.was;
+            loesche_alle_fahrzeuge();
         }
     }
 };
@@ -188,89 +266,93 @@ public:
     static constexpr ZELLE A{100, 101}, B{110, 101}, C{120, 101};
 };
 
+// Every frame of a truck's round and its stand after it: driving, pulling
+// in, standing before and after its loading, and leaving.
 TEST_F(LkwNachOk, BuchtNachJederBearbeitungInJedemAugenblickSeinerRundeWieder) {
-    // Every frame of a round: driving, pulling in, standing before and
-    // after its loading, and leaving.
-    pruefe_jede_bearbeitung([&](const std::vector<ZELLE>& h) -> FAHRZEUG& { return neuer_lkw(h); }, A, B, C,
-                            [](const FAHRZEUG&) { return true; }, [](const BEARBEITUNG&) { return true; });
+    pruefe_jede_bearbeitung([&](const std::vector<ZELLE>& h) -> FAHRZEUG& { return neuer_lkw(h); }, A, B, C, 1);
 }
 
-// "OK" (and Enter, which is "OK") on the timetable as it stands, at every
-// frame of a round: the truck drives on exactly as one left alone.
 TEST_F(LkwNachOk, OkOhneAenderungStoertNicht) {
-    // Where it is, where it heads, and whether it is marked to plan anew.
-    struct STAND {
-        int32_t x, y, schritt, wartezeit, halt, letzter, geaendert, route;
-        bool operator==(const STAND&) const = default;
-    };
-    const auto stand = [](const LKW& l) {
-        return STAND{l.x, l.y, l.schritt, l.wartezeit, l.halt, l.letzter_halt, l.fahrplan_geaendert, l.route.anzahl()};
-    };
-    const auto kaufe = [&](const std::vector<ZELLE>& h) -> FAHRZEUG& { return neuer_lkw(h); };
-    const int32_t runde = erste_runde(kaufe, {A, B});
-    ASSERT_GT(runde, 0);
-    std::vector<STAND> allein;
-    const LKW& ohne = neuer_lkw({A, B});
-    for (int32_t t = 0; t < 2 * runde; ++t) {
-        fahre(1);
-        allein.push_back(stand(ohne));
-    }
-    loesche_alle_fahrzeuge();
-    for (int32_t t = 0; t <= runde; ++t) {
-        LKW& l = neuer_lkw({A, B});
-        fahre(t);
-        bearbeite(l, [](FS_FAHRPLAN_NEU&) {});
-        for (int32_t i = t; i < 2 * runde; ++i) {
-            fahre(1);
-            if (!(stand(l) == allein[i])) {
-                ADD_FAILURE() << "OK after " << t << " frames: the truck left its way at frame " << i;
-                break;
-            }
-        }
-        loesche_alle_fahrzeuge();
-    }
+    pruefe_ok_ohne_aenderung([&](const std::vector<ZELLE>& h) -> FAHRZEUG& { return neuer_lkw(h); }, {A, B}, 1);
 }
 
-// Three rail terminals of type 8 (platforms south of the building row) on
-// one line along y = 101: A at x 100, B at 120, C at 140; a train to C
-// runs along B's platform.
+// Two lines of three rail terminals A, B and C, B's platform on the way
+// from A to C. Across: type 8 (platforms south of the station buildings)
+// on a line along y = 101, the corners at x 100, 120 and 140. Along: type 7
+// (platforms east of them) on a line along x = 150, the corners at y 100,
+// 120 and 140, so that trains run north and south there.
 class ZugNachOk : public FahrplanWeiterfahrt {
 protected:
+    struct STRECKE {
+        const char* name;
+        int32_t typ;
+        ZELLE a, b, c;
+        int32_t dx, dy;  // from a corner to the first cell of its platform
+        // A round of a train is long: every `jeder`-th frame is edited, and
+        // each frame around a change of its phase; the second line, which
+        // is there for its heading, more thinly.
+        int32_t jeder;
+    };
+    static constexpr ZELLE A{100, 100}, B{120, 100}, C{140, 100};
+    static constexpr STRECKE QUER{"across", 8, A, B, C, 0, 1, 4};
+    static constexpr STRECKE LAENGS{"along", 7, {149, 100}, {149, 120}, {149, 140}, 1, 0, 12};
+
     void SetUp() override {
         FahrplanWeiterfahrt::SetUp();
-        bahnhof(8, A.first, A.second);
-        bahnhof(8, B.first, B.second);
-        bahnhof(8, C.first, C.second);
+        for (const STRECKE& s : {QUER, LAENGS})
+            for (const ZELLE& e : {s.a, s.b, s.c}) bahnhof(s.typ, e.first, e.second);
         gleis(100, 101, 143, 101);
+        gleis(150, 100, 150, 143);
     }
-    // A train bought on the first stop's platform; a stop names the first
-    // platform cell, south of the anchor.
-    ZUG& neuer_zug(const std::vector<ZELLE>& halte) {
-        ZUG& z = zug(halte[0].first, halte[0].second + 1, {});
+    // A train bought on the first stop's platform of line s; a stop names
+    // the first platform cell.
+    ZUG& neuer_zug(const STRECKE& s, const std::vector<ZELLE>& halte) {
+        ZUG& z = zug(halte[0].first + s.dx, halte[0].second + s.dy, {});
         for (size_t k = 1; k < halte.size(); ++k) {
             z.halte[k].leere();
-            z.halte[k].x[0] = static_cast<uint8_t>(halte[k].first);
-            z.halte[k].y[0] = static_cast<uint8_t>(halte[k].second + 1);
+            z.halte[k].x[0] = static_cast<uint8_t>(halte[k].first + s.dx);
+            z.halte[k].y[0] = static_cast<uint8_t>(halte[k].second + s.dy);
         }
         z.anzahl_halte = static_cast<int32_t>(halte.size());
         return z;
     }
-
-public:
-    static constexpr ZELLE A{100, 100}, B{120, 100}, C{140, 100};
+    ZUG& neuer_zug(const std::vector<ZELLE>& halte) { return neuer_zug(QUER, halte); }
 };
 
-TEST_F(ZugNachOk, BuchtNachJederBearbeitungAmBahnsteigWieder) {
-    // Every frame at which the train stands at its platform: loading, and
-    // waiting to set off once loaded.
-    const auto steht = [](const FAHRZEUG& z) { return z.am_halt == 1 || z.abfahrt != 0; };
-    // A train left with one stop turns to the far end of its platform each
-    // time it chooses its stop anew there, and keeps the way out it took at
-    // that end when its second stop sends it back: that port is not what
-    // this test holds.
-    const auto marken = [](const BEARBEITUNG& fall) { return !fall.dann; };
-    pruefe_jede_bearbeitung([&](const std::vector<ZELLE>& h) -> FAHRZEUG& { return neuer_zug(h); }, A, B, C, steht,
-                            marken);
+// Driving (along B's platform too), pulling in, standing and leaving, over
+// a round and its stand after it, on both lines: a train edited on its way
+// to a stop the edit takes away comes to the end of that stop's platform,
+// whichever way it runs, and takes up its timetable there instead of
+// standing there for good; one left with a single stop for a while turns
+// to no end of its platform, where it would take a way out it kept for good
+// once its second stop sent it off.
+TEST_F(ZugNachOk, BuchtNachJederBearbeitungInJedemAugenblickSeinerRundeWieder) {
+    for (const STRECKE& s : {QUER, LAENGS}) {
+        SCOPED_TRACE(s.name);
+        pruefe_jede_bearbeitung([&](const std::vector<ZELLE>& h) -> FAHRZEUG& { return neuer_zug(s, h); }, s.a, s.b,
+                                s.c, s.jeder);
+        // A mark left behind stays on the map for the other line too.
+        if (HasFatalFailure()) return;
+    }
+}
+
+TEST_F(ZugNachOk, OkOhneAenderungStoertNicht) {
+    pruefe_ok_ohne_aenderung([&](const std::vector<ZELLE>& h) -> FAHRZEUG& { return neuer_zug(h); }, {A, B},
+                             QUER.jeder);
+}
+
+// A train bought on B's platform, which the line passes through, faces
+// one way out and holds it; when its first stop lies the other way it
+// turns to the platform's other end and leaves there, and the way out it
+// faced is given back like every other mark once it has gone.
+TEST_F(ZugNachOk, GekaufterZugGibtDieAusfahrtZurueckDieErNichtNimmt) {
+    for (const std::vector<ZELLE>& halte : {std::vector<ZELLE>{B, C}, std::vector<ZELLE>{B, A}}) {
+        SCOPED_TRACE(halte[1].first);
+        neuer_zug(halte);
+        ASSERT_GE(bis_gebucht(1, 20000), 0);
+        loesche_alle_fahrzeuge();
+        EXPECT_EQ(alle_marken(), 0);
+    }
 }
 
 // A train that chooses again as it sets off from B holds the way it now

@@ -210,8 +210,12 @@ starte_xvfb() {
     : > "$ordner/xvfb.bereit"
     # With -displayfd it writes its number once it takes connections, and
     # makes no lock file of its own: the one taken above holds the number.
+    # A terminate that comes just after the fork runs the trap before the
+    # server's pid is noted: beende_xvfb then finds it as the newest job.
+    xvfb_job_davor=${!:--}
     Xvfb ":$anzeige_nummer" -displayfd 3 "$@" 3> "$ordner/xvfb.bereit" > "$ordner/xvfb.log" 2>&1 &
     xvfb_pid=$!
+    xvfb_job_davor=
     for i in $(seq 1 1200); do
       if [ -s "$ordner/xvfb.bereit" ]; then return 0; fi
       kill -0 "$xvfb_pid" 2> /dev/null || break
@@ -225,6 +229,10 @@ starte_xvfb() {
 }
 
 beende_xvfb() {
+  if [ -z "${xvfb_pid:-}" ] && [ -n "${xvfb_job_davor:-}" ] && [ "${!:--}" != "$xvfb_job_davor" ]; then
+    xvfb_pid=$!
+  fi
+  xvfb_job_davor=
   if [ -n "${xvfb_pid:-}" ]; then
     kill -TERM "$xvfb_pid" 2> /dev/null || true
     wait "$xvfb_pid" 2> /dev/null || true

@@ -13,7 +13,8 @@
 # socket, nobody listening), cleared and the number taken, on every number
 # of the range too, while what a server at work may have just made stays;
 # and a test ended by a terminate or a hang-up while its Xvfb starts,
-# which leaves no lock. Skipped (77) without Xvfb.
+# even just after the fork of Xvfb, which leaves no lock and no server
+# running. Skipped (77) without Xvfb.
 set -euo pipefail
 command -v Xvfb > /dev/null || { echo "Xvfb is missing: skipped"; exit 77; }
 helfer=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")/../gemeinsam" && pwd)/anzeige.sh
@@ -338,10 +339,11 @@ fall_alle_gegangen() (
 )
 
 # A test ended by a terminate or a hang-up while its Xvfb starts: just
-# after its lock was linked (a stand-in for the link that then waits), or
-# with Xvfb started (its stand-in, which never answers). Its trap on EXIT
-# ends the server and gives the number back.
-fall_beendet() (  # TERM|HUP link|xvfb
+# after its lock was linked (a stand-in for the link that then waits), with
+# Xvfb started (its stand-in, which never answers), or just after the fork
+# of Xvfb, before the shell has noted its pid (held there by a trap on
+# each command). Its trap on EXIT ends the server and gives the number back.
+fall_beendet() (  # TERM|HUP link|xvfb|gabel
   coproc TEST {
     PATH=$stellvertreter:$PATH exec bash -c 'source "$1"
       ANZEIGE_SPERREN=$2 ANZEIGE_SOCKETS=$3 ANZEIGE_ERSTE=$4 ANZEIGE_LETZTE=$4
@@ -351,6 +353,9 @@ fall_beendet() (  # TERM|HUP link|xvfb
           echo da >&7
           read -r _
         }
+      elif [ "$6" = gabel ]; then
+        set -T
+        trap '\''[ "$BASH_COMMAND" != "xvfb_pid=\$!" ] || { trap - DEBUG; read -r _; }'\'' DEBUG
       fi
       trap beende_xvfb EXIT
       exec 7>&1
@@ -381,7 +386,7 @@ fall_beendet() (  # TERM|HUP link|xvfb
 for fall in fall_lauscht fall_kommt_dazwischen fall_wie_ein_server 'fall_verlassen gegangen' 'fall_verlassen leer' \
   fall_am_werk fall_fremd_verlinkt fall_server_gegangen 'fall_bleibt sperre' 'fall_bleibt socket' \
   'fall_bleibt werden' fall_alle_gegangen 'fall_beendet TERM link' 'fall_beendet HUP link' 'fall_beendet TERM xvfb' \
-  'fall_beendet HUP xvfb'; do
+  'fall_beendet HUP xvfb' 'fall_beendet TERM gabel' 'fall_beendet HUP gabel'; do
   $fall || { echo "($fall)"; fehler=1; }
   find "$ANZEIGE_SPERREN" "$ANZEIGE_SOCKETS" -mindepth 1 -delete
 done

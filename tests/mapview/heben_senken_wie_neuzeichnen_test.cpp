@@ -34,7 +34,7 @@ struct SCHRITT {
 
 class HebenSenkenWieNeuzeichnen : public SchichtenFixture, public ::testing::WithParamInterface<int32_t> {
 protected:
-    // The screen of the repro; each full redraw the checks make
+    // The game's smallest screen; each full redraw the checks make
     // costs a third of one at 1024 x 768.
     HebenSenkenWieNeuzeichnen() {
         schirm_breite_ = 640;

@@ -51,6 +51,7 @@ void FS_FAHRPLAN_NEU::bereite_vor(FAHRZEUG* f) {
 
     std::memcpy(d.fahrplan_puffer, f->halte, sizeof d.fahrplan_puffer);
     for (int32_t r = 0; r < FAHRPLAN_HALTE; ++r) {
+        herkunft[r] = static_cast<int8_t>(r);
         for (int32_t c = 0; c < LADEPLAN_PAARE; ++c) ladeplan[r][c] = f->ladeplan[r][c][0];
         voll_laden[r] = f->voll_laden[r];
         halt_bleiben[r] = f->halt_bleiben[r];
@@ -259,7 +260,7 @@ void FS_FAHRPLAN_NEU::uebernimm_arbeitskopie() {
     FAHRPLAN_HALT neu[FAHRPLAN_HALTE];
     static_assert(sizeof neu == sizeof d.fahrplan_puffer, "the working copy holds the ten stops");
     std::memcpy(neu, d.fahrplan_puffer, sizeof neu);
-    f.uebernimm_halte(neu);
+    f.uebernimm_halte(neu, herkunft);
     const int32_t n = anzahl_halte < 0 ? 0 : (anzahl_halte > FAHRPLAN_HALTE ? FAHRPLAN_HALTE : anzahl_halte);
 
     // After a Shift-click every truck of the class that ran this timetable

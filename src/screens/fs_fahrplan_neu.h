@@ -112,6 +112,10 @@ public:
     int32_t voll_laden[FAHRPLAN_HALTE] = {};
     int32_t halt_bleiben[FAHRPLAN_HALTE] = {};
     uint8_t ladeplan[FAHRPLAN_HALTE][LADEPLAN_PAARE] = {};
+    // The vehicle's row each row of the working copy held when the screen
+    // opened, -1 for a row that "Halt löschen" emptied at the end: so OK
+    // tells a deleted stop from another row naming the same terminal.
+    int8_t herkunft[FAHRPLAN_HALTE] = {};
     PUFFER_BILD haltefeld, minikarte, etikett_bild;
     KARTEN_MARKER marker[1024];
 

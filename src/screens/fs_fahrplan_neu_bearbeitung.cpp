@@ -189,6 +189,7 @@ void FS_FAHRPLAN_NEU::on_knoten_loeschen() {
         voll_laden[j] = voll_laden[j + 1];
         // The stay flag belongs to its stop and moves with it.
         halt_bleiben[j] = halt_bleiben[j + 1];
+        herkunft[j] = herkunft[j + 1];
     }
     FAHRPLAN_HALT& letzter = puffer_halt(FAHRPLAN_HALTE - 1);
     std::memset(letzter.x, 255, 4);
@@ -197,6 +198,7 @@ void FS_FAHRPLAN_NEU::on_knoten_loeschen() {
     std::memset(ladeplan[FAHRPLAN_HALTE - 1], 255, 6);
     voll_laden[FAHRPLAN_HALTE - 1] = 0;
     halt_bleiben[FAHRPLAN_HALTE - 1] = 0;
+    herkunft[FAHRPLAN_HALTE - 1] = -1;
     --anzahl_halte;
     if (gewaehlter_halt >= anzahl_halte) gewaehlter_halt = anzahl_halte - 1;
     if (fuer_lkw()) zeichne_haltepunkte();

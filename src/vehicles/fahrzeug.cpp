@@ -294,15 +294,32 @@ namespace {
 
 bool gleicher_halt(const FAHRPLAN_HALT& a, const FAHRPLAN_HALT& b) { return a.x[0] == b.x[0] && a.y[0] == b.y[0]; }
 
-// Where stop `h`, at index `bei` before, stands in `liste`, or -1 when it is
-// gone: a deleted row moves every later row up by one, so its old place and
-// those before it are looked at first, nearest first.
-int32_t finde_halt(const FAHRPLAN_HALT (&liste)[FAHRPLAN_HALTE], const FAHRPLAN_HALT& h, int32_t bei) {
-    if (h.leer()) return -1;
-    for (int32_t i = bei; i >= 0; --i)
-        if (gleicher_halt(liste[i], h)) return i;
-    for (int32_t i = bei + 1; i < FAHRPLAN_HALTE; ++i)
-        if (gleicher_halt(liste[i], h)) return i;
+// Where stop `h` of the stops `alt` stands in `neu`, the rows of `neu`
+// coming from the rows `herkunft` of `alt`, or -1 when it is gone. Its own
+// row, wherever a deletion moved it, as long as it names the same
+// terminal; a deleted row is gone even where another row names that
+// terminal. A row given another terminal may have been moved to another
+// row that was given its terminal (two stops swapped): of those rows whose
+// terminal changed, its old place and those before it are looked at first,
+// nearest first.
+int32_t finde_halt(const FAHRPLAN_HALT (&neu)[FAHRPLAN_HALTE], const FAHRPLAN_HALT (&alt)[FAHRPLAN_HALTE],
+                   const int8_t (&herkunft)[FAHRPLAN_HALTE], int32_t h) {
+    if (alt[h].leer()) return -1;
+    bool zeile_da = false;
+    for (int32_t i = 0; i < FAHRPLAN_HALTE; ++i) {
+        if (herkunft[i] != h) continue;
+        if (gleicher_halt(neu[i], alt[h])) return i;
+        zeile_da = true;
+    }
+    if (!zeile_da) return -1;
+    const auto neu_gegeben = [&](int32_t i) {
+        const int32_t von = herkunft[i];
+        return gleicher_halt(neu[i], alt[h]) && (von < 0 || von >= FAHRPLAN_HALTE || !gleicher_halt(neu[i], alt[von]));
+    };
+    for (int32_t i = h; i >= 0; --i)
+        if (neu_gegeben(i)) return i;
+    for (int32_t i = h + 1; i < FAHRPLAN_HALTE; ++i)
+        if (neu_gegeben(i)) return i;
     return -1;
 }
 
@@ -321,25 +338,73 @@ int32_t vorgaenger(const FAHRPLAN_HALT (&liste)[FAHRPLAN_HALTE], int32_t i) {
 
 }  // namespace
 
-void FAHRZEUG::uebernimm_halte(const FAHRPLAN_HALT (&neu)[FAHRPLAN_HALTE]) {
+void FAHRZEUG::uebernimm_halte(const FAHRPLAN_HALT (&neu)[FAHRPLAN_HALTE], const int8_t (&herkunft)[FAHRPLAN_HALTE]) {
     if (std::memcmp(halte, neu, sizeof halte) == 0) return;
     FAHRPLAN_HALT alt[FAHRPLAN_HALTE];
     std::memcpy(alt, halte, sizeof alt);
     std::memcpy(halte, neu, sizeof halte);
-    folge_den_halten(alt);
+    folge_den_halten(alt, herkunft);
 }
 
-void FAHRZEUG::folge_den_halten(const FAHRPLAN_HALT (&alt)[FAHRPLAN_HALTE]) {
+void FAHRZEUG::entferne_halte_bei(int32_t tx, int32_t ty) {
+    const int32_t h = halt >= 0 && halt < FAHRPLAN_HALTE ? halt : 0;
+    const bool aktueller = halte[h].beginnt_bei(tx, ty);
+    if (aktueller) fahrplan_geaendert = 1;
+    FAHRPLAN_HALT alt[FAHRPLAN_HALTE];
+    std::memcpy(alt, halte, sizeof alt);
+    int8_t herkunft[FAHRPLAN_HALTE];
+    for (int32_t k = 0; k < FAHRPLAN_HALTE; ++k) herkunft[k] = static_cast<int8_t>(k);
+    for (int32_t k = 0; k < FAHRPLAN_HALTE; ++k) {
+        // The stop that moves down into k is tested again.
+        int32_t runden = FAHRPLAN_HALTE;
+        while (runden-- > 0 && !halte[k].leer() && halte[k].beginnt_bei(tx, ty)) {
+            entferne_halt(k);
+            for (int32_t j = k; j + 1 < FAHRPLAN_HALTE; ++j) herkunft[j] = herkunft[j + 1];
+            herkunft[FAHRPLAN_HALTE - 1] = -1;
+        }
+    }
+    // A stop taken out before the one the vehicle heads for moves that one
+    // up: the vehicle follows it there.
+    if (aktueller || anzahl_halte == 1) halt = 0;
+    else folge_den_halten(alt, herkunft);
+}
+
+void FAHRZEUG::folge_den_halten(const FAHRPLAN_HALT (&alt)[FAHRPLAN_HALTE], const int8_t (&herkunft)[FAHRPLAN_HALTE]) {
     // A stop number out of range (a damaged save) counts as stop 0.
     const int32_t h = halt >= 0 && halt < FAHRPLAN_HALTE ? halt : 0;
     const int32_t l = letzter_halt >= 0 && letzter_halt < FAHRPLAN_HALTE ? letzter_halt : 0;
-    int32_t neuer_halt = finde_halt(halte, alt[h], h);
-    int32_t neuer_letzter = finde_halt(halte, alt[l], l);
+    int32_t neuer_halt = finde_halt(halte, alt, herkunft, h);
+    int32_t neuer_letzter = finde_halt(halte, alt, herkunft, l);
     if (neuer_halt < 0) neuer_halt = neuer_letzter >= 0 ? nachfolger(halte, neuer_letzter) : (halte[h].leer() ? 0 : h);
     if (neuer_letzter < 0) neuer_letzter = vorgaenger(halte, neuer_halt);
     if (!gleicher_halt(halte[neuer_halt], alt[h])) fahrplan_geaendert = 1;
     halt = neuer_halt;
     letzter_halt = neuer_letzter;
+    // Standing where it served its last stop, to serve the next one there
+    // too (loading still, or waiting after it): when that one is now
+    // elsewhere, it has not arrived there, and sets off for it instead.
+    if (angekommen >= angekommen_am_halt() && steht_am_halt(letzter_halt) && !steht_am_halt(halt)) angekommen = 0;
+}
+
+int32_t FAHRZEUG::halt_objekt(int32_t k) const {
+    if (k < 0 || k >= FAHRPLAN_HALTE || halte[k].leer() || spiel_daten == nullptr) return -1;
+    return belegungsnummer(spiel_daten->karte, halte[k].x[0], halte[k].y[0]);
+}
+
+bool FAHRZEUG::bedient_halt_hier() {
+    if (!steht_am_halt(halt)) return false;
+    const int32_t hier = halt_objekt(halt);
+    bool anderswo = false;
+    for (int32_t k = 0; k < FAHRPLAN_HALTE && !anderswo; ++k) {
+        const int32_t o = halt_objekt(k);
+        anderswo = o > 0 && o != hier;
+    }
+    if (!anderswo) return false;
+    route.loesche_alle();
+    angekommen = angekommen_am_halt();
+    abfahrt = 0;
+    schritt = 15;
+    return true;
 }
 
 void FAHRZEUG::plane_route_zum_halt(int32_t start, int32_t halt_nr, bool ohne) {

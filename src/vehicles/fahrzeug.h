@@ -173,17 +173,25 @@ public:
     // Moves on to the timetable's next stop: the one after the current, or
     // stop 0 past the last one or on an empty one. The change mark is cleared.
     void gehe_zum_naechsten_halt();
-    // The stops an OK of the timetable screen writes back. Unchanged stops
-    // leave the vehicle as it is. Changed ones take the stop it heads for
-    // and the one it served last along to their places in the new list;
-    // where one of them is gone, the stop after the last served one (or
-    // the one now in its place) stands in, so both always name stops the
-    // vehicle has. When the stop it heads for is another terminal now, it
-    // is marked to plan anew.
-    void uebernimm_halte(const FAHRPLAN_HALT (&neu)[FAHRPLAN_HALTE]);
-    // The stop it heads for and the one it served last, numbered in the
-    // stops `alt` it had, taken along into the stops it has now as above.
-    void folge_den_halten(const FAHRPLAN_HALT (&alt)[FAHRPLAN_HALTE]);
+    // The stops an OK of the timetable screen writes back; `herkunft` says
+    // for each row the row it held before the edit, -1 for none (rows only
+    // move up, as a deleted row leaves a gap that the later ones close).
+    // Unchanged stops leave the vehicle as it is. Changed ones take the
+    // stop it heads for and the one it served last along to their places in
+    // the new list; where one of them is gone, the stop after the last
+    // served one (or the one now in its place) stands in, so both always
+    // name stops the vehicle has. When the stop it heads for is another
+    // terminal now, it is marked to plan anew.
+    void uebernimm_halte(const FAHRPLAN_HALT (&neu)[FAHRPLAN_HALTE], const int8_t (&herkunft)[FAHRPLAN_HALTE]);
+    // Every stop at the terminal whose first cell is (tx, ty) taken out of
+    // the timetable, as when that terminal is torn down.
+    void entferne_halte_bei(int32_t tx, int32_t ty);
+    // The building index of the terminal stop k names (the object of its
+    // first cell), or -1 for an empty stop or one out of range.
+    int32_t halt_objekt(int32_t k) const;
+    // Whether it stands on the terminal of stop k: a truck in its bay, a
+    // train on one of its platforms.
+    virtual bool steht_am_halt(int32_t) const { return false; }
     // The route from node `start` to the nearest cell of stop `halt_nr` that has
     // a node, as (node, port) pairs from the start; empty when none is
     // reached. With `ohne` the search keeps out of the start node's held ports.
@@ -237,10 +245,19 @@ protected:
     // At its stop the vehicle stands and loads; it leaves when loading is
     // done, or waits `warten` frames before it tries again.
     void lade_am_halt(int32_t warten);
+    // The count of `angekommen` at which it has reached its stop.
+    virtual int32_t angekommen_am_halt() const { return 1; }
+    // A stop chosen that names the terminal the vehicle stands on is served
+    // where it stands, as an arrival is, once a wait is over: it has
+    // arrived, with no route and no departure. True then. A vehicle whose
+    // stops all name that one terminal keeps to it as to a single stop.
+    bool bedient_halt_hier();
+    // The stop it heads for and the one it served last, numbered in the
+    // stops `alt` it had, taken along into the stops it has now as above.
+    void folge_den_halten(const FAHRPLAN_HALT (&alt)[FAHRPLAN_HALTE], const int8_t (&herkunft)[FAHRPLAN_HALTE]);
     // Step 0 of a cell: the display cell and heading follow the vehicle, and
     // its model's running costs for the cell are counted.
     void betritt_feld();
-    friend class LISTEN_ZUGRIFF;  // drops the stops of a terminal that went
 
 private:
     friend class FAHRZEUG_FELDER;

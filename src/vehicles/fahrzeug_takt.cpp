@@ -38,14 +38,20 @@ void FAHRZEUG::starte_neu() {
 
 void FAHRZEUG::lade_am_halt(int32_t warten) {
     starte_neu();
-    if (belade() != 0) {
-        wartezeit = 32;
-        am_halt = 0;
-        abfahrt = 1;
-        abfahrsignal = 0;
-    } else {
+    if (belade() == 0) {
         wartezeit = warten;
+        return;
     }
+    wartezeit = 32;
+    am_halt = 0;
+    // Its next stop names this terminal too: after the wait it arrives there
+    // where it stands, and does not set off.
+    if (pruefe_abfahrbereit() == 1) {
+        schritt = 15;
+        return;
+    }
+    abfahrt = 1;
+    abfahrsignal = 0;
 }
 
 void FAHRZEUG::betritt_feld() {

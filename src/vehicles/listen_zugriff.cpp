@@ -7,9 +7,7 @@
 #include "vehicles/fahrzeug_liste.h"
 #include "vehicles/stadtauto.h"
 
-#include <cstring>
-
-// Friend of the vehicle, whose stops it drops when their terminal goes.
+// What the world below asks of the vehicle list, answered over it.
 class LISTEN_ZUGRIFF final : public FAHRZEUG_ZUGRIFF {
 public:
     bool fahrzeug_im_rechteck(int32_t x0, int32_t y0, int32_t x1, int32_t y1) const override {
@@ -29,22 +27,7 @@ public:
     }
 
     void terminal_aus_fahrplaenen(int32_t x, int32_t y) override {
-        for (FAHRZEUG* f : alle_fahrzeuge()) {
-            const int32_t h = (f->halt >= 0 && f->halt < FAHRPLAN_HALTE) ? f->halt : 0;
-            const bool aktueller = f->halte[h].beginnt_bei(x, y);
-            if (aktueller) f->fahrplan_geaendert = 1;
-            FAHRPLAN_HALT alt[FAHRPLAN_HALTE];
-            std::memcpy(alt, f->halte, sizeof alt);
-            for (int32_t k = 0; k < FAHRPLAN_HALTE; ++k) {
-                // The stop that moves down into k is tested again.
-                int32_t runden = FAHRPLAN_HALTE;
-                while (runden-- > 0 && !f->halte[k].leer() && f->halte[k].beginnt_bei(x, y)) f->entferne_halt(k);
-            }
-            // A stop taken out before the one the vehicle heads for moves
-            // that one up: the vehicle follows it there.
-            if (aktueller || f->anzahl_halte == 1) f->halt = 0;
-            else f->folge_den_halten(alt);
-        }
+        for (FAHRZEUG* f : alle_fahrzeuge()) f->entferne_halte_bei(x, y);
     }
     void ersetze_halte(int32_t x, int32_t y, const FAHRPLAN_HALT& neu) override {
         for (FAHRZEUG* v : alle_fahrzeuge()) {

@@ -24,6 +24,7 @@ public:
     void entlade() override;
     int32_t belade() override;
     void berechne_tempo() override;
+    bool steht_am_halt(int32_t k) const override;
 
     // Reads and checks one truck record without building anything; with
     // the level's map, also that it stands where its flags say. A refusal

@@ -176,11 +176,13 @@ bool LKW::route_steht(const FELD_SCHRITT& s) {
 }
 
 bool LKW::ist_haltterminal(int32_t cx, int32_t cy) const {
-    const FAHRPLAN_HALT& h = halte[halt >= 0 && halt < FAHRPLAN_HALTE ? halt : 0];
-    const int32_t ziel = (spiel_daten != nullptr && h.x[0] != KEINE_ZELLE)
-                             ? belegungsnummer(spiel_daten->karte, h.x[0], h.y[0])
-                             : KEIN_FELD;
-    return ziel != KEIN_FELD && belegungsnummer(spiel_daten->karte, cx, cy) == ziel;
+    const int32_t ziel = halt_objekt(halt >= 0 && halt < FAHRPLAN_HALTE ? halt : 0);
+    return ziel != -1 && ziel != KEIN_FELD && belegungsnummer(spiel_daten->karte, cx, cy) == ziel;
+}
+
+bool LKW::steht_am_halt(int32_t k) const {
+    const int32_t ziel = halt_objekt(k);
+    return terminalart(x, y) == 1 && ziel > 0 && belegungsnummer(spiel_daten->karte, x, y) == ziel;
 }
 
 // 4. The arrival count follows the terminal cells ahead.

@@ -60,7 +60,7 @@ void LKW::buche_fahrtkosten() {
 
 void LKW::waehle_naechstes_ziel() {
     gehe_zum_naechsten_halt();
-    fahre_zum_halt();
+    if (!bedient_halt_hier()) fahre_zum_halt();
 }
 
 void LKW::fahre_zum_halt() {

@@ -197,7 +197,7 @@ void ZUG::berechne_route_direkt() {
 
 void ZUG::waehle_naechstes_ziel() {
     gehe_zum_naechsten_halt();
-    fahre_los(true);
+    if (!bedient_halt_hier()) fahre_los(true);
 }
 
 void ZUG::fahre_los(bool einfahrt_freigeben) {
@@ -242,7 +242,7 @@ void ZUG::waehle_am_halt_neu() {
     gib_frei(knotennummer(x, y), fahrtrichtung >> 4);
     halt = letzter_halt;
     gehe_zum_naechsten_halt();
-    fahre_los(false);
+    if (!bedient_halt_hier()) fahre_los(false);
 }
 
 void ZUG::setze_auf_feld() {
@@ -295,11 +295,6 @@ void ZUG::buche_fahrtkosten() {
     buche_kosten(firma, statistik_daten.fahrtkosten, c);
     addiere_gehalten(kosten_runde, c);
     fahrtkosten = 0;
-}
-
-int32_t ZUG::halt_objekt(int32_t k) const {
-    if (k < 0 || k >= FAHRPLAN_HALTE || halte[k].leer() || spiel_daten == nullptr) return -1;
-    return belegungsnummer(spiel_daten->karte, halte[k].x[0], halte[k].y[0]);
 }
 
 bool ZUG::auf_bahnsteig_von(int32_t cx, int32_t cy, int32_t k) const {

@@ -52,6 +52,7 @@ public:
     void entlade() override;
     int32_t belade() override;
     void berechne_tempo() override;
+    bool steht_am_halt(int32_t k) const override { return auf_bahnsteig_von(x, y, k); }
 
     // Reads and checks one train record (with its wagons and route) written
     // behind the type code `code` without building anything; a refusal
@@ -112,6 +113,7 @@ private:
     void buche_fahrtkosten();
     // Arrival after the fourth platform cell of the target row.
     void ankunft();
+    int32_t angekommen_am_halt() const override { return 4; }
     void aktualisiere_verdeckt();
     // Stop and wait: 32 frames at step 15, accelerating from rest afterwards.
     void halte_an();
@@ -120,8 +122,6 @@ private:
     void ziehe_auf(int32_t cx, int32_t cy, int32_t aus, int32_t zurueck);
     // The junction rule of the move step; 1 when the step ended.
     int32_t kreuzung(int32_t cx, int32_t cy, int32_t n, int32_t pb, int32_t b, bool neu_geplant);
-    // The cell object number of the first cell of stop k (-1 when empty).
-    int32_t halt_objekt(int32_t k) const;
     // 1 when (cx, cy) is a platform row of the terminal of stop k.
     bool auf_bahnsteig_von(int32_t cx, int32_t cy, int32_t k) const;
     // Grows the train's screen rectangle over a wagon about to go.

@@ -121,6 +121,7 @@ void ZUG::ankunft() {
         // Back at the stop it had just served: no goods move, the next stop is chosen anew.
         // A count read from a file may stand at the top of its range.
         addiere_gehalten(umwege, 1);
+        angekommen = 0;
         waehle_naechstes_ziel();
         if (route.anzahl() != 0) abfahrt = 2;
     } else {
@@ -135,6 +136,7 @@ void ZUG::ankunft() {
         angekommen = 0;
         waehle_naechstes_ziel();
     }
+    // The count is left as the choice of the next stop set it: arrived,
+    // when that stop names this terminal too.
     wendezaehler = 0;
-    angekommen = 0;
 }

@@ -96,15 +96,16 @@ beende_xvfb
 [ ! -e "/tmp/.X$n-lock" ] || { echo "the lock of :$n stayed after Xvfb's end"; fehler=1; }
 if anzeige_hat_socket "$n"; then echo ":$n still listens after Xvfb's end"; fehler=1; fi
 
-# Whether process PID, begun at START (its start time, from /proc), runs:
-# one that ended and waits for its new parent to note it runs no more.
-prozess_start() { local s; s=$(cat "/proc/$1/stat" 2> /dev/null) || return 1; s=(${s##*) }); echo "${s[19]}"; }
-laeuft_noch() {  # PID START
+# The start time of process PID (from /proc) while it runs; nothing once
+# it ended, also while it waits for its new parent to note its end.
+prozess_start() {  # PID
   local s
   s=$(cat "/proc/$1/stat" 2> /dev/null) || return 1
   s=(${s##*) })
-  [ "${s[0]}" != Z ] && [ "${s[19]}" = "$2" ]
+  [ "${s[0]}" != Z ] && echo "${s[19]}"
 }
+# Whether process PID, begun at START, runs (not another that got its number).
+laeuft_noch() { [ "$(prozess_start "$1")" = "$2" ]; }
 
 # A display test killed outright, its shell alone: its Xvfb and its relay
 # end with it, and their numbers come free (their locks name the shell

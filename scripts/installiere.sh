@@ -14,7 +14,7 @@ fi
 # clang-14 builds the data builder a second time in the tests, whose data
 # set must come out of it byte for byte as out of g++.
 pakete=(cmake ninja-build g++ clang-14 libsdl2-dev libgtest-dev libbenchmark-dev clang-format libxxhash-dev xvfb xdotool
-  strace)
+  strace util-linux)
 # One query for all of them: a warm ./run should not wait for one per package.
 vorhanden=$(dpkg-query -W -f='${Package} ${Status}\n' "${pakete[@]}" 2>/dev/null | awk '$NF == "installed" { print $1 }' || true)
 fehlend=()

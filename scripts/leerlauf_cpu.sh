@@ -29,7 +29,7 @@
 # each state (x_menue.png, x_spiel.png, x_pause.png, x_vollbild.png,
 # x_einstellungen.png, x_firma.png, x_konkurrenz.png, x_spielbeginn.png).
 # Without DISPLAY_NUMBER Xvfb takes a free one of the range kept for the
-# tests (tests/gemeinsam/anzeige.sh).
+# tests (tests/gemeinsam/anzeige.sh); either way it ends with this script.
 # Without a sound card SDL opens no audio device and the game runs silent;
 # the music's clock runs all the same (it follows the game's clock, not the
 # device), so the pauses between tracks fall due as with sound.
@@ -74,7 +74,7 @@ trap aufraeumen EXIT
 
 # The game window fills a desktop of its own size, so game pixels are screen pixels.
 if [ -n "$anzeige_wahl" ]; then
-  Xvfb ":$anzeige_wahl" -screen 0 1024x768x24 -nolisten tcp > /dev/null 2>&1 &
+  anzeige_gebunden Xvfb ":$anzeige_wahl" -screen 0 1024x768x24 -nolisten tcp > /dev/null 2>&1
   xvfb_pid=$!
   export DISPLAY=":$anzeige_wahl"
   for _ in $(seq 50); do xdotool getdisplaygeometry > /dev/null 2>&1 && break; sleep 0.1; done

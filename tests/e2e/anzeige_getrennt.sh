@@ -10,7 +10,7 @@
 # cut always finds the autosave unfinished. Xvfb and the relay take their
 # display numbers from the range kept for the tests (600..999, see
 # tests/gemeinsam/anzeige.sh), never :0 or another that someone's display may
-# want.
+# want, and end with the test's shell however it ends.
 # Usage: anzeige_getrennt.sh PROGRAM DATA_DIR ANZEIGE_TRENNER
 # Needs Xvfb and xdotool; without them it is skipped (exit code 77).
 set -uo pipefail
@@ -55,7 +55,7 @@ rm -f -- "$spiel/bewerb/0.dir" "$spiel/korvat.ini" "$spiel/bewerb/autosave.lvl"
 starte_xvfb "$ordner" -screen 0 1024x768x24 -nolisten tcp || exit 1
 server=$xvfb_nummer
 nimm_anzeige trenner_nummer || { echo "no free display number for anzeige_trenner"; exit 1; }
-"$trenner" "$server" "$trenner_nummer" "$spiel/bewerb" autosave.lvl.tmp > "$ordner/trenner" &
+anzeige_gebunden "$trenner" "$server" "$trenner_nummer" "$spiel/bewerb" autosave.lvl.tmp > "$ordner/trenner"
 trenner_pid=$!
 anzeige=$(erste_zeile "$ordner/trenner" "$trenner_pid") || { echo "anzeige_trenner did not start"; exit 1; }
 

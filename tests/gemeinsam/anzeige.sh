@@ -9,12 +9,15 @@
 # share it. A number whose server runs (its lock names a process that runs,
 # or someone listens on its socket), or whose lock someone is making, is
 # passed over. What a server or taker that is gone left behind is cleared,
-# as an X server clears it, and the number taken: a lock naming a process
-# that runs no more, a lock in the making likewise (or an empty one past
+# as an X server clears it, and the number taken: a lock, or a lock in the
+# making, naming a process that runs no more (or naming none, empty, past
 # its first minute), and a socket file nobody listens on past its first
-# minute. A test killed outright (a timeout's KILL) leaves its lock and its
-# server's socket, and the range would fill up on a machine that never
-# reboots.
+# minute. A test killed outright (a timeout's KILL) leaves its lock, and
+# its server's socket where the server was killed with it, and the range
+# would fill up on a machine that never reboots. The servers (and a test's
+# relay) are bound to the shell that started them: they end with it
+# however it ends, a KILL of that shell alone too, which no trap of it
+# sees, and leave their numbers to be taken.
 #
 # Usage: source this file (it runs under set -e and set -u as well), then
 #   nimm_anzeige [NAME]              reserves a number of the range for this
@@ -30,6 +33,12 @@
 #                                    messages go to ORDNER/xvfb.log
 #   beende_xvfb                      ends it and gives its number back, also
 #                                    while it starts (from a trap on EXIT)
+#   anzeige_gebunden COMMAND [ARG...]
+#                                    starts COMMAND in the background, bound
+#                                    to this shell: $! is its process, which
+#                                    gets a terminate once the shell ends;
+#                                    called from a subshell, it ends with
+#                                    the subshell
 ANZEIGE_ERSTE=600
 ANZEIGE_LETZTE=999
 # Where the X servers keep their lock files and their sockets. The tests of
@@ -59,7 +68,9 @@ anzeige_jung() {
 # fails for a file that names none (empty, or not a number).
 anzeige_sperr_pid() {
   local pid
-  pid=$(tr -d ' \n' < "$1" 2> /dev/null) || return 1
+  # Quiet also when FILE went meanwhile: the error of the redirection
+  # goes where the one before it sends it.
+  pid=$(tr -d ' \n' 2> /dev/null < "$1") || return 1
   case $pid in '' | *[!0-9]* | ???????????*) return 1 ;; esac
   echo $((10#$pid))
 }
@@ -96,20 +107,13 @@ anzeige_hat_socket() {
 # process number in ten places and a line end.
 anzeige_sperrtext() { printf '%10d\n' "$$"; }
 
-# Whether the lock FILE was left by a server or taker that is gone: it
-# names a process that runs no more. Anything but a plain file is someone
-# else's and stays.
+# Whether the lock, or the lock in the making, FILE was left by a server
+# or taker that is gone: the process it names runs no more, or it names
+# none past its first minute (killed before it wrote; one at work has just
+# made it, and writes; an X server clears a lock naming none at once). A
+# FILE that went while it was read counts as left: nothing of it is there
+# to clear. Anything but a plain file is someone else's and stays.
 anzeige_sperre_verlassen() {
-  local pid
-  [ -f "$1" ] && [ ! -L "$1" ] || return 1
-  pid=$(anzeige_sperr_pid "$1") || return 1
-  ! anzeige_laeuft "$pid"
-}
-
-# Whether the lock in the making FILE was left by a taker that is gone: the
-# process it names runs no more, or it names none past its first minute
-# (killed before it wrote; a taker at work has just made it, and writes).
-anzeige_werden_verlassen() {
   local pid
   [ -f "$1" ] && [ ! -L "$1" ] || return 1
   if pid=$(anzeige_sperr_pid "$1"); then
@@ -125,6 +129,20 @@ anzeige_raeume_eigene() {
   return 0
 }
 
+# The bond is the kernel's parent-death signal, set by the started process
+# itself (setpriv, of util-linux) before it becomes COMMAND: it is this
+# shell's child, never a subshell's that ends first, as the shell starts a
+# plain command in the background without a shell of its own between. A
+# shell that ended before the bond was set has given the child to another
+# parent: then COMMAND is never started. The bond stays through COMMAND's
+# start, and a server's children get none.
+anzeige_gebunden() {
+  # This shell's number, taken here: the words of a command in the
+  # background are expanded in its own process.
+  local shell=$BASHPID
+  setpriv --pdeathsig TERM -- sh -c '[ "$PPID" = "$1" ] && shift && exec "$@"' anzeige_gebunden "$shell" "$@" &
+}
+
 nimm_anzeige() {
   local name=${1:-} n sperre werden socket
   for ((n = ANZEIGE_ERSTE; n <= ANZEIGE_LETZTE; n++)); do
@@ -136,7 +154,7 @@ nimm_anzeige() {
     if [ -e "$sperre" ] || [ -L "$sperre" ]; then anzeige_sperre_verlassen "$sperre" || continue; fi
     # Another user's file in the sticky /tmp cannot go: it stays, and the
     # number is passed over below.
-    if anzeige_werden_verlassen "$werden"; then rm -f -- "$werden" 2> /dev/null || true; fi
+    if anzeige_sperre_verlassen "$werden"; then rm -f -- "$werden" 2> /dev/null || true; fi
     # NAME holds the number before anything of this shell's stands for it,
     # and never a number that is another's or this shell's for another use.
     if [ -n "$name" ]; then printf -v "$name" '%s' "$n"; fi
@@ -213,7 +231,7 @@ starte_xvfb() {
     # A terminate that comes just after the fork runs the trap before the
     # server's pid is noted: beende_xvfb then finds it as the newest job.
     xvfb_job_davor=${!:--}
-    Xvfb ":$anzeige_nummer" -displayfd 3 "$@" 3> "$ordner/xvfb.bereit" > "$ordner/xvfb.log" 2>&1 &
+    anzeige_gebunden Xvfb ":$anzeige_nummer" -displayfd 3 "$@" 3> "$ordner/xvfb.bereit" > "$ordner/xvfb.log" 2>&1
     xvfb_pid=$!
     xvfb_job_davor=
     for i in $(seq 1 1200); do

@@ -4,7 +4,9 @@
 # display someone else holds, one whose server keeps its lock file and one
 # whose server only listens (started without a lock). While it runs its
 # lock file holds the number, so that a second taker gets another; at its
-# end the number is free again. Then the taking itself, staged on one
+# end the number is free again. A display test whose shell alone is
+# killed outright (a KILL no trap sees) leaves neither its Xvfb nor its
+# relay (ANZEIGE_TRENNER) running. Then the taking itself, staged on one
 # number: each look for a server's socket, before the lock is made and
 # after it, on its own; the lock made as an X server makes one, through
 # .tX<n>-lock beside it; another taker's lock in the making, left by a
@@ -12,11 +14,14 @@
 # leaves (its lock, naming a process that runs no more, and its server's
 # socket, nobody listening), cleared and the number taken, on every number
 # of the range too, while what a server at work may have just made stays;
-# and a test ended by a terminate or a hang-up while its Xvfb starts,
-# even just after the fork of Xvfb, which leaves no lock and no server
-# running. Skipped (77) without Xvfb.
+# an empty lock, taken past its first minute; a lock that goes while it is
+# read, passed in silence; and a test ended by a terminate or a hang-up
+# while its Xvfb starts, even just after the fork of Xvfb, which leaves no
+# lock and no server running. Skipped (77) without Xvfb.
+#   anzeige_bereich.sh ANZEIGE_TRENNER
 set -euo pipefail
 command -v Xvfb > /dev/null || { echo "Xvfb is missing: skipped"; exit 77; }
+trenner=${1:?usage: anzeige_bereich.sh ANZEIGE_TRENNER}
 helfer=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")/../gemeinsam" && pwd)/anzeige.sh
 source "$(dirname -- "${BASH_SOURCE[0]}")/../gemeinsam/temp_ordner.sh"
 source "$helfer"
@@ -90,6 +95,67 @@ gib_anzeige_frei "$mit_sperre"
 beende_xvfb
 [ ! -e "/tmp/.X$n-lock" ] || { echo "the lock of :$n stayed after Xvfb's end"; fehler=1; }
 if anzeige_hat_socket "$n"; then echo ":$n still listens after Xvfb's end"; fehler=1; fi
+
+# The start time of process PID (from /proc) while it runs; nothing once
+# it ended, also while it waits for its new parent to note its end.
+prozess_start() {  # PID
+  local s
+  s=$(cat "/proc/$1/stat" 2> /dev/null) || return 1
+  s=(${s##*) })
+  [ "${s[0]}" != Z ] && echo "${s[19]}"
+}
+# Whether process PID, begun at START, runs (not another that got its number).
+laeuft_noch() { [ "$(prozess_start "$1")" = "$2" ]; }
+
+# A display test killed outright, its shell alone: its Xvfb and its relay
+# end with it, and their numbers come free (their locks name the shell
+# that is gone, and nothing listens on them).
+fall_getoetet() (
+  coproc TEST {
+    exec bash -c 'source "$1"
+      trap beende_xvfb EXIT
+      starte_xvfb "$2" -screen 0 64x64x24 -nolisten tcp || exit 1
+      nimm_anzeige relais || exit 1
+      anzeige_gebunden "$3" "$xvfb_nummer" "$relais" "$2" nie > "$2/relais"
+      relais_pid=$!
+      for i in $(seq 1 1200); do
+        [ ! -s "$2/relais" ] || break
+        kill -0 "$relais_pid" || exit 1
+        sleep 0.1
+      done
+      echo "$xvfb_nummer $xvfb_pid $relais $relais_pid"
+      read -r _' _ "$helfer" "$ordner" "$trenner"
+  }
+  test_pid=$TEST_PID
+  read -r server server_pid relais relais_pid <&"${TEST[0]}" || true
+  [ -n "${relais_pid:-}" ] || { echo "the killed test never started its Xvfb and relay"; exit 1; }
+  server_start=$(prozess_start "$server_pid") || { echo "the killed test's Xvfb ended before its shell"; exit 1; }
+  relais_start=$(prozess_start "$relais_pid") || { echo "the killed test's relay ended before its shell"; exit 1; }
+  kill -KILL "$test_pid"
+  wait "$test_pid" 2> /dev/null || true
+  for i in $(seq 1 1200); do
+    laeuft_noch "$server_pid" "$server_start" || laeuft_noch "$relais_pid" "$relais_start" || break
+    sleep 0.1
+  done
+  gib=0
+  for p in "$server_pid:$server_start:Xvfb" "$relais_pid:$relais_start:relay"; do
+    IFS=: read -r pid start was <<< "$p"
+    if laeuft_noch "$pid" "$start"; then
+      echo "the $was of a test killed outright runs on"
+      kill -TERM "$pid"
+      gib=1
+    fi
+  done
+  for nummer in "$server" "$relais"; do
+    sperre=/tmp/.X$nummer-lock
+    if anzeige_lauscht "$nummer"; then echo ":$nummer still listens after its test was killed"; gib=1; fi
+    anzeige_sperre_verlassen "$sperre" || { echo "the number :$nummer is not free after its test was killed"; gib=1; }
+    # What the killed test left: its lock, naming its shell.
+    if [ "$(cat -- "$sperre" 2> /dev/null)" = "$(printf '%10d\n' "$test_pid")" ]; then rm -f -- "$sperre"; fi
+  done
+  exit "$gib"
+)
+fall_getoetet || { echo "(fall_getoetet)"; fehler=1; }
 
 # The staged cases keep their locks and sockets in folders of their own, so
 # that nobody else's taking (another run of this test among them) meets
@@ -200,19 +266,25 @@ fall_wie_ein_server() (
 # own, by a shell that then ends (killed before its link) or waits (at
 # work): the ended one's is cleared and the number taken, the working
 # one's stays, and the number is passed over. So is an empty one past its
-# first minute, made by a taker killed before it wrote.
+# first minute, made by a taker killed before it wrote, and an empty lock
+# past its first minute (an X server clears a lock naming nobody at once).
 fremd_werden() {  # the other taker's shell ends at once, or with `warten` when its input closes
   bash -c 'source "$1"; anzeige_sperrtext > "$2"; echo bereit; [ "$3" != warten ] || exec cat' \
     _ "$helfer" "$werden" "${1:-}"
 }
-fall_verlassen() (  # gegangen|leer
-  if [ "$1" = leer ]; then
-    : > "$werden"
-    alt_machen "$werden"
-  else
-    [ "$(fremd_werden)" = bereit ] || { echo "no lock in the making was left"; exit 1; }
-  fi
-  nimm_anzeige || { echo "a lock in the making left by a taker that is gone keeps :$oben"; exit 1; }
+fall_verlassen() (  # gegangen|leer|leere_sperre
+  case $1 in
+    gegangen) [ "$(fremd_werden)" = bereit ] || { echo "no lock in the making was left"; exit 1; } ;;
+    leer)
+      : > "$werden"
+      alt_machen "$werden"
+      ;;
+    leere_sperre)
+      : > "$sperre"
+      alt_machen "$sperre"
+      ;;
+  esac
+  nimm_anzeige || { echo "a lock left by a server or taker that is gone keeps :$oben ($1)"; exit 1; }
   gib=0
   [ "$(cat -- "$sperre")" = "$(anzeige_sperrtext)" ] || { echo "the lock does not name this shell"; gib=1; }
   [ ! -e "$werden" ] || { echo "the left lock in the making stayed"; gib=1; }
@@ -275,8 +347,9 @@ fall_server_gegangen() (
 # Left alone, and the number passed over: a lock naming a process that
 # runs; a socket nobody listens on within its first minute (a server binds
 # it, then listens); an empty lock in the making within its first minute
-# (a server makes it, then writes its number).
-fall_bleibt() (  # sperre|socket|werden
+# (a server makes it, then writes its number); an empty lock within its
+# first minute likewise.
+fall_bleibt() (  # sperre|socket|werden|leere_sperre
   lebt_pid=""
   case $1 in
     sperre)
@@ -296,6 +369,11 @@ fall_bleibt() (  # sperre|socket|werden
       was="empty lock in the making within its first minute"
       : > "$werden"
       ;;
+    leere_sperre)
+      datei=$sperre
+      was="empty lock within its first minute"
+      : > "$sperre"
+      ;;
   esac
   # The file as it is: its kind, its inode, its time and what it says.
   zustand() {
@@ -314,6 +392,45 @@ fall_bleibt() (  # sperre|socket|werden
     exec {eingabe}>&-
     wait "$lebt_pid" || true
   fi
+  exit "$gib"
+)
+
+# A lock, or a lock in the making, that goes just as it is read (its
+# server, or its taker, ended then): it counts as left, and the number is
+# taken without a word about the file that is not there.
+fall_verschwindet() (  # sperre|werden
+  if [ "$1" = sperre ]; then datei=$sperre; else datei=$werden; fi
+  coproc LEBT { exec cat; }
+  lebt_pid=$LEBT_PID
+  schreibe_sperren "$lebt_pid" "$datei"
+  # The file goes after the last look at what it is, before it is read.
+  weg=""
+  [() {
+    local gib=0
+    builtin [ "$@" || gib=$?
+    if builtin test -z "$weg" && builtin test "$*" = "! -L $datei ]"; then
+      weg=1
+      rm -f -- "$datei"
+    fi
+    return "$gib"
+  }
+  gib=0
+  if ! nimm_anzeige 2> "$ordner/gesagt"; then
+    echo "a $1 that went as it was read keeps :$oben"
+    gib=1
+  elif [ "$(cat -- "$sperre")" != "$(anzeige_sperrtext)" ]; then
+    echo "the lock does not name this shell"
+    gib=1
+  fi
+  [ -n "$weg" ] || { echo "the $1 was never read"; gib=1; }
+  if [ -s "$ordner/gesagt" ]; then
+    echo "a $1 that went as it was read was told of:"
+    cat -- "$ordner/gesagt"
+    gib=1
+  fi
+  eingabe=${LEBT[1]}
+  exec {eingabe}>&-
+  wait "$lebt_pid" || true
   exit "$gib"
 )
 
@@ -384,9 +501,10 @@ fall_beendet() (  # TERM|HUP link|xvfb|gabel
 )
 
 for fall in fall_lauscht fall_kommt_dazwischen fall_wie_ein_server 'fall_verlassen gegangen' 'fall_verlassen leer' \
-  fall_am_werk fall_fremd_verlinkt fall_server_gegangen 'fall_bleibt sperre' 'fall_bleibt socket' \
-  'fall_bleibt werden' fall_alle_gegangen 'fall_beendet TERM link' 'fall_beendet HUP link' 'fall_beendet TERM xvfb' \
-  'fall_beendet HUP xvfb' 'fall_beendet TERM gabel' 'fall_beendet HUP gabel'; do
+  'fall_verlassen leere_sperre' fall_am_werk fall_fremd_verlinkt fall_server_gegangen 'fall_bleibt sperre' \
+  'fall_bleibt socket' 'fall_bleibt werden' 'fall_bleibt leere_sperre' 'fall_verschwindet sperre' \
+  'fall_verschwindet werden' fall_alle_gegangen 'fall_beendet TERM link' 'fall_beendet HUP link' \
+  'fall_beendet TERM xvfb' 'fall_beendet HUP xvfb' 'fall_beendet TERM gabel' 'fall_beendet HUP gabel'; do
   $fall || { echo "($fall)"; fehler=1; }
   find "$ANZEIGE_SPERREN" "$ANZEIGE_SOCKETS" -mindepth 1 -delete
 done

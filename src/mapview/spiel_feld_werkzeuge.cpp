@@ -100,10 +100,10 @@ void SPIEL_FELD::klick_zeiger(UINT tasten, POINT p) {
         if (g != nullptr && g->hole_belegung(x, y) == 0 && lies_feld(karte, x, y, feld_bits::spieler) == 0) {
             CWnd* r = rahmen(*this);
             if (bahnsteig) {
-                if (r != nullptr) r->PostMessage(WM_FAHRZEUG_KAUF_AUF, 0, 0);
+                if (r != nullptr) r->PostMessage(WM_FAHRZEUG_KAUF_AUF, KAUF_AUF_DER_KARTE, 0);
             } else {
                 sd.halt_gewaehlt = 1;
-                if (r != nullptr) r->PostMessage(WM_FAHRZEUG_KAUF_LKW_AUF, 0, 0);
+                if (r != nullptr) r->PostMessage(WM_FAHRZEUG_KAUF_LKW_AUF, KAUF_AUF_DER_KARTE, 0);
             }
         }
         return;

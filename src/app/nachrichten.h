@@ -21,6 +21,12 @@ constexpr UINT WM_FAHRZEUG_KAUF_LKW_AUF = WM_USER + 29;
 constexpr UINT WM_FAHRZEUG_KAUF_LKW_ZU = WM_USER + 30;
 constexpr UINT WM_FAHRZEUG_KAUF_AUF = WM_USER + 31;
 constexpr UINT WM_FAHRZEUG_KAUF_ZU = WM_USER + 32;
+// Who asks for a vehicle purchase screen (WPARAM of the two opening
+// messages): a free bay or platform clicked on the map, where OK buys a
+// vehicle, or the open timetable's "Neuer LKW" / "Neue Lok", where OK gives
+// the timetable's vehicle the model chosen.
+constexpr WPARAM KAUF_AUF_DER_KARTE = 0;
+constexpr WPARAM KAUF_MODELLWECHSEL = 1;
 constexpr UINT WM_NEUE_WELT_AUF = WM_USER + 41;
 constexpr UINT WM_NEUE_WELT_ZU = WM_USER + 42;
 constexpr UINT WM_START_AUF = WM_USER + 45;

@@ -84,6 +84,10 @@ void SPIEL_FELD::klick_zeiger(UINT tasten, POINT p) {
             // one that was clicked, not for whatever the list holds first.
             if (CWnd* r = rahmen(*this)) r->PostMessage(WM_FAHRPLAN_AUF, static_cast<WPARAM>(f->id), 0);
             sd.halt_gewaehlt = 0;
+            // One click opens one screen: the vehicle's picture lies over the
+            // cell, so the building under it is not asked too. A bay the truck
+            // has just left would otherwise open a purchase over the timetable.
+            return;
         }
     }
 
@@ -100,10 +104,10 @@ void SPIEL_FELD::klick_zeiger(UINT tasten, POINT p) {
         if (g != nullptr && g->hole_belegung(x, y) == 0 && lies_feld(karte, x, y, feld_bits::spieler) == 0) {
             CWnd* r = rahmen(*this);
             if (bahnsteig) {
-                if (r != nullptr) r->PostMessage(WM_FAHRZEUG_KAUF_AUF, 0, 0);
+                if (r != nullptr) r->PostMessage(WM_FAHRZEUG_KAUF_AUF, KAUF_AUF_DER_KARTE, 0);
             } else {
                 sd.halt_gewaehlt = 1;
-                if (r != nullptr) r->PostMessage(WM_FAHRZEUG_KAUF_LKW_AUF, 0, 0);
+                if (r != nullptr) r->PostMessage(WM_FAHRZEUG_KAUF_LKW_AUF, KAUF_AUF_DER_KARTE, 0);
             }
         }
         return;

@@ -76,9 +76,12 @@ void stelle_wieder_her(HAUPTFENSTER& h, const VORHER& v) {
 // its window. A screen that closed itself while it was made has emptied its
 // field again by the time this returns; one that is still there without a
 // window failed, and the game is put back as it was before the opening steps.
-template <typename F>
-void erzeuge_bildschirm(HAUPTFENSTER& h, F& feld, CWnd* eltern, int32_t argument, const VORHER& vorher) {
+// `vorbereite` tells the new screen object what its creation needs besides
+// the argument.
+template <typename F, typename V>
+void erzeuge_bildschirm(HAUPTFENSTER& h, F& feld, CWnd* eltern, int32_t argument, const VORHER& vorher, V vorbereite) {
     h.mache_bildschirm(feld);
+    vorbereite(*feld);
     feld->erzeuge(0, RECT{0, 0, 0, 0}, eltern, argument);
     if (feld != nullptr && feld->GetSafeHwnd() == nullptr) {
         h.loesche_bildschirm(feld);
@@ -86,15 +89,25 @@ void erzeuge_bildschirm(HAUPTFENSTER& h, F& feld, CWnd* eltern, int32_t argument
     }
 }
 
+template <typename F>
+void erzeuge_bildschirm(HAUPTFENSTER& h, F& feld, CWnd* eltern, int32_t argument, const VORHER& vorher) {
+    erzeuge_bildschirm(h, feld, eltern, argument, vorher, [](auto&) {});
+}
+
 // What every opening message does: the opening steps, then the screen. A
 // screen that is open already stays as it is: a second one in its field
 // would leave the first without an owner.
-template <typename F>
-void oeffne_bildschirm(HAUPTFENSTER& h, F& feld, CWnd* eltern, int32_t argument) {
+template <typename F, typename V>
+void oeffne_bildschirm(HAUPTFENSTER& h, F& feld, CWnd* eltern, int32_t argument, V vorbereite) {
     if (feld != nullptr) return;
     const VORHER v = merke(h);
     h.oeffne_schritte();
-    erzeuge_bildschirm(h, feld, eltern, argument, v);
+    erzeuge_bildschirm(h, feld, eltern, argument, v, vorbereite);
+}
+
+template <typename F>
+void oeffne_bildschirm(HAUPTFENSTER& h, F& feld, CWnd* eltern, int32_t argument) {
+    oeffne_bildschirm(h, feld, eltern, argument, [](auto&) {});
 }
 
 // What every closing message does first: the screen goes, then the closing
@@ -124,6 +137,13 @@ FAHRZEUG* fahrplan_fahrzeug(WPARAM w) {
     }
     if (f == nullptr || f->typ == TYP_STADTAUTO || f->firma != 0) return nullptr;
     return f;
+}
+
+// A purchase screen's request: one from the map always; a model change
+// only while the timetable that asked for it is open with its vehicle.
+bool kauf_anfrage_gilt(WPARAM w) {
+    if (w == KAUF_AUF_DER_KARTE) return true;
+    return w == KAUF_MODELLWECHSEL && fs_fahrplan_neu != nullptr && fs_fahrplan_neu->fahrzeug != nullptr;
 }
 
 }  // namespace
@@ -335,19 +355,31 @@ LRESULT HAUPTFENSTER::on_fahrplan_zu(WPARAM, LPARAM) {
     return 0;
 }
 
-LRESULT HAUPTFENSTER::on_fahrzeug_kauf_auf(WPARAM, LPARAM) {
+// WPARAM: who asks, KAUF_AUF_DER_KARTE or KAUF_MODELLWECHSEL. A model change
+// serves the open timetable's vehicle and its rail kind; one asked for when
+// that timetable has gone meanwhile opens nothing, rather than a purchase on
+// whatever cell the map's cursor shows. A purchase from the map buys on the
+// clicked platform even when a timetable waits behind it.
+LRESULT HAUPTFENSTER::on_fahrzeug_kauf_auf(WPARAM w, LPARAM) {
+    const bool wechsel = w == KAUF_MODELLWECHSEL;
+    if (!kauf_anfrage_gilt(w)) return 0;
     int32_t wegtyp = wegtyp_am_cursor();
     if (fs_fahrplan_neu != nullptr) {
         fs_fahrplan_neu->ShowWindow(SW_HIDE);
-        if (fs_fahrplan_neu->fahrzeug != nullptr) wegtyp = fs_fahrplan_neu->fahrzeug->wegart;
+        if (wechsel) wegtyp = fs_fahrplan_neu->fahrzeug->wegart;
     }
-    oeffne_bildschirm(*this, fs_fahrzeug_kauf, this, wegtyp);
+    oeffne_bildschirm(*this, fs_fahrzeug_kauf, this, wegtyp,
+                      [wechsel](FS_FAHRZEUG_KAUF& s) { s.modellwechsel = wechsel; });
     return 0;
 }
 
-LRESULT HAUPTFENSTER::on_fahrzeug_kauf_lkw_auf(WPARAM, LPARAM) {
+// WPARAM: as for the locomotives.
+LRESULT HAUPTFENSTER::on_fahrzeug_kauf_lkw_auf(WPARAM w, LPARAM) {
+    const bool wechsel = w == KAUF_MODELLWECHSEL;
+    if (!kauf_anfrage_gilt(w)) return 0;
     if (fs_fahrplan_neu != nullptr) fs_fahrplan_neu->ShowWindow(SW_HIDE);
-    oeffne_bildschirm(*this, fs_fahrzeug_kauf_lkw, this, wegtyp_am_cursor());
+    oeffne_bildschirm(*this, fs_fahrzeug_kauf_lkw, this, wegtyp_am_cursor(),
+                      [wechsel](FS_FAHRZEUG_KAUF_LKW& s) { s.modellwechsel = wechsel; });
     return 0;
 }
 

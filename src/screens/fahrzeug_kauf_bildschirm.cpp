@@ -27,16 +27,14 @@ GEBAEUDE* FAHRZEUG_KAUF_BILDSCHIRM::gebaeude_am_cursor() {
     return gebaeude_tabelle->hole(static_cast<int32_t>(z->geb_num()));
 }
 
-bool FAHRZEUG_KAUF_BILDSCHIRM::fahrplan_offen() { return fs_fahrplan_neu != nullptr; }
-
 void FAHRZEUG_KAUF_BILDSCHIRM::buche_kauf(int32_t preis) {
     buche_kosten(0, statistik_daten.fahrzeugkauf_kosten, preis);
     buche_firmenwert(0, preis);
     zaehle_fahrzeug(0);
 }
 
-FAHRZEUG* FAHRZEUG_KAUF_BILDSCHIRM::wechsle_modell_des_fahrplans(int32_t preis) {
-    FAHRZEUG* v = fs_fahrplan_neu != nullptr ? fs_fahrplan_neu->fahrzeug : nullptr;
+FAHRZEUG* FAHRZEUG_KAUF_BILDSCHIRM::wechsle_modell_des_fahrplans(int32_t preis) const {
+    FAHRZEUG* v = modellwechsel && fs_fahrplan_neu != nullptr ? fs_fahrplan_neu->fahrzeug : nullptr;
     if (v == nullptr) return nullptr;
     const int32_t alt = v->modell >= 0 && v->modell < FAHRZEUG_TYP_PLAETZE ? v->modell : 0;
     buche_kosten(0, statistik_daten.fahrzeugkauf_kosten, preis);
@@ -53,13 +51,13 @@ void FAHRZEUG_KAUF_BILDSCHIRM::erzeuge_gemeinsam(CWnd* eltern) {
 }
 
 void FAHRZEUG_KAUF_BILDSCHIRM::reserviere_bucht() {
-    if (fahrplan_offen()) return;
+    if (modellwechsel) return;
     if (GEBAEUDE* b = gebaeude_am_cursor())
         b->belege(static_cast<uint8_t>(spiel_feld->feld_x), static_cast<uint8_t>(spiel_feld->feld_y));
 }
 
 void FAHRZEUG_KAUF_BILDSCHIRM::gib_bucht_frei() {
-    if (fahrplan_offen()) return;
+    if (modellwechsel) return;
     if (GEBAEUDE* b = gebaeude_am_cursor())
         b->gib_frei(static_cast<uint8_t>(spiel_feld->feld_x), static_cast<uint8_t>(spiel_feld->feld_y));
 }

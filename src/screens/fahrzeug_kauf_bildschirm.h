@@ -42,13 +42,19 @@ public:
     static GEBAEUDE* gebaeude_am_cursor();
     // Charges a purchase of model `modell`: cash, costs, assets and the count.
     static void buche_kauf(int32_t preis);
-    // The waiting timetable's vehicle, charged for a change to a model of
-    // price `preis`: the full new price, the assets changed by the difference
-    // to its old model's price, the count unchanged. None when the timetable
-    // holds no vehicle; the caller then changes nothing.
-    static FAHRZEUG* wechsle_modell_des_fahrplans(int32_t preis);
-    // A timetable screen waits: OK changes its vehicle's model, no bay is held.
-    static bool fahrplan_offen();
+    // The vehicle whose model this screen changes, charged for a change to a
+    // model of price `preis`: the full new price, the assets changed by the
+    // difference to its old model's price, the count unchanged. None when
+    // the screen was not opened for a model change or its timetable holds
+    // no vehicle; the caller then changes nothing.
+    FAHRZEUG* wechsle_modell_des_fahrplans(int32_t preis) const;
+
+    // Set by the screen manager before the screen is made: true when the
+    // open timetable's "Neuer LKW" / "Neue Lok" asked for it, so that OK
+    // changes the model of that timetable's vehicle and no bay is held.
+    // False for a bay or platform clicked on the map: OK buys a vehicle
+    // there or nothing, whatever timetable may wait behind the screen.
+    bool modellwechsel = false;
 
     // OK buys (or changes the model); Cancel frees the bay and closes.
     virtual void on_fahrzeug_ok() = 0;
@@ -65,7 +71,7 @@ protected:
     virtual bool waehle_zeile(int32_t zeile) = 0;
     // Loads the pictures and makes the window over the given parent.
     void erzeuge_gemeinsam(CWnd* eltern);
-    // The player's bay at the cursor cell is held while no timetable waits.
+    // The player's bay at the cursor cell is held unless the screen changes a model.
     void reserviere_bucht();
     void gib_bucht_frei();
     // The information lines of model `t`: its name when given, its kind,

@@ -212,7 +212,7 @@ void FS_FAHRPLAN_NEU::on_neues_fahrzeug() {
     zeige_auswahl(false);
     fuelle_schwarz();
     if (CWnd* haupt = AfxGetMainWnd())
-        haupt->PostMessage(fuer_lkw() ? WM_FAHRZEUG_KAUF_LKW_AUF : WM_FAHRZEUG_KAUF_AUF, 0, 0);
+        haupt->PostMessage(fuer_lkw() ? WM_FAHRZEUG_KAUF_LKW_AUF : WM_FAHRZEUG_KAUF_AUF, KAUF_MODELLWECHSEL, 0);
 }
 
 void FS_FAHRPLAN_NEU::on_verschrotten() {

@@ -75,7 +75,7 @@ void FS_FAHRZEUG_KAUF::on_fahrzeug_ok() {
     SPIEL_DATEN& d = *spiel_daten;
     const int32_t m = gewaehltes_modell();
     const int32_t preis = d.fahrzeug_typen[m].preis;
-    if (!fahrplan_offen()) {
+    if (!modellwechsel) {
         GEBAEUDE* b = gebaeude_am_cursor();
         if (b == nullptr) return;
         const int32_t cx = spiel_feld->feld_x, cy = spiel_feld->feld_y;

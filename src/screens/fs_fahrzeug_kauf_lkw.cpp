@@ -60,7 +60,7 @@ void FS_FAHRZEUG_KAUF_LKW::on_fahrzeug_ok() {
     const int32_t m = 3 * zeile;
     const int32_t preis = d.fahrzeug_typen[m].preis;
     if (!spieler_kann_zahlen(preis)) return;
-    if (!fahrplan_offen()) {
+    if (!modellwechsel) {
         GEBAEUDE* b = gebaeude_am_cursor();
         // Without the terminal there is no bay to put the truck on.
         if (b == nullptr) return;

@@ -167,12 +167,12 @@ TEST_F(Werkzeuge, ZeigerOeffnetWasGeklicktWurde) {
 TEST_F(Werkzeuge, ZeigerAufFahrzeugFordertSeinenFahrplanAn) {
     feld().werkzeug = WERKZEUG_ZEIGER;
     // A truck standing in front of the factory: its timetable, named by its
-    // id, and the factory's production screen both.
+    // id, and not the factory's production screen under it too.
     FAHRZEUG* lkw = fahrzeug_bei(101, 103, 17);
     d().halt_gewaehlt = 1;
     const POINT p = punkt(101, 103);
     feld().OnLButtonDown(MK_LBUTTON | MK_SHIFT, p);
-    EXPECT_EQ(rahmen_nachrichten(), (std::vector<NACHRICHT>{{WM_PRODUKTION_AUF, 0}, {WM_FAHRPLAN_AUF, 17}}));
+    EXPECT_EQ(rahmen_nachrichten(), (std::vector<NACHRICHT>{{WM_FAHRPLAN_AUF, 17}}));
     EXPECT_EQ(d().umschalt_klick, 1);
     EXPECT_EQ(d().halt_gewaehlt, 0);
     // The right button starts and stops the player's vehicle.
@@ -184,6 +184,37 @@ TEST_F(Werkzeuge, ZeigerAufFahrzeugFordertSeinenFahrplanAn) {
     lkw->firma = 2;
     feld().OnRButtonDown(0, p);
     EXPECT_EQ(lkw->aktiv, 0);
+}
+
+// A vehicle that has just left its bay or platform still shows over it: a
+// click on its picture opens its timetable alone, never the purchase of the
+// bay that is free under it (the purchase would open over the timetable and
+// take the model change's price for it). Without the vehicle the free bay
+// opens the purchase.
+TEST_F(Werkzeuge, ZeigerAufFahrzeugUeberFreierBuchtOeffnetNurDenFahrplan) {
+    feld().werkzeug = WERKZEUG_ZEIGER;
+    baue(0, 108, 108);
+    baue(4, 110, 106);
+    f(110, 106).setze(feld_bits::wegtyp, WEGTYP_SCHIENE);
+    struct Fall {
+        const char* was;
+        int32_t x, y;
+        UINT kauf;
+    };
+    const Fall faelle[] = {
+        {"a free truck bay", 108, 108, WM_FAHRZEUG_KAUF_LKW_AUF},
+        {"a free platform with track", 110, 106, WM_FAHRZEUG_KAUF_AUF},
+    };
+    for (const Fall& c : faelle) {
+        klick(c.x, c.y);
+        EXPECT_EQ(rahmen_nachrichten(), (std::vector<NACHRICHT>{{c.kauf, KAUF_AUF_DER_KARTE}})) << c.was;
+        fahrzeug_bei(c.x, c.y, 23);
+        d().halt_gewaehlt = 1;
+        klick(c.x, c.y);
+        EXPECT_EQ(rahmen_nachrichten(), (std::vector<NACHRICHT>{{WM_FAHRPLAN_AUF, 23}})) << c.was;
+        EXPECT_EQ(d().halt_gewaehlt, 0) << c.was;
+        loesche_alle_fahrzeuge();
+    }
 }
 
 TEST_F(Werkzeuge, InfoZeigtDieSeiteDesFeldes) {

@@ -1,6 +1,7 @@
 // The purchase and sales screens: offers and prices at their limits, the
 // sales figures by price level and advertising, the picker's groups, and
 // the screens opened through the main window in a running game.
+#include "screens/fs_fahrplan_neu.h"
 #include "screens/fs_fahrzeug_kauf.h"
 #include "screens/fs_fahrzeug_kauf_lkw.h"
 #include "screens/fs_gebaude_kauf.h"
@@ -9,6 +10,8 @@
 
 #include "app/programm_fixture.h"
 #include "app/statistik.h"
+#include "buildings/gebaeude.h"
+#include "buildings/gebaeude_tabelle.h"
 #include "gfx/listbox.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
@@ -20,6 +23,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -211,7 +215,8 @@ TEST_F(KaufBildschirme, LkwModellwechselFuerDenFahrplan) {
     fs_fahrplan_neu = new FS_FAHRPLAN_NEU();
     fs_fahrplan_neu->fahrzeug = lkw;
     fs_fahrplan_neu->ladeplan[3][0] = 12;
-    haupt().SendMessage(WM_FAHRZEUG_KAUF_LKW_AUF, 0, 0);
+    // As the timetable's "Neuer LKW" asks.
+    haupt().SendMessage(WM_FAHRZEUG_KAUF_LKW_AUF, KAUF_MODELLWECHSEL, 0);
     FS_FAHRZEUG_KAUF_LKW* s = haupt().fs_fahrzeug_kauf_lkw.get();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->modell_liste->hole_anzahl(), 1) << "only model 0 in 1960";
@@ -224,6 +229,120 @@ TEST_F(KaufBildschirme, LkwModellwechselFuerDenFahrplan) {
     EXPECT_EQ(statistik_daten.anzahl_fahrzeuge_monate[0][12], 0) << "a model change adds no vehicle";
     delete fs_fahrplan_neu;
     fs_fahrplan_neu = nullptr;
+}
+
+// The player's vehicles, the towns' cars left out.
+int32_t fahrzeuge_des_spielers() {
+    int32_t n = 0;
+    for (FAHRZEUG_LISTE* k = fahrzeug_liste; k != nullptr; k = k->naechster)
+        if (k->fahrzeug->typ != FAHRZEUGTYP_STADTAUTO) ++n;
+    return n;
+}
+
+// "LKW-Kauf" opened on a free bay clicked on the map, while another truck's
+// timetable waits hidden behind it (as a click that found both left it):
+// the bay is held, Cancel gives it back for nothing, OK buys a truck there
+// and charges its price once, and the waiting truck keeps its model. The
+// same screen asked for by that timetable's "Neuer LKW" changes the model of
+// that truck instead and buys none.
+TEST_F(KaufBildschirme, LkwKaufVonDerKarteNebenWartendemFahrplan) {
+    d().jahr = 1960;
+    d().monat = 0;
+    d().kasse[0] = 1000000;
+    int32_t tx = 0, ty = 0;
+    const int32_t terminal = baue_irgendwo(GEBAEUDETYP_LKW_TERMINAL, tx, ty);
+    ASSERT_GT(terminal, 0);
+    GEBAEUDE& bucht = *gebaeude_tabelle->hole(terminal);
+    FAHRZEUG* anderer = erzeuge_lkw(10, 10, 1);
+    haupt().SendMessage(WM_FAHRPLAN_AUF, static_cast<WPARAM>(anderer->id), 0);
+    ASSERT_NE(fs_fahrplan_neu, nullptr);
+    spiel_feld->feld_x = tx;
+    spiel_feld->feld_y = ty;
+    const int32_t preis = d().fahrzeug_typen[0].preis;
+    const int64_t kasse = d().kasse[0];
+    const int32_t vorher = fahrzeuge_des_spielers();
+
+    haupt().SendMessage(WM_FAHRZEUG_KAUF_LKW_AUF, KAUF_AUF_DER_KARTE, 0);
+    ASSERT_NE(haupt().fs_fahrzeug_kauf_lkw, nullptr);
+    EXPECT_NE(bucht.hole_belegung(static_cast<uint8_t>(tx), static_cast<uint8_t>(ty)), 0) << "the bay is held";
+    haupt().fs_fahrzeug_kauf_lkw->SendMessage(WM_COMMAND, ID_FAHRZEUG_ABBRUCH, 0);
+    nachrichten();
+    EXPECT_EQ(bucht.hole_belegung(static_cast<uint8_t>(tx), static_cast<uint8_t>(ty)), 0) << "Cancel frees it";
+    EXPECT_EQ(d().kasse[0], kasse);
+    ASSERT_NE(fs_fahrplan_neu, nullptr);
+    EXPECT_TRUE(fs_fahrplan_neu->IsWindowVisible()) << "the waiting timetable comes back";
+
+    haupt().SendMessage(WM_FAHRZEUG_KAUF_LKW_AUF, KAUF_AUF_DER_KARTE, 0);
+    ASSERT_NE(haupt().fs_fahrzeug_kauf_lkw, nullptr);
+    haupt().fs_fahrzeug_kauf_lkw->SendMessage(WM_COMMAND, ID_FAHRZEUG_OK, 0);
+    EXPECT_EQ(haupt().fs_fahrzeug_kauf_lkw, nullptr);
+    EXPECT_EQ(d().kasse[0], kasse - preis) << "one truck's price, once";
+    ASSERT_EQ(fahrzeuge_des_spielers(), vorher + 1) << "a truck was bought";
+    const FAHRZEUG& neu = *fahrzeug_liste->fahrzeug;
+    EXPECT_EQ(std::make_pair(int32_t{neu.x}, int32_t{neu.y}), std::make_pair(tx, ty));
+    EXPECT_EQ(neu.modell, 0);
+    EXPECT_EQ(anderer->modell, 1) << "the waiting truck keeps its model";
+    nachrichten();
+    ASSERT_NE(fs_fahrplan_neu, nullptr);
+    ASSERT_EQ(fs_fahrplan_neu->fahrzeug, anderer);
+    EXPECT_TRUE(fs_fahrplan_neu->IsWindowVisible());
+
+    fs_fahrplan_neu->SendMessage(WM_COMMAND, FAHRPLAN_NEUES_FAHRZEUG, 0);
+    nachrichten();
+    ASSERT_NE(haupt().fs_fahrzeug_kauf_lkw, nullptr);
+    EXPECT_FALSE(fs_fahrplan_neu->IsWindowVisible());
+    haupt().fs_fahrzeug_kauf_lkw->SendMessage(WM_COMMAND, ID_FAHRZEUG_OK, 0);
+    EXPECT_EQ(anderer->modell, 0) << "the timetable's truck has the model chosen";
+    EXPECT_EQ(d().kasse[0], kasse - 2 * preis);
+    EXPECT_EQ(fahrzeuge_des_spielers(), vorher + 1) << "a model change buys no truck";
+    nachrichten();
+    ASSERT_NE(fs_fahrplan_neu, nullptr);
+    EXPECT_TRUE(fs_fahrplan_neu->IsWindowVisible());
+}
+
+// The locomotive screen alike: opened from the map on a cell with rail but
+// no platform of the player while a train's timetable waits, OK buys
+// nothing and charges nothing; opened by that timetable's "Neue Lok", OK
+// gives that train the locomotive chosen.
+TEST_F(KaufBildschirme, LokKaufVonDerKarteNebenWartendemFahrplan) {
+    d().jahr = 1970;
+    d().monat = 0;
+    d().kasse[0] = 10000000;
+    FAHRZEUG* zug = erzeuge_zug(100, 100, 10, WEGTYP_SCHIENE);
+    ASSERT_NE(zug, nullptr);
+    haupt().SendMessage(WM_FAHRPLAN_AUF, static_cast<WPARAM>(zug->id), 0);
+    ASSERT_NE(fs_fahrplan_neu, nullptr);
+    ASSERT_FALSE(d().karte[feld_index(120, 120)].lies(feld_bits::gebaeude));
+    d().karte[feld_index(120, 120)].setze(feld_bits::wegtyp, WEGTYP_SCHIENE);
+    spiel_feld->feld_x = 120;
+    spiel_feld->feld_y = 120;
+    const int64_t kasse = d().kasse[0];
+
+    haupt().SendMessage(WM_FAHRZEUG_KAUF_AUF, KAUF_AUF_DER_KARTE, 0);
+    ASSERT_NE(haupt().fs_fahrzeug_kauf, nullptr);
+    haupt().fs_fahrzeug_kauf->SendMessage(WM_COMMAND, ID_FAHRZEUG_OK, 0);
+    EXPECT_EQ(d().kasse[0], kasse) << "no platform, no train, no charge";
+    EXPECT_EQ(zug->modell, 10) << "the waiting train keeps its locomotive";
+    ASSERT_NE(haupt().fs_fahrzeug_kauf, nullptr) << "nothing was bought";
+    haupt().fs_fahrzeug_kauf->SendMessage(WM_COMMAND, ID_FAHRZEUG_ABBRUCH, 0);
+    nachrichten();
+    ASSERT_NE(fs_fahrplan_neu, nullptr);
+    EXPECT_TRUE(fs_fahrplan_neu->IsWindowVisible());
+
+    fs_fahrplan_neu->SendMessage(WM_COMMAND, FAHRPLAN_NEUES_FAHRZEUG, 0);
+    nachrichten();
+    FS_FAHRZEUG_KAUF* s = haupt().fs_fahrzeug_kauf.get();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->modell_liste->hole_anzahl(), 2) << "Schiene 10 and 11 by 1970";
+    s->modell_liste->auswahl = 1;
+    s->SendMessage(WM_FAHRZEUG_KAUF_LISTE, 0, 0);
+    s->SendMessage(WM_COMMAND, ID_FAHRZEUG_OK, 0);
+    EXPECT_EQ(haupt().fs_fahrzeug_kauf, nullptr);
+    EXPECT_EQ(zug->modell, 11);
+    EXPECT_EQ(d().kasse[0], kasse - d().fahrzeug_typen[11].preis);
+    nachrichten();
+    ASSERT_NE(fs_fahrplan_neu, nullptr);
+    EXPECT_TRUE(fs_fahrplan_neu->IsWindowVisible());
 }
 
 // The body a truck model is pictured with changes at random as the screen

@@ -335,6 +335,9 @@ LRESULT HAUPTFENSTER::on_fahrplan_auf(WPARAM w, LPARAM) {
             sound_system->pausiere_musik();
         }
         fs_fahrplan_neu->ShowWindow(SW_SHOW);
+        // The keys come back to it with its picture: the purchase screen
+        // that had them is gone, and Enter is its OK again.
+        fs_fahrplan_neu->SetFocus();
         return 0;
     }
     FAHRZEUG* f = fahrplan_fahrzeug(w);

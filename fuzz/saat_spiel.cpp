@@ -12,6 +12,7 @@
 #include "app/ereignis.h"
 #include "levels/leveldatei.h"
 #include "platform/format/sichere_datei.h"
+#include "platform/system.h"
 #include "saat_welt.h"
 
 #include "gemeinsam/beschaedigte_mission.h"
@@ -102,9 +103,17 @@ int main(int argc, char** argv) {
     const bool vollstaendig = baue_saatwelt(umgebung, argv[1]);
     const SPIEL_DATEN& d = *spiel_daten;
 
-    // The whole level as a free game (first byte 0) and as a career level (1).
+    // The whole level as a free game (first byte 0) and as a career level
+    // (1), saved in the middle of a quarter month.
+    spiel_daten->setze_viertelmonat(VIERTELMONAT_MS / 2, timeGetTime());
     const std::vector<uint8_t> frei = spielstand(MODUS_FREIES_SPIEL);
     schreibe("level", "frei", mit_kopf(0, frei));
+    // An older save, which ends before the quarter month's run, and one
+    // whose run is longer than a quarter month.
+    schreibe("level", "ohne_viertelmonat", mit_kopf(0, std::vector<uint8_t>(frei.begin(), frei.end() - 4)));
+    std::vector<uint8_t> zu_lang(frei.begin(), frei.end() - 4);
+    DATEI_SCHREIBER(zu_lang).schreibe_u32(VIERTELMONAT_MS + 1);
+    schreibe("level", "viertelmonat_zu_lang", mit_kopf(0, zu_lang));
     const std::vector<uint8_t> karriere = spielstand(MODUS_KARRIERE);
     zerlege(karriere, true);
     schreibe("level", "karriere", mit_kopf(1, karriere));

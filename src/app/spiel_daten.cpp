@@ -8,6 +8,7 @@
 #include "gfx/welt_meldungen.h"
 #include "platform/globaler_besitz.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -153,6 +154,32 @@ void SPIEL_DATEN::stelle_uhren(uint32_t jetzt) {
         u->jetzt = jetzt;
         u->abstand = 0;
     }
+    pause_beginn = jetzt;
+}
+
+uint32_t SPIEL_DATEN::viertelmonat_gelaufen(uint32_t jetzt) const {
+    if (spielmodus == MODUS_EDITOR) return 0;
+    const uint32_t bis = pausiert != 0 ? pause_beginn : jetzt;
+    return std::min(bis - tick_uhr.zuletzt, VIERTELMONAT_MS);
+}
+
+void SPIEL_DATEN::setze_viertelmonat(uint32_t gelaufen, uint32_t jetzt) {
+    gelaufen = std::min(gelaufen, VIERTELMONAT_MS);
+    tick_uhr.zuletzt = jetzt - gelaufen;
+    tick_uhr.jetzt = jetzt;
+    tick_uhr.abstand = gelaufen;
+    pause_beginn = jetzt;
+}
+
+void SPIEL_DATEN::schalte_pause(uint32_t jetzt) {
+    if (pausiert == 0) {
+        pausiert = 1;
+        pause_beginn = jetzt;
+        return;
+    }
+    pausiert = 0;
+    // The quarter month goes on from where the pause held it.
+    tick_uhr.zuletzt += jetzt - pause_beginn;
 }
 
 void SPIEL_DATEN::beginne_spielablauf() {

@@ -26,6 +26,10 @@ constexpr int32_t MODUS_FREIES_SPIEL = 2;
 constexpr int32_t MODUS_KARRIERE = 3;
 constexpr int32_t MODUS_MISSION = 4;
 
+// A quarter month of the calendar in milliseconds of play: one tick of the
+// main loop comes when more than this has passed since the last.
+constexpr uint32_t VIERTELMONAT_MS = 15000;
+
 // Kinds of the data-folder table; the entry of kind k is pfade[3k + Installation].
 constexpr int PFAD_DATEN = 0;
 constexpr int PFAD_BILDER = 1;
@@ -90,6 +94,20 @@ public:
     // Every clock of the main loop starts from `jetzt`: nothing of it is due
     // until its whole step has passed.
     void stelle_uhren(uint32_t jetzt);
+    // How far the current quarter month has run at `jetzt`, in milliseconds
+    // since the last tick, at most a whole quarter month (a tick that a
+    // pop-up holds back is due, however long it waits). The time paused
+    // does not count, and in the editor, which runs no calendar, nothing has run.
+    uint32_t viertelmonat_gelaufen(uint32_t jetzt) const;
+    // The quarter month goes on at `jetzt` as one that has run `gelaufen`
+    // milliseconds (at most a whole one): the next tick comes when the rest
+    // of it has passed.
+    void setze_viertelmonat(uint32_t gelaufen, uint32_t jetzt);
+    // The pause command: pauses or resumes the game at `jetzt`. The quarter
+    // month stands while the game is paused, so that the tick after the
+    // pause comes as long after it as it would have come after the moment
+    // the pause began.
+    void schalte_pause(uint32_t jetzt);
     // Sets all six display switches to one value.
     void setze_anzeige_schalter(int32_t wert);
     // No bookmark set: every slot holds -1, -1.
@@ -104,6 +122,8 @@ public:
     int32_t Installation;
     int32_t dialog_offen;
     int32_t pausiert;
+    // While paused: the moment the pause began (see schalte_pause).
+    uint32_t pause_beginn = 0;
     int32_t musik_neustart;
     char firmenname[4][35];
     int32_t woche;

@@ -132,8 +132,9 @@ public:
     // The frame -------------------------------------------------------------
     // A news event of the level starts.
     virtual void ereignis_starten() {}
-    // A level has been read: the main loop goes on with it from now.
-    virtual void level_geladen() {}
+    // A level has been read: the main loop goes on with it from now, in a
+    // quarter month that has run `viertelmonat_gelaufen` milliseconds.
+    virtual void level_geladen(uint32_t /*viertelmonat_gelaufen*/) {}
     // Whether the main window's keyboard shortcuts are on.
     virtual bool tastenkuerzel_an() const { return vorgabe("tastenkuerzel_an", false); }
     // Whether a new world is being generated (towns run no traffic then).

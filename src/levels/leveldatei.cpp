@@ -1,4 +1,4 @@
-// The level and save file: the writer of sections 1 to 25 and the first
+// The level and save file: the writer of sections 1 to 26 and the first
 // pass of a load, which reads the file into plain records and checks every
 // value, so that a damaged file is refused before the game is touched.
 #include "levels/leveldatei.h"
@@ -292,9 +292,9 @@ bool pruefe_datum_und_ansicht(LEVEL_LESUNG& s) {
     return true;
 }
 
-// Sections 17 to 25, each optional from the end of an older file on: the
-// statistics, the goals, the news and events, the rivals and the display
-// switches.
+// Sections 17 to 26, each optional from the end of an older file on: the
+// statistics, the goals, the news and events, the rivals, the display
+// switches and how far the quarter month had run.
 bool pruefe_anhang(LEVEL_LESUNG& s) {
     DATEI_LESER& l = s.l;
     LEVEL_INHALT& n = s.n;
@@ -349,9 +349,17 @@ bool pruefe_anhang(LEVEL_LESUNG& s) {
         if (schalter != 0 && schalter != 1) return kaputt("Anzeigeschalter nicht 0 oder 1");
     }
     n.hat_schalter = true;
-    // The display switches close the file: bytes after them belong to no
-    // section, and a file that carries them was damaged or put together
-    // wrongly.
+    // How far the quarter month had run, after the switches, where every
+    // older file ends.
+    if (l.rest() == 0) return true;
+    int32_t gelaufen = 0;
+    if (!l.lies_i32(gelaufen)) return kaputt("Lauf des Viertelmonats unvollst\xE4ndig");
+    static_assert(VIERTELMONAT_MS == 15000, "the reason below names the quarter month's length");
+    if (gelaufen < 0 || static_cast<uint32_t>(gelaufen) > VIERTELMONAT_MS)
+        return kaputt("Lauf des Viertelmonats ausserhalb 0..15000 ms");
+    n.viertelmonat_gelaufen = static_cast<uint32_t>(gelaufen);
+    // It closes the file: bytes after it belong to no section, and a file
+    // that carries them was damaged or put together wrongly.
     if (l.rest() != 0) return kaputt("Daten nach dem letzten Abschnitt");
     return true;
 }
@@ -537,6 +545,13 @@ constexpr LEVEL_FELD FELDER[] = {
      [](DATEI_SCHREIBER& s, int32_t) {
          for (const int32_t* w : spiel_daten->anzeige_schalter()) s.schreibe_i32(*w);
          return true;
+     }},
+    // After the switches, where older files end: a reader that stops there
+    // takes the rest of the game as it is, and such a file, read here,
+    // starts the quarter month afresh at its load.
+    {"viertelmonat", ART::UHRSTAND,
+     [](DATEI_SCHREIBER& s, int32_t) {
+         return s.schreibe_i32(static_cast<int32_t>(spiel_daten->viertelmonat_gelaufen(timeGetTime())));
      }},
 };
 

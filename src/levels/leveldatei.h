@@ -82,6 +82,11 @@ struct LEVEL_INHALT {
     LESEZEICHEN lesezeichen[10] = {};
     bool hat_schalter = false;
     int32_t schalter[6] = {};  // grid, trees, town buildings, town names, building names, production
+    // How far the quarter month had run when the game was saved, in
+    // milliseconds up to VIERTELMONAT_MS; 0 when the file ends before it, as
+    // every older file does: the first tick then comes a whole quarter month
+    // after the load.
+    uint32_t viertelmonat_gelaufen = 0;
 };
 
 // How the first pass checks a file. A stored view origin must lie inside
@@ -119,7 +124,7 @@ bool spiel_nimmt_leveldatei(const uint8_t* daten, size_t laenge, std::string& gr
 // the reason when it is damaged.
 bool pruefe_ereignisse(DATEI_LESER& l, LEVEL_INHALT& n, std::string& grund);
 
-// Writes sections 1 to 25 of the running game, row by row of
+// Writes sections 1 to 26 of the running game, row by row of
 // `level_felder`; false when any write failed. The mode to store comes from
 // the caller (the editor stores a free game).
 bool schreibe_leveldatei(DATEI_SCHREIBER& s, int32_t modus);
@@ -132,6 +137,9 @@ enum class LEVEL_FELD_ART : uint8_t {
     // The rivals' vote year and share: the checksum has never summed them,
     // and summing them now would move every pinned checksum.
     OHNE_PRUEFSUMME,
+    // How far the quarter month had run: a reading of the main loop's
+    // clock, which the checksum leaves out as it leaves every clock.
+    UHRSTAND,
 };
 
 // One row of the level file, in file order.

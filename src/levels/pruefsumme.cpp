@@ -34,7 +34,8 @@ bool vorhanden(DATEI_SCHREIBER& s, const void* objekt) {
 // The game state's own fields, row by row of the level file's list, so that
 // a field the save gains is summed with it. The view, and the blocks that
 // have parts of their own below, are left out; so are the options, the
-// folders, the screen and the clocks, which no save keeps.
+// folders and the screen, which no save keeps, and the clocks, of which a
+// save keeps only how far the quarter month had run.
 void teil_spiel(DATEI_SCHREIBER& s) {
     if (!vorhanden(s, spiel_daten)) return;
     for (const LEVEL_FELD& f : level_felder()) {

@@ -25,6 +25,7 @@
 #include "panel/panel_befehle.h"
 #include "panel/popup_paar.h"
 #include "platform/gdi.h"
+#include "platform/system.h"
 #include "tracks/wege_netz.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_liste.h"
@@ -671,7 +672,7 @@ BOOL HAUPTDIALOG::panel_befehl(UINT befehl_nr) {
         case BEFEHL_NEUES_SZENARIO: frage(*this, BEENDEN_NEUES_SZENARIO, WM_BEENDEN_AUF); break;
         case BEFEHL_ZURUECKZIEHEN: frage(*this, BEENDEN_ANDERE_FRAGE, WM_ZURUECKZIEHEN_AUF); break;
         case BEFEHL_NAECHSTER_LEVEL: frage(*this, BEENDEN_ANDERE_FRAGE, WM_NAECHSTER_LEVEL_AUF); break;
-        case BEFEHL_PAUSE: schalte_um(d.pausiert); break;
+        case BEFEHL_PAUSE: d.schalte_pause(timeGetTime()); break;
         case BEFEHL_BUNDESSTRASSE:
             eintrag_markiert[0] = 1;
             zeige_menue(*this);

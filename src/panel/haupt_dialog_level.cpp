@@ -132,6 +132,6 @@ int32_t HAUPTDIALOG::lade_level_aus(const char* pfad, bool karriere) {
     lade_bilder_nach_level();
     zeige_level_an(karriere);
     halte_spielstand_platz_bereit(daten.size());
-    welt_meldungen().level_geladen();
+    welt_meldungen().level_geladen(inhalt.viertelmonat_gelaufen);
     return 1;
 }

@@ -125,7 +125,10 @@ std::string erzeuge_startwelt(uint32_t saat) {
         haupt->setze_spiel_feld(std::move(feld));
         spiel_feld->erzeuge(0, RECT{0, 0, 0, 0}, haupt);
     }
+    // A level starts at the beginning of its quarter month, however long
+    // the world took to make.
     d.woche = 0;
+    d.setze_viertelmonat(0, timeGetTime());
     d.kasse[0] = 500000;
     d.kasse_angezeigt[0] = d.kasse[0];
     for (int32_t k = 0; k < 4; ++k) d.firmenfarbe[k] = static_cast<uint8_t>(k);

@@ -8,8 +8,8 @@ void RAHMEN_MELDUNGEN::ereignis_starten() {
     if (SPIEL_APP* app = dynamic_cast<SPIEL_APP*>(AfxGetApp())) app->starte_ereignis();
 }
 
-void RAHMEN_MELDUNGEN::level_geladen() {
-    if (SPIEL_APP* app = dynamic_cast<SPIEL_APP*>(AfxGetApp())) app->setze_schleife_zurueck();
+void RAHMEN_MELDUNGEN::level_geladen(uint32_t viertelmonat_gelaufen) {
+    if (SPIEL_APP* app = dynamic_cast<SPIEL_APP*>(AfxGetApp())) app->setze_schleife_zurueck(viertelmonat_gelaufen);
 }
 
 bool RAHMEN_MELDUNGEN::tastenkuerzel_an() const {

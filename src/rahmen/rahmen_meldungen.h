@@ -6,6 +6,6 @@
 class RAHMEN_MELDUNGEN : public SPIEL_MELDUNGEN {
 public:
     void ereignis_starten() override;
-    void level_geladen() override;
+    void level_geladen(uint32_t viertelmonat_gelaufen) override;
     bool tastenkuerzel_an() const override;
 };

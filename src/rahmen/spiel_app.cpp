@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-int32_t tick_laenge = 15000;
+int32_t tick_laenge = static_cast<int32_t>(VIERTELMONAT_MS);
 int32_t umgebung_zaehler = 0;
 const char* const OPTIONEN_DATEI = "korvat.ini";
 
@@ -122,7 +122,7 @@ BOOL SPIEL_APP::InitInstance() {
         if (GetDriveTypeA(wurzel.c_str()) == DRIVE_CDROM) break;
     }
 
-    tick_laenge = 15000;
+    tick_laenge = static_cast<int32_t>(VIERTELMONAT_MS);
     umgebung_zaehler = 0;
     spiel_srand_zeit();
     anzeige_srand_zeit();

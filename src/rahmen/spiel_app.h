@@ -22,9 +22,10 @@ public:
     // One chance of an ambient sound.
     void spiele_umgebungsklang();
     // A loaded game goes on from the moment its load ends, whatever ran
-    // before it: every clock of the loop starts from now, and the ambient
-    // sounds count their chances from 0.
-    void setze_schleife_zurueck();
+    // before it: every clock of the loop starts from now, the quarter month
+    // as one that has run `viertelmonat_gelaufen` milliseconds (what the
+    // save kept), and the ambient sounds count their chances from 0.
+    void setze_schleife_zurueck(uint32_t viertelmonat_gelaufen);
     // Milliseconds until the next clock of the loop falls due (0: one is
     // due now); UINT32_MAX (INFINITE) when none runs. The idle handler hands
     // it to the loop, which rests that long unless input comes.

@@ -421,12 +421,18 @@ void SPIEL_APP::aktualisiere_bild() {
         spiele_umgebungsklang();
 }
 
-void SPIEL_APP::setze_schleife_zurueck() {
+void SPIEL_APP::setze_schleife_zurueck(uint32_t viertelmonat_gelaufen) {
     // The game draws from the one generator the load seeded, and the loop
     // decides when: a frame, a tick or an ambient sound's chance whose phase
     // came from the game before would draw at another moment of the loaded
-    // game, and every draw after it would differ.
-    if (spiel_daten != nullptr) spiel_daten->stelle_uhren(timeGetTime());
+    // game, and every draw after it would differ. The tick's phase is the
+    // saved game's own: its next tick comes when the quarter month the save
+    // kept has run out, as it would have come after the save.
+    if (spiel_daten != nullptr) {
+        const uint32_t jetzt = timeGetTime();
+        spiel_daten->stelle_uhren(jetzt);
+        spiel_daten->setze_viertelmonat(viertelmonat_gelaufen, jetzt);
+    }
     umgebung_zaehler = 0;
 }
 

@@ -175,7 +175,8 @@ TEST_F(PruefsummeTest, JedeAenderungBewegtIhrenTeil) {
 
 // The game part walks the level file's rows: a row the file gains is summed
 // unless it is filed as view, or as a block with a part of its own, which
-// must then exist; only the view and the rivals' words stay out.
+// must then exist; only the view, the rivals' words and the quarter month's
+// run, a clock reading, stay out.
 TEST_F(PruefsummeTest, JedeZeileDerLeveldateiIstGezaehlt) {
     std::set<std::string> teile;
     for (const PRUEFSUMMEN_TEIL& t : berechne_pruefsummen()) teile.insert(t.name);
@@ -188,10 +189,11 @@ TEST_F(PruefsummeTest, JedeZeileDerLeveldateiIstGezaehlt) {
                 EXPECT_EQ(teile.count(f.name), 1u) << f.name << " names no part of the checksum";
                 break;
             case LEVEL_FELD_ART::ANSICHT:
-            case LEVEL_FELD_ART::OHNE_PRUEFSUMME: ohne.insert(f.name); break;
+            case LEVEL_FELD_ART::OHNE_PRUEFSUMME:
+            case LEVEL_FELD_ART::UHRSTAND: ohne.insert(f.name); break;
         }
     }
-    EXPECT_EQ(ohne, (std::set<std::string>{"ursprung_und_zoom", "rotation", "gegnerworte"}));
+    EXPECT_EQ(ohne, (std::set<std::string>{"ursprung_und_zoom", "rotation", "gegnerworte", "viertelmonat"}));
     EXPECT_GE(spiel, 10u);
 }
 

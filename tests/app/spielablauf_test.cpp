@@ -202,6 +202,83 @@ TEST_F(SpielablaufTest, EinGeladenesSpielLaeuft) {
     EXPECT_GT(d().monat * 4 + d().woche, vorher);
 }
 
+// A save keeps how far its quarter month had run, and its load goes on from
+// there: the next tick comes as long after the load as it would have come
+// after the save, so a save and a load in one sitting move the calendar by
+// nothing. The time paused does not count, and a quarter month that a pop-up
+// held past its end is due at once. An older save, without the run, starts
+// its quarter month at the load.
+TEST_F(SpielablaufTest, EinLadenBehaeltDenLaufDesViertelmonats) {
+    // Milliseconds of play, in steps of one, until the calendar's next tick;
+    // 0 when none comes within a quarter month and a second.
+    const auto bis_zum_tick = [&] {
+        const int32_t woche = d().woche;
+        int code = -1;
+        for (uint32_t ms = 1; ms <= VIERTELMONAT_MS + 1000; ++ms) {
+            backend_.stelle_uhr_vor(1);
+            anwendung_schritt(app_, &code);
+            if (d().woche != woche) return ms;
+        }
+        return 0u;
+    };
+    const auto pause = [&] { haupt_dialog->SendMessage(WM_COMMAND, BEFEHL_PAUSE, 0); };
+    neues_spiel();
+    ASSERT_EQ(bis_zum_tick(), VIERTELMONAT_MS + 1) << "a game starts at the start of its quarter month";
+
+    struct FALL {
+        const char* was;
+        std::function<void()> vorher;  // from the start of a quarter month to the save
+        std::function<void()> weiter;  // how the game goes on in the same sitting
+        uint32_t gelaufen;
+    };
+    const auto nichts = [] {};
+    const FALL faelle[] = {
+        {"9 s into the quarter month", [&] { laufe(9000); }, nichts, 9000},
+        {"14 s into it", [&] { laufe(14000); }, nichts, 14000},
+        {"5 s into it, then 20 s paused",
+         [&] {
+             laufe(5000);
+             pause();
+             laufe(20000);
+         },
+         pause, 5000},
+        {"5 s, 20 s paused and 3 s on",
+         [&] {
+             laufe(5000);
+             pause();
+             laufe(20000);
+             pause();
+             laufe(3000);
+         },
+         nichts, 8000},
+        {"held 9 s past its end by a pop-up",
+         [&] {
+             d().dialog_offen = 1;
+             laufe(24000);
+         },
+         [&] { d().dialog_offen = 0; }, VIERTELMONAT_MS},
+    };
+    for (const FALL& f : faelle) {
+        SCOPED_TRACE(f.was);
+        f.vorher();
+        ASSERT_EQ(haupt_dialog->speichere_spielstand(1, "Probe"), 1);
+        f.weiter();
+        const uint32_t ohne_laden = bis_zum_tick();
+        EXPECT_EQ(ohne_laden, VIERTELMONAT_MS + 1 - f.gelaufen);
+        // The time between the save and the load does not count either.
+        laufe(7770);
+        ASSERT_EQ(haupt_dialog->lade_spielstand(1), 1);
+        EXPECT_EQ(bis_zum_tick(), ohne_laden);
+    }
+
+    laufe(9000);
+    ASSERT_EQ(haupt_dialog->speichere_spielstand(1, "Probe"), 1);
+    const std::filesystem::path datei = ordner_ / "bewerb" / "1.lvl";
+    std::filesystem::resize_file(datei, std::filesystem::file_size(datei) - 4);
+    ASSERT_EQ(haupt_dialog->lade_spielstand(1), 1);
+    EXPECT_EQ(bis_zum_tick(), VIERTELMONAT_MS + 1) << "an older save";
+}
+
 // The free game that "Neustart" starts is a game of its own: the way back
 // to the start menu that the question's yes set for the settings screen is
 // gone, so a load pop-up cancelled in it leaves the game running.

@@ -54,7 +54,8 @@ inline void schreibe_datei(const std::filesystem::path& p, const BYTES& b) {
 // first pass itself.
 struct LEVEL_ABSCHNITTE {
     size_t netz, kasse, jahreszeit, gebaeude, fahrzeuge, staedte, datum, ansicht, rotation, farbe, namen, ereignis,
-        statistik, ziele, news, ereignis_zahl, ereignisse, gegner, gegnerwerte, lesezeichen, schalter, ende;
+        statistik, ziele, news, ereignis_zahl, ereignisse, gegner, gegnerwerte, lesezeichen, schalter, viertelmonat,
+        ende;
 };
 
 inline LEVEL_ABSCHNITTE finde_abschnitte(const BYTES& b) {
@@ -84,7 +85,8 @@ inline LEVEL_ABSCHNITTE finde_abschnitte(const BYTES& b) {
     a.gegnerwerte = n.gegner[2].anfang + n.gegner[2].laenge;
     a.lesezeichen = a.gegnerwerte + 28;
     a.schalter = a.lesezeichen + 80;
-    a.ende = a.schalter + 24;
+    a.viertelmonat = a.schalter + 24;
+    a.ende = a.viertelmonat + 4;
     return a;
 }
 

@@ -260,6 +260,102 @@ TEST_F(LevelDatei, AeltereKuerzereDateienLadenMitIhrenVorgaben) {
     }
 }
 
+// The file ends with how far the quarter month had run, as the game's clock
+// says when it saves: the time paused left out, a quarter month that a
+// pop-up holds past its end a whole one, nothing in the editor. The first
+// pass gives it back; a file that ends before it is an older one and gives
+// none, and one that holds more than a quarter month, or less than nothing,
+// is refused.
+TEST_F(LevelDatei, DerLaufDesViertelmonatsSchliesstDieDatei) {
+    fuelle_spielstand();
+    SPIEL_DATEN& d = *spiel_daten;
+    const auto lauf = [&d](uint32_t ms) { d.setze_viertelmonat(ms, timeGetTime()); };
+    const auto pause = [&d] { d.schalte_pause(timeGetTime()); };
+    struct Fall {
+        const char* was;
+        std::function<void()> stelle;
+        uint32_t gelaufen;
+    };
+    const Fall faelle[] = {
+        {"9 s gelaufen", [&] { lauf(9000); }, 9000},
+        {"eben getickt", [&] { lauf(0); }, 0},
+        {"eine Millisekunde vor dem Tick", [&] { lauf(VIERTELMONAT_MS); }, VIERTELMONAT_MS},
+        {"4 s gelaufen, dann 30 s pausiert",
+         [&] {
+             lauf(4000);
+             pause();
+             boxen_.stelle_uhr_vor(30000);
+         },
+         4000},
+        {"nach der Pause 2 s weiter",
+         [&] {
+             pause();
+             boxen_.stelle_uhr_vor(2000);
+         },
+         6000},
+        {"von einem Pop-up 20 s ueber sein Ende gehalten",
+         [&] {
+             lauf(9000);
+             boxen_.stelle_uhr_vor(26000);
+         },
+         VIERTELMONAT_MS},
+        // A level stored in the editor starts a new game.
+        {"im Editor",
+         [&] {
+             lauf(9000);
+             d.spielmodus = MODUS_EDITOR;
+         },
+         0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        f.stelle();
+        const BYTES a = spielstand();
+        const LEVEL_ABSCHNITTE s = finde_abschnitte(a);
+        ASSERT_EQ(s.ende, a.size());
+        EXPECT_EQ(u32_bei(a, s.viertelmonat), f.gelaufen);
+        LEVEL_INHALT n;
+        std::string grund;
+        ASSERT_TRUE(pruefe_leveldatei(a.data(), a.size(), level_pruefung(false), n, grund)) << grund;
+        EXPECT_EQ(n.viertelmonat_gelaufen, f.gelaufen);
+    }
+
+    d.spielmodus = MODUS_FREIES_SPIEL;
+    lauf(9000);
+    const BYTES a = spielstand();
+    const LEVEL_ABSCHNITTE s = finde_abschnitte(a);
+    struct Datei {
+        const char* was;
+        std::function<void(BYTES&)> aendere;
+        const char* grund;  // empty: taken
+        uint32_t gelaufen;
+    };
+    const Datei dateien[] = {
+        {"aeltere Datei, endet nach den Anzeigeschaltern", [&](BYTES& b) { b.resize(s.viertelmonat); }, "", 0},
+        {"ganzer Viertelmonat", [&](BYTES& b) { setze_i32_bei(b, s.viertelmonat, 15000); }, "", 15000},
+        {"Viertelmonat und eine Millisekunde", [&](BYTES& b) { setze_i32_bei(b, s.viertelmonat, 15001); },
+         "Lauf des Viertelmonats ausserhalb 0..15000 ms", 0},
+        {"-1", [&](BYTES& b) { setze_i32_bei(b, s.viertelmonat, -1); }, "Lauf des Viertelmonats ausserhalb 0..15000 ms",
+         0},
+        {"2^31 - 1", [&](BYTES& b) { setze_i32_bei(b, s.viertelmonat, INT32_MAX); },
+         "Lauf des Viertelmonats ausserhalb 0..15000 ms", 0},
+        {"halb", [&](BYTES& b) { b.resize(s.viertelmonat + 2); }, "Lauf des Viertelmonats unvollst\xE4ndig", 0},
+        {"ein Byte danach", [](BYTES& b) { b.push_back(0); }, "Daten nach dem letzten Abschnitt", 0},
+    };
+    for (const Datei& f : dateien) {
+        SCOPED_TRACE(f.was);
+        BYTES b = a;
+        f.aendere(b);
+        LEVEL_INHALT n;
+        std::string grund;
+        EXPECT_EQ(pruefe_leveldatei(b.data(), b.size(), level_pruefung(false), n, grund), *f.grund == '\0');
+        EXPECT_EQ(grund, f.grund);
+        if (*f.grund == '\0') {
+            EXPECT_EQ(n.viertelmonat_gelaufen, f.gelaufen);
+        }
+    }
+}
+
 TEST_F(LevelDatei, BeschaedigteDateienWerdenAbgelehntUndDasSpielBleibt) {
     fuelle_spielstand();
     const BYTES a = spielstand();
@@ -367,7 +463,10 @@ TEST_F(LevelDatei, BeschaedigteDateienWerdenAbgelehntUndDasSpielBleibt) {
         {"Lesezeichen 256", wert(s.lesezeichen + 4, 256)},
         {"Lesezeichen -5", wert(s.lesezeichen, -5)},
         {"Schalter 2", wert(s.schalter + 8, 2)},
-        // The display switches end the file; nothing may follow them.
+        {"im Viertelmonat", kuerze(s.viertelmonat + 3)},
+        {"Viertelmonat 15001", wert(s.viertelmonat, 15001)},
+        {"Viertelmonat -2^31", wert(s.viertelmonat, INT32_MIN)},
+        // How far the quarter month had run ends the file; nothing may follow it.
         {"ein Byte danach", [](BYTES& b) { b.push_back(0); }},
         {"4096 Zufallsbytes danach",
          [](BYTES& b) {

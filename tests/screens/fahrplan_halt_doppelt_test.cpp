@@ -140,6 +140,37 @@ public:
         }
         return -1;
     }
+    // Each timetable of RUNDEN on the terminals `abc`, bought on its first:
+    // the vehicle serves its rows in their order over two rounds, or, on one
+    // terminal, stays where it was bought; it gives back every mark.
+    template <class FIXTURE, class KAUF>
+    static void pruefe_gekauft(FIXTURE& t, KAUF kaufe, const std::vector<ZELLE>& abc, int32_t runde) {
+        ASSERT_GT(runde, 0);
+        for (const RUNDE& r : RUNDEN) {
+            std::vector<ZELLE> halte;
+            for (int32_t k : r.terminal) halte.push_back(abc[k]);
+            const FAHRZEUG& f = kaufe(halte);
+            const int32_t x = f.x, y = f.y;
+            const std::vector<int32_t> soll = erwartet(r);
+            EXPECT_EQ(bediente_zeilen(t, f, gewartet(soll), 3 * runde), soll) << r.was;
+            if (soll.size() == 1) {
+                EXPECT_TRUE(f.x == x && f.y == y) << r.was;
+            }
+            loesche_alle_fahrzeuge();
+            EXPECT_EQ(t.alle_marken(), 0) << r.was;
+        }
+    }
+    // Over three rounds of A, B, C (`runde` frames each), the vehicle on
+    // `halte` saved at every frame goes as one left alone, and serves every
+    // row of two rounds at least.
+    template <class FIXTURE, class KAUF>
+    static void pruefe_gespeichert(FIXTURE& t, KAUF kaufe, const std::vector<ZELLE>& halte, int32_t runde) {
+        ASSERT_GT(runde, 0);
+        int32_t bedient = 0;
+        EXPECT_EQ(gespeichert_wie_allein(t, kaufe, halte, 3 * runde, bedient), -1);
+        EXPECT_GE(bedient, 2 * static_cast<int32_t>(halte.size()));
+        loesche_alle_fahrzeuge();
+    }
     // How many rows to wait for: one more than a vehicle on one terminal
     // serves, which must not come.
     static size_t gewartet(const std::vector<int32_t>& soll) { return soll.size() == 1 ? 2 : soll.size(); }
@@ -160,44 +191,15 @@ TEST_F(ZugNachOk, EinTerminalInZweiZeilenNachJederBearbeitungInJedemAugenblick) 
 }
 
 TEST_F(LkwNachOk, GekauftMitEinemTerminalInZweiZeilenDientJederZeileInIhrerFolge) {
-    const ZELLE terminals[] = {A, B, C};
-    const int32_t runde = erste_runde([&](const std::vector<ZELLE>& h) -> FAHRZEUG& { return neuer_lkw(h); },
-                                      {A, B, C});
-    ASSERT_GT(runde, 0);
-    for (const RUNDE& r : RUNDEN) {
-        std::vector<ZELLE> halte;
-        for (int32_t k : r.terminal) halte.push_back(terminals[k]);
-        const LKW& l = neuer_lkw(halte);
-        const std::vector<int32_t> soll = HaltDoppelt::erwartet(r);
-        EXPECT_EQ(HaltDoppelt::bediente_zeilen(*this, l, HaltDoppelt::gewartet(soll), 3 * runde), soll) << r.was;
-        if (soll.size() == 1) {
-            EXPECT_TRUE(l.x == A.first && l.y == A.second) << r.was;
-        }
-        loesche_alle_fahrzeuge();
-        EXPECT_EQ(alle_marken(), 0) << r.was;
-    }
+    const auto kaufe = [&](const std::vector<ZELLE>& h) -> FAHRZEUG& { return neuer_lkw(h); };
+    HaltDoppelt::pruefe_gekauft(*this, kaufe, {A, B, C}, erste_runde(kaufe, {A, B, C}));
 }
 
 TEST_F(ZugNachOk, GekauftMitEinemTerminalInZweiZeilenDientJederZeileInIhrerFolge) {
     for (const STRECKE& s : {QUER, LAENGS}) {
         SCOPED_TRACE(s.name);
-        const ZELLE terminals[] = {s.a, s.b, s.c};
-        const int32_t runde = erste_runde([&](const std::vector<ZELLE>& h) -> FAHRZEUG& { return neuer_zug(s, h); },
-                                          {s.a, s.b, s.c});
-        ASSERT_GT(runde, 0);
-        for (const RUNDE& r : RUNDEN) {
-            std::vector<ZELLE> halte;
-            for (int32_t k : r.terminal) halte.push_back(terminals[k]);
-            const ZUG& z = neuer_zug(s, halte);
-            const uint8_t x = z.x, y = z.y;
-            const std::vector<int32_t> soll = HaltDoppelt::erwartet(r);
-            EXPECT_EQ(HaltDoppelt::bediente_zeilen(*this, z, HaltDoppelt::gewartet(soll), 3 * runde), soll) << r.was;
-            if (soll.size() == 1) {
-                EXPECT_TRUE(z.x == x && z.y == y) << r.was;
-            }
-            loesche_alle_fahrzeuge();
-            EXPECT_EQ(alle_marken(), 0) << r.was;
-        }
+        const auto kaufe = [&](const std::vector<ZELLE>& h) -> FAHRZEUG& { return neuer_zug(s, h); };
+        HaltDoppelt::pruefe_gekauft(*this, kaufe, {s.a, s.b, s.c}, erste_runde(kaufe, {s.a, s.b, s.c}));
     }
 }
 
@@ -206,28 +208,14 @@ TEST_F(ZugNachOk, GekauftMitEinemTerminalInZweiZeilenDientJederZeileInIhrerFolge
 // it there is all in its record.
 TEST_F(LkwNachOk, MitEinemTerminalInZweiZeilenInJedemAugenblickGespeichert) {
     const auto kaufe = [&](const std::vector<ZELLE>& h) -> FAHRZEUG& { return neuer_lkw(h); };
-    const int32_t runde = erste_runde(kaufe, {A, B, C});
-    ASSERT_GT(runde, 0);
-    for (const std::vector<ZELLE>& halte : {std::vector<ZELLE>{A, B, A}, std::vector<ZELLE>{A, A, B}}) {
-        int32_t bedient = 0;
-        EXPECT_EQ(HaltDoppelt::gespeichert_wie_allein(*this, kaufe, halte, 3 * runde, bedient), -1);
-        // Two rounds at least, every row of them.
-        EXPECT_GE(bedient, 6);
-        loesche_alle_fahrzeuge();
-    }
+    HaltDoppelt::pruefe_gespeichert(*this, kaufe, {A, B, A}, erste_runde(kaufe, {A, B, C}));
+    HaltDoppelt::pruefe_gespeichert(*this, kaufe, {A, A, B}, erste_runde(kaufe, {A, B, C}));
 }
 
 TEST_F(ZugNachOk, MitEinemTerminalInZweiZeilenInJedemAugenblickGespeichert) {
     const auto kaufe = [&](const std::vector<ZELLE>& h) -> FAHRZEUG& { return neuer_zug(h); };
-    const int32_t runde = erste_runde(kaufe, {A, B, C});
-    ASSERT_GT(runde, 0);
-    for (const std::vector<ZELLE>& halte : {std::vector<ZELLE>{A, B, A}, std::vector<ZELLE>{A, A, B}}) {
-        int32_t bedient = 0;
-        EXPECT_EQ(HaltDoppelt::gespeichert_wie_allein(*this, kaufe, halte, 3 * runde, bedient), -1);
-        // Two rounds at least, every row of them.
-        EXPECT_GE(bedient, 6);
-        loesche_alle_fahrzeuge();
-    }
+    HaltDoppelt::pruefe_gespeichert(*this, kaufe, {A, B, A}, erste_runde(kaufe, {A, B, C}));
+    HaltDoppelt::pruefe_gespeichert(*this, kaufe, {A, A, B}, erste_runde(kaufe, {A, B, C}));
 }
 
 // Where "Halt löschen", a swap of two stops or a terminal torn down leaves

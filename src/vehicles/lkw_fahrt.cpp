@@ -128,8 +128,9 @@ void LKW::fahre_feld() {
 
     setze_bauwerk_flags(s);
     if (!knoten_vorn_frei(s) || !route_steht(s)) return;
-    zaehle_ankunft(s);
+    schritt = 16;
     if (!waehle_weg_vorn(s) || !waehle_kreuzungsausfahrt(s)) return;
+    zaehle_ankunft(s);
     ziehe_vor(s);
 }
 
@@ -185,9 +186,11 @@ bool LKW::steht_am_halt(int32_t k) const {
     return terminalart(x, y) == 1 && ziel > 0 && belegungsnummer(spiel_daten->karte, x, y) == ziel;
 }
 
-// 4. The arrival count follows the terminal cells ahead.
+// 4. The arrival count follows the terminal cells the truck moves into.
+// It is counted only once the way in is free: a truck held back by a taken
+// bay, or turned before it, has not arrived, and would otherwise serve its
+// stop on the road where it waits.
 void LKW::zaehle_ankunft(const FELD_SCHRITT& s) {
-    schritt = 16;
     if (terminalart(s.vorn_x, s.vorn_y) != 1) return;
     if (ist_haltterminal(s.vorn_x, s.vorn_y)) angekommen += 1;
     else angekommen = 0;

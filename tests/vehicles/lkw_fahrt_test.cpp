@@ -108,23 +108,39 @@ TEST_F(LkwFahrt, KreuzungReserviertDieAnschluesseUndHaeltDenZweitenZurueck) {
 
 // A bay holds one truck, whatever lane each would take: a truck parked in
 // the bay (bought there, heading out in lane 2) keeps the one that arrives
-// (in lane 1) out until it leaves.
+// (in lane 1) out until it leaves. The one held back has not arrived: it
+// serves its stop in the bay once it is in, not on the road before it.
 TEST_F(LkwFahrt, EineBuchtNimmtEinenLkw) {
     strecke();
     ASSERT_EQ(knoten_von(110, 100), 0) << "the road runs straight into the bay";
     LKW& parkt = lkw(110, 101, {{110, 101}, {100, 101}});
     parkt.aktiv = 0;
-    LKW& kommt = lkw(100, 101, {{110, 101}, {100, 101}});
+    LKW& kommt = lkw(100, 101, {{100, 101}, {110, 101}});
     bool zwei = false;
+    int32_t zuletzt = kommt.letzter_halt, bei_b = 0;
+    const auto dient_nur_in_der_bucht = [&] {
+        if (kommt.letzter_halt != zuletzt && kommt.letzter_halt == 1) {
+            EXPECT_TRUE(kommt.x == 110 && kommt.y == 101)
+                << "served its stop on " << int(kommt.x) << "," << int(kommt.y);
+            ++bei_b;
+        }
+        zuletzt = kommt.letzter_halt;
+    };
     fahre_bis(
         [&] {
+            dient_nur_in_der_bucht();
             zwei = zwei || (kommt.x == 110 && kommt.y == 101);
             return false;
         },
         3000);
     EXPECT_FALSE(zwei) << "two trucks in one bay";
+    EXPECT_EQ(bei_b, 0);
     parkt.aktiv = 1;
-    ASSERT_GE(fahre_bis([&] { return kommt.x == 110 && kommt.y == 101; }), 0);
+    ASSERT_GE(fahre_bis([&] {
+                  dient_nur_in_der_bucht();
+                  return bei_b == 1;
+              }),
+              0);
     loesche_alle_fahrzeuge();
     EXPECT_EQ(alle_marken(), 0);
 }

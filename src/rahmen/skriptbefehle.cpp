@@ -256,7 +256,7 @@ std::string buchungen(const std::vector<std::string>& arg) {
 void registriere_gebaeude_skriptbefehle();
 void registriere_panel_skriptbefehle();
 void registriere_stadtauto_skriptbefehl();
-void registriere_zug_skriptbefehle();
+void registriere_fahrzeug_skriptbefehle();
 void registriere_info_skriptbefehl();
 
 void registriere_spiel_skriptbefehle() {
@@ -275,6 +275,6 @@ void registriere_spiel_skriptbefehle() {
     registriere_stadtauto_skriptbefehl();
     registriere_kauf_skriptbefehle();
     registriere_panel_skriptbefehle();
-    registriere_zug_skriptbefehle();
+    registriere_fahrzeug_skriptbefehle();
     registriere_info_skriptbefehl();
 }

@@ -90,6 +90,21 @@ protected:
     // A cell of terminal A and of terminal B.
     virtual std::pair<int32_t, int32_t> terminal(int32_t k) const = 0;
 
+    // Plan p as the vehicle's timetable: each row's terminal from row `ab`
+    // on, and every row's product in cargo slot 0.
+    void trage_ein(FAHRZEUG& f, const PLAN& p, size_t ab) {
+        for (size_t k = 0; k < p.zeilen.size(); ++k) {
+            if (k >= ab) {
+                const auto& t = terminal(p.zeilen[k].terminal);
+                f.halte[k].leere();
+                f.halte[k].x[0] = static_cast<uint8_t>(t.first);
+                f.halte[k].y[0] = static_cast<uint8_t>(t.second);
+            }
+            f.ladeplan[k][0][0] = static_cast<uint8_t>(p.zeilen[k].produkt);
+        }
+        f.anzahl_halte = static_cast<int32_t>(p.zeilen.size());
+    }
+
     // One frame, then each vehicle's service checked: it stands on the
     // terminal of the row it served and holds what that row loads.
     void frame(std::vector<FAHRT>& fahrten) {
@@ -237,14 +252,7 @@ protected:
     }
     FAHRZEUG& kaufe_fahrzeug(const PLAN& p) override {
         LKW& l = lkw(A.first, A.second, {});
-        for (size_t k = 0; k < p.zeilen.size(); ++k) {
-            const auto& t = terminal(p.zeilen[k].terminal);
-            l.halte[k].leere();
-            l.halte[k].x[0] = static_cast<uint8_t>(t.first);
-            l.halte[k].y[0] = static_cast<uint8_t>(t.second);
-            l.ladeplan[k][0][0] = static_cast<uint8_t>(p.zeilen[k].produkt);
-        }
-        l.anzahl_halte = static_cast<int32_t>(p.zeilen.size());
+        trage_ein(l, p, 0);
         return l;
     }
 };
@@ -288,16 +296,8 @@ protected:
     }
     FAHRZEUG& kaufe_fahrzeug(const PLAN& p) override {
         ZUG& z = zug(A.first, A.second, {});
-        for (size_t k = 0; k < p.zeilen.size(); ++k) {
-            if (k > 0) {
-                const auto& t = terminal(p.zeilen[k].terminal);
-                z.halte[k].leere();
-                z.halte[k].x[0] = static_cast<uint8_t>(t.first);
-                z.halte[k].y[0] = static_cast<uint8_t>(t.second);
-            }
-            z.ladeplan[k][0][0] = static_cast<uint8_t>(p.zeilen[k].produkt);
-        }
-        z.anzahl_halte = static_cast<int32_t>(p.zeilen.size());
+        // Stop 1 keeps the platforms the purchase named.
+        trage_ein(z, p, 1);
         return z;
     }
 };

@@ -40,7 +40,9 @@ trap aufraeumen EXIT
 
 # Someone else's X server, started as a player starts one, on the first
 # number from N on where nobody's is (a lock left behind it takes over, as
-# an X server does): sets fremd_nummer once it listens.
+# an X server does): sets fremd_nummer once it listens. It is bound to this
+# shell as the tests' own servers are: a KILL of this test's shell alone,
+# which no trap of it sees, ends it too, where it would run on for good.
 fremder_server() {  # N [OPTION...]
   local n=$1 i pid
   shift
@@ -48,7 +50,7 @@ fremder_server() {  # N [OPTION...]
     if { [ -e "/tmp/.X$n-lock" ] && ! anzeige_sperre_verlassen "/tmp/.X$n-lock"; } || anzeige_hat_socket "$n"; then
       continue
     fi
-    Xvfb ":$n" -nolisten tcp "$@" > /dev/null 2>&1 &
+    anzeige_gebunden Xvfb ":$n" -nolisten tcp "$@" > /dev/null 2>&1
     pid=$!
     fremde+=("$pid")
     for i in $(seq 1 1200); do

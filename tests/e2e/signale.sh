@@ -2,7 +2,9 @@
 # The game in its window (SDL's dummy drivers) ended by a signal: a hang-up,
 # a terminate and an interrupt each end it as its quit does, with exit code
 # 0 and the options written, never on the spot. A hang-up that was ignored
-# when the game started (nohup) leaves it running.
+# when the game started (nohup) leaves it running. Each game ends with this
+# shell however the shell ends, also by a KILL of the shell alone (a
+# timeout's), which no trap of it sees.
 # Usage: signale.sh PROGRAM DATA_DIR
 # With LANGSAMER_START=1 each started child keeps handlers that end it, as
 # this shell's do, for a third of a second before it becomes the game, as
@@ -42,7 +44,13 @@ ist_spiel() {  # PID
 # Starts the game in a fresh game folder (the shell of a test run may
 # ignore interrupts and hang-ups for its children: the game gets them as a
 # terminal's game does, unless the arguments say otherwise) and waits up to
-# a minute until the game takes the signal.
+# a minute until the game takes the signal. The game is bound to this shell
+# by the kernel's parent-death signal, set by setpriv (util-linux) in the
+# child itself, which is this shell's own (the subshell becomes the game,
+# so $! stays the game and its exit code this test's to read): once the
+# shell is gone it gets a KILL, whatever it is at, since nothing of it is
+# kept then. A child whose shell ended before the bond was set has another
+# parent by then and never becomes the game.
 starte() {  # FOLDER SIGNAL ENV-ARGUMENT...
   local spiel=$1 signal=$2 i
   shift 2
@@ -53,7 +61,8 @@ starte() {  # FOLDER SIGNAL ENV-ARGUMENT...
       for s in HUP INT TERM; do trap "exit $((128 + $(kill -l "$s")))" "$s"; done
       sleep 0.3
     fi
-    cd -- "$spiel" && exec env --default-signal=HUP,INT,TERM "$@" "$programm" --data "$daten" > aus 2> err
+    cd -- "$spiel" && exec setpriv --pdeathsig KILL -- sh -c '[ "$PPID" = "$1" ] && shift && exec "$@"' signale "$$" \
+      env --default-signal=HUP,INT,TERM "$@" "$programm" --data "$daten" > aus 2> err
   ) &
   pid=$!
   for i in $(seq 1 600); do

@@ -25,6 +25,7 @@ trenner=${1:?usage: anzeige_bereich.sh ANZEIGE_TRENNER}
 helfer=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")/../gemeinsam" && pwd)/anzeige.sh
 source "$(dirname -- "${BASH_SOURCE[0]}")/../gemeinsam/temp_ordner.sh"
 source "$helfer"
+source "$(dirname -- "${BASH_SOURCE[0]}")/../gemeinsam/prozesse.sh"
 ordner=$(temp_ordner)
 fremde=()
 aufraeumen() {
@@ -40,7 +41,9 @@ trap aufraeumen EXIT
 
 # Someone else's X server, started as a player starts one, on the first
 # number from N on where nobody's is (a lock left behind it takes over, as
-# an X server does): sets fremd_nummer once it listens.
+# an X server does): sets fremd_nummer once it listens. It is bound to this
+# shell as the tests' own servers are: a KILL of this test's shell alone,
+# which no trap of it sees, ends it too, where it would run on for good.
 fremder_server() {  # N [OPTION...]
   local n=$1 i pid
   shift
@@ -48,7 +51,7 @@ fremder_server() {  # N [OPTION...]
     if { [ -e "/tmp/.X$n-lock" ] && ! anzeige_sperre_verlassen "/tmp/.X$n-lock"; } || anzeige_hat_socket "$n"; then
       continue
     fi
-    Xvfb ":$n" -nolisten tcp "$@" > /dev/null 2>&1 &
+    anzeige_gebunden Xvfb ":$n" -nolisten tcp "$@" > /dev/null 2>&1
     pid=$!
     fremde+=("$pid")
     for i in $(seq 1 1200); do
@@ -95,17 +98,6 @@ gib_anzeige_frei "$mit_sperre"
 beende_xvfb
 [ ! -e "/tmp/.X$n-lock" ] || { echo "the lock of :$n stayed after Xvfb's end"; fehler=1; }
 if anzeige_hat_socket "$n"; then echo ":$n still listens after Xvfb's end"; fehler=1; fi
-
-# The start time of process PID (from /proc) while it runs; nothing once
-# it ended, also while it waits for its new parent to note its end.
-prozess_start() {  # PID
-  local s
-  s=$(cat "/proc/$1/stat" 2> /dev/null) || return 1
-  s=(${s##*) })
-  [ "${s[0]}" != Z ] && echo "${s[19]}"
-}
-# Whether process PID, begun at START, runs (not another that got its number).
-laeuft_noch() { [ "$(prozess_start "$1")" = "$2" ]; }
 
 # A display test killed outright, its shell alone: its Xvfb and its relay
 # end with it, and their numbers come free (their locks name the shell

@@ -9,7 +9,9 @@
 # With LANGSAMER_START=1 each started child keeps handlers that end it, as
 # this shell's do, for a third of a second before it becomes the game, as
 # on a busy machine: a signal sent before the game has taken it ends the
-# child with 128 + the signal's number.
+# child with 128 + the signal's number. With LEERLAUF=SECONDS the terminate
+# comes only after the game has rested that long in its start menu, where
+# nothing is due and it waits for input alone.
 set -uo pipefail
 programm=$1; daten=$2
 source "$(dirname -- "${BASH_SOURCE[0]}")/../gemeinsam/temp_ordner.sh"
@@ -75,6 +77,8 @@ starte() {  # FOLDER SIGNAL ENV-ARGUMENT...
 for signal in HUP TERM INT; do
   spiel="$ordner/$signal"
   starte "$spiel" "$signal"
+  # The rest itself is what is tried here: there is nothing else to wait for.
+  [ "$signal" = TERM ] && sleep "${LEERLAUF:-0}"
   kill -"$signal" "$pid"
   if ! endet "$pid"; then
     echo "SIG$signal: the game did not end"; fehler=1; kill -KILL "$pid"

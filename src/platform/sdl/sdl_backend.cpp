@@ -324,7 +324,10 @@ void auflegen_wie_vorher() {
 // The backend
 
 SDL_BACKEND::SDL_BACKEND(int breite, int hoehe, FENSTER_UMGEBUNG umgebung)
-    : spiel_breite_(breite), spiel_hoehe_(hoehe), umgebung_(std::move(umgebung)) {}
+    : spiel_breite_(breite),
+      spiel_hoehe_(hoehe),
+      umgebung_(std::move(umgebung)),
+      weckendes_(std::make_unique<SDL_Event>()) {}
 
 SDL_BACKEND::~SDL_BACKEND() {
     // Before SDL lets go of the terminate it is handed on as.
@@ -619,9 +622,18 @@ void SDL_BACKEND::zeige(const BILDSCHIRM& b) {
     praesentiere();
 }
 
+bool SDL_BACKEND::naechstes_ereignis(SDL_Event& ereignis) {
+    if (geweckt_) {
+        ereignis = *weckendes_;
+        geweckt_ = false;
+        return true;
+    }
+    return SDL_PollEvent(&ereignis) != 0;
+}
+
 bool SDL_BACKEND::hole_eingabe(EINGABE& e) {
     SDL_Event ereignis;
-    while (SDL_PollEvent(&ereignis) != 0) {
+    while (naechstes_ereignis(ereignis)) {
         e = EINGABE();
         const SDL_Keymod mod = SDL_GetModState();
         e.umschalt = (mod & KMOD_SHIFT) != 0;
@@ -760,10 +772,15 @@ void SDL_BACKEND::setze_mauszeiger(int ressource) {
 }
 
 void SDL_BACKEND::ruhe(DWORD hoechstens_ms) {
-    // Input wakes the wait at once; the event stays queued for hole_eingabe.
-    // A still screen names no time at all and costs nothing until then.
-    if (hoechstens_ms == INFINITE)
-        SDL_WaitEvent(nullptr);
-    else if (hoechstens_ms > 0)
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<DWORD>(hoechstens_ms, INT32_MAX)));
+    // Input wakes the wait at once; the event that woke it is kept for
+    // hole_eingabe, first of all. A still screen names no time at all and
+    // costs nothing until then. The wait takes the event rather than leaving
+    // it queued: on a driver that SDL polls (the dummy one) a wait without a
+    // place for the event leaves SDL's marker of each poll in the queue, so
+    // that a long rest fills it within minutes, every poll grows dearer, and
+    // the quit a terminate or an interrupt sends finds no room and is lost.
+    if (geweckt_ || hoechstens_ms == 0)
+        return;
+    const int zeit = hoechstens_ms == INFINITE ? -1 : static_cast<int>(std::min<DWORD>(hoechstens_ms, INT32_MAX));
+    geweckt_ = SDL_WaitEventTimeout(weckendes_.get(), zeit) == 1;
 }

@@ -101,6 +101,7 @@ int nachrichtenbox_abbruch(UINT stil);
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Cursor;
+union SDL_Event;
 
 // The backend itself. Made only through erzeuge_sdl_backend.
 class SDL_BACKEND : public BACKEND, NICHT_KOPIERBAR {
@@ -139,6 +140,8 @@ private:
     void passe_an_rahmen_an(const RECT& frei, bool groesse_frei);
     RECT fenster_abbildung();
     void wende_mausrahmen_an();
+    // The event a rest was woken by, else the next one queued.
+    bool naechstes_ereignis(SDL_Event& ereignis);
 
     int spiel_breite_ = 640;
     int spiel_hoehe_ = 480;
@@ -158,6 +161,8 @@ private:
     uint32_t argb_[256] = {};
     SDL_Cursor* zeiger_[3] = {};  // arrow, wait, cross: made on first use
     bool maus_gehalten_ = false;
-    RECT mausrahmen_;          // in game pixels while the pointer is held
-    RECT mausrahmen_fenster_;  // the same in window points, as given to SDL
+    RECT mausrahmen_;                       // in game pixels while the pointer is held
+    RECT mausrahmen_fenster_;               // the same in window points, as given to SDL
+    std::unique_ptr<SDL_Event> weckendes_;  // what woke the last rest
+    bool geweckt_ = false;                  // and it is still to be handled
 };

@@ -124,10 +124,10 @@ protected:
             s.laengste_pause = std::max(s.laengste_pause, s.seit);
             s.seit = 0;
             ++s.dienste;
+            if (!s.fehler.empty()) continue;
             const int32_t k = f.letzter_halt;
             const ZEILE& z = s.plan->zeilen[static_cast<size_t>(k)];
             const std::string wo = " on " + std::to_string(f.x) + "," + std::to_string(f.y);
-            if (!s.fehler.empty()) continue;
             if (hier != objekt[z.terminal])
                 s.fehler = "served stop " + std::to_string(k + 1) + wo + ", not at its terminal";
             else if (!traegt(f, z.produkt)) s.fehler = "did not trade at stop " + std::to_string(k + 1) + wo;
